@@ -1,0 +1,24 @@
+# kv_library(<folder> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+# One static library per source folder, named kv_<folder>. Headers are found
+# from src/ ("platform/surface.h").
+function(kv_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(kv_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(kv_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# kv_test(<name> SOURCES ... DEPS ...)
+# One test program per library; every TEST in it becomes a CTest case. Tests
+# run with the build folder as working folder, where gmdat lives.
+function(kv_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE KV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
+                                                  KV_DATA_DIR="${KV_DATA_DIR}")
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Colours are 0x00BBGGRR: red in the low byte.
+using Colour = std::uint32_t;
+
+constexpr Colour Rgb(int r, int g, int b) {
+  return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+
+// Block-transfer raster operations, by their classic ternary codes. Only the
+// source-and-destination ones are meaningful here (there is no brush).
+namespace rop {
+constexpr std::uint32_t kSrcCopy = 0xCC0020;
+constexpr std::uint32_t kSrcPaint = 0xEE0086;    // dst | src
+constexpr std::uint32_t kSrcAnd = 0x8800C6;      // dst & src
+constexpr std::uint32_t kSrcInvert = 0x660046;   // dst ^ src
+constexpr std::uint32_t kSrcErase = 0x440328;    // src & ~dst
+constexpr std::uint32_t kNotSrcCopy = 0x330008;  // ~src
+constexpr std::uint32_t kNotSrcErase = 0x1100A6; // ~(dst | src)
+constexpr std::uint32_t kMergePaint = 0xBB0226;  // dst | ~src
+constexpr std::uint32_t kDstInvert = 0x550009;   // ~dst
+constexpr std::uint32_t kBlackness = 0x000042;
+constexpr std::uint32_t kWhiteness = 0xFF0062;
+}  // namespace rop
+
+// Pen draw modes, numbered like the classic R2 codes.
+namespace pen {
+constexpr int kNot = 6;      // invert the pixel
+constexpr int kXor = 7;      // pixel ^ colour
+constexpr int kMask = 9;     // pixel & colour
+constexpr int kCopy = 13;    // colour
+constexpr int kMerge = 15;   // pixel | colour
+}  // namespace pen
+
+// An off-screen 32-bit picture. Every drawing call clips to the surface, so a
+// rectangle that falls partly or wholly outside draws only what lies inside.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Colour fill = 0);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ == 0 || height_ == 0; }
+
+  // Resizes and clears to the colour; the draw state is kept.
+  void Reset(int width, int height, Colour fill = 0);
+
+  // Out-of-range reads give 0; out-of-range writes do nothing.
+  Colour Pixel(int x, int y) const;
+  void SetPixel(int x, int y, Colour colour);
+
+  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
+  std::vector<std::uint32_t>& Pixels() { return pixels_; }
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+
+  // Draw state a surface keeps between calls.
+  int draw_mode = pen::kCopy;
+  Colour fill_colour = 0;
+  bool fill_solid = false;
+
+  // A free text tag, as the saved-screen buffers use ("IN USE").
+  std::string tag;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Applies a pen draw mode to one pixel value.
+Colour ApplyDrawMode(int mode, Colour pixel, Colour colour);
+
+// Copies a w x h block from src (sx, sy) to dst (dx, dy) with a raster
+// operation. Source and destination may be the same surface.
+void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+          std::uint32_t raster_op);
+
+struct StretchOptions {
+  int dx = 0, dy = 0, dw = 0, dh = 0;  // negative dw/dh mirror
+  int sx = 0, sy = 0, sw = 0, sh = 0;  // negative sw/sh mirror
+  std::uint32_t raster_op = rop::kSrcCopy;
+};
+// Scales a block by nearest neighbour.
+void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& options);
+
+// Shapes drawn with an explicit draw mode. Rectangles take two corners and
+// include both.
+void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
+void FrameRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
+void Line(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
+// An ellipse around (cx, cy) with radii rx and ry.
+void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, bool filled);
+
+}  // namespace kv
