@@ -13,6 +13,7 @@ enum class Failure : int {
   OutOfRange = 9,
   DivisionByZero = 11,
   TypeMismatch = 13,
+  BadFileName = 52,
   FileNotFound = 53,
   ReadPastEnd = 62,
   FileAccess = 75,

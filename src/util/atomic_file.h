@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace kv {
+
+// Saves a whole file so that a crash or a full disk never leaves it half
+// written: the bytes go to a temporary file in the same folder, are flushed
+// to the disk, and the temporary file is renamed over the old one. On failure
+// the old file is untouched, no temporary file is left, and
+// GameError(FileAccess) names the file.
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// The steps of a save, for tests that make one of them fail.
+enum class AtomicWriteStep { Create, Write, Sync, Rename };
+// Answers true to make the save fail at that step as if the system had refused.
+using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         const AtomicWriteFault& fail_at);
+
+// The whole file. A missing file throws GameError(FileNotFound), any other
+// failure GameError(FileAccess); both name the file.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace kv

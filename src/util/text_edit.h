@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kv {
+
+// Texts are single-byte strings; positions count from 1, as the game's own
+// screens and scripts count them.
+
+// Only plain A-Z and a-z count: accented letters, digits and punctuation do not.
+bool IsLetter(int code);
+
+// The text without its first n characters. n at or above the length gives "".
+// A negative n is a caller's mistake and throws GameError(InvalidCall).
+std::string DropLeft(std::string_view text, int n);
+
+// The text without its last n characters; n of 0 or less keeps it whole.
+// n above the length throws GameError(InvalidCall).
+std::string DropRight(std::string_view text, int n);
+
+// Removes spaces and tabs from both ends.
+std::string TrimBlanks(std::string_view text);
+
+// Upper-cases the letters a-z only.
+std::string UpperCase(std::string_view text);
+
+// How many times part occurs in text, overlapping finds included ("aa" is in
+// "aaa" twice). With exact false both sides are upper-cased first. An empty
+// part occurs nowhere.
+int CountOccurrences(std::string_view text, std::string_view part, bool exact = true);
+
+// Position (from 1) of the n-th exact, possibly overlapping, occurrence of part;
+// length + 1 when there are fewer than n; 0 when n is 0 or less. An empty
+// part occurs nowhere.
+int FindNth(std::string_view text, std::string_view part, int n);
+
+// "an" before a word starting with a vowel or "8", else "a".
+std::string ArticleFor(std::string_view word);
+
+// Capitalises every word. With small_words, "the", "in", "of", "and" and "a"
+// stay lower-case unless they open the text or end it. The result is trimmed
+// of spaces at both ends.
+std::string TitleCase(std::string_view text, bool small_words = false);
+
+template <typename T>
+void SwapValues(T& a, T& b) {
+  using std::swap;
+  swap(a, b);
+}
+
+}  // namespace kv

@@ -1,0 +1,103 @@
+#include "util/dice.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+
+#include "util/game_error.h"
+
+namespace kv {
+namespace {
+
+TEST(Dice, ZeroSidesOrCountDrawNothing) {
+  Dice dice;
+  dice.Force({4});
+  EXPECT_EQ(dice.RollDice(6, 0), 0);
+  EXPECT_EQ(dice.RollDice(0, 3), 0);
+  EXPECT_EQ(dice.ForcedLeft(), 1u);
+
+  // Nor from the generator: the next roll matches a fresh one.
+  Dice a(7), b(7);
+  a.RollDice(0, 5);
+  a.RollDice(9, 0);
+  EXPECT_EQ(a.RollDice(1000, 1), b.RollDice(1000, 1));
+}
+
+TEST(Dice, OneSidedAndNegativeCounts) {
+  Dice dice(1);
+  EXPECT_EQ(dice.RollDice(1, 5), 5);
+  EXPECT_EQ(dice.RollDice(1, -5), -5);
+}
+
+TEST(Dice, SumsStayInRange) {
+  Dice dice(99);
+  for (int i = 0; i < 2000; ++i) {
+    const int two = dice.RollDice(6, 2);
+    EXPECT_GE(two, 2);
+    EXPECT_LE(two, 12);
+    const int minus_two = dice.RollDice(6, -2);
+    EXPECT_GE(minus_two, -12);
+    EXPECT_LE(minus_two, -2);
+    const int percent = dice.RollDice(100, 1);
+    EXPECT_GE(percent, 1);
+    EXPECT_LE(percent, 100);
+  }
+}
+
+TEST(Dice, ForcedResultsComeFirstInOrder) {
+  Dice dice(5);
+  dice.Force({3, 1, 6});
+  dice.Force({2});
+  EXPECT_EQ(dice.RollDice(6, 2), 4);  // 3 + 1
+  EXPECT_EQ(dice.RollDice(6, -1), -6);
+  EXPECT_EQ(dice.RollDice(8, 1), 2);
+  EXPECT_EQ(dice.ForcedLeft(), 0u);
+  Dice fresh(5);
+  EXPECT_EQ(dice.RollDice(100, 1), fresh.RollDice(100, 1));  // back on the generator
+}
+
+TEST(Dice, ForcedValueThatCannotComeFromTheDieIsRefused) {
+  Dice dice;
+  dice.Force({7});
+  EXPECT_THROW(dice.RollDice(6, 1), GameError);
+}
+
+TEST(Dice, SameSeedSameRolls) {
+  Dice a, b;
+  a.Seed(2024);
+  b.Seed(2024);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.RollDice(20, 3), b.RollDice(20, 3));
+}
+
+TEST(Dice, FacesAreEvenlyLikely) {
+  Dice dice(42);
+  std::array<int, 6> counts{};
+  const int kRolls = 60000;
+  for (int i = 0; i < kRolls; ++i) ++counts[static_cast<std::size_t>(dice.RollDice(6, 1) - 1)];
+  // Chi-square with 5 degrees of freedom; 20.5 is far beyond the 0.1 % tail.
+  double chi_square = 0;
+  for (int c : counts) chi_square += (c - kRolls / 6.0) * (c - kRolls / 6.0) / (kRolls / 6.0);
+  EXPECT_LT(chi_square, 20.5);
+}
+
+TEST(Dice, OverflowingSumThrows) {
+  Dice dice;
+  dice.Force({std::numeric_limits<int>::max(), 1});
+  try {
+    dice.RollDice(std::numeric_limits<int>::max(), 2);
+    FAIL();
+  } catch (const GameError& e) {
+    EXPECT_EQ(e.failure(), Failure::Overflow);
+  }
+  Dice negative;
+  negative.Force({std::numeric_limits<int>::max(), 2});
+  EXPECT_THROW(negative.RollDice(std::numeric_limits<int>::max(), -2), GameError);
+  Dice just_fits;
+  just_fits.Force({std::numeric_limits<int>::max(), 1});
+  EXPECT_EQ(just_fits.RollDice(std::numeric_limits<int>::max(), -2),
+            std::numeric_limits<int>::min());
+}
+
+}  // namespace
+}  // namespace kv
