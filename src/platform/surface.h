@@ -17,25 +17,25 @@ constexpr Colour Rgb(int r, int g, int b) {
 // source-and-destination ones are meaningful here (there is no brush).
 namespace rop {
 constexpr std::uint32_t kSrcCopy = 0xCC0020;
-constexpr std::uint32_t kSrcPaint = 0xEE0086;    // dst | src
-constexpr std::uint32_t kSrcAnd = 0x8800C6;      // dst & src
-constexpr std::uint32_t kSrcInvert = 0x660046;   // dst ^ src
-constexpr std::uint32_t kSrcErase = 0x440328;    // src & ~dst
-constexpr std::uint32_t kNotSrcCopy = 0x330008;  // ~src
-constexpr std::uint32_t kNotSrcErase = 0x1100A6; // ~(dst | src)
-constexpr std::uint32_t kMergePaint = 0xBB0226;  // dst | ~src
-constexpr std::uint32_t kDstInvert = 0x550009;   // ~dst
+constexpr std::uint32_t kSrcPaint = 0xEE0086;     // dst | src
+constexpr std::uint32_t kSrcAnd = 0x8800C6;       // dst & src
+constexpr std::uint32_t kSrcInvert = 0x660046;    // dst ^ src
+constexpr std::uint32_t kSrcErase = 0x440328;     // src & ~dst
+constexpr std::uint32_t kNotSrcCopy = 0x330008;   // ~src
+constexpr std::uint32_t kNotSrcErase = 0x1100A6;  // ~(dst | src)
+constexpr std::uint32_t kMergePaint = 0xBB0226;   // dst | ~src
+constexpr std::uint32_t kDstInvert = 0x550009;    // ~dst
 constexpr std::uint32_t kBlackness = 0x000042;
 constexpr std::uint32_t kWhiteness = 0xFF0062;
 }  // namespace rop
 
 // Pen draw modes, numbered like the classic R2 codes.
 namespace pen {
-constexpr int kNot = 6;      // invert the pixel
-constexpr int kXor = 7;      // pixel ^ colour
-constexpr int kMask = 9;     // pixel & colour
-constexpr int kCopy = 13;    // colour
-constexpr int kMerge = 15;   // pixel | colour
+constexpr int kNot = 6;     // invert the pixel
+constexpr int kXor = 7;     // pixel ^ colour
+constexpr int kMask = 9;    // pixel & colour
+constexpr int kCopy = 13;   // colour
+constexpr int kMerge = 15;  // pixel | colour
 }  // namespace pen
 
 // An off-screen 32-bit picture. Every drawing call clips to the surface, so a

@@ -1,0 +1,123 @@
+#include "platform/frame_pacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input_events.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+// How long the event loop may sleep in one go, so that the window stays
+// responsive during long waits.
+constexpr double kLongestSleepSeconds = 0.016;
+// Pause between event passes while the window is minimised.
+constexpr double kMinimisedPollSeconds = 0.01;
+
+std::int64_t Counts(const Platform& p, double seconds) {
+  return static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(p.QpcFrequency)));
+}
+
+bool EndedOnEnter(Platform& p, bool end_on_enter) {
+  if (!end_on_enter || p.Input.LastKey != 13) return false;
+  p.Input.LastKey = 0;
+  return true;
+}
+
+bool KeyListed(const std::string& list, std::int32_t key) {
+  return list.find("|" + std::to_string(key) + "|") != std::string::npos;
+}
+
+}  // namespace
+
+void InitTimer(Platform& p) {
+  p.QpcFrequency = p.Device->PerformanceFrequency();
+}
+
+void WaitSeconds(Platform& p, float seconds, bool end_on_enter) {
+  // Nothing of the game moves while the window is minimised: every screen
+  // waits here until it is restored.
+  while (true) {
+    ProcessEvents(p);
+    if (!p.Minimised) break;
+    p.Device->SleepUntil(p.Device->PerformanceCounter() + Counts(p, kMinimisedPollSeconds));
+  }
+  if (EndedOnEnter(p, end_on_enter) || seconds <= 0) return;
+
+  const std::int64_t start = p.Device->PerformanceCounter();
+  const std::int64_t end = start + Counts(p, seconds);
+  const std::int64_t margin = p.Device->SpinMargin();
+  const std::int64_t longest = Counts(p, kLongestSleepSeconds);
+  bool first = true;
+  while (true) {
+    if (!first) {
+      ProcessEvents(p);
+      if (EndedOnEnter(p, end_on_enter)) return;
+    }
+    first = false;
+    const std::int64_t now = p.Device->PerformanceCounter();
+    if (now > end || now < start) return;
+    // Sleep to just before the deadline, then spin the last bit so that the
+    // frame ends on time; a busy wait for the whole frame would hold a core.
+    const std::int64_t wake = std::min(end - margin, now + longest);
+    if (wake > now) p.Device->SleepUntil(wake);
+  }
+}
+
+void PresentFrame(Platform& p) {
+  p.Device->Present(p.GFXPage);
+}
+
+void StartFrame(Platform& p) {
+  p.FrameStart = p.Device->PerformanceCounter();
+}
+
+void EndFrame(Platform& p, float frame_time, bool end_on_enter) {
+  PresentFrame(p);
+  p.FrameNow = p.Device->PerformanceCounter();
+  const float spent =
+      static_cast<float>(p.FrameNow - p.FrameStart) / static_cast<float>(p.QpcFrequency);
+  WaitSeconds(p, frame_time - spent, end_on_enter);
+  p.FrameStart = p.Device->PerformanceCounter();
+}
+
+void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& o) {
+  const int width = o.width == 0 ? p.ScreenWidth : o.width;
+  const int height = o.height == 0 ? p.ScreenHeight : o.height;
+  Surface& target = o.target ? *o.target : p.GFXPage;
+  Blit(target, o.x, o.y, width, height, p.Screens, 0, height * (page - 1), o.raster_op);
+}
+
+void FillScreen(Platform& p, Colour colour, bool no_present, float seconds) {
+  FillRect(p.GFXPage, 0, 0, p.ScreenWidth, p.ScreenHeight, colour, pen::kCopy);
+  if (!no_present) PresentFrame(p);
+  if (seconds > 0) WaitSeconds(p, seconds);
+}
+
+void WaitForKeys(Platform& p, const WaitForKeysOptions& o) {
+  InputState& in = p.Input;
+  in.LastKey = 0;
+  ClearHotRegions(in);
+  // A left click anywhere clicks region 1 instead of arriving as key 1.
+  SetHotRegion(in, 1, 0, 0, 640, 480);
+
+  const std::string end_keys = o.end_keys + o.more_end_keys;
+  StartFrame(p);
+  float waited = 0;
+  while (true) {
+    EndFrame(p, kMenuFrameTime);
+    waited += kMenuFrameTime;  // frames are counted, not measured
+    if (KeyListed(end_keys, in.LastKey)) break;
+    if (in.HotRegions[1].Clicked) break;
+    if (o.timeout > 0 && waited >= o.timeout) break;
+  }
+  if (!KeyListed(o.keep_keys, in.LastKey)) {
+    in.LastKey = 0;
+    in.LastKeyChar = 0;
+  }
+  ClearHotRegions(in);
+}
+
+}  // namespace kv

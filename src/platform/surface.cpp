@@ -1,0 +1,246 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kv {
+
+namespace {
+
+constexpr Colour kColourMask = 0x00FFFFFF;
+
+// The eight-bit truth table of a ternary raster operation, indexed by
+// pattern * 4 + source * 2 + destination. There is no brush here, so the
+// pattern is black (all bits 0) and only the lower half of the table counts.
+Colour ApplyRasterOp(std::uint32_t raster_op, Colour src, Colour dst) {
+  switch (raster_op) {
+    case rop::kSrcCopy:
+      return src & kColourMask;
+    case rop::kSrcAnd:
+      return (src & dst) & kColourMask;
+    case rop::kSrcPaint:
+      return (src | dst) & kColourMask;
+    case rop::kSrcInvert:
+      return (src ^ dst) & kColourMask;
+    default:
+      break;
+  }
+  const std::uint32_t table = (raster_op >> 16) & 0xFF;
+  Colour result = 0;
+  for (int s = 0; s < 2; ++s) {
+    for (int d = 0; d < 2; ++d) {
+      if (table & (1u << (s * 2 + d))) {
+        result |= (s ? src : ~src) & (d ? dst : ~dst);
+      }
+    }
+  }
+  return result & kColourMask;
+}
+
+struct Span {
+  int lo = 0;
+  int hi = -1;  // inclusive; empty when hi < lo
+};
+
+// Clips the inclusive range [a, b] (any order) to [0, limit).
+Span ClipRange(int a, int b, int limit) {
+  if (a > b) std::swap(a, b);
+  return Span{std::max(a, 0), std::min(b, limit - 1)};
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height, Colour fill) {
+  Reset(width, height, fill);
+}
+
+void Surface::Reset(int width, int height, Colour fill) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, fill & kColourMask);
+}
+
+Colour Surface::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Surface::SetPixel(int x, int y, Colour colour) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = colour & kColourMask;
+}
+
+Colour ApplyDrawMode(int mode, Colour pixel, Colour colour) {
+  switch (mode) {
+    case pen::kNot:
+      return ~pixel & kColourMask;
+    case pen::kXor:
+      return (pixel ^ colour) & kColourMask;
+    case pen::kMask:
+      return (pixel & colour) & kColourMask;
+    case pen::kMerge:
+      return (pixel | colour) & kColourMask;
+    case pen::kCopy:
+    default:
+      return colour & kColourMask;
+  }
+}
+
+void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+          std::uint32_t raster_op) {
+  if (w <= 0 || h <= 0) return;
+  // Clip against the source, then the destination, moving both origins alike.
+  auto clip = [](int& pos, int& other, int& len, int limit) {
+    if (pos < 0) {
+      other -= pos;
+      len += pos;
+      pos = 0;
+    }
+    if (pos + len > limit) len = limit - pos;
+  };
+  clip(sx, dx, w, src.width());
+  clip(sy, dy, h, src.height());
+  clip(dx, sx, w, dst.width());
+  clip(dy, sy, h, dst.height());
+  if (w <= 0 || h <= 0) return;
+
+  // A copy within one surface reads a snapshot so that overlapping blocks
+  // come out as if copied at once.
+  Surface snapshot;
+  const Surface* from = &src;
+  if (&src == &dst) {
+    snapshot.Reset(w, h);
+    for (int y = 0; y < h; ++y) {
+      std::copy_n(src.Row(sy + y) + sx, w, snapshot.Row(y));
+    }
+    from = &snapshot;
+    sx = sy = 0;
+  }
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* s = from->Row(sy + y) + sx;
+    std::uint32_t* d = dst.Row(dy + y) + dx;
+    if (raster_op == rop::kSrcCopy) {
+      std::copy_n(s, w, d);
+    } else {
+      for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s[x], d[x]);
+    }
+  }
+}
+
+void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
+  if (o.dw == 0 || o.dh == 0 || o.sw == 0 || o.sh == 0) return;
+  const int dw = std::abs(o.dw), dh = std::abs(o.dh);
+  const int sw = std::abs(o.sw), sh = std::abs(o.sh);
+  // A negative extent runs from its origin leftwards (upwards); the block is
+  // mirrored when source and destination run in opposite directions.
+  const int d_step_x = o.dw < 0 ? -1 : 1, d_step_y = o.dh < 0 ? -1 : 1;
+  const int s_step_x = o.sw < 0 ? -1 : 1, s_step_y = o.sh < 0 ? -1 : 1;
+  const bool same = &src == &dst;
+  const Surface snapshot = same ? src : Surface();
+  const Surface& from = same ? snapshot : src;
+  for (int j = 0; j < dh; ++j) {
+    const int ty = o.dy + d_step_y * j;
+    if (ty < 0 || ty >= dst.height()) continue;
+    const int fy = o.sy + s_step_y * static_cast<int>((2LL * j + 1) * sh / (2LL * dh));
+    if (fy < 0 || fy >= from.height()) continue;
+    for (int i = 0; i < dw; ++i) {
+      const int tx = o.dx + d_step_x * i;
+      if (tx < 0 || tx >= dst.width()) continue;
+      const int fx = o.sx + s_step_x * static_cast<int>((2LL * i + 1) * sw / (2LL * dw));
+      if (fx < 0 || fx >= from.width()) continue;
+      std::uint32_t& d = dst.Row(ty)[tx];
+      d = ApplyRasterOp(o.raster_op, from.Row(fy)[fx], d);
+    }
+  }
+}
+
+void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode) {
+  const Span xs = ClipRange(x1, x2, s.width());
+  const Span ys = ClipRange(y1, y2, s.height());
+  for (int y = ys.lo; y <= ys.hi; ++y) {
+    std::uint32_t* row = s.Row(y);
+    for (int x = xs.lo; x <= xs.hi; ++x) row[x] = ApplyDrawMode(mode, row[x], colour);
+  }
+}
+
+void FrameRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  // Each pixel of the outline is touched once, so xor and invert modes leave
+  // no doubled corners.
+  FillRect(s, x1, y1, x2, y1, colour, mode);
+  if (y2 > y1) FillRect(s, x1, y2, x2, y2, colour, mode);
+  if (y2 - y1 >= 2) {
+    FillRect(s, x1, y1 + 1, x1, y2 - 1, colour, mode);
+    if (x2 > x1) FillRect(s, x2, y1 + 1, x2, y2 - 1, colour, mode);
+  }
+}
+
+void Line(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode) {
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    if (x1 >= 0 && y1 >= 0 && x1 < s.width() && y1 < s.height()) {
+      std::uint32_t& p = s.Row(y1)[x1];
+      p = ApplyDrawMode(mode, p, colour);
+    }
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += step_x;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += step_y;
+    }
+  }
+}
+
+namespace {
+
+// Half-width of the ellipse's row dy: the largest |dx| inside. Radii are
+// widened by half a pixel so that the shape has no single-pixel tips.
+int EllipseHalfWidth(int rx, int ry, int dy) {
+  const double a = rx + 0.5, b = ry + 0.5;
+  const double t = 1.0 - (static_cast<double>(dy) * dy) / (b * b);
+  if (t < 0) return -1;
+  return static_cast<int>(std::floor(a * std::sqrt(t)));
+}
+
+void PlotSpan(Surface& s, int y, int x_lo, int x_hi, Colour colour, int mode) {
+  if (y < 0 || y >= s.height() || x_hi < x_lo) return;
+  FillRect(s, x_lo, y, x_hi, y, colour, mode);
+}
+
+}  // namespace
+
+void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, bool filled) {
+  if (rx < 0 || ry < 0) return;
+  for (int dy = -ry; dy <= ry; ++dy) {
+    const int half = EllipseHalfWidth(rx, ry, dy);
+    if (half < 0) continue;
+    const int y = cy + dy;
+    if (filled) {
+      PlotSpan(s, y, cx - half, cx + half, colour, mode);
+      continue;
+    }
+    // The outline of a row reaches inwards as far as the neighbouring rows
+    // do not cover, so that steep parts stay connected.
+    const int above = dy - 1 < -ry ? -1 : EllipseHalfWidth(rx, ry, dy - 1);
+    const int below = dy + 1 > ry ? -1 : EllipseHalfWidth(rx, ry, dy + 1);
+    const int inner = std::min(above, below);  // columns |dx| <= inner are interior
+    if (inner < 0 || dy == -ry || dy == ry) {
+      PlotSpan(s, y, cx - half, cx + half, colour, mode);
+    } else {
+      const int edge = std::min(inner + 1, half);
+      PlotSpan(s, y, cx - half, cx - edge, colour, mode);
+      PlotSpan(s, y, cx + edge, cx + half, colour, mode);
+    }
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,86 @@
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "util/game_error.h"
+
+namespace kv {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+std::vector<InputEvent> DeliverAll(InputScript& s, std::int64_t frames, std::int64_t now_ms) {
+  std::vector<InputEvent> got;
+  s.Deliver(frames, now_ms, [&](const InputEvent& e) { got.push_back(e); });
+  return got;
+}
+
+TEST(InputScriptTest, LinesBecomeTimedEvents) {
+  InputScript s;
+  s.Parse(
+      "# drive the title screen\n"
+      "\n"
+      "after frame 2: key 40\n"
+      "after frame 2: key 13\r\n"
+      "after frame 5 +300ms: char 'q'\n"
+      "after frame 5: click right 10 20\n"
+      "after frame 6: wheel -120\n"
+      "after frame 6: hold 16\n"
+      "after frame 7 +50 ms: quit\n",
+      "test.script");
+
+  EXPECT_TRUE(DeliverAll(s, 1, 0).empty());
+  auto got = DeliverAll(s, 2, 0);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].kind, Kind::KeyDown);
+  EXPECT_EQ(got[0].key, 40);
+  EXPECT_EQ(got[1].key, 13);
+  EXPECT_EQ(got[2].kind, Kind::KeyChar) << "Enter also types its character";
+  EXPECT_EQ(got[2].key, 13);
+
+  EXPECT_TRUE(DeliverAll(s, 5, 1000).empty()) << "waits 300 ms from the frame";
+  EXPECT_TRUE(DeliverAll(s, 5, 1299).empty());
+  got = DeliverAll(s, 5, 1300);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].kind, Kind::KeyChar);
+  EXPECT_EQ(got[0].key, 'q');
+  EXPECT_EQ(got[1].kind, Kind::MouseMove);
+  EXPECT_EQ(got[2].kind, Kind::MouseDown);
+  EXPECT_EQ(got[2].button, MouseButton::Right);
+  EXPECT_EQ(got[2].x, 10);
+  EXPECT_EQ(got[2].y, 20);
+
+  got = DeliverAll(s, 7, 1400);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].amount, -120);
+  EXPECT_EQ(got[1].kind, Kind::KeyHold);
+  got = DeliverAll(s, 7, 1450);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].kind, Kind::Quit);
+  EXPECT_TRUE(s.empty());
+}
+
+TEST(InputScriptTest, BadLinesFailNamingSourceAndLine) {
+  const char* bad[] = {"key 13",
+                       "after frame x: key 13",
+                       "after frame 1: jump",
+                       "after frame 1: click up 1 2",
+                       "after frame 1 +5s: quit",
+                       "after frame 1: move 5"};
+  for (const char* line : bad) {
+    InputScript s;
+    try {
+      s.Parse(std::string("# ok\n") + line + "\n", "run.script");
+      ADD_FAILURE() << line;
+    } catch (const GameError& e) {
+      EXPECT_NE(std::string(e.what()).find("run.script line 2"), std::string::npos) << e.what();
+    }
+  }
+  InputScript s;
+  EXPECT_THROW(s.LoadFile("no/such/input.script"), GameError);
+}
+
+}  // namespace
+}  // namespace kv
