@@ -1,0 +1,31 @@
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+#include "data_parts.h"
+
+namespace kv::datagen {
+
+void MakeAuthoredFiles(const SourceFolder& sources, OutputFolder& out) {
+  const std::filesystem::path root = sources.root() / "gmdat";
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    const std::string relative = std::filesystem::relative(path, root).generic_string();
+    std::string first = relative.substr(0, relative.find('/'));
+    std::transform(first.begin(), first.end(), first.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Saved state belongs to the player, never to the sources.
+    if (first == "sdf") continue;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path.string());
+    out.Write(relative, bytes);
+  }
+}
+
+}  // namespace kv::datagen

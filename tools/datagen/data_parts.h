@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data_set.h"
+
+namespace kv::datagen {
+
+// The makers of the data set's parts; AllDataParts lists them.
+
+// Copies the authored files under data/gmdat (text tables, scripts) as they
+// are.
+void MakeAuthoredFiles(const SourceFolder& sources, OutputFolder& out);
+
+// The sound effects under sfx.
+void MakeSoundFiles(const SourceFolder& sources, OutputFolder& out);
+
+// The music under thm and the soundtrack list str\music.dat, from the
+// manifest data/music/tracks.txt.
+void MakeMusicFiles(const SourceFolder& sources, OutputFolder& out);
+
+}  // namespace kv::datagen
