@@ -1,0 +1,423 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+#include <sys/prctl.h>
+#include <time.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "platform/input_script.h"
+#include "platform/sdl_key_map.h"
+#include "util/game_error.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kWindowTitle = "Kibbix Viduzir";
+constexpr std::int64_t kNanosPerSecond = 1000000000;
+// The last stretch before a frame's deadline is spun rather than slept: a
+// sleep may overshoot by a little, a spin does not.
+constexpr std::int64_t kSpinMarginNanos = 200000;
+
+std::int64_t MonotonicNanos() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * kNanosPerSecond + ts.tv_nsec;
+}
+
+bool EnvironmentFlag(const char* name) {
+  const char* value = std::getenv(name);
+  return value && std::strcmp(value, "1") == 0;
+}
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(const SdlBackendOptions& options) : windowed_(options.windowed) {
+    // The software renderer on a plain (unaccelerated) window surface: the
+    // scaled 640 x 480 picture costs a few percent of a core, where an OpenGL
+    // renderer on a software rasteriser (as under Xvfb) costs several times
+    // that in an idle menu.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Wake from a frame's sleep when asked, not up to 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    StartSubsystems();
+    if (!options.input_script_path.empty()) script_.LoadFile(options.input_script_path);
+  }
+
+  ~SdlBackend() override { CloseDevices(); }
+
+  void PumpEvents(const EventHandler& handler) override {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) Translate(ev, handler);
+    script_.Deliver(frames_, MonotonicNanos() / 1000000, [&](const InputEvent& e) {
+      using Kind = InputEvent::Kind;
+      switch (e.kind) {
+        case Kind::KeyHold:
+          scripted_held_.insert(e.key);
+          return;
+        case Kind::KeyRelease:
+          scripted_held_.erase(e.key);
+          return;
+        case Kind::Minimised:
+          minimised_ = true;
+          break;
+        case Kind::Restored:
+          minimised_ = false;
+          focus_lost_ = false;
+          break;
+        case Kind::FocusLost:
+          focus_lost_ = true;
+          break;
+        case Kind::FocusGained:
+          focus_lost_ = false;
+          break;
+        default:
+          break;
+      }
+      handler(e);
+    });
+  }
+
+  void Present(const Surface& frame) override {
+    ++frames_;
+    if (!texture_ || frame.width() != logical_w_ || frame.height() != logical_h_) return;
+    // An idle screen presents the same picture over and over; sending it to
+    // the window again only costs time. The window asks for a repaint itself
+    // when it was uncovered or resized.
+    if (!repaint_ && frame.Pixels() == shown_.Pixels()) return;
+    shown_ = frame;
+    UploadFrame(frame);
+    // The bars beside the picture keep their black until the window is
+    // uncovered or resized; clearing the whole window every frame is costly.
+    if (repaint_) SDL_RenderClear(renderer_);
+    repaint_ = false;
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  std::int64_t PerformanceCounter() override { return MonotonicNanos(); }
+  std::int64_t PerformanceFrequency() override { return kNanosPerSecond; }
+  std::uint32_t TickCount() override {
+    return static_cast<std::uint32_t>(MonotonicNanos() / 1000000);
+  }
+
+  void SleepUntil(std::int64_t counter) override {
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(counter / kNanosPerSecond);
+    ts.tv_nsec = static_cast<long>(counter % kNanosPerSecond);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+  }
+  std::int64_t SpinMargin() override { return kSpinMarginNanos; }
+
+  bool IsForeground() override { return !focus_lost_ && !minimised_; }
+  bool IsMinimised() override { return minimised_; }
+  void Minimise() override {
+    if (window_) SDL_MinimizeWindow(window_);
+  }
+  void HideWindow() override {
+    if (window_) SDL_HideWindow(window_);
+  }
+
+  void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+  bool IsKeyDown(int virtual_key) override {
+    if (scripted_held_.count(virtual_key)) return true;
+    if (virtual_key == 1 || virtual_key == 2 || virtual_key == 4) {
+      const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+      const Uint32 mask = virtual_key == 1   ? SDL_BUTTON_LMASK
+                          : virtual_key == 2 ? SDL_BUTTON_RMASK
+                                             : SDL_BUTTON_MMASK;
+      return (buttons & mask) != 0;
+    }
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int s = 0; s < count; ++s) {
+      if (state[s] && VirtualKeyFromSdlKeycode(
+                          SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(s))) == virtual_key) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void DesktopSize(int& width, int& height) override {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+      width = mode.w;
+      height = mode.h;
+    } else {
+      width = 640;
+      height = 480;
+    }
+  }
+
+  bool ShowGameDisplay(int width, int height) override {
+    if (!window_ && !CreateWindow()) return false;
+    if (!windowed_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      return Refused("full-screen window");
+    }
+    if (width != logical_w_ || height != logical_h_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      // The texture takes the window's own layout when that is the usual
+      // 0x00RRGGBB: the scaled copy to the window is then a plain stretch,
+      // where a copy between layouts converts every pixel on the way and
+      // costs several times as much. Our 0x00BBGGRR is swapped on upload.
+      texture_format_ = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888
+                            ? SDL_PIXELFORMAT_RGB888
+                            : SDL_PIXELFORMAT_XBGR8888;
+      texture_ =
+          SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STREAMING, width, height);
+      if (!texture_) return Refused("picture texture");
+      // The picture is scaled to whatever size the window really has, kept
+      // in proportion with black bars; mouse positions come back in these
+      // logical pixels.
+      if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) return Refused("logical size");
+      logical_w_ = width;
+      logical_h_ = height;
+      shown_.Reset(0, 0);
+    }
+    SDL_ShowWindow(window_);
+    repaint_ = true;
+    return true;
+  }
+
+  // The game never changes the desktop's resolution, so there is nothing to
+  // give back; a minimised full-screen window already shows the desktop.
+  bool ShowDesktopDisplay() override { return true; }
+
+  void OpenDevices() override { StartSubsystems(); }
+
+  void CloseDevices() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    logical_w_ = logical_h_ = 0;
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    started_ = false;
+  }
+
+  void ShowMessageBox(const MessageBoxRequest& request) override {
+    std::string text = request.text;
+    // The game breaks lines with a lone carriage return.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\r') continue;
+      if (i + 1 < text.size() && text[i + 1] == '\n') {
+        text.erase(i, 1);
+      } else {
+        text[i] = '\n';
+      }
+    }
+    const char* driver = started_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    const bool displayless =
+        !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+    const Uint32 flags = request.error_icon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    // Without a display there is no one to close a box: the text goes to the
+    // error stream instead.
+    if (displayless ||
+        SDL_ShowSimpleMessageBox(flags, request.title.c_str(), text.c_str(), nullptr) != 0) {
+      std::cerr << request.title << ": " << text << std::endl;
+    }
+  }
+
+ private:
+  void StartSubsystems() {
+    if (started_) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      throw GameError(Failure::Platform,
+                      std::string("Cannot start the display: ") + SDL_GetError());
+    }
+    started_ = true;
+  }
+
+  void UploadFrame(const Surface& frame) {
+    if (texture_format_ == SDL_PIXELFORMAT_XBGR8888) {
+      SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.width() * 4);
+      return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < frame.height(); ++y) {
+      const std::uint32_t* from = frame.Row(y);
+      auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) +
+                                                  static_cast<std::size_t>(y) * pitch);
+      for (int x = 0; x < frame.width(); ++x) {
+        const std::uint32_t c = from[x];
+        to[x] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+      }
+    }
+    SDL_UnlockTexture(texture_);
+  }
+
+  bool Refused(const char* what) {
+    std::cerr << "Display: cannot create the " << what << ": " << SDL_GetError() << std::endl;
+    return false;
+  }
+
+  bool CreateWindow() {
+    StartSubsystems();
+    int w = 640, h = 480;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (windowed_) {
+      flags |= SDL_WINDOW_RESIZABLE;
+    } else {
+      // Made at the desktop's size from the start: without a window manager
+      // the window keeps its first size whatever full-screen state it asks
+      // for, and the picture must fill what the window really is.
+      DesktopSize(w, h);
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    }
+    window_ =
+        SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) return Refused("window");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return Refused("renderer");
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_StartTextInput();
+    return true;
+  }
+
+  void Translate(const SDL_Event& ev, const EventHandler& handler) {
+    using Kind = InputEvent::Kind;
+    auto send = [&](Kind kind, int key = 0) {
+      InputEvent e;
+      e.kind = kind;
+      e.key = key;
+      handler(e);
+    };
+    switch (ev.type) {
+      case SDL_QUIT:
+        send(Kind::Quit);
+        return;
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focus_lost_ = true;
+            send(Kind::FocusLost);
+            return;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focus_lost_ = false;
+            send(Kind::FocusGained);
+            return;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            send(Kind::Minimised);
+            return;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            repaint_ = true;
+            if (minimised_) {
+              minimised_ = false;
+              send(Kind::Restored);
+            }
+            return;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            repaint_ = true;
+            return;
+          default:
+            return;
+        }
+      case SDL_KEYDOWN: {
+        const int vk = VirtualKeyFromSdlKeycode(ev.key.keysym.sym);
+        if (vk == 0) return;
+        send(Kind::KeyDown, vk);
+        // Text entry reads these from the typed character too; the text
+        // events never carry them.
+        if (vk == 13 || vk == 8 || vk == 27) send(Kind::KeyChar, vk);
+        return;
+      }
+      case SDL_TEXTINPUT:
+        for (const char* c = ev.text.text; *c; ++c) {
+          const auto byte = static_cast<unsigned char>(*c);
+          if (byte >= 32 && byte < 127) send(Kind::KeyChar, byte);
+        }
+        return;
+      case SDL_MOUSEMOTION: {
+        InputEvent e;
+        e.kind = Kind::MouseMove;
+        e.x = ev.motion.x;
+        e.y = ev.motion.y;
+        handler(e);
+        return;
+      }
+      case SDL_MOUSEBUTTONDOWN: {
+        InputEvent e;
+        e.kind = Kind::MouseDown;
+        e.x = ev.button.x;
+        e.y = ev.button.y;
+        switch (ev.button.button) {
+          case SDL_BUTTON_LEFT:
+            e.button = MouseButton::Left;
+            break;
+          case SDL_BUTTON_RIGHT:
+            e.button = MouseButton::Right;
+            break;
+          case SDL_BUTTON_MIDDLE:
+            e.button = MouseButton::Middle;
+            break;
+          default:
+            return;
+        }
+        handler(e);
+        return;
+      }
+      case SDL_MOUSEWHEEL: {
+        int notches = ev.wheel.y;
+        if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches == 0) return;
+        InputEvent e;
+        e.kind = Kind::Wheel;
+        e.amount = notches * 120;
+        handler(e);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  bool windowed_ = false;
+  bool started_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Uint32 texture_format_ = SDL_PIXELFORMAT_XBGR8888;
+  int logical_w_ = 0;
+  int logical_h_ = 0;
+  Surface shown_;
+  bool repaint_ = true;
+  bool focus_lost_ = false;
+  bool minimised_ = false;
+  std::int64_t frames_ = 0;
+  InputScript script_;
+  std::set<int> scripted_held_;
+};
+
+}  // namespace
+
+SdlBackendOptions SdlBackendOptions::FromEnvironment() {
+  SdlBackendOptions options;
+  options.windowed = EnvironmentFlag("KV_WINDOWED");
+  if (const char* script = std::getenv("KV_INPUT_SCRIPT")) options.input_script_path = script;
+  return options;
+}
+
+std::unique_ptr<Backend> MakeSdlBackend(const SdlBackendOptions& options) {
+  return std::make_unique<SdlBackend>(options);
+}
+
+}  // namespace kv
