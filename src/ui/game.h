@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "ui/ui_state.h"
 #include "util/dice.h"
 
 namespace kv {
@@ -27,6 +28,7 @@ struct Game {
 
   Platform platform;  // window or headless backend, input, clock, back buffer
   Dice dice;
+  UiState ui;  // text state, fonts, saved screens, menu list, built-in pictures
   GameSeams seams;
 };
 

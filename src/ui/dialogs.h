@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/surface.h"
+
+namespace kv {
+
+struct Game;
+
+// Shows the text (markup and placeholders allowed) in a white panel 570 wide
+// at (35, top_y), at least 66 high, until Enter, Space, Escape, a click or
+// one of the closing keys ("58|118": key codes between bars) arrives. A key
+// already waiting when it opens closes it after the first frame. The panel
+// stays drawn on GFXPage.
+void ShowMessage(Game& game, std::string_view text, std::string_view closing_keys = "",
+                 int top_y = 380);
+
+inline constexpr int kYes = 1;
+inline constexpr int kNo = 2;
+
+// The YES / NO strip at row top_y, under a question the caller has drawn.
+// Starts on NO; Left, Right, A and D toggle; Enter, Space or a click on an
+// answer confirm. Escape does not answer. Returns kYes or kNo.
+int AskYesNo(Game& game, int top_y = 455);
+
+struct AmountPickerOptions {
+  Colour fill = Rgb(238, 238, 238);  // colour of the box
+  bool restore_screen = false;       // put the screen found at entry back
+};
+
+// Asks for a whole number from minimum to maximum (-13 as a bound: none),
+// starting at start limited to the bounds. Arrows and W/A/S/D, +/- keys, Page
+// Up/Down (10), Home, End and the mouse wheel change it; Enter, Space or a
+// click outside the caller's regions confirm; Escape or a right click give 0.
+int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int start,
+              const AmountPickerOptions& options = {});
+
+}  // namespace kv

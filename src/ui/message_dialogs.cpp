@@ -1,0 +1,98 @@
+#include <string>
+
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "ui/dialogs.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/text_layout.h"
+#include "ui/text_panel.h"
+#include "ui/widget_sound.h"
+
+namespace kv {
+namespace {
+
+bool ClosesMessage(int key, std::string_view closing_keys) {
+  if (key == 13 || key == 32 || key == 27 || key == 1) return true;
+  if (key == 0) return false;  // no key at all never matches a listed code
+  const std::string keys = "|" + std::string(closing_keys) + "|";
+  return keys.find("|" + std::to_string(key) + "|") != std::string::npos;
+}
+
+}  // namespace
+
+void ShowMessage(Game& game, std::string_view text, std::string_view closing_keys, int top_y) {
+  Platform& p = game.platform;
+  InputState& in = p.Input;
+  ClearHotRegions(in);
+  const bool cursor_shown = in.CursorShown;
+  ShowMouseCursor(p, false);
+  StartFrame(p);
+  // A key already waiting is not cleared: it closes the message at once.
+  do {
+    DrawTextPanel(game, text, 35, top_y, 570, 66,
+                  {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
+    EndFrame(p, kMenuFrameTime);
+  } while (!ClosesMessage(in.LastKey, closing_keys));
+  in.LastKey = 0;
+  ShowMouseCursor(p, cursor_shown);
+  PlayWidgetSound(game, ui_sound::kMove);
+}
+
+int AskYesNo(Game& game, int top_y) {
+  Platform& p = game.platform;
+  InputState& in = p.Input;
+  const bool cursor_shown = in.CursorShown;
+  ShowMouseCursor(p, true);
+  ClearHotRegions(in);
+  int selection = kNo;
+  StartFrame(p);
+  // A key already waiting is not cleared: Enter answers NO after one frame.
+  while (true) {
+    SetHotRegion(in, kYes, 238, top_y + 3, 33, 16);
+    SetHotRegion(in, kNo, 373, top_y + 3, 33, 16);
+    DrawBox(p.GFXPage, {.x = 232,
+                        .y = top_y,
+                        .width = 180,
+                        .height = 18,
+                        .fill = Rgb(255, 255, 255),
+                        .border = Rgb(170, 0, 0)});
+    DrawTextCentred(game, "YES           NO", top_y + 5, 0, p.ScreenWidth,
+                    {.glyph_op = rop::kSrcAnd});
+    DrawBox(p.GFXPage, {.x = selection == kYes ? 238 : 373,
+                        .y = top_y + 3,
+                        .width = 33,
+                        .height = 12,
+                        .border = Rgb(170, 0, 0),
+                        .no_fill = true});
+    EndFrame(p, kMenuFrameTime);
+    for (int answer : {kYes, kNo}) {
+      HotRegion& region = in.HotRegions[answer];
+      if (!region.Enabled) continue;
+      if (region.Hover && answer != selection) {
+        selection = answer;
+        PlayWidgetSound(game, ui_sound::kMove);
+      }
+      if (region.Clicked) {
+        region.Clicked = false;
+        in.LastKey = 13;
+      }
+    }
+    const int key = in.LastKey;
+    if (key == 13 || key == 32) {
+      PlayWidgetSound(game, ui_sound::kSplut);
+      in.LastKey = 0;
+      break;
+    }
+    if (key == 37 || key == 39 || key == 65 || key == 68) {  // Left, Right, A, D
+      in.LastKey = 0;
+      selection = 3 - selection;
+      PlayWidgetSound(game, ui_sound::kMove);
+    }
+  }
+  ClearHotRegions(in);
+  ShowMouseCursor(p, cursor_shown);
+  return selection;
+}
+
+}  // namespace kv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The text without its markup tags ("{" up to the next "}"). A "{" with no
+// "}" after it stays as a character.
+std::string StripTags(std::string_view text);
+
+// The number of characters of StripTags(text).
+int TextLength(std::string_view text);
+
+// A tag's value read as a decimal number from its start (leading blanks and a
+// sign allowed), 0 when it does not start with one.
+double TagNumber(std::string_view value);
+
+// Rounds to the nearest whole number, halves to even (2.5 gives 2).
+int RoundHalfEven(double value);
+
+}  // namespace kv
