@@ -17,4 +17,10 @@ void MakeSoundFiles(const SourceFolder& sources, OutputFolder& out);
 // manifest data/music/tracks.txt.
 void MakeMusicFiles(const SourceFolder& sources, OutputFolder& out);
 
+// The screen pictures under pxl\scr, each written as PNG.
+void MakeTitlePicture(const SourceFolder& sources, OutputFolder& out);
+void MakeCreditsPicture(const SourceFolder& sources, OutputFolder& out);
+void MakeIntroPicture(const SourceFolder& sources, OutputFolder& out);
+void MakeGamePicture(const SourceFolder& sources, OutputFolder& out);
+
 }  // namespace kv::datagen

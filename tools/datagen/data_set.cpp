@@ -24,9 +24,9 @@ std::string SourceFolder::ReadText(const std::filesystem::path& relative) const 
 
 std::vector<DataPart> AllDataParts() {
   return {
-      {"authored", MakeAuthoredFiles},
-      {"sounds", MakeSoundFiles},
-      {"music", MakeMusicFiles},
+      {"authored", MakeAuthoredFiles}, {"sounds", MakeSoundFiles},  {"music", MakeMusicFiles},
+      {"title", MakeTitlePicture},     {"intro", MakeIntroPicture}, {"game", MakeGamePicture},
+      {"credits", MakeCreditsPicture},
   };
 }
 
