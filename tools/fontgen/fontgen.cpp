@@ -34,14 +34,17 @@ struct FontRecipe {
   bool smooth;  // anti-aliased edges; otherwise crisp monochrome hinting
 };
 
-// Fonts 1 and 4 are the everyday 10 x 10 text: a condensed bold face with
+// Fonts 1 and 4 are the everyday 10 x 10 text: the regular face with
 // monochrome hinting keeps every stroke on whole pixels, which is what stays
-// readable at that size. Fonts 2 and 3 are large and get smooth edges.
+// readable at that size, and the renderer's bold (each letter drawn again one
+// pixel to the right) turns it into a clean bold; a bold face doubled that
+// way clogs. Fonts 2 and 3 are large headings: condensed bold with smooth
+// edges.
 constexpr FontRecipe kRecipes[4] = {
-    {"DejaVuSansCondensed-Bold.ttf", 10, 10, 10, false},
+    {"DejaVuSans.ttf", 10, 10, 10, false},
     {"DejaVuSansCondensed-Bold.ttf", 20, 20, 20, true},
     {"DejaVuSansCondensed-Bold.ttf", 28, 30, 30, true},
-    {"DejaVuSansCondensed-Bold.ttf", 10, 10, 10, false},
+    {"DejaVuSans.ttf", 10, 10, 10, false},
 };
 
 // Coverage 0..255 of one glyph, positioned in its cell.
