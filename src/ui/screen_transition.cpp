@@ -223,8 +223,10 @@ void ScreenTransition(Game& game, int style, bool with_sound) {
   while (!wipe.DrawStep()) EndFrame(p, kFrameTime);
   PresentFrame(p);
   WaitSeconds(p, kFrameTime);
+  // Waiting for the jingle in short sleeps rather than a busy loop keeps the
+  // processor free and still lets the window's events run.
   if (with_sound)
-    while (IsMusicPlaying(game)) ProcessEvents(p);
+    while (IsMusicPlaying(game)) WaitSeconds(p, 0.01f);
 }
 
 }  // namespace kv

@@ -29,6 +29,17 @@ void DrawPortrait(Game& game, int portrait, int x, int y) {
        rop::kSrcAnd);
 }
 
+// The first `shown` characters of the text, with a markup tag that the cut
+// would split shown whole, so its letters never flash up as text.
+std::string_view Revealed(std::string_view text, std::size_t shown) {
+  const std::size_t open = text.rfind('{', shown == 0 ? 0 : shown - 1);
+  if (shown > 0 && open != std::string_view::npos) {
+    const std::size_t close = text.find('}', open);
+    if (close != std::string_view::npos && close >= shown) shown = close + 1;
+  }
+  return text.substr(0, shown);
+}
+
 }  // namespace
 
 void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, int height,
@@ -60,7 +71,7 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
                      .glyph_op = 0,
                      .centre = true,
                      .char_width = 9});
-    DrawTextPanel(game, std::string_view(said).substr(0, shown), x, y, width, height,
+    DrawTextPanel(game, Revealed(said, shown), x, y, width, height,
                   {.fill = o.fill,
                    .border = o.border,
                    .bold = o.bold,

@@ -176,5 +176,24 @@ TEST(TitleMenuTest, DeleteIsRefusedForEmptyAndBack) {
   }
 }
 
+TEST(TitleMenuTest, HelpBoxOnlyForAHelpLineAndTheHintBelowIt) {
+  struct Case {
+    const char* help;
+    int hint_y;  // the delete hint's box moves down when a help box is shown
+  };
+  for (const Case& c : {Case{"Start your career here", 328}, Case{"", 298}}) {
+    SCOPED_TRACE(c.help);
+    UiFixture f;
+    Fill(f.game, {"Career", "Back"}, {c.help, ""});
+    f.Key(1, 27);
+    EXPECT_EQ(ShowTitleMenu(f.game, 2, 1, {.allow_delete = true, .show_help = true}), 0);
+    // Width 160 (the longest entry, 6 + 2 characters at 20): from x 240; the
+    // boxes are merged over the black title page.
+    const Surface& page = f.game.platform.GFXPage;
+    EXPECT_EQ(page.Pixel(243, 308), *c.help ? Rgb(0, 40, 0) : Rgb(0, 0, 40));
+    EXPECT_EQ(page.Pixel(243, c.hint_y + 10), Rgb(0, 0, 40));
+  }
+}
+
 }  // namespace
 }  // namespace kv

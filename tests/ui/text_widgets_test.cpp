@@ -69,6 +69,20 @@ TEST(SpeechBoxTest, AWaitingEnterCompletesInsteadOfClosing) {
   EXPECT_EQ(f.Frames() - before, 3);
 }
 
+TEST(SpeechBoxTest, ATagIsNeverShownHalfTyped) {
+  // The first frame shows two characters: of "{BOLD:TRUE}Hi" that is only
+  // the tag, so nothing is lit; of "xxHi" the two letters.
+  for (const char* text : {"{BOLD:TRUE}Hi", "xxHi"}) {
+    SCOPED_TRACE(text);
+    HeadlessOptions one_frame;
+    one_frame.max_frames = 1;
+    UiFixture f(one_frame);
+    EXPECT_THROW(ShowSpeechBox(f.game, text, 2, 358, 635, 119), HeadlessBudgetExceeded);
+    const int lit = testing::CountOf(f.device.LastFrame(), 9, 368, 60, 377, testing::kWhite);
+    EXPECT_EQ(lit > 0, text[0] == 'x');
+  }
+}
+
 // A portrait sheet of two rows: portrait 1 is a red square on white, and its
 // mask four cells to the right is white where the portrait is opaque and
 // black where the box shows through.
