@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "util/game_error.h"
+
+#include "breeds/breed_details.h"
+#include "model/config_record.h"
+#include "model/records/one_based_array.h"
+#include "model/records/viduzir_record.h"
+
+namespace kv {
+
+// Slots 1..4 are the careers of the careers file; 5..8 hold the other
+// breeders of a match while it is fought.
+inline constexpr int kCareerSlotCount = 4;
+inline constexpr int kBreederSlotCount = 8;
+
+using BreederSlots = OneBased<ViduzirRecord, kBreederSlotCount>;
+
+// What the game model keeps for the whole run. Freshly made, every record is
+// blank; LoadCareers fills the settings and the careers.
+struct ModelState {
+  ConfigRecord GameConfig;
+  BreederSlots Careers;
+  // The career slot in play, 1..4; 0 while none is. It names the player's
+  // breeder record.
+  std::int16_t CurrentSlot = 0;
+  // "|" followed by every task flag name and a "|"; built at start.
+  std::string TaskList;
+  // The rarity class 1 (common) .. 12 (rare) of breed id i at index i - 1;
+  // all 0 until the rarity table is built while loading.
+  std::array<std::int16_t, kBreedCount> RarityClass{};
+};
+
+// The breeder record of slot 1..8; any other slot throws
+// GameError(OutOfRange) naming it.
+inline ViduzirRecord& BreederInSlot(ModelState& model, int slot) {
+  if (slot < 1 || slot > kBreederSlotCount) {
+    throw GameError(Failure::OutOfRange, "breeder slot " + std::to_string(slot) + " outside 1 to " +
+                                             std::to_string(kBreederSlotCount));
+  }
+  return model.Careers[static_cast<std::size_t>(slot)];
+}
+inline const ViduzirRecord& BreederInSlot(const ModelState& model, int slot) {
+  return BreederInSlot(const_cast<ModelState&>(model), slot);
+}
+
+}  // namespace kv
