@@ -440,7 +440,7 @@ std::vector<Note> Harmony(const TrackPlan& plan, const Layout& layout, MusicRand
   const std::string& style = plan.harmony.style;
   for (std::size_t s = 0; s < layout.spans.size(); ++s) {
     const ChordSpan& span = layout.spans[s];
-    voicing = Voice(plan.key, span.chord, voicing, 52, 76);
+    voicing = Voice(plan.key, span.chord, voicing, 48, 67);
     const bool closing = span.start >= layout.Total() - layout.bar_ticks &&
                          layout.sections.back().kind == SectionKind::End;
     const std::uint32_t bar_offset = span.start % layout.bar_ticks;
@@ -501,7 +501,7 @@ std::vector<Note> Pad(const TrackPlan& plan, const Layout& layout) {
   std::vector<Note> out;
   std::vector<int> voicing;
   for (const ChordSpan& span : layout.spans) {
-    voicing = Voice(plan.key, span.chord, voicing, 60, 84);
+    voicing = Voice(plan.key, span.chord, voicing, 55, 74);
     for (int note : voicing) out.push_back({span.start, span.length - 5, note, 44});
   }
   return out;
@@ -709,7 +709,7 @@ ComposedTrack ComposeTrack(const TrackPlan& plan) {
   const bool swing = plan.drums == "shuffle" || plan.drums == "brush";
 
   int tonic_key = 60 + plan.key.tonic;
-  if (tonic_key > 66) tonic_key -= 12;
+  if (tonic_key > 71) tonic_key -= 12;  // the melody sings above the chords
 
   std::vector<MidiTrack> tracks;
   MidiTrack conductor(plan.title);
@@ -719,31 +719,31 @@ ComposedTrack ComposeTrack(const TrackPlan& plan) {
   tracks.push_back(std::move(conductor));
 
   MidiTrack lead("Melody");
-  SetUpChannel(lead, kLeadChannel, plan.lead.program, 112, 64);
+  SetUpChannel(lead, kLeadChannel, plan.lead.program, 100, 64);
   AddPart(lead, kLeadChannel, Melody(plan, layout, tonic_key), swing, total);
   tracks.push_back(std::move(lead));
 
   MidiTrack harmony("Harmony");
-  SetUpChannel(harmony, kHarmonyChannel, plan.harmony.program, 84, 42);
+  SetUpChannel(harmony, kHarmonyChannel, plan.harmony.program, 74, 42);
   AddPart(harmony, kHarmonyChannel, Harmony(plan, layout, random), swing, total);
   tracks.push_back(std::move(harmony));
 
   if (plan.pad.program >= 0) {
     MidiTrack pad("Pad");
-    SetUpChannel(pad, kPadChannel, plan.pad.program, 64, 86);
+    SetUpChannel(pad, kPadChannel, plan.pad.program, 56, 86);
     AddPart(pad, kPadChannel, Pad(plan, layout), false, total);
     tracks.push_back(std::move(pad));
   }
 
   MidiTrack bass("Bass");
-  SetUpChannel(bass, kBassChannel, plan.bass.program, 100, 64);
+  SetUpChannel(bass, kBassChannel, plan.bass.program, 90, 64);
   AddPart(bass, kBassChannel, Bass(plan, layout, random), swing, total);
   tracks.push_back(std::move(bass));
 
   const std::vector<Note> drums = Drums(plan, layout, random);
   if (!drums.empty()) {
     MidiTrack kit("Drums");
-    SetUpChannel(kit, kDrumChannel, 0, 88, 64);
+    SetUpChannel(kit, kDrumChannel, 0, 76, 64);
     AddPart(kit, kDrumChannel, drums, swing, total);
     tracks.push_back(std::move(kit));
   }

@@ -92,7 +92,7 @@ void DrawEdwardRoom(Canvas& page, const EdwardPose& pose) {
       page.FillEllipse({x, 82}, 6, 4.5f, Solid(Rgbf8(255, 255, 255)));
       page.FillCircle({x + 0.5f, 82.5f}, 3, Solid(Rgbf8(50, 70, 90)));
       page.FillCircle({x - 0.5f, 81.5f}, 1, Solid(Rgbf8(255, 255, 255)));
-      page.Stroke({{x - 6.5f, 80}, {x, 77.5f}, {x + 6.5f, 80}}, 0.9f, Solid(kFaceLine));
+      page.Stroke({{x - 6.5f, 80.5f}, {x, 78.5f}, {x + 6.5f, 80.5f}}, 0.9f, Solid(kFaceLine));
     } else {
       page.Stroke(SmoothCurve({{x - 6, 81}, {x, 84}, {x + 6, 81}}), 1.1f, Solid(kFaceLine));
     }

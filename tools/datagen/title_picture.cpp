@@ -129,9 +129,11 @@ void DrawMothEmblem(Canvas& page, Point centre, float span) {
 void DrawLogo(Canvas& page) {
   DrawMothEmblem(page, {320, 140}, 230);
   for (int i = 0; i < 11; ++i)
-    DrawLetterInBox(page, kMakerLetters[i], static_cast<float>(kLetterCells[i].left), kLetterTop,
-                    static_cast<float>(kLetterCells[i].right + 1), kLetterBottom + 1, 2.3f,
-                    Solid(kInk));
+    // A pixel inside the cell on every side: the soft edges of the pen stay
+    // in the cell too.
+    DrawLetterInBox(page, kMakerLetters[i], kLetterCells[i].left + 1.0f, kLetterTop + 1.0f,
+                    static_cast<float>(kLetterCells[i].right), static_cast<float>(kLetterBottom),
+                    2.2f, Solid(kInk));
   page.FillRect(194, 266, 446, 267.5f, Solid(kInk));
   page.FillPolygon({{320, 261}, {326, 267}, {320, 273}, {314, 267}}, Solid(Rgbf8(226, 132, 52)));
 }
