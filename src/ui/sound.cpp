@@ -1,10 +1,163 @@
 #include "ui/sound.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "platform/audio_recording_backend.h"
+#include "platform/audio_sdl_backend.h"
+#include "platform/frame_pacing.h"
+#include "platform/headless_backend.h"
 #include "ui/game.h"
+#include "util/data_path.h"
 
 namespace kv {
+namespace {
 
-// Stand-in until the sound layer is wired in: plays nothing.
-void PlaySound(Game&, const std::string&, const SoundOptions&) {}
+// The platform's MusicLoopTimer follows the music: on while a track loops by
+// restart. Starting a track starts the timer's interval afresh.
+void SyncMusicLoopTimer(Game& game, bool restart_interval) {
+  PollTimer& timer = game.platform.MusicLoopTimer;
+  const bool enabled = game.audio.music_loop_timer_enabled();
+  if (enabled && (restart_interval || !timer.Enabled)) timer.Armed = false;
+  timer.Enabled = enabled;
+}
+
+// The music operations end by letting the window process its events, as the
+// game has always done; not when they run inside an event already.
+void FinishMusicOperation(Game& game, bool restart_interval = false) {
+  SyncMusicLoopTimer(game, restart_interval);
+  ProcessEvents(game.platform);
+}
+
+std::int64_t PlatformClockMs(Platform& p) {
+  const std::int64_t counter = p.Device->PerformanceCounter();
+  const std::int64_t frequency = p.Device->PerformanceFrequency();
+  if (frequency % 1000 == 0) return counter / (frequency / 1000);
+  return static_cast<std::int64_t>(static_cast<double>(counter) * 1000.0 /
+                                   static_cast<double>(frequency));
+}
+
+}  // namespace
+
+// --- Sound effects -----------------------------------------------------------
+
+void PlaySound(Game& game, const std::string& path, const SoundOptions& options) {
+  game.audio.PlaySound(path, options);
+}
+
+void StopSound(Game& game, int channel, bool dedicated, bool pause) {
+  game.audio.StopSound(channel, dedicated, pause);
+}
+
+void StopAllSounds(Game& game, bool normal, bool dedicated, bool pause) {
+  game.audio.StopAllSounds(normal, dedicated, pause);
+}
+
+void ResumeSounds(Game& game, bool normal, bool dedicated) {
+  game.audio.ResumeSounds(normal, dedicated);
+}
+
+bool IsSoundPlaying(Game& game, int channel, bool dedicated) {
+  return game.audio.IsSoundPlaying(channel, dedicated);
+}
+
+bool IsSoundLooping(Game& game, int channel, bool dedicated) {
+  return game.audio.IsSoundLooping(channel, dedicated);
+}
+
+// --- Music -------------------------------------------------------------------
+
+void PlayMusic(Game& game, const std::string& path, bool loop, bool loop_by_restart) {
+  game.audio.PlayMusic(path, loop, loop_by_restart);
+  FinishMusicOperation(game, true);
+}
+
+void StopMusic(Game& game) {
+  game.audio.StopMusic();
+  FinishMusicOperation(game);
+}
+
+void PauseMusic(Game& game) {
+  game.audio.PauseMusic();
+  FinishMusicOperation(game);
+}
+
+void ResumeMusic(Game& game) {
+  game.audio.ResumeMusic();
+  FinishMusicOperation(game, true);
+}
+
+void SetMusicVolume(Game& game, int setting) {
+  game.audio.SetMusicVolume(setting);
+}
+
+void FadeMusic(Game& game, int from, int to, int step, int restore) {
+  if (restore == 0) restore = from;
+  // Every step is held at 0 at the least, so a target below 0 could never be
+  // passed; and a step of 0 would never move. Both would fade for ever.
+  to = std::max(to, 0);
+  if (step == 0) step = from >= to ? std::max(from - to, 1) : -(to - from);
+
+  int v = from;
+  const auto in_range = [&] { return step > 0 ? v >= to : v <= to; };
+  for (; in_range(); v -= step) {
+    if (v < 0) v = 0;
+    SetMusicVolume(game, v);
+    WaitSeconds(game.platform, 0.05f);
+  }
+  if (v <= 0) {
+    StopMusic(game);
+    WaitSeconds(game.platform, 0.1f);
+    SetMusicVolume(game, restore);
+  }
+}
+
+bool IsMusicPlaying(Game& game) {
+  return game.audio.IsMusicPlaying();
+}
+
+void MusicLoopTimer_Timer(Game& game) {
+  if (!game.audio.music_loop_timer_enabled()) return;
+  if (!game.audio.IsMusicPlaying()) PlayMusic(game, game.audio.current_music_file(), true, true);
+}
+
+// --- Wiring ------------------------------------------------------------------
+
+void ConnectAudio(Game& game, const DataFolder& data) {
+  game.audio.SetDataFolder(data);
+  PlatformHooks& hooks = game.platform.Hooks;
+  hooks.StartAudio = [&game] {
+    Platform& p = game.platform;
+    std::unique_ptr<AudioBackend> backend;
+    if (dynamic_cast<HeadlessBackend*>(p.Device.get()) != nullptr) {
+      backend = std::make_unique<RecordingAudioBackend>([&p] { return PlatformClockMs(p); });
+    } else {
+      backend = std::make_unique<SdlAudioBackend>();
+    }
+    game.audio.SetBackend(std::move(backend));
+    SyncMusicLoopTimer(game, false);
+  };
+  hooks.StopAudio = [&game] {
+    game.audio.StopAllSounds(true, true, false);
+    game.audio.StopMusic();
+    SyncMusicLoopTimer(game, false);
+    // The headless record stays for the test to read; a real device closes.
+    if (RecordedAudio(game) == nullptr) game.audio.SetBackend(nullptr);
+  };
+  // These run inside the event pump already, so they do not pump again.
+  hooks.PauseAudio = [&game] {
+    game.audio.PauseForMinimise();
+    SyncMusicLoopTimer(game, false);
+  };
+  hooks.ResumeAudio = [&game] {
+    game.audio.ResumeAfterRestore();
+    SyncMusicLoopTimer(game, true);
+  };
+  hooks.MusicLoopTick = [&game] { MusicLoopTimer_Timer(game); };
+}
+
+RecordingAudioBackend* RecordedAudio(Game& game) {
+  return dynamic_cast<RecordingAudioBackend*>(&game.audio.backend());
+}
 
 }  // namespace kv
