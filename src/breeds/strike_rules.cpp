@@ -50,6 +50,9 @@ float StrikeIntensity(const KibbixRecord& kibbix, int skill) {
   if (kibbix.Breed == 134 && skill == kPincerSkill) {
     return AnyDestroyed(kibbix, {kArm, kHand, kChela}) ? 1.0F : 2.0F;
   }
+  // TORCANDER's record carries a double-pincer factor that its attacks
+  // never use: its double pincer strikes plainly.
+  if (kibbix.Breed == 134 && skill == kDoublePincerSkill) return 1.0F;
   if (kibbix.Breed == 135 && skill == kPincerSkill) {
     if (AnyDestroyed(kibbix, {kArm, kHand, kChela})) return 1.0F;
     return AnyDestroyed(kibbix, {kMandible}) ? 2.0F : 3.0F;
