@@ -6,6 +6,7 @@
 #include "platform/audio_system.h"
 #include "platform/platform.h"
 #include "ui/ui_state.h"
+#include "util/data_path.h"
 #include "util/dice.h"
 
 namespace kv {
@@ -29,6 +30,9 @@ struct Game {
 
   Platform platform;  // window or headless backend, input, clock, back buffer
   AudioSystem audio;  // sound channels and the music track (after platform: it reads its clock)
+  // The data folder; the program makes its own folder the working folder, so
+  // "gmdat" is found beside it. Tests point it elsewhere.
+  DataFolder data{"gmdat"};
   Dice dice;
   UiState ui;  // text state, fonts, saved screens, menu list, built-in pictures
   GameSeams seams;
