@@ -1,5 +1,7 @@
 #include "ui/builtin_pictures.h"
 
+#include <algorithm>
+
 #include "ui/builtin_picture_data.h"
 #include "util/game_error.h"
 
@@ -41,15 +43,17 @@ Surface MakeFontStrip(int font) {
   const int w = cells.width, h = cells.height;
   constexpr int kGlyphs = kLastGlyphCode - kFirstGlyphCode + 1;
   Surface strip(kGlyphs * (w + 1), 2 * h + 1, kStripSeparator);
-  for (int g = 0; g < kGlyphs; ++g) {
-    const std::uint8_t* cell = cells.coverage + static_cast<std::size_t>(g) * w * h;
-    const int left = g * (w + 1);
-    for (int y = 0; y < h; ++y) {
-      const Colour ink = InkFor(font, y, h);
+  for (int y = 0; y < h; ++y) {
+    const Colour ink = InkFor(font, y, h);
+    std::uint32_t* glyph_row = strip.Row(y);
+    std::uint32_t* mask_row = strip.Row(h + 1 + y);
+    for (int g = 0; g < kGlyphs; ++g) {
+      const std::uint8_t* coverage = cells.coverage + (static_cast<std::size_t>(g) * h + y) * w;
+      const int left = g * (w + 1);
       for (int x = 0; x < w; ++x) {
-        const int c = cell[y * w + x];
-        strip.SetPixel(left + x, y, OnWhite(ink, c));
-        strip.SetPixel(left + x, h + 1 + y, Rgb(c, c, c));
+        const int c = coverage[x];
+        glyph_row[left + x] = OnWhite(ink, c);
+        mask_row[left + x] = Rgb(c, c, c);
       }
     }
   }
@@ -61,12 +65,12 @@ Surface MakeCurtainMask() {
   Surface mask(kWidth, kHeight, Rgb(255, 255, 255));
   const builtin::CurtainRuns& c = builtin::kCurtain;
   for (int y = 0; y < kHeight; ++y) {
+    std::uint32_t* row = mask.Row(y);
     int x = 0;
     bool black = true;
-    for (std::uint32_t r = c.row_start[y]; r < c.row_start[y + 1]; ++r) {
-      const int n = c.runs[r];
-      if (black)
-        for (int i = 0; i < n && x + i < kWidth; ++i) mask.SetPixel(x + i, y, 0);
+    for (std::uint32_t r = c.row_start[y]; r < c.row_start[y + 1] && x < kWidth; ++r) {
+      const int n = std::min<int>(c.runs[r], kWidth - x);
+      if (black) std::fill(row + x, row + x + n, Colour{0});
       x += n;
       black = !black;
     }
