@@ -7,7 +7,9 @@
 namespace kv {
 
 void SetDisplayMode(Platform& p, int width, int height) {
-  const bool game_size = width == p.ScreenWidth && height == p.ScreenHeight;
+  // While minimised the desktop stays in front, also on a desktop that is
+  // itself 640 x 480.
+  const bool game_size = width == p.ScreenWidth && height == p.ScreenHeight && !p.Minimised;
   const bool ok =
       game_size ? p.Device->ShowGameDisplay(width, height) : p.Device->ShowDesktopDisplay();
   if (!ok) {

@@ -24,6 +24,7 @@ void HeadlessBackend::PumpEvents(const EventHandler& handler) {
     throw HeadlessBudgetExceeded{"event pass budget of " + std::to_string(options_.max_pumps) +
                                  " exceeded after " + std::to_string(frames_) + " frames"};
   }
+  now_ns_ += options_.pump_cost_ns;
   CheckTime();
   while (!pending_.empty()) {
     const InputEvent e = pending_.front();

@@ -28,6 +28,9 @@ struct HeadlessOptions {
   int desktop_width = 1920;
   int desktop_height = 1080;
   bool refuse_display_modes = false;  // every ShowGameDisplay fails
+  // Virtual time one pass of event processing takes, so that a loop that
+  // only processes events until something ends (a jingle) moves on.
+  std::int64_t pump_cost_ns = 10000;
 };
 
 // A device without a window, for tests: no sleeping (waits move a virtual

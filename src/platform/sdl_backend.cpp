@@ -185,7 +185,7 @@ class SdlBackend : public Backend {
       logical_h_ = height;
       shown_.Reset(0, 0);
     }
-    SDL_ShowWindow(window_);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
     repaint_ = true;
     return true;
   }

@@ -23,7 +23,7 @@ TEST(FramePacingTest, WaitSecondsSleepsToTheDeadlineOrEndsOnEnter) {
   t0 = h.device.VirtualSeconds();
   WaitSeconds(h.p, -0.01f);
   EXPECT_EQ(h.device.Pumps(), pumps + 1);
-  EXPECT_LT(h.device.VirtualSeconds() - t0, 1e-6);
+  EXPECT_LT(h.device.VirtualSeconds() - t0, 1e-4);
 
   // Enter ends a wait that asks for it, and is consumed; otherwise it stays.
   h.device.Script().AddKey(0, 13, 100);
