@@ -38,6 +38,42 @@ TEST(BreedCatalogueTest, BreedsOneToNinetyAreThere) {
   for (int id = 1; id <= 90; ++id) EXPECT_NE(BuiltInBreeds().Find(id), nullptr) << id;
 }
 
+TEST(BreedCatalogueTest, EveryIdHasItsBreedAndEveryLineageItsFirstStage) {
+  int breeds = 0;
+  int first_stages = 0;
+  for (int id = 1; id <= kBreedCount; ++id) {
+    if (BuiltInBreeds().Find(id) == nullptr) continue;
+    ++breeds;
+    if (BreedStage(id) == 1) ++first_stages;
+  }
+  EXPECT_EQ(breeds, 261);
+  EXPECT_EQ(first_stages, 87);
+}
+
+// The breeds whose record depends on the kibbix (tucked up, withdrawn, prone
+// or barding), and no others.
+TEST(BreedCatalogueTest, OnlyTheListedBreedsDependOnTheKibbix) {
+  const std::set<int> expected = {4,   10,  11,  22,  23,  24,  25,  28,  29,  30,  49,
+                                  50,  51,  82,  83,  109, 110, 111, 157, 158, 159, 163,
+                                  164, 165, 178, 179, 180, 200, 201, 217, 218, 219, 223,
+                                  224, 225, 232, 233, 234, 238, 239, 240, 253, 254, 255};
+  std::set<int> depending;
+  for (int id = 1; id <= kBreedCount; ++id) {
+    const BreedDetails plain = GetBreedDetails(id);
+    for (int flags = 0; flags < 8; ++flags) {
+      for (int barding = 0; barding <= 3; ++barding) {
+        BreedVariant variant;
+        variant.tucked_up = (flags & 1) != 0;
+        variant.withdrawn = (flags & 2) != 0;
+        variant.prone = (flags & 4) != 0;
+        variant.barding = barding;
+        if (GetBreedDetails(id, variant) != plain) depending.insert(id);
+      }
+    }
+  }
+  EXPECT_EQ(depending, expected);
+}
+
 TEST(BreedCatalogueTest, NamesAreUniqueUpperCaseAndFoundByName) {
   std::set<std::string> names;
   for (int id = 1; id <= kBreedCount; ++id) {

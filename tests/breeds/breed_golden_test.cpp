@@ -22,6 +22,7 @@ struct GoldenRange {
 constexpr GoldenRange kGoldenRanges[] = {
     {1, 90, "breeds_001_090.txt"},
     {91, 180, "breeds_091_180.txt"},
+    {181, 261, "breeds_181_261.txt"},
 };
 
 // The dump of every breed of the data, every body, compared with the
