@@ -1,0 +1,332 @@
+// Walks the files of the data folder that the loading sequence and the front
+// end open, and checks that each is there and parses as its reader expects.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "data_folder_fixture.h"
+#include "platform/audio_wav_info.h"
+#include "platform/midi_file.h"
+#include "platform/midi_timing.h"
+
+namespace kv {
+namespace {
+
+using testing::BuiltData;
+using testing::DataBytes;
+using testing::DataLines;
+using testing::DataPicture;
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The text between the first "[" and the next "]", or nothing.
+std::string Bracketed(const std::string& line) {
+  const auto open = line.find('[');
+  if (open == std::string::npos) return "";
+  const auto close = line.find(']', open);
+  if (close == std::string::npos) return "";
+  return line.substr(open + 1, close - open - 1);
+}
+
+std::vector<std::string> NonBlank(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines)
+    if (!Trim(line).empty()) out.push_back(line);
+  return out;
+}
+
+TEST(DataFiles, ScreenPicturesHaveTheirPageCounts) {
+  struct Case {
+    const char* path;
+    int min_height;
+  };
+  const Case cases[] = {
+      {"gmdat\\pxl\\scr\\Title.dat", 4 * 480},   {"gmdat\\pxl\\scr\\Credits.dat", 2 * 480},
+      {"gmdat\\pxl\\scr\\intro.dat", 2880 + 81}, {"gmdat\\pxl\\scr\\Game.dat", 6 * 480},
+      {"gmdat\\pxl\\scr\\game.dat", 6 * 480},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Surface picture = DataPicture(c.path);
+    EXPECT_EQ(picture.width(), 640);
+    EXPECT_GE(picture.height(), c.min_height);
+    const auto bytes = DataBytes(c.path);
+    // Found by its content whatever the extension: the PNG signature.
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    EXPECT_EQ(bytes[2], 'N');
+    EXPECT_EQ(bytes[3], 'G');
+  }
+}
+
+TEST(DataFiles, SoundEffectsAreShortDistinctWavs) {
+  const char* const names[] = {
+      "mnu\\move",    "mnu\\select", "mnu\\back",        "mnu\\blip",     "mnu\\write1",
+      "mnu\\write2",  "mnu\\write3", "msc\\speak",       "msc\\splut",    "msc\\noway",
+      "msc\\warn",    "msc\\Growl",  "msc\\howl",        "msc\\fanfare",  "msc\\boom",
+      "msc\\page",    "msc\\Page",   "msc\\till",        "msc\\coins",    "msc\\heesquee",
+      "msc\\steps",   "msc\\door",   "msc\\cheer1",      "msc\\cheer2",   "msc\\cheer3",
+      "msc\\boo1",    "mov\\attack", "mov\\bite",        "mov\\slash",    "mov\\breakarmour",
+      "mov\\burrow",  "mov\\fire",   "mov\\forcefield2", "mov\\grip",     "mov\\hit1",
+      "mov\\scratch", "mov\\stars",  "mov\\warn",        "mov\\withdraw",
+  };
+  std::map<std::vector<std::uint8_t>, std::string> seen;
+  for (const char* name : names) {
+    const std::string path = std::string("gmdat\\sfx\\") + name + ".dat";
+    SCOPED_TRACE(path);
+    const auto bytes = DataBytes(path);
+    const WavInfo info = ReadWavInfo(bytes);
+    EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(info.bits_per_sample, 16);
+    EXPECT_GE(info.sample_rate, 11025);
+    EXPECT_GE(info.DurationMs(), 20);
+    EXPECT_LE(info.DurationMs(), 1500);
+    // Not silent: some sample reaches a quarter of full scale.
+    int loudest = 0;
+    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2)
+      loudest = std::max(
+          loudest,
+          std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)))));
+    EXPECT_GT(loudest, 8000);
+    // "page" and "Page" are one file; every other name has its own sound.
+    const auto [it, inserted] = seen.emplace(bytes, Upper(name));
+    EXPECT_TRUE(inserted || it->second == Upper(name)) << "same sound as " << it->second;
+  }
+}
+
+struct TrackFacts {
+  double seconds = 0;
+  std::set<int> channels_with_notes;
+  std::vector<int> melody;  // the keys of channel 0, in order
+};
+
+TrackFacts ReadTrack(int number) {
+  const auto bytes = DataBytes("gmdat\\thm\\" + std::to_string(number) + ".dat");
+  const MidiFile file = ReadMidiFile(bytes);
+  TrackFacts facts;
+  facts.seconds = MidiLengthSeconds(file);
+  std::vector<std::pair<std::int64_t, int>> lead;
+  for (const MidiTrack& track : file.tracks)
+    for (const MidiEvent& event : track.events)
+      if ((event.status & 0xF0) == 0x90 && event.data.size() == 2 && event.data[1] > 0) {
+        facts.channels_with_notes.insert(event.status & 0x0F);
+        if ((event.status & 0x0F) == 0) lead.emplace_back(event.tick, event.data[0]);
+      }
+  std::stable_sort(lead.begin(), lead.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& note : lead) facts.melody.push_back(note.second);
+  return facts;
+}
+
+TEST(DataFiles, MusicTracksAreDistinctTunesOfKnownLength) {
+  // The soundtrack list (1 to 12), the transition jingle and the title theme.
+  std::vector<int> numbers = {30, 41};
+  for (int n = 1; n <= 12; ++n) numbers.push_back(n);
+  std::map<int, TrackFacts> tracks;
+  for (int n : numbers) {
+    SCOPED_TRACE("track " + std::to_string(n));
+    tracks[n] = ReadTrack(n);
+    const TrackFacts& t = tracks[n];
+    // A melody over chords and a bass line: at least three voices.
+    EXPECT_GE(t.channels_with_notes.size(), 3u);
+    EXPECT_TRUE(t.channels_with_notes.contains(0));
+    EXPECT_GT(t.seconds, 1.0);
+  }
+  // The jingle holds up every wipe that plays it: it must be short.
+  EXPECT_LT(tracks[30].seconds, 3.5);
+  // The title theme plays once before the credits start by themselves.
+  EXPECT_GT(tracks[41].seconds, 40.0);
+  EXPECT_LT(tracks[41].seconds, 120.0);
+  for (int n = 1; n <= 12; ++n)
+    if (n != 4) EXPECT_GT(tracks[n].seconds, 30.0) << "track " << n;
+  // No two tracks share a tune: their melodies differ in their first 24 notes.
+  for (auto a = tracks.begin(); a != tracks.end(); ++a)
+    for (auto b = std::next(a); b != tracks.end(); ++b) {
+      const auto& x = a->second.melody;
+      const auto& y = b->second.melody;
+      const std::size_t n = std::min<std::size_t>({x.size(), y.size(), 24});
+      // Compare by intervals, so a tune moved to another key still counts as the same.
+      int same = 0;
+      for (std::size_t i = 1; i < n; ++i) same += (x[i] - x[i - 1]) == (y[i] - y[i - 1]);
+      EXPECT_LT(same, static_cast<int>(n) - 3) << "tracks " << a->first << " and " << b->first;
+    }
+}
+
+TEST(DataFiles, SoundtrackListNamesTwelveTracksThatExist) {
+  std::vector<std::string> entries;
+  for (const std::string& line : DataLines("gmdat\\str\\music.dat")) {
+    if (Trim(line).empty()) break;  // the player stops at the first empty line
+    entries.push_back(line);
+  }
+  ASSERT_GE(entries.size(), 12u);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    SCOPED_TRACE(entries[k]);
+    const auto open = entries[k].find('['), close = entries[k].find(']', open);
+    ASSERT_NE(open, std::string::npos);
+    ASSERT_NE(close, std::string::npos);
+    EXPECT_FALSE(Trim(entries[k].substr(close + 1)).empty()) << "a title after the label";
+    EXPECT_TRUE(BuiltData().Exists("gmdat\\thm\\" + std::to_string(k + 1) + ".dat"));
+  }
+}
+
+TEST(DataFiles, CreditsHeadingsFitTheColumn) {
+  const auto lines = DataLines("gmdat\\str\\Credits.dat");
+  ASSERT_FALSE(lines.empty());
+  int headings = 0;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    if (!line.empty() && line[0] == '[') {
+      ++headings;
+      const std::string heading = Trim(line);
+      EXPECT_EQ(heading.back(), ']');
+      // Headings are drawn 20 pixels a letter in the 360-pixel column.
+      EXPECT_LE((heading.size() - 2) * 20, 360u);
+    } else {
+      EXPECT_LE(line.size() * 10, 360u);
+    }
+  }
+  EXPECT_GE(headings, 5);
+}
+
+TEST(DataFiles, StoryHasEveryScene) {
+  std::set<int> scenes;
+  bool after_heading = false;
+  for (const std::string& raw : DataLines("gmdat\\str\\Ed.dat")) {
+    const std::string line = Trim(raw);
+    if (!after_heading && !line.empty() && line[0] == '[') {
+      scenes.insert(std::atoi(line.c_str() + 1));
+      after_heading = true;
+      continue;
+    }
+    after_heading = false;
+  }
+  for (int scene = 1; scene <= 14; ++scene) EXPECT_TRUE(scenes.contains(scene)) << scene;
+}
+
+TEST(DataFiles, TaskAndTownListsAreBracketed) {
+  std::set<std::string> keys;
+  for (const std::string& line : NonBlank(DataLines("gmdat\\str\\tasks.dat"))) {
+    SCOPED_TRACE(line);
+    const std::string key = Bracketed(line);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(key, Upper(key));
+    EXPECT_TRUE(keys.insert(key).second);
+    EXPECT_FALSE(Trim(line.substr(line.find(']') + 1)).empty()) << "a title";
+  }
+  EXPECT_FALSE(keys.empty());
+  const auto towns = DataLines("gmdat\\str\\maps.dat");
+  ASSERT_FALSE(towns.empty());
+  EXPECT_EQ(Trim(towns[0]), "[Jasper]");
+}
+
+TEST(DataFiles, MovesAndTalentsHaveOneLineEach) {
+  std::set<std::string> moves;
+  for (const std::string& line : DataLines("gmdat\\str\\Moves.dat")) {
+    SCOPED_TRACE(line);
+    ASSERT_EQ(line.rfind('[', 0), 0u);
+    const std::string name = Bracketed(line);
+    EXPECT_EQ(name, Upper(name));
+    EXPECT_TRUE(moves.insert(name).second);
+    // The phrase reads on from "Your kibbix ".
+    const std::string phrase = Trim(line.substr(line.find(']') + 1));
+    ASSERT_FALSE(phrase.empty());
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(phrase[0])));
+    EXPECT_NE(phrase.back(), '.');
+  }
+  // Every move a kibbix can hold in a slot; the three actions every fighter
+  // has (preparing, recovering, resurfacing) are not moves to learn.
+  EXPECT_EQ(moves.size(), 179u);
+  for (const char* name : {"AERIAL DROP", "FIREBALL", "TWO-LEGGED KICK", "ZAP", "GENTLE LICK"})
+    EXPECT_TRUE(moves.contains(name)) << name;
+  for (const char* name : {"PREPARE", "RECOVER", "RESURFACE", "NOTHING", "FIRE BALL"})
+    EXPECT_FALSE(moves.contains(name)) << name;
+
+  const std::set<std::string> talent_names = {
+      "TARGETTING", "REPETITION", "ACCURACY",    "FELICITY", "SEVERITY",      "RESOLVE",
+      "EFFICIENCY", "FORCE",      "SPEED",       "CARNAGE",  "FOLLOWTHROUGH", "LEVERAGE",
+      "CHINK",      "TENACITY",   "DIGNITY",     "FEROCITY", "FURY",          "CARE",
+      "DISTENSION", "LEAP",       "HUMILIATION", "SHATTER",  "IGNITION"};
+  std::set<std::string> talents;
+  for (const std::string& line : DataLines("gmdat\\str\\Talents.dat")) {
+    SCOPED_TRACE(line);
+    const std::string name = Bracketed(line);
+    EXPECT_TRUE(talent_names.contains(name));
+    talents.insert(name);
+    const auto bar = line.find('|');
+    ASSERT_NE(bar, std::string::npos);
+    EXPECT_FALSE(Trim(line.substr(line.find(']') + 1, bar - line.find(']') - 1)).empty());
+    EXPECT_FALSE(Trim(line.substr(bar + 1)).empty());
+  }
+  EXPECT_EQ(talents, talent_names);
+
+  // The move lists name only moves of the move file.
+  for (const auto& entry :
+       std::filesystem::directory_iterator(BuiltData().Resolve("gmdat\\str\\rml"))) {
+    SCOPED_TRACE(entry.path().filename().string());
+    int count = 0;
+    for (const std::string& line : ReadTextLines(entry.path())) {
+      if (line.find('[') == std::string::npos || line.find(']') == std::string::npos) continue;
+      EXPECT_TRUE(moves.contains(Bracketed(line))) << line;
+      ++count;
+    }
+    EXPECT_GT(count, 0);
+  }
+}
+
+TEST(DataFiles, GoodsAndNameListsSuitTheirPickers) {
+  auto delimited_items = [](const std::filesystem::path& path) {
+    std::vector<std::string> items;
+    for (const std::string& raw : ReadTextLines(path)) {
+      const std::string line = Trim(raw);
+      if (line.empty()) continue;
+      EXPECT_GE(line.size(), 3u) << line;
+      EXPECT_EQ(line.front(), line.back()) << "one delimiter at each end: " << line;
+      items.push_back(line.substr(1, line.size() - 2));
+    }
+    return items;
+  };
+  int traders = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(BuiltData().Resolve("gmdat\\str\\trd"))) {
+    ++traders;
+    for (const std::string& item : delimited_items(entry.path())) EXPECT_EQ(item, Upper(item));
+  }
+  EXPECT_GT(traders, 0);
+  EXPECT_FALSE(delimited_items(BuiltData().Resolve("gmdat\\str\\floatable.dat")).empty());
+
+  // The name picker needs well over the 24 names the breeder records can bear.
+  struct NameList {
+    const char* path;
+    std::size_t longest;  // the name entry box's limit for such names
+  };
+  for (const NameList& list :
+       {NameList{"gmdat\\str\\nme\\Masculine.dat", 12},
+        NameList{"gmdat\\str\\nme\\Feminine.dat", 12}, NameList{"gmdat\\str\\nme\\Kibbix.dat", 14},
+        NameList{"gmdat\\str\\nme\\Ship.dat", 17}}) {
+    SCOPED_TRACE(list.path);
+    std::set<std::string> names;
+    for (const std::string& line : DataLines(list.path)) {
+      ASSERT_FALSE(Trim(line).empty()) << "a blank line would hide names from the picker";
+      EXPECT_LE(line.size(), list.longest) << line;
+      EXPECT_TRUE(names.insert(Upper(Trim(line))).second) << line;
+    }
+    EXPECT_GE(names.size(), 36u);
+  }
+  EXPECT_FALSE(DataLines("gmdat\\esc\\udt\\Update.dat").empty());
+}
+
+}  // namespace
+}  // namespace kv
