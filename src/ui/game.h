@@ -27,6 +27,10 @@ struct GameSeams {
 // lives here and is passed down by reference. There are no other globals.
 struct Game {
   explicit Game(std::unique_ptr<Backend> backend) : platform(std::move(backend)) {}
+  // The platform's hooks keep the address of the game once audio is
+  // connected, so a game never moves.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   Platform platform;  // window or headless backend, input, clock, back buffer
   AudioSystem audio;  // sound channels and the music track (after platform: it reads its clock)

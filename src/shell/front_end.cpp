@@ -1,0 +1,27 @@
+#include "shell/front_end.h"
+
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+
+namespace kv {
+
+// Until the title screen and the menus exist, the front end is one waiting
+// frame: the game's colours, left with Escape.
+void RunFrontEnd(Game& game) {
+  Platform& p = game.platform;
+  StartFrame(p);
+  for (;;) {
+    FillRectangle(p.GFXPage, 0, 0, 640, 480, 0, pen::kCopy);
+    DrawBox(p.GFXPage,
+            {.x = 170, .y = 200, .width = 300, .height = 80, .fill = 0x660055, .border = 0xFFFFFF});
+    EndFrame(p, kMenuFrameTime);
+    if (p.Input.LastKey == 27) {
+      p.Input.LastKey = 0;
+      return;
+    }
+  }
+}
+
+}  // namespace kv
