@@ -64,6 +64,12 @@ TEST(StartUp, ShowsTheGameAtItsOwnSizeWithThePointerHidden) {
   Activate(f.game);  // returns once the front end is left
   EXPECT_FALSE(f.device.PointerShown());
   EXPECT_GE(f.device.FramesPresented(), 3);
+  // The waiting frame names the game in white letters on its panel.
+  const Surface& frame = f.device.LastFrame();
+  int white = 0;
+  for (int y = 205; y < 275; ++y)
+    for (int x = 175; x < 465; ++x) white += frame.Pixel(x, y) == 0xFFFFFF;
+  EXPECT_GT(white, 200);
 }
 
 TEST(RunProgram, ClosingTheWindowUnwindsToTheCaller) {
