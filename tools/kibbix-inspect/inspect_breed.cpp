@@ -1,44 +1,23 @@
-// kibbix-inspect: prints the game's data as the program sees it.
-//
-//   kibbix-inspect breed <id> [--omega] [--tucked-up] [--withdrawn] [--prone]
-//                             [--castrated] [--barding <n>]
-//
-// prints the record the breed lookup returns for that id and kibbix, one
-// line per field, skill and body part.
+// kibbix-inspect breed <id> [options]: the record the breed lookup returns
+// for that id and kibbix, one line per field, skill and body part.
 
-#include <charconv>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_printer.h"
+#include "inspect_commands.h"
 
-namespace {
+namespace kv::inspect {
 
-constexpr const char* kUsage =
-    "usage: kibbix-inspect breed <id> [--omega] [--tucked-up] [--withdrawn] [--prone]\n"
-    "                                 [--castrated] [--barding <n>]\n";
-
-bool ParseInt(std::string_view text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-int Usage(const std::string& problem) {
-  if (!problem.empty()) std::fprintf(stderr, "kibbix-inspect: %s\n", problem.c_str());
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-int InspectBreed(int argc, char** argv) {
-  if (argc < 3) return Usage("breed id missing");
+int InspectBreed(std::span<char* const> args) {
+  if (args.empty()) return Usage("breed id missing");
   int id = 0;
-  if (!ParseInt(argv[2], id)) return Usage(std::string("not a breed id: ") + argv[2]);
-  kv::BreedVariant variant;
-  for (int i = 3; i < argc; ++i) {
-    const std::string_view option = argv[i];
+  if (!ParseInt(args[0], id)) return Usage(std::string("not a breed id: ") + args[0]);
+  BreedVariant variant;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view option = args[i];
     if (option == "--omega") {
       variant.omega = true;
     } else if (option == "--tucked-up") {
@@ -50,7 +29,7 @@ int InspectBreed(int argc, char** argv) {
     } else if (option == "--castrated") {
       variant.castrated = true;
     } else if (option == "--barding") {
-      if (i + 1 >= argc || !ParseInt(argv[i + 1], variant.barding)) {
+      if (i + 1 >= args.size() || !ParseInt(args[i + 1], variant.barding)) {
         return Usage("--barding needs a barding type");
       }
       ++i;
@@ -58,20 +37,8 @@ int InspectBreed(int argc, char** argv) {
       return Usage("unknown option " + std::string(option));
     }
   }
-  std::fputs(kv::PrintBreedDetails(kv::GetBreedDetails(id, variant)).c_str(), stdout);
+  std::fputs(PrintBreedDetails(GetBreedDetails(id, variant)).c_str(), stdout);
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) return Usage("");
-  const std::string_view command = argv[1];
-  try {
-    if (command == "breed") return InspectBreed(argc, argv);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "kibbix-inspect: %s\n", error.what());
-    return 1;
-  }
-  return Usage("unknown subject " + std::string(command));
-}
+}  // namespace kv::inspect

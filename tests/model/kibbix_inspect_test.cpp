@@ -1,0 +1,75 @@
+// kibbix-inspect on saved files: what it prints for damaged files and how
+// it fails on files it cannot read.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+ToolRun Inspect(const std::string& arguments) {
+  const std::string command = std::string(KV_KIBBIX_INSPECT) + " " + arguments + " 2>&1";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t read = 0;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Seed(const std::string& name) {
+  return std::string(KV_MODEL_CORPUS_DIR) + "/" + name;
+}
+
+TEST(KibbixInspect, PrintsSavedFilesAsTheGameReadsThem) {
+  struct Case {
+    std::string arguments;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"config " + Seed("settings/not_valid"),
+       {"format version: 1", "the game runs with the defaults", "MusicVolume: 60"}},
+      {"config " + Seed("settings/cut_short"), {"3 bytes", "ends early"}},
+      {"career " + Seed("careers/exact_two_careers"),
+       {"slot 1: free (\"(EMPTY)\")", "slot 2: \"Orla\"", "Breed: 28 (SHELLTOISE)",
+        "Move 1: \"POUNCE\", Skill 45, Training 120, Locked -1, Talents \"|RESOLVE:12|\"",
+        "BodyTable (damage/capacity; types not listed 0/0): 1 body 5/40, 3 leg 8/8, 6 head 0/12",
+        "Kibbix 2: empty hand", "slot 4: \"Tam\""}},
+      {"career " + Seed("careers/cut_in_second_slot"),
+       {"ends inside the four records", "slot 3: free (no name: the game treats it as"}},
+      {"kennel " + Seed("kennel/exact_damaged_entry_and_one_behind"),
+       {"3 entries (owner 1: 2, owner 2: 1", "entry 3: owner 1, number 2 of its owner",
+        "whose kibbix has Breed 0", "1053 bytes from there on are kept"}},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Inspect(c.arguments);
+    EXPECT_EQ(run.exit_code, 0) << c.arguments << "\n" << run.output;
+    for (const std::string& line : c.expected) {
+      EXPECT_NE(run.output.find(line), std::string::npos) << c.arguments << ": no " << line;
+    }
+  }
+}
+
+TEST(KibbixInspect, AFileThatCannotBeReadIsNamed) {
+  for (const char* subject : {"config", "career", "kennel"}) {
+    const ToolRun run = Inspect(std::string(subject) + " /no/such/folder/Saved.dat");
+    EXPECT_EQ(run.exit_code, 1) << subject;
+    EXPECT_NE(run.output.find("/no/such/folder/Saved.dat"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Inspect("career").exit_code, 2);
+  EXPECT_EQ(Inspect("kennel a b").exit_code, 2);
+}
+
+}  // namespace
+}  // namespace kv

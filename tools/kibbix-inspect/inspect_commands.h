@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The subcommands of kibbix-inspect, one file each. Each takes the
+// arguments after its own name, prints to stdout and returns the exit code.
+namespace kv::inspect {
+
+int InspectBreed(std::span<char* const> args);
+int InspectConfig(std::span<char* const> args);
+int InspectCareer(std::span<char* const> args);
+int InspectKennel(std::span<char* const> args);
+
+// Prints the problem and the usage to stderr; returns exit code 2.
+int Usage(const std::string& problem);
+
+bool ParseInt(std::string_view text, int& value);
+
+}  // namespace kv::inspect

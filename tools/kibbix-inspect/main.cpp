@@ -1,0 +1,73 @@
+// kibbix-inspect: prints the game's data and saved files as the program
+// sees them.
+//
+//   kibbix-inspect breed <id> [--omega] [--tucked-up] [--withdrawn] [--prone]
+//                             [--castrated] [--barding <n>]
+//   kibbix-inspect config <file>    a settings file (Config.dat)
+//   kibbix-inspect career <file>    a careers file (Career.dat)
+//   kibbix-inspect kennel <file>    a kennel file (Kennel.dat)
+//
+// A damaged file is printed as the game would read it. A file that cannot
+// be read gives an error naming it and exit code 1; wrong arguments exit 2.
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "inspect_commands.h"
+
+namespace kv::inspect {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kibbix-inspect breed <id> [--omega] [--tucked-up] [--withdrawn] [--prone]\n"
+    "                                 [--castrated] [--barding <n>]\n"
+    "       kibbix-inspect config <Config.dat>\n"
+    "       kibbix-inspect career <Career.dat>\n"
+    "       kibbix-inspect kennel <Kennel.dat>\n";
+
+struct Subcommand {
+  std::string_view name;
+  int (*run)(std::span<char* const> args);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"breed", InspectBreed},
+    {"config", InspectConfig},
+    {"career", InspectCareer},
+    {"kennel", InspectKennel},
+};
+
+}  // namespace
+
+int Usage(const std::string& problem) {
+  if (!problem.empty()) std::fprintf(stderr, "kibbix-inspect: %s\n", problem.c_str());
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace kv::inspect
+
+int main(int argc, char** argv) {
+  using namespace kv::inspect;
+  if (argc < 2) return Usage("");
+  const std::string_view name = argv[1];
+  for (const Subcommand& subcommand : kSubcommands) {
+    if (subcommand.name != name) continue;
+    try {
+      return subcommand.run({argv + 2, static_cast<std::size_t>(argc - 2)});
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "kibbix-inspect: %s\n", error.what());
+      return 1;
+    }
+  }
+  return Usage("unknown subject " + std::string(name));
+}
