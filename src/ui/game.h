@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "model/model_state.h"
 #include "platform/audio_system.h"
 #include "platform/platform.h"
 #include "ui/ui_state.h"
@@ -38,6 +39,7 @@ struct Game {
   // "gmdat" is found beside it. Tests point it elsewhere.
   DataFolder data{"gmdat"};
   Dice dice;
+  ModelState model;  // settings, the eight breeder slots, the career in play
   UiState ui;  // text state, fonts, saved screens, menu list, built-in pictures
   GameSeams seams;
 };
