@@ -39,7 +39,8 @@ struct Game {
   // "gmdat" is found beside it. Tests point it elsewhere.
   DataFolder data{"gmdat"};
   Dice dice;
-  ModelState model;  // settings, the eight breeder slots, the career in play
+  // The settings, the eight breeder slots and the career in play.
+  ModelState model;
   UiState ui;  // text state, fonts, saved screens, menu list, built-in pictures
   GameSeams seams;
 };
