@@ -74,6 +74,11 @@ void DrawCampfire(Canvas& page) {
   page.FillPolygon({{380, 420}, {392, 350}, {420, 330}, {446, 350}, {452, 420}}, Solid(cloak));
   page.FillCircle({420, 326}, 17, Solid(Rgbf8(200, 150, 120)));
   page.FillEllipse({420, 314}, 19, 10, Solid(Rgbf8(70, 44, 34)));
+  // Turned toward the fire: an eye, a smile, a scarf.
+  page.FillCircle({429, 325}, 2, Solid(Rgbf8(40, 24, 20)));
+  page.Stroke(SmoothCurve({{424, 333}, {430, 335}, {435, 331}}), 1.1f, Solid(Rgbf8(90, 40, 30)));
+  page.FillPolygon({{402, 342}, {438, 340}, {440, 350}, {404, 352}}, Solid(Rgbf8(170, 50, 50)));
+  page.FillPolygon({{430, 348}, {440, 350}, {446, 376}, {436, 378}}, Solid(Rgbf8(150, 40, 40)));
   page.Glow({436, 340}, 40, Rgbf8(255, 120, 50), 0.35f);
   CreatureLook warm = CreatureNumber(0);
   warm.facing_left = true;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data_parts.h"
+#include "picture_output.h"
 #include "platform/picture_file.h"
 #include "screen_pictures.h"
 
@@ -12,8 +13,6 @@ namespace kv::datagen {
 
 namespace {
 
-// The picture as PNG bytes, through the game's own PNG writer, so the game
-// reads back exactly what was drawn.
 std::vector<std::uint8_t> PngBytes(const Surface& picture, const std::filesystem::path& scratch) {
   std::ostringstream name;
   name << ".picture-" << std::this_thread::get_id() << ".png";
@@ -27,11 +26,11 @@ std::vector<std::uint8_t> PngBytes(const Surface& picture, const std::filesystem
   return bytes;
 }
 
+}  // namespace
+
 void WritePicture(OutputFolder& out, std::string_view game_path, const Surface& picture) {
   out.Write(game_path, PngBytes(picture, out.root()));
 }
-
-}  // namespace
 
 void MakeTitlePicture(const SourceFolder&, OutputFolder& out) {
   WritePicture(out, "pxl\\scr\\Title.dat", DrawTitlePicture());
