@@ -12,6 +12,7 @@ namespace kv {
 
 // The files the game saves, as the game names them.
 inline constexpr std::string_view kSavedFolderPath = "gmdat\\sdf";
+inline constexpr std::string_view kSavedTownFolderPath = "gmdat\\sdf\\map";
 inline constexpr std::string_view kConfigFilePath = "gmdat\\sdf\\Config.dat";
 inline constexpr std::string_view kCareersFilePath = "gmdat\\sdf\\Career.dat";
 inline constexpr std::string_view kKennelFilePath = "gmdat\\sdf\\Kennel.dat";
@@ -28,12 +29,13 @@ std::vector<std::uint8_t> ReadSavedFile(const DataFolder& data, std::string_view
 
 // Replaces the saved file whole (see WriteFileAtomically): after a crash at
 // any moment the file holds either its old or its new bytes. Makes the
-// folder gmdat\sdf when it is missing.
+// file's folders (gmdat\sdf, gmdat\sdf\Map) when they are missing.
 void WriteSavedFile(const DataFolder& data, std::string_view game_path,
                     std::span<const std::uint8_t> bytes);
 
 // Removes the temporary files that a save cut short by a crash left in
-// gmdat\sdf; the saved files themselves are never touched.
+// gmdat\sdf and gmdat\sdf\Map; the saved files themselves are never
+// touched.
 void RemoveAbandonedSaveFiles(const DataFolder& data);
 
 }  // namespace kv

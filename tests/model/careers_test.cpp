@@ -195,12 +195,25 @@ TEST(Careers, LoadingClearsWhatACrashedSaveLeftBehind) {
   SavedFolder folder;
   folder.Write(".Career.dat.a1B2c3", {1, 2, 3});
   folder.Write(".Kennel.dat.Zz9yX8", {4});
+  folder.Write("Map/.3.dat.Q1w2E3", {6});
   folder.Write("Notes.txt", {5});  // not the game's: left alone
   ModelState model;
   LoadCareers(model, folder.data());
   EXPECT_FALSE(folder.Has(".Career.dat.a1B2c3"));
   EXPECT_FALSE(folder.Has(".Kennel.dat.Zz9yX8"));
+  EXPECT_FALSE(folder.Has("Map/.3.dat.Q1w2E3"));
   EXPECT_TRUE(folder.Has("Notes.txt"));
+}
+
+TEST(Careers, SavingMakesTheMissingSavedFolders) {
+  SavedFolder folder;
+  std::filesystem::remove_all(folder.Sdf(""));
+  ModelState model;
+  LoadCareers(model, folder.data());
+  SaveCareers(model, folder.data());
+  EXPECT_EQ(folder.Read("Config.dat"), kSavedSettings);
+  WriteSavedFile(folder.data(), SavedTownCopyPath(3), std::vector<std::uint8_t>{7});
+  EXPECT_EQ(ReadSavedFile(folder.data(), "gmdat\\SDF\\Map\\3.DAT"), std::vector<std::uint8_t>{7});
 }
 
 TEST(TaskList, NamesBetweenBracketsUpperCased) {
