@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace kv {
+
+// The game's conversion of a fraction to a whole number: to the nearest
+// one, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
+inline std::int64_t NearestWhole(double value) {
+  return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+// The same, kept within 16 bits as the records store it: a value beyond
+// their range stops at its end.
+inline std::int16_t NearestInt16(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= -32768.0)) return -32768;  // also NaN
+  if (r > 32767.0) return 32767;
+  return static_cast<std::int16_t>(r);
+}
+
+}  // namespace kv

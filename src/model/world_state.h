@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/map_grid.h"
+#include "model/records/one_based_array.h"
+
+namespace kv {
+
+inline constexpr std::size_t kTownTitleLength = 30;
+
+// The town character sprites by town cell, [x][y]; meaningful only where
+// the town map's cell has a character (Npc above 0).
+using NpcSpriteGrid = OneBased<OneBased<std::int16_t, kTownSize>, kTownSize>;
+
+// A script command line that found no interpreter to run it: kept, in
+// order, so the program's first steps (and tests) can see what would have
+// run.
+struct UnrunScriptCommand {
+  std::string line;
+  int x = 0;
+  int y = 0;
+
+  friend bool operator==(const UnrunScriptCommand&, const UnrunScriptCommand&) = default;
+};
+
+// The maps of a run: the world map, loaded once at start, and the town the
+// breeder is in, with what the town loop shows of it.
+struct WorldState {
+  WorldCells WorldGrid;
+  TownCells TownGrid;
+  std::int16_t TownMusic = 0;  // the town's music track, 0 = none
+  // Always kTownTitleLength characters, blank-padded; shown trimmed.
+  std::string TownTitle = std::string(kTownTitleLength, ' ');
+  NpcSpriteGrid NpcSpriteLayer;
+  // Filled only while the game runs without a script interpreter.
+  std::vector<UnrunScriptCommand> UnrunScriptCommands;
+};
+
+}  // namespace kv
