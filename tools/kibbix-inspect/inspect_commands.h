@@ -12,6 +12,8 @@ int InspectBreed(std::span<char* const> args);
 int InspectConfig(std::span<char* const> args);
 int InspectCareer(std::span<char* const> args);
 int InspectKennel(std::span<char* const> args);
+int InspectMove(std::span<char* const> args);
+int InspectMoves(std::span<char* const> args);
 
 // Prints the problem and the usage to stderr; returns exit code 2.
 int Usage(const std::string& problem);

@@ -6,6 +6,8 @@
 //   kibbix-inspect config <file>    a settings file (Config.dat)
 //   kibbix-inspect career <file>    a careers file (Career.dat)
 //   kibbix-inspect kennel <file>    a kennel file (Kennel.dat)
+//   kibbix-inspect move <NAME>      every field of a move's record
+//   kibbix-inspect moves            every catalogued move, one block each
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -27,7 +29,9 @@ constexpr const char* kUsage =
     "                                 [--castrated] [--barding <n>]\n"
     "       kibbix-inspect config <Config.dat>\n"
     "       kibbix-inspect career <Career.dat>\n"
-    "       kibbix-inspect kennel <Kennel.dat>\n";
+    "       kibbix-inspect kennel <Kennel.dat>\n"
+    "       kibbix-inspect move <NAME>\n"
+    "       kibbix-inspect moves\n";
 
 struct Subcommand {
   std::string_view name;
@@ -39,6 +43,8 @@ constexpr Subcommand kSubcommands[] = {
     {"config", InspectConfig},
     {"career", InspectCareer},
     {"kennel", InspectKennel},
+    {"move", InspectMove},
+    {"moves", InspectMoves},
 };
 
 }  // namespace
