@@ -32,31 +32,7 @@ void HeadlessBackend::PumpEvents(const EventHandler& handler) {
     handler(e);
   }
   script_.Deliver(frames_, now_ns_ / 1000000, [&](const InputEvent& e) {
-    using Kind = InputEvent::Kind;
-    switch (e.kind) {
-      case Kind::KeyHold:
-        held_.insert(e.key);
-        return;
-      case Kind::KeyRelease:
-        held_.erase(e.key);
-        return;
-      case Kind::Minimised:
-        minimised_ = true;
-        break;
-      case Kind::Restored:
-        minimised_ = false;
-        foreground_ = true;
-        break;
-      case Kind::FocusLost:
-        foreground_ = false;
-        break;
-      case Kind::FocusGained:
-        foreground_ = true;
-        break;
-      default:
-        break;
-    }
-    handler(e);
+    if (window_.Apply(e)) handler(e);
   });
 }
 
@@ -84,8 +60,8 @@ void HeadlessBackend::SleepUntil(std::int64_t counter) {
 }
 
 void HeadlessBackend::Minimise() {
-  if (minimised_) return;
-  minimised_ = true;
+  if (window_.minimised) return;
+  window_.minimised = true;
   InputEvent e;
   e.kind = InputEvent::Kind::Minimised;
   pending_.push_back(e);

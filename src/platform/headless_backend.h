@@ -63,12 +63,12 @@ class HeadlessBackend : public Backend {
   std::uint32_t TickCount() override;
   void SleepUntil(std::int64_t counter) override;
   std::int64_t SpinMargin() override { return 0; }
-  bool IsForeground() override { return foreground_ && !minimised_; }
-  bool IsMinimised() override { return minimised_; }
+  bool IsForeground() override { return window_.IsForeground(); }
+  bool IsMinimised() override { return window_.minimised; }
   void Minimise() override;
   void HideWindow() override { hidden_ = true; }
   void ShowPointer(bool show) override { pointer_shown_ = show; }
-  bool IsKeyDown(int virtual_key) override { return held_.count(virtual_key) > 0; }
+  bool IsKeyDown(int virtual_key) override { return window_.held.count(virtual_key) > 0; }
   void DesktopSize(int& width, int& height) override;
   bool ShowGameDisplay(int width, int height) override;
   bool ShowDesktopDisplay() override;
@@ -82,13 +82,11 @@ class HeadlessBackend : public Backend {
   HeadlessOptions options_;
   InputScript script_;
   std::vector<InputEvent> pending_;  // raised by the device itself (Minimise)
-  std::set<int> held_;
   Surface last_frame_;
   std::int64_t now_ns_ = 0;
   std::int64_t frames_ = 0;
   std::int64_t pumps_ = 0;
-  bool foreground_ = true;
-  bool minimised_ = false;
+  WindowState window_;
   bool hidden_ = false;
   bool pointer_shown_ = true;
   bool game_display_ = false;

@@ -180,4 +180,32 @@ void InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
   }
 }
 
+bool WindowState::Apply(const InputEvent& event) {
+  using Kind = InputEvent::Kind;
+  switch (event.kind) {
+    case Kind::KeyHold:
+      held.insert(event.key);
+      return false;
+    case Kind::KeyRelease:
+      held.erase(event.key);
+      return false;
+    case Kind::Minimised:
+      minimised = true;
+      break;
+    case Kind::Restored:
+      minimised = false;
+      focus_lost = false;
+      break;
+    case Kind::FocusLost:
+      focus_lost = true;
+      break;
+    case Kind::FocusGained:
+      focus_lost = false;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
 }  // namespace kv

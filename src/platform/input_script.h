@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/input_event.h"
@@ -37,6 +38,20 @@ namespace kv {
 //   quit                the window is closed
 //
 // Example:  after frame 30: key 27
+// What a device without a real window to ask keeps of the window: the keys a
+// script holds down, minimised and focus. Both devices read scripted events
+// through it, and the SDL window its real focus and minimise events too.
+struct WindowState {
+  std::set<int> held;
+  bool minimised = false;
+  bool focus_lost = false;
+
+  bool IsForeground() const { return !focus_lost && !minimised; }
+  // Takes in a scripted event; false when the event only holds or releases a
+  // key, which the game's event handler never sees.
+  bool Apply(const InputEvent& event);
+};
+
 class InputScript {
  public:
   struct Entry {

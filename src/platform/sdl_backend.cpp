@@ -58,31 +58,7 @@ class SdlBackend : public Backend {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) Translate(ev, handler);
     script_.Deliver(frames_, MonotonicNanos() / 1000000, [&](const InputEvent& e) {
-      using Kind = InputEvent::Kind;
-      switch (e.kind) {
-        case Kind::KeyHold:
-          scripted_held_.insert(e.key);
-          return;
-        case Kind::KeyRelease:
-          scripted_held_.erase(e.key);
-          return;
-        case Kind::Minimised:
-          minimised_ = true;
-          break;
-        case Kind::Restored:
-          minimised_ = false;
-          focus_lost_ = false;
-          break;
-        case Kind::FocusLost:
-          focus_lost_ = true;
-          break;
-        case Kind::FocusGained:
-          focus_lost_ = false;
-          break;
-        default:
-          break;
-      }
-      handler(e);
+      if (state_.Apply(e)) handler(e);
     });
   }
 
@@ -118,8 +94,8 @@ class SdlBackend : public Backend {
   }
   std::int64_t SpinMargin() override { return kSpinMarginNanos; }
 
-  bool IsForeground() override { return !focus_lost_ && !minimised_; }
-  bool IsMinimised() override { return minimised_; }
+  bool IsForeground() override { return state_.IsForeground(); }
+  bool IsMinimised() override { return state_.minimised; }
   void Minimise() override {
     if (window_) SDL_MinimizeWindow(window_);
   }
@@ -130,7 +106,7 @@ class SdlBackend : public Backend {
   void ShowPointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
   bool IsKeyDown(int virtual_key) override {
-    if (scripted_held_.count(virtual_key)) return true;
+    if (state_.held.count(virtual_key)) return true;
     if (virtual_key == 1 || virtual_key == 2 || virtual_key == 4) {
       const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
       const Uint32 mask = virtual_key == 1   ? SDL_BUTTON_LMASK
@@ -304,22 +280,22 @@ class SdlBackend : public Backend {
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            focus_lost_ = true;
+            state_.focus_lost = true;
             send(Kind::FocusLost);
             return;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focus_lost_ = false;
+            state_.focus_lost = false;
             send(Kind::FocusGained);
             return;
           case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
+            state_.minimised = true;
             send(Kind::Minimised);
             return;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
             repaint_ = true;
-            if (minimised_) {
-              minimised_ = false;
+            if (state_.minimised) {
+              state_.minimised = false;
               send(Kind::Restored);
             }
             return;
@@ -400,11 +376,9 @@ class SdlBackend : public Backend {
   int logical_h_ = 0;
   Surface shown_;
   bool repaint_ = true;
-  bool focus_lost_ = false;
-  bool minimised_ = false;
+  WindowState state_;  // focus, minimised and scripted held keys
   std::int64_t frames_ = 0;
   InputScript script_;
-  std::set<int> scripted_held_;
 };
 
 }  // namespace
