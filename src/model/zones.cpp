@@ -68,6 +68,14 @@ int EffectiveTracking(const ViduzirRecord& breeder, bool skip_bravado, bool skip
   return static_cast<int>(tracking);
 }
 
+float TravelTimeFactor(const ModelState& model, int zone, int slot) {
+  return TravelTimeFactor(BreederInSlot(model, slot), zone);
+}
+
+int EffectiveTracking(const ModelState& model, int slot, bool skip_bravado, bool skip_ship) {
+  return EffectiveTracking(BreederInSlot(model, slot), skip_bravado, skip_ship);
+}
+
 int PickZoneBackdrop(Dice& dice, int zone) {
   const std::string_view list = ZoneBackdropList(zone);
   if (list.empty()) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/map_grid.h"
+#include "model/model_state.h"
 #include "model/records/viduzir_record.h"
 #include "util/dice.h"
 
@@ -22,11 +23,15 @@ int WorldRingDistance(int x, int y);
 // damage; on land 2 on horseback, else 1, or 0.5 when injured; rough
 // terrain halves it and very rough terrain quarters it.
 float TravelTimeFactor(const ViduzirRecord& breeder, int zone);
+// The same for the breeder of slot 1..8.
+float TravelTimeFactor(const ModelState& model, int zone, int slot);
 
 // The breeder's tracking percentage: the Tracking skill with its optical
 // aids, scaled by Seafaring while on board ship on the world map (unless
 // skip_ship) and by Bravado (unless skip_bravado). Not clamped.
 int EffectiveTracking(const ViduzirRecord& breeder, bool skip_bravado, bool skip_ship);
+// The same for the breeder of slot 1..8; also the breeder's sight radius.
+int EffectiveTracking(const ModelState& model, int slot, bool skip_bravado, bool skip_ship);
 
 // A backdrop picture of the zone, picked uniformly from its list; 0 for a
 // zone without one (then no roll is made).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "model/world_state.h"
 #include "platform/audio_system.h"
 #include "platform/platform.h"
 #include "ui/ui_state.h"
@@ -41,6 +42,8 @@ struct Game {
   Dice dice;
   // The settings, the eight breeder slots and the career in play.
   ModelState model;
+  // The world map, the town in play and its characters' sprites.
+  WorldState world;
   UiState ui;  // text state, fonts, saved screens, menu list, built-in pictures
   GameSeams seams;
 };

@@ -108,6 +108,13 @@ TEST(EffectiveTracking, OpticsShipAndBravado) {
   EXPECT_EQ(EffectiveTracking(breeder, false, false), 56);  // 113 x 0.5 = 56.5 -> 56
   breeder.Tracking = 103;
   EXPECT_EQ(EffectiveTracking(breeder, false, false), 58);  // 57.5 -> 58
+
+  // By breeder slot, as the screens and the world loop ask.
+  ModelState model;
+  model.Careers[6] = breeder;
+  EXPECT_EQ(EffectiveTracking(model, 6, false, false), 58);
+  EXPECT_FLOAT_EQ(TravelTimeFactor(model, 40, 6), 2.0f);  // on board ship
+  EXPECT_THROW(EffectiveTracking(model, 9, false, false), GameError);
 }
 
 TEST(ZoneTables, SetsClimateMusicFishingAndBackdrops) {

@@ -12,6 +12,9 @@ int InspectBreed(std::span<char* const> args);
 int InspectConfig(std::span<char* const> args);
 int InspectCareer(std::span<char* const> args);
 int InspectKennel(std::span<char* const> args);
+int InspectTown(std::span<char* const> args);
+int InspectWorld(std::span<char* const> args);
+int InspectNpc(std::span<char* const> args);
 int InspectMove(std::span<char* const> args);
 int InspectMoves(std::span<char* const> args);
 

@@ -6,6 +6,9 @@
 //   kibbix-inspect config <file>    a settings file (Config.dat)
 //   kibbix-inspect career <file>    a careers file (Career.dat)
 //   kibbix-inspect kennel <file>    a kennel file (Kennel.dat)
+//   kibbix-inspect town <file>      a town map or saved town copy
+//   kibbix-inspect world <x1> <y1> <x2> <y2> [<file>]   cells of the world map
+//   kibbix-inspect npc <file>       a town character (gmdat\npc)
 //   kibbix-inspect move <NAME>      every field of a move's record
 //   kibbix-inspect moves            every catalogued move, one block each
 //
@@ -30,6 +33,9 @@ constexpr const char* kUsage =
     "       kibbix-inspect config <Config.dat>\n"
     "       kibbix-inspect career <Career.dat>\n"
     "       kibbix-inspect kennel <Kennel.dat>\n"
+    "       kibbix-inspect town <map file>\n"
+    "       kibbix-inspect world <x1> <y1> <x2> <y2> [<world.dat>]\n"
+    "       kibbix-inspect npc <character file>\n"
     "       kibbix-inspect move <NAME>\n"
     "       kibbix-inspect moves\n";
 
@@ -43,6 +49,9 @@ constexpr Subcommand kSubcommands[] = {
     {"config", InspectConfig},
     {"career", InspectCareer},
     {"kennel", InspectKennel},
+    {"town", InspectTown},
+    {"world", InspectWorld},
+    {"npc", InspectNpc},
     {"move", InspectMove},
     {"moves", InspectMoves},
 };

@@ -1,0 +1,86 @@
+// kibbix-inspect on map and character files: what it shows of the seed
+// files and how it refuses a file cut short.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/map_files.h"
+#include "util/temp_folder.h"
+
+namespace kv {
+namespace {
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+ToolRun Inspect(const std::string& arguments) {
+  const std::string command = std::string(KV_KIBBIX_INSPECT) + " " + arguments + " 2>&1";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t read = 0;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Seed(const std::string& name) {
+  return std::string(KV_MODEL_CORPUS_DIR) + "/" + name;
+}
+
+TEST(KibbixInspectMaps, ShowsTownsWorldCellsAndCharacters) {
+  testing::TempFolder temp;
+  WorldCells world;
+  world.At(2, 3) = {5, 12, "TOWN Jasper"};
+  world.At(3, 3) = {47, 0, ""};
+  const std::vector<std::uint8_t> bytes = EncodeWorldMap(world);
+  const auto world_file = temp.path() / "world.dat";
+  std::ofstream(world_file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+
+  struct Case {
+    std::string arguments;
+    int exit_code;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"town " + Seed("town_map/exact_characters_and_texts"),
+       0,
+       {"title \"Port Ulm                      \"", "music 14",
+        "(1, 1) tile 118, character 0, text \"START UP\"", "(50, 1) tile 2, character 4, text \"\"",
+        "(50, 50) tile -3, character 32767, text \"TALK 50,50\"", "5 cells with a character"}},
+      {"town " + Seed("town_map/saved_copy_with_old_tail"), 0, {"8 bytes after the title"}},
+      {"town " + Seed("town_map/cut_in_title"), 1, {"is cut short", "the title"}},
+      {"world 3 3 2 3 " + world_file.string(),
+       0,
+       {"(2, 3) tile 5, zone 12 (in play 12), text \"TOWN Jasper\"",
+        "(3, 3) tile 47, zone 0 (in play 9), text \"\""}},
+      {"world 0 1 2 2 " + world_file.string(), 2, {"not a world cell coordinate"}},
+      {"npc " + Seed("npc/exact_two_kibbix"),
+       0,
+       {"Name: \"Old Tam\"", "Sprite: 17", "Kibbix 1:", "Breed: 4 (HEESQUEE)", "Kibbix 2:"}},
+      {"npc " + Seed("npc/exact_empty_hands"), 0, {"Kibbix 1 (none: Breed 0):"}},
+      {"npc " + Seed("npc/cut_before_sprite"), 1, {"cut short"}},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Inspect(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.arguments << "\n" << run.output;
+    for (const std::string& line : c.expected) {
+      EXPECT_NE(run.output.find(line), std::string::npos) << c.arguments << ": no " << line << "\n"
+                                                          << run.output.substr(0, 2000);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv
