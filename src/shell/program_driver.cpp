@@ -5,6 +5,9 @@
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
 #include "shell/front_end.h"
+#include "shell/loading_stand_in.h"
+#include "shell/script_stand_ins.h"
+#include "shell/update_check.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
@@ -39,13 +42,22 @@ void ReportUnexpectedError(Game& game, const GameError& error) {
   ShutdownDirectX(p);
 }
 
-void RunProgram(Game& game) {
+void RunProgram(Game& game, FrontEnd& front) {
   try {
-    RunFrontEnd(game);
+    InstallScriptStandIns(game);
+    LoadFrontEndDataStandIn(game, front);
+    if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
+    game.model.CurrentSlot = 0;
+    RunFrontEnd(game, front);
   } catch (const GameError& error) {
     ReportUnexpectedError(game, error);
     throw ProgramExit{1};
   }
+}
+
+void RunProgram(Game& game) {
+  FrontEnd front;
+  RunProgram(game, front);
 }
 
 }  // namespace kv

@@ -5,11 +5,17 @@
 namespace kv {
 
 struct Game;
+struct FrontEnd;
 class GameError;
 
-// The program driver: loading, the front end and everything below it. A
-// failure anywhere below ends the run through the one error report.
-void RunProgram(Game& game);
+// The program driver: loading, the update check when the settings ask for
+// it, the logo and the title screen with everything below it. It never
+// returns: the run ends through ProgramExit (the main menu's Quit, a refused
+// update, or a failure anywhere below, after the one error report) or
+// QuitRequested (the window closed).
+[[noreturn]] void RunProgram(Game& game, FrontEnd& front);
+// The same with the front end this build is configured with.
+[[noreturn]] void RunProgram(Game& game);
 
 // The text of the "Unexpected Error!" report for a failure number, its line
 // breaks as carriage returns.

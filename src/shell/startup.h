@@ -10,8 +10,9 @@ struct Game;
 // folder come before a Game exists (see main.cpp).
 void StartUp(Game& game);
 
-// The window becomes active: the pointer is hidden and the driver runs.
-void Activate(Game& game);
+// The window becomes active: the pointer is hidden and the driver runs; it
+// never returns (see RunProgram).
+[[noreturn]] void Activate(Game& game);
 
 // Seconds since midnight by the local clock: the seed of a run.
 unsigned SecondsSinceMidnight();

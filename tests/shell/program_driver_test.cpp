@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 #include "platform/headless_backend.h"
 #include "platform/program_end.h"
-#include "shell/front_end.h"
+#include "shell/front_end_fixture.h"
 #include "shell/program_driver.h"
 #include "shell/startup.h"
+#include "shell/test_update_server.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 
-namespace kv {
+namespace kv::testing {
 namespace {
 
 struct ShellFixture {
@@ -52,34 +54,85 @@ TEST(UnexpectedErrorReport, GivesTheDesktopBackAndShowsTheBox) {
   EXPECT_NE(f.device.Messages()[0].text.find("(#53)!"), std::string::npos);
 }
 
-TEST(StartUp, ShowsTheGameAtItsOwnSizeWithThePointerHidden) {
+TEST(RunProgram, AMissingDataFileEndsTheRunThroughTheReport) {
   ShellFixture f;
-  f.game.platform.Input.CursorShown = true;
+  TempFolder empty;
+  std::filesystem::create_directories(empty.path() / "gmdat" / "sdf");
+  f.game.data = DataFolder(empty.path() / "gmdat");
   StartUp(f.game);
-  EXPECT_EQ(f.game.platform.DisplayWidth, 640);
-  EXPECT_EQ(f.game.platform.DisplayHeight, 480);
-  EXPECT_EQ(f.game.platform.DesktopWidth, 1920);
-  EXPECT_GT(f.game.platform.QpcFrequency, 0);
-  f.device.Script().AddKey(3, 27);
-  Activate(f.game);  // returns once the front end is left
-  EXPECT_FALSE(f.device.PointerShown());
-  EXPECT_GE(f.device.FramesPresented(), 3);
-  // The waiting frame names the game in white letters on its panel.
-  const Surface& frame = f.device.LastFrame();
-  int white = 0;
-  for (int y = 205; y < 275; ++y)
-    for (int x = 175; x < 465; ++x) white += frame.Pixel(x, y) == 0xFFFFFF;
-  EXPECT_GT(white, 200);
+  const ProgramExit exit = RunUntilExit([&] { RunProgram(f.game); });
+  EXPECT_EQ(exit.code, 1);
+  ASSERT_EQ(f.device.Messages().size(), 1u);
+  EXPECT_NE(f.device.Messages()[0].text.find("(#53)!"), std::string::npos);
+  EXPECT_FALSE(f.device.GameDisplayShown());
 }
 
 TEST(RunProgram, ClosingTheWindowUnwindsToTheCaller) {
-  ShellFixture f;
-  StartUp(f.game);
+  FrontEndFixture f;
   InputEvent quit;
   quit.kind = InputEvent::Kind::Quit;
   f.device.Script().Add(2, quit);
-  EXPECT_THROW(RunProgram(f.game), QuitRequested);
+  EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
+}
+
+// From start-up to Quit as a player goes: the logo skipped, the title, the
+// main menu's Quit. The settings and careers are saved and the desktop is
+// given back.
+TEST(StartUpAndActivate, TheFrontEndRunsUntilQuitWhichSavesAndEnds) {
+  FrontEndFixture f;
+  f.game.platform.Input.CursorShown = true;
+  // The update check is switched off, so no server is asked.
+  f.WriteCareers({"", "Cora"}, {0, 60});
+  WriteFileAtomically(f.Gmdat() / "sdf" / "Config.dat",
+                      EncodeSettingsFile({1, ConfigRecord{kConfigValid, kFalse, 0, 45}}));
+  Player player(f.device);
+  player.When(
+      "the logo", [] { return true; }, [&] { player.Keys({13}); });
+  player.When(
+      "the title", [&] { return f.game.audio.current_music_file() == "gmdat\\thm\\41.dat"; },
+      [&] {
+        EXPECT_EQ(f.game.model.CurrentSlot, 0);
+        EXPECT_FALSE(f.device.PointerShown());
+        player.Keys({13});
+      });
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); },
+      [&] {
+        player.Keys({38, 13});
+      });  // up to Quit
+  const ProgramExit exit = RunUntilExit([&] { Activate(f.game); });
+  EXPECT_EQ(exit.code, 0);
+  EXPECT_TRUE(player.Finished()) << player.Waiting();
+
+  EXPECT_EQ(f.SavedSettings(), (SettingsFile{1, ConfigRecord{kConfigValid, kFalse, 0, 45}}));
+  EXPECT_EQ(f.SavedCareers()[2].Name, "Cora");
+  EXPECT_EQ(f.SavedCareers()[1].Name, "(EMPTY)");
+  EXPECT_FALSE(f.device.GameDisplayShown());
+  EXPECT_EQ(f.device.DevicesClosed(), 1);
+  EXPECT_TRUE(f.device.WindowHidden());
+  EXPECT_TRUE(f.device.PointerShown());
+  EXPECT_TRUE(f.device.Messages().empty());
+}
+
+// The check runs once at start when the settings ask for it, and not at all
+// when they do not.
+TEST(RunProgram, AsksForTheCurrentVersionOnlyWhenTheSettingsSaySo) {
+  for (const bool check : {true, false}) {
+    SCOPED_TRACE(check);
+    TestUpdateServer server({.blocks = {OwnVersionTag()}});
+    FrontEndFixture f;
+    WriteFileAtomically(f.Gmdat() / "sdf" / "Config.dat",
+                        EncodeSettingsFile({1, ConfigRecord{kConfigValid, ToTruth(check), 0, 60}}));
+    f.front.Updates = server.Server();
+    InputEvent quit;
+    quit.kind = InputEvent::Kind::Quit;
+    f.device.Script().Add(3, quit);
+    EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
+    server.Stop();
+    EXPECT_EQ(server.Connections(), check ? 1 : 0);
+    EXPECT_EQ(f.game.model.CurrentSlot, 0);
+  }
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::testing

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/records/viduzir_record.h"
+
+namespace kv {
+
+struct Game;
+struct FrontEnd;
+
+// Portraits of character creation.
+inline constexpr int kFemalePortrait = 1;
+inline constexpr int kMalePortrait = 2;
+
+// The record of a new career: every starting value of a breeder, named from
+// the typed name (title-cased) with the chosen portrait.
+ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait);
+
+// The CREATE CHARACTER screen over the screen found at entry: the player
+// picks a portrait (Left and Right, or the pointer) and types a name (at
+// most 12 letters; a name a career slot bears, letter for letter, is
+// refused). Returns the new breeder, or a blank record named "(EMPTY)" when
+// the player cancels with Escape. With restore_screen the screen found at
+// entry is put back on GFXPage (not shown) before returning.
+ViduzirRecord CreateCharacter(Game& game, FrontEnd& front, bool restore_screen);
+
+}  // namespace kv

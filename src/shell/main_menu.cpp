@@ -1,0 +1,248 @@
+#include "shell/main_menu.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "model/careers.h"
+#include "model/careers_file.h"
+#include "platform/display_mode.h"
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "shell/character_creation.h"
+#include "shell/credits.h"
+#include "shell/front_end.h"
+#include "shell/intro_story.h"
+#include "shell/music_cues.h"
+#include "shell/soundtrack_player.h"
+#include "ui/dialogs.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/menus.h"
+#include "ui/screen_transition.h"
+#include "ui/sound.h"
+#include "ui/text_panel.h"
+#include "ui/widget_sound.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBackEntry = 5;  // of the career-slot menu
+
+enum class MenuShown { kMain, kCareers, kExtras, kLeft };
+
+// The question panels sit where a script's sign does, along the bottom.
+TextPanelOptions QuestionPanel(bool bold) {
+  return {.fill = Rgb(85, 0, 102),
+          .border = Rgb(255, 255, 255),
+          .bold = bold,
+          .mask_op = rop::kSrcPaint,
+          .glyph_op = 0,
+          .centre = true};
+}
+
+bool IsFreeSlot(const ViduzirRecord& breeder) {
+  return breeder.Name == kFreeSlotName;
+}
+
+void StartMenuMusic(Game& game) {
+  PlayMusic(game, "gmdat\\thm\\2.dat", true);
+}
+
+class MainMenu {
+ public:
+  MainMenu(Game& game, FrontEnd& front) : game_(game), front_(front), p_(game.platform) {}
+
+  void Run() {
+    Enter();
+    for (;;) {
+      switch (shown_) {
+        case MenuShown::kMain:
+          MainMenuStep();
+          break;
+        case MenuShown::kCareers:
+          CareersStep();
+          break;
+        case MenuShown::kExtras:
+          ExtrasStep();
+          break;
+        case MenuShown::kLeft:
+          return;
+      }
+    }
+  }
+
+ private:
+  // At the start, and again whenever play has ended.
+  void Enter() {
+    LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
+    StartMenuMusic(game_);
+    FillScreen(p_, 0, false, 0.04f);
+    PlayGrowl(game_);
+    highlight_ = 1;
+    shown_ = MenuShown::kMain;
+  }
+
+  void MainMenuStep() {
+    auto& text = game_.ui.Menu.MenuText;
+    text[1] = "Career";
+    text[2] = "Options";
+    text[3] = "Quit";
+    switch (ShowTitleMenu(game_, 3, highlight_)) {
+      case 0:
+        FillScreen(p_, 0, false, 0.04f);
+        shown_ = MenuShown::kLeft;
+        break;
+      case 1:
+        highlight_ = 1;
+        shown_ = MenuShown::kCareers;
+        break;
+      case 2:
+        highlight_ = 1;
+        shown_ = MenuShown::kExtras;
+        break;
+      case 3:
+        Quit();
+    }
+  }
+
+  void CareersStep() {
+    auto& text = game_.ui.Menu.MenuText;
+    auto& help = game_.ui.Menu.MenuHelp;
+    for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
+      const ViduzirRecord& breeder = game_.model.Careers[slot];
+      text[slot] = breeder.Name;
+      help[slot] = breeder.PlayTime < 1
+                       ? std::string(kNewCareerHelp)
+                       : DurationText(breeder.PlayTime, DurationUnit::Hour, DurationUnit::Hour);
+    }
+    text[kBackEntry] = "Back";
+    help[kBackEntry] = "";
+    const int result =
+        ShowTitleMenu(game_, kBackEntry, highlight_, {.allow_delete = true, .show_help = true});
+    highlight_ = std::abs(result);
+    if (result == 0 || result == kBackEntry) {
+      highlight_ = 1;
+      shown_ = MenuShown::kMain;
+    } else if (result < 0) {
+      DeleteCareer(-result);
+    } else {
+      game_.model.CurrentSlot = static_cast<std::int16_t>(result);
+      if (IsFreeSlot(game_.model.Careers[result]))
+        NewCareer(result);
+      else
+        ContinueCareer();
+    }
+  }
+
+  void NewCareer(int slot) {
+    game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
+    if (AskYesNo(game_, 455) != kYes) return;
+    game_.model.Careers[slot] = CreateCharacter(game_, front_, false);
+    if (IsFreeSlot(game_.model.Careers[slot])) return;
+    ShowMouseCursor(p_, false);
+    ScreenTransition(game_, 0, false);
+    PlaySound(game_, "gmdat\\sfx\\msc\\howl.dat");
+    FadeOutMusic(game_);
+    // The intro story counts as play time.
+    front_.SessionClock = PerformanceCounter(p_);
+    PlayIntroStory(game_, front_);
+    front_.World.prepare_starting_town(game_, front_);
+    Play();
+  }
+
+  void ContinueCareer() {
+    ScreenTransition(game_, 0, false);
+    FadeOutMusic(game_);
+    front_.SessionClock = PerformanceCounter(p_);
+    Play();
+  }
+
+  void Play() {
+    front_.World.run_world_loop(game_, front_);
+    game_.model.CurrentSlot = 0;
+    Enter();
+  }
+
+  void DeleteCareer(int slot) {
+    DrawTextPanel(game_,
+                  "Are you sure you want to delete all saved data for " +
+                      game_.model.Careers[slot].Name + "?",
+                  2, 358, 635, 119, QuestionPanel(true));
+    if (AskYesNo(game_, 455) == kYes) {
+      ClearCareerSlot(game_.model, game_.data, slot);
+      SaveCareers(game_.model, game_.data);
+      ShowMessage(game_, "Player " + NumberText(slot) + " Deleted!");
+      PlayWidgetSound(game_, ui_sound::kSplut);
+    } else {
+      PlayWidgetSound(game_, ui_sound::kMove);
+    }
+    highlight_ = slot;
+  }
+
+  void ExtrasStep() {
+    auto& text = game_.ui.Menu.MenuText;
+    text[1] = "Credits";
+    text[2] = "Soundtrack";
+    text[3] =
+        std::string("Updates (") + (game_.model.GameConfig.AutoUpdateCheck ? "On" : "Off") + ")";
+    text[4] = "Back";
+    switch (ShowTitleMenu(game_, 4, highlight_)) {
+      case 0:
+        PlayWidgetSound(game_, ui_sound::kBack);
+        [[fallthrough]];
+      case 4:
+        highlight_ = 3;
+        shown_ = MenuShown::kMain;
+        break;
+      case 1:
+        ScreenTransition(game_, 0, false);
+        FadeOutMusic(game_);
+        ShowCredits(game_);
+        LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
+        StartMenuMusic(game_);
+        FillScreen(p_, 0, false, 0.04f);
+        PlayGrowl(game_);
+        highlight_ = 1;
+        break;
+      case 2:
+        FadeOutMusic(game_);
+        ShowSoundtrackPlayer(game_);
+        StartMenuMusic(game_);
+        highlight_ = 2;
+        break;
+      case 3:
+        DrawTextPanel(game_, "Automatically check for updates on game start?", 20, 345, 600, 120,
+                      QuestionPanel(false));
+        game_.model.GameConfig.AutoUpdateCheck = ToTruth(AskYesNo(game_, 455) == kYes);
+        highlight_ = 3;
+        break;
+    }
+  }
+
+  [[noreturn]] void Quit() {
+    ScreenTransition(game_, 0, false);
+    FadeOutMusic(game_);
+    SaveCareers(game_.model, game_.data);
+    SetDisplayMode(p_, p_.DesktopWidth, p_.DesktopHeight);
+    ShutdownDirectX(p_);
+    HideMainWindow(p_);
+    ShowMouseCursor(p_, true);
+    throw ProgramExit{0};
+  }
+
+  Game& game_;
+  FrontEnd& front_;
+  Platform& p_;
+  MenuShown shown_ = MenuShown::kMain;
+  int highlight_ = 1;  // shared by the three menus
+};
+
+}  // namespace
+
+void ShowMainMenu(Game& game, FrontEnd& front) {
+  MainMenu(game, front).Run();
+}
+
+}  // namespace kv
