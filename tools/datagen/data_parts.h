@@ -23,4 +23,16 @@ void MakeCreditsPicture(const SourceFolder& sources, OutputFolder& out);
 void MakeIntroPicture(const SourceFolder& sources, OutputFolder& out);
 void MakeGamePicture(const SourceFolder& sources, OutputFolder& out);
 
+// The kibbix sprite sheets under pxl\kib\Default: one per lineage (in two
+// halves), the barding sheets under bdg and the chrysalis sheet 0.dat.
+void MakeKibbixSheetsFirstHalf(const SourceFolder& sources, OutputFolder& out);
+void MakeKibbixSheetsSecondHalf(const SourceFolder& sources, OutputFolder& out);
+void MakeBardingAndChrysalisSheets(const SourceFolder& sources, OutputFolder& out);
+
+// The breeders' portraits under pxl\ptt\Default (Player.dat, NPC.dat).
+void MakePortraitPictures(const SourceFolder& sources, OutputFolder& out);
+
+// The item pictures under pxl\itm\Default.
+void MakeItemPictures(const SourceFolder& sources, OutputFolder& out);
+
 }  // namespace kv::datagen

@@ -24,9 +24,18 @@ std::string SourceFolder::ReadText(const std::filesystem::path& relative) const 
 
 std::vector<DataPart> AllDataParts() {
   return {
-      {"authored", MakeAuthoredFiles}, {"sounds", MakeSoundFiles},  {"music", MakeMusicFiles},
-      {"title", MakeTitlePicture},     {"intro", MakeIntroPicture}, {"game", MakeGamePicture},
+      {"authored", MakeAuthoredFiles},
+      {"sounds", MakeSoundFiles},
+      {"music", MakeMusicFiles},
+      {"title", MakeTitlePicture},
+      {"intro", MakeIntroPicture},
+      {"game", MakeGamePicture},
       {"credits", MakeCreditsPicture},
+      {"kibbix-a", MakeKibbixSheetsFirstHalf},
+      {"kibbix-b", MakeKibbixSheetsSecondHalf},
+      {"barding", MakeBardingAndChrysalisSheets},
+      {"portraits", MakePortraitPictures},
+      {"items", MakeItemPictures},
   };
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/surface.h"
+
+namespace kv {
+
+// The built-in pictures of move effects and talent icons, which come with
+// the program rather than from the data folder. Each call makes a new
+// surface; keep it for the run.
+
+// MoveGFX, 317 x 170: the effect overlays of the match screen and of the
+// sprite renderer. A masked cell is drawn with its mask (SRCAND: black where
+// the cell shows) and then its picture (SRCPAINT: black outside the figure).
+//   blood frame f = 0..4: picture (0, 23f), mask (49, 23f), 48 x 22;
+//   spit frame f: picture (98, 23f), with the blood mask;
+//   star shape s = 0, 1 in colour c = 0..3: picture (10c, 115 + 12s),
+//   mask (40, 115 + 12s), 9 x 11;
+//   fireball frame s = 0, 1: picture (50 + 12s, 115), mask (50 + 12s, 125),
+//   11 x 9;
+//   spine colour v = 1..11: picture (12v, 139), mask (0, 139), 11 x 9;
+//   web: (147, 0), 169 x 169, light threads on black, drawn by OR alone.
+Surface MakeMoveGfx();
+
+// TalentIconPics, 275 x 22: talent k = 1..25 has its 10 x 10 colour icon at
+// (11(k - 1), 0), black outside the shape, and its mask at (11(k - 1), 11),
+// the shape black on white. Numbers 15 and 18 belong to no talent and are
+// empty (a white mask, a black icon).
+Surface MakeTalentIconPics();
+
+}  // namespace kv

@@ -1,0 +1,126 @@
+// The built-in move-effect sheet and talent icons that kv_ui compiles in:
+// the cells the match screen, the sprite renderer and the talent icon row
+// read, with masks that keep the background where the figure is not.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "effect_pictures.h"
+#include "ui/builtin_effect_pictures.h"
+
+namespace kv {
+namespace {
+
+constexpr Colour kBlack = 0;
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
+struct MaskedCell {
+  const char* name;
+  int picture_x, picture_y, mask_x, mask_y, width, height;
+};
+
+// The mask is black where the cell shows and white elsewhere; the picture
+// is black outside the figure. Returns the figure's area.
+int CheckMaskedCell(const Surface& sheet, const MaskedCell& c) {
+  SCOPED_TRACE(c.name);
+  int area = 0;
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      const Colour m = sheet.Pixel(c.mask_x + x, c.mask_y + y);
+      EXPECT_TRUE(m == kBlack || m == kWhite) << x << "," << y;
+      if (m == kWhite) {
+        EXPECT_EQ(sheet.Pixel(c.picture_x + x, c.picture_y + y), kBlack) << x << "," << y;
+      } else {
+        ++area;
+      }
+    }
+  return area;
+}
+
+TEST(MoveEffectSheet, CellsSitWhereTheEffectsCutThem) {
+  const Surface sheet = MakeMoveGfx();
+  ASSERT_EQ(sheet.width(), 317);
+  ASSERT_EQ(sheet.height(), 170);
+  // Blood runs further down frame by frame; spit shares the blood's mask.
+  int last = 0;
+  for (int f = 0; f < 5; ++f) {
+    const int blood = CheckMaskedCell(sheet, {"blood", 0, 23 * f, 49, 23 * f, 48, 22});
+    CheckMaskedCell(sheet, {"spit", 98, 23 * f, 49, 23 * f, 48, 22});
+    if (f >= 2) {
+      EXPECT_GT(blood, last) << "frame " << f;
+    }
+    last = blood;
+  }
+  for (int s = 0; s < 2; ++s) {
+    for (int c = 0; c < 4; ++c)
+      EXPECT_GT(CheckMaskedCell(sheet, {"star", 10 * c, 115 + 12 * s, 40, 115 + 12 * s, 9, 11}),
+                20);
+    EXPECT_GT(CheckMaskedCell(sheet, {"fireball", 50 + 12 * s, 115, 50 + 12 * s, 125, 11, 9}), 25);
+  }
+  for (int v = 1; v <= 11; ++v)
+    EXPECT_GT(CheckMaskedCell(sheet, {"spine", 12 * v, 139, 0, 139, 11, 9}), 15);
+  // The star colours differ from each other.
+  std::set<Colour> star_colours;
+  for (int c = 0; c < 4; ++c) star_colours.insert(sheet.Pixel(10 * c + 4, 115 + 7));
+  EXPECT_EQ(star_colours.size(), 4u);
+}
+
+TEST(MoveEffectSheet, TheWebIsLightThreadsOnBlackAndItsCornerServesTheBackView) {
+  const Surface sheet = MakeMoveGfx();
+  auto threads = [&](int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) n += (sheet.Pixel(x, y) & 0xFF) > 100;
+    return n;
+  };
+  const int whole = threads(147, 0, 169, 169);
+  EXPECT_GT(whole, 169 * 169 / 10);
+  EXPECT_LT(whole, 169 * 169 / 2) << "the web is mostly holes";
+  // The back view ORs the 85 x 85 corner at (231, 0).
+  EXPECT_GT(threads(231, 0, 85, 85), 85 * 85 / 12);
+  // Threads only ever brighten: nothing in the web is coloured.
+  for (int y = 0; y < 169; ++y)
+    for (int x = 147; x < 316; ++x) {
+      const Colour c = sheet.Pixel(x, y);
+      EXPECT_LE(std::abs(static_cast<int>(c & 0xFF) - static_cast<int>((c >> 16) & 0xFF)), 12);
+    }
+}
+
+TEST(TalentIcons, EveryTalentHasItsIconAndMask) {
+  const Surface icons = MakeTalentIconPics();
+  ASSERT_EQ(icons.width(), 275);
+  ASSERT_EQ(icons.height(), 22);
+  std::set<std::vector<Colour>> seen;
+  for (int k = 1; k <= 25; ++k) {
+    SCOPED_TRACE("talent " + std::to_string(k));
+    int area = 0;
+    std::vector<Colour> icon;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const Colour m = icons.Pixel(11 * (k - 1) + x, 11 + y);
+        const Colour c = icons.Pixel(11 * (k - 1) + x, y);
+        ASSERT_TRUE(m == kBlack || m == kWhite);
+        if (m == kWhite) {
+          ASSERT_EQ(c, kBlack) << "colour outside the shape at " << x << "," << y;
+        }
+        area += m == kBlack;
+        icon.push_back(c);
+      }
+    if (k == 15 || k == 18) {
+      EXPECT_EQ(area, 0) << "no talent has this number";
+    } else {
+      EXPECT_GT(area, 18);
+      EXPECT_TRUE(seen.insert(icon).second) << "two talents share an icon";
+    }
+  }
+}
+
+TEST(BuiltInEffectPictures, TheCompiledPicturesAreTheGeneratorsDrawings) {
+  // kv_ui carries what the generator draws now, not an older drawing.
+  EXPECT_EQ(MakeMoveGfx().Pixels(), datagen::DrawMoveEffectSheet().Pixels());
+  EXPECT_EQ(MakeTalentIconPics().Pixels(), datagen::DrawTalentIconSheet().Pixels());
+}
+
+}  // namespace
+}  // namespace kv

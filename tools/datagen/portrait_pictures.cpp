@@ -1,0 +1,350 @@
+#include <array>
+#include <cmath>
+
+#include "data_parts.h"
+#include "masked_figure.h"
+#include "picture_output.h"
+#include "portrait_pictures.h"
+
+namespace kv::datagen {
+
+namespace {
+
+constexpr int kCell = 101;  // a 100 x 100 portrait and a gap
+constexpr Colour kBlack = 0;
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
+enum class Hair { Short, Long, Ponytail, Bald, Bun, Curly };
+enum class Hat { None, Cap, Wide, Helmet, Straw, Hood, Bandana };
+
+struct Person {
+  Rgbf skin, hair, clothes, trim, eyes;
+  Hair hair_style = Hair::Short;
+  Hat hat = Hat::None;
+  Rgbf hat_colour{};
+  bool beard = false, moustache = false, glasses = false, freckles = false, apron = false;
+  float age = 0;    // 0 young .. 1 old: wrinkles, greyer brows
+  float width = 1;  // of the face
+  float smile = 0.5f;
+};
+
+const Rgbf kInk = Rgbf8(34, 24, 30);
+
+Rgbf Darker(Rgbf c, float f = 0.72f) {
+  return Scale(c, f);
+}
+
+// A head-and-shoulders bust facing a little to the left, as the speech box
+// and the character creation show them.
+void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
+  const Point head{50, 45};
+  const float hx = 20 * p.width, hy = 24;
+  const float outline = 1.3f;
+
+  // Shoulders and clothes.
+  const Paint cloth = ink(VerticalRamp(70, p.clothes, 100, Darker(p.clothes, 0.7f)));
+  c.FillEllipse({50, 104}, 44 + outline, 30 + outline, ink(kInk));
+  c.FillEllipse({50, 104}, 44, 30, cloth);
+  if (p.apron) c.FillRect(34, 82, 66, 100, ink(Rgbf8(240, 236, 220)));
+  // Collar or scarf.
+  c.FillPolygon({{36, 76}, {50, 90}, {64, 76}, {60, 72}, {50, 82}, {40, 72}}, ink(p.trim));
+  // Neck.
+  c.FillRect(41 - outline, 60, 59 + outline, 80, ink(kInk));
+  c.FillRect(41, 60, 59, 80, ink(Darker(p.skin, 0.85f)));
+  c.FillPolygon({{41, 72}, {50, 79}, {59, 72}, {59, 80}, {41, 80}}, ink(p.trim));
+
+  // Hair behind the head.
+  if (p.hair_style == Hair::Long) {
+    c.FillEllipse({50, 52}, hx + 7 + outline, hy + 10 + outline, ink(kInk));
+    c.FillEllipse({50, 52}, hx + 7, hy + 10, ink(p.hair));
+  }
+  if (p.hair_style == Hair::Ponytail) {
+    c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6 + outline, ink(kInk));
+    c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6, ink(p.hair));
+  }
+  if (p.hair_style == Hair::Bun) {
+    c.FillCircle({58, 18}, 9 + outline, ink(kInk));
+    c.FillCircle({58, 18}, 9, ink(p.hair));
+  }
+  // Ears.
+  for (float side : {-1.0f, 1.0f}) {
+    const Point ear{head.x + side * (hx - 1), head.y + 3};
+    c.FillEllipse(ear, 4.5f + outline, 6 + outline, ink(kInk));
+    c.FillEllipse(ear, 4.5f, 6, ink(Darker(p.skin, 0.92f)));
+  }
+  // The face, lit from the upper left.
+  c.FillEllipse(head, hx + outline, hy + outline, ink(kInk));
+  c.FillEllipse(head, hx, hy,
+                ink(RadialRamp({head.x - 6, head.y - 8}, hy * 1.6f, p.skin, Darker(p.skin, 0.8f))));
+  if (p.freckles && !ink.silhouette)
+    for (int i = 0; i < 6; ++i)
+      c.FillCircle({head.x - 12 + (i % 3) * 3.0f + (i / 3) * 17.0f, head.y + 7 + (i % 2) * 2.0f},
+                   0.7f, Solid(Darker(p.skin, 0.7f)), 0.8f);
+  // Cheeks.
+  c.FillEllipse({head.x - 11, head.y + 9}, 4, 2.6f, Solid(Rgbf8(240, 120, 120)), ink.Alpha(0.3f));
+  c.FillEllipse({head.x + 11, head.y + 9}, 4, 2.6f, Solid(Rgbf8(240, 120, 120)), ink.Alpha(0.3f));
+
+  // Hair on top.
+  switch (p.hair_style) {
+    case Hair::Bald:
+      c.FillEllipse({head.x - 6, head.y - 14}, 6, 3, Solid({1, 1, 1}), ink.Alpha(0.25f));
+      for (float side : {-1.0f, 1.0f})
+        c.FillEllipse({head.x + side * (hx - 2), head.y - 4}, 4, 7, ink(p.hair));
+      break;
+    case Hair::Curly:
+      for (int i = 0; i < 9; ++i) {
+        const float a = 3.14159f * (1.05f + 0.9f * i / 8);
+        const Point q{head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f};
+        c.FillCircle(q, 6 + outline, ink(kInk));
+      }
+      for (int i = 0; i < 9; ++i) {
+        const float a = 3.14159f * (1.05f + 0.9f * i / 8);
+        c.FillCircle({head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f}, 6,
+                     ink(p.hair));
+      }
+      break;
+    default: {
+      // A cap of hair with a fringe swept to one side.
+      std::vector<Point> top;
+      for (int i = 0; i <= 12; ++i) {
+        const float a = 3.14159f * (1.0f + i / 12.0f);
+        top.push_back({head.x + std::cos(a) * (hx + 2), head.y - 2 + std::sin(a) * (hy + 2)});
+      }
+      top.push_back({head.x + hx + 1, head.y + 4});
+      top.push_back({head.x + hx - 4, head.y - 6});
+      top.push_back({head.x + 4, head.y - 12});
+      top.push_back({head.x - 10, head.y - 8});
+      top.push_back({head.x - hx + 3, head.y - 4});
+      top.push_back({head.x - hx - 1, head.y + 4});
+      c.Stroke(top, outline, ink(kInk));
+      c.FillPolygon(top, ink(p.hair));
+      c.Stroke(
+          SmoothCurve(
+              {{head.x - 8, head.y - 20}, {head.x + 2, head.y - 16}, {head.x + 10, head.y - 12}}),
+          0.8f, Solid(Darker(p.hair, 0.7f)), ink.Alpha(0.8f));
+      break;
+    }
+  }
+
+  // Eyes, brows, nose and mouth.
+  const float eye_y = head.y + 1;
+  for (float side : {-1.0f, 1.0f}) {
+    const Point e{head.x - 2 + side * 8.5f, eye_y};
+    c.FillEllipse(e, 3.6f, 3.0f, ink(Rgbf8(250, 250, 250)));
+    c.FillCircle({e.x - 0.8f, e.y + 0.2f}, 2.0f, ink(p.eyes));
+    c.FillCircle({e.x - 0.8f, e.y + 0.2f}, 1.0f, ink(kInk));
+    c.FillCircle({e.x - 1.6f, e.y - 0.8f}, 0.6f, ink(Rgbf8(255, 255, 255)));
+    c.Stroke({{e.x - 3.8f, e.y - 1.5f}, {e.x, e.y - 3.2f}, {e.x + 3.8f, e.y - 1.5f}}, 0.7f,
+             ink(kInk));
+    const Rgbf brow = Mix(p.hair, Rgbf8(200, 200, 200), p.age * 0.7f);
+    c.StrokeLine({e.x - 4, e.y - 6 + side * 0.3f}, {e.x + 4, e.y - 6.5f - side * 0.3f}, 1.1f,
+                 ink(Darker(brow, 0.8f)));
+    if (p.glasses) {
+      c.Stroke(SmoothCurve({{e.x - 5, e.y}, {e.x, e.y - 4.5f}, {e.x + 5, e.y}, {e.x, e.y + 4.5f}},
+                           6, true),
+               0.7f, ink(Rgbf8(60, 50, 40)));
+    }
+    if (p.age > 0.5f)
+      c.StrokeLine({e.x + side * 5, e.y + 1}, {e.x + side * 7, e.y + 3}, 0.5f,
+                   Solid(Darker(p.skin, 0.6f)), ink.Alpha(0.8f));
+  }
+  if (p.glasses)
+    c.StrokeLine({head.x - 5.5f, eye_y - 1}, {head.x + 1.5f, eye_y - 1}, 0.7f,
+                 ink(Rgbf8(60, 50, 40)));
+  c.Stroke(
+      SmoothCurve(
+          {{head.x - 3, head.y + 3}, {head.x - 5, head.y + 9}, {head.x - 1.5f, head.y + 10.5f}}),
+      0.7f, Solid(Darker(p.skin, 0.6f)), ink.Alpha(1));
+  if (p.moustache || p.beard) {
+    c.FillPolygon({{head.x - 10, head.y + 15},
+                   {head.x - 2, head.y + 12},
+                   {head.x + 6, head.y + 15},
+                   {head.x + 4, head.y + 17},
+                   {head.x - 2, head.y + 15},
+                   {head.x - 8, head.y + 17}},
+                  ink(Mix(p.hair, Rgbf8(230, 230, 230), p.age * 0.8f)));
+  }
+  if (p.beard) {
+    std::vector<Point> beard = {{head.x - hx + 2, head.y + 2}, {head.x - hx + 5, head.y + 16},
+                                {head.x - 2, head.y + 30},     {head.x + hx - 5, head.y + 16},
+                                {head.x + hx - 2, head.y + 2}, {head.x + 8, head.y + 18},
+                                {head.x - 2, head.y + 21},     {head.x - 12, head.y + 18}};
+    c.Stroke(beard, outline, ink(kInk));
+    c.FillPolygon(beard, ink(Mix(p.hair, Rgbf8(230, 230, 230), p.age * 0.8f)));
+  }
+  const float s = p.smile;
+  c.Stroke(SmoothCurve({{head.x - 8, head.y + 16 - s * 2},
+                        {head.x - 2, head.y + 17 + s * 2},
+                        {head.x + 5, head.y + 16 - s * 2}}),
+           0.9f, ink(Rgbf8(130, 40, 50)));
+
+  // Hats.
+  const Rgbf hat = p.hat_colour;
+  switch (p.hat) {
+    case Hat::Cap:
+      c.FillEllipse({head.x, head.y - 15}, hx + 2 + outline, 12 + outline, ink(kInk));
+      c.FillEllipse({head.x, head.y - 15}, hx + 2, 12, ink(hat));
+      c.FillRect(head.x - hx - 2, head.y - 15, head.x + hx + 2, head.y - 7, ink(hat));
+      c.FillEllipse({head.x - 14, head.y - 8}, 14, 3.5f, ink(Darker(hat)));
+      break;
+    case Hat::Wide:
+    case Hat::Straw: {
+      const Rgbf band = p.hat == Hat::Straw ? Rgbf8(180, 60, 40) : Darker(hat, 0.5f);
+      c.FillEllipse({head.x, head.y - 12}, 38 + outline, 7 + outline, ink(kInk));
+      c.FillEllipse({head.x, head.y - 12}, 38, 7, ink(hat));
+      c.FillEllipse({head.x, head.y - 22}, 17 + outline, 13 + outline, ink(kInk));
+      c.FillEllipse({head.x, head.y - 22}, 17, 13, ink(hat));
+      c.FillRect(head.x - 17, head.y - 16, head.x + 17, head.y - 11, ink(band));
+      if (p.hat == Hat::Straw && !ink.silhouette)
+        for (int i = 0; i < 8; ++i)
+          c.StrokeLine({head.x - 34 + i * 9.0f, head.y - 15}, {head.x - 31 + i * 9.0f, head.y - 9},
+                       0.5f, Solid(Darker(hat, 0.75f)), 0.8f);
+      break;
+    }
+    case Hat::Helmet:
+      c.FillEllipse({head.x, head.y - 10}, hx + 4 + outline, 19 + outline, ink(kInk));
+      c.FillEllipse({head.x, head.y - 10}, hx + 4, 19,
+                    ink(RadialRamp({head.x - 8, head.y - 20}, 30, Rgbf8(230, 232, 240), hat)));
+      c.FillRect(head.x - hx - 4, head.y - 8, head.x + hx + 4, head.y - 4, ink(Darker(hat, 0.8f)));
+      c.FillRect(head.x - 2, head.y - 6, head.x + 2, head.y + 8, ink(Darker(hat, 0.8f)));
+      break;
+    case Hat::Hood: {
+      std::vector<Point> hood = {{head.x - hx - 9, head.y + 30}, {head.x - hx - 8, head.y - 10},
+                                 {head.x, head.y - hy - 9},      {head.x + hx + 8, head.y - 10},
+                                 {head.x + hx + 9, head.y + 30}, {head.x + hx + 2, head.y + 30},
+                                 {head.x + hx + 1, head.y - 6},  {head.x, head.y - hy - 2},
+                                 {head.x - hx - 1, head.y - 6},  {head.x - hx - 2, head.y + 30}};
+      c.Stroke(hood, outline, ink(kInk));
+      c.FillPolygon(hood, ink(hat));
+      break;
+    }
+    case Hat::Bandana:
+      c.FillEllipse({head.x, head.y - 14}, hx + 1.5f, 11, ink(hat));
+      c.FillRect(head.x - hx - 1.5f, head.y - 14, head.x + hx + 1.5f, head.y - 8, ink(hat));
+      c.FillPolygon({{head.x + hx - 2, head.y - 10},
+                     {head.x + hx + 9, head.y - 4},
+                     {head.x + hx + 6, head.y + 2}},
+                    ink(hat));
+      break;
+    case Hat::None:
+      break;
+  }
+}
+
+// The player's two breeders and the townsfolk, in portrait number order.
+Person FemaleBreeder() {
+  Person p;
+  p.skin = Rgbf8(244, 200, 164), p.hair = Rgbf8(176, 74, 36), p.clothes = Rgbf8(60, 120, 90);
+  p.trim = Rgbf8(236, 196, 80), p.eyes = Rgbf8(60, 130, 70);
+  p.hair_style = Hair::Ponytail, p.freckles = true, p.width = 0.95f, p.smile = 0.8f;
+  p.hat = Hat::Bandana, p.hat_colour = Rgbf8(200, 50, 50);
+  return p;
+}
+
+Person MaleBreeder() {
+  Person p;
+  p.skin = Rgbf8(214, 160, 120), p.hair = Rgbf8(50, 36, 30), p.clothes = Rgbf8(70, 86, 150);
+  p.trim = Rgbf8(200, 60, 50), p.eyes = Rgbf8(90, 60, 40);
+  p.hair_style = Hair::Short, p.width = 1.02f, p.smile = 0.7f;
+  p.hat = Hat::Cap, p.hat_colour = Rgbf8(226, 150, 40);
+  return p;
+}
+
+std::array<Person, 8> Townsfolk() {
+  std::array<Person, 8> t;
+  // 1 an old kennel keeper with a beard
+  t[0].skin = Rgbf8(236, 190, 160), t[0].hair = Rgbf8(150, 140, 130),
+  t[0].clothes = Rgbf8(120, 80, 50);
+  t[0].trim = Rgbf8(90, 130, 70), t[0].eyes = Rgbf8(70, 90, 140), t[0].hair_style = Hair::Bald;
+  t[0].beard = true, t[0].age = 0.9f, t[0].width = 1.05f;
+  // 2 a shopkeeper with her hair up and an apron
+  t[1].skin = Rgbf8(250, 214, 184), t[1].hair = Rgbf8(110, 60, 40),
+  t[1].clothes = Rgbf8(170, 70, 90);
+  t[1].trim = Rgbf8(250, 240, 230), t[1].eyes = Rgbf8(100, 70, 40), t[1].hair_style = Hair::Bun;
+  t[1].apron = true, t[1].smile = 0.9f, t[1].width = 0.95f;
+  // 3 a fisherman in a wide hat
+  t[2].skin = Rgbf8(200, 146, 110), t[2].hair = Rgbf8(70, 60, 50),
+  t[2].clothes = Rgbf8(240, 200, 60);
+  t[2].trim = Rgbf8(60, 80, 120), t[2].eyes = Rgbf8(40, 40, 40), t[2].moustache = true,
+  t[2].age = 0.5f;
+  t[2].hat = Hat::Wide, t[2].hat_colour = Rgbf8(70, 90, 110);
+  // 4 a child with curls
+  t[3].skin = Rgbf8(160, 110, 80), t[3].hair = Rgbf8(30, 24, 22),
+  t[3].clothes = Rgbf8(230, 120, 40);
+  t[3].trim = Rgbf8(250, 250, 250), t[3].eyes = Rgbf8(60, 40, 30), t[3].hair_style = Hair::Curly;
+  t[3].width = 0.9f, t[3].smile = 1.0f;
+  // 5 a town guard
+  t[4].skin = Rgbf8(240, 196, 170), t[4].hair = Rgbf8(200, 160, 80),
+  t[4].clothes = Rgbf8(100, 30, 40);
+  t[4].trim = Rgbf8(210, 180, 90), t[4].eyes = Rgbf8(80, 120, 170), t[4].hat = Hat::Helmet;
+  t[4].hat_colour = Rgbf8(130, 136, 150), t[4].smile = 0.1f, t[4].width = 1.08f;
+  // 6 a scholar with glasses
+  t[5].skin = Rgbf8(246, 218, 196), t[5].hair = Rgbf8(230, 226, 220),
+  t[5].clothes = Rgbf8(60, 50, 90);
+  t[5].trim = Rgbf8(200, 190, 160), t[5].eyes = Rgbf8(70, 70, 70), t[5].hair_style = Hair::Long;
+  t[5].glasses = true, t[5].age = 0.8f, t[5].smile = 0.4f;
+  // 7 a farmer in a straw hat
+  t[6].skin = Rgbf8(226, 170, 130), t[6].hair = Rgbf8(190, 120, 50),
+  t[6].clothes = Rgbf8(90, 130, 180);
+  t[6].trim = Rgbf8(180, 60, 50), t[6].eyes = Rgbf8(90, 110, 60), t[6].freckles = true;
+  t[6].hat = Hat::Straw, t[6].hat_colour = Rgbf8(236, 206, 120), t[6].smile = 0.9f;
+  // 8 a hooded stranger
+  t[7].skin = Rgbf8(210, 190, 180), t[7].hair = Rgbf8(40, 30, 50), t[7].clothes = Rgbf8(50, 50, 60);
+  t[7].trim = Rgbf8(120, 40, 140), t[7].eyes = Rgbf8(150, 60, 170), t[7].hair_style = Hair::Long;
+  t[7].hat = Hat::Hood, t[7].hat_colour = Rgbf8(70, 40, 90), t[7].smile = 0.2f;
+  return t;
+}
+
+MaskedFigure Portrait(const Person& p) {
+  return DrawMaskedFigure(100, 100, kInk,
+                          [&](Canvas& c, const Ink& ink) { DrawPerson(c, ink, p); });
+}
+
+}  // namespace
+
+Surface DrawPlayerPortraits() {
+  // Picture on black in the top row, its mask (black over the figure, white
+  // elsewhere) below it.
+  Surface sheet(2 * kCell, 2 * kCell, kBlack);
+  const std::array<Person, 2> people = {FemaleBreeder(), MaleBreeder()};
+  for (int i = 0; i < 2; ++i) {
+    const MaskedFigure f = Portrait(people[static_cast<std::size_t>(i)]);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool in = f.Inside(x, y);
+        sheet.SetPixel(i * kCell + x, y, in ? f.picture.Pixel(x, y) : kBlack);
+        sheet.SetPixel(i * kCell + x, kCell + y, in ? kBlack : kWhite);
+      }
+  }
+  return sheet;
+}
+
+Surface DrawNpcPortraits() {
+  // Four portraits to a row on white, each with its mask (white over the
+  // figure, black elsewhere) four cells to the right.
+  const std::array<Person, 8> people = Townsfolk();
+  const int rows = static_cast<int>(people.size() + 3) / 4;
+  Surface sheet(8 * kCell, rows * kCell, kWhite);
+  for (std::size_t i = 0; i < people.size(); ++i) {
+    const MaskedFigure f = Portrait(people[i]);
+    const int x0 = static_cast<int>(i % 4) * kCell, y0 = static_cast<int>(i / 4) * kCell;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool in = f.Inside(x, y);
+        sheet.SetPixel(x0 + x, y0 + y, in ? f.picture.Pixel(x, y) : kWhite);
+        sheet.SetPixel(x0 + 4 * kCell + x, y0 + y, in ? kWhite : kBlack);
+      }
+  }
+  return sheet;
+}
+
+int NpcPortraitCount() {
+  return 8;
+}
+
+void MakePortraitPictures(const SourceFolder&, OutputFolder& out) {
+  WritePicture(out, "pxl\\ptt\\Default\\Player.dat", DrawPlayerPortraits());
+  WritePicture(out, "pxl\\ptt\\Default\\NPC.dat", DrawNpcPortraits());
+}
+
+}  // namespace kv::datagen
