@@ -68,7 +68,7 @@ class Player {
   }
 
   // Keys on every other frame from the next one.
-  void Keys(std::initializer_list<int> keys) {
+  void Keys(const std::vector<int>& keys) {
     std::int64_t at = device_.FramesPresented() + 1;
     for (int vk : keys) {
       device_.Script().AddKey(at, vk);
