@@ -34,8 +34,12 @@ class KibbixContactSheets : public ::testing::Test {
     std::filesystem::create_directories(kSheets);
   }
 
+  // The text renderer stops at the screen's last row, so a label is drawn
+  // on a strip of its own and copied into place.
   void Label(Surface& on, std::string_view text, int x, int y) {
-    DrawText(game, text, x, y, {.font = 1, .mask_op = rop::kSrcPaint, .target = &on});
+    Surface strip(640, kLabel);
+    DrawText(game, text, 0, 1, {.font = 1, .mask_op = rop::kSrcPaint, .target = &strip});
+    Blit(on, x, y, 640, kLabel, strip, 0, 0, rop::kSrcPaint);
   }
 
   // A sprite on a tile of ground, as the screens draw it.
@@ -114,7 +118,7 @@ TEST_F(KibbixContactSheets, BardingAndChrysalisSheets) {
   sheets.emplace_back("chrysalis", Sheet("0.dat"));
   int rows = 0;
   for (const auto& [name, sheet] : sheets) rows += SheetColumns(sheet);
-  Surface out(5 * kTile + 8, rows * (kTile + kLabel) + 8 + 2 * (kTile + kLabel), Rgb(36, 36, 44));
+  Surface out(5 * kTile + 8, (rows + 1) * (kTile + kLabel) + 8, Rgb(36, 36, 44));
   int row = 0;
   for (const auto& [name, sheet] : sheets)
     for (int column = 1; column <= SheetColumns(sheet); ++column, ++row)

@@ -158,7 +158,9 @@ class Composer {
   // ---- layout --------------------------------------------------------------
 
   void Layout() {
-    B_ = std::max(p_.body, 1.0f);
+    // Sizes are measured against the body, or the head of a creature that
+    // is mostly head.
+    B_ = std::max({p_.body, p_.head * 0.7f, 8.0f});
     const float head_hp = p_.head;
     has_head_ = p_.heads > 0;
     head_dominant_ = has_head_ && p_.body < 0.45f * head_hp;
@@ -171,7 +173,7 @@ class Composer {
         form_ = Form::Tortoise;
       else
         form_ = Form::Snail;
-    } else if (legs >= 4) {
+    } else if (legs >= 3) {
       form_ = Form::Quad;
     } else if (legs >= 1) {
       form_ = Form::Biped;
@@ -179,7 +181,7 @@ class Composer {
       form_ = Form::Tentacled;
     } else if (p_.fins > 0 && p_.aquatic) {
       form_ = Form::Fish;
-    } else if (p_.tails > 0 && p_.tail >= 0.45f * B_ && !p_.flyer) {
+    } else if (p_.tails > 0 && p_.tail >= 0.35f * B_ && !p_.flyer) {
       form_ = Form::Serpent;
     } else if (p_.flyer || p_.air_sac_part || p_.big_single_eye) {
       form_ = Form::Floater;
@@ -325,13 +327,22 @@ class Composer {
   void Torso() {
     Shape body = Ellipse(torso_, tr_x_, tr_y_, Stuff::Skin, t_angle_);
     if (form_ == Form::Serpent) {
-      // A coiled heap: three rings of the tail, the top one smallest.
+      // A coiled heap: three loops of the body, the top one smallest, each
+      // loop's far half behind and its near half in front of the one above.
       for (int ring = 0; ring < 3; ++ring) {
-        const float w = tr_x_ * (1.0f - ring * 0.22f), h = tr_y_ * (0.75f - ring * 0.12f);
-        const Point c{torso_.x + ring * R * 0.1f, torso_.y + tr_y_ * 0.35f - ring * tr_y_ * 0.7f};
-        Add(Ellipse(c, w, h, Stuff::Skin, 0, ring == 0 ? -0.05f : 0), kTorsoLayer, kTagTorso);
-        Add(Ellipse(At(c, 0, h * 0.35f), w * 0.8f, h * 0.45f, Stuff::Belly), kTorsoDecor, 0,
-            kTagTorso);
+        const float k = static_cast<float>(ring);
+        const float tube = tr_y_ * 0.55f * (1 - 0.14f * k);
+        const float w = tr_x_ * (1 - 0.22f * k) - tube, h = tr_y_ * 0.5f * (1 - 0.15f * k);
+        const Point c{torso_.x + k * R * 0.08f, torso_.y + tr_y_ * 0.45f - k * tube * 1.35f};
+        for (int half = 0; half < 2; ++half) {
+          std::vector<Point> arc;
+          for (int i = 0; i <= 10; ++i) {
+            const float a = kPi * (half == 0 ? 1 + i / 10.0f : i / 10.0f);
+            arc.push_back({c.x + w * std::cos(a), c.y + h * std::sin(a)});
+          }
+          Add(Tube(arc, {tube}, Stuff::Skin, half == 0 ? -0.15f : 0),
+              kTorsoLayer - 6 + ring * 2 + half, kTagTorso);
+        }
       }
       Patterns();
       return;
@@ -363,7 +374,7 @@ class Composer {
       const float ry = (form_ == Form::Quad || form_ == Form::Fish) ? tr_y_ * 0.45f : tr_y_ * 0.7f;
       Shape belly = Ellipse(c, rx, ry, Stuff::Belly);
       belly.outline = false;
-      Add(belly, kTorsoDecor, 0, kTagTorso);
+      Add(belly, kTorsoDecor + 4, 0, kTagTorso);
     }
     Patterns();
     if (back_) {
@@ -400,7 +411,9 @@ class Composer {
           const float x = torso_.x - w * 0.55f + (i + 0.5f) * (1.1f * w / (2 + rq_.stage));
           const float top =
               torso_.y - h * std::sqrt(std::max(0.05f, 1 - std::pow((x - torso_.x) / w, 2.0f)));
-          const float length = h * (0.7f + 0.25f * U(300 + i));
+          const bool upright = h > w;
+          const float length =
+              h * (upright ? 0.45f + 0.2f * U(300 + i) : 0.7f + 0.25f * U(300 + i));
           Shape stripe =
               Tube({{x - w * 0.04f, top - 2},
                     {x + w * 0.05f, top + length * 0.5f},
@@ -446,16 +459,32 @@ class Composer {
   void Shell() {
     if (!p_.shell_part || !s_.shell_part) return;
     switch (form_) {
-      case Form::Tortoise:
-      case Form::Quad:
       case Form::Biped: {
+        // A shell on the back like a pack, seen at the sides from the front
+        // and whole from behind.
+        const Point c{torso_.x + tr_x_ * 0.12f, torso_.y - tr_y_ * 0.1f};
+        const float w = tr_x_ * 1.25f, h = tr_y_ * 1.12f;
+        Add(Ellipse(c, w, h, Stuff::Mark), back_ ? kTorsoDecor + 12 : kTorsoLayer - 2, kTagShell);
+        for (int i = 0; i < 3; ++i) {
+          const Point q{c.x, c.y - h * 0.55f + i * h * 0.55f};
+          Add(Line({At(q, -w * 0.7f, 0), At(q, -w * 0.35f, -h * 0.12f),
+                    At(q, w * 0.35f, -h * 0.12f), At(q, w * 0.7f, 0)},
+                   0.8f, Stuff::Mark, 1),
+              back_ ? kTorsoDecor + 13 : kTorsoLayer - 1, 0, kTagShell);
+        }
+        shell_top_ = c.y - h;
+        if (p_.spikes) ShellSpikes(c, w, h);
+        break;
+      }
+      case Form::Tortoise:
+      case Form::Quad: {
         // A dome over the back.
         const float w = tr_x_ * 1.12f, h = tr_y_ * (tucked_ ? 1.45f : 1.55f);
         const Point base{torso_.x + tr_x_ * 0.05f, torso_.y + tr_y_ * 0.25f};
         Shape dome = Ellipse(base, w, h, Stuff::Mark);
         dome.cut_y = base.y;
         Add(dome, kShellLayer, kTagShell);
-        Add(Tube({{base.x - w * 1.02f, base.y}, {base.x + w * 1.02f, base.y}}, {h * 0.13f},
+        Add(Tube({{base.x - w * 0.93f, base.y}, {base.x + w * 0.93f, base.y}}, {h * 0.11f},
                  Stuff::Hard),
             kShellLayer + 1);
         // Plates.
@@ -494,7 +523,8 @@ class Composer {
       }
       default: {
         // A spiral shell on a slug's back, or a round shell on a blob.
-        const float r = std::max(tr_y_ * 2.2f, R * (0.7f + 0.35f * Root(p_.shell, B_)));
+        const float r =
+            std::max(tr_y_ * 2.2f, R * std::min(1.4f, 0.7f + 0.35f * Root(p_.shell, B_)));
         const Point c = tucked_
                             ? Point{torso_.x + tr_x_ * 0.1f, -tr_y_ * 0.6f - r * 0.88f}
                             : Point{torso_.x + tr_x_ * 0.15f, torso_.y - tr_y_ * 0.6f - r * 0.75f};
@@ -756,14 +786,18 @@ class Composer {
                {r * 0.13f, r * 0.11f, r * 0.13f}, Stuff::Mark),
           kHeadBehind - 1);
     }
-    // A bony plate over the brow.
+    // A bony plate: a scalloped shield rising behind the head.
     if (p_.bony_plate) {
       std::vector<Point> plate;
-      for (int i = 0; i <= 8; ++i)
-        plate.push_back(Polar(At(h, r * 0.15f, -r * 0.1f), r * 1.05f, -kPi * (0.95f - i * 0.09f)));
-      plate.push_back(At(h, r * 0.5f, -r * 0.2f));
-      plate.push_back(At(h, -r * 0.4f, -r * 0.45f));
-      Add(Flat(plate, Stuff::Hard, 0.5f), layer + 1);
+      const Point c = At(h, r * 0.35f, -r * 0.15f);
+      for (int i = 0; i <= 12; ++i)
+        plate.push_back(Polar(c, r * (i % 2 ? 1.35f : 1.55f), -kPi * (1.05f - i * 0.09f)));
+      plate.push_back(At(c, r * 0.3f, r * 0.6f));
+      Add(Flat(plate, Stuff::Hard, 0.5f), back_ ? layer + 1 : kFrill);
+      for (int i = 0; i < 3; ++i)
+        Add(Ellipse(Polar(c, r * 1.2f, -kPi * (0.85f - i * 0.3f)), r * 0.12f, r * 0.12f,
+                    Stuff::Mark),
+            back_ ? layer + 1 : kFrill);
     }
   }
 
@@ -979,15 +1013,17 @@ class Composer {
     switch (form_) {
       case Form::Quad:
       case Form::Tortoise: {
-        const int pairs = std::max(2, (n + 1) / 2);
-        for (int far = 1; far >= 0; --far)
-          for (int i = 0; i < pairs; ++i) {
-            const float t = pairs == 1 ? 0 : static_cast<float>(i) / (pairs - 1);
+        // The near row has the odd leg of an odd count.
+        for (int far = 1; far >= 0; --far) {
+          const int row = far ? std::max(1, n / 2) : std::max(1, (n + 1) / 2);
+          for (int i = 0; i < row; ++i) {
+            const float t = row == 1 ? 0.5f : static_cast<float>(i) / (row - 1);
             const float x = torso_.x + tr_x_ * (-0.62f + 1.24f * t) + (far ? tr_x_ * 0.16f : 0);
             const Point hip{x, torso_.y + tr_y_ * (far ? 0.2f : 0.42f)};
             const float splay = grounded_ ? (t - 0.5f) * R * 0.5f : 0;
             Leg(hip, {x - r * 0.3f + splay, foot_y(hip) - (far ? r * 0.4f : 0)}, r, far == 1);
           }
+        }
         break;
       }
       case Form::Crab: {
@@ -1118,17 +1154,19 @@ class Composer {
         if (folded) {
           layer = far ? kFarWing : kTorsoDecor + 7;
           if (back_) layer = far ? kTorsoDecor + 7 : kFarWing;
-          // Folded along the side, tips down.
-          const float len = size * (tucked_ ? 0.8f : 0.95f);
-          const Point tip{root.x + side * tr_x_ * 0.35f + R * 0.25f, root.y + len};
-          std::vector<Point> wing = {At(root, -side * R * 0.1f, 0),
-                                     At(root, side * size * 0.3f, size * 0.05f), tip,
-                                     At(tip, -side * size * 0.25f, -size * 0.2f)};
-          if (tucked_)
-            wing = {At(root, side * R * 0.05f, 0),
-                    At(root, side * size * 0.25f, size * 0.2f),
-                    {torso_.x + side * tr_x_ * 0.2f - R * 0.1f, torso_.y + tr_y_ * 0.85f},
-                    {torso_.x - side * tr_x_ * 0.15f, torso_.y + tr_y_ * 0.5f}};
+          // Folded at the flank: the wrist raised at the shoulder, the
+          // tip hanging down (wrapped lower round the body when tucked up).
+          const Point shoulder{torso_.x + side * tr_x_ * 0.72f,
+                               torso_.y - tr_y_ * (tucked_ ? 0.3f : 0.5f)};
+          const float len = std::min(size * 0.85f, tr_y_ * (tucked_ ? 1.2f : 1.6f));
+          const Point wrist = At(shoulder, side * R * 0.12f, -R * 0.22f);
+          const Point tip{shoulder.x + side * R * (tucked_ ? -0.1f : 0.18f), shoulder.y + len};
+          std::vector<Point> wing = {At(wrist, -side * R * 0.06f, 0),
+                                     At(wrist, side * R * 0.1f, R * 0.04f),
+                                     At(Lerp(wrist, tip, 0.5f), side * R * 0.16f, 0), tip,
+                                     At(Lerp(wrist, tip, 0.6f), -side * R * 0.14f, 0)};
+          if (!insect && !feathered)
+            Add(Line({wrist, tip}, std::max(0.8f, R * 0.035f), Stuff::Skin, 1), layer + 1);
           Add(Flat(wing, insect ? Stuff::Belly : Stuff::Mark, 0.5f, bias), layer, kTagLimb);
           continue;
         }

@@ -143,18 +143,21 @@ ColourScheme LineageScheme(int lineage, const std::vector<std::string>& names,
   float hue = std::fmod(0.13f + lineage * 0.618034f, 1.0f);
   float sat = 0.45f + 0.35f * Unit(seed, 1);
   float val = 0.62f + 0.3f * Unit(seed, 2);
-  if (NameHas(names, {"FLAME", "FIRE", "SPARK", "SMOULDER", "EMBER", "FLARE", "IGNI", "BURN"}) ||
-      plan.heat_loving) {
+  // Names first: a bush is green even if it shuns the cold.
+  if (NameHas(names, {"FLAME", "FIRE", "SPARK", "SMOULDER", "EMBER", "FLARE", "IGNI", "BURN"})) {
     hue = 0.02f + 0.07f * Unit(seed, 3), sat = 0.85f, val = 0.92f;
   } else if (NameHas(names, {"ELECTR", "STORM", "THUNDER", "SHOCK", "ZAP", "ION"})) {
     hue = 0.13f + 0.04f * Unit(seed, 3), sat = 0.8f, val = 0.95f;
-  } else if (NameHas(names, {"AQUA", "FIN", "SQUID", "LUNG", "WAVE", "GULP"}) || plan.aquatic) {
-    hue = 0.48f + 0.14f * Unit(seed, 3), sat = 0.55f + 0.25f * Unit(seed, 4);
+  } else if (NameHas(names, {"BUSCH", "FLORA", "VYNE", "VINI", "MUSH", "SPORON", "CAMO"})) {
+    hue = 0.22f + 0.12f * Unit(seed, 3), sat = 0.5f + 0.2f * Unit(seed, 4), val = 0.65f;
   } else if (NameHas(names,
                      {"DARK", "BLACK", "DEVIL", "FEEND", "SPOOK", "NACHT", "DOOM", "DANGLA"})) {
     hue = 0.72f + 0.12f * Unit(seed, 3), sat = 0.45f, val = 0.5f;
-  } else if (NameHas(names, {"BUSCH", "FLORA", "VYNE", "VINI", "MUSH", "SPORON", "CAMO"}) ||
-             plan.camouflaged) {
+  } else if (NameHas(names, {"AQUA", "FIN", "SQUID", "LUNG", "WAVE", "GULP"}) || plan.aquatic) {
+    hue = 0.48f + 0.14f * Unit(seed, 3), sat = 0.55f + 0.25f * Unit(seed, 4);
+  } else if (plan.heat_loving) {
+    hue = 0.02f + 0.07f * Unit(seed, 3), sat = 0.85f, val = 0.92f;
+  } else if (plan.camouflaged) {
     hue = 0.22f + 0.12f * Unit(seed, 3), sat = 0.5f + 0.2f * Unit(seed, 4), val = 0.65f;
   } else if (plan.cold_loving) {
     hue = 0.55f + 0.08f * Unit(seed, 3), sat = 0.18f, val = 0.95f;
