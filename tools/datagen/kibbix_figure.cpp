@@ -104,7 +104,7 @@ class Composer {
   // fall on their sides.
   bool FallsOnBack() const {
     return form_ == Form::Quad || form_ == Form::Fish || form_ == Form::Tortoise ||
-           form_ == Form::Crab || form_ == Form::Snail || form_ == Form::Serpent;
+           form_ == Form::Crab || form_ == Form::Snail;
   }
 
  private:
@@ -1118,6 +1118,12 @@ class Composer {
           if (form_ == Form::Crab)
             shoulder.y += tr_y_ * 0.3f,
                 hand = At(shoulder, -length * 0.6f - side * R * 0.3f, -length * 0.2f);
+        } else if (form_ == Form::Serpent && !heads_.empty() && !tucked_) {
+          // A raised serpent's arms grow from its upright neck.
+          const Point at = Lerp(neck_base_, heads_[0], 0.5f + pair * 0.15f);
+          const float nr = std::min(head_r_ * 0.55f, std::max(tr_y_, tr_x_) * 0.42f);
+          shoulder = At(at, side * nr * 0.8f, 0);
+          hand = At(shoulder, side * length * 0.35f - length * 0.25f, length * 0.6f);
         } else {
           shoulder = {torso_.x + side * tr_x_ * 0.78f, torso_.y - tr_y_ * 0.4f + drop};
           hand = At(shoulder, side * length * 0.28f - length * 0.1f, length * 0.85f);
