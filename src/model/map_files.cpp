@@ -37,6 +37,27 @@ class StrictMapReader {
     return ReadChars(length, what);
   }
 
+  // Walks over the cells of a W x H map without keeping them, so a file cut
+  // short is refused before a grid is built for it (the world's grid is
+  // large). The reader stays where it was.
+  template <int W, int H>
+  void CheckCells() {
+    const std::size_t start = offset_;
+    for (int y = 1; y <= H; ++y) {
+      for (int x = 1; x <= W; ++x) {
+        cell_x_ = x;
+        cell_y_ = y;
+        ReadInt16("the tile");
+        ReadInt16("the second number");
+        const auto length = static_cast<std::uint16_t>(ReadInt16("the text"));
+        Need(length, "the text");
+        offset_ += length;
+      }
+    }
+    cell_x_ = cell_y_ = 0;
+    offset_ = start;
+  }
+
   template <int W, int H>
   void ReadCells(MapGrid<W, H>& grid) {
     for (int y = 1; y <= H; ++y) {
@@ -109,6 +130,7 @@ std::vector<std::uint8_t> EncodeTownMap(const TownCells& cells, std::int16_t mus
 
 WorldCells DecodeWorldMap(std::span<const std::uint8_t> bytes, std::string_view file_name) {
   StrictMapReader in(bytes, file_name, "world map");
+  in.CheckCells<WorldCells::kWidth, WorldCells::kHeight>();
   WorldCells world;
   in.ReadCells(world);
   return world;

@@ -22,6 +22,16 @@ ViduzirRecord& BreederInPlay(Game& game) {
   return BreederInSlot(game.model, game.model.CurrentSlot);
 }
 
+// The saved town copies belong to the careers, slots 1..4.
+std::string SavedCopyOfSlotInPlay(const Game& game) {
+  const int slot = game.model.CurrentSlot;
+  if (slot < 1 || slot > kCareerSlotCount) {
+    throw GameError(Failure::OutOfRange, "no saved town copy for slot " + std::to_string(slot) +
+                                             ": careers are slots 1 to 4");
+  }
+  return SavedTownCopyPath(slot);
+}
+
 void PutTownInPlay(Game& game, TownMapFile map) {
   game.world.TownGrid = std::move(map.cells);
   game.world.TownMusic = map.music;
@@ -56,13 +66,13 @@ void LoadTownMap(Game& game, std::string_view town) {
 }
 
 void LoadSavedTownMap(Game& game) {
-  const std::string path = SavedTownCopyPath(game.model.CurrentSlot);
+  const std::string path = SavedCopyOfSlotInPlay(game);
   PutTownInPlay(game, ReadTownMapFile(game.data, path));
   PlaceTownNpcs(game);
 }
 
 void SaveTownMap(Game& game) {
-  const std::string path = SavedTownCopyPath(game.model.CurrentSlot);
+  const std::string path = SavedCopyOfSlotInPlay(game);
   const std::vector<std::uint8_t> bytes =
       EncodeTownMap(game.world.TownGrid, game.world.TownMusic, game.world.TownTitle);
   MakeSavedTownFolder(game.data);

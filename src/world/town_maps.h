@@ -6,8 +6,9 @@
 
 namespace kv {
 
-// Entering, saving and leaving the town of the career in play
-// (game.model.CurrentSlot, which must be 1..8). A town map, saved copy or
+// Entering, saving and leaving the town of the breeder in play
+// (game.model.CurrentSlot, which must be 1..8, and 1..4 for the saved town
+// copies of the careers; another slot throws GameError(OutOfRange)). A town map, saved copy or
 // character file that is missing or cut short is an error naming the file
 // (GameError FileNotFound or ReadPastEnd); the town in play is then left as
 // it was.

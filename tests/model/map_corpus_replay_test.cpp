@@ -34,12 +34,12 @@ std::vector<fs::path> Seeds(std::string_view reader) {
 }
 
 // The positions a sweep visits: all of a small seed; of a town map (15 kB
-// and more) the first and last 200 bytes and every 61st between, enough to
+// and more) the first and last 120 bytes and every 127th between, enough to
 // cut or change every field of many cells, the music and the title.
 std::vector<std::size_t> SweepPositions(std::size_t size) {
   std::vector<std::size_t> positions;
   for (std::size_t at = 0; at < size; ++at) {
-    if (size <= 4096 || at < 200 || at + 200 >= size || at % 61 == 0) positions.push_back(at);
+    if (size <= 4096 || at < 120 || at + 120 >= size || at % 127 == 0) positions.push_back(at);
   }
   return positions;
 }

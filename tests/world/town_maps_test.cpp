@@ -213,9 +213,18 @@ TEST_F(TownFixture, LeaveTownRunsTheExitScriptAndPutsTheBreederOnTheWorld) {
 }
 
 TEST_F(TownFixture, NoCareerInPlayIsAnError) {
-  game.model.CurrentSlot = 0;
-  EXPECT_THROW(LeaveTown(game), GameError);
-  EXPECT_THROW(LoadTownMap(game, "Harbour"), GameError);
+  for (int slot : {0, 9}) {
+    game.model.CurrentSlot = static_cast<std::int16_t>(slot);
+    EXPECT_THROW(LeaveTown(game), GameError);
+    EXPECT_THROW(LoadTownMap(game, "Harbour"), GameError);
+  }
+  // Only the careers, slots 1..4, have saved town copies.
+  for (int slot : {0, 5}) {
+    game.model.CurrentSlot = static_cast<std::int16_t>(slot);
+    EXPECT_THROW(SaveTownMap(game), GameError);
+    EXPECT_THROW(LoadSavedTownMap(game), GameError);
+  }
+  EXPECT_FALSE(fs::exists(Gmdat() / "sdf" / "Map"));
 }
 
 }  // namespace
