@@ -1,34 +1,19 @@
 // kibbix-inspect move and moves: the records of the catalogue as a reviewer
 // reads them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "model/inspect_run.h"
 #include "model/move_catalogue.h"
 #include "model/move_printer.h"
 
 namespace kv {
 namespace {
 
-struct ToolRun {
-  int exit_code = -1;
-  std::string output;  // stdout and stderr together
-};
-
-ToolRun Inspect(const std::string& arguments) {
-  const std::string command = std::string(KV_KIBBIX_INSPECT) + " " + arguments + " 2>&1";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t read = 0;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testing::Inspect;
+using testing::ToolRun;
 
 TEST(MoveInspectTest, PrintsEveryFieldOfOneMove) {
   const ToolRun run = Inspect("move fire ball");
