@@ -33,6 +33,10 @@ struct ModelState {
   // The rarity class 1 (common) .. 12 (rare) of breed id i at index i - 1;
   // all 0 until the rarity table is built while loading.
   std::array<std::int16_t, kBreedCount> RarityClass{};
+  // How many move and talent texts the text tables hold (their lines that
+  // are not blank); counted while loading.
+  std::int16_t MoveTotal = 0;
+  std::int16_t TalentTotal = 0;
 };
 
 // The breeder record of slot 1..8; any other slot throws

@@ -35,6 +35,9 @@ struct WorldState {
   // Always kTownTitleLength characters, blank-padded; shown trimmed.
   std::string TownTitle = std::string(kTownTitleLength, ' ');
   NpcSpriteGrid NpcSpriteLayer;
+  // "|" + "<town tile>:<picture drawn over it>" + "|" ... for every line of
+  // the tile key file; read while loading. Looked up as "|" + tile + ":".
+  std::string TileKeyList;
   // Filled only while the game runs without a script interpreter.
   std::vector<UnrunScriptCommand> UnrunScriptCommands;
 };

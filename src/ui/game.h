@@ -7,6 +7,7 @@
 #include "model/world_state.h"
 #include "platform/audio_system.h"
 #include "platform/platform.h"
+#include "ui/game_pictures.h"
 #include "ui/ui_state.h"
 #include "util/data_path.h"
 #include "util/dice.h"
@@ -45,6 +46,8 @@ struct Game {
   // The world map, the town in play and its characters' sprites.
   WorldState world;
   UiState ui;  // text state, fonts, saved screens, menu list, built-in pictures
+  // Sprite, tile and portrait sheets, the kibbix and item caches.
+  GamePictures pictures;
   GameSeams seams;
 };
 

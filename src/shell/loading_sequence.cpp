@@ -1,0 +1,212 @@
+#include "shell/loading_sequence.h"
+
+#include <algorithm>
+#include <array>
+
+#include "breeds/breed_lookup.h"
+#include "model/careers.h"
+#include "model/map_files.h"
+#include "model/rarity_table.h"
+#include "model/task_list.h"
+#include "model/wild_population.h"
+#include "model/zone_tables.h"
+#include "platform/display_mode.h"
+#include "platform/frame_pacing.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/screen_stack.h"
+#include "ui/sound.h"
+#include "ui/text_layout.h"
+#include "ui/text_panel.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+#include "util/text_file.h"
+#include "world/script_seam.h"
+
+namespace kv {
+namespace {
+
+constexpr int kLastStep = 81;
+constexpr int kRarityClasses = 12;
+constexpr Colour kCream = 0xB4F0FC;
+constexpr Colour kDarkRed = 0xAA;
+constexpr Colour kBarRed = 0xCC;
+constexpr const char* kMovesFile = "gmdat\\str\\Moves.dat";
+constexpr const char* kTalentsFile = "gmdat\\str\\Talents.dat";
+constexpr const char* kTitlePicture = "gmdat\\pxl\\scr\\Title.dat";
+constexpr const char* kUpdateScript = "SCRIPT udt\\Update";
+
+// The loading panel: each Show draws the next step's frame, before the work
+// it names.
+class LoadingPanel {
+ public:
+  explicit LoadingPanel(Game& game) : game_(game) {}
+
+  void Show(std::string_view status) {
+    ++step_;
+    Platform& p = game_.platform;
+    // Straight to black: the pen-mode fill costs a loading step's worth of
+    // time over 82 frames.
+    std::fill(p.GFXPage.Pixels().begin(), p.GFXPage.Pixels().end(), 0);
+    DrawTextPanel(game_, "", 240, 220, 160, 0,
+                  {.title = "LOADING",
+                   .fill = kCream,
+                   .border = kDarkRed,
+                   .mask_op = 0,
+                   .glyph_op = rop::kSrcAnd,
+                   .centre = true,
+                   .margin = -4,
+                   .line_pitch = 15});
+    DrawBox(p.GFXPage,
+            {.x = 240, .y = 280, .width = 160, .height = 10, .fill = kCream, .border = kDarkRed});
+    DrawBar(p.GFXPage, {.x = 240,
+                        .y = 280,
+                        .width = 160,
+                        .height = 10,
+                        .border = kDarkRed,
+                        .bar = kBarRed,
+                        .maximum = kLastStep,
+                        .value = step_});
+    DrawTextCentred(game_, "Release " + VersionText(), 308, 0, kNoBound,
+                    {.font = 1, .glyph_op = 0, .mask_op = rop::kSrcPaint});
+    DrawTextCentred(
+        game_, "   " + std::string(status) + "...", 330, 0, kNoBound,
+        {.font = 1, .glyph_op = rop::kSrcAnd, .mask_op = rop::kSrcPaint, .char_width = 9});
+    WaitSeconds(p, kMenuFrameTime);
+    PresentFrame(p);
+  }
+
+ private:
+  Game& game_;
+  int step_ = -1;
+};
+
+std::vector<std::string> TextTable(const Game& game, std::string_view path) {
+  return ReadTextLines(game.data.Resolve(path));
+}
+
+}  // namespace
+
+std::vector<int> ZonesWithFaultyPopulation(const WildWeightLookup& weight) {
+  // The first stage of every lineage: ids 1, 4, 7 ... 259.
+  std::vector<std::string> first_stages;
+  for (int id = 1; id <= kBreedCount; id += 3) first_stages.push_back(GetBreedDetails(id).Name);
+  std::vector<int> faulty;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (IsNoWildlifeZone(zone)) continue;
+    int total = 0;
+    for (const std::string& name : first_stages) total += weight(zone, name);
+    if (total != 100) faulty.push_back(zone);
+  }
+  return faulty;
+}
+
+void CheckPopulationData(Game& game, const WildWeightLookup& weight) {
+  for (int zone : ZonesWithFaultyPopulation(weight))
+    ShowMessageBox(game.platform, "Error!", "Invalid population count: " + NumberText(zone), false);
+}
+
+int CountTextLines(const std::vector<std::string>& lines) {
+  int count = 0;
+  for (const std::string& line : lines) count += !TrimBlanks(line).empty();
+  return count;
+}
+
+std::string TileKeyListFromLines(const std::vector<std::string>& lines) {
+  std::string list;
+  for (const std::string& line : lines) list += "|" + TrimBlanks(line);
+  return list + "|";
+}
+
+void LoadGameData(Game& game) {
+  Platform& p = game.platform;
+  ModelState& model = game.model;
+  FillScreen(p, 0, true, 0);
+  LoadingPanel panel(game);
+
+  panel.Show("Checking population data");
+  CheckPopulationData(game, WildBreedWeight);
+
+  for (int n = 1; n <= SpriteCache::kSlots; ++n) {
+    panel.Show("Setting variable defaults");
+    game.pictures.Sprites.Slot(n).BreedKey = -1;
+  }
+
+  panel.Show("Loading career data");
+  LoadCareers(model, game.data);
+  panel.Show("Setting BGM volume");
+  SetMusicVolume(game, model.GameConfig.MusicVolume);
+
+  panel.Show("Updating career data");
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
+    panel.Show("Updating career data");
+    model.CurrentSlot = static_cast<std::int16_t>(slot);
+    const ViduzirRecord& breeder = BreederInSlot(model, slot);
+    CallScriptCommand(game, kUpdateScript, breeder.TownX, breeder.TownY);
+  }
+  // The slot number ends one past the last career, as the driver expects
+  // (it sets "no career in play" itself).
+  model.CurrentSlot = kCareerSlotCount + 1;
+
+  // The world map is only ever read: a missing one is an error naming it,
+  // never an empty world made in the data folder.
+  panel.Show("Loading world data");
+  LoadWorldMap(game.world, game.data);
+  panel.Show("Loading task data");
+  LoadTaskList(model, game.data);
+  panel.Show("Populating rarity data");
+  BuildRarityTable(model, game.world, game.data, kRarityClasses);
+
+  panel.Show("Ennumerating skills");
+  model.MoveTotal = static_cast<std::int16_t>(CountTextLines(TextTable(game, kMovesFile)));
+  panel.Show("Ennumerating talents");
+  model.TalentTotal = static_cast<std::int16_t>(CountTextLines(TextTable(game, kTalentsFile)));
+
+  // The saved-screen buffers take the back buffer's size; the caches' slots
+  // exist already and take their pictures when first used.
+  for (int n = 2; n <= kPersistPages; ++n) {
+    panel.Show("Creating graphics surfaces");
+    Surface& page = game.ui.PersistPage[static_cast<std::size_t>(n - 1)];
+    if (page.width() != p.GFXPage.width() || page.height() != p.GFXPage.height())
+      page.Reset(p.GFXPage.width(), p.GFXPage.height());
+  }
+  for (int n = 2; n <= ItemPictureCache::kSlots; ++n) panel.Show("Creating graphics surfaces");
+  for (int n = 2; n <= SpriteCache::kSlots; ++n) panel.Show("Creating graphics surfaces");
+
+  panel.Show("Setting graphics paths");
+  GamePictures& pictures = game.pictures;
+  SetDefaultGraphicsPaths(pictures.Paths);
+
+  const GraphicsPaths& paths = pictures.Paths;
+  const std::string title = kTitlePicture;
+  const std::array<std::pair<Surface*, const std::string*>, 11> sheets = {{
+      {&pictures.NPCPics, &paths.NPCSprites},
+      {&game.ui.NPCPortraits, &paths.NPCPortraitFile},
+      {&pictures.PlayerPortraits, &paths.PlayerPortraitFile},
+      {&pictures.ViduzirPics, &paths.ViduzirSprites},
+      {&pictures.ATilePics, &paths.LocalATiles},
+      {&pictures.BTilePics, &paths.LocalBTiles},
+      {&pictures.PlayerPics, &paths.PlayerSprites},
+      {&pictures.VavudodPics, &paths.VavudodSprites},
+      {&pictures.MapTilePics, &paths.WorldTiles},
+      {&pictures.MapPlayerPics, &paths.WorldPlayerSprites},
+      {&p.Screens, &title},
+  }};
+  // Two frames a picture, as the panel has always counted them; the
+  // picture is read once.
+  for (const auto& [surface, path] : sheets) {
+    panel.Show("Loading graphics");
+    LoadGraphic(*surface, game.data, *path);
+    panel.Show("Loading graphics");
+  }
+
+  panel.Show("Loading tile data");
+  game.world.TileKeyList = TileKeyListFromLines(TextTable(game, paths.TileKeyFile));
+
+  panel.Show("Starting game");
+  WaitSeconds(p, 0.6f);
+  // Keys pressed while loading must not reach the logo.
+  p.Input.LastKey = 0;
+}
+
+}  // namespace kv

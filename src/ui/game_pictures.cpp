@@ -1,0 +1,17 @@
+#include "ui/game_pictures.h"
+
+#include "ui/builtin_effect_pictures.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+GamePictures::GamePictures() : MoveGFX(MakeMoveGfx()), TalentIconPics(MakeTalentIconPics()) {}
+
+void LoadBackingPicture(Game& game, int n) {
+  LoadGraphic(game.pictures.BackingPic, game.data,
+              game.pictures.Paths.BackingFolder + NumberText(n) + ".dat");
+}
+
+}  // namespace kv

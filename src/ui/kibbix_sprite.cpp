@@ -1,0 +1,321 @@
+#include "ui/kibbix_sprite.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "breeds/breed_names.h"
+#include "model/flag_strings.h"
+#include "model/nearest_whole.h"
+#include "model/records/kibbix_record.h"
+#include "model/skill_impairment.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "util/number_text.h"
+#include "util/numeric.h"
+
+namespace kv {
+namespace {
+
+// The sheet a request draws from and the key it is cached under.
+struct SheetChoice {
+  std::string file;  // below the kibbix folder
+  int breed_key = 0;
+  int column = 0;
+};
+
+SheetChoice ChooseSheet(const KibbixSprite& s) {
+  if (s.column > 0) return {s.barding > 0 ? "bdg\\0.dat" : "0.dat", 0, s.column};
+  if (s.barding > 0) return {"bdg\\" + NumberText(s.breed) + ".dat", s.breed, s.barding};
+  return {NumberText(LineageNumber(s.breed)) + ".dat", s.breed, BreedStage(s.breed)};
+}
+
+int PoseOffset(const KibbixSprite& s) {
+  if (s.back_view) return kSheetPoseHeight * static_cast<int>(SpritePose::Back);
+  SpritePose pose = SpritePose::Front;
+  if (s.grounded) pose = SpritePose::Grounded;
+  if (s.prone) pose = SpritePose::Prone;
+  if (s.withdrawn) pose = SpritePose::Withdrawn;
+  return kSheetPoseHeight * static_cast<int>(pose);
+}
+
+// The number a tag's text starts with (blanks, a sign, digits and a
+// fraction), rounded to a whole number; 0 for a text without one.
+int TagNumber(std::string_view text) {
+  std::size_t from = 0;
+  while (from < text.size() && text[from] == ' ') ++from;
+  std::size_t to = from;
+  if (to < text.size() && (text[to] == '+' || text[to] == '-')) ++to;
+  while (to < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[to])) || text[to] == '.'))
+    ++to;
+  // Only this plain decimal form reaches strtod, which would also read
+  // hexadecimal and "inf".
+  const std::string number(text.substr(from, to - from));
+  char* end = nullptr;
+  const double value = std::strtod(number.c_str(), &end);
+  if (end == number.c_str()) return 0;
+  return static_cast<int>(std::clamp<std::int64_t>(NearestWhole(value), -32768, 32767));
+}
+
+// The pixels of one row of a column, stopping at the sheet's edge.
+std::vector<Colour> ColumnRow(const Surface& sheet, int x0, int y) {
+  std::vector<Colour> row;
+  if (y < 0 || y >= sheet.height()) return row;
+  const int from = std::max(x0, 0);
+  const int to = std::min(x0 + kSpriteSize, sheet.width());
+  for (int x = from; x < to; ++x) row.push_back(sheet.Row(y)[x]);
+  return row;
+}
+
+// Distinct colours before the first separator, in order of first sight.
+std::vector<Colour> KeyColours(const std::vector<Colour>& row) {
+  std::vector<Colour> keys;
+  for (Colour c : row) {
+    if (c == kSheetSeparator) break;
+    if (std::find(keys.begin(), keys.end(), c) == keys.end()) keys.push_back(c);
+  }
+  return keys;
+}
+
+// Palette n (2 and up) of a palette row: the pixels after the (n - 2)th
+// separator up to the next one. A run the row ends before closing is no
+// palette (the rest of a row after the last palette is filler), so a
+// palette the row does not hold is empty; nothing past the row is read.
+std::vector<Colour> Palette(const std::vector<Colour>& row, int n) {
+  int run = 2;
+  std::vector<Colour> palette;
+  for (Colour c : row) {
+    if (c == kSheetSeparator) {
+      if (run == n) return palette;
+      ++run;
+    } else if (run == n) {
+      palette.push_back(c);
+    }
+  }
+  return {};
+}
+
+void RecolourBlock(Surface& sheet, int x0, int y0, const std::vector<Colour>& keys,
+                   const std::vector<Colour>& colours) {
+  const int from = std::max(x0, 0);
+  const int to = std::min(x0 + kSpriteSize, sheet.width());
+  const int bottom = std::min(y0 + kSpriteSize, sheet.height());
+  // Runs of one colour are common, so the last lookup is remembered.
+  Colour last_from = 0, last_to = 0;
+  bool last_known = false;
+  for (int y = std::max(y0, 0); y < bottom; ++y) {
+    std::uint32_t* row = sheet.Row(y);
+    for (int x = from; x < to; ++x) {
+      const Colour c = row[x];
+      if (last_known && c == last_from) {
+        row[x] = last_to;
+        continue;
+      }
+      const auto found = std::find(keys.begin(), keys.end(), c);
+      if (found == keys.end()) continue;
+      last_from = c;
+      last_to = colours[static_cast<std::size_t>(found - keys.begin())];
+      last_known = true;
+      row[x] = last_to;
+    }
+  }
+}
+
+bool InsidePlot(const KibbixSprite& s, int px, int py) {
+  return px > s.x && px < s.x + kSpriteSize - s.clip_right && py > s.y &&
+         py < s.y + kSpriteSize - s.clip_bottom;
+}
+
+void Plot(Surface& gfx, const KibbixSprite& s, int px, int py, Colour colour) {
+  if (InsidePlot(s, px, py)) gfx.SetPixel(px, py, colour);
+}
+
+int Roll(Game& game, int sides) {
+  return game.dice.RollDice(sides, 1);
+}
+
+void DrawFlames(Game& game, const KibbixSprite& s) {
+  Surface& gfx = game.platform.GFXPage;
+  const bool front = !s.back_view;
+  for (int spark = 0; spark < 35; ++spark) {
+    const int radius = Roll(game, front ? 75 : 150);
+    const int angle = Roll(game, front ? 360 : 90);
+    const Point p = front ? PointOnCircle(s.x + 85, s.y + 85, radius, angle)
+                          : PointOnCircle(s.x, s.y + 168, radius, angle);
+    Plot(gfx, s, p.x, p.y, Rgb(255, Roll(game, 255), 0));
+    if (Roll(game, 2) == 2) {
+      Plot(gfx, s, p.x + 1, p.y, Rgb(255, Roll(game, 255), 0));
+      Plot(gfx, s, p.x + 1, p.y + 1, Rgb(255, Roll(game, 255), 0));
+      Plot(gfx, s, p.x, p.y + 1, Rgb(255, Roll(game, 255), 0));
+    }
+  }
+}
+
+void DrawStars(Game& game, const KibbixSprite& s) {
+  Surface& gfx = game.platform.GFXPage;
+  const Surface& effects = game.pictures.MoveGFX;
+  const bool front = !s.back_view;
+  for (int star = 0; star < 2; ++star) {
+    const int radius = Roll(game, front ? 60 : 150);
+    const int angle = front ? Roll(game, 360) : Roll(game, 70) + 10;
+    const Point p = front ? PointOnCircle(s.x + 85, s.y + 85, radius, angle)
+                          : PointOnCircle(s.x, s.y + 159, radius, angle);
+    const int source_y = 115 + 12 * (Roll(game, 2) - 1);
+    const int colour = Roll(game, 4);
+    if (p.x > s.x && p.x < s.x + 159 - s.clip_right && p.y > s.y &&
+        p.y < s.y + 159 - s.clip_bottom) {
+      Blit(gfx, p.x, p.y, 9, 11, effects, 40, source_y, rop::kSrcAnd);
+      Blit(gfx, p.x, p.y, 9, 11, effects, 10 * (colour - 1), source_y, rop::kSrcPaint);
+    }
+  }
+}
+
+void DrawForceField(Game& game, const KibbixSprite& s) {
+  Surface& gfx = game.platform.GFXPage;
+  const bool front = !s.back_view;
+  for (int ring = 0; ring < 2; ++ring) {
+    const int radius = front ? 50 + Roll(game, 20) : 100 + Roll(game, 50);
+    const int last_angle = front ? 360 : 90;
+    for (int angle = 1; angle <= last_angle; ++angle) {
+      const Point p = front ? PointOnCircle(s.x + 85, s.y + 85, radius, angle)
+                            : PointOnCircle(s.x, s.y + 168, radius, angle);
+      const int green = 200 + Roll(game, 55);
+      const int blue = Roll(game, 200);
+      Plot(gfx, s, p.x, p.y, Rgb(0, green, blue));
+    }
+  }
+}
+
+void DrawWeb(Game& game, const KibbixSprite& s) {
+  Surface& gfx = game.platform.GFXPage;
+  const Surface& effects = game.pictures.MoveGFX;
+  if (!s.back_view) {
+    Blit(gfx, s.x, s.y, kSpriteSize - s.clip_left - s.clip_right,
+         kSpriteSize - s.clip_top - s.clip_bottom, effects, 147 + s.clip_left, s.clip_top,
+         rop::kSrcPaint);
+  } else {
+    Blit(gfx, s.x, s.y + 84, 85 - s.clip_left - s.clip_right, 85 - s.clip_top - s.clip_bottom,
+         effects, 231 + s.clip_left, s.clip_top, rop::kSrcPaint);
+  }
+}
+
+}  // namespace
+
+void RecolourSheetColumn(Surface& sheet, int column, std::string_view colour_tags) {
+  const int variation = TagNumber(FlagValue(colour_tags, "VARIATION"));
+  const int brightness = TagNumber(FlagValue(colour_tags, "BRIGHTNESS"));
+  const int x0 = kSheetColumnWidth * (column - 1);
+  const int blocks = sheet.height() / kSheetPoseHeight;
+
+  std::vector<std::vector<Colour>> keys(static_cast<std::size_t>(std::max(blocks, 0)));
+  std::size_t most_keys = 0;
+  for (int b = 0; b < blocks; ++b) {
+    keys[b] = KeyColours(ColumnRow(sheet, x0, kSheetPoseHeight * b + kSheetKeyRow));
+    most_keys = std::max(most_keys, keys[b].size());
+  }
+  if (most_keys == 0) return;
+
+  for (int b = 0; b < blocks; ++b) {
+    const std::vector<Colour>& block_keys = keys[b];
+    if (block_keys.empty()) continue;
+    std::vector<Colour> colours(block_keys.size(), 0);
+    if (variation < 2) {
+      for (std::size_t k = 0; k < block_keys.size(); ++k)
+        colours[k] = TintColour(block_keys[k], brightness);
+    } else {
+      const std::vector<Colour> palette =
+          Palette(ColumnRow(sheet, x0, kSheetPoseHeight * b + kSheetPaletteRow), variation);
+      // Key colours the palette does not reach stay black.
+      for (std::size_t k = 0; k < block_keys.size() && k < palette.size(); ++k)
+        colours[k] = TintColour(palette[k], brightness);
+    }
+    if (colours == block_keys) continue;
+    RecolourBlock(sheet, x0, kSheetPoseHeight * b, block_keys, colours);
+  }
+}
+
+int CachedSpriteSheet(Game& game, const KibbixSprite& sprite) {
+  SpriteCache& cache = game.pictures.Sprites;
+  const SheetChoice choice = ChooseSheet(sprite);
+  for (int n = 1; n <= SpriteCache::kSlots; ++n) {
+    const SpriteCacheSlot& slot = cache.Slot(n);
+    if (slot.BreedKey == choice.breed_key && slot.ColourTags == sprite.colour_tags &&
+        slot.BardingKey == sprite.barding && slot.Column == choice.column)
+      return n;
+  }
+  cache.LastSlot = cache.LastSlot % SpriteCache::kSlots + 1;
+  SpriteCacheSlot& slot = cache.Slot(cache.LastSlot);
+  // Loaded aside first, so a sheet that fails to load leaves the slot as
+  // it was rather than a picture under another look's key.
+  Surface sheet;
+  LoadGraphic(sheet, game.data, game.pictures.Paths.KibbixFolder + choice.file);
+  RecolourSheetColumn(sheet, choice.column, sprite.colour_tags);
+  slot.KibPic = std::move(sheet);
+  slot.BreedKey = choice.breed_key;
+  slot.ColourTags = std::string(sprite.colour_tags);
+  slot.BardingKey = sprite.barding;
+  slot.Column = choice.column;
+  return cache.LastSlot;
+}
+
+void DrawKibbixSprite(Game& game, const KibbixSprite& s) {
+  const int n = CachedSpriteSheet(game, s);
+  const Surface& sheet = game.pictures.Sprites.Slot(n).KibPic;
+  const int column = ChooseSheet(s).column;
+  const int w = kSpriteSize - s.clip_left - s.clip_right;
+  const int h = kSpriteSize - s.clip_top - s.clip_bottom;
+  const int source_y = PoseOffset(s) + s.clip_top;
+  Surface& gfx = game.platform.GFXPage;
+  if (!s.mirror) {
+    const int source_x = kSheetColumnWidth * (column - 1) + s.clip_left;
+    Blit(gfx, s.x, s.y, w, h, sheet, source_x, source_y + kSheetMaskTop, rop::kSrcAnd);
+    Blit(gfx, s.x, s.y, w, h, sheet, source_x, source_y, rop::kSrcPaint);
+  } else if (w > 0 && h > 0) {
+    // Drawn right to left from the area's right edge: the clip margins
+    // still name the sides of the picture as it appears.
+    const int source_x = kSheetColumnWidth * (column - 1) + s.clip_right;
+    StretchOptions mask{.dx = s.x + w - 1,
+                        .dy = s.y,
+                        .dw = -w,
+                        .dh = h,
+                        .sx = source_x,
+                        .sy = source_y + kSheetMaskTop,
+                        .sw = w,
+                        .sh = h,
+                        .raster_op = rop::kSrcAnd};
+    StretchBlit(gfx, sheet, mask);
+    StretchOptions picture = mask;
+    picture.sy = source_y;
+    picture.raster_op = rop::kSrcPaint;
+    StretchBlit(gfx, sheet, picture);
+  }
+  if (s.flames) DrawFlames(game, s);
+  if (s.stars) DrawStars(game, s);
+  if (s.force_field) DrawForceField(game, s);
+  if (s.web) DrawWeb(game, s);
+}
+
+KibbixSprite FighterSprite(const KibbixRecord& kibbix, int x, int y) {
+  const auto flag = [&](int n) { return kibbix.ConditionFlags[static_cast<std::size_t>(n)] != 0; };
+  const auto counter = [&](int n) {
+    return kibbix.ConditionCounters[static_cast<std::size_t>(n)] > 0;
+  };
+  KibbixSprite s;
+  s.breed = kibbix.Breed;
+  s.x = x;
+  s.y = y;
+  s.withdrawn = flag(kWithdrawn) || flag(kTuckedUp);
+  s.prone = flag(kProne);
+  s.grounded = UsesGroundPose(kibbix);
+  s.flames = counter(kFlameShielded) || kibbix.Burning > 0;
+  s.stars = counter(kStarShielded);
+  s.force_field = counter(kForceFielded);
+  s.web = flag(kEnsnared);
+  s.colour_tags = kibbix.ColourTags;
+  s.barding = kibbix.Barding;
+  return s;
+}
+
+}  // namespace kv
