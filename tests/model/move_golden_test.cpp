@@ -1,51 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "model/move_catalogue.h"
 #include "model/move_printer.h"
+#include "testing/golden_file.h"
 
 namespace kv {
 namespace {
 
 // The dump of every move, compared with the reviewed copy under golden/.
-// After a deliberate change of the catalogue, run the test with
-// KV_UPDATE_GOLDEN=1 to rewrite the copy, and review its diff.
 TEST(MoveGoldenTest, TheDumpOfTheCatalogueIsUnchanged) {
-  const std::string actual = DumpMoves(BuiltInMoves());
-  const std::filesystem::path golden = std::filesystem::path(KV_MOVES_GOLDEN_DIR) / "moves.txt";
-  if (std::getenv("KV_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(golden, std::ios::binary) << actual;
-    GTEST_SKIP() << "rewrote " << golden;
-  }
-  std::ifstream file(golden, std::ios::binary);
-  ASSERT_TRUE(file) << "missing " << golden;
-  std::stringstream expected;
-  expected << file.rdbuf();
-  if (expected.str() == actual) return;
-
-  std::filesystem::create_directories(KV_TEST_OUTPUT_DIR);
-  const std::filesystem::path written = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "moves.txt";
-  std::ofstream(written, std::ios::binary) << actual;
-  std::istringstream want(expected.str());
-  std::istringstream got(actual);
-  std::string want_line;
-  std::string got_line;
-  for (int line = 1;; ++line) {
-    const bool more_want = static_cast<bool>(std::getline(want, want_line));
-    const bool more_got = static_cast<bool>(std::getline(got, got_line));
-    if (!more_want && !more_got) break;
-    if (!more_want || !more_got || want_line != got_line) {
-      ADD_FAILURE() << "dump differs from " << golden << " at line " << line
-                    << "\n  golden: " << want_line << "\n  now:    " << got_line
-                    << "\nwhole dump written to " << written;
-      break;
-    }
-  }
+  testing::ExpectMatchesGoldenFile(DumpMoves(BuiltInMoves()),
+                                   std::filesystem::path(KV_MOVES_GOLDEN_DIR) / "moves.txt");
+  if (testing::UpdatingGoldenFiles()) GTEST_SKIP() << "rewrote the golden dump";
 }
 
 // One block of the dump, read the way a reviewer reads it.
