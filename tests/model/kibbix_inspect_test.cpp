@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "model/corpus_seeds.h"
 #include "model/inspect_run.h"
 
 namespace kv {
 namespace {
 
+using testing::CorpusSeed;
 using testing::Inspect;
 using testing::ToolRun;
-
-std::string Seed(const std::string& name) {
-  return std::string(KV_MODEL_CORPUS_DIR) + "/" + name;
-}
 
 TEST(KibbixInspect, PrintsSavedFilesAsTheGameReadsThem) {
   struct Case {
@@ -24,17 +22,17 @@ TEST(KibbixInspect, PrintsSavedFilesAsTheGameReadsThem) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"config " + Seed("settings/not_valid"),
+      {"config " + CorpusSeed("settings/not_valid"),
        {"format version: 1", "the game runs with the defaults", "MusicVolume: 60"}},
-      {"config " + Seed("settings/cut_short"), {"3 bytes", "ends early"}},
-      {"career " + Seed("careers/exact_two_careers"),
+      {"config " + CorpusSeed("settings/cut_short"), {"3 bytes", "ends early"}},
+      {"career " + CorpusSeed("careers/exact_two_careers"),
        {"slot 1: free (\"(EMPTY)\")", "slot 2: \"Orla\"", "Breed: 28 (SHELLTOISE)",
         "Move 1: \"POUNCE\", Skill 45, Training 120, Locked -1, Talents \"|RESOLVE:12|\"",
         "BodyTable (damage/capacity; types not listed 0/0): 1 body 5/40, 3 leg 8/8, 6 head 0/12",
         "Kibbix 2: empty hand", "slot 4: \"Tam\""}},
-      {"career " + Seed("careers/cut_in_second_slot"),
+      {"career " + CorpusSeed("careers/cut_in_second_slot"),
        {"ends inside the four records", "slot 3: free (no name: the game treats it as"}},
-      {"kennel " + Seed("kennel/exact_damaged_entry_and_one_behind"),
+      {"kennel " + CorpusSeed("kennel/exact_damaged_entry_and_one_behind"),
        {"3 entries (owner 1: 2, owner 2: 1", "entry 3: owner 1, number 2 of its owner",
         "whose kibbix has Breed 0", "1053 bytes from there on are kept"}},
   };

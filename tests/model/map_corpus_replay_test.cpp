@@ -1,37 +1,16 @@
-// Replays the map and character fuzzers' seed files
-// (tests/model/corpus/<reader>/) through their reader checks on every build,
-// with truncations and single-byte changes of each seed: under CI this runs
-// with the sanitizers, so a reader that reads out of bounds or gives half a
-// file fails here even without a fuzzer.
+// Replays the map and character fuzzers' seed files through their reader
+// checks on every build, with truncations and single-byte changes of each
+// seed: a reader that gives half a file fails here too.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include "map_fuzz/map_reader_checks.h"
+#include "model/corpus_seeds.h"
 
 namespace kv::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<std::uint8_t> ReadSeed(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<fs::path> Seeds(std::string_view reader) {
-  std::vector<fs::path> seeds;
-  for (const auto& entry : fs::directory_iterator(fs::path(KV_MODEL_CORPUS_DIR) / reader)) {
-    if (entry.is_regular_file()) seeds.push_back(entry.path());
-  }
-  std::sort(seeds.begin(), seeds.end());
-  return seeds;
-}
 
 // The positions a sweep visits: all of a small seed; of a town map (15 kB
 // and more) the first and last 120 bytes and every 127th between, enough to
@@ -46,10 +25,10 @@ std::vector<std::size_t> SweepPositions(std::size_t size) {
 
 TEST(MapReaderCorpus, SeedsKeepTheReaderPropertiesAndExactOnesReadWhole) {
   for (const NamedMapReaderCheck& reader : kMapReaderChecks) {
-    const std::vector<fs::path> seeds = Seeds(reader.name);
+    const std::vector<std::filesystem::path> seeds = Seeds(reader.name);
     EXPECT_FALSE(seeds.empty()) << reader.name;
-    for (const fs::path& seed : seeds) {
-      const std::vector<std::uint8_t> bytes = ReadSeed(seed);
+    for (const std::filesystem::path& seed : seeds) {
+      const SeedBytes bytes = ReadSeed(seed);
       EXPECT_EQ(reader.check(bytes), "") << seed;
       // exact_* seeds are whole files, cut_* ones are not.
       const std::string name = seed.filename().string();
@@ -66,31 +45,21 @@ TEST(MapReaderCorpus, SeedsKeepTheReaderPropertiesAndExactOnesReadWhole) {
 
 TEST(MapReaderCorpus, TruncatedAndAlteredSeedsKeepTheReaderProperties) {
   for (const NamedMapReaderCheck& reader : kMapReaderChecks) {
-    for (const fs::path& seed : Seeds(reader.name)) {
-      const std::vector<std::uint8_t> bytes = ReadSeed(seed);
+    for (const std::filesystem::path& seed : Seeds(reader.name)) {
+      const SeedBytes bytes = ReadSeed(seed);
       const auto whole = MapReaderReadLength(reader.name, bytes);
-      int failures = 0;
-      for (std::size_t at : SweepPositions(bytes.size())) {
-        if (failures >= 3) break;
-        const std::vector<std::uint8_t> cut(bytes.begin(),
-                                            bytes.begin() + static_cast<std::ptrdiff_t>(at));
-        const std::string broken = reader.check(cut);
-        if (!broken.empty()) ++failures;
-        EXPECT_EQ(broken, "") << seed << " cut to " << at << " bytes";
-        // A whole file cut short is never taken for a whole file.
-        if (whole && at < *whole) {
-          EXPECT_FALSE(MapReaderReadLength(reader.name, cut).has_value())
-              << seed << " cut to " << at;
-        }
-      }
-      for (std::size_t at : SweepPositions(bytes.size())) {
-        if (failures >= 3) break;
-        std::vector<std::uint8_t> changed = bytes;
-        changed[at] ^= 0xFF;
-        const std::string broken = reader.check(changed);
-        if (!broken.empty()) ++failures;
-        EXPECT_EQ(broken, "") << seed << " with byte " << at << " changed";
-      }
+      const std::vector<std::size_t> positions = SweepPositions(bytes.size());
+      SweepCutsAndChanges({.seed = seed,
+                           .bytes = bytes,
+                           .positions = positions,
+                           .check = reader.check,
+                           .on_cut = [&](std::size_t at, const SeedBytes& cut) {
+                             // A whole file cut short is never taken for a whole file.
+                             if (whole && at < *whole) {
+                               EXPECT_FALSE(MapReaderReadLength(reader.name, cut).has_value())
+                                   << seed << " cut to " << at;
+                             }
+                           }});
     }
   }
 }

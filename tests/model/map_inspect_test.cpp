@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/corpus_seeds.h"
 #include "model/inspect_run.h"
 #include "model/map_files.h"
 #include "util/temp_folder.h"
@@ -15,12 +16,9 @@
 namespace kv {
 namespace {
 
+using testing::CorpusSeed;
 using testing::Inspect;
 using testing::ToolRun;
-
-std::string Seed(const std::string& name) {
-  return std::string(KV_MODEL_CORPUS_DIR) + "/" + name;
-}
 
 TEST(KibbixInspectMaps, ShowsTownsWorldCellsAndCharacters) {
   testing::TempFolder temp;
@@ -39,23 +37,23 @@ TEST(KibbixInspectMaps, ShowsTownsWorldCellsAndCharacters) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"town " + Seed("town_map/exact_characters_and_texts"),
+      {"town " + CorpusSeed("town_map/exact_characters_and_texts"),
        0,
        {"title \"Port Ulm                      \"", "music 14",
         "(1, 1) tile 118, character 0, text \"START UP\"", "(50, 1) tile 2, character 4, text \"\"",
         "(50, 50) tile -3, character 32767, text \"TALK 50,50\"", "5 cells with a character"}},
-      {"town " + Seed("town_map/saved_copy_with_old_tail"), 0, {"8 bytes after the title"}},
-      {"town " + Seed("town_map/cut_in_title"), 1, {"is cut short", "the title"}},
+      {"town " + CorpusSeed("town_map/saved_copy_with_old_tail"), 0, {"8 bytes after the title"}},
+      {"town " + CorpusSeed("town_map/cut_in_title"), 1, {"is cut short", "the title"}},
       {"world 3 3 2 3 " + world_file.string(),
        0,
        {"(2, 3) tile 5, zone 12 (in play 12), text \"TOWN Jasper\"",
         "(3, 3) tile 47, zone 0 (in play 9), text \"\""}},
       {"world 0 1 2 2 " + world_file.string(), 2, {"not a world cell coordinate"}},
-      {"npc " + Seed("npc/exact_two_kibbix"),
+      {"npc " + CorpusSeed("npc/exact_two_kibbix"),
        0,
        {"Name: \"Old Tam\"", "Sprite: 17", "Kibbix 1:", "Breed: 4 (HEESQUEE)", "Kibbix 2:"}},
-      {"npc " + Seed("npc/exact_empty_hands"), 0, {"Kibbix 1 (none: Breed 0):"}},
-      {"npc " + Seed("npc/cut_before_sprite"), 1, {"cut short"}},
+      {"npc " + CorpusSeed("npc/exact_empty_hands"), 0, {"Kibbix 1 (none: Breed 0):"}},
+      {"npc " + CorpusSeed("npc/cut_before_sprite"), 1, {"cut short"}},
   };
   for (const Case& c : cases) {
     const ToolRun run = Inspect(c.arguments);
