@@ -34,19 +34,16 @@ bool IsPartTypeOrNone(int type) {
   return type == 0 || !PartWord(type).empty();
 }
 
-TEST(BreedCatalogueTest, BreedsOneToNinetyAreThere) {
-  for (int id = 1; id <= 90; ++id) EXPECT_NE(BuiltInBreeds().Find(id), nullptr) << id;
-}
-
 TEST(BreedCatalogueTest, EveryIdHasItsBreedAndEveryLineageItsFirstStage) {
-  int breeds = 0;
+  EXPECT_EQ(kBreedCount, 261);
   int first_stages = 0;
   for (int id = 1; id <= kBreedCount; ++id) {
-    if (BuiltInBreeds().Find(id) == nullptr) continue;
-    ++breeds;
+    if (BuiltInBreeds().Find(id) == nullptr) {
+      ADD_FAILURE() << "no breed " << id;
+      continue;
+    }
     if (BreedStage(id) == 1) ++first_stages;
   }
-  EXPECT_EQ(breeds, 261);
   EXPECT_EQ(first_stages, 87);
 }
 

@@ -17,10 +17,6 @@ using namespace part;
 using test::CheckSpots;
 using test::VariantFrom;
 
-TEST(BreedDataTest, Breeds181To261AreThere) {
-  for (int id = 181; id <= 261; ++id) EXPECT_NE(BuiltInBreeds().Find(id), nullptr) << id;
-}
-
 TEST(BreedDataTest, LineagesSixtyOneToSixtySix) {
   CheckSpots({
       // One leg, one foot and one toe, none of them counted.
@@ -395,19 +391,21 @@ TEST(BreedDataTest, LastLineagesNeitherFlyNorBalanceInTheAir) {
   }
 }
 
-// Which kibbix state each breed of 181 to 261 reads: the withdrawn breeds
-// only that flag, the prone ones only theirs, all others none; no breed here
-// reads barding.
 // Every clawed tail has its one claw: without it a tail whip of lineage 87
 // would multiply its damage by 0.
 TEST(BreedDataTest, ClawedTailsCarryOneClaw) {
   for (int id = 181; id <= 261; ++id) {
     const BreedDetails d = GetBreedDetails(id);
-    if (d.TailKind == 2) EXPECT_EQ(d.TailClaws, 1) << id;
+    if (d.TailKind == 2) {
+      EXPECT_EQ(d.TailClaws, 1) << id;
+    }
   }
   for (int id : {259, 260, 261}) EXPECT_EQ(GetBreedDetails(id).TailKind, 2) << id;
 }
 
+// Which kibbix state each breed of 181 to 261 reads: the withdrawn breeds
+// only that flag, the prone ones only theirs, all others none; no breed here
+// reads barding.
 TEST(BreedDataTest, EachBreedReadsOnlyItsOwnKibbixState) {
   const std::set<int> withdrawn = {200, 201, 217, 218, 219, 223, 224,
                                    225, 238, 239, 240, 253, 254, 255};

@@ -14,10 +14,6 @@ using namespace part;
 using test::CheckSpots;
 using test::VariantFrom;
 
-TEST(BreedDataTest, BreedsNinetyOneTo180AreThere) {
-  for (int id = 91; id <= 180; ++id) EXPECT_NE(BuiltInBreeds().Find(id), nullptr) << id;
-}
-
 TEST(BreedDataTest, LineagesThirtyOneToForty) {
   CheckSpots({
       {91, "", "SightChain =", {"(eye", "stalk,", "eye)"}},
