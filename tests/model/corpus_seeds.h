@@ -57,7 +57,7 @@ struct SeedSweep {
   std::span<const std::size_t> positions;  // where to cut, then where to change a byte
   SeedCheck check;
   // Also shown every cut, for checks of its own.
-  std::function<void(std::size_t length, const SeedBytes& cut)> on_cut;
+  std::function<void(std::size_t length, const SeedBytes& cut)> on_cut = {};
 };
 
 // Runs the check on the seed cut short at each position, then on the seed
