@@ -35,4 +35,24 @@ void MakePortraitPictures(const SourceFolder& sources, OutputFolder& out);
 // The item pictures under pxl\itm\Default.
 void MakeItemPictures(const SourceFolder& sources, OutputFolder& out);
 
+// The world map map\world.dat, from the plan data/world/world.txt, and the
+// world tiles pxl\tls\Default\World.dat it is drawn with.
+void MakeWorldMap(const SourceFolder& sources, OutputFolder& out);
+void MakeWorldTiles(const SourceFolder& sources, OutputFolder& out);
+
+// The town maps map\<town>.dat from the layouts under data/towns, and the
+// town tiles they are drawn with: pxl\tls\Default\Local_A.dat, Local_B.dat
+// and the tile key Key.dat.
+void MakeTownMaps(const SourceFolder& sources, OutputFolder& out);
+void MakeTownTiles(const SourceFolder& sources, OutputFolder& out);
+
+// The people of the maps and the vavudod: pxl\tls\Default\Player.dat,
+// NPC.dat, WorldPlayer.dat, Vavudod.dat and pxl\bdr\Default\Viduzir.dat.
+void MakeCharacterSprites(const SourceFolder& sources, OutputFolder& out);
+
+// The encounter and match backgrounds pxl\bck\Default\<n>.dat, in two
+// halves.
+void MakeBackdropsEven(const SourceFolder& sources, OutputFolder& out);
+void MakeBackdropsOdd(const SourceFolder& sources, OutputFolder& out);
+
 }  // namespace kv::datagen

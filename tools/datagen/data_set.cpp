@@ -36,6 +36,13 @@ std::vector<DataPart> AllDataParts() {
       {"barding", MakeBardingAndChrysalisSheets},
       {"portraits", MakePortraitPictures},
       {"items", MakeItemPictures},
+      {"world", MakeWorldMap},
+      {"world-tiles", MakeWorldTiles},
+      {"towns", MakeTownMaps},
+      {"town-tiles", MakeTownTiles},
+      {"characters", MakeCharacterSprites},
+      {"backdrops-a", MakeBackdropsEven},
+      {"backdrops-b", MakeBackdropsOdd},
   };
 }
 

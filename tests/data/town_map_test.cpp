@@ -1,0 +1,127 @@
+// The town maps as the town loop plays them: the cells a career starts on
+// and arrives at, the doors and the ways out all reachable, and nothing in
+// a cell that would send the game after a file it does not have.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <vector>
+
+#include "data_folder_fixture.h"
+#include "model/map_files.h"
+#include "model/rarity_table.h"
+#include "model/tile_tables.h"
+
+namespace kv {
+namespace {
+
+using testing::BuiltData;
+using testing::DataLines;
+using testing::DataPicture;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::vector<std::string> Towns() {
+  return ListedTowns(DataLines(std::string(kTownListPath)));
+}
+
+TEST(TownMaps, JasperGreetsANewCareer) {
+  const TownMapFile jasper = ReadTownMapFile(BuiltData(), TownMapPath("Jasper"));
+  EXPECT_EQ(jasper.title.substr(0, 6), "Jasper");
+  EXPECT_EQ(jasper.title.size(), kTownTitleLength);
+  ASSERT_GT(jasper.music, 0);
+  EXPECT_TRUE(BuiltData().Exists("gmdat\\thm\\" + std::to_string(jasper.music) + ".dat"));
+  // A new career is put on town cell (26, 22).
+  EXPECT_FALSE(IsTownTileBlocked(jasper.cells.At(26, 22).Tile));
+}
+
+TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {
+  for (const std::string& town : Towns()) {
+    SCOPED_TRACE(town);
+    const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath(town));
+    auto walkable = [&](int x, int y) {
+      return !IsTownTileBlocked(map.cells.At(x, y).Tile) && map.cells.At(x, y).Npc <= 0;
+    };
+    // The town loop takes the last START cell in its scan.
+    int sx = 0, sy = 0;
+    for (int y = 1; y <= kTownSize; ++y)
+      for (int x = 1; x <= kTownSize; ++x)
+        if (Upper(map.cells.At(x, y).Text).rfind("START", 0) == 0) sx = x, sy = y;
+    ASSERT_GT(sx, 0) << "a start cell";
+    ASSERT_TRUE(walkable(sx, sy));
+    std::vector<bool> seen(kTownSize * kTownSize, false);
+    std::vector<std::pair<int, int>> queue = {{sx, sy}};
+    seen[static_cast<std::size_t>((sy - 1) * kTownSize + sx - 1)] = true;
+    for (std::size_t k = 0; k < queue.size(); ++k)
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int x = queue[k].first + dx, y = queue[k].second + dy;
+        if (!TownCells::Holds(x, y) || !walkable(x, y)) continue;
+        const auto i = static_cast<std::size_t>((y - 1) * kTownSize + x - 1);
+        if (!seen[i]) seen[i] = true, queue.push_back({x, y});
+      }
+    auto reached = [&](int x, int y) {
+      return bool(seen[static_cast<std::size_t>((y - 1) * kTownSize + x - 1)]);
+    };
+    if (Upper(town) == "JASPER") EXPECT_TRUE(reached(26, 22));
+    // Every cell with something to say can be faced from a reachable cell.
+    int ways_out = 0;
+    for (int y = 1; y <= kTownSize; ++y)
+      for (int x = 1; x <= kTownSize; ++x) {
+        if ((x == 1 || y == 1 || x == kTownSize || y == kTownSize) && reached(x, y)) ++ways_out;
+        if (map.cells.At(x, y).Text.empty() || walkable(x, y)) continue;
+        bool faced = false;
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+          faced = faced || (TownCells::Holds(x + dx, y + dy) && reached(x + dx, y + dy));
+        EXPECT_TRUE(faced) << "nobody can reach the cell " << x << "," << y << ": "
+                           << map.cells.At(x, y).Text;
+      }
+    EXPECT_GT(ways_out, 0) << "a way out of town";
+  }
+}
+
+TEST(TownMaps, CellsNameNothingTheDataFolderLacks) {
+  const Surface a_tiles = DataPicture("gmdat\\pxl\\tls\\Default\\Local_A.dat");
+  const int a_count = (a_tiles.height() + 1) / 41 * 8;
+  for (const std::string& town : Towns()) {
+    SCOPED_TRACE(town);
+    const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath(town));
+    for (int y = 1; y <= kTownSize; ++y)
+      for (int x = 1; x <= kTownSize; ++x) {
+        const MapCell& cell = map.cells.At(x, y);
+        ASSERT_GT(cell.Tile, 0);
+        ASSERT_LE(cell.Tile, a_count);
+        if (cell.Npc > 0)
+          EXPECT_TRUE(BuiltData().Exists("gmdat\\npc\\" + std::to_string(cell.Npc) + ".dat"));
+        const std::string text = Upper(cell.Text);
+        if (text.empty()) continue;
+        // A script a cell runs must be there (a missing one would end the
+        // game); a path without a folder lies under msc.
+        std::string command = Trim(cell.Text);
+        if (text.rfind("TRIGGER ", 0) == 0) command = Trim(command.substr(8));
+        if (Upper(command).rfind("SCRIPT ", 0) == 0) {
+          const std::string path = Trim(command.substr(7));
+          const std::string file = path.find('\\') == std::string::npos ? "msc\\" + path : path;
+          EXPECT_TRUE(BuiltData().Exists("gmdat\\esc\\" + file + ".dat"))
+              << x << "," << y << ": " << cell.Text;
+        }
+        if (text.rfind("TRIGGER KIBBIX ", 0) == 0) {
+          const int zone = std::stoi(text.substr(15));
+          EXPECT_GE(zone, 1);
+          EXPECT_LE(zone, 114);
+        }
+      }
+  }
+}
+
+}  // namespace
+}  // namespace kv
