@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -27,10 +27,15 @@ bool StartsWith(const std::vector<unsigned char>& bytes, const char* magic, std:
 }  // namespace
 
 Surface LoadPicture(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw GameError(Failure::FileNotFound, "File not found: " + path);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
+  // Read in one piece: the tile sheets run to megabytes and are loaded at
+  // every start.
+  std::vector<unsigned char> bytes(
+      static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) throw GameError(Failure::FileAccess, "Cannot read " + path);
   auto bad = [&path](const std::string& why) {
     return GameError(Failure::BadPicture, "Invalid picture: " + path + " (" + why + ")");
   };
@@ -49,19 +54,23 @@ Surface LoadPicture(const std::string& path) {
   SDL_RWclose(rw);
   if (!decoded) throw bad(SDL_GetError());
 
-  // Through a format that keeps every colour bit, then drop the alpha byte.
-  SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-  if (!rgba) throw bad(SDL_GetError());
-  Surface out(rgba->w, rgba->h);
-  if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(rgba->pixels) +
-                                               static_cast<std::size_t>(y) * rgba->pitch);
-    std::uint32_t* dst = out.Row(y);
-    for (int x = 0; x < rgba->w; ++x) dst[x] = row[x] & 0x00FFFFFF;
+  // Straight into our pixels through a format that keeps every colour bit,
+  // then drop the alpha byte. Indexed pictures go through SDL's own
+  // conversion, which knows their palette.
+  Surface out(decoded->w, decoded->h);
+  const int pitch = decoded->w * 4;
+  if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+    SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!rgba) throw bad(SDL_GetError());
+    decoded = std::move(rgba);
   }
-  if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+  if (SDL_MUSTLOCK(decoded.get())) SDL_LockSurface(decoded.get());
+  const int converted =
+      SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                        decoded->pitch, SDL_PIXELFORMAT_ABGR8888, out.Pixels().data(), pitch);
+  if (SDL_MUSTLOCK(decoded.get())) SDL_UnlockSurface(decoded.get());
+  if (converted != 0) throw bad(SDL_GetError());
+  for (std::uint32_t& pixel : out.Pixels()) pixel &= 0x00FFFFFF;
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,47 @@ std::vector<unsigned char> Bmp24(const Surface& s) {
   return b;
 }
 
+// An 8-bit BMP with a palette of the picture's colours: an indexed picture,
+// which the loader converts through the palette.
+std::vector<unsigned char> Bmp8(const Surface& s) {
+  std::vector<Colour> palette;
+  for (Colour c : s.Pixels())
+    if (std::find(palette.begin(), palette.end(), c) == palette.end()) palette.push_back(c);
+  const int row_bytes = (s.width() + 3) & ~3;
+  const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());
+  const std::uint32_t data = static_cast<std::uint32_t>(row_bytes * s.height());
+  std::vector<unsigned char> b = {'B', 'M'};
+  Put32(b, offset + data);
+  Put32(b, 0);
+  Put32(b, offset);
+  Put32(b, 40);
+  Put32(b, static_cast<std::uint32_t>(s.width()));
+  Put32(b, static_cast<std::uint32_t>(s.height()));
+  Put16(b, 1);
+  Put16(b, 8);
+  Put32(b, 0);
+  Put32(b, data);
+  Put32(b, 2835);
+  Put32(b, 2835);
+  Put32(b, static_cast<std::uint32_t>(palette.size()));
+  Put32(b, 0);
+  for (Colour c : palette) {
+    b.push_back((c >> 16) & 0xFF);
+    b.push_back((c >> 8) & 0xFF);
+    b.push_back(c & 0xFF);
+    b.push_back(0);
+  }
+  for (int y = s.height() - 1; y >= 0; --y) {
+    int written = 0;
+    for (int x = 0; x < s.width(); ++x, ++written) {
+      const auto at = std::find(palette.begin(), palette.end(), s.Pixel(x, y));
+      b.push_back(static_cast<unsigned char>(at - palette.begin()));
+    }
+    for (; written < row_bytes; ++written) b.push_back(0);
+  }
+  return b;
+}
+
 Surface Sample() {
   Surface s(5, 3);
   const Colour colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0xB4F0FC, 0x660055, 0xFFFFFF, 0x010203};
@@ -83,8 +125,10 @@ TEST(PictureFileTest, PngAndBmpComeBackWithTheirColours) {
   SavePng(sample, png.string());
   const auto bmp = OutputDir() / "sample.dat";  // the game's pictures are .dat files
   WriteBytes(bmp, Bmp24(sample));
+  const auto indexed = OutputDir() / "indexed.dat";
+  WriteBytes(indexed, Bmp8(sample));
 
-  for (const auto& path : {png, bmp}) {
+  for (const auto& path : {png, bmp, indexed}) {
     const Surface loaded = LoadPicture(path.string());
     ASSERT_EQ(loaded.width(), 5) << path;
     ASSERT_EQ(loaded.height(), 3) << path;
