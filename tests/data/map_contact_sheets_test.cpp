@@ -257,7 +257,7 @@ TEST_F(MapContactSheets, PeopleOfTheMaps) {
   const Surface fellows = DataPicture(paths.ViduzirSprites),
                 walker = DataPicture(paths.WorldPlayerSprites);
   const Surface vavudod = DataPicture(paths.VavudodSprites);
-  Surface out(33 * 44 + 20, 6 * 44 + 2 * 44 + 100 + 4 * 10 * 6 / 3 + 60 + 44 + 120, kGrass);
+  Surface out(33 * 44 + 20, 20 + 6 * 44 + 16 + 100 + 16 + 48 + 16 + 2 * 36 + 8, kGrass);
   int y = 4;
   Label(out, "The breeder in town: looks 1 to 6, facings 1 to 33", 8, y);
   y += 16;
@@ -273,17 +273,15 @@ TEST_F(MapContactSheets, PeopleOfTheMaps) {
   Label(out, "Fellow breeders 1 to 10", 760, y - 16);
   for (int n = 0; n < 10; ++n) Figure(out, 760 + n * 46, y, 40, 90, fellows, n * 41, 0, n * 41, 91);
   y += 100;
-  Label(out, "The vavudod: running up, down, left, right, then out of its burrow", 8, y);
+  Label(out, "The vavudod: running up, down, left, right; out of its burrow", 8, y);
   y += 16;
   for (int f = 0; f < 30; ++f) Figure(out, 8 + f * 44, y, 40, 40, vavudod, f * 41, 0, f * 41, 41);
   y += 48;
-  Label(out,
-        "The world map: on foot, the ship, on horseback (facings 1 to 20 each), three times their "
-        "size",
-        8, y);
+  Label(out, "The world map: on foot, the ship, on horseback, three times their size", 8, y);
   y += 16;
-  Surface strip(60 * 11, 11, kGrass);
-  for (int f = 0; f < 60; ++f) Figure(strip, f * 11, 0, 10, 10, walker, f * 11, 0, f * 11, 11);
+  Surface strip(30 * 11, 2 * 12, kGrass);
+  for (int f = 0; f < 60; ++f)
+    Figure(strip, (f % 30) * 11, (f / 30) * 12, 10, 10, walker, f * 11, 0, f * 11, 11);
   const Surface big = Scaled(strip, 3);
   Blit(out, 8, y, big.width(), big.height(), big, 0, 0, rop::kSrcCopy);
   Save(out, "map_people.png");

@@ -222,27 +222,32 @@ void PaintMountains(Canvas& c, float base, float height, Rgbf rock, bool snow, u
   poly.push_back({-20, base + 2});
   c.FillPolygon(poly, VerticalRamp(base - height, Mix(rock, Rgbf8(230, 236, 244), 0.18f), base,
                                    Scale(rock, 0.88f)));
-  // Faces turned from the light: wherever the ridge falls to the right.
+  // Per column: the summit line and whether the face there is turned from
+  // the light (the ridge falls to the right).
+  std::vector<float> top(static_cast<std::size_t>(kW)), line(top.size());
+  std::vector<bool> shaded(top.size());
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    const float x = static_cast<float>(i) + 0.5f;
+    top[i] = base - height * (0.12f + ridge(x) * 0.95f);
+    line[i] = base - height * (0.72f + 0.08f * ValueNoise(x / 9, 7, seed));
+    shaded[i] = broad(x + 6) - broad(x - 6) + (ridge(x + 3) - ridge(x - 3)) * 0.3f < 0;
+  }
+  auto column = [&](float x) {
+    return std::min(top.size() - 1, static_cast<std::size_t>(std::max(0.0f, x)));
+  };
   c.Shade(
       0, static_cast<int>(base - height * 1.2f), static_cast<int>(kW) - 1, static_cast<int>(base),
-      [&](float x, float y) {
-        const float top = base - height * (0.12f + ridge(x) * 0.95f);
-        if (y < top) return 0.0f;
-        const float slope = broad(x + 6) - broad(x - 6) + (ridge(x + 3) - ridge(x - 3)) * 0.3f;
-        return slope < 0 ? 0.3f : 0.0f;
-      },
+      [&](float x, float y) { return y >= top[column(x)] && shaded[column(x)] ? 0.3f : 0.0f; },
       Solid(Scale(rock, 0.6f)));
   if (snow)
     c.Shade(
         0, static_cast<int>(base - height * 1.2f), static_cast<int>(kW) - 1, static_cast<int>(base),
         [&](float x, float y) {
-          const float top = base - height * (0.12f + ridge(x) * 0.95f);
-          const float line = base - height * (0.72f + 0.08f * ValueNoise(x / 9, 7, seed));
-          return y >= top && y < line ? 1.0f : 0.0f;
+          const std::size_t i = column(x);
+          return y >= top[i] && y < line[i] ? 1.0f : 0.0f;
         },
         [&](float x, float) {
-          const float slope = broad(x + 6) - broad(x - 6) + (ridge(x + 3) - ridge(x - 3)) * 0.3f;
-          return slope < 0 ? Rgbf8(206, 216, 232) : Rgbf8(248, 250, 255);
+          return shaded[column(x)] ? Rgbf8(206, 216, 232) : Rgbf8(248, 250, 255);
         });
 }
 

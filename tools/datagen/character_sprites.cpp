@@ -43,7 +43,7 @@ struct Build {
   float ground, leg, body, head, width, arm;
 };
 constexpr Build kChibi{37.5f, 7.5f, 11.5f, 8.6f, 7.2f, 9};
-constexpr Build kTall{88, 30, 28, 8.2f, 8.6f, 24};
+constexpr Build kTall{88, 30, 26, 10.5f, 8.8f, 21};
 
 Rgbf Darker(Rgbf c, float f = 0.75f) {
   return Scale(c, f);
@@ -116,6 +116,8 @@ void DrawPerson(Canvas& c, const Ink& ink, const Look& look, const Build& b, Vie
         hand_x = cx - sign * stride * 4.5f * s * (b.ground > 60 ? 2 : 1) * dir;
       } else {
         hand_y -= sign * stride * 1.2f * s;
+        // Tall figures stand with their hands a little away from the body.
+        if (b.ground > 60) hand_x += sign * 3;
       }
       c.Stroke({{x, shoulder + 2 * s}, {hand_x, hand_y}}, arm_r + g, paint(dark, look.top));
       c.FillCircle({hand_x, hand_y + 0.5f}, arm_r * 0.95f + g, paint(dark, look.skin));
