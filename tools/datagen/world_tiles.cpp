@@ -100,7 +100,7 @@ GroundColours ColoursOf(WorldGround g) {
     case WorldGround::Meadow:
       return {Rgbf8(104, 168, 72), Rgbf8(82, 140, 58), Rgbf8(132, 190, 88)};
     case WorldGround::LushMeadow:
-      return {Rgbf8(90, 178, 78), Rgbf8(70, 150, 64), Rgbf8(126, 204, 96)};
+      return {Rgbf8(98, 172, 74), Rgbf8(80, 148, 62), Rgbf8(124, 194, 90)};
     case WorldGround::Forest:
       return {Rgbf8(60, 116, 50), Rgbf8(44, 92, 40), Rgbf8(78, 136, 58)};
     case WorldGround::DarkForest:
