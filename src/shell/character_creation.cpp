@@ -65,10 +65,10 @@ void DrawCreationFrame(Game& game, FrontEnd& front, BorrowedScreen& background, 
   for (int i = kFemalePortrait; i <= kMalePortrait; ++i) {
     const int x = PortraitX(i);
     const int column = (i - 1) * kPortraitCell;
-    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, front.PlayerPortraits, column,
-         kPortraitCell, rop::kSrcAnd);
-    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, front.PlayerPortraits, column, 0,
-         rop::kSrcPaint);
+    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, game.pictures.PlayerPortraits,
+         column, kPortraitCell, rop::kSrcAnd);
+    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, game.pictures.PlayerPortraits,
+         column, 0, rop::kSrcPaint);
     DrawBox(p.GFXPage, {.x = x,
                         .y = kPortraitY,
                         .width = 99,

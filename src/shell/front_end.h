@@ -27,9 +27,6 @@ struct WorldEntry {
 struct FrontEnd {
   FrontEnd();
 
-  // The player portraits of character creation: 100 x 100 cells 101 pixels
-  // apart, each picture with its mask in the row below (y 101).
-  Surface PlayerPortraits;
   // The counter reading when the career in play went into play; its play
   // time is counted from here.
   std::int64_t SessionClock = 0;

@@ -5,7 +5,7 @@
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
 #include "shell/front_end.h"
-#include "shell/loading_stand_in.h"
+#include "shell/loading_sequence.h"
 #include "shell/script_stand_ins.h"
 #include "shell/update_check.h"
 #include "ui/game.h"
@@ -45,7 +45,7 @@ void ReportUnexpectedError(Game& game, const GameError& error) {
 void RunProgram(Game& game, FrontEnd& front) {
   try {
     InstallScriptStandIns(game);
-    LoadFrontEndDataStandIn(game, front);
+    LoadGameData(game);
     if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
     game.model.CurrentSlot = 0;
     RunFrontEnd(game, front);

@@ -94,13 +94,14 @@ PlayerRun RunPlayer(int count, const std::vector<int>& keys) {
   FrontEndFixture f;
   f.WriteText("str/music.dat", TrackList(count));
   f.Load();
+  const std::int64_t loaded = f.device.FramesPresented();
   PlayerRun run;
   Player player(f.device);
   player.When(
       "the list", [] { return true; }, [&] { player.Keys(keys); });
   player.When(
       "the keys taken",
-      [&] { return f.device.FramesPresented() >= 2 * static_cast<int>(keys.size()) + 3; },
+      [&] { return f.device.FramesPresented() - loaded >= 2 * static_cast<int>(keys.size()) + 3; },
       [&] {
         run.thumb = f.Region(14);
         run.up_track = f.Region(13).Enabled;

@@ -16,7 +16,7 @@
 #include "platform/audio_recording_backend.h"
 #include "platform/headless_backend.h"
 #include "shell/front_end.h"
-#include "shell/loading_stand_in.h"
+#include "shell/loading_sequence.h"
 #include "shell/script_stand_ins.h"
 #include "shell/startup.h"
 #include "ui/game.h"
@@ -169,7 +169,7 @@ struct FrontEndFixture {
   }
 
   // The loading the program does before the logo.
-  void Load() { LoadFrontEndDataStandIn(game, front); }
+  void Load() { LoadGameData(game); }
 
   RecordingAudioBackend& Audio() { return *RecordedAudio(game); }
   int SoundsOf(const std::string& path) {

@@ -126,7 +126,8 @@ TEST(RunProgram, AsksForTheCurrentVersionOnlyWhenTheSettingsSaySo) {
     f.front.Updates = server.Server();
     InputEvent quit;
     quit.kind = InputEvent::Kind::Quit;
-    f.device.Script().Add(3, quit);
+    // After the loading sequence's 82 frames and the check.
+    f.device.Script().Add(90, quit);
     EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
     server.Stop();
     EXPECT_EQ(server.Connections(), check ? 1 : 0);
