@@ -140,4 +140,16 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   return bytes;
 }
 
+bool WriteFileIfChanged(const fs::path& path, std::string_view text) {
+  std::error_code error;
+  if (fs::is_regular_file(path, error)) {
+    const std::vector<std::uint8_t> old = ReadWholeFile(path);
+    if (std::string_view(reinterpret_cast<const char*>(old.data()), old.size()) == text)
+      return false;
+  }
+  WriteFileAtomically(path,
+                      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return true;
+}
+
 }  // namespace kv

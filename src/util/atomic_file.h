@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -21,6 +22,11 @@ enum class AtomicWriteStep { Create, Write, Sync, Rename };
 using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          const AtomicWriteFault& fail_at);
+
+// Saves the text atomically unless the file already holds exactly it, so
+// that a build step that makes the same output again leaves the file's time
+// alone and nothing depending on it is rebuilt. Returns whether it wrote.
+bool WriteFileIfChanged(const std::filesystem::path& path, std::string_view text);
 
 // The whole file. A missing file throws GameError(FileNotFound), any other
 // failure GameError(FileAccess); both name the file.

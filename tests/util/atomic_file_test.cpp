@@ -92,6 +92,17 @@ TEST(WriteFileAtomically, MissingFolderNamesTheFile) {
   }
 }
 
+TEST(WriteFileIfChanged, WritesOnlyANewText) {
+  testing::TempFolder temp;
+  const fs::path file = temp.path() / "generated.cpp";
+  EXPECT_TRUE(WriteFileIfChanged(file, "int a;"));
+  const auto first = fs::last_write_time(file);
+  EXPECT_FALSE(WriteFileIfChanged(file, "int a;"));
+  EXPECT_EQ(fs::last_write_time(file), first);
+  EXPECT_TRUE(WriteFileIfChanged(file, "int a; int b;"));
+  EXPECT_EQ(ReadWholeFile(file), Bytes("int a; int b;"));
+}
+
 TEST(ReadWholeFile, MissingAndUnreadableFilesNameTheFile) {
   testing::TempFolder temp;
   const fs::path missing = temp.path() / "Gone.dat";

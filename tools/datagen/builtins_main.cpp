@@ -17,6 +17,7 @@
 
 #include "effect_pictures.h"
 #include "platform/picture_file.h"
+#include "util/atomic_file.h"
 
 namespace {
 
@@ -70,17 +71,7 @@ int main(int argc, char** argv) {
         << ", kTalentIconsPalette, kTalentIconsRuns, "
            "sizeof(kTalentIconsRuns) / sizeof(kTalentIconsRuns[0])};\n\n"
            "}  // namespace kv::builtin\n";
-    std::ifstream old(output, std::ios::binary);
-    std::ostringstream old_text;
-    old_text << old.rdbuf();
-    if (!old || old_text.str() != out.str()) {
-      std::ofstream file(output, std::ios::binary | std::ios::trunc);
-      file << out.str();
-      if (!file) {
-        std::fprintf(stderr, "kibbix-builtins: cannot write %s\n", output.c_str());
-        return 1;
-      }
-    }
+    kv::WriteFileIfChanged(output, out.str());
     if (!preview.empty()) {
       kv::SavePng(moves, preview + "/MoveGFX.png");
       kv::SavePng(talents, preview + "/TalentIconPics.png");

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "util/atomic_file.h"
+
 namespace {
 
 constexpr int kFirstCode = 32;
@@ -261,20 +263,13 @@ int main(int argc, char** argv) {
   out << "};\n\nconst CurtainRuns kCurtain = {kCurtainRuns, kCurtainRowStart};\n\n}  // namespace "
          "kv::builtin\n";
 
-  // Write only when the content changed, so an unchanged run does not make
-  // the game rebuild.
-  {
-    std::ifstream old(output, std::ios::binary);
-    std::ostringstream old_text;
-    old_text << old.rdbuf();
-    if (!old || old_text.str() != out.str()) {
-      std::ofstream file(output, std::ios::binary | std::ios::trunc);
-      file << out.str();
-      if (!file) {
-        std::fprintf(stderr, "fontgen: cannot write %s\n", output.c_str());
-        return 1;
-      }
-    }
+  // Written only when the content changed, so an unchanged run does not
+  // make the game rebuild.
+  try {
+    kv::WriteFileIfChanged(output, out.str());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fontgen: %s\n", error.what());
+    return 1;
   }
   if (!preview.empty() && !WritePreview(preview, fonts, curtain)) {
     std::fprintf(stderr, "fontgen: cannot write preview %s\n", preview.c_str());
