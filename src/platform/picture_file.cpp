@@ -4,11 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/plain_png.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -40,6 +44,9 @@ Surface LoadPicture(const std::string& path) {
     return GameError(Failure::BadPicture, "Invalid picture: " + path + " (" + why + ")");
   };
 
+  if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) {
+    if (std::optional<Surface> plain = DecodePlainPng(bytes)) return std::move(*plain);
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) throw bad(SDL_GetError());
   SdlSurfacePtr decoded;
@@ -54,24 +61,37 @@ Surface LoadPicture(const std::string& path) {
   SDL_RWclose(rw);
   if (!decoded) throw bad(SDL_GetError());
 
-  // Straight into our pixels through a format that keeps every colour bit,
-  // then drop the alpha byte. Indexed pictures go through SDL's own
-  // conversion, which knows their palette.
-  Surface out(decoded->w, decoded->h);
-  const int pitch = decoded->w * 4;
+  // Through a format that keeps every colour bit, then drop the alpha byte.
+  // Indexed pictures go through SDL's own conversion, which knows their
+  // palette.
   if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
     SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     if (!rgba) throw bad(SDL_GetError());
     decoded = std::move(rgba);
   }
+  // A band of rows at a time through a small buffer, appended to pixels that
+  // were never cleared: the tile sheets are megabytes, and clearing them
+  // first costs as much again as the copy.
+  const int w = decoded->w, h = decoded->h;
+  constexpr int kBandRows = 16;
+  std::vector<std::uint32_t> band(static_cast<std::size_t>(w) * kBandRows);
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(w) * h);
   if (SDL_MUSTLOCK(decoded.get())) SDL_LockSurface(decoded.get());
-  const int converted =
-      SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
-                        decoded->pitch, SDL_PIXELFORMAT_ABGR8888, out.Pixels().data(), pitch);
+  int converted = 0;
+  for (int y = 0; y < h && converted == 0; y += kBandRows) {
+    const int rows = std::min(kBandRows, h - y);
+    const auto* source = static_cast<const unsigned char*>(decoded->pixels) +
+                         static_cast<std::size_t>(y) * decoded->pitch;
+    converted = SDL_ConvertPixels(w, rows, decoded->format->format, source, decoded->pitch,
+                                  SDL_PIXELFORMAT_ABGR8888, band.data(), w * 4);
+    const auto end = band.begin() + static_cast<std::ptrdiff_t>(w) * rows;
+    for (auto it = band.begin(); it != end; ++it) *it &= 0x00FFFFFF;
+    pixels.insert(pixels.end(), band.begin(), end);
+  }
   if (SDL_MUSTLOCK(decoded.get())) SDL_UnlockSurface(decoded.get());
   if (converted != 0) throw bad(SDL_GetError());
-  for (std::uint32_t& pixel : out.Pixels()) pixel &= 0x00FFFFFF;
-  return out;
+  return Surface::FromPixels(w, h, std::move(pixels));
 }
 
 void SavePng(const Surface& surface, const std::string& path) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "util/game_error.h"
 
 namespace kv {
 
@@ -60,6 +64,27 @@ void Surface::Reset(int width, int height, Colour fill) {
   height_ = std::max(height, 0);
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
   pixels_.assign(static_cast<std::size_t>(width_) * height_, fill & kColourMask);
+}
+
+Surface Surface::FromPixels(int width, int height, std::vector<std::uint32_t> pixels) {
+  Surface surface;
+  if (width <= 0 || height <= 0) return surface;
+  if (pixels.size() != static_cast<std::size_t>(width) * height) {
+    throw GameError(Failure::InvalidCall, "Pixel count does not match a " + std::to_string(width) +
+                                              " x " + std::to_string(height) + " surface");
+  }
+  surface.width_ = width;
+  surface.height_ = height;
+  surface.pixels_ = std::move(pixels);
+  return surface;
+}
+
+void Surface::TakePixels(Surface&& other) {
+  if (&other == this) return;
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pixels_ = std::move(other.pixels_);
+  other.pixels_.clear();
 }
 
 Colour Surface::Pixel(int x, int y) const {

@@ -49,8 +49,16 @@ class Surface {
   int height() const { return height_; }
   bool empty() const { return width_ == 0 || height_ == 0; }
 
+  // A surface over pixels already made (width * height of them, row by
+  // row): a decoded picture skips the clearing of a fresh surface.
+  static Surface FromPixels(int width, int height, std::vector<std::uint32_t> pixels);
+
   // Resizes and clears to the colour; the draw state is kept.
   void Reset(int width, int height, Colour fill = 0);
+
+  // Takes the size and pixels of another surface, which is left empty; the
+  // draw state and tag are kept.
+  void TakePixels(Surface&& other);
 
   // Out-of-range reads give 0; out-of-range writes do nothing.
   Colour Pixel(int x, int y) const;

@@ -12,8 +12,10 @@
 #include "model/zone_tables.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
+#include "shell/picture_read_ahead.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/graphics_paths.h"
 #include "ui/screen_stack.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -81,6 +83,16 @@ class LoadingPanel {
   int step_ = -1;
 };
 
+constexpr std::size_t kSheetCount = 11;
+
+// The pictures the loading reads, in the order it reads them.
+std::array<std::string, kSheetCount> SheetFiles(const GraphicsPaths& paths) {
+  return {paths.NPCSprites,         paths.NPCPortraitFile, paths.PlayerPortraitFile,
+          paths.ViduzirSprites,     paths.LocalATiles,     paths.LocalBTiles,
+          paths.PlayerSprites,      paths.VavudodSprites,  paths.WorldTiles,
+          paths.WorldPlayerSprites, kTitlePicture};
+}
+
 std::vector<std::string> TextTable(const Game& game, std::string_view path) {
   return ReadTextLines(game.data.Resolve(path));
 }
@@ -121,6 +133,17 @@ std::string TileKeyListFromLines(const std::vector<std::string>& lines) {
 void LoadGameData(Game& game) {
   Platform& p = game.platform;
   ModelState& model = game.model;
+  // Decoding the sheets (the town tiles above all) is most of the loading's
+  // work; it runs on a worker while the steps before them run here.
+  GraphicsPaths default_paths;
+  SetDefaultGraphicsPaths(default_paths);
+  std::array<std::string, kSheetCount> ahead = SheetFiles(default_paths);
+  // The town tiles first: they take longest, and the steps here reach the
+  // smaller sheets in time to read some of them themselves.
+  std::stable_partition(ahead.begin(), ahead.end(),
+                        [&](const std::string& file) { return file == default_paths.LocalATiles; });
+  PictureReadAhead read_ahead(game.data, {ahead.begin(), ahead.end()});
+
   FillScreen(p, 0, true, 0);
   LoadingPanel panel(game);
 
@@ -178,25 +201,25 @@ void LoadGameData(Game& game) {
   SetDefaultGraphicsPaths(pictures.Paths);
 
   const GraphicsPaths& paths = pictures.Paths;
-  const std::string title = kTitlePicture;
-  const std::array<std::pair<Surface*, const std::string*>, 11> sheets = {{
-      {&pictures.NPCPics, &paths.NPCSprites},
-      {&game.ui.NPCPortraits, &paths.NPCPortraitFile},
-      {&pictures.PlayerPortraits, &paths.PlayerPortraitFile},
-      {&pictures.ViduzirPics, &paths.ViduzirSprites},
-      {&pictures.ATilePics, &paths.LocalATiles},
-      {&pictures.BTilePics, &paths.LocalBTiles},
-      {&pictures.PlayerPics, &paths.PlayerSprites},
-      {&pictures.VavudodPics, &paths.VavudodSprites},
-      {&pictures.MapTilePics, &paths.WorldTiles},
-      {&pictures.MapPlayerPics, &paths.WorldPlayerSprites},
-      {&p.Screens, &title},
-  }};
+  const std::array<std::string, kSheetCount> files = SheetFiles(paths);
+  const std::array<Surface*, kSheetCount> surfaces = {
+      &pictures.NPCPics,
+      &game.ui.NPCPortraits,
+      &pictures.PlayerPortraits,
+      &pictures.ViduzirPics,
+      &pictures.ATilePics,
+      &pictures.BTilePics,
+      &pictures.PlayerPics,
+      &pictures.VavudodPics,
+      &pictures.MapTilePics,
+      &pictures.MapPlayerPics,
+      &p.Screens,
+  };
   // Two frames a picture, as the panel has always counted them; the
   // picture is read once.
-  for (const auto& [surface, path] : sheets) {
+  for (std::size_t i = 0; i < kSheetCount; ++i) {
     panel.Show("Loading graphics");
-    LoadGraphic(*surface, game.data, *path);
+    PlaceGraphic(*surfaces[i], read_ahead.Take(files[i], game.data));
     panel.Show("Loading graphics");
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/picture_file.h"
 #include "util/data_path.h"
@@ -121,18 +122,19 @@ void DrawDisc(Surface& surface, int x, int y, int radius, Colour colour, float a
   surface.fill_solid = false;
 }
 
-void LoadGraphic(Surface& surface, const DataFolder& data, std::string_view game_path,
-                 bool mirror_horizontally, bool mirror_vertically) {
+Surface ReadGraphic(const DataFolder& data, std::string_view game_path) {
   const std::string file = data.Resolve(game_path).string();
-  Surface picture;
   try {
-    picture = LoadPicture(file);
+    return LoadPicture(file);
   } catch (const GameError& e) {
     // Say which picture the game asked for, not only where it was found.
     throw GameError(e.failure(), std::string(e.what()) + " (\"" + std::string(game_path) + "\")");
   }
-  surface.Reset(picture.width(), picture.height());
-  surface.Pixels() = picture.Pixels();
+}
+
+void PlaceGraphic(Surface& surface, Surface&& picture, bool mirror_horizontally,
+                  bool mirror_vertically) {
+  surface.TakePixels(std::move(picture));
   const int w = surface.width(), h = surface.height();
   if (mirror_horizontally) {
     for (int y = 0; y < h; ++y) std::reverse(surface.Row(y), surface.Row(y) + w);
@@ -141,6 +143,11 @@ void LoadGraphic(Surface& surface, const DataFolder& data, std::string_view game
     for (int y = 0; y < h / 2; ++y)
       std::swap_ranges(surface.Row(y), surface.Row(y) + w, surface.Row(h - 1 - y));
   }
+}
+
+void LoadGraphic(Surface& surface, const DataFolder& data, std::string_view game_path,
+                 bool mirror_horizontally, bool mirror_vertically) {
+  PlaceGraphic(surface, ReadGraphic(data, game_path), mirror_horizontally, mirror_vertically);
 }
 
 }  // namespace kv

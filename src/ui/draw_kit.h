@@ -71,4 +71,12 @@ void DrawDisc(Surface& surface, int x, int y, int radius, Colour colour, float a
 void LoadGraphic(Surface& surface, const DataFolder& data, std::string_view game_path,
                  bool mirror_horizontally = false, bool mirror_vertically = false);
 
+// LoadGraphic in two halves, so that a picture can be read and decoded ahead
+// (on another thread: ReadGraphic touches nothing but the file) and placed
+// later. ReadGraphic throws as LoadGraphic does; PlaceGraphic moves the
+// picture into the surface, keeping the surface's draw state.
+Surface ReadGraphic(const DataFolder& data, std::string_view game_path);
+void PlaceGraphic(Surface& surface, Surface&& picture, bool mirror_horizontally = false,
+                  bool mirror_vertically = false);
+
 }  // namespace kv

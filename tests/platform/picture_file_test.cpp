@@ -110,6 +110,60 @@ std::vector<unsigned char> Bmp8(const Surface& s) {
   return b;
 }
 
+// A PNG written by hand (stored deflate blocks), so that each kind of PNG can
+// be made: colour type, bit depth and samples per pixel as given, rows
+// already laid out (without their filter bytes).
+std::uint32_t Crc32(const unsigned char* data, std::size_t n, std::uint32_t crc = 0) {
+  crc = ~crc;
+  for (std::size_t i = 0; i < n; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBig32(std::vector<unsigned char>& b, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) b.push_back((v >> shift) & 0xFF);
+}
+
+void PngChunk(std::vector<unsigned char>& b, const char* type,
+              const std::vector<unsigned char>& data) {
+  PutBig32(b, static_cast<std::uint32_t>(data.size()));
+  std::vector<unsigned char> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  b.insert(b.end(), body.begin(), body.end());
+  PutBig32(b, Crc32(body.data(), body.size()));
+}
+
+std::vector<unsigned char> HandPng(int width, int height, int depth, int colour_type,
+                                   const std::vector<std::vector<unsigned char>>& rows) {
+  std::vector<unsigned char> raw;
+  for (const auto& row : rows) {
+    raw.push_back(0);  // no filter
+    raw.insert(raw.end(), row.begin(), row.end());
+  }
+  std::vector<unsigned char> z = {0x78, 0x01, 0x01};  // one final stored block
+  Put16(z, static_cast<unsigned>(raw.size()));
+  Put16(z, static_cast<unsigned>(~raw.size() & 0xFFFF));
+  z.insert(z.end(), raw.begin(), raw.end());
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBig32(z, (b << 16) | a);
+  std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> header;
+  PutBig32(header, static_cast<std::uint32_t>(width));
+  PutBig32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {static_cast<unsigned char>(depth),
+                               static_cast<unsigned char>(colour_type), 0, 0, 0});
+  PngChunk(png, "IHDR", header);
+  PngChunk(png, "IDAT", z);
+  PngChunk(png, "IEND", {});
+  return png;
+}
+
 Surface Sample() {
   Surface s(5, 3);
   const Colour colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0xB4F0FC, 0x660055, 0xFFFFFF, 0x010203};
@@ -140,6 +194,50 @@ TEST(PictureFileTest, PngAndBmpComeBackWithTheirColours) {
   std::vector<unsigned char> head(26);
   in.read(reinterpret_cast<char*>(head.data()), 26);
   EXPECT_EQ(head[25], 2);
+}
+
+// The common PNGs take a quicker road than the rest; every kind must give
+// the same colours, with any alpha dropped.
+TEST(PictureFileTest, EveryKindOfPngGivesItsColours) {
+  struct Case {
+    const char* name;
+    int depth;
+    int colour_type;
+    std::vector<unsigned char> pixels;  // one row of two pixels
+    std::vector<Colour> expected;
+  };
+  const Case cases[] = {
+      {"rgb", 8, 2, {0x11, 0x22, 0x33, 0xFE, 0x00, 0x80}, {0x332211, 0x8000FE}},
+      {"rgba", 8, 6, {0x11, 0x22, 0x33, 0x00, 0xFE, 0x00, 0x80, 0x7F}, {0x332211, 0x8000FE}},
+      {"rgb16",
+       16,
+       2,
+       {0x11, 0x99, 0x22, 0x99, 0x33, 0x99, 0xFE, 0, 0, 0, 0x80, 0},
+       {0x332211, 0x8000FE}},
+      {"grey", 8, 0, {0x40, 0xC0}, {0x404040, 0xC0C0C0}},
+  };
+  for (const Case& c : cases) {
+    const auto path = OutputDir() / (std::string(c.name) + ".dat");
+    WriteBytes(path, HandPng(2, 2, c.depth, c.colour_type, {c.pixels, c.pixels}));
+    const Surface loaded = LoadPicture(path.string());
+    ASSERT_EQ(loaded.width(), 2) << c.name;
+    ASSERT_EQ(loaded.height(), 2) << c.name;
+    EXPECT_EQ(loaded.Pixels(),
+              std::vector<Colour>({c.expected[0], c.expected[1], c.expected[0], c.expected[1]}))
+        << c.name;
+  }
+
+  // Image data one row short is an invalid picture naming the file, as
+  // before, whichever road it took.
+  const auto cut = OutputDir() / "short_rows.dat";
+  WriteBytes(cut, HandPng(2, 3, 8, 2, {cases[0].pixels, cases[0].pixels}));
+  try {
+    LoadPicture(cut.string());
+    ADD_FAILURE() << "a picture with a row missing loaded";
+  } catch (const GameError& e) {
+    EXPECT_EQ(e.failure(), Failure::BadPicture);
+    EXPECT_NE(std::string(e.what()).find(cut.string()), std::string::npos) << e.what();
+  }
 }
 
 TEST(PictureFileTest, MissingOrForeignFilesFailNamingTheFile) {

@@ -132,6 +132,32 @@ TEST(LoadGameData, AMissingWorldMapIsAnErrorNamingItAndMakesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(f.folder.Gmdat() / "map" / "world.dat"));
 }
 
+// The sheets are decoded ahead of their steps; a broken one still ends the
+// loading at its own step, naming it, after the frames before it.
+TEST(LoadGameData, ABrokenSheetEndsTheLoadingAtItsStepNamingIt) {
+  struct Case {
+    const char* sheet;
+    std::size_t frames;  // presented before the error: 58 before the sheets, two a sheet
+  };
+  for (const Case& c : {Case{"pxl/tls/Default/NPC.dat", 59},
+                        Case{"pxl/tls/Default/Local_A.dat", 67}, Case{"pxl/scr/Title.dat", 79}}) {
+    LoadingFixture f;
+    f.folder.Write(c.sheet, "not a picture");
+    std::size_t frames = 0;
+    f.device.on_present = [&] { ++frames; };
+    try {
+      LoadGameData(*f.game);
+      ADD_FAILURE() << c.sheet << " loaded";
+    } catch (const GameError& error) {
+      EXPECT_EQ(error.failure(), Failure::BadPicture) << c.sheet;
+      const std::string name = std::filesystem::path(c.sheet).filename().string();
+      EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+    }
+    f.device.on_present = nullptr;
+    EXPECT_EQ(frames, c.frames) << c.sheet;
+  }
+}
+
 TEST(LoadGameData, AMissingUpdateScriptEndsTheLoading) {
   LoadingFixture f;
   f.folder.Remove("esc/udt/Update.dat");
