@@ -16,7 +16,7 @@ constexpr int kShoreMasks = 15;  // every mask but "no water"
 
 enum class Kind : std::uint8_t { None, Ground, Shore, Water, Peak, Special, House };
 
-struct Spec {
+struct TileLook {
   Kind kind = Kind::None;
   int what = 0;     // the ground, shore, water, peak, special or house
   int variant = 0;  // the ground's variant or the shore's water mask
@@ -36,7 +36,7 @@ constexpr std::array<std::pair<WorldWater, int>, 6> kWaterNumbers = {{
 // ones to the peaks and houses, the sailable ones to the waters. Numbers
 // left over repeat a plain picture of their class.
 struct Catalogue {
-  std::array<Spec, kWorldTileCount + 1> spec{};
+  std::array<TileLook, kWorldTileCount + 1> look{};
   std::array<std::array<int, kGroundVariants>, static_cast<int>(WorldGround::Count)> ground{};
   std::array<std::array<int, kShoreMasks + 1>, static_cast<int>(WorldShore::Count)> shore{};
   std::array<int, static_cast<int>(WorldWater::Count)> water{};
@@ -51,10 +51,10 @@ struct Catalogue {
       (IsWorldTileBlocked(n) ? blocking : walkable).push_back(n);
     }
     std::size_t next_walkable = 0, next_blocking = 0;
-    auto take = [&](std::vector<int>& from, std::size_t& next, Spec spec) {
+    auto take = [&](std::vector<int>& from, std::size_t& next, TileLook look) {
       if (next >= from.size()) throw std::logic_error("world tile numbers run out");
       const int number = from[next++];
-      this->spec[static_cast<std::size_t>(number)] = spec;
+      this->look[static_cast<std::size_t>(number)] = look;
       return number;
     };
     for (int g = 0; g < static_cast<int>(WorldGround::Count); ++g)
@@ -71,15 +71,15 @@ struct Catalogue {
       house[h] = take(blocking, next_blocking, {Kind::House, h, 0});
     for (const auto& [w, number] : kWaterNumbers) {
       water[static_cast<int>(w)] = number;
-      spec[static_cast<std::size_t>(number)] = {Kind::Water, static_cast<int>(w), 0};
+      look[static_cast<std::size_t>(number)] = {Kind::Water, static_cast<int>(w), 0};
     }
     // The rest: plain meadow where one may walk, boulders where one may not.
     int spare = 0;
     while (next_walkable < walkable.size())
-      spec[static_cast<std::size_t>(walkable[next_walkable++])] = {
+      look[static_cast<std::size_t>(walkable[next_walkable++])] = {
           Kind::Ground, static_cast<int>(WorldGround::Meadow), spare++ % kGroundVariants};
     while (next_blocking < blocking.size())
-      spec[static_cast<std::size_t>(blocking[next_blocking++])] = {
+      look[static_cast<std::size_t>(blocking[next_blocking++])] = {
           Kind::Peak, static_cast<int>(WorldPeak::Boulders), 0};
   }
 };
@@ -526,7 +526,7 @@ void PaintWater(PixelTile& t, WorldWater w) {
 
 // ---------------------------------------------------------------- peaks
 
-void PaintPeak(PixelTile& t, WorldPeak p, const Spec&) {
+void PaintPeak(PixelTile& t, WorldPeak p, const TileLook&) {
   const GroundColours slope = ColoursOf(WorldGround::Slope);
   switch (p) {
     case WorldPeak::Mountain:
@@ -846,28 +846,28 @@ void PaintHouse(PixelTile& t, WorldHouse h) {
 }
 
 void PaintTile(Canvas& canvas, int number) {
-  const Spec& spec = TheCatalogue().spec[static_cast<std::size_t>(number)];
+  const TileLook& look = TheCatalogue().look[static_cast<std::size_t>(number)];
   const int x0 = ((number - 1) % kWorldTilesPerRow) * kWorldTilePitch;
   const int y0 = ((number - 1) / kWorldTilesPerRow) * kWorldTilePitch;
   PixelTile t(canvas, x0, y0, kSide, static_cast<unsigned>(number) * 2654435761u);
-  switch (spec.kind) {
+  switch (look.kind) {
     case Kind::Ground:
-      PaintGround(t, static_cast<WorldGround>(spec.what), spec.variant);
+      PaintGround(t, static_cast<WorldGround>(look.what), look.variant);
       break;
     case Kind::Shore:
-      PaintShore(t, static_cast<WorldShore>(spec.what), spec.variant);
+      PaintShore(t, static_cast<WorldShore>(look.what), look.variant);
       break;
     case Kind::Water:
-      PaintWater(t, static_cast<WorldWater>(spec.what));
+      PaintWater(t, static_cast<WorldWater>(look.what));
       break;
     case Kind::Peak:
-      PaintPeak(t, static_cast<WorldPeak>(spec.what), spec);
+      PaintPeak(t, static_cast<WorldPeak>(look.what), look);
       break;
     case Kind::Special:
-      PaintSpecial(t, static_cast<WorldSpecial>(spec.what));
+      PaintSpecial(t, static_cast<WorldSpecial>(look.what));
       break;
     case Kind::House:
-      PaintHouse(t, static_cast<WorldHouse>(spec.what));
+      PaintHouse(t, static_cast<WorldHouse>(look.what));
       break;
     case Kind::None:
       break;
