@@ -5,7 +5,6 @@
 #include "model/careers_file.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
-#include "shell/front_end.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -46,8 +45,7 @@ struct Pulse {
   }
 };
 
-void DrawCreationFrame(Game& game, FrontEnd& front, BorrowedScreen& background, int selection,
-                       const Pulse& pulse) {
+void DrawCreationFrame(Game& game, BorrowedScreen& background, int selection, const Pulse& pulse) {
   Platform& p = game.platform;
   background.Restore();
   // Only the blue of the screen behind stays.
@@ -151,7 +149,7 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
   return r;
 }
 
-ViduzirRecord CreateCharacter(Game& game, FrontEnd& front, bool restore_screen) {
+ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
   Platform& p = game.platform;
   InputState& in = p.Input;
   ClearHotRegions(in);
@@ -166,7 +164,7 @@ ViduzirRecord CreateCharacter(Game& game, FrontEnd& front, bool restore_screen) 
   ViduzirRecord result;
   StartFrame(p);
   for (bool done = false; !done;) {
-    DrawCreationFrame(game, front, background, selection, pulse);
+    DrawCreationFrame(game, background, selection, pulse);
     EndFrame(p, kMenuFrameTime);
     pulse.Step();
     FollowPointer(game, selection);

@@ -7,7 +7,6 @@
 namespace kv {
 
 struct Game;
-struct FrontEnd;
 
 // Portraits of character creation.
 inline constexpr int kFemalePortrait = 1;
@@ -23,6 +22,6 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait);
 // refused). Returns the new breeder, or a blank record named "(EMPTY)" when
 // the player cancels with Escape. With restore_screen the screen found at
 // entry is put back on GFXPage (not shown) before returning.
-ViduzirRecord CreateCharacter(Game& game, FrontEnd& front, bool restore_screen);
+ViduzirRecord CreateCharacter(Game& game, bool restore_screen);
 
 }  // namespace kv

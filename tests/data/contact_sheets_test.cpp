@@ -227,7 +227,7 @@ TEST_F(ContactSheets, PlayScreenPictures) {
 
   // The tourney's drifting tiles, caught part way.
   Surface tourney(640, 480);
-  for (const auto [dx, dy] :
+  for (const auto& [dx, dy] :
        {std::pair{-37, 23}, std::pair{603, -457}, std::pair{603, 23}, std::pair{-37, -457}})
     Blit(tourney, dx, dy, 640, 480, strip, 0, 2 * 480, rop::kSrcCopy);
   pages.push_back(tourney);

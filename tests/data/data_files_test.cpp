@@ -151,7 +151,9 @@ TEST(DataFiles, MusicTracksAreDistinctTunesOfKnownLength) {
   EXPECT_GT(tracks[41].seconds, 40.0);
   EXPECT_LT(tracks[41].seconds, 120.0);
   for (int n = 1; n <= 12; ++n)
-    if (n != 4) EXPECT_GT(tracks[n].seconds, 30.0) << "track " << n;
+    if (n != 4) {
+      EXPECT_GT(tracks[n].seconds, 30.0) << "track " << n;
+    }
   // No two tracks share a tune: their melodies differ in their first 24 notes.
   for (auto a = tracks.begin(); a != tracks.end(); ++a)
     for (auto b = std::next(a); b != tracks.end(); ++b) {

@@ -52,7 +52,9 @@ TEST(TitlePicture, LogoLettersFillExactlyTheirCells) {
       bool in_cell = false;
       for (const auto& cell : cells)
         in_cell |= y >= 228 && y <= 251 && x >= cell[0] && x <= cell[1];
-      if (!in_cell) ASSERT_EQ(logo.Pixel(x, y), kWhite) << x << "," << y;
+      if (!in_cell) {
+        ASSERT_EQ(logo.Pixel(x, y), kWhite) << x << "," << y;
+      }
     }
 }
 
@@ -167,7 +169,9 @@ TEST(GamePicture, DocumentPanelAndItsMaskAgree) {
     for (int x = 0; x < 640; ++x) {
       const Colour m = mask.Pixel(x, y);
       ASSERT_TRUE(m == 0 || m == kWhite) << x << "," << y;
-      if (m == kWhite) ASSERT_EQ(panel.Pixel(x, y), 0u) << x << "," << y;
+      if (m == kWhite) {
+        ASSERT_EQ(panel.Pixel(x, y), 0u) << x << "," << y;
+      }
       paper += m == 0;
     }
   // The text (140..500 x 90..390) and the scroll bar track (540..550) lie on the paper.

@@ -72,7 +72,9 @@ TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {
     auto reached = [&](int x, int y) {
       return bool(seen[static_cast<std::size_t>((y - 1) * kTownSize + x - 1)]);
     };
-    if (Upper(town) == "JASPER") EXPECT_TRUE(reached(26, 22));
+    if (Upper(town) == "JASPER") {
+      EXPECT_TRUE(reached(26, 22));
+    }
     // Every cell with something to say can be faced from a reachable cell.
     int ways_out = 0;
     for (int y = 1; y <= kTownSize; ++y)
@@ -100,8 +102,9 @@ TEST(TownMaps, CellsNameNothingTheDataFolderLacks) {
         const MapCell& cell = map.cells.At(x, y);
         ASSERT_GT(cell.Tile, 0);
         ASSERT_LE(cell.Tile, a_count);
-        if (cell.Npc > 0)
+        if (cell.Npc > 0) {
           EXPECT_TRUE(BuiltData().Exists("gmdat\\npc\\" + std::to_string(cell.Npc) + ".dat"));
+        }
         const std::string text = Upper(cell.Text);
         if (text.empty()) continue;
         // A script a cell runs must be there (a missing one would end the

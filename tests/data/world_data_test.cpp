@@ -123,7 +123,9 @@ TEST(LoadingSequenceFiles, EveryZoneWithWildKibbixLiesOnTheWorldMap) {
   for (int y = 1; y <= kWorldSize; ++y)
     for (int x = 1; x <= kWorldSize; ++x) on_map.insert(ZoneAtCell(World(), x, y));
   for (int zone = 1; zone <= kZoneCount; ++zone)
-    if (!ZonePopulation(zone).empty()) EXPECT_TRUE(on_map.contains(zone)) << "zone " << zone;
+    if (!ZonePopulation(zone).empty()) {
+      EXPECT_TRUE(on_map.contains(zone)) << "zone " << zone;
+    }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {
     Player player(f.device);
     player.When(
         "creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({kEscape}); });
-    const ViduzirRecord r = CreateCharacter(f.game, f.front, restore);
+    const ViduzirRecord r = CreateCharacter(f.game, restore);
     EXPECT_EQ(r, FreeCareer());
     EXPECT_EQ(Widget(f, kBack), 1);
     EXPECT_EQ(f.game.platform.GFXPage.Pixels() == before.Pixels(), restore);
@@ -94,7 +94,7 @@ TEST(CreateCharacter, RefusesANameInUseComparedAsTyped) {
   player.When(
       "the name box again", [&] { return Widget(f, kMove) == 2; },
       [&] { player.Type("cora\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, f.front, false);
+  const ViduzirRecord r = CreateCharacter(f.game, false);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Name, "Cora");
   EXPECT_EQ(r.Portrait, kMalePortrait);
@@ -118,7 +118,7 @@ TEST(CreateCharacter, EscapeInTheNameBoxGoesBackToTheSamePortrait) {
   player.When(
       "the name box again", [&] { return Widget(f, kSplut) == 2; },
       [&] { player.Type("eda jo\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, f.front, false);
+  const ViduzirRecord r = CreateCharacter(f.game, false);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(r.Name, "Eda Jo");
@@ -142,7 +142,7 @@ TEST(CreateCharacter, ThePointerSelectsAPortraitOnceAndAClickChoosesIt) {
       });
   player.When(
       "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Type("Ann\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, f.front, false);
+  const ViduzirRecord r = CreateCharacter(f.game, false);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(Widget(f, kMove), 1);

@@ -669,7 +669,8 @@ void DrawBurrow(Canvas& c, const Ink& ink, const VavudodColours& k, int frame) {
   c.FillEllipse({20, 35}, 15, 5, ink(VerticalRamp(30, earth, 40, dark_earth)));
   c.FillEllipse({20, 34}, 8, 2.2f, Solid(Rgbf8(50, 34, 22)), ink.Alpha(out[frame] > 0 ? 0.4f : 1));
   for (int i = 0; i < 4; ++i)
-    c.FillCircle({8 + i * 8.0f, 31 + (i % 2)}, 1.6f, ink(Mix(earth, Rgbf8(255, 230, 190), 0.2f)));
+    c.FillCircle({8 + i * 8.0f, 31.0f + static_cast<float>(i % 2)}, 1.6f,
+                 ink(Mix(earth, Rgbf8(255, 230, 190), 0.2f)));
   if (frame == 4 && !ink.silhouette) c.FillCircle({26, 9}, 1.3f, Solid(Rgbf8(255, 255, 255)));
 }
 
