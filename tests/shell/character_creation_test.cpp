@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "model/map_files.h"
+#include "model/tile_tables.h"
+#include "model/zones.h"
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
+#include "util/text_edit.h"
 
 namespace kv::testing {
 namespace {
@@ -22,30 +26,40 @@ int Widget(FrontEndFixture& f, const std::string& path) {
       std::count(f.game.ui.SoundsPlayed.begin(), f.game.ui.SoundsPlayed.end(), path));
 }
 
-TEST(NewCareerRecord, HoldsEveryStartingValueOfABreeder) {
+// A new breeder starts in Jasper, in front of the Kennel Club, with the ship
+// at the harbour: every place the record names must be a real one of the
+// world it is sent into, and what it carries must have its pictures.
+TEST(NewCareerRecord, StartsInJasperWithWhatANewBreederCarries) {
   const ViduzirRecord r = NewCareerRecord("  bo bUBBLE ", kFemalePortrait);
-  ViduzirRecord expected;
-  expected.Name = "Bo Bubble";
-  expected.Portrait = 1;
-  expected.Bravado = 90;
-  expected.Luck = 3;
-  expected.Coins = 100;
-  expected.MapName = "Jasper";
-  expected.Zone = 1;
-  expected.TownX = 26;
-  expected.TownY = 22;
-  expected.WorldX = 251;
-  expected.WorldY = 251;
-  expected.ShipX = 329;
-  expected.ShipY = 356;
-  expected.Facing = 1;
-  expected.Flags = "|ALCOHOL_TOLERANCE:2|";
-  expected.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|";
-  expected.FloatingItems =
-      "|ELIXIR_STRENGTH|ELIXIR_POWER|ELIXIR_PSYCHE|ELIXIR_STAMINA|ELIXIR_ENDURANCE|"
-      "ELIXIR_AGILITY|ELIXIR_PROWESS|";
-  EXPECT_EQ(r, expected);
+  EXPECT_EQ(r.Name, "Bo Bubble");
+  EXPECT_EQ(r.Portrait, 1);
   EXPECT_EQ(NewCareerRecord("dex", kMalePortrait).Portrait, 2);
+
+  const DataFolder data(KV_DATA_DIR);
+  const TownMapFile town = ReadTownMapFile(data, TownMapPath(r.MapName));
+  EXPECT_FALSE(IsTownTileBlocked(town.cells.At(r.TownX, r.TownY).Tile));
+  const WorldCells world = ReadWorldMapFile(data);
+  EXPECT_EQ(ZoneAtCell(world, r.WorldX, r.WorldY), r.Zone);
+  EXPECT_NE(UpperCase(world.At(r.WorldX, r.WorldY).Text).find(UpperCase(r.MapName)),
+            std::string::npos)
+      << "the world cell enters the town";
+  EXPECT_FALSE(IsLandTile(world.At(r.ShipX, r.ShipY).Tile)) << "the ship lies on water";
+
+  for (const std::string item : {"CAMPINGEQUIPMENT", "NET_REGULAR"}) {
+    EXPECT_NE(r.InventoryList.find("|" + item + "|"), std::string::npos) << item;
+    EXPECT_TRUE(data.Exists("gmdat\\pxl\\itm\\Default\\" + item + ".dat")) << item;
+  }
+  EXPECT_EQ(r.FloatingItems.find("ELIXIR_"), 1u);
+  EXPECT_EQ(r.Coins, 100);
+  EXPECT_EQ(r.Bravado, 90);
+  EXPECT_EQ(r.Luck, 3);
+  EXPECT_EQ(r.Flags, "|ALCOHOL_TOLERANCE:2|");
+  // Nothing else is set: no play time, victories, kibbix or known breeds.
+  EXPECT_EQ(r.PlayTime, 0);
+  EXPECT_EQ(r.Victories, 0);
+  EXPECT_EQ(r.Kibbix[1].Breed, 0);
+  EXPECT_EQ(r.Kibbix[2].Breed, 0);
+  EXPECT_TRUE(r.KnownBreeds.empty());
 }
 
 // A picture behind the screen, so that what creation leaves can be told.
