@@ -6,7 +6,7 @@
 #include "model/body_part_words.h"
 #include "model/flag_strings.h"
 #include "model/kibbix_breed.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/skill_impairment.h"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include "model/levelling.h"
 #include "model/move_eligibility.h"
 #include "model/move_list_file.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/saturating.h"
 #include "model/skill_roll.h"
 #include "model/wild_population.h"

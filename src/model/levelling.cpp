@@ -13,7 +13,7 @@
 #include "model/flag_strings.h"
 #include "model/kibbix_breed.h"
 #include "model/metamorphosis.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/saturating.h"
 #include "model/skill_roll.h"
 #include "model/zone_tables.h"

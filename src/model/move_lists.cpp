@@ -1,6 +1,6 @@
 #include "model/move_lists.h"
 
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/records/move_slot.h"
 #include "util/list_text.h"
 #include "util/text_edit.h"

@@ -4,7 +4,7 @@
 #include "breeds/part_types.h"
 #include "model/flag_strings.h"
 #include "model/kibbix_breed.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/kibbix_breed.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "util/game_error.h"
 #include "util/numeric.h"
 

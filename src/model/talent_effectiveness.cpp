@@ -4,7 +4,7 @@
 
 #include "breeds/skill_of_move.h"
 #include "model/kibbix_breed.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/skill_impairment.h"
 #include "model/talent_string.h"
 #include "util/text_edit.h"

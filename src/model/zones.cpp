@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/tile_tables.h"
 #include "model/zone_tables.h"
 #include "util/list_text.h"

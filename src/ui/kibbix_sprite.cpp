@@ -7,7 +7,7 @@
 
 #include "breeds/breed_names.h"
 #include "model/flag_strings.h"
-#include "model/nearest_whole.h"
+#include "util/rounding.h"
 #include "model/records/kibbix_record.h"
 #include "model/skill_impairment.h"
 #include "ui/draw_kit.h"

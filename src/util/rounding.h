@@ -20,4 +20,10 @@ inline std::int16_t NearestInt16(double value) {
   return static_cast<std::int16_t>(r);
 }
 
+// Conversions that must not saturate: a script argument or an engine value
+// beyond the target width (or NaN) is the run-time error
+// GameError(Failure::Overflow), whose message names the value.
+std::int16_t Round16(double value);
+std::int32_t Round32(double value);
+
 }  // namespace kv
