@@ -16,7 +16,7 @@ constexpr int kSkillLeaping = 59;
 constexpr double kHinderedFactor = 0.6;
 
 int Nearest(double value) {
-  return static_cast<int>(NearestWhole(value));
+  return NearestInt(value);
 }
 
 }  // namespace
