@@ -4,9 +4,9 @@
 
 #include "breeds/skill_of_move.h"
 #include "model/kibbix_breed.h"
-#include "util/rounding.h"
 #include "model/skill_impairment.h"
 #include "model/talent_string.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
