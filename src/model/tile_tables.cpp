@@ -153,6 +153,10 @@ std::string_view SurfaceOf(int tile, int direction) {
 
 }  // namespace
 
+void CheckTileTableText(std::string_view file_name, std::string_view text) {
+  ReadTileTables(file_name, text);
+}
+
 bool IsLandTile(int world_tile) {
   return !Tiles().sailable_water.Contains(world_tile);
 }

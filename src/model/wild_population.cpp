@@ -94,6 +94,10 @@ const PopulationTables& Tables() {
 
 }  // namespace
 
+void CheckPopulationTableText(std::string_view file_name, std::string_view text) {
+  ReadPopulationTables(file_name, text);
+}
+
 std::span<const LineageWeight> ZonePopulation(int zone) {
   if (zone < 1 || zone > kLastPopulatedZone) return {};
   return Tables().populations[static_cast<std::size_t>(zone)];

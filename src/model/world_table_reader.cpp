@@ -1,5 +1,7 @@
 #include "model/world_table_reader.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -32,6 +34,9 @@ std::vector<WorldTableRow> ReadWorldTable(std::string_view file_name, std::strin
   for (const NotationStatement& statement : NotationStatements(file_name, text)) {
     const NotationPlace place(file_name, statement.line);
     const std::string_view whole = statement.text;
+    if (std::count(whole.begin(), whole.end(), '"') % 2 != 0) {
+      place.Fail("a quoted text is not closed");
+    }
     const std::size_t colon = ColonOutsideQuotes(whole);
     const std::string_view head = whole.substr(0, colon);
     NotationCursor cursor(head, place);

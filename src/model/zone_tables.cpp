@@ -142,6 +142,10 @@ const Row* RowOf(const std::vector<Row>& rows, int zone) {
 
 }  // namespace
 
+void CheckZoneTableText(std::string_view file_name, std::string_view text) {
+  ReadZoneTables(file_name, text);
+}
+
 bool IsNoWildlifeZone(int zone) {
   return Zones().no_wildlife.Contains(zone);
 }

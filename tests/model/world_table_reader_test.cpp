@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "model/tile_tables.h"
+#include "model/wild_population.h"
+#include "model/zone_tables.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -63,6 +66,56 @@ TEST(WorldTableReader, RowsCheckTheirOwnShape) {
   NotationCursor values(rows[1].values, rows[1].place);
   EXPECT_EQ(values.Number(), 7);
   EXPECT_NO_THROW(values.ExpectEnd());
+}
+
+// Each table reads its own statements strictly, and names the line at fault.
+TEST(WorldTableReader, EachTableRefusesWhatItDoesNotRead) {
+  constexpr const char* kZoneSets =
+      "no-wildlife: 50\nfixed-population: 9\nwater: 63\nfellow-viduzirs: 1\ncold: 9\n"
+      "hot: 26\nrough: 2\nvery-rough: 40\nno-fishing-elsewhere \"x\"\n";
+  constexpr const char* kTileSets = "sailable-water: 47\nblocks-world: 0\nwalkable-town: 2\n";
+  struct Fault {
+    void (*check)(std::string_view file_name, std::string_view text);
+    std::string text;
+    const char* message_start;
+  };
+  const Fault faults[] = {
+      {CheckZoneTableText, std::string(kZoneSets) + "musik 7: 1\n", "z.txt:10: unknown statement"},
+      {CheckZoneTableText, std::string(kZoneSets) + "cold: 3\n", "z.txt:10: cold is given twice"},
+      {CheckZoneTableText, std::string(kZoneSets) + "music 7x: 1\n", "z.txt:10: unexpected 'x'"},
+      {CheckZoneTableText, std::string(kZoneSets) + "music 7\n", "z.txt:10: music needs ':'"},
+      {CheckZoneTableText, std::string(kZoneSets) + "backdrops \"22|2x\": 1\n",
+       "z.txt:10: backdrop list"},
+      {CheckZoneTableText, std::string(kZoneSets) + "travel \"t\" to 2: 1\n",
+       "z.txt:10: travel needs \"from\""},
+      {CheckZoneTableText, std::string(kZoneSets) + "no-fishing \"t: 1\n",
+       "z.txt:10: a quoted text is not closed"},
+      {CheckZoneTableText, "cold: 9\n", "z.txt:1: no no-wildlife statement"},
+      {CheckTileTableText, std::string(kTileSets) + "light 255 256 0: 5\n",
+       "z.txt:4: light levels are 0 to 255"},
+      {CheckTileTableText, std::string(kTileSets) + "edge down Wood up Wood: 5\n",
+       "z.txt:4: edge needs the surfaces"},
+      {CheckTileTableText, std::string(kTileSets) + "surface: 5\n", "z.txt:4: a word was expected"},
+      {CheckPopulationTableText, "population A 60, B 30: 1\n",
+       "z.txt:1: the percentages add up to 90"},
+      {CheckPopulationTableText, "population A 100: 1\npopulation B 100: 1\n",
+       "z.txt:2: zone 1 out of place"},
+      {CheckPopulationTableText, "population A 100: 113\n", "z.txt:1: zone 113 out of place"},
+      {CheckPopulationTableText, "population A, B 100: 1\n", "z.txt:1: A needs its percentage"},
+      {CheckPopulationTableText, "barred A B: 1\n", "z.txt:1: unexpected 'B'"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.text);
+    try {
+      fault.check("z.txt", fault.text);
+      ADD_FAILURE() << "no fault reported";
+    } catch (const GameError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(fault.message_start, 0), 0u) << error.what();
+    }
+  }
+  EXPECT_NO_THROW(CheckZoneTableText("z.txt", kZoneSets));
+  EXPECT_NO_THROW(CheckTileTableText("z.txt", kTileSets));
+  EXPECT_NO_THROW(CheckPopulationTableText("z.txt", "population A 60, B 40: 1, 3-4\n"));
 }
 
 }  // namespace
