@@ -197,14 +197,12 @@ constexpr BustHair kHairOnTop[] = {
     {Hair::Bald, PaintBaldTop},    {Hair::Bun, PaintCapOfHair},  {Hair::Curly, PaintCurlsOnTop},
 };
 
-// Eyes, brows, nose and mouth, moustache and beard.
-void PaintFeatures(const Bust& b) {
+// Eyes and brows, and the glasses over them.
+void PaintEyes(const Bust& b) {
   Canvas& c = b.c;
   const Ink& ink = b.ink;
   const Person& p = b.p;
   const Point head = b.head;
-  const float hx = b.hx;
-  const float outline = b.outline;
   const float eye_y = head.y + 1;
   for (float side : {-1.0f, 1.0f}) {
     const Point e{head.x - 2 + side * 8.5f, eye_y};
@@ -229,6 +227,16 @@ void PaintFeatures(const Bust& b) {
   if (p.glasses)
     c.StrokeLine({head.x - 5.5f, eye_y - 1}, {head.x + 1.5f, eye_y - 1}, 0.7f,
                  ink(Rgbf8(60, 50, 40)));
+}
+
+// Nose and mouth, moustache and beard.
+void PaintMouthAndBeard(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float outline = b.outline;
   c.Stroke(
       SmoothCurve(
           {{head.x - 3, head.y + 3}, {head.x - 5, head.y + 9}, {head.x - 1.5f, head.y + 10.5f}}),
@@ -357,7 +365,8 @@ void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
   PaintHair(b, kHairBehind);
   PaintFace(b);
   PaintHair(b, kHairOnTop);
-  PaintFeatures(b);
+  PaintEyes(b);
+  PaintMouthAndBeard(b);
   for (const BustHat& entry : kHats) {
     if (entry.hat == p.hat) entry.paint(b);
   }
