@@ -27,6 +27,14 @@ int BreedStage(int id) {
   return ((id - 1) % 3) + 1;
 }
 
+int FirstStageOf(int id) {
+  return id - BreedStage(id) + 1;
+}
+
+int FirstStageOfLineage(int lineage) {
+  return 3 * lineage - 2;
+}
+
 int LineageNumber(int id) {
   return static_cast<int>(RoundUpTo(id / 3.0, 1));
 }

@@ -13,6 +13,13 @@ inline constexpr int kLineageCount = 87;
 // + 1, the remainder keeping the sign of id - 1 (id 0 gives 0).
 int BreedStage(int id);
 
+// The first stage of the breed's lineage: the id of stage 1 (ids 1 to 3
+// give 1, 4 to 6 give 4).
+int FirstStageOf(int id);
+
+// The first stage of a lineage 1..87: 3 x lineage - 2.
+int FirstStageOfLineage(int lineage);
+
 // The lineage 1..87 of a breed: id / 3 rounded up (ids 1 to 3 give 1).
 int LineageNumber(int id);
 

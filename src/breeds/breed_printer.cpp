@@ -71,6 +71,111 @@ bool ChainsEmpty(const PartChains& chains) {
   return Chains(chains) == "-";
 }
 
+std::string AttrSingleText(const BreedDetails& d) {
+  std::string single;
+  for (int kind = 1; kind <= kPartAttributeCount; ++kind) {
+    if (d.AttrSingle[kind]) single += (single.empty() ? "" : ", ") + std::to_string(kind);
+  }
+  return single.empty() ? "-" : single;
+}
+
+template <auto Member>
+std::string TextOf(const BreedDetails& d) {
+  return d.*Member;
+}
+template <auto Member>
+std::string NumberOf(const BreedDetails& d) {
+  return std::to_string(d.*Member);
+}
+template <auto Member>
+std::string TruthOf(const BreedDetails& d) {
+  return Truth(d.*Member);
+}
+template <auto Member>
+std::string MovesOf(const BreedDetails& d) {
+  return Moves(d.*Member);
+}
+template <auto Member>
+std::string ChainsOf(const BreedDetails& d) {
+  return Chains(d.*Member);
+}
+template <auto Member>
+std::string LinksOf(const BreedDetails& d) {
+  return Links(d.*Member);
+}
+
+// The single-valued fields of the record, one "Field = value" line each, in
+// the order of the dump.
+struct PrintedField {
+  std::string_view name;
+  std::string (*value)(const BreedDetails& d);
+};
+using D = BreedDetails;
+constexpr PrintedField kBreedFields[] = {
+    {"Name", TextOf<&D::Name>},
+    {"DesignerCredit", TextOf<&D::DesignerCredit>},
+    {"StrengthRating", NumberOf<&D::StrengthRating>},
+    {"PowerRating", NumberOf<&D::PowerRating>},
+    {"PsycheRating", NumberOf<&D::PsycheRating>},
+    {"EnduranceRating", NumberOf<&D::EnduranceRating>},
+    {"StaminaRating", NumberOf<&D::StaminaRating>},
+    {"AgilityRating", NumberOf<&D::AgilityRating>},
+    {"GroundBalance", NumberOf<&D::GroundBalance>},
+    {"AirBalance", NumberOf<&D::AirBalance>},
+    {"NaturalMoves", MovesOf<&D::NaturalMoves>},
+    {"InnateMoves", MovesOf<&D::InnateMoves>},
+    {"SightChain", ChainsOf<&D::SightChain>},
+    {"SenseWeight", NumberOf<&D::SenseWeight>},
+    {"SenseChain", ChainsOf<&D::SenseChain>},
+    {"BalanceChain", LinksOf<&D::BalanceChain>},
+    {"SteeringChain", LinksOf<&D::SteeringChain>},
+    {"TotalOuterHP", NumberOf<&D::TotalOuterHP>},
+    {"NoDefaultEyes", TruthOf<&D::NoDefaultEyes>},
+    {"GillsPart", NumberOf<&D::GillsPart>},
+    {"AttrSingle", AttrSingleText},
+    {"ClawStrikes", NumberOf<&D::ClawStrikes>},
+    {"PiercingBeak", TruthOf<&D::PiercingBeak>},
+    {"BiteStrikes", NumberOf<&D::BiteStrikes>},
+    {"HornStrikes", NumberOf<&D::HornStrikes>},
+    {"TuskStrikes", NumberOf<&D::TuskStrikes>},
+    {"TailKind", NumberOf<&D::TailKind>},
+    {"TailClaws", NumberOf<&D::TailClaws>},
+    {"SpineDivisor", NumberOf<&D::SpineDivisor>},
+    {"SpineShots", NumberOf<&D::SpineShots>},
+    {"MirroredStrikes", TruthOf<&D::MirroredStrikes>},
+    {"Camouflage", NumberOf<&D::Camouflage>},
+    {"SlipChance", NumberOf<&D::SlipChance>},
+    {"Flyer", TruthOf<&D::Flyer>},
+    {"Aquatic", TruthOf<&D::Aquatic>},
+    {"NeverFalls", TruthOf<&D::NeverFalls>},
+    {"Slippery", TruthOf<&D::Slippery>},
+    {"Dangerous", TruthOf<&D::Dangerous>},
+    {"LowSlung", TruthOf<&D::LowSlung>},
+    {"ColdSensitive", TruthOf<&D::ColdSensitive>},
+    {"HeatSensitive", TruthOf<&D::HeatSensitive>},
+    {"Rarity", NumberOf<&D::Rarity>},
+    {"VariationCount", NumberOf<&D::VariationCount>},
+};
+
+// The columns of a "part" line, after its number and word.
+struct PartColumn {
+  std::string_view name;
+  std::string (*value)(const BreedDetails& d, int type);
+};
+constexpr PartColumn kPartColumns[] = {
+    {"outer", [](const D& d, int t) { return std::to_string(d.OuterHP[t]); }},
+    {"inner", [](const D& d, int t) { return std::to_string(d.InnerHP[t]); }},
+    {"cover", [](const D& d, int t) { return std::to_string(d.Cover[t]); }},
+    {"count", [](const D& d, int t) { return Real(d.Count[t]); }},
+    {"has", [](const D& d, int t) { return Truth(d.Has[t]); }},
+    {"single", [](const D& d, int t) { return Truth(d.SinglePart[t]); }},
+    {"hard", [](const D& d, int t) { return Truth(d.Hard[t]); }},
+    {"multiplier", [](const D& d, int t) { return Real(d.DamageMultiplier[t]); }},
+    {"eyes", [](const D& d, int t) { return std::to_string(d.Eyes[t]); }},
+    {"sphincters", [](const D& d, int t) { return std::to_string(d.Sphincters[t]); }},
+    {"nostrils", [](const D& d, int t) { return std::to_string(d.Nostrils[t]); }},
+};
+
 std::string KeyOf(const std::string& line) {
   const std::size_t equals = line.find(" = ");
   if (equals != std::string::npos) return line.substr(0, equals);
@@ -84,60 +189,9 @@ std::string KeyOf(const std::string& line) {
 
 std::vector<std::string> BreedDetailsLines(const BreedDetails& d) {
   std::vector<std::string> lines;
-  const auto line = [&](const std::string& field, const std::string& value) {
-    lines.push_back(field + " = " + value);
-  };
-  const auto number = [&](const std::string& field, long long value) {
-    line(field, std::to_string(value));
-  };
-
-  line("Name", d.Name);
-  line("DesignerCredit", d.DesignerCredit);
-  number("StrengthRating", d.StrengthRating);
-  number("PowerRating", d.PowerRating);
-  number("PsycheRating", d.PsycheRating);
-  number("EnduranceRating", d.EnduranceRating);
-  number("StaminaRating", d.StaminaRating);
-  number("AgilityRating", d.AgilityRating);
-  number("GroundBalance", d.GroundBalance);
-  number("AirBalance", d.AirBalance);
-  line("NaturalMoves", Moves(d.NaturalMoves));
-  line("InnateMoves", Moves(d.InnateMoves));
-  line("SightChain", Chains(d.SightChain));
-  number("SenseWeight", d.SenseWeight);
-  line("SenseChain", Chains(d.SenseChain));
-  line("BalanceChain", Links(d.BalanceChain));
-  line("SteeringChain", Links(d.SteeringChain));
-  number("TotalOuterHP", d.TotalOuterHP);
-  line("NoDefaultEyes", Truth(d.NoDefaultEyes));
-  number("GillsPart", d.GillsPart);
-  std::string single;
-  for (int kind = 1; kind <= kPartAttributeCount; ++kind) {
-    if (d.AttrSingle[kind]) single += (single.empty() ? "" : ", ") + std::to_string(kind);
+  for (const PrintedField& field : kBreedFields) {
+    lines.push_back(std::string(field.name) + " = " + field.value(d));
   }
-  line("AttrSingle", single.empty() ? "-" : single);
-  number("ClawStrikes", d.ClawStrikes);
-  line("PiercingBeak", Truth(d.PiercingBeak));
-  number("BiteStrikes", d.BiteStrikes);
-  number("HornStrikes", d.HornStrikes);
-  number("TuskStrikes", d.TuskStrikes);
-  number("TailKind", d.TailKind);
-  number("TailClaws", d.TailClaws);
-  number("SpineDivisor", d.SpineDivisor);
-  number("SpineShots", d.SpineShots);
-  line("MirroredStrikes", Truth(d.MirroredStrikes));
-  number("Camouflage", d.Camouflage);
-  number("SlipChance", d.SlipChance);
-  line("Flyer", Truth(d.Flyer));
-  line("Aquatic", Truth(d.Aquatic));
-  line("NeverFalls", Truth(d.NeverFalls));
-  line("Slippery", Truth(d.Slippery));
-  line("Dangerous", Truth(d.Dangerous));
-  line("LowSlung", Truth(d.LowSlung));
-  line("ColdSensitive", Truth(d.ColdSensitive));
-  line("HeatSensitive", Truth(d.HeatSensitive));
-  number("Rarity", d.Rarity);
-  number("VariationCount", d.VariationCount);
 
   for (int skill = 1; skill <= kSkillCount; ++skill) {
     const bool chains = !ChainsEmpty(d.LimbChain[skill]);
@@ -154,17 +208,9 @@ std::vector<std::string> BreedDetailsLines(const BreedDetails& d) {
                         d.Eyes[t] != 0 || d.Sphincters[t] != 0 || d.Nostrils[t] != 0;
     if (!d.Has[t] && !stored) continue;
     std::string text = "part " + std::to_string(t) + " " + PartName(t);
-    text += " outer=" + std::to_string(d.OuterHP[t]);
-    text += " inner=" + std::to_string(d.InnerHP[t]);
-    text += " cover=" + std::to_string(d.Cover[t]);
-    text += " count=" + Real(d.Count[t]);
-    text += " has=" + Truth(d.Has[t]);
-    text += " single=" + Truth(d.SinglePart[t]);
-    text += " hard=" + Truth(d.Hard[t]);
-    text += " multiplier=" + Real(d.DamageMultiplier[t]);
-    text += " eyes=" + std::to_string(d.Eyes[t]);
-    text += " sphincters=" + std::to_string(d.Sphincters[t]);
-    text += " nostrils=" + std::to_string(d.Nostrils[t]);
+    for (const PartColumn& column : kPartColumns) {
+      text += " " + std::string(column.name) + "=" + column.value(d, t);
+    }
     for (int kind = 1; kind <= kPartAttributeCount; ++kind) {
       if (d.PartAttr[t][kind] != 0) {
         text += " attr" + std::to_string(kind) + "=" + std::to_string(d.PartAttr[t][kind]);

@@ -12,7 +12,6 @@
 #include "model/levelling.h"
 #include "model/move_eligibility.h"
 #include "model/move_list_file.h"
-#include "util/rounding.h"
 #include "model/saturating.h"
 #include "model/skill_roll.h"
 #include "model/wild_population.h"
@@ -20,6 +19,7 @@
 #include "model/zones.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 #include "util/text_file.h"
 
 namespace kv {
@@ -80,10 +80,6 @@ const std::vector<std::vector<LineageShare>>& ZoneShares() {
     return zones;
   }();
   return shares;
-}
-
-int FirstStageOf(int breed) {
-  return breed - (breed - 1) % 3;
 }
 
 // The move files one generation reads, each read at most once.
@@ -350,7 +346,7 @@ KibbixRecord GenerateRandomKibbix(RarityClasses rarity, const RandomKibbixOption
                                   Dice& dice) {
   int id = 0;
   for (;;) {
-    id = 3 * dice.RollDice(kLastRandomLineage, 1) - 2;
+    id = FirstStageOfLineage(dice.RollDice(kLastRandomLineage, 1));
     const int rarity_class = static_cast<std::size_t>(id) <= rarity.size()
                                  ? rarity[static_cast<std::size_t>(id - 1)]
                                  : 0;

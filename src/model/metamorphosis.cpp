@@ -16,7 +16,9 @@
 #include "model/saturating.h"
 #include "model/talent_rules.h"
 #include "model/talent_string.h"
+#include "util/leading_number.h"
 #include "util/number_text.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -51,19 +53,6 @@ std::vector<std::string> TalentNames(std::string_view talents) {
     start = bar + 1;
   }
   return names;
-}
-
-// The whole number a text starts with (an optional minus sign, then digits);
-// 0 when it starts otherwise.
-int LeadingWholeNumber(std::string_view text) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) i = 1;
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), 1'000'000'000);
-  }
-  return static_cast<int>(negative ? -value : value);
 }
 
 // Takes the chrysalis flag out whatever its value looks like, so that a
@@ -196,9 +185,11 @@ MetamorphosisStep AdvanceMetamorphosis(KibbixRecord& kibbix, const MetamorphoseO
   const std::string value = KibbixFlagValue(kibbix, "Chrysalis");
   const std::size_t comma = value.find(',');
   const std::string first = value.substr(0, comma);
-  const int steps_left = comma == std::string::npos
-                             ? 0
-                             : LeadingWholeNumber(std::string_view(value).substr(comma + 1));
+  // Without a comma there is no count: reading the whole text as the usual
+  // field rule would take the first number for the steps, so such a damaged
+  // value ends the chrysalis instead of keeping it for up to that many steps.
+  const int steps_left =
+      comma == std::string::npos ? 0 : NearestInt16(NumberAfter(value, FieldSeparator::FirstComma));
   CutChrysalisFlag(kibbix.Flags);
   if (steps_left - 1 < 1) {
     Metamorphose(kibbix, options, dice);

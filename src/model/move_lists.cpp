@@ -1,8 +1,8 @@
 #include "model/move_lists.h"
 
-#include "util/rounding.h"
 #include "model/records/move_slot.h"
 #include "util/list_text.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -43,7 +43,7 @@ int ListProficiency(std::string_view list, const KibbixRecord& kibbix) {
       sum += kibbix.Moves[static_cast<std::size_t>(slot)].Skill;
     }
   }
-  return static_cast<int>(NearestWhole(sum / static_cast<double>(items.size())));
+  return NearestInt(sum / static_cast<double>(items.size()));
 }
 
 bool MastersAllOfList(std::string_view list, const KibbixRecord& kibbix) {

@@ -12,6 +12,7 @@
 
 #include "model/move_catalogue.h"
 #include "model/move_fields.h"
+#include "model/notation_reader.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
 
@@ -40,92 +41,6 @@ constexpr ValueRange kRanges[] = {
     {"BlindChance", 0, 100}, {"IgniteChance", 0, 100},
 };
 
-class Reader {
- public:
-  Reader(std::string_view file_name, int line) : file_name_(file_name), line_(line) {}
-
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw GameError(Failure::BadFileFormat,
-                    std::string(file_name_) + ":" + std::to_string(line_) + ": " + what);
-  }
-
- private:
-  std::string_view file_name_;
-  int line_;
-};
-
-// Reads words, numbers and quoted texts from one statement.
-class Cursor {
- public:
-  Cursor(std::string_view text, const Reader& reader) : text_(text), reader_(reader) {}
-
-  void SkipBlanks() {
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-  }
-  bool AtEnd() {
-    SkipBlanks();
-    return pos_ >= text_.size();
-  }
-  char Peek() {
-    SkipBlanks();
-    return pos_ < text_.size() ? text_[pos_] : '\0';
-  }
-  bool Accept(char c) {
-    if (Peek() != c) return false;
-    ++pos_;
-    return true;
-  }
-
-  std::string Word() {
-    SkipBlanks();
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) ||
-                                   text_[pos_] == '-' || text_[pos_] == '_')) {
-      ++pos_;
-    }
-    if (pos_ == start) reader_.Fail("a word was expected at '" + std::string(Rest()) + "'");
-    return std::string(text_.substr(start, pos_ - start));
-  }
-
-  std::string Quoted() {
-    if (!Accept('"')) reader_.Fail("a quoted text was expected at '" + std::string(Rest()) + "'");
-    const std::size_t end = text_.find('"', pos_);
-    if (end == std::string_view::npos) reader_.Fail("a quoted text is not closed");
-    std::string result(text_.substr(pos_, end - pos_));
-    pos_ = end + 1;
-    return result;
-  }
-
-  bool NextIsNumber() {
-    const char c = Peek();
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '-';
-  }
-
-  std::int16_t Number() {
-    SkipBlanks();
-    long long value = 0;
-    const char* begin = text_.data() + pos_;
-    const char* end = text_.data() + text_.size();
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop == begin) {
-      reader_.Fail("a whole number was expected at '" + std::string(Rest()) + "'");
-    }
-    if (value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max()) {
-      reader_.Fail("the number " + std::to_string(value) + " does not fit 16 bits");
-    }
-    pos_ += static_cast<std::size_t>(stop - begin);
-    return static_cast<std::int16_t>(value);
-  }
-
-  std::string_view Rest() const { return text_.substr(pos_); }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  const Reader& reader_;
-};
-
 // Splits at the ";" that stand outside quotes.
 std::vector<std::string_view> SplitItems(std::string_view line) {
   std::vector<std::string_view> items;
@@ -142,22 +57,7 @@ std::vector<std::string_view> SplitItems(std::string_view line) {
   return items;
 }
 
-// The line without a "#" comment that stands outside quotes.
-std::string_view WithoutComment(std::string_view line) {
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') quoted = !quoted;
-    if (line[i] == '#' && !quoted) return line.substr(0, i);
-  }
-  return line;
-}
-
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
-void CheckRange(const MoveField& field, std::int16_t value, const Reader& reader) {
+void CheckRange(const MoveField& field, std::int16_t value, const NotationPlace& reader) {
   for (const ValueRange& range : kRanges) {
     if (range.field == field.name && (value < range.lowest || value > range.highest)) {
       reader.Fail(std::string(field.name) + " " + std::to_string(value) + " is outside " +
@@ -169,8 +69,8 @@ void CheckRange(const MoveField& field, std::int16_t value, const Reader& reader
 // Reads one item ("KickBlow", "not TargetShakes", "Strikes 2",
 // "HitSounds \"grip\"", "AttackerWeights Strength 3, Endurance 2") into
 // stores.
-void ReadItem(std::string_view item, const Reader& reader, std::vector<MoveStore>& stores) {
-  Cursor cursor(item, reader);
+void ReadItem(std::string_view item, const NotationPlace& reader, std::vector<MoveStore>& stores) {
+  NotationCursor cursor(item, reader);
   if (cursor.AtEnd()) return;
   std::string name = cursor.Word();
   bool negated = false;
@@ -243,7 +143,7 @@ struct PendingMove {
 };
 
 void AddStores(const std::vector<MoveStore>& fresh, std::vector<MoveStore>& stores,
-               std::set<std::string>& written, const Reader& reader) {
+               std::set<std::string>& written, const NotationPlace& reader) {
   for (const MoveStore& store : fresh) {
     if (!written.insert(StoreKey(store)).second) {
       reader.Fail(StoreKey(store) + " is written twice");
@@ -273,7 +173,7 @@ MoveCatalogue MoveCatalogue::FromText(std::string_view file_name, std::string_vi
   const auto finish = [&]() {
     if (!pending) return;
     PendingMove& block = *pending;
-    const Reader at_block(file_name, block.move.line);
+    const NotationPlace at_block(file_name, block.move.line);
     if (block.written.count("AttackSpeed") == 0) at_block.Fail("the block has no AttackSpeed");
     MoveRecord start;
     start.VerbText = block.move.record.VerbText;
@@ -289,30 +189,19 @@ MoveCatalogue MoveCatalogue::FromText(std::string_view file_name, std::string_vi
     pending.reset();
   };
 
-  const auto claim_name = [&](const std::string& name, const Reader& reader) {
+  const auto claim_name = [&](const std::string& name, const NotationPlace& reader) {
     if (!IsCatalogueName(name)) reader.Fail("move names are upper case without outer spaces");
     if (!names.insert(name).second) reader.Fail("the name " + name + " is given twice");
   };
 
   int line_number = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view raw = text.substr(start, end - start);
-    start = end + 1;
-    ++line_number;
-    const Reader reader(file_name, line_number);
-    if (raw.find('\t') != std::string_view::npos) reader.Fail("tab character; indent with spaces");
-    std::string_view line = TrimRight(WithoutComment(raw));
-    if (line.empty()) {
-      if (end == text.size()) break;
-      continue;
-    }
-
+  for (const NotationLine& notation_line : NotationLines(file_name, text)) {
+    line_number = notation_line.number;
+    const std::string_view line = notation_line.text;
+    const NotationPlace reader(file_name, line_number);
     if (line.front() != ' ') {
       finish();
-      Cursor cursor(line, reader);
+      NotationCursor cursor(line, reader);
       const std::string head = cursor.Word();
       PendingMove block;
       block.move.line = line_number;
@@ -335,7 +224,7 @@ MoveCatalogue MoveCatalogue::FromText(std::string_view file_name, std::string_vi
       while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
       if (body.starts_with("also ")) {
         if (pending->is_fallback) reader.Fail("the move for any other name takes no alias");
-        Cursor cursor(body.substr(5), reader);
+        NotationCursor cursor(body.substr(5), reader);
         std::string alias = cursor.Quoted();
         if (!cursor.AtEnd()) reader.Fail("unexpected '" + std::string(cursor.Rest()) + "'");
         claim_name(alias, reader);
@@ -344,7 +233,7 @@ MoveCatalogue MoveCatalogue::FromText(std::string_view file_name, std::string_vi
         if (pending->move.chance_sides > 0) reader.Fail("one-in is given twice");
         const std::size_t colon = body.find(':');
         if (colon == std::string_view::npos) reader.Fail("one-in needs ':' after its number");
-        Cursor cursor(body.substr(7, colon - 7), reader);
+        NotationCursor cursor(body.substr(7, colon - 7), reader);
         const int sides = cursor.Number();
         if (sides < 2 || !cursor.AtEnd())
           reader.Fail("one-in needs a number of sides of 2 or more");
@@ -360,10 +249,9 @@ MoveCatalogue MoveCatalogue::FromText(std::string_view file_name, std::string_vi
         AddStores(fresh, pending->stores, pending->written, reader);
       }
     }
-    if (end == text.size()) break;
   }
   finish();
-  if (!have_fallback) Reader(file_name, line_number).Fail("no any-other-move block");
+  if (!have_fallback) NotationPlace(file_name, line_number).Fail("no any-other-move block");
   for (std::size_t i = 0; i < catalogue.moves_.size(); ++i) {
     catalogue.by_name_.emplace(catalogue.moves_[i].name, i);
     for (const std::string& alias : catalogue.moves_[i].aliases)

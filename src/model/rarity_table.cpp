@@ -1,8 +1,6 @@
 #include "model/rarity_table.h"
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
 #include <string>
 
 #include "breeds/breed_catalogue.h"
@@ -12,6 +10,8 @@
 #include "model/wild_population.h"
 #include "model/zones.h"
 #include "util/game_error.h"
+#include "util/leading_number.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
 
@@ -30,23 +30,6 @@ bool IsZone(double zone) {
 
 float& PresenceOf(ZonePresence& presence, int zone) {
   return presence[static_cast<std::size_t>(zone - 1)];
-}
-
-// The number at the start of a text as the game reads it: an optional sign,
-// digits, a fraction; 0 when there is none.
-double LeadingNumber(std::string_view text) {
-  std::size_t end = 0;
-  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  if (end < text.size() && text[end] == '.') {
-    ++end;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  }
-  try {
-    return std::stod(std::string(text.substr(0, end)));
-  } catch (const std::exception&) {
-    return 0;
-  }
 }
 
 }  // namespace
@@ -84,14 +67,14 @@ void AddTownPresence(const TownCells& town, std::string_view town_file, ZonePres
         prefix = 17;
       }
       if (prefix > 0) {
-        const double number = std::nearbyint(LeadingNumber(TrimBlanks(text.substr(prefix))));
+        const int number = NearestInt16(LeadingNumber(TrimBlanks(text.substr(prefix))));
         if (!IsZone(number)) {
           throw GameError(Failure::BadFileFormat,
                           "town map \"" + std::string(town_file) + "\" cell (" + std::to_string(x) +
                               ", " + std::to_string(y) + ") \"" + text + "\" names no zone 1 to " +
                               std::to_string(kZoneCount));
         }
-        const int zone = static_cast<int>(number);
+        const int zone = number;
         count(zone);
         if (const int water = WaterZoneOf(zone); water != 0) count(water);
       } else if (upper.starts_with("SCRIPT SHAKEBUSHCITY")) {
@@ -119,7 +102,7 @@ void AddWorldPresence(const WorldCells& world, ZonePresence& presence) {
 float RarityScore(int breed_id, const ZonePresence& presence) {
   const BreedCatalogue& catalogue = BuiltInBreeds();
   const int stage = BreedStage(breed_id);
-  const CataloguedBreed* lineage = catalogue.Find(breed_id - stage + 1);
+  const CataloguedBreed* lineage = catalogue.Find(FirstStageOf(breed_id));
   const CataloguedBreed* breed = catalogue.Find(breed_id);
   if (lineage == nullptr || breed == nullptr) return 0;
   const std::string& lineage_name = lineage->bodies.front().Name;

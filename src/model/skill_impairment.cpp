@@ -140,7 +140,7 @@ int BalanceImpairment(const KibbixRecord& kibbix, const BreedDetails& breed) {
     if (type == 0 || !IsPartType(type)) continue;
     impairment = impairment + (100 - impairment) * DamagedFraction(kibbix.BodyTable[type]);
   }
-  return static_cast<int>(NearestWhole(impairment));
+  return NearestInt(impairment);
 }
 
 int BalanceImpairment(const KibbixRecord& kibbix) {

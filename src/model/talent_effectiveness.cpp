@@ -4,9 +4,9 @@
 
 #include "breeds/skill_of_move.h"
 #include "model/kibbix_breed.h"
-#include "util/rounding.h"
 #include "model/skill_impairment.h"
 #include "model/talent_string.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -16,7 +16,7 @@ constexpr int kSkillLeaping = 59;
 constexpr double kHinderedFactor = 0.6;
 
 int Nearest(double value) {
-  return static_cast<int>(NearestWhole(value));
+  return NearestInt(value);
 }
 
 }  // namespace

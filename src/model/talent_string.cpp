@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "util/leading_number.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
 namespace {
 
-// The whole number the text starts with, 0 when it starts otherwise. A run
-// of digits too long for the record's 16 bits stops at their largest value.
-int LeadingNumber(std::string_view text) {
-  int value = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    value = std::min(value * 10 + (c - '0'), 32767);
-  }
-  return value;
+// A level is a 16-bit whole number: the leading number, rounded, stopping at
+// the ends of that range.
+int LevelAt(std::string_view text) {
+  return NearestInt16(LeadingNumber(text));
 }
 
 const MoveSlot& SlotOf(const KibbixRecord& kibbix, int slot) {
@@ -37,7 +33,7 @@ int TalentLevelIn(std::string_view talents, std::string_view name) {
   const std::string key = "|" + UpperCase(name) + ":";
   const std::size_t found = talents.find(key);
   if (found == std::string_view::npos) return 0;
-  return LeadingNumber(talents.substr(found + key.size()));
+  return LevelAt(talents.substr(found + key.size()));
 }
 
 int TalentCountIn(std::string_view talents) {
@@ -57,14 +53,14 @@ int LastTalentLevelIn(std::string_view talents) {
   if (TalentCountIn(talents) == 0) return 0;
   const std::size_t colon = talents.rfind(':');
   if (colon == std::string_view::npos) return 0;
-  return LeadingNumber(talents.substr(colon + 1));
+  return LevelAt(talents.substr(colon + 1));
 }
 
 void RaiseLastTalentIn(std::string& talents) {
   if (TalentCountIn(talents) == 0) return;
   const std::size_t colon = talents.rfind(':');
   if (colon == std::string::npos) return;
-  const int level = LeadingNumber(std::string_view(talents).substr(colon + 1));
+  const int level = LevelAt(std::string_view(talents).substr(colon + 1));
   talents = talents.substr(0, colon + 1) + std::to_string(level + 1) + "|";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -32,5 +33,9 @@ std::string FootstepSurface(int town_tile, int direction, int variant);
 // The light a town tile casts in the dark as red + 256 x green +
 // 65536 x blue; 0 for a tile that casts none.
 std::int32_t TileLightColour(int town_tile);
+
+// Reads a text in the notation of tiles.txt as the tables above are read;
+// a fault throws GameError(BadFileFormat) naming the file and line.
+void CheckTileTableText(std::string_view file_name, std::string_view text);
 
 }  // namespace kv

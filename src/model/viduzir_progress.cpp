@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "model/flag_strings.h"
+#include "util/leading_number.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -18,18 +20,10 @@ constexpr int kMaxTrainingBonuses = 12;
 constexpr int kBardingGrowthLevels = 10;
 constexpr int kAllBreedsBars = 262;  // "|" before and after each of the 261 ids
 
-// The whole number a value starts with (a sign, then digits); 0 when it
-// starts otherwise.
+// A flag's number as a record keeps it: the leading number, rounded to 16
+// bits.
 int WholeNumber(std::string_view text) {
-  const std::string trimmed = TrimBlanks(text);
-  const bool has_sign = !trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+');
-  const bool negative = has_sign && trimmed[0] == '-';
-  std::size_t i = has_sign ? 1 : 0;
-  long long value = 0;
-  for (; i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9'; ++i) {
-    value = std::min(value * 10 + (trimmed[i] - '0'), 1'000'000'000LL);
-  }
-  return static_cast<int>(negative ? -value : value);
+  return NearestInt16(LeadingNumber(text));
 }
 
 // Cuts the first token of the key, whatever its value holds, so that a flag

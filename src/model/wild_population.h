@@ -26,4 +26,8 @@ int WildBreedWeight(int zone, std::string_view first_stage_name);
 // met wild in the zone. A breed id without data is barred nowhere.
 bool IsBreedBarredFromZone(int zone, int breed_id);
 
+// Reads a text in the notation of populations.txt as the tables above are
+// read; a fault throws GameError(BadFileFormat) naming the file and line.
+void CheckPopulationTableText(std::string_view file_name, std::string_view text);
+
 }  // namespace kv

@@ -41,4 +41,8 @@ std::string_view ZoneBackdropList(int zone);
 // for a pair without one.
 std::string_view ZoneChangeText(int from_zone, int to_zone);
 
+// Reads a text in the notation of zones.txt as the tables above are read;
+// a fault throws GameError(BadFileFormat) naming the file and line.
+void CheckZoneTableText(std::string_view file_name, std::string_view text);
+
 }  // namespace kv

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "util/rounding.h"
 #include "model/tile_tables.h"
 #include "model/zone_tables.h"
+#include "util/leading_number.h"
 #include "util/list_text.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -79,7 +80,8 @@ int EffectiveTracking(const ModelState& model, int slot, bool skip_bravado, bool
 int PickZoneBackdrop(Dice& dice, int zone) {
   const std::string_view list = ZoneBackdropList(zone);
   if (list.empty()) return 0;
-  return std::stoi(PickFromList(dice, list));
+  // The zone tables hold only picture numbers in these lists.
+  return NearestInt(LeadingNumber(PickFromList(dice, list)));
 }
 
 }  // namespace kv

@@ -19,6 +19,8 @@
 #include "ui/text_markup.h"
 #include "ui/text_tokens.h"
 #include "ui/text_widgets.h"
+#include "util/leading_number.h"
+#include "util/rounding.h"
 #include "util/text_file.h"
 
 namespace kv {
@@ -212,7 +214,7 @@ class Story {
       if (revealed_ < length && ++revealed_ == length) p_.Input.LastKey = 0;
       const int lines =
           DrawTextBlock(game_, text, 0, 0, 290, {.font = 1, .spacing = 1.5f, .char_width = 10});
-      const int half = RoundHalfEven((15.0 * lines + 20) / 2);
+      const int half = NearestInt((15.0 * lines + 20) / 2);
       FillRectangle(p_.GFXPage, 155, 115, 485, 365, 0);
       DrawBox(p_.GFXPage, {.x = 160,
                            .y = 120,
@@ -259,21 +261,12 @@ class Story {
 }  // namespace
 
 int SceneNumberOf(std::string_view heading) {
-  std::size_t i = heading.find('[');
-  i = i == std::string_view::npos ? 0 : i + 1;
-  while (i < heading.size() && heading[i] == ' ') ++i;
-  const std::size_t start = i;
-  if (i < heading.size() && (heading[i] == '+' || heading[i] == '-')) ++i;
-  while (i < heading.size() && heading[i] >= '0' && heading[i] <= '9') ++i;
-  if (i < heading.size() && heading[i] == '.') {
-    ++i;
-    while (i < heading.size() && heading[i] >= '0' && heading[i] <= '9') ++i;
-  }
-  const std::string number(heading.substr(start, i - start));
-  const double value = std::strtod(number.c_str(), nullptr);
-  constexpr double kLimit = std::numeric_limits<int>::max();
-  if (!(std::abs(value) < kLimit)) return 0;
-  return RoundHalfEven(value);
+  const std::size_t bracket = heading.find('[');
+  const double value =
+      LeadingNumber(bracket == std::string_view::npos ? heading : heading.substr(bracket + 1));
+  // A number beyond int's range names no scene, rather than the last one.
+  if (!(std::abs(value) < static_cast<double>(std::numeric_limits<int>::max()))) return 0;
+  return NearestInt(value);
 }
 
 void PlayIntroStory(Game& game, FrontEnd& front) {

@@ -19,8 +19,8 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/screen_transition.h"
+#include "ui/sign_panel.h"
 #include "ui/sound.h"
-#include "ui/text_panel.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
 
@@ -31,16 +31,6 @@ namespace {
 constexpr int kBackEntry = 5;  // of the career-slot menu
 
 enum class MenuShown { kMain, kCareers, kExtras, kLeft };
-
-// The question panels sit where a script's sign does, along the bottom.
-TextPanelOptions QuestionPanel(bool bold) {
-  return {.fill = Rgb(85, 0, 102),
-          .border = Rgb(255, 255, 255),
-          .bold = bold,
-          .mask_op = rop::kSrcPaint,
-          .glyph_op = 0,
-          .centre = true};
-}
 
 bool IsFreeSlot(const ViduzirRecord& breeder) {
   return breeder.Name == kFreeSlotName;
@@ -166,10 +156,10 @@ class MainMenu {
   }
 
   void DeleteCareer(int slot) {
-    DrawTextPanel(game_,
+    DrawSignPanel(game_,
                   "Are you sure you want to delete all saved data for " +
                       game_.model.Careers[slot].Name + "?",
-                  2, 358, 635, 119, QuestionPanel(true));
+                  kSignAlongTheBottom, {.bold = true});
     if (AskYesNo(game_, 455) == kYes) {
       ClearCareerSlot(game_.model, game_.data, slot);
       SaveCareers(game_.model, game_.data);
@@ -213,8 +203,8 @@ class MainMenu {
         highlight_ = 2;
         break;
       case 3:
-        DrawTextPanel(game_, "Automatically check for updates on game start?", 20, 345, 600, 120,
-                      QuestionPanel(false));
+        DrawSignPanel(game_, "Automatically check for updates on game start?",
+                      kQuestionAboveTheBottom);
         game_.model.GameConfig.AutoUpdateCheck = ToTruth(AskYesNo(game_, 455) == kYes);
         highlight_ = 3;
         break;

@@ -6,8 +6,8 @@
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "ui/game.h"
+#include "ui/sign_panel.h"
 #include "ui/sound.h"
-#include "ui/text_panel.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -25,13 +25,7 @@ void ShowSign(Game& game, const std::string& text) {
   const bool cursor_shown = p.Input.CursorShown;
   ShowMouseCursor(p, false);
   PlaySound(game, kSpeakSound);
-  DrawTextPanel(game, text, 2, 358, 635, 119,
-                {.fill = Rgb(85, 0, 102),
-                 .border = Rgb(255, 255, 255),
-                 .bold = true,
-                 .mask_op = rop::kSrcPaint,
-                 .glyph_op = 0,
-                 .centre = true});
+  DrawSignPanel(game, text, kSignAlongTheBottom, {.bold = true});
   WaitForKeys(p);
   PlaySound(game, kSpeakSound);
   ShowMouseCursor(p, cursor_shown);

@@ -15,6 +15,7 @@
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
 
@@ -28,10 +29,6 @@ constexpr int kUpRegion = 13;      // the track above the thumb
 constexpr int kThumbRegion = 14;
 constexpr int kDownRegion = 15;  // the track below the thumb
 constexpr int kLeftButton = 1;
-
-int Round(double value) {
-  return RoundHalfEven(value);
-}
 
 struct Player {
   explicit Player(std::vector<std::string> list) : entries(std::move(list)) {}
@@ -103,7 +100,7 @@ void Draw(Game& game, Player& pl) {
     DrawText(game, NumberText(i) + ".", 45, y, style);
     DrawTextCentred(game, pl.entry(i), y, 0, kNoBound, style);
     const int length = TextLength(pl.entry(i));
-    const int box_x = Round(320 - 9.0 * length / 2 - 5);
+    const int box_x = NearestInt(320 - 9.0 * length / 2 - 5);
     if (i == pl.selected) {
       DrawBox(p.GFXPage, {.x = box_x,
                           .y = y - 5,
@@ -124,19 +121,19 @@ void Draw(Game& game, Player& pl) {
                       .fill = Rgb(238, 238, 238),
                       .border = Rgb(170, 0, 0)});
   DrawBox(p.GFXPage, {.x = 594,
-                      .y = Round(188 + top),
+                      .y = NearestInt(188 + top),
                       .width = 2,
-                      .height = Round(12 * u),
+                      .height = NearestInt(12 * u),
                       .fill = Rgb(170, 0, 0),
                       .border = Rgb(170, 0, 0)});
   if (pl.offset > 0)
-    SetHotRegion(in, kUpRegion, 592, 186, 9, Round(top + 1));
+    SetHotRegion(in, kUpRegion, 592, 186, 9, NearestInt(top + 1));
   else
     DisableRegion(in, kUpRegion);
-  SetHotRegion(in, kThumbRegion, 592, Round(187 + top), 9, Round(12 * u + 5));
+  SetHotRegion(in, kThumbRegion, 592, NearestInt(187 + top), 9, NearestInt(12 * u + 5));
   if (pl.offset < pl.max_offset())
-    SetHotRegion(in, kDownRegion, 592, Round(top + 187 + 12 * u + 5), 9,
-                 Round(250 - top - 12 * u - 8));
+    SetHotRegion(in, kDownRegion, 592, NearestInt(top + 187 + 12 * u + 5), 9,
+                 NearestInt(250 - top - 12 * u - 8));
   else
     DisableRegion(in, kDownRegion);
 }

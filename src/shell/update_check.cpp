@@ -9,9 +9,9 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_transition.h"
+#include "ui/sign_panel.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
-#include "ui/text_panel.h"
 #include "util/number_text.h"
 
 #ifndef KV_UPDATE_HOST
@@ -79,12 +79,7 @@ void WarnOfNewerVersion(Game& game, const UpdateServer& server) {
   const std::string site = server.download_site.empty() ? server.host : server.download_site;
   const std::string text = "A newer version of the game is available to download from {BOLD:TRUE}" +
                            site + "{BOLD:FALSE}!\r\rContinue anyway?";
-  DrawTextPanel(game, text, 20, 180, 600, 120,
-                {.fill = Rgb(85, 0, 102),
-                 .border = Rgb(255, 255, 255),
-                 .mask_op = rop::kSrcPaint,
-                 .glyph_op = 0,
-                 .centre = true});
+  DrawSignPanel(game, text, kWarningInTheMiddle);
   if (AskYesNo(game, 270) != kYes) {
     ScreenTransition(game, 5, false);
     SetDisplayMode(p, p.DesktopWidth, p.DesktopHeight);

@@ -8,6 +8,7 @@
 #include "shell/music_cues.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "util/rounding.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ void RunWorldLoopStandIn(Game& game, FrontEnd& front) {
   const std::int64_t now = PerformanceCounter(p);
   const double seconds =
       static_cast<double>(now - front.SessionClock) / static_cast<double>(p.QpcFrequency);
-  breeder.PlayTime += static_cast<std::int32_t>(std::lround(seconds));
+  breeder.PlayTime += NearestInt(seconds);
   front.SessionClock = now;
   SaveCareers(game.model, game.data);
 

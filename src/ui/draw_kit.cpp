@@ -9,6 +9,7 @@
 #include "util/data_path.h"
 #include "util/game_error.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 
 namespace kv {
 
@@ -96,10 +97,10 @@ namespace {
 void Radii(int radius, float aspect, int& rx, int& ry) {
   if (aspect <= 1.0f) {
     rx = radius;
-    ry = static_cast<int>(std::lround(radius * static_cast<double>(aspect)));
+    ry = NearestInt(radius * static_cast<double>(aspect));
   } else {
     ry = radius;
-    rx = static_cast<int>(std::lround(radius / static_cast<double>(aspect)));
+    rx = NearestInt(radius / static_cast<double>(aspect));
   }
 }
 

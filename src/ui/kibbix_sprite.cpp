@@ -1,19 +1,18 @@
 #include "ui/kibbix_sprite.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <vector>
 
 #include "breeds/breed_names.h"
 #include "model/flag_strings.h"
-#include "util/rounding.h"
 #include "model/records/kibbix_record.h"
 #include "model/skill_impairment.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "util/leading_number.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 
 namespace kv {
 namespace {
@@ -40,23 +39,9 @@ int PoseOffset(const KibbixSprite& s) {
   return kSheetPoseHeight * static_cast<int>(pose);
 }
 
-// The number a tag's text starts with (blanks, a sign, digits and a
-// fraction), rounded to a whole number; 0 for a text without one.
+// A colour tag's number, rounded to a whole 16-bit number; 0 without one.
 int TagNumber(std::string_view text) {
-  std::size_t from = 0;
-  while (from < text.size() && text[from] == ' ') ++from;
-  std::size_t to = from;
-  if (to < text.size() && (text[to] == '+' || text[to] == '-')) ++to;
-  while (to < text.size() &&
-         (std::isdigit(static_cast<unsigned char>(text[to])) || text[to] == '.'))
-    ++to;
-  // Only this plain decimal form reaches strtod, which would also read
-  // hexadecimal and "inf".
-  const std::string number(text.substr(from, to - from));
-  char* end = nullptr;
-  const double value = std::strtod(number.c_str(), &end);
-  if (end == number.c_str()) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(NearestWhole(value), -32768, 32767));
+  return NearestInt16(LeadingNumber(text));
 }
 
 // The pixels of one row of a column, stopping at the sheet's edge.

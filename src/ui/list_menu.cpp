@@ -11,6 +11,7 @@
 #include "ui/text_markup.h"
 #include "ui/text_panel.h"
 #include "ui/widget_sound.h"
+#include "util/rounding.h"
 
 namespace kv {
 namespace {
@@ -67,7 +68,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
     height += 30;
     entry_top = 38;
   }
-  const int y = options.top_y != 0 ? options.top_y : RoundHalfEven(230 - height / 2.0);
+  const int y = options.top_y != 0 ? options.top_y : NearestInt(230 - height / 2.0);
   const int x = 320 - width / 2;
   for (int i = 1; i <= count; ++i)
     SetHotRegion(in, i, x + 5, y + entry_top + 18 * (i - 1) + 1, width - 10, 14);

@@ -9,7 +9,9 @@
 #include "ui/text_panel.h"
 #include "ui/text_widgets.h"
 #include "ui/widget_sound.h"
+#include "util/leading_number.h"
 #include "util/number_text.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -75,7 +77,7 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
                    .centre = true});
     std::string shown = entry;
     if (o.refuse_letters && o.group_digits)
-      shown = NumberText(TagNumber(entry), {.thousands = true});
+      shown = NumberText(LeadingNumber(entry), {.thousands = true});
     if (!o.unit_text.empty()) shown += " " + o.unit_text;
     // The entry sits between outward-facing brackets.
     DrawTextCentred(game, ")" + shown + "(", y + height - 19, x, x + width,

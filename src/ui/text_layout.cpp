@@ -5,6 +5,7 @@
 
 #include "ui/game.h"
 #include "ui/text_markup.h"
+#include "util/rounding.h"
 
 namespace kv {
 namespace {
@@ -168,7 +169,7 @@ int DrawTextBlock(Game& game, std::string_view text, int x, int y, int width,
           pen.glyph_op = state.TextGlyphOp;
           pen.bold = state.TextBold;
         }
-        pen_y += RoundHalfEven(static_cast<double>(options.spacing) * state.TextMaxHeight);
+        pen_y += NearestInt(static_cast<double>(options.spacing) * state.TextMaxHeight);
       }
     }
     ++line_number;

@@ -12,11 +12,4 @@ std::string StripTags(std::string_view text);
 // The number of characters of StripTags(text).
 int TextLength(std::string_view text);
 
-// A tag's value read as a decimal number from its start (leading blanks and a
-// sign allowed), 0 when it does not start with one.
-double TagNumber(std::string_view value);
-
-// Rounds to the nearest whole number, halves to even (2.5 gives 2).
-int RoundHalfEven(double value);
-
 }  // namespace kv

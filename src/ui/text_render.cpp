@@ -6,6 +6,8 @@
 #include "ui/builtin_pictures.h"
 #include "ui/game.h"
 #include "ui/text_markup.h"
+#include "util/leading_number.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -31,25 +33,25 @@ void ApplyTag(Game& game, std::string_view body, Pen& pen) {
     if (value == "TRUE") pen.bold = true;
     if (value == "FALSE") pen.bold = false;
   } else if (name == "FONT") {
-    pen.font = RoundHalfEven(TagNumber(value));
+    pen.font = NearestInt(LeadingNumber(value));
   } else if (name == "WIDTH") {
-    pen.char_width = RoundHalfEven(TagNumber(value));
+    pen.char_width = NearestInt(LeadingNumber(value));
     state.TextCharWidth = pen.char_width;
   } else if (name == "HEIGHT") {
-    pen.char_height = RoundHalfEven(TagNumber(value));
+    pen.char_height = NearestInt(LeadingNumber(value));
     state.TextCharHeight = pen.char_height;
     state.TextMaxHeight = std::max(state.TextMaxHeight, pen.char_height);
   } else if (name == "RESCALE") {
-    const double factor = TagNumber(value);
-    pen.char_width = RoundHalfEven(FontCellWidth(game, pen.font) * factor);
-    pen.char_height = RoundHalfEven(FontCellHeight(game, pen.font) * factor);
+    const double factor = LeadingNumber(value);
+    pen.char_width = NearestInt(FontCellWidth(game, pen.font) * factor);
+    pen.char_height = NearestInt(FontCellHeight(game, pen.font) * factor);
     state.TextCharWidth = pen.char_width;
     state.TextCharHeight = pen.char_height;
     state.TextMaxHeight = std::max(state.TextMaxHeight, pen.char_height);
   } else if (name == "MASKMETHOD") {
-    pen.mask_op = static_cast<std::uint32_t>(RoundHalfEven(TagNumber(value)));
+    pen.mask_op = static_cast<std::uint32_t>(NearestInt(LeadingNumber(value)));
   } else if (name == "FONTMETHOD") {
-    pen.glyph_op = static_cast<std::uint32_t>(RoundHalfEven(TagNumber(value)));
+    pen.glyph_op = static_cast<std::uint32_t>(NearestInt(LeadingNumber(value)));
   }
 }
 

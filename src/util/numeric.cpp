@@ -4,6 +4,7 @@
 #include <string>
 
 #include "util/game_error.h"
+#include "util/rounding.h"
 
 namespace kv {
 
@@ -19,9 +20,8 @@ double RoundUpTo(double value, int step) {
 
 Point PointOnCircle(int centre_x, int centre_y, int radius, int angle_degrees) {
   const double t = (180.0 - angle_degrees) / 180.0 * Pi();
-  // nearbyint rounds halves to even under the default rounding mode.
-  return Point{static_cast<int>(std::nearbyint(centre_x + radius * std::sin(t))),
-               static_cast<int>(std::nearbyint(centre_y + radius * std::cos(t)))};
+  return Point{NearestInt(centre_x + radius * std::sin(t)),
+               NearestInt(centre_y + radius * std::cos(t))};
 }
 
 }  // namespace kv

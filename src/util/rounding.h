@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kv {
 
@@ -18,6 +19,17 @@ inline std::int16_t NearestInt16(double value) {
   if (!(r >= -32768.0)) return -32768;  // also NaN
   if (r > 32767.0) return 32767;
   return static_cast<std::int16_t>(r);
+}
+
+// The same for the program's own whole numbers (positions, sizes, counts):
+// a value beyond the range of int (or NaN, at the low end) stops at its end.
+inline int NearestInt(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r > static_cast<double>(std::numeric_limits<int>::min())))
+    return std::numeric_limits<int>::min();
+  if (!(r < static_cast<double>(std::numeric_limits<int>::max())))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(r);
 }
 
 // Conversions that must not saturate: a script argument or an engine value

@@ -13,12 +13,18 @@ TEST(LineageTest, StageAndLineageOfIds) {
     int id;
     int stage;
     int lineage;
+    int first_stage;
   };
-  for (const Case& c : {Case{1, 1, 1}, Case{2, 2, 1}, Case{3, 3, 1}, Case{4, 1, 2}, Case{5, 2, 2},
-                        Case{0, 0, 0}, Case{259, 1, 87}, Case{261, 3, 87}}) {
+  for (const Case& c :
+       {Case{1, 1, 1, 1}, Case{2, 2, 1, 1}, Case{3, 3, 1, 1}, Case{4, 1, 2, 4}, Case{5, 2, 2, 4},
+        Case{0, 0, 0, 1}, Case{259, 1, 87, 259}, Case{261, 3, 87, 259}}) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(BreedStage(c.id), c.stage);
     EXPECT_EQ(LineageNumber(c.id), c.lineage);
+    EXPECT_EQ(FirstStageOf(c.id), c.first_stage);
+    if (c.lineage > 0) {
+      EXPECT_EQ(FirstStageOfLineage(c.lineage), c.first_stage);
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "util/game_error.h"
 #include "util/rounding.h"
 
@@ -21,6 +24,37 @@ TEST(LeadingNumber, ReadsTheFormsOfTheGame) {
       {"1.2.3", 1.2},      {"- 3", -3},  {"5E", 5},    {"007", 7},   {"12abc", 12},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+// Every form the separate readers of zone triggers, talent levels, breeder
+// flags, chrysalis counts, markup tags, colour tags and story headings
+// accepted before they shared this one, with their result. Where an old
+// reader went against the general rule, the rule's value stands and the old
+// one is in the comment.
+TEST(LeadingNumber, ReadsEveryFormTheFormerSiteReadersAccepted) {
+  const NumberCase cases[] = {
+      {"12", 12},       {"+12", 12},     {"-3", -3},     {"12.5", 12.5}, {"1.", 1},
+      {"+.5", 0.5},     {"-.5", -0.5},   {".", 0},       {"+", 0},       {"-", 0},
+      {"45|", 45},      {"3:4", 3},      {"1,45", 1},    {"  12px", 12}, {"\t3", 3},
+      {" -18", -18},    {" 3.5.1", 3.5}, {" 42 ", 42},   {"007x", 7},    {"1000000000000", 1e12},
+      {"99999", 99999}, {"14 ]", 14},    {"Scene 3", 0}, {"1e3", 1000},  // was 1
+      {"1 2", 12},  // was 1: blanks between digits are skipped
+      {"-7|", -7},  // a talent level read 0 for a sign
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+// The sites round what they read to the whole numbers their records hold.
+TEST(LeadingNumber, WholeReadingsRoundHalvesToEvenAndStopAtTheRecordsRange) {
+  EXPECT_EQ(NearestInt16(LeadingNumber("99999")), 32767);  // talent levels capped here too
+  EXPECT_EQ(NearestInt16(LeadingNumber("-99999")), -32768);
+  EXPECT_EQ(NearestInt16(LeadingNumber("2.5")), 2);
+  EXPECT_EQ(NearestInt16(LeadingNumber("3.5")), 4);
+  EXPECT_EQ(NearestInt16(LeadingNumber("2.7")), 3);  // a breeder flag's number read 2
+  EXPECT_EQ(NearestInt16(LeadingNumber("1E999")), 32767);
+  EXPECT_EQ(NearestInt(LeadingNumber("1E999")), std::numeric_limits<int>::max());
+  EXPECT_EQ(NearestInt(std::nan("")), std::numeric_limits<int>::min());
+  EXPECT_EQ(NearestInt(-2.5), -2);
 }
 
 TEST(LeadingNumber, FieldsStartAfterTheirSeparatorOrAtTheStart) {

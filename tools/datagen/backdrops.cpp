@@ -396,13 +396,36 @@ void PaintDeadTree(Canvas& c, Point foot, float size, Rgbf colour, unsigned seed
 
 // ---------------------------------------------------------------- painting
 
-void PaintScene(Canvas& c, const Scene& s) {
-  const SkyColours sky = SkyOf(s.sky);
-  const GroundColours g = GroundOf(s.ground);
-  const float hz = s.horizon;
-  const bool cave = s.sky == Sky::Cave;
+// What every layer of a scene reads: the scene, its colours, and where its
+// horizon, its ground and its nearest row lie.
+struct SceneView {
+  const Scene& scene;
+  SkyColours sky;
+  GroundColours ground;
+  Rgbf haze;  // the colour far things fade into
+  float hz;
+  bool cold;
+  float ground_top = 0;  // below the open water, if any
+  float near = kH - 4;
 
-  // Sky.
+  // Where the i-th thing standing near the left or right edge goes, mirrored
+  // when the scene is flipped.
+  float SideX(int i, bool left) const {
+    const float x = left ? 6 + R(scene, i, 30) * 50 : kW - 6 - R(scene, i, 31) * 50;
+    return scene.flip ? kW - x : x;
+  }
+};
+
+Rgbf SeaColour(const Scene& s) {
+  return s.sky == Sky::Tropic || s.ground == Ground::Sand ? Rgbf8(50, 150, 190)
+                                                          : Rgbf8(50, 110, 170);
+}
+
+// The sky, its lights and its clouds.
+void PaintSkyLayer(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const SkyColours& sky = v.sky;
   PaintSky(c, 0, static_cast<int>(hz) + 2, Tinted(s, sky.top), Tinted(s, sky.horizon));
   if (s.sky == Sky::Night) {
     PaintStars(c, 0, 0, static_cast<int>(kW), static_cast<int>(hz * 0.8f), 70, s.seed);
@@ -428,89 +451,134 @@ void PaintScene(Canvas& c, const Scene& s) {
     PaintClouds(c, 0, 4, static_cast<int>(kW) - 1, static_cast<int>(hz * 0.6f), sky.cloud, density,
                 50, s.seed + 7);
   }
+}
 
-  // The far country.
-  const Rgbf haze = sky.horizon;
-  switch (s.far) {
-    case Far::None:
-      break;
-    case Far::Hills:
-      PaintHills(c, hz - 14, 10, 110, Solid(Mix(Rgbf8(110, 150, 120), haze, 0.45f)), s.seed + 1);
-      PaintHills(c, hz - 4, 8, 80, Solid(Mix(Rgbf8(100, 150, 80), haze, 0.25f)), s.seed + 2);
-      break;
-    case Far::Mountains:
-    case Far::SnowMountains:
-      PaintMountains(c, hz, 62, Mix(Rgbf8(120, 116, 126), haze, 0.3f), s.far == Far::SnowMountains,
-                     s.seed + 3);
-      break;
-    case Far::Sea:
-      break;
-    case Far::Dunes:
-      PaintHills(c, hz - 12, 12, 90, Solid(Mix(Rgbf8(230, 180, 110), haze, 0.4f)), s.seed + 4);
-      PaintHills(c, hz - 2, 9, 60, Solid(Mix(Rgbf8(226, 170, 96), haze, 0.15f)), s.seed + 5);
-      break;
-    case Far::Volcano: {
-      const float vx = s.flip ? kW * 0.25f : kW * 0.72f;
-      c.FillPolygon({{vx - 90, hz + 2}, {vx - 14, hz - 66}, {vx + 14, hz - 66}, {vx + 90, hz + 2}},
-                    VerticalRamp(hz - 66, Rgbf8(90, 64, 60), hz, Rgbf8(60, 46, 48)));
-      c.Glow({vx, hz - 66}, 30, Rgbf8(255, 120, 40), 0.9f);
-      c.Stroke({{vx - 4, hz - 64}, {vx - 10, hz - 40}, {vx - 6, hz - 20}}, 1.6f,
-               Solid(Rgbf8(255, 130, 40)));
-      for (int i = 0; i < 6; ++i)
-        c.FillCircle({vx + i * 6 + R(s, i, 3) * 8, hz - 76 - i * 9.0f}, 8 + i * 3.0f,
-                     Solid(Rgbf8(80, 70, 72)), 0.75f);
-      break;
-    }
-    case Far::Treeline:
-    case Far::PineLine: {
-      const Rgbf dark =
-          Mix(s.far == Far::PineLine ? Rgbf8(40, 80, 64) : Rgbf8(50, 96, 56), haze, 0.35f);
-      for (float x = -6; x < kW + 6; x += s.far == Far::PineLine ? 7 : 9) {
-        const float h = 16 + FractalNoise(x / 30, 2, 2, s.seed) * 16;
-        if (s.far == Far::PineLine)
-          c.FillPolygon({{x - 6, hz + 1}, {x, hz - h}, {x + 6, hz + 1}}, Solid(dark));
-        else
-          c.FillCircle({x, hz - h * 0.5f}, h * 0.55f, Solid(dark));
-      }
-      c.FillRect(0, hz - 6, kW, hz + 2, Solid(dark));
-      break;
-    }
-    case Far::Mesas:
-      for (int i = 0; i < 3; ++i) {
-        const float x = kW * (0.15f + i * 0.35f) + R(s, i, 5) * 30, w = 30 + R(s, i, 6) * 40,
-                    h = 24 + R(s, i, 7) * 24;
-        c.FillPolygon(
-            {{x - w, hz + 1}, {x - w * 0.7f, hz - h}, {x + w * 0.7f, hz - h}, {x + w, hz + 1}},
-            VerticalRamp(hz - h, Mix(Rgbf8(200, 110, 70), haze, 0.3f), hz,
-                         Mix(Rgbf8(160, 80, 56), haze, 0.3f)));
-      }
-      break;
-    case Far::Town:
-      PaintHills(c, hz - 6, 6, 90, Solid(Mix(Rgbf8(100, 150, 80), haze, 0.3f)), s.seed + 6);
-      for (int i = 0; i < 5; ++i)
-        PaintHouseSide(c, {kW * 0.5f + (i - 2) * 26.0f, hz - 2}, 18,
-                       Mix(Rgbf8(236, 226, 200), haze, 0.3f),
-                       Mix(i % 2 ? Rgbf8(180, 70, 50) : Rgbf8(80, 100, 150), haze, 0.3f));
-      break;
-    case Far::Ice:
-      for (int i = 0; i < 4; ++i) {
-        const float x = kW * (0.1f + i * 0.27f) + R(s, i, 8) * 20, w = 16 + R(s, i, 9) * 24,
-                    h = 8 + R(s, i, 10) * 18;
-        c.FillPolygon({{x - w, hz + 1},
-                       {x - w * 0.3f, hz - h},
-                       {x + w * 0.4f, hz - h * 0.8f},
-                       {x + w, hz + 1}},
-                      VerticalRamp(hz - h, Rgbf8(244, 250, 255), hz, Rgbf8(170, 210, 232)));
-      }
-      break;
+void PaintFarHills(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  PaintHills(c, hz - 14, 10, 110, Solid(Mix(Rgbf8(110, 150, 120), haze, 0.45f)), s.seed + 1);
+  PaintHills(c, hz - 4, 8, 80, Solid(Mix(Rgbf8(100, 150, 80), haze, 0.25f)), s.seed + 2);
+}
+
+void PaintFarMountains(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  PaintMountains(c, hz, 62, Mix(Rgbf8(120, 116, 126), haze, 0.3f), s.far == Far::SnowMountains,
+                 s.seed + 3);
+}
+
+void PaintFarDunes(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  PaintHills(c, hz - 12, 12, 90, Solid(Mix(Rgbf8(230, 180, 110), haze, 0.4f)), s.seed + 4);
+  PaintHills(c, hz - 2, 9, 60, Solid(Mix(Rgbf8(226, 170, 96), haze, 0.15f)), s.seed + 5);
+}
+
+void PaintFarVolcano(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const float vx = s.flip ? kW * 0.25f : kW * 0.72f;
+  c.FillPolygon({{vx - 90, hz + 2}, {vx - 14, hz - 66}, {vx + 14, hz - 66}, {vx + 90, hz + 2}},
+                VerticalRamp(hz - 66, Rgbf8(90, 64, 60), hz, Rgbf8(60, 46, 48)));
+  c.Glow({vx, hz - 66}, 30, Rgbf8(255, 120, 40), 0.9f);
+  c.Stroke({{vx - 4, hz - 64}, {vx - 10, hz - 40}, {vx - 6, hz - 20}}, 1.6f,
+           Solid(Rgbf8(255, 130, 40)));
+  for (int i = 0; i < 6; ++i)
+    c.FillCircle({vx + i * 6 + R(s, i, 3) * 8, hz - 76 - i * 9.0f}, 8 + i * 3.0f,
+                 Solid(Rgbf8(80, 70, 72)), 0.75f);
+}
+
+void PaintFarTreeline(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  const Rgbf dark =
+      Mix(s.far == Far::PineLine ? Rgbf8(40, 80, 64) : Rgbf8(50, 96, 56), haze, 0.35f);
+  for (float x = -6; x < kW + 6; x += s.far == Far::PineLine ? 7 : 9) {
+    const float h = 16 + FractalNoise(x / 30, 2, 2, s.seed) * 16;
+    if (s.far == Far::PineLine)
+      c.FillPolygon({{x - 6, hz + 1}, {x, hz - h}, {x + 6, hz + 1}}, Solid(dark));
+    else
+      c.FillCircle({x, hz - h * 0.5f}, h * 0.55f, Solid(dark));
   }
+  c.FillRect(0, hz - 6, kW, hz + 2, Solid(dark));
+}
 
-  // Water between the far country and the ground.
+void PaintFarMesas(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  for (int i = 0; i < 3; ++i) {
+    const float x = kW * (0.15f + i * 0.35f) + R(s, i, 5) * 30, w = 30 + R(s, i, 6) * 40,
+                h = 24 + R(s, i, 7) * 24;
+    c.FillPolygon(
+        {{x - w, hz + 1}, {x - w * 0.7f, hz - h}, {x + w * 0.7f, hz - h}, {x + w, hz + 1}},
+        VerticalRamp(hz - h, Mix(Rgbf8(200, 110, 70), haze, 0.3f), hz,
+                     Mix(Rgbf8(160, 80, 56), haze, 0.3f)));
+  }
+}
+
+void PaintFarTown(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  PaintHills(c, hz - 6, 6, 90, Solid(Mix(Rgbf8(100, 150, 80), haze, 0.3f)), s.seed + 6);
+  for (int i = 0; i < 5; ++i)
+    PaintHouseSide(c, {kW * 0.5f + (i - 2) * 26.0f, hz - 2}, 18,
+                   Mix(Rgbf8(236, 226, 200), haze, 0.3f),
+                   Mix(i % 2 ? Rgbf8(180, 70, 50) : Rgbf8(80, 100, 150), haze, 0.3f));
+}
+
+void PaintFarIce(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  for (int i = 0; i < 4; ++i) {
+    const float x = kW * (0.1f + i * 0.27f) + R(s, i, 8) * 20, w = 16 + R(s, i, 9) * 24,
+                h = 8 + R(s, i, 10) * 18;
+    c.FillPolygon(
+        {{x - w, hz + 1}, {x - w * 0.3f, hz - h}, {x + w * 0.4f, hz - h * 0.8f}, {x + w, hz + 1}},
+        VerticalRamp(hz - h, Rgbf8(244, 250, 255), hz, Rgbf8(170, 210, 232)));
+  }
+}
+
+// The far country, by kind; a kind without a painter leaves the sky to the
+// horizon.
+struct FarPainter {
+  Far far;
+  void (*paint)(Canvas& c, const SceneView& v);
+};
+constexpr FarPainter kFarPainters[] = {
+    {Far::Hills, PaintFarHills},
+    {Far::Mountains, PaintFarMountains},
+    {Far::SnowMountains, PaintFarMountains},
+    {Far::Dunes, PaintFarDunes},
+    {Far::Volcano, PaintFarVolcano},
+    {Far::Treeline, PaintFarTreeline},
+    {Far::PineLine, PaintFarTreeline},
+    {Far::Mesas, PaintFarMesas},
+    {Far::Town, PaintFarTown},
+    {Far::Ice, PaintFarIce},
+};
+
+void PaintFarLayer(Canvas& c, const SceneView& v) {
+  for (const FarPainter& painter : kFarPainters) {
+    if (painter.far == v.scene.far) painter.paint(c, v);
+  }
+}
+
+// Sea or lake between the far country and the ground; returns where the
+// ground starts.
+float PaintOpenWater(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const bool cold = v.cold;
+  const Rgbf haze = v.haze;
   float ground_top = hz;
-  const Rgbf sea =
-      s.sky == Sky::Tropic || s.ground == Ground::Sand ? Rgbf8(50, 150, 190) : Rgbf8(50, 110, 170);
+  const Rgbf sea = SeaColour(s);
   const Rgbf cold_sea = Rgbf8(70, 110, 150);
-  const bool cold = s.ground == Ground::Snow || s.ground == Ground::Ice;
   if (s.water == Water::Sea || s.water == Water::Lake) {
     const float depth = s.water == Water::Sea ? 34 : 20;
     const Rgbf w = s.water == Water::Sea ? (cold ? cold_sea : sea) : Rgbf8(70, 130, 170);
@@ -521,26 +589,37 @@ void PaintScene(Canvas& c, const Scene& s) {
     }
     ground_top = hz + depth;
   }
-  if (s.water == Water::Under) {
-    // Open water right down to the bottom: the view of a kibbix landed
-    // from a boat or a bank.
-    c.FillRect(0, hz, kW, kH, VerticalRamp(hz, Mix(sea, haze, 0.4f), kH, Rgbf8(30, 80, 130)));
-    for (int i = 0; i < 60; ++i) {
-      const float y = hz + 3 + R(s, i, 11) * R(s, i, 13) * (kH - hz - 4), x = R(s, i, 12) * kW;
-      const float len = 5 + (y - hz) * 0.35f;
-      c.StrokeLine({x, y}, {x + len, y}, 0.5f + (y - hz) * 0.01f, Solid(Rgbf8(200, 226, 240)),
-                   0.5f);
-    }
-    // A ring of ripples where the line went in.
-    for (int r = 0; r < 3; ++r)
-      c.Stroke(SmoothCurve({{160.0f - 40 - r * 16, 150.0f - r * 2},
-                            {160, 140.0f - r * 5},
-                            {160.0f + 40 + r * 16, 150.0f - r * 2}}),
-               0.7f, Solid(Rgbf8(230, 244, 250)), 0.5f);
-    return;
-  }
+  return ground_top;
+}
 
-  // The ground.
+// Open water right down to the bottom: the view of a kibbix landed from a
+// boat or a bank.
+void PaintUnderwater(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  const Rgbf haze = v.haze;
+  const Rgbf sea = SeaColour(s);
+  // Open water right down to the bottom: the view of a kibbix landed
+  // from a boat or a bank.
+  c.FillRect(0, hz, kW, kH, VerticalRamp(hz, Mix(sea, haze, 0.4f), kH, Rgbf8(30, 80, 130)));
+  for (int i = 0; i < 60; ++i) {
+    const float y = hz + 3 + R(s, i, 11) * R(s, i, 13) * (kH - hz - 4), x = R(s, i, 12) * kW;
+    const float len = 5 + (y - hz) * 0.35f;
+    c.StrokeLine({x, y}, {x + len, y}, 0.5f + (y - hz) * 0.01f, Solid(Rgbf8(200, 226, 240)), 0.5f);
+  }
+  // A ring of ripples where the line went in.
+  for (int r = 0; r < 3; ++r)
+    c.Stroke(SmoothCurve({{160.0f - 40 - r * 16, 150.0f - r * 2},
+                          {160, 140.0f - r * 5},
+                          {160.0f + 40 + r * 16, 150.0f - r * 2}}),
+             0.7f, Solid(Rgbf8(230, 244, 250)), 0.5f);
+}
+
+// The ground's own colours and pattern.
+void PaintGroundLayer(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const GroundColours& g = v.ground;
   c.Shade(
       0, static_cast<int>(ground_top), static_cast<int>(kW) - 1, static_cast<int>(kH) - 1,
       [](float, float) { return 1.0f; },
@@ -562,6 +641,13 @@ void PaintScene(Canvas& c, const Scene& s) {
         }
         return col;
       });
+}
+
+// What lies scattered on the ground: embers, grass, heather, stones.
+void PaintGroundDetails(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const GroundColours& g = v.ground;
   if (s.ground == Ground::Ash)
     for (int i = 0; i < 8; ++i) {
       const float x = R(s, i, 14) * kW, y = ground_top + 8 + R(s, i, 15) * (kH - ground_top - 10);
@@ -583,6 +669,13 @@ void PaintScene(Canvas& c, const Scene& s) {
     for (int i = 0; i < 14; ++i)
       PaintBoulder(c, {R(s, i, 18) * kW, ground_top + 6 + R(s, i, 19) * (kH - ground_top - 6)},
                    4 + R(s, i, 20) * 6, Rgbf8(150, 146, 140));
+}
+
+// A river or pools cut into the ground.
+void PaintGroundWater(Canvas& c, const SceneView& v) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const GroundColours& g = v.ground;
   if (s.water == Water::River) {
     const float x0 = s.flip ? kW * 0.2f : kW * 0.8f;
     c.FillPolygon({{x0 - 8, ground_top},
@@ -604,320 +697,485 @@ void PaintScene(Canvas& c, const Scene& s) {
           VerticalRamp(y - rx * 0.22f, Rgbf8(140, 190, 210), y + rx * 0.22f, Rgbf8(70, 130, 160)));
     }
   }
+}
 
-  // What stands on the ground, back to front.
-  const float near = kH - 4;
-  auto side_x = [&](int i, bool left) {
-    const float x = left ? 6 + R(s, i, 30) * 50 : kW - 6 - R(s, i, 31) * 50;
-    return s.flip ? kW - x : x;
-  };
-  for (Mid m : s.mids) {
-    switch (m) {
-      case Mid::Trees:
-        for (int i = 0; i < 3; ++i)
-          PaintTree(c, {kW * (0.1f + i * 0.4f) + R(s, i, 40) * 30, ground_top + 2}, 26,
-                    kTrunkBrown(), Rgbf8(80, 140, 70), s.seed + i);
-        PaintTree(c, {side_x(1, true), near + 4}, 130, kTrunkBrown(), Rgbf8(70, 140, 60),
-                  s.seed + 10);
-        PaintTree(c, {side_x(2, false) + (s.flip ? -10 : 10), near + 6}, 110, kTrunkBrown(),
-                  Rgbf8(90, 150, 70), s.seed + 11);
-        break;
-      case Mid::Pines:
-      case Mid::SnowPines: {
-        const Rgbf pine = Rgbf8(40, 100, 70);
-        for (int i = 0; i < 6; ++i)
-          PaintPine(c, {kW * (i / 6.0f) + R(s, i, 41) * 30, ground_top + 2}, 30 + R(s, i, 42) * 10,
-                    pine);
-        PaintPine(c, {side_x(1, true), near + 4}, 120, pine);
-        PaintPine(c, {side_x(2, false), near + 4}, 100, pine);
-        if (m == Mid::SnowPines)
-          for (int i = 0; i < 40; ++i) {
-            const float x = s.flip ? kW - (R(s, i, 43) * 70) : R(s, i, 43) * 70;
-            c.FillEllipse({i % 2 ? x : kW - x, near - 20 - R(s, i, 44) * 90}, 5, 2,
-                          Solid(Rgbf8(246, 250, 255)));
-          }
-        break;
-      }
-      case Mid::Palms:
-        PaintPalm(c, {side_x(1, true), near + 4}, 120, s.flip ? -0.4f : 0.4f);
-        PaintPalm(c, {side_x(2, false), near + 2}, 100, s.flip ? 0.4f : -0.4f);
-        PaintPalm(c, {kW * 0.45f + R(s, 3, 45) * 40, ground_top + 4}, 34, 0.3f);
-        break;
-      case Mid::Jungle: {
-        // Broad pointed leaves crowd in from both sides and from above.
-        auto leaf = [&](Point base, float angle, float len, Rgbf colour) {
-          const float ca = std::cos(angle), sa = std::sin(angle), w = len * 0.26f;
-          std::vector<Point> outline;
-          for (int k = 0; k <= 10; ++k) {
-            const float t = k / 10.0f, half = std::sin(kPiF() * std::pow(t, 0.8f)) * w;
-            outline.push_back(
-                {base.x + ca * len * t - sa * half, base.y + sa * len * t + ca * half});
-          }
-          for (int k = 10; k >= 0; --k) {
-            const float t = k / 10.0f, half = std::sin(kPiF() * std::pow(t, 0.8f)) * w;
-            outline.push_back(
-                {base.x + ca * len * t + sa * half, base.y + sa * len * t - ca * half});
-          }
-          c.FillPolygon(outline, Solid(colour));
-          c.StrokeLine(base, {base.x + ca * len * 0.95f, base.y + sa * len * 0.95f}, 0.6f,
-                       Solid(Scale(colour, 0.7f)));
-        };
-        for (int i = 0; i < 26; ++i) {
-          const bool left = i % 2 == 0;
-          const float y = R(s, i, 47) * kH;
-          const Point base{left ? -6.0f : kW + 6, y};
-          const float angle = (left ? 0.0f : kPiF()) + (R(s, i, 48) - 0.5f) * 1.4f;
-          leaf(base, angle, 40 + R(s, i, 49) * 40,
-               Mix(Rgbf8(20, 90, 40), Rgbf8(70, 160, 60), R(s, i, 50)));
-        }
-        for (int i = 0; i < 12; ++i)
-          leaf({R(s, i, 51) * kW, -4}, kPiF() * (0.35f + R(s, i, 52) * 0.3f), 24 + R(s, i, 53) * 20,
-               Mix(Rgbf8(20, 80, 36), Rgbf8(60, 140, 60), R(s, i, 54)));
-        break;
-      }
-      case Mid::Mushrooms:
-        PaintMushroom(c, {side_x(1, true), near}, 90, Rgbf8(200, 80, 200), true);
-        PaintMushroom(c, {side_x(2, false), near - 4}, 70, Rgbf8(90, 210, 200), true);
-        for (int i = 0; i < 5; ++i)
-          PaintMushroom(c, {kW * (0.1f + i * 0.2f), ground_top + 8 + R(s, i, 51) * 8}, 18,
-                        i % 2 ? Rgbf8(240, 200, 90) : Rgbf8(120, 230, 210), true);
-        break;
-      case Mid::Boulders:
-        PaintBoulder(c, {side_x(1, true), near + 6}, 70, Rgbf8(150, 144, 136));
-        PaintBoulder(c, {side_x(2, false), near + 4}, 50, Rgbf8(140, 136, 130));
-        break;
-      case Mid::Cliff:
-        if (s.flip)
-          PaintCliff(c, kW, kW - 70, 10, kH, Rgbf8(150, 136, 120), s.seed);
-        else
-          PaintCliff(c, 0, 70, 10, kH, Rgbf8(150, 136, 120), s.seed);
-        break;
-      case Mid::Reeds:
-        PaintReeds(c, 0, 70, near, 18, s.seed);
-        PaintReeds(c, kW - 70, kW, near, 18, s.seed + 1);
-        break;
-      case Mid::Ruins:
-        PaintRuin(c, {side_x(1, true) + 10, near - 10}, 80, s.seed);
-        PaintRuin(c, {kW * 0.6f, ground_top + 8}, 26, s.seed + 1);
-        break;
-      case Mid::Houses:
-        PaintHouseSide(c, {side_x(1, true) + (s.flip ? -16 : 16), near - 6}, 70,
-                       Rgbf8(238, 226, 200), Rgbf8(180, 70, 50));
-        PaintHouseSide(c, {kW * 0.66f, ground_top + 10}, 30, Rgbf8(230, 220, 196),
-                       Rgbf8(80, 100, 150));
-        break;
-      case Mid::Hedges:
-        for (int i = 0; i < 2; ++i) {
-          const float y = ground_top + 10 + i * 18.0f;
-          for (float x = -10; x < kW + 10; x += 12)
-            c.FillCircle({x + (i ? 6 : 0), y}, 9 + i * 2.0f,
-                         Solid(Mix(Rgbf8(40, 100, 40), Rgbf8(70, 130, 56),
-                                   Hash01(static_cast<int>(x), i, s.seed))));
-        }
-        break;
-      case Mid::Graves:
-        for (int i = 0; i < 7; ++i) {
-          const float x = kW * (0.06f + i * 0.15f), y = ground_top + 14 + (i % 2) * 12.0f,
-                      h = 12 + (i % 3) * 3.0f;
-          if (x > 90 && x < 230 && i % 2 == 0) continue;
-          c.FillRect(x - 5, y - h, x + 5, y, Solid(Rgbf8(170, 168, 160)));
-          c.FillCircle({x, y - h}, 5, Solid(Rgbf8(170, 168, 160)));
-          c.FillRect(x - 5, y - h, x - 3, y, Solid(Rgbf8(200, 198, 190)));
-        }
-        PaintDeadTree(c, {side_x(2, false), near + 2}, 110, Rgbf8(70, 56, 50), s.seed);
-        break;
-      case Mid::Fence:
-        for (float x = 4; x < kW; x += 22) {
-          c.FillRect(x - 2, ground_top + 2, x + 2, ground_top + 22, Solid(Rgbf8(140, 100, 60)));
-        }
-        c.FillRect(0, ground_top + 7, kW, ground_top + 10, Solid(Rgbf8(170, 126, 80)));
-        c.FillRect(0, ground_top + 15, kW, ground_top + 18, Solid(Rgbf8(170, 126, 80)));
-        break;
-      case Mid::DeadTrees:
-        PaintDeadTree(c, {side_x(1, true), near + 2}, 120, Rgbf8(60, 50, 46), s.seed);
-        PaintDeadTree(c, {kW * 0.7f, ground_top + 6}, 36, Rgbf8(80, 70, 66), s.seed + 1);
-        break;
-      case Mid::Crystals:
-        PaintCrystals(c, {side_x(1, true), near}, 60,
-                      cold ? Rgbf8(140, 220, 250) : Rgbf8(250, 140, 90));
-        PaintCrystals(c, {side_x(2, false), near - 6}, 40,
-                      cold ? Rgbf8(180, 160, 250) : Rgbf8(250, 200, 90));
-        break;
-      case Mid::Stalactites:
-        for (int i = 0; i < 14; ++i) {
-          const float x = R(s, i, 52) * kW, len = 10 + R(s, i, 53) * 34;
-          c.FillPolygon({{x - 5, 0}, {x + 5, 0}, {x, len}},
-                        VerticalRamp(0, Rgbf8(70, 62, 60), len, Rgbf8(120, 110, 100)));
-        }
-        break;
-      case Mid::Cacti:
-        for (int i = 0; i < 2; ++i) {
-          const float x = side_x(i + 1, i == 0), h = 60 + i * 20.0f;
-          const Rgbf green = Rgbf8(70, 140, 80);
-          c.FillRect(x - 6, near - h, x + 6, near, Solid(green));
-          c.FillCircle({x, near - h}, 6, Solid(green));
-          c.FillRect(x - 18, near - h * 0.6f, x - 12, near - h * 0.35f, Solid(green));
-          c.FillRect(x - 18, near - h * 0.4f, x - 6, near - h * 0.34f, Solid(green));
-          c.FillRect(x - 4, near - h, x - 2, near, Solid(Rgbf8(110, 180, 110)));
-        }
-        break;
-      case Mid::Orchard:
-        for (int row = 0; row < 2; ++row)
-          for (int i = 0; i < 6; ++i) {
-            const float x = kW * (i + 0.5f) / 6 + row * 20, y = ground_top + 10 + row * 20.0f;
-            if (row == 1 && x > 90 && x < 230) continue;
-            PaintTree(c, {x, y}, 30 + row * 16.0f, kTrunkBrown(), Rgbf8(90, 150, 70),
-                      s.seed + i + row * 7);
-            for (int k = 0; k < 4; ++k)
-              c.FillCircle({x - 6 + k * 4, y - (30 + row * 16.0f) * 0.65f + (k % 2) * 3},
-                           1.5f + row * 0.5f, Solid(Rgbf8(220, 50, 40)));
-          }
-        break;
-      case Mid::Mine: {
-        const float x = s.flip ? kW - 60 : 60;
-        c.FillEllipse({x, near - 20}, 40, 50, Solid(Rgbf8(130, 116, 100)));
-        c.FillRect(x - 22, near - 60, x + 22, near, Solid(Rgbf8(30, 24, 24)));
-        c.FillRect(x - 26, near - 64, x + 26, near - 58, Solid(Rgbf8(120, 84, 50)));
-        c.FillRect(x - 26, near - 60, x - 20, near, Solid(Rgbf8(120, 84, 50)));
-        c.FillRect(x + 20, near - 60, x + 26, near, Solid(Rgbf8(120, 84, 50)));
-        c.StrokeLine({x - 40, near}, {kW * 0.5f, ground_top + 6}, 1.2f, Solid(Rgbf8(90, 80, 74)));
-        c.StrokeLine({x - 30, near}, {kW * 0.5f + 8, ground_top + 6}, 1.2f,
-                     Solid(Rgbf8(90, 80, 74)));
-        break;
-      }
-      case Mid::Jetty:
-        for (int i = 0; i < 5; ++i) {
-          const float x = s.flip ? 20 + i * 18.0f : kW - 20 - i * 18.0f;
-          c.FillRect(x - 3, ground_top - 16, x + 3, ground_top + 10, Solid(Rgbf8(110, 76, 46)));
-        }
-        c.FillRect(s.flip ? 0 : kW - 110, ground_top - 18, s.flip ? 110 : kW, ground_top - 12,
-                   Solid(Rgbf8(170, 120, 74)));
-        break;
-      case Mid::Lighthouse:
-        PaintTower(c, {s.flip ? kW * 0.15f : kW * 0.85f, hz + 2}, 50, true);
-        break;
-      case Mid::Castle:
-        PaintTower(c, {s.flip ? kW * 0.82f : kW * 0.18f, ground_top + 30}, 90, false);
-        PaintRuin(c, {kW * 0.7f, ground_top + 10}, 40, s.seed + 3);
-        break;
-      case Mid::Warren:
-        for (int i = 0; i < 5; ++i) {
-          const float x = kW * (0.08f + i * 0.21f), y = ground_top + 14 + (i % 2) * 16.0f;
-          c.FillEllipse({x, y}, 18, 7, Solid(Rgbf8(150, 116, 76)));
-          c.FillEllipse({x, y + 1}, 7, 3, Solid(Rgbf8(40, 28, 20)));
-        }
-        break;
-      case Mid::Flowers:
-        for (int i = 0; i < 70; ++i) {
-          const Rgbf colours[] = {Rgbf8(250, 250, 250), Rgbf8(250, 220, 80), Rgbf8(240, 110, 150),
-                                  Rgbf8(170, 130, 240)};
-          const float y = ground_top + 4 + R(s, i, 54) * (kH - ground_top - 4);
-          c.FillCircle({R(s, i, 55) * kW, y}, 1 + (y - ground_top) * 0.02f, Solid(colours[i % 4]));
-        }
-        break;
-      case Mid::Steam:
-        for (int i = 0; i < 12; ++i)
-          c.FillCircle({kW * 0.2f + R(s, i, 56) * kW * 0.6f, ground_top - R(s, i, 57) * 40},
-                       10 + R(s, i, 58) * 10, Solid(Rgbf8(240, 244, 248)), 0.25f);
-        break;
-      case Mid::Floes:
-        for (int i = 0; i < 6; ++i)
-          c.FillEllipse({R(s, i, 59) * kW, hz + 6 + R(s, i, 60) * 20}, 10 + R(s, i, 61) * 14,
-                        2.5f + R(s, i, 62) * 3, Solid(Rgbf8(240, 248, 252)));
-        break;
-      case Mid::Shells:
-        for (int i = 0; i < 10; ++i)
-          c.FillEllipse({R(s, i, 63) * kW, ground_top + 10 + R(s, i, 64) * (kH - ground_top - 12)},
-                        2.5f, 1.8f, Solid(i % 2 ? Rgbf8(250, 200, 190) : Rgbf8(250, 240, 226)));
-        break;
-      case Mid::Bats:
-        for (int i = 0; i < 7; ++i) {
-          const float x = R(s, i, 65) * kW, y = 14 + R(s, i, 66) * 40;
-          c.FillPolygon(
-              {{x - 7, y - 2}, {x - 3, y}, {x, y - 1}, {x + 3, y}, {x + 7, y - 2}, {x, y + 3}},
-              Solid(Rgbf8(20, 16, 20)));
-        }
-        break;
-      case Mid::Glow:
-        for (int i = 0; i < 30; ++i)
-          c.Glow({R(s, i, 67) * kW, R(s, i, 68) * kH}, 4 + R(s, i, 69) * 6, Rgbf8(140, 250, 220),
-                 0.5f);
-        break;
-      case Mid::Snowfall:
-        for (int i = 0; i < 90; ++i)
-          c.FillCircle({R(s, i, 70) * kW, R(s, i, 71) * kH}, 0.6f + R(s, i, 72),
-                       Solid(Rgbf8(255, 255, 255)), 0.85f);
-        break;
-      case Mid::Rain:
-        PaintRain(c, 0, 0, static_cast<int>(kW), static_cast<int>(kH), 110, s.seed, 0.5f);
-        break;
-      case Mid::Mist:
-        c.Shade(
-            0, static_cast<int>(hz - 30), static_cast<int>(kW) - 1, static_cast<int>(hz + 30),
-            [&](float x, float y) {
-              return (1 - std::abs(y - hz) / 30) * 0.45f *
-                     FractalNoise(x / 40, y / 12, 3, s.seed + 80);
-            },
-            Solid(Rgbf8(230, 236, 240)));
-        break;
-      case Mid::FireGlow:
-        c.Shade(
-            0, static_cast<int>(hz - 20), static_cast<int>(kW) - 1, static_cast<int>(kH) - 1,
-            [&](float, float y) { return std::clamp((y - hz + 20) / 200, 0.0f, 0.25f); },
-            Solid(Rgbf8(255, 100, 40)));
-        break;
-      case Mid::Quarry:
-        c.FillPolygon({{0, ground_top - 30},
-                       {kW, ground_top - 40},
-                       {kW, ground_top + 6},
-                       {0, ground_top + 6}},
-                      [&](float x, float y) {
-                        const bool ledge = std::fmod(y - ground_top + 40, 12.0f) < 2;
-                        return ledge ? Rgbf8(150, 140, 126)
-                                     : Mix(Rgbf8(200, 192, 176), Rgbf8(176, 168, 152),
-                                           FractalNoise(x / 10, y / 6, 2, s.seed));
-                      });
-        PaintBoulder(c, {side_x(1, true), near}, 46, Rgbf8(200, 192, 176));
-        break;
-      case Mid::Hay:
-        for (int i = 0; i < 3; ++i) {
-          const float x = i == 0 ? side_x(1, true) : kW * (0.45f + i * 0.2f),
-                      y = i == 0 ? near - 10 : ground_top + 14;
-          const float r = i == 0 ? 26 : 10;
-          c.FillEllipse({x, y}, r * 1.2f, r,
-                        VerticalRamp(y - r, Rgbf8(240, 214, 120), y + r, Rgbf8(190, 160, 80)));
-        }
-        break;
-      case Mid::Lanterns:
-        for (int i = 0; i < 4; ++i) {
-          const float x = kW * (0.12f + i * 0.25f);
-          c.StrokeLine({x, ground_top - 34}, {x, ground_top + 8}, 1, Solid(Rgbf8(60, 56, 60)));
-          c.Glow({x, ground_top - 36}, 12, Rgbf8(255, 220, 140), 0.7f);
-          c.FillCircle({x, ground_top - 36}, 3, Solid(Rgbf8(255, 236, 170)));
-        }
-        break;
-      case Mid::Vines:
-        for (int i = 0; i < 10; ++i) {
-          const float x = R(s, i, 73) * kW;
-          c.Stroke(
-              SmoothCurve({{x, 0}, {x + 6, 25 + R(s, i, 74) * 20}, {x - 3, 50 + R(s, i, 75) * 30}}),
-              1.2f, Solid(Rgbf8(60, 120, 60)));
-          for (int k = 0; k < 5; ++k)
-            c.FillEllipse({x + 2, 10.0f + k * 12}, 3, 2, Solid(Rgbf8(80, 150, 70)));
-        }
-        break;
+void PaintTreesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  for (int i = 0; i < 3; ++i)
+    PaintTree(c, {kW * (0.1f + i * 0.4f) + R(s, i, 40) * 30, ground_top + 2}, 26, kTrunkBrown(),
+              Rgbf8(80, 140, 70), s.seed + i);
+  PaintTree(c, {side_x(1, true), near + 4}, 130, kTrunkBrown(), Rgbf8(70, 140, 60), s.seed + 10);
+  PaintTree(c, {side_x(2, false) + (s.flip ? -10 : 10), near + 6}, 110, kTrunkBrown(),
+            Rgbf8(90, 150, 70), s.seed + 11);
+}
+
+void PaintPinesLayer(Canvas& c, const SceneView& v, Mid m) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  const Rgbf pine = Rgbf8(40, 100, 70);
+  for (int i = 0; i < 6; ++i)
+    PaintPine(c, {kW * (i / 6.0f) + R(s, i, 41) * 30, ground_top + 2}, 30 + R(s, i, 42) * 10, pine);
+  PaintPine(c, {side_x(1, true), near + 4}, 120, pine);
+  PaintPine(c, {side_x(2, false), near + 4}, 100, pine);
+  if (m == Mid::SnowPines)
+    for (int i = 0; i < 40; ++i) {
+      const float x = s.flip ? kW - (R(s, i, 43) * 70) : R(s, i, 43) * 70;
+      c.FillEllipse({i % 2 ? x : kW - x, near - 20 - R(s, i, 44) * 90}, 5, 2,
+                    Solid(Rgbf8(246, 250, 255)));
     }
+}
+
+void PaintPalmsLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintPalm(c, {side_x(1, true), near + 4}, 120, s.flip ? -0.4f : 0.4f);
+  PaintPalm(c, {side_x(2, false), near + 2}, 100, s.flip ? 0.4f : -0.4f);
+  PaintPalm(c, {kW * 0.45f + R(s, 3, 45) * 40, ground_top + 4}, 34, 0.3f);
+}
+
+void PaintJungleLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  // Broad pointed leaves crowd in from both sides and from above.
+  auto leaf = [&](Point base, float angle, float len, Rgbf colour) {
+    const float ca = std::cos(angle), sa = std::sin(angle), w = len * 0.26f;
+    std::vector<Point> outline;
+    for (int k = 0; k <= 10; ++k) {
+      const float t = k / 10.0f, half = std::sin(kPiF() * std::pow(t, 0.8f)) * w;
+      outline.push_back({base.x + ca * len * t - sa * half, base.y + sa * len * t + ca * half});
+    }
+    for (int k = 10; k >= 0; --k) {
+      const float t = k / 10.0f, half = std::sin(kPiF() * std::pow(t, 0.8f)) * w;
+      outline.push_back({base.x + ca * len * t + sa * half, base.y + sa * len * t - ca * half});
+    }
+    c.FillPolygon(outline, Solid(colour));
+    c.StrokeLine(base, {base.x + ca * len * 0.95f, base.y + sa * len * 0.95f}, 0.6f,
+                 Solid(Scale(colour, 0.7f)));
+  };
+  for (int i = 0; i < 26; ++i) {
+    const bool left = i % 2 == 0;
+    const float y = R(s, i, 47) * kH;
+    const Point base{left ? -6.0f : kW + 6, y};
+    const float angle = (left ? 0.0f : kPiF()) + (R(s, i, 48) - 0.5f) * 1.4f;
+    leaf(base, angle, 40 + R(s, i, 49) * 40,
+         Mix(Rgbf8(20, 90, 40), Rgbf8(70, 160, 60), R(s, i, 50)));
   }
-  if (cave) {
-    // The cave's mouth frames the view, darker towards the edges.
-    c.Shade(
-        0, 0, static_cast<int>(kW) - 1, static_cast<int>(kH) - 1,
-        [&](float x, float y) {
-          const float dx = (x - kW / 2) / (kW / 2), dy = (y - kH * 0.55f) / (kH * 0.7f);
-          return std::clamp((dx * dx + dy * dy - 0.55f) * 1.2f, 0.0f, 0.85f);
-        },
-        Solid(Rgbf8(14, 10, 12)));
+  for (int i = 0; i < 12; ++i)
+    leaf({R(s, i, 51) * kW, -4}, kPiF() * (0.35f + R(s, i, 52) * 0.3f), 24 + R(s, i, 53) * 20,
+         Mix(Rgbf8(20, 80, 36), Rgbf8(60, 140, 60), R(s, i, 54)));
+}
+
+void PaintMushroomsLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintMushroom(c, {side_x(1, true), near}, 90, Rgbf8(200, 80, 200), true);
+  PaintMushroom(c, {side_x(2, false), near - 4}, 70, Rgbf8(90, 210, 200), true);
+  for (int i = 0; i < 5; ++i)
+    PaintMushroom(c, {kW * (0.1f + i * 0.2f), ground_top + 8 + R(s, i, 51) * 8}, 18,
+                  i % 2 ? Rgbf8(240, 200, 90) : Rgbf8(120, 230, 210), true);
+}
+
+void PaintBouldersLayer(Canvas& c, const SceneView& v, Mid) {
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintBoulder(c, {side_x(1, true), near + 6}, 70, Rgbf8(150, 144, 136));
+  PaintBoulder(c, {side_x(2, false), near + 4}, 50, Rgbf8(140, 136, 130));
+}
+
+void PaintCliffLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  if (s.flip)
+    PaintCliff(c, kW, kW - 70, 10, kH, Rgbf8(150, 136, 120), s.seed);
+  else
+    PaintCliff(c, 0, 70, 10, kH, Rgbf8(150, 136, 120), s.seed);
+}
+
+void PaintReedsLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float near = v.near;
+  PaintReeds(c, 0, 70, near, 18, s.seed);
+  PaintReeds(c, kW - 70, kW, near, 18, s.seed + 1);
+}
+
+void PaintRuinsLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintRuin(c, {side_x(1, true) + 10, near - 10}, 80, s.seed);
+  PaintRuin(c, {kW * 0.6f, ground_top + 8}, 26, s.seed + 1);
+}
+
+void PaintHousesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintHouseSide(c, {side_x(1, true) + (s.flip ? -16 : 16), near - 6}, 70, Rgbf8(238, 226, 200),
+                 Rgbf8(180, 70, 50));
+  PaintHouseSide(c, {kW * 0.66f, ground_top + 10}, 30, Rgbf8(230, 220, 196), Rgbf8(80, 100, 150));
+}
+
+void PaintHedgesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 2; ++i) {
+    const float y = ground_top + 10 + i * 18.0f;
+    for (float x = -10; x < kW + 10; x += 12)
+      c.FillCircle({x + (i ? 6 : 0), y}, 9 + i * 2.0f,
+                   Solid(Mix(Rgbf8(40, 100, 40), Rgbf8(70, 130, 56),
+                             Hash01(static_cast<int>(x), i, s.seed))));
   }
+}
+
+void PaintGravesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  for (int i = 0; i < 7; ++i) {
+    const float x = kW * (0.06f + i * 0.15f), y = ground_top + 14 + (i % 2) * 12.0f,
+                h = 12 + (i % 3) * 3.0f;
+    if (x > 90 && x < 230 && i % 2 == 0) continue;
+    c.FillRect(x - 5, y - h, x + 5, y, Solid(Rgbf8(170, 168, 160)));
+    c.FillCircle({x, y - h}, 5, Solid(Rgbf8(170, 168, 160)));
+    c.FillRect(x - 5, y - h, x - 3, y, Solid(Rgbf8(200, 198, 190)));
+  }
+  PaintDeadTree(c, {side_x(2, false), near + 2}, 110, Rgbf8(70, 56, 50), s.seed);
+}
+
+void PaintFenceLayer(Canvas& c, const SceneView& v, Mid) {
+  const float ground_top = v.ground_top;
+  for (float x = 4; x < kW; x += 22) {
+    c.FillRect(x - 2, ground_top + 2, x + 2, ground_top + 22, Solid(Rgbf8(140, 100, 60)));
+  }
+  c.FillRect(0, ground_top + 7, kW, ground_top + 10, Solid(Rgbf8(170, 126, 80)));
+  c.FillRect(0, ground_top + 15, kW, ground_top + 18, Solid(Rgbf8(170, 126, 80)));
+}
+
+void PaintDeadTreesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintDeadTree(c, {side_x(1, true), near + 2}, 120, Rgbf8(60, 50, 46), s.seed);
+  PaintDeadTree(c, {kW * 0.7f, ground_top + 6}, 36, Rgbf8(80, 70, 66), s.seed + 1);
+}
+
+void PaintCrystalsLayer(Canvas& c, const SceneView& v, Mid) {
+  const float near = v.near;
+  const bool cold = v.cold;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  PaintCrystals(c, {side_x(1, true), near}, 60, cold ? Rgbf8(140, 220, 250) : Rgbf8(250, 140, 90));
+  PaintCrystals(c, {side_x(2, false), near - 6}, 40,
+                cold ? Rgbf8(180, 160, 250) : Rgbf8(250, 200, 90));
+}
+
+void PaintStalactitesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  for (int i = 0; i < 14; ++i) {
+    const float x = R(s, i, 52) * kW, len = 10 + R(s, i, 53) * 34;
+    c.FillPolygon({{x - 5, 0}, {x + 5, 0}, {x, len}},
+                  VerticalRamp(0, Rgbf8(70, 62, 60), len, Rgbf8(120, 110, 100)));
+  }
+}
+
+void PaintCactiLayer(Canvas& c, const SceneView& v, Mid) {
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  for (int i = 0; i < 2; ++i) {
+    const float x = side_x(i + 1, i == 0), h = 60 + i * 20.0f;
+    const Rgbf green = Rgbf8(70, 140, 80);
+    c.FillRect(x - 6, near - h, x + 6, near, Solid(green));
+    c.FillCircle({x, near - h}, 6, Solid(green));
+    c.FillRect(x - 18, near - h * 0.6f, x - 12, near - h * 0.35f, Solid(green));
+    c.FillRect(x - 18, near - h * 0.4f, x - 6, near - h * 0.34f, Solid(green));
+    c.FillRect(x - 4, near - h, x - 2, near, Solid(Rgbf8(110, 180, 110)));
+  }
+}
+
+void PaintOrchardLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 6; ++i) {
+      const float x = kW * (i + 0.5f) / 6 + row * 20, y = ground_top + 10 + row * 20.0f;
+      if (row == 1 && x > 90 && x < 230) continue;
+      PaintTree(c, {x, y}, 30 + row * 16.0f, kTrunkBrown(), Rgbf8(90, 150, 70),
+                s.seed + i + row * 7);
+      for (int k = 0; k < 4; ++k)
+        c.FillCircle({x - 6 + k * 4, y - (30 + row * 16.0f) * 0.65f + (k % 2) * 3},
+                     1.5f + row * 0.5f, Solid(Rgbf8(220, 50, 40)));
+    }
+}
+
+void PaintMineLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const float x = s.flip ? kW - 60 : 60;
+  c.FillEllipse({x, near - 20}, 40, 50, Solid(Rgbf8(130, 116, 100)));
+  c.FillRect(x - 22, near - 60, x + 22, near, Solid(Rgbf8(30, 24, 24)));
+  c.FillRect(x - 26, near - 64, x + 26, near - 58, Solid(Rgbf8(120, 84, 50)));
+  c.FillRect(x - 26, near - 60, x - 20, near, Solid(Rgbf8(120, 84, 50)));
+  c.FillRect(x + 20, near - 60, x + 26, near, Solid(Rgbf8(120, 84, 50)));
+  c.StrokeLine({x - 40, near}, {kW * 0.5f, ground_top + 6}, 1.2f, Solid(Rgbf8(90, 80, 74)));
+  c.StrokeLine({x - 30, near}, {kW * 0.5f + 8, ground_top + 6}, 1.2f, Solid(Rgbf8(90, 80, 74)));
+}
+
+void PaintJettyLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 5; ++i) {
+    const float x = s.flip ? 20 + i * 18.0f : kW - 20 - i * 18.0f;
+    c.FillRect(x - 3, ground_top - 16, x + 3, ground_top + 10, Solid(Rgbf8(110, 76, 46)));
+  }
+  c.FillRect(s.flip ? 0 : kW - 110, ground_top - 18, s.flip ? 110 : kW, ground_top - 12,
+             Solid(Rgbf8(170, 120, 74)));
+}
+
+void PaintLighthouseLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  PaintTower(c, {s.flip ? kW * 0.15f : kW * 0.85f, hz + 2}, 50, true);
+}
+
+void PaintCastleLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  PaintTower(c, {s.flip ? kW * 0.82f : kW * 0.18f, ground_top + 30}, 90, false);
+  PaintRuin(c, {kW * 0.7f, ground_top + 10}, 40, s.seed + 3);
+}
+
+void PaintWarrenLayer(Canvas& c, const SceneView& v, Mid) {
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 5; ++i) {
+    const float x = kW * (0.08f + i * 0.21f), y = ground_top + 14 + (i % 2) * 16.0f;
+    c.FillEllipse({x, y}, 18, 7, Solid(Rgbf8(150, 116, 76)));
+    c.FillEllipse({x, y + 1}, 7, 3, Solid(Rgbf8(40, 28, 20)));
+  }
+}
+
+void PaintFlowersLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 70; ++i) {
+    const Rgbf colours[] = {Rgbf8(250, 250, 250), Rgbf8(250, 220, 80), Rgbf8(240, 110, 150),
+                            Rgbf8(170, 130, 240)};
+    const float y = ground_top + 4 + R(s, i, 54) * (kH - ground_top - 4);
+    c.FillCircle({R(s, i, 55) * kW, y}, 1 + (y - ground_top) * 0.02f, Solid(colours[i % 4]));
+  }
+}
+
+void PaintSteamLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 12; ++i)
+    c.FillCircle({kW * 0.2f + R(s, i, 56) * kW * 0.6f, ground_top - R(s, i, 57) * 40},
+                 10 + R(s, i, 58) * 10, Solid(Rgbf8(240, 244, 248)), 0.25f);
+}
+
+void PaintFloesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  for (int i = 0; i < 6; ++i)
+    c.FillEllipse({R(s, i, 59) * kW, hz + 6 + R(s, i, 60) * 20}, 10 + R(s, i, 61) * 14,
+                  2.5f + R(s, i, 62) * 3, Solid(Rgbf8(240, 248, 252)));
+}
+
+void PaintShellsLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 10; ++i)
+    c.FillEllipse({R(s, i, 63) * kW, ground_top + 10 + R(s, i, 64) * (kH - ground_top - 12)}, 2.5f,
+                  1.8f, Solid(i % 2 ? Rgbf8(250, 200, 190) : Rgbf8(250, 240, 226)));
+}
+
+void PaintBatsLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  for (int i = 0; i < 7; ++i) {
+    const float x = R(s, i, 65) * kW, y = 14 + R(s, i, 66) * 40;
+    c.FillPolygon({{x - 7, y - 2}, {x - 3, y}, {x, y - 1}, {x + 3, y}, {x + 7, y - 2}, {x, y + 3}},
+                  Solid(Rgbf8(20, 16, 20)));
+  }
+}
+
+void PaintGlowLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  for (int i = 0; i < 30; ++i)
+    c.Glow({R(s, i, 67) * kW, R(s, i, 68) * kH}, 4 + R(s, i, 69) * 6, Rgbf8(140, 250, 220), 0.5f);
+}
+
+void PaintSnowfallLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  for (int i = 0; i < 90; ++i)
+    c.FillCircle({R(s, i, 70) * kW, R(s, i, 71) * kH}, 0.6f + R(s, i, 72),
+                 Solid(Rgbf8(255, 255, 255)), 0.85f);
+}
+
+void PaintRainLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  PaintRain(c, 0, 0, static_cast<int>(kW), static_cast<int>(kH), 110, s.seed, 0.5f);
+}
+
+void PaintMistLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float hz = v.hz;
+  c.Shade(
+      0, static_cast<int>(hz - 30), static_cast<int>(kW) - 1, static_cast<int>(hz + 30),
+      [&](float x, float y) {
+        return (1 - std::abs(y - hz) / 30) * 0.45f * FractalNoise(x / 40, y / 12, 3, s.seed + 80);
+      },
+      Solid(Rgbf8(230, 236, 240)));
+}
+
+void PaintFireGlowLayer(Canvas& c, const SceneView& v, Mid) {
+  const float hz = v.hz;
+  c.Shade(
+      0, static_cast<int>(hz - 20), static_cast<int>(kW) - 1, static_cast<int>(kH) - 1,
+      [&](float, float y) { return std::clamp((y - hz + 20) / 200, 0.0f, 0.25f); },
+      Solid(Rgbf8(255, 100, 40)));
+}
+
+void PaintQuarryLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  c.FillPolygon(
+      {{0, ground_top - 30}, {kW, ground_top - 40}, {kW, ground_top + 6}, {0, ground_top + 6}},
+      [&](float x, float y) {
+        const bool ledge = std::fmod(y - ground_top + 40, 12.0f) < 2;
+        return ledge ? Rgbf8(150, 140, 126)
+                     : Mix(Rgbf8(200, 192, 176), Rgbf8(176, 168, 152),
+                           FractalNoise(x / 10, y / 6, 2, s.seed));
+      });
+  PaintBoulder(c, {side_x(1, true), near}, 46, Rgbf8(200, 192, 176));
+}
+
+void PaintHayLayer(Canvas& c, const SceneView& v, Mid) {
+  const float ground_top = v.ground_top;
+  const float near = v.near;
+  const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
+  for (int i = 0; i < 3; ++i) {
+    const float x = i == 0 ? side_x(1, true) : kW * (0.45f + i * 0.2f),
+                y = i == 0 ? near - 10 : ground_top + 14;
+    const float r = i == 0 ? 26 : 10;
+    c.FillEllipse({x, y}, r * 1.2f, r,
+                  VerticalRamp(y - r, Rgbf8(240, 214, 120), y + r, Rgbf8(190, 160, 80)));
+  }
+}
+
+void PaintLanternsLayer(Canvas& c, const SceneView& v, Mid) {
+  const float ground_top = v.ground_top;
+  for (int i = 0; i < 4; ++i) {
+    const float x = kW * (0.12f + i * 0.25f);
+    c.StrokeLine({x, ground_top - 34}, {x, ground_top + 8}, 1, Solid(Rgbf8(60, 56, 60)));
+    c.Glow({x, ground_top - 36}, 12, Rgbf8(255, 220, 140), 0.7f);
+    c.FillCircle({x, ground_top - 36}, 3, Solid(Rgbf8(255, 236, 170)));
+  }
+}
+
+void PaintVinesLayer(Canvas& c, const SceneView& v, Mid) {
+  const Scene& s = v.scene;
+  for (int i = 0; i < 10; ++i) {
+    const float x = R(s, i, 73) * kW;
+    c.Stroke(SmoothCurve({{x, 0}, {x + 6, 25 + R(s, i, 74) * 20}, {x - 3, 50 + R(s, i, 75) * 30}}),
+             1.2f, Solid(Rgbf8(60, 120, 60)));
+    for (int k = 0; k < 5; ++k)
+      c.FillEllipse({x + 2, 10.0f + k * 12}, 3, 2, Solid(Rgbf8(80, 150, 70)));
+  }
+}
+
+// What stands on the ground, by kind.
+struct MidPainter {
+  Mid mid;
+  void (*paint)(Canvas& c, const SceneView& v, Mid m);
+};
+constexpr MidPainter kMidPainters[] = {
+    {Mid::Trees, PaintTreesLayer},
+    {Mid::Pines, PaintPinesLayer},
+    {Mid::SnowPines, PaintPinesLayer},
+    {Mid::Palms, PaintPalmsLayer},
+    {Mid::Jungle, PaintJungleLayer},
+    {Mid::Mushrooms, PaintMushroomsLayer},
+    {Mid::Boulders, PaintBouldersLayer},
+    {Mid::Cliff, PaintCliffLayer},
+    {Mid::Reeds, PaintReedsLayer},
+    {Mid::Ruins, PaintRuinsLayer},
+    {Mid::Houses, PaintHousesLayer},
+    {Mid::Hedges, PaintHedgesLayer},
+    {Mid::Graves, PaintGravesLayer},
+    {Mid::Fence, PaintFenceLayer},
+    {Mid::DeadTrees, PaintDeadTreesLayer},
+    {Mid::Crystals, PaintCrystalsLayer},
+    {Mid::Stalactites, PaintStalactitesLayer},
+    {Mid::Cacti, PaintCactiLayer},
+    {Mid::Orchard, PaintOrchardLayer},
+    {Mid::Mine, PaintMineLayer},
+    {Mid::Jetty, PaintJettyLayer},
+    {Mid::Lighthouse, PaintLighthouseLayer},
+    {Mid::Castle, PaintCastleLayer},
+    {Mid::Warren, PaintWarrenLayer},
+    {Mid::Flowers, PaintFlowersLayer},
+    {Mid::Steam, PaintSteamLayer},
+    {Mid::Floes, PaintFloesLayer},
+    {Mid::Shells, PaintShellsLayer},
+    {Mid::Bats, PaintBatsLayer},
+    {Mid::Glow, PaintGlowLayer},
+    {Mid::Snowfall, PaintSnowfallLayer},
+    {Mid::Rain, PaintRainLayer},
+    {Mid::Mist, PaintMistLayer},
+    {Mid::FireGlow, PaintFireGlowLayer},
+    {Mid::Quarry, PaintQuarryLayer},
+    {Mid::Hay, PaintHayLayer},
+    {Mid::Lanterns, PaintLanternsLayer},
+    {Mid::Vines, PaintVinesLayer},
+};
+
+void PaintMidLayer(Canvas& c, const SceneView& v, Mid m) {
+  for (const MidPainter& painter : kMidPainters) {
+    if (painter.mid == m) painter.paint(c, v, m);
+  }
+}
+
+// The cave's mouth frames the view, darker towards the edges.
+void PaintCaveMouth(Canvas& c) {
+  c.Shade(
+      0, 0, static_cast<int>(kW) - 1, static_cast<int>(kH) - 1,
+      [&](float x, float y) {
+        const float dx = (x - kW / 2) / (kW / 2), dy = (y - kH * 0.55f) / (kH * 0.7f);
+        return std::clamp((dx * dx + dy * dy - 0.55f) * 1.2f, 0.0f, 0.85f);
+      },
+      Solid(Rgbf8(14, 10, 12)));
+}
+
+void PaintScene(Canvas& c, const Scene& s) {
+  const SkyColours sky = SkyOf(s.sky);
+  SceneView v{.scene = s,
+              .sky = sky,
+              .ground = GroundOf(s.ground),
+              .haze = sky.horizon,
+              .hz = s.horizon,
+              .cold = s.ground == Ground::Snow || s.ground == Ground::Ice};
+  PaintSkyLayer(c, v);
+  PaintFarLayer(c, v);
+  v.ground_top = PaintOpenWater(c, v);
+  if (s.water == Water::Under) return PaintUnderwater(c, v);
+  PaintGroundLayer(c, v);
+  PaintGroundDetails(c, v);
+  PaintGroundWater(c, v);
+  // Back to front.
+  for (Mid m : s.mids) PaintMidLayer(c, v, m);
+  if (s.sky == Sky::Cave) PaintCaveMouth(c);
 }
 
 // ---------------------------------------------------------------- the catalogue

@@ -49,177 +49,245 @@ Rgbf Darker(Rgbf c, float f = 0.75f) {
   return Scale(c, f);
 }
 
-// A person standing or walking; stride -1..1 swings the legs and arms.
-// Every part is drawn grown by the outline first, in the outline colour,
-// then in its own colours, so the figure has one clean outline.
-void DrawPerson(Canvas& c, const Ink& ink, const Look& look, const Build& b, View view,
-                float stride, bool walking, float cx) {
-  const float s = look.scale;
+// The measures of one person in one pose, shared by the pieces that draw it.
+struct Figure {
+  Canvas& c;
+  const Ink& ink;
+  const Look& look;
+  const Build& b;
+  View view;
+  float stride;
+  float cx;
+  float s = 0, ground = 0, hip = 0, shoulder = 0, head_r = 0, head_y = 0;
+  bool side = false;
+  float dir = 1, half = 0, leg_r = 0, arm_r = 0, stride_x = 0;
+
+  Paint PaintOf(bool dark, Rgbf colour) const { return dark ? ink(kInk) : ink(colour); }
+};
+
+Figure MeasureFigure(Canvas& c, const Ink& ink, const Look& look, const Build& b, View view,
+                     float stride, bool walking, float cx) {
+  Figure f{c, ink, look, b, view, stride, cx};
+  f.s = look.scale;
+  const float s = f.s;
   const float bob = walking ? (1 - std::abs(stride)) * (b.ground > 60 ? 1.5f : 1.0f) : 0;
-  const float ground = b.ground;
-  const float hip = ground - b.leg * s - bob;
-  const float shoulder = hip - b.body * s;
-  const float head_r = b.head * s;
-  const float head_y = shoulder - head_r * 0.78f;
-  const bool side = view == View::Left || view == View::Right;
-  const float dir = view == View::Left ? -1.0f : 1.0f;
-  const float half = (side ? b.width * 0.72f : b.width) * s;
-  const float outline = b.ground > 60 ? 1.2f : 1.0f;
-  const float leg_r = (b.ground > 60 ? 2.8f : 2.2f) * s, arm_r = (b.ground > 60 ? 2.3f : 1.9f) * s;
+  f.ground = b.ground;
+  f.hip = f.ground - b.leg * s - bob;
+  f.shoulder = f.hip - b.body * s;
+  f.head_r = b.head * s;
+  f.head_y = f.shoulder - f.head_r * 0.78f;
+  f.side = view == View::Left || view == View::Right;
+  f.dir = view == View::Left ? -1.0f : 1.0f;
+  f.half = (f.side ? b.width * 0.72f : b.width) * s;
+  f.leg_r = (b.ground > 60 ? 2.8f : 2.2f) * s;
+  f.arm_r = (b.ground > 60 ? 2.3f : 1.9f) * s;
+  f.stride_x = f.side ? stride * 3.2f * s * (b.ground > 60 ? 2.2f : 1) : 0;
+  return f;
+}
 
-  std::vector<std::function<void(float, bool)>> parts;
-  auto paint = [&](bool dark, Rgbf colour) { return dark ? ink(kInk) : ink(colour); };
+// Each piece is drawn twice: grown by g in the outline colour (dark), then
+// in its own colours. `which` tells a left (0) from a right (1) limb.
+void PaintPonytail(const Figure& f, float g, bool dark, int) {
+  const float s = f.s, head_r = f.head_r, head_y = f.head_y, dir = f.dir, cx = f.cx;
+  const bool side = f.side;
+  const float bx =
+      side ? cx - dir * head_r * 0.9f : cx + head_r * (f.view == View::Down ? 0.85f : 0.2f);
+  const std::vector<Point> tail =
+      SmoothCurve({{bx, head_y - head_r * 0.3f},
+                   {bx - (side ? dir * 4 * s : 0), head_y + head_r * 0.4f},
+                   {bx - (side ? dir * 3 * s : 0), head_y + head_r * 1.1f}});
+  f.c.Stroke(tail, 2.6f * s + g, f.PaintOf(dark, f.look.hair));
+}
 
-  // Hair or hat pieces behind the head.
-  if (look.hair_style == Hair::Ponytail) {
-    parts.push_back([=, &c](float g, bool dark) {
-      const float bx =
-          side ? cx - dir * head_r * 0.9f : cx + head_r * (view == View::Down ? 0.85f : 0.2f);
-      const std::vector<Point> tail =
-          SmoothCurve({{bx, head_y - head_r * 0.3f},
-                       {bx - (side ? dir * 4 * s : 0), head_y + head_r * 0.4f},
-                       {bx - (side ? dir * 3 * s : 0), head_y + head_r * 1.1f}});
-      c.Stroke(tail, 2.6f * s + g, paint(dark, look.hair));
-    });
-  }
-  if (look.hair_style == Hair::Long) {
-    parts.push_back([=, &c](float g, bool dark) {
-      const float off = side ? -dir * 1.5f : 0;
-      c.FillEllipse({cx + off, head_y + head_r * 0.45f}, head_r * (side ? 0.95f : 1.1f) + g,
-                    head_r * 1.05f + g, paint(dark, look.hair));
-    });
-  }
-  // Legs, the one behind first.
-  const float stride_x = side ? stride * 3.2f * s * (b.ground > 60 ? 2.2f : 1) : 0;
-  for (int leg = 0; leg < 2; ++leg) {
-    parts.push_back([=, &c](float g, bool dark) {
-      const float sign = leg == 0 ? -1.0f : 1.0f;
-      float x = cx + (side ? 0 : sign * half * 0.42f), foot_x = x, foot_y = ground;
-      if (side)
-        foot_x = cx + sign * stride_x * dir;
-      else
-        foot_y = ground + sign * stride * 1.4f * s;
-      if (look.skirt) x = cx + (side ? 0 : sign * half * 0.3f), foot_x = side ? foot_x : x;
-      c.Stroke({{x, hip - 1}, {foot_x, foot_y - 1.5f * s}}, leg_r + g, paint(dark, look.legs));
-      const float toe = side ? dir * 1.5f * s : 0;
-      c.FillEllipse({foot_x + toe, foot_y - 1.2f * s}, 2.6f * s + g, 1.6f * s + g,
-                    paint(dark, look.boots));
-    });
-  }
-  // Arms swing against the legs.
-  auto arm = [&](int which) {
-    parts.push_back([=, &c](float g, bool dark) {
-      const float sign = which == 0 ? -1.0f : 1.0f;
-      float x = cx + sign * (half + arm_r * 0.2f), hand_x = x, hand_y = shoulder + b.arm * s;
-      if (side) {
-        x = cx;
-        hand_x = cx - sign * stride * 4.5f * s * (b.ground > 60 ? 2 : 1) * dir;
-      } else {
-        hand_y -= sign * stride * 1.2f * s;
-        // Tall figures stand with their hands a little away from the body.
-        if (b.ground > 60) hand_x += sign * 3;
-      }
-      c.Stroke({{x, shoulder + 2 * s}, {hand_x, hand_y}}, arm_r + g, paint(dark, look.top));
-      c.FillCircle({hand_x, hand_y + 0.5f}, arm_r * 0.95f + g, paint(dark, look.skin));
-    });
-  };
-  if (side) arm(0);
-  // The body, with a skirt where there is one.
-  parts.push_back([=, &c](float g, bool dark) {
-    const float top = shoulder, bottom = hip + (look.skirt ? 3 * s : 1);
-    const std::vector<Point> body = {{cx - half * 0.85f, top + 1},
-                                     {cx + half * 0.85f, top + 1},
-                                     {cx + half * (look.skirt ? 1.15f : 0.95f), bottom},
-                                     {cx - half * (look.skirt ? 1.15f : 0.95f), bottom}};
-    if (g > 0) {
-      c.Stroke({body[0], body[1], body[2], body[3], body[0]}, g, ink(kInk));
-    }
-    c.FillPolygon(
-        body, dark ? ink(kInk) : ink(VerticalRamp(top, look.top, bottom, Darker(look.top, 0.8f))));
-    c.FillEllipse({cx, top + 1.5f}, half * 0.85f + g, 2.5f * s + g, paint(dark, look.top));
-  });
-  if (!side) {
-    arm(0);
-    arm(1);
+void PaintLongHair(const Figure& f, float g, bool dark, int) {
+  const float off = f.side ? -f.dir * 1.5f : 0;
+  f.c.FillEllipse({f.cx + off, f.head_y + f.head_r * 0.45f}, f.head_r * (f.side ? 0.95f : 1.1f) + g,
+                  f.head_r * 1.05f + g, f.PaintOf(dark, f.look.hair));
+}
+
+void PaintLeg(const Figure& f, float g, bool dark, int leg) {
+  const float s = f.s, cx = f.cx, half = f.half;
+  const bool side = f.side;
+  const float sign = leg == 0 ? -1.0f : 1.0f;
+  float x = cx + (side ? 0 : sign * half * 0.42f), foot_x = x, foot_y = f.ground;
+  if (side)
+    foot_x = cx + sign * f.stride_x * f.dir;
+  else
+    foot_y = f.ground + sign * f.stride * 1.4f * s;
+  if (f.look.skirt) x = cx + (side ? 0 : sign * half * 0.3f), foot_x = side ? foot_x : x;
+  f.c.Stroke({{x, f.hip - 1}, {foot_x, foot_y - 1.5f * s}}, f.leg_r + g,
+             f.PaintOf(dark, f.look.legs));
+  const float toe = side ? f.dir * 1.5f * s : 0;
+  f.c.FillEllipse({foot_x + toe, foot_y - 1.2f * s}, 2.6f * s + g, 1.6f * s + g,
+                  f.PaintOf(dark, f.look.boots));
+}
+
+// Arms swing against the legs.
+void PaintArm(const Figure& f, float g, bool dark, int which) {
+  const float s = f.s, cx = f.cx, shoulder = f.shoulder, arm_r = f.arm_r;
+  const Build& b = f.b;
+  const float sign = which == 0 ? -1.0f : 1.0f;
+  float x = cx + sign * (f.half + arm_r * 0.2f), hand_x = x, hand_y = shoulder + b.arm * s;
+  if (f.side) {
+    x = cx;
+    hand_x = cx - sign * f.stride * 4.5f * s * (b.ground > 60 ? 2 : 1) * f.dir;
   } else {
-    arm(1);
+    hand_y -= sign * f.stride * 1.2f * s;
+    // Tall figures stand with their hands a little away from the body.
+    if (b.ground > 60) hand_x += sign * 3;
   }
-  // The head.
-  parts.push_back([=, &c](float g, bool dark) {
-    c.FillCircle({cx, head_y}, head_r + g, paint(dark, look.skin));
-  });
-  // Hair and hats on top.
-  parts.push_back([=, &c](float g, bool dark) {
-    const Paint hair = paint(dark, look.hair);
-    switch (look.hair_style) {
-      case Hair::Bald:
-        if (view != View::Up) break;
-        [[fallthrough]];
-      case Hair::Short:
-      case Hair::Long:
-      case Hair::Ponytail:
-      case Hair::Bun: {
-        // From behind the hair covers the head; from the front it stops
-        // just above the eyes.
-        if (view == View::Up)
-          c.FillEllipse({cx, head_y - head_r * 0.05f}, head_r * 1.02f + g, head_r * 0.98f + g,
-                        hair);
-        else
-          c.FillEllipse(
-              {cx + (side ? -dir * head_r * 0.3f : 0), head_y - head_r * (side ? 0.5f : 0.6f)},
-              head_r * (side ? 0.88f : 1.03f) + g, head_r * (side ? 0.62f : 0.55f) + g, hair);
-        if (look.hair_style == Hair::Bun)
-          c.FillCircle({cx + (side ? -dir * head_r * 0.6f : 0), head_y - head_r * 1.05f},
-                       head_r * 0.42f + g, hair);
-        break;
-      }
-      case Hair::Curly:
-        for (int i = 0; i < 7; ++i) {
-          const float a = kPi * (1.0f + i / 6.0f);
-          c.FillCircle({cx + std::cos(a) * head_r * 0.85f,
-                        head_y - head_r * 0.1f + std::sin(a) * head_r * 0.85f},
-                       head_r * 0.38f + g, hair);
-        }
-        break;
-    }
-    const Paint hat = paint(dark, look.hat);
-    switch (look.hat_style) {
-      case Hat::None:
-        break;
-      case Hat::Cap:
-        c.FillEllipse({cx, head_y - head_r * 0.68f}, head_r * 0.98f + g, head_r * 0.5f + g, hat);
-        if (view == View::Down)
-          c.FillEllipse({cx, head_y - head_r * 0.32f}, head_r * 0.9f + g, head_r * 0.2f + g, hat);
-        if (side)
-          c.FillEllipse({cx + dir * head_r * 0.95f, head_y - head_r * 0.4f}, head_r * 0.65f + g,
-                        head_r * 0.2f + g, hat);
-        break;
-      case Hat::Wide:
-      case Hat::Straw:
-        c.FillEllipse({cx, head_y - head_r * 0.35f}, head_r * 1.55f + g, head_r * 0.42f + g, hat);
-        c.FillEllipse({cx, head_y - head_r * 0.72f}, head_r * 0.8f + g, head_r * 0.55f + g, hat);
-        break;
-      case Hat::Helmet:
-        c.FillEllipse({cx, head_y - head_r * 0.3f}, head_r * 1.08f + g, head_r * 0.85f + g, hat);
-        break;
-      case Hat::Hood:
-        c.FillEllipse({cx, head_y + head_r * 0.05f}, head_r * 1.2f + g, head_r * 1.2f + g, hat);
-        break;
-      case Hat::Bandana:
-        c.FillEllipse({cx, head_y - head_r * 0.72f}, head_r * 0.97f + g, head_r * 0.45f + g, hat);
-        if (view != View::Down)
-          c.Stroke({{cx - dir * head_r * (side ? 0.95f : 0), head_y - head_r * 0.3f},
-                    {cx - dir * head_r * (side ? 1.5f : 0.3f), head_y + head_r * 0.25f}},
-                   1.3f * s + g, hat);
-        break;
-    }
-  });
+  f.c.Stroke({{x, shoulder + 2 * s}, {hand_x, hand_y}}, arm_r + g, f.PaintOf(dark, f.look.top));
+  f.c.FillCircle({hand_x, hand_y + 0.5f}, arm_r * 0.95f + g, f.PaintOf(dark, f.look.skin));
+}
 
-  for (auto& part : parts) part(outline, true);
-  for (auto& part : parts) part(0, false);
+// The body, with a skirt where there is one.
+void PaintTorso(const Figure& f, float g, bool dark, int) {
+  const Look& look = f.look;
+  const float s = f.s, cx = f.cx, half = f.half;
+  const float top = f.shoulder, bottom = f.hip + (look.skirt ? 3 * s : 1);
+  const std::vector<Point> body = {{cx - half * 0.85f, top + 1},
+                                   {cx + half * 0.85f, top + 1},
+                                   {cx + half * (look.skirt ? 1.15f : 0.95f), bottom},
+                                   {cx - half * (look.skirt ? 1.15f : 0.95f), bottom}};
+  if (g > 0) {
+    f.c.Stroke({body[0], body[1], body[2], body[3], body[0]}, g, f.ink(kInk));
+  }
+  f.c.FillPolygon(body, dark ? f.ink(kInk)
+                             : f.ink(VerticalRamp(top, look.top, bottom, Darker(look.top, 0.8f))));
+  f.c.FillEllipse({cx, top + 1.5f}, half * 0.85f + g, 2.5f * s + g, f.PaintOf(dark, look.top));
+}
 
-  // The face, when it shows.
-  if (view == View::Up) return;
+void PaintHead(const Figure& f, float g, bool dark, int) {
+  f.c.FillCircle({f.cx, f.head_y}, f.head_r + g, f.PaintOf(dark, f.look.skin));
+}
+
+// From behind the hair covers the head; from the front it stops just above
+// the eyes.
+void PaintCoveringHair(const Figure& f, float g, const Paint& hair) {
+  const float cx = f.cx, head_r = f.head_r, head_y = f.head_y, dir = f.dir;
+  const bool side = f.side;
+  if (f.view == View::Up)
+    f.c.FillEllipse({cx, head_y - head_r * 0.05f}, head_r * 1.02f + g, head_r * 0.98f + g, hair);
+  else
+    f.c.FillEllipse(
+        {cx + (side ? -dir * head_r * 0.3f : 0), head_y - head_r * (side ? 0.5f : 0.6f)},
+        head_r * (side ? 0.88f : 1.03f) + g, head_r * (side ? 0.62f : 0.55f) + g, hair);
+  if (f.look.hair_style == Hair::Bun)
+    f.c.FillCircle({cx + (side ? -dir * head_r * 0.6f : 0), head_y - head_r * 1.05f},
+                   head_r * 0.42f + g, hair);
+}
+
+// A bald head shows its fringe of hair from behind only.
+void PaintBaldFringe(const Figure& f, float g, const Paint& hair) {
+  if (f.view == View::Up) PaintCoveringHair(f, g, hair);
+}
+
+void PaintCurls(const Figure& f, float g, const Paint& hair) {
+  for (int i = 0; i < 7; ++i) {
+    const float a = kPi * (1.0f + i / 6.0f);
+    f.c.FillCircle({f.cx + std::cos(a) * f.head_r * 0.85f,
+                    f.head_y - f.head_r * 0.1f + std::sin(a) * f.head_r * 0.85f},
+                   f.head_r * 0.38f + g, hair);
+  }
+}
+
+struct HairPainter {
+  Hair hair;
+  void (*paint)(const Figure& f, float g, const Paint& hair);
+};
+constexpr HairPainter kHairPainters[] = {
+    {Hair::Short, PaintCoveringHair},    {Hair::Long, PaintCoveringHair},
+    {Hair::Ponytail, PaintCoveringHair}, {Hair::Bald, PaintBaldFringe},
+    {Hair::Bun, PaintCoveringHair},      {Hair::Curly, PaintCurls},
+};
+
+void PaintCap(const Figure& f, float g, const Paint& hat) {
+  const float cx = f.cx, head_r = f.head_r, head_y = f.head_y;
+  f.c.FillEllipse({cx, head_y - head_r * 0.68f}, head_r * 0.98f + g, head_r * 0.5f + g, hat);
+  if (f.view == View::Down)
+    f.c.FillEllipse({cx, head_y - head_r * 0.32f}, head_r * 0.9f + g, head_r * 0.2f + g, hat);
+  if (f.side)
+    f.c.FillEllipse({cx + f.dir * head_r * 0.95f, head_y - head_r * 0.4f}, head_r * 0.65f + g,
+                    head_r * 0.2f + g, hat);
+}
+
+void PaintBrimmedHat(const Figure& f, float g, const Paint& hat) {
+  const float cx = f.cx, head_r = f.head_r, head_y = f.head_y;
+  f.c.FillEllipse({cx, head_y - head_r * 0.35f}, head_r * 1.55f + g, head_r * 0.42f + g, hat);
+  f.c.FillEllipse({cx, head_y - head_r * 0.72f}, head_r * 0.8f + g, head_r * 0.55f + g, hat);
+}
+
+void PaintHelmet(const Figure& f, float g, const Paint& hat) {
+  f.c.FillEllipse({f.cx, f.head_y - f.head_r * 0.3f}, f.head_r * 1.08f + g, f.head_r * 0.85f + g,
+                  hat);
+}
+
+void PaintHood(const Figure& f, float g, const Paint& hat) {
+  f.c.FillEllipse({f.cx, f.head_y + f.head_r * 0.05f}, f.head_r * 1.2f + g, f.head_r * 1.2f + g,
+                  hat);
+}
+
+void PaintBandana(const Figure& f, float g, const Paint& hat) {
+  const float cx = f.cx, head_r = f.head_r, head_y = f.head_y, dir = f.dir;
+  const bool side = f.side;
+  f.c.FillEllipse({cx, head_y - head_r * 0.72f}, head_r * 0.97f + g, head_r * 0.45f + g, hat);
+  if (f.view != View::Down)
+    f.c.Stroke({{cx - dir * head_r * (side ? 0.95f : 0), head_y - head_r * 0.3f},
+                {cx - dir * head_r * (side ? 1.5f : 0.3f), head_y + head_r * 0.25f}},
+               1.3f * f.s + g, hat);
+}
+
+struct HatPainter {
+  Hat hat;
+  void (*paint)(const Figure& f, float g, const Paint& hat);
+};
+constexpr HatPainter kHatPainters[] = {
+    {Hat::Cap, PaintCap},       {Hat::Wide, PaintBrimmedHat}, {Hat::Straw, PaintBrimmedHat},
+    {Hat::Helmet, PaintHelmet}, {Hat::Hood, PaintHood},       {Hat::Bandana, PaintBandana},
+};
+
+// Hair and hats on top of the head.
+void PaintHairAndHat(const Figure& f, float g, bool dark, int) {
+  const Paint hair = f.PaintOf(dark, f.look.hair);
+  for (const HairPainter& painter : kHairPainters) {
+    if (painter.hair == f.look.hair_style) painter.paint(f, g, hair);
+  }
+  const Paint hat = f.PaintOf(dark, f.look.hat);
+  for (const HatPainter& painter : kHatPainters) {
+    if (painter.hat == f.look.hat_style) painter.paint(f, g, hat);
+  }
+}
+
+struct PersonPart {
+  void (*paint)(const Figure& f, float g, bool dark, int which);
+  int which = 0;
+};
+
+// The pieces back to front: hair behind the head, the legs, the arm behind
+// a body seen from the side, the body, the other arms, the head, its hair.
+std::vector<PersonPart> PartsOf(const Figure& f) {
+  std::vector<PersonPart> parts;
+  if (f.look.hair_style == Hair::Ponytail) parts.push_back({PaintPonytail});
+  if (f.look.hair_style == Hair::Long) parts.push_back({PaintLongHair});
+  parts.push_back({PaintLeg, 0});
+  parts.push_back({PaintLeg, 1});
+  if (f.side) parts.push_back({PaintArm, 0});
+  parts.push_back({PaintTorso});
+  if (!f.side) parts.push_back({PaintArm, 0});
+  parts.push_back({PaintArm, 1});
+  parts.push_back({PaintHead});
+  parts.push_back({PaintHairAndHat});
+  return parts;
+}
+
+// The face, when it shows, and what is worn over the clothes.
+void DrawFace(const Figure& f) {
+  Canvas& c = f.c;
+  const Ink& ink = f.ink;
+  const Look& look = f.look;
+  const float cx = f.cx, head_r = f.head_r, head_y = f.head_y, dir = f.dir, half = f.half, s = f.s,
+              hip = f.hip, shoulder = f.shoulder;
+  const bool side = f.side;
   if (look.hat_style == Hat::Hood && !ink.silhouette)
     c.FillEllipse({cx + (side ? dir * head_r * 0.3f : 0), head_y + head_r * 0.1f}, head_r * 0.72f,
                   head_r * 0.78f, Solid(look.skin));
@@ -244,16 +312,29 @@ void DrawPerson(Canvas& c, const Ink& ink, const Look& look, const Build& b, Vie
     c.FillEllipse({bx, head_y + head_r * 0.62f}, head_r * (side ? 0.5f : 0.62f), head_r * 0.42f,
                   Solid(look.hair), ink.Alpha(1));
   }
-  if (look.apron && view == View::Down)
+  if (look.apron && f.view == View::Down)
     c.FillRect(cx - half * 0.6f, shoulder + 3 * s, cx + half * 0.6f, hip + 1,
                Solid(Rgbf8(240, 236, 222)), ink.Alpha(1));
-  if (!side && b.ground > 60) {
+  if (!side && f.b.ground > 60) {
     // A belt and a satchel strap on the taller figures.
     c.FillRect(cx - half * 0.9f, hip - 3, cx + half * 0.9f, hip - 1, Solid(Darker(look.trim, 0.7f)),
                ink.Alpha(1));
     c.StrokeLine({cx - half * 0.7f, shoulder + 2}, {cx + half * 0.8f, hip - 3}, 1.0f,
                  Solid(look.trim), ink.Alpha(1));
   }
+}
+
+// A person standing or walking; stride -1..1 swings the legs and arms.
+// Every part is drawn grown by the outline first, in the outline colour,
+// then in its own colours, so the figure has one clean outline.
+void DrawPerson(Canvas& c, const Ink& ink, const Look& look, const Build& b, View view,
+                float stride, bool walking, float cx) {
+  const Figure f = MeasureFigure(c, ink, look, b, view, stride, walking, cx);
+  const float outline = b.ground > 60 ? 1.2f : 1.0f;
+  const std::vector<PersonPart> parts = PartsOf(f);
+  for (const PersonPart& part : parts) part.paint(f, outline, true, part.which);
+  for (const PersonPart& part : parts) part.paint(f, 0, false, part.which);
+  if (view != View::Up) DrawFace(f);
 }
 
 // Pictures and masks of one figure laid into a sheet: the picture (black

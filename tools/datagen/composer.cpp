@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "midi_file.h"
+#include "midi_track_builder.h"
 
 namespace kv::datagen {
 
@@ -679,7 +679,7 @@ std::uint32_t Swing(std::uint32_t tick) {
 
 // Every note ends by the end of the piece, so that a theme that loops
 // comes round exactly on its bar.
-void AddPart(MidiTrack& track, int channel, const std::vector<Note>& notes, bool swing,
+void AddPart(MidiTrackBuilder& track, int channel, const std::vector<Note>& notes, bool swing,
              std::uint32_t total) {
   for (const Note& note : notes) {
     std::uint32_t start = note.start, end = std::min(note.start + note.length, total);
@@ -692,7 +692,7 @@ void AddPart(MidiTrack& track, int channel, const std::vector<Note>& notes, bool
   }
 }
 
-void SetUpChannel(MidiTrack& track, int channel, int program, int volume, int pan) {
+void SetUpChannel(MidiTrackBuilder& track, int channel, int program, int volume, int pan) {
   if (channel != kDrumChannel) track.Program(0, channel, program);
   track.Controller(0, channel, 7, volume);
   track.Controller(0, channel, 10, pan);
@@ -711,48 +711,48 @@ ComposedTrack ComposeTrack(const TrackPlan& plan) {
   int tonic_key = 60 + plan.key.tonic;
   if (tonic_key > 71) tonic_key -= 12;  // the melody sings above the chords
 
-  std::vector<MidiTrack> tracks;
-  MidiTrack conductor(plan.title);
+  std::vector<MidiTrackBuilder> tracks;
+  MidiTrackBuilder conductor(plan.title);
   conductor.Tempo(0, plan.tempo);
   conductor.TimeSignature(0, plan.beats_per_bar, 4);
   conductor.KeySignature(0, plan.key.Sharps(), plan.key.minor);
   tracks.push_back(std::move(conductor));
 
-  MidiTrack lead("Melody");
+  MidiTrackBuilder lead("Melody");
   SetUpChannel(lead, kLeadChannel, plan.lead.program, 100, 64);
   AddPart(lead, kLeadChannel, Melody(plan, layout, tonic_key), swing, total);
   tracks.push_back(std::move(lead));
 
-  MidiTrack harmony("Harmony");
+  MidiTrackBuilder harmony("Harmony");
   SetUpChannel(harmony, kHarmonyChannel, plan.harmony.program, 74, 42);
   AddPart(harmony, kHarmonyChannel, Harmony(plan, layout, random), swing, total);
   tracks.push_back(std::move(harmony));
 
   if (plan.pad.program >= 0) {
-    MidiTrack pad("Pad");
+    MidiTrackBuilder pad("Pad");
     SetUpChannel(pad, kPadChannel, plan.pad.program, 56, 86);
     AddPart(pad, kPadChannel, Pad(plan, layout), false, total);
     tracks.push_back(std::move(pad));
   }
 
-  MidiTrack bass("Bass");
+  MidiTrackBuilder bass("Bass");
   SetUpChannel(bass, kBassChannel, plan.bass.program, 90, 64);
   AddPart(bass, kBassChannel, Bass(plan, layout, random), swing, total);
   tracks.push_back(std::move(bass));
 
   const std::vector<Note> drums = Drums(plan, layout, random);
   if (!drums.empty()) {
-    MidiTrack kit("Drums");
+    MidiTrackBuilder kit("Drums");
     SetUpChannel(kit, kDrumChannel, 0, 76, 64);
     AddPart(kit, kDrumChannel, drums, swing, total);
     tracks.push_back(std::move(kit));
   }
 
-  for (MidiTrack& track : tracks) track.EndAt(total);
+  for (MidiTrackBuilder& track : tracks) track.EndAt(total);
   ComposedTrack result;
-  result.midi = WriteMidiFile(tracks, static_cast<int>(kQuarter));
+  result.midi = WriteMidiFile(MidiFileOf(tracks, static_cast<int>(kQuarter)));
   std::uint32_t end = 0;
-  for (const MidiTrack& track : tracks) end = std::max(end, track.EndTick());
+  for (const MidiTrackBuilder& track : tracks) end = std::max(end, track.EndTick());
   result.seconds = static_cast<double>(end) / kQuarter * 60.0 / plan.tempo;
   return result;
 }

@@ -1,5 +1,7 @@
 #include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "data_parts.h"
 #include "masked_figure.h"
@@ -34,14 +36,23 @@ Rgbf Darker(Rgbf c, float f = 0.72f) {
   return Scale(c, f);
 }
 
-// A head-and-shoulders bust facing a little to the left, as the speech box
-// and the character creation show them.
-void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
-  const Point head{50, 45};
-  const float hx = 20 * p.width, hy = 24;
-  const float outline = 1.3f;
+// What every piece of a bust reads: the canvas, the person, where the head
+// is and how large.
+struct Bust {
+  Canvas& c;
+  const Ink& ink;
+  const Person& p;
+  Point head{50, 45};
+  float hx = 0, hy = 24;
+  float outline = 1.3f;
+};
 
-  // Shoulders and clothes.
+// Shoulders and clothes, the collar or scarf and the neck.
+void PaintShoulders(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const float outline = b.outline;
   const Paint cloth = ink(VerticalRamp(70, p.clothes, 100, Darker(p.clothes, 0.7f)));
   c.FillEllipse({50, 104}, 44 + outline, 30 + outline, ink(kInk));
   c.FillEllipse({50, 104}, 44, 30, cloth);
@@ -52,20 +63,57 @@ void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
   c.FillRect(41 - outline, 60, 59 + outline, 80, ink(kInk));
   c.FillRect(41, 60, 59, 80, ink(Darker(p.skin, 0.85f)));
   c.FillPolygon({{41, 72}, {50, 79}, {59, 72}, {59, 80}, {41, 80}}, ink(p.trim));
+}
 
-  // Hair behind the head.
-  if (p.hair_style == Hair::Long) {
-    c.FillEllipse({50, 52}, hx + 7 + outline, hy + 10 + outline, ink(kInk));
-    c.FillEllipse({50, 52}, hx + 7, hy + 10, ink(p.hair));
-  }
-  if (p.hair_style == Hair::Ponytail) {
-    c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6 + outline, ink(kInk));
-    c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6, ink(p.hair));
-  }
-  if (p.hair_style == Hair::Bun) {
-    c.FillCircle({58, 18}, 9 + outline, ink(kInk));
-    c.FillCircle({58, 18}, 9, ink(p.hair));
-  }
+void PaintLongHairBehind(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const float hx = b.hx;
+  const float hy = b.hy;
+  const float outline = b.outline;
+  c.FillEllipse({50, 52}, hx + 7 + outline, hy + 10 + outline, ink(kInk));
+  c.FillEllipse({50, 52}, hx + 7, hy + 10, ink(p.hair));
+}
+
+void PaintPonytailBehind(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const float outline = b.outline;
+  c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6 + outline, ink(kInk));
+  c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6, ink(p.hair));
+}
+
+void PaintBunBehind(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const float outline = b.outline;
+  c.FillCircle({58, 18}, 9 + outline, ink(kInk));
+  c.FillCircle({58, 18}, 9, ink(p.hair));
+}
+
+// Hair behind the head, by style.
+struct BustHair {
+  Hair hair;
+  void (*paint)(const Bust& b);
+};
+constexpr BustHair kHairBehind[] = {
+    {Hair::Long, PaintLongHairBehind},
+    {Hair::Ponytail, PaintPonytailBehind},
+    {Hair::Bun, PaintBunBehind},
+};
+
+// The ears, the face lit from the upper left, freckles and cheeks.
+void PaintFace(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float hy = b.hy;
+  const float outline = b.outline;
   // Ears.
   for (float side : {-1.0f, 1.0f}) {
     const Point ear{head.x + side * (hx - 1), head.y + 3};
@@ -83,50 +131,78 @@ void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
   // Cheeks.
   c.FillEllipse({head.x - 11, head.y + 9}, 4, 2.6f, Solid(Rgbf8(240, 120, 120)), ink.Alpha(0.3f));
   c.FillEllipse({head.x + 11, head.y + 9}, 4, 2.6f, Solid(Rgbf8(240, 120, 120)), ink.Alpha(0.3f));
+}
 
-  // Hair on top.
-  switch (p.hair_style) {
-    case Hair::Bald:
-      c.FillEllipse({head.x - 6, head.y - 14}, 6, 3, Solid({1, 1, 1}), ink.Alpha(0.25f));
-      for (float side : {-1.0f, 1.0f})
-        c.FillEllipse({head.x + side * (hx - 2), head.y - 4}, 4, 7, ink(p.hair));
-      break;
-    case Hair::Curly:
-      for (int i = 0; i < 9; ++i) {
-        const float a = 3.14159f * (1.05f + 0.9f * i / 8);
-        const Point q{head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f};
-        c.FillCircle(q, 6 + outline, ink(kInk));
-      }
-      for (int i = 0; i < 9; ++i) {
-        const float a = 3.14159f * (1.05f + 0.9f * i / 8);
-        c.FillCircle({head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f}, 6,
-                     ink(p.hair));
-      }
-      break;
-    default: {
-      // A cap of hair with a fringe swept to one side.
-      std::vector<Point> top;
-      for (int i = 0; i <= 12; ++i) {
-        const float a = 3.14159f * (1.0f + i / 12.0f);
-        top.push_back({head.x + std::cos(a) * (hx + 2), head.y - 2 + std::sin(a) * (hy + 2)});
-      }
-      top.push_back({head.x + hx + 1, head.y + 4});
-      top.push_back({head.x + hx - 4, head.y - 6});
-      top.push_back({head.x + 4, head.y - 12});
-      top.push_back({head.x - 10, head.y - 8});
-      top.push_back({head.x - hx + 3, head.y - 4});
-      top.push_back({head.x - hx - 1, head.y + 4});
-      c.Stroke(top, outline, ink(kInk));
-      c.FillPolygon(top, ink(p.hair));
-      c.Stroke(
-          SmoothCurve(
-              {{head.x - 8, head.y - 20}, {head.x + 2, head.y - 16}, {head.x + 10, head.y - 12}}),
-          0.8f, Solid(Darker(p.hair, 0.7f)), ink.Alpha(0.8f));
-      break;
-    }
+void PaintBaldTop(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float hx = b.hx;
+  c.FillEllipse({head.x - 6, head.y - 14}, 6, 3, Solid({1, 1, 1}), ink.Alpha(0.25f));
+  for (float side : {-1.0f, 1.0f})
+    c.FillEllipse({head.x + side * (hx - 2), head.y - 4}, 4, 7, ink(p.hair));
+}
+
+void PaintCurlsOnTop(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float hy = b.hy;
+  const float outline = b.outline;
+  for (int i = 0; i < 9; ++i) {
+    const float a = 3.14159f * (1.05f + 0.9f * i / 8);
+    const Point q{head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f};
+    c.FillCircle(q, 6 + outline, ink(kInk));
   }
+  for (int i = 0; i < 9; ++i) {
+    const float a = 3.14159f * (1.05f + 0.9f * i / 8);
+    c.FillCircle({head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f}, 6,
+                 ink(p.hair));
+  }
+}
 
-  // Eyes, brows, nose and mouth.
+// A cap of hair with a fringe swept to one side.
+void PaintCapOfHair(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float hy = b.hy;
+  const float outline = b.outline;
+  std::vector<Point> top;
+  for (int i = 0; i <= 12; ++i) {
+    const float a = 3.14159f * (1.0f + i / 12.0f);
+    top.push_back({head.x + std::cos(a) * (hx + 2), head.y - 2 + std::sin(a) * (hy + 2)});
+  }
+  top.push_back({head.x + hx + 1, head.y + 4});
+  top.push_back({head.x + hx - 4, head.y - 6});
+  top.push_back({head.x + 4, head.y - 12});
+  top.push_back({head.x - 10, head.y - 8});
+  top.push_back({head.x - hx + 3, head.y - 4});
+  top.push_back({head.x - hx - 1, head.y + 4});
+  c.Stroke(top, outline, ink(kInk));
+  c.FillPolygon(top, ink(p.hair));
+  c.Stroke(SmoothCurve(
+               {{head.x - 8, head.y - 20}, {head.x + 2, head.y - 16}, {head.x + 10, head.y - 12}}),
+           0.8f, Solid(Darker(p.hair, 0.7f)), ink.Alpha(0.8f));
+}
+
+// Hair on top of the head, by style.
+constexpr BustHair kHairOnTop[] = {
+    {Hair::Short, PaintCapOfHair}, {Hair::Long, PaintCapOfHair}, {Hair::Ponytail, PaintCapOfHair},
+    {Hair::Bald, PaintBaldTop},    {Hair::Bun, PaintCapOfHair},  {Hair::Curly, PaintCurlsOnTop},
+};
+
+// Eyes and brows, and the glasses over them.
+void PaintEyes(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
   const float eye_y = head.y + 1;
   for (float side : {-1.0f, 1.0f}) {
     const Point e{head.x - 2 + side * 8.5f, eye_y};
@@ -151,6 +227,16 @@ void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
   if (p.glasses)
     c.StrokeLine({head.x - 5.5f, eye_y - 1}, {head.x + 1.5f, eye_y - 1}, 0.7f,
                  ink(Rgbf8(60, 50, 40)));
+}
+
+// Nose and mouth, moustache and beard.
+void PaintMouthAndBeard(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float outline = b.outline;
   c.Stroke(
       SmoothCurve(
           {{head.x - 3, head.y + 3}, {head.x - 5, head.y + 9}, {head.x - 1.5f, head.y + 10.5f}}),
@@ -177,57 +263,112 @@ void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
                         {head.x - 2, head.y + 17 + s * 2},
                         {head.x + 5, head.y + 16 - s * 2}}),
            0.9f, ink(Rgbf8(130, 40, 50)));
+}
 
-  // Hats.
-  const Rgbf hat = p.hat_colour;
-  switch (p.hat) {
-    case Hat::Cap:
-      c.FillEllipse({head.x, head.y - 15}, hx + 2 + outline, 12 + outline, ink(kInk));
-      c.FillEllipse({head.x, head.y - 15}, hx + 2, 12, ink(hat));
-      c.FillRect(head.x - hx - 2, head.y - 15, head.x + hx + 2, head.y - 7, ink(hat));
-      c.FillEllipse({head.x - 14, head.y - 8}, 14, 3.5f, ink(Darker(hat)));
-      break;
-    case Hat::Wide:
-    case Hat::Straw: {
-      const Rgbf band = p.hat == Hat::Straw ? Rgbf8(180, 60, 40) : Darker(hat, 0.5f);
-      c.FillEllipse({head.x, head.y - 12}, 38 + outline, 7 + outline, ink(kInk));
-      c.FillEllipse({head.x, head.y - 12}, 38, 7, ink(hat));
-      c.FillEllipse({head.x, head.y - 22}, 17 + outline, 13 + outline, ink(kInk));
-      c.FillEllipse({head.x, head.y - 22}, 17, 13, ink(hat));
-      c.FillRect(head.x - 17, head.y - 16, head.x + 17, head.y - 11, ink(band));
-      if (p.hat == Hat::Straw && !ink.silhouette)
-        for (int i = 0; i < 8; ++i)
-          c.StrokeLine({head.x - 34 + i * 9.0f, head.y - 15}, {head.x - 31 + i * 9.0f, head.y - 9},
-                       0.5f, Solid(Darker(hat, 0.75f)), 0.8f);
-      break;
-    }
-    case Hat::Helmet:
-      c.FillEllipse({head.x, head.y - 10}, hx + 4 + outline, 19 + outline, ink(kInk));
-      c.FillEllipse({head.x, head.y - 10}, hx + 4, 19,
-                    ink(RadialRamp({head.x - 8, head.y - 20}, 30, Rgbf8(230, 232, 240), hat)));
-      c.FillRect(head.x - hx - 4, head.y - 8, head.x + hx + 4, head.y - 4, ink(Darker(hat, 0.8f)));
-      c.FillRect(head.x - 2, head.y - 6, head.x + 2, head.y + 8, ink(Darker(hat, 0.8f)));
-      break;
-    case Hat::Hood: {
-      std::vector<Point> hood = {{head.x - hx - 9, head.y + 30}, {head.x - hx - 8, head.y - 10},
-                                 {head.x, head.y - hy - 9},      {head.x + hx + 8, head.y - 10},
-                                 {head.x + hx + 9, head.y + 30}, {head.x + hx + 2, head.y + 30},
-                                 {head.x + hx + 1, head.y - 6},  {head.x, head.y - hy - 2},
-                                 {head.x - hx - 1, head.y - 6},  {head.x - hx - 2, head.y + 30}};
-      c.Stroke(hood, outline, ink(kInk));
-      c.FillPolygon(hood, ink(hat));
-      break;
-    }
-    case Hat::Bandana:
-      c.FillEllipse({head.x, head.y - 14}, hx + 1.5f, 11, ink(hat));
-      c.FillRect(head.x - hx - 1.5f, head.y - 14, head.x + hx + 1.5f, head.y - 8, ink(hat));
-      c.FillPolygon({{head.x + hx - 2, head.y - 10},
-                     {head.x + hx + 9, head.y - 4},
-                     {head.x + hx + 6, head.y + 2}},
-                    ink(hat));
-      break;
-    case Hat::None:
-      break;
+void PaintCapHat(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float outline = b.outline;
+  const Rgbf hat = b.p.hat_colour;
+  c.FillEllipse({head.x, head.y - 15}, hx + 2 + outline, 12 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 15}, hx + 2, 12, ink(hat));
+  c.FillRect(head.x - hx - 2, head.y - 15, head.x + hx + 2, head.y - 7, ink(hat));
+  c.FillEllipse({head.x - 14, head.y - 8}, 14, 3.5f, ink(Darker(hat)));
+}
+
+void PaintBrimmedHat(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Person& p = b.p;
+  const Point head = b.head;
+  const float outline = b.outline;
+  const Rgbf hat = b.p.hat_colour;
+  const Rgbf band = p.hat == Hat::Straw ? Rgbf8(180, 60, 40) : Darker(hat, 0.5f);
+  c.FillEllipse({head.x, head.y - 12}, 38 + outline, 7 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 12}, 38, 7, ink(hat));
+  c.FillEllipse({head.x, head.y - 22}, 17 + outline, 13 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 22}, 17, 13, ink(hat));
+  c.FillRect(head.x - 17, head.y - 16, head.x + 17, head.y - 11, ink(band));
+  if (p.hat == Hat::Straw && !ink.silhouette)
+    for (int i = 0; i < 8; ++i)
+      c.StrokeLine({head.x - 34 + i * 9.0f, head.y - 15}, {head.x - 31 + i * 9.0f, head.y - 9},
+                   0.5f, Solid(Darker(hat, 0.75f)), 0.8f);
+}
+
+void PaintHelmet(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float outline = b.outline;
+  const Rgbf hat = b.p.hat_colour;
+  c.FillEllipse({head.x, head.y - 10}, hx + 4 + outline, 19 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 10}, hx + 4, 19,
+                ink(RadialRamp({head.x - 8, head.y - 20}, 30, Rgbf8(230, 232, 240), hat)));
+  c.FillRect(head.x - hx - 4, head.y - 8, head.x + hx + 4, head.y - 4, ink(Darker(hat, 0.8f)));
+  c.FillRect(head.x - 2, head.y - 6, head.x + 2, head.y + 8, ink(Darker(hat, 0.8f)));
+}
+
+void PaintHood(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const float hy = b.hy;
+  const float outline = b.outline;
+  const Rgbf hat = b.p.hat_colour;
+  std::vector<Point> hood = {{head.x - hx - 9, head.y + 30}, {head.x - hx - 8, head.y - 10},
+                             {head.x, head.y - hy - 9},      {head.x + hx + 8, head.y - 10},
+                             {head.x + hx + 9, head.y + 30}, {head.x + hx + 2, head.y + 30},
+                             {head.x + hx + 1, head.y - 6},  {head.x, head.y - hy - 2},
+                             {head.x - hx - 1, head.y - 6},  {head.x - hx - 2, head.y + 30}};
+  c.Stroke(hood, outline, ink(kInk));
+  c.FillPolygon(hood, ink(hat));
+}
+
+void PaintBandana(const Bust& b) {
+  Canvas& c = b.c;
+  const Ink& ink = b.ink;
+  const Point head = b.head;
+  const float hx = b.hx;
+  const Rgbf hat = b.p.hat_colour;
+  c.FillEllipse({head.x, head.y - 14}, hx + 1.5f, 11, ink(hat));
+  c.FillRect(head.x - hx - 1.5f, head.y - 14, head.x + hx + 1.5f, head.y - 8, ink(hat));
+  c.FillPolygon({{head.x + hx - 2, head.y - 10},
+                 {head.x + hx + 9, head.y - 4},
+                 {head.x + hx + 6, head.y + 2}},
+                ink(hat));
+}
+
+struct BustHat {
+  Hat hat;
+  void (*paint)(const Bust& b);
+};
+constexpr BustHat kHats[] = {
+    {Hat::Cap, PaintCapHat},    {Hat::Wide, PaintBrimmedHat}, {Hat::Straw, PaintBrimmedHat},
+    {Hat::Helmet, PaintHelmet}, {Hat::Hood, PaintHood},       {Hat::Bandana, PaintBandana},
+};
+
+void PaintHair(const Bust& b, std::span<const BustHair> table) {
+  for (const BustHair& entry : table) {
+    if (entry.hair == b.p.hair_style) entry.paint(b);
+  }
+}
+
+// A head-and-shoulders bust facing a little to the left, as the speech box
+// and the character creation show them; drawn back to front.
+void DrawPerson(Canvas& c, const Ink& ink, const Person& p) {
+  const Bust b{.c = c, .ink = ink, .p = p, .hx = 20 * p.width};
+  PaintShoulders(b);
+  PaintHair(b, kHairBehind);
+  PaintFace(b);
+  PaintHair(b, kHairOnTop);
+  PaintEyes(b);
+  PaintMouthAndBeard(b);
+  for (const BustHat& entry : kHats) {
+    if (entry.hat == p.hat) entry.paint(b);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "world_tiles.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -186,265 +187,282 @@ const Rgbf kFoam = Rgbf8(236, 246, 250);
 
 // ---------------------------------------------------------------- grounds
 
+// The grain of a ground's base texture: how rough it is and how speckled.
+struct Grain {
+  float roughness;
+  float speckle;
+};
+
+void PaintMeadowGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  const Rgbf flowers[] = {Rgbf8(250, 240, 120), Rgbf8(250, 250, 250), Rgbf8(236, 120, 150),
+                          Rgbf8(170, 150, 240)};
+  if (v == 1 || v == 3)
+    for (int i = 0; i < 3; ++i) {
+      const int x = 1 + static_cast<int>(t.Hash(i, 1, 3) * 8),
+                y = 2 + static_cast<int>(t.Hash(i, 2, 3) * 7);
+      t.Set(x, y, k.dark);
+      t.Set(x + 1, y - 1, k.dark);
+      t.Set(x - 1, y - 1, Scale(k.dark, 0.9f));
+    }
+  if (v >= 2 || g == WorldGround::LushMeadow)
+    for (int i = 0; i < (g == WorldGround::LushMeadow ? 4 : 3); ++i)
+      t.Set(static_cast<int>(t.Hash(i, 5, 4) * 10), static_cast<int>(t.Hash(i, 6, 4) * 10),
+            flowers[(i + v + (g == WorldGround::LushMeadow ? 1 : 0)) % 4]);
+}
+
+void PaintForestGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  const Rgbf leaves = g == WorldGround::Forest       ? Rgbf8(70, 150, 60)
+                      : g == WorldGround::DarkForest ? Rgbf8(40, 92, 58)
+                                                     : Rgbf8(66, 118, 92);
+  const Rgbf rim = Scale(k.dark, 0.7f);
+  // Two or three crowns, never cut by the tile's edge.
+  const float xs[4][3] = {{3, 7, 5}, {2.5f, 6.5f, 4}, {3.5f, 7, 2.5f}, {6, 3, 7}};
+  const float ys[4][3] = {{3, 4, 7.5f}, {3.5f, 2.5f, 7}, {7, 3, 4}, {2.5f, 5, 7}};
+  for (int i = 0; i < 3; ++i) {
+    if (i == 2 && v % 2) continue;
+    const Rgbf shade = Mix(leaves, Rgbf8(255, 255, 200), 0.08f * (i - 1));
+    t.RoundTree(xs[v][i], ys[v][i], i == 2 ? 1.6f : 2.2f, shade, kTrunk, rim);
+  }
+  if (g == WorldGround::Fungus) {
+    const Rgbf glow[] = {Rgbf8(130, 240, 220), Rgbf8(220, 150, 250), Rgbf8(250, 220, 120)};
+    for (int i = 0; i < 2; ++i) {
+      const int x = 1 + static_cast<int>(t.Hash(i, 9, 5) * 8),
+                y = 5 + static_cast<int>(t.Hash(i, 8, 5) * 4);
+      t.Set(x, y, glow[(v + i) % 3]);
+      t.Set(x, y + 1, Rgbf8(230, 226, 210));
+    }
+  }
+}
+
+void PaintWoodlandGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  const Rgbf leaves = g == WorldGround::Woodland ? Rgbf8(72, 140, 56) : Rgbf8(84, 150, 60);
+  const float cx = 3.5f + t.Hash(0, 0, 6) * 3, cy = 3.5f + t.Hash(1, 0, 6) * 2;
+  if (v != 3 || g == WorldGround::Orchard) {
+    t.RoundTree(cx, cy, g == WorldGround::Orchard ? 1.8f : 2.3f, leaves, kTrunk,
+                Scale(k.dark, 0.7f));
+    if (g == WorldGround::Orchard) {
+      t.Set(static_cast<int>(cx) - 1, static_cast<int>(cy), Rgbf8(220, 50, 40));
+      t.Set(static_cast<int>(cx) + 1, static_cast<int>(cy) - 1, Rgbf8(230, 70, 40));
+      t.RoundTree(cx > 5 ? 2 : 7.5f, 7.5f, 1.5f, leaves, kTrunk, Scale(k.dark, 0.7f));
+      t.Set(cx > 5 ? 2 : 7, 7, Rgbf8(230, 60, 40));
+    }
+  } else {
+    for (int i = 0; i < 3; ++i)
+      t.Set(static_cast<int>(t.Hash(i, 1, 6) * 10), static_cast<int>(t.Hash(i, 2, 6) * 10),
+            Rgbf8(250, 240, 140));
+  }
+}
+
+void PaintHillsGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
+  if (v < 3) t.Mound(v == 1 ? 4 : 5.5f, 5.5f, 4.2f, 3.2f, Mix(k.base, k.light, 0.4f));
+  if (v == 2 || v == 3) t.Mound(v == 3 ? 5 : 2.5f, 8.2f, 2.6f, 1.6f, k.light);
+  if (v == 3) t.Mound(3, 3.5f, 2.8f, 2, Mix(k.base, k.light, 0.5f));
+}
+
+void PaintHeathGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  const Rgbf dot = g == WorldGround::Heath ? Rgbf8(150, 96, 140) : Rgbf8(196, 190, 150);
+  for (int i = 0; i < 4; ++i)
+    t.Set(static_cast<int>(t.Hash(i, 3, 7) * 10), static_cast<int>(t.Hash(i, 4, 7) * 10), dot);
+  if (v == 1 || v == 3) {
+    const int x = 2 + v, y = 6;
+    t.Set(x, y, Rgbf8(150, 150, 146));
+    t.Set(x + 1, y, Rgbf8(120, 120, 118));
+    t.Set(x, y - 1, Rgbf8(180, 180, 176));
+  }
+  if (v == 2) t.Mound(5, 5, 3.5f, 2.5f, Mix(k.base, k.light, 0.5f));
+}
+
+void PaintMarshGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
+  const Rgbf pool = Rgbf8(70, 110, 110);
+  t.Ellipse(3 + v, 4 + (v % 2) * 2, 2.4f, 1.3f, [&](int, int y, float) {
+    return y % 2 ? pool : Mix(pool, Rgbf8(160, 200, 200), 0.25f);
+  });
+  if (v >= 2) t.Ellipse(7, 8, 1.8f, 1, [&](int, int, float) { return pool; });
+  for (int i = 0; i < 3; ++i) {
+    const int x = static_cast<int>(t.Hash(i, 1, 8) * 9),
+              y = 3 + static_cast<int>(t.Hash(i, 2, 8) * 6);
+    t.Set(x, y, Rgbf8(150, 170, 70));
+    t.Set(x, y - 1, Rgbf8(120, 150, 60));
+    if (i == 0) t.Set(x, y - 2, Rgbf8(110, 70, 40));
+  }
+}
+
+void PaintMudGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
+  t.Ellipse(2 + v * 2, 3 + v, 2, 1, [&](int, int, float) { return Rgbf8(110, 120, 118); });
+  if (v % 2) t.Ellipse(7, 7, 1.8f, 0.9f, [&](int, int, float) { return Rgbf8(104, 116, 114); });
+}
+
+void PaintSandGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  if (g == WorldGround::Palms && v != 3)
+    t.Palm(3 + v * 2, 8, Rgbf8(60, 160, 70), Rgbf8(150, 110, 60));
+  else if (v == 1 || v == 3)
+    for (int x = 1; x < 9; ++x) t.Set(x, 3 + v + (x / 3) % 2, k.dark);
+  if (v == 2 && g == WorldGround::Sand) t.Set(6, 6, Rgbf8(240, 170, 160));
+}
+
+void PaintSnowGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
+  if (v == 1) t.Mound(5, 5, 3.5f, 2.2f, k.light);
+  if (v == 2)
+    for (int x = 1; x < 9; ++x) t.Set(x, 4 + (x / 2) % 2, k.dark);
+  if (v == 3) {
+    t.Set(3, 6, Rgbf8(130, 130, 140));
+    t.Set(4, 6, Rgbf8(110, 110, 120));
+    t.Set(3, 5, k.light);
+  }
+}
+
+void PaintSnowForestGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
+  const Rgbf needles = Rgbf8(44, 88, 70);
+  const int xs[4][2] = {{3, 7}, {2, 6}, {6, 3}, {4, 7}};
+  const int ts[4][2] = {{0, 3}, {2, 0}, {1, 3}, {3, 0}};
+  for (int i = 0; i < 2; ++i) t.Pine(xs[v][i], ts[v][i], 6, needles, kTrunk, true);
+}
+
+void PaintIceGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
+  for (int i = 0; i < 5; ++i) t.Set(1 + i + v % 2, 2 + i / 2 + v, Rgbf8(150, 190, 214));
+}
+
+void PaintJungleGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
+  const Rgbf leaves[] = {Rgbf8(40, 140, 60), Rgbf8(60, 160, 50), Rgbf8(30, 120, 70)};
+  const float xs[4][3] = {{2.5f, 7, 4.5f}, {3, 7, 5}, {6.5f, 2.5f, 5}, {4, 7.5f, 2.5f}};
+  const float ys[4][3] = {{2.5f, 3, 7}, {6.5f, 2.5f, 4}, {7, 6, 2.5f}, {3, 6.5f, 7}};
+  for (int i = 0; i < 3; ++i)
+    t.RoundTree(xs[v][i], ys[v][i], 2.3f, leaves[i], Rgbf8(80, 60, 40), Rgbf8(16, 60, 30));
+  if (v == 2) t.Set(5, 5, Rgbf8(240, 90, 110));
+}
+
+void PaintTropicGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  if (g == WorldGround::Tropic && v == 1) t.Palm(5, 8, Rgbf8(50, 150, 60), Rgbf8(140, 100, 60));
+  if (g == WorldGround::Tropic && v == 2) {
+    t.RoundTree(4, 5, 1.8f, Rgbf8(80, 160, 60), kTrunk, Rgbf8(60, 110, 40));
+    t.Set(4, 4, Rgbf8(250, 120, 60));
+  }
+  if (g == WorldGround::Scrub && v != 3) {
+    // A flat-topped tree.
+    const int cx = 3 + v * 2;
+    for (int dx = -2; dx <= 2; ++dx) t.Set(cx + dx, 3, Rgbf8(100, 126, 60));
+    for (int dx = -1; dx <= 1; ++dx) t.Set(cx + dx, 2, Rgbf8(124, 150, 70));
+    for (int dx = -2; dx <= 2; ++dx) t.Set(cx + dx, 4, Rgbf8(76, 98, 50));
+    t.Set(cx, 5, kTrunk);
+    t.Set(cx, 6, kTrunk);
+  }
+  if (v == 3)
+    for (int i = 0; i < 3; ++i)
+      t.Set(static_cast<int>(t.Hash(i, 1, 9) * 10), static_cast<int>(t.Hash(i, 2, 9) * 10),
+            Scale(k.dark, 0.85f));
+}
+
+void PaintDesertGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
+  if (v == 1) {  // a cactus
+    const Rgbf green = Rgbf8(70, 140, 70);
+    for (int y = 3; y <= 8; ++y)
+      t.Set(5, y, y == 3 ? Mix(green, Rgbf8(255, 255, 255), 0.2f) : green);
+    t.Set(4, 5, green), t.Set(3, 5, green), t.Set(3, 4, green);
+    t.Set(6, 6, green), t.Set(7, 6, green), t.Set(7, 5, green);
+    t.Set(6, 8, Scale(k.dark, 0.85f));
+  }
+  if (v == 2) {
+    t.Set(3, 6, Rgbf8(150, 110, 80)), t.Set(4, 6, Rgbf8(120, 90, 66)),
+        t.Set(3, 5, Rgbf8(180, 140, 100));
+    t.Set(7, 3, Rgbf8(150, 110, 80));
+  }
+  if (v == 3)
+    for (int x = 1; x < 9; ++x) t.Set(x, 5 + (x / 3) % 2, k.dark);
+}
+
+void PaintDunesGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
+  t.Texture(k.base, k.base, k.light, 0.0f, 0.08f);
+  for (int x = 0; x < kSide; ++x) {
+    const int crest = 3 + ((x + v * 3) % 10 < 5 ? (x + v * 3) % 5 : 4 - (x + v * 3) % 5) / 2;
+    for (int y = crest; y < crest + 3 && y < kSide; ++y) t.Set(x, y, y == crest ? k.light : k.dark);
+    if (crest + 5 < kSide) t.Set(x, crest + 5, k.dark);
+  }
+}
+
+void PaintAshGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
+  const Rgbf ember = Rgbf8(236, 110, 50);
+  if (v != 0)
+    for (int i = 0; i < 4; ++i)
+      t.Set(2 + i + v % 2, 3 + (i * v) % 5, i == 1 ? ember : Scale(k.dark, 0.7f));
+  if (v == 3) t.Set(7, 7, Rgbf8(250, 170, 70));
+}
+
+void PaintRockGround(PixelTile& t, WorldGround g, int v, const GroundColours& k) {
+  const Rgbf stone = g == WorldGround::SnowSlope ? Rgbf8(150, 150, 160) : Scale(k.base, 0.9f);
+  const int bx[4] = {3, 6, 2, 5}, by[4] = {4, 6, 7, 3};
+  for (int i = 0; i <= v % 3; ++i) {
+    const int x = bx[(i + v) % 4], y = by[(i + v) % 4];
+    t.Set(x, y, Mix(stone, Rgbf8(255, 255, 240), 0.25f));
+    t.Set(x + 1, y, stone);
+    t.Set(x, y + 1, Scale(stone, 0.7f));
+    t.Set(x + 1, y + 1, Scale(stone, 0.6f));
+  }
+  if (g != WorldGround::Rock && v == 3) t.Mound(5, 5, 3.5f, 2.5f, Mix(k.base, k.light, 0.5f));
+}
+
+void PaintFarmGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
+  const Rgbf crops[4] = {Rgbf8(206, 180, 80), Rgbf8(120, 170, 70), Rgbf8(214, 196, 110),
+                         Rgbf8(150, 186, 80)};
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const bool furrow = ((v % 2 ? x : y) % 3) == 2;
+      t.Set(x, y,
+            furrow ? Rgbf8(130, 100, 66)
+                   : Mix(crops[v], Rgbf8(255, 255, 220), t.Hash(x, y, 11) * 0.2f));
+    }
+}
+
+void PaintPathGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
+  for (int i = 1; i < 9; i += 3) t.Set(i + v % 2, 2 + v, k.dark);
+}
+
+// Each ground: its base texture (none where the details cover the whole
+// tile) and what is drawn over it.
+struct GroundPainter {
+  WorldGround ground;
+  std::optional<Grain> texture;
+  void (*details)(PixelTile& t, WorldGround g, int v, const GroundColours& k);
+};
+constexpr GroundPainter kGroundPainters[] = {
+    {WorldGround::Meadow, Grain{0.12f, 0.1f}, PaintMeadowGround},
+    {WorldGround::LushMeadow, Grain{0.12f, 0.1f}, PaintMeadowGround},
+    {WorldGround::Forest, Grain{0.25f, 0.05f}, PaintForestGround},
+    {WorldGround::DarkForest, Grain{0.25f, 0.05f}, PaintForestGround},
+    {WorldGround::Fungus, Grain{0.25f, 0.05f}, PaintForestGround},
+    {WorldGround::Woodland, Grain{0.12f, 0.08f}, PaintWoodlandGround},
+    {WorldGround::Orchard, Grain{0.12f, 0.08f}, PaintWoodlandGround},
+    {WorldGround::Hills, Grain{0.1f, 0.08f}, PaintHillsGround},
+    {WorldGround::Heath, Grain{0.18f, 0.12f}, PaintHeathGround},
+    {WorldGround::Tundra, Grain{0.18f, 0.12f}, PaintHeathGround},
+    {WorldGround::Marsh, Grain{0.15f, 0.1f}, PaintMarshGround},
+    {WorldGround::Mud, Grain{0.15f, 0.1f}, PaintMudGround},
+    {WorldGround::Sand, Grain{0.08f, 0.12f}, PaintSandGround},
+    {WorldGround::Palms, Grain{0.08f, 0.12f}, PaintSandGround},
+    {WorldGround::Pebbles, Grain{0.3f, 0.25f}, nullptr},
+    {WorldGround::Snow, Grain{0.06f, 0.2f}, PaintSnowGround},
+    {WorldGround::SnowForest, Grain{0.08f, 0.15f}, PaintSnowForestGround},
+    {WorldGround::Ice, Grain{0.05f, 0.15f}, PaintIceGround},
+    {WorldGround::Jungle, Grain{0.3f, 0.1f}, PaintJungleGround},
+    {WorldGround::Tropic, Grain{0.12f, 0.1f}, PaintTropicGround},
+    {WorldGround::Scrub, Grain{0.12f, 0.1f}, PaintTropicGround},
+    {WorldGround::Desert, Grain{0.08f, 0.1f}, PaintDesertGround},
+    {WorldGround::Dunes, std::nullopt, PaintDunesGround},
+    {WorldGround::Ash, Grain{0.2f, 0.1f}, PaintAshGround},
+    {WorldGround::Rock, Grain{0.18f, 0.12f}, PaintRockGround},
+    {WorldGround::Slope, Grain{0.18f, 0.12f}, PaintRockGround},
+    {WorldGround::SnowSlope, Grain{0.18f, 0.12f}, PaintRockGround},
+    {WorldGround::Farm, std::nullopt, PaintFarmGround},
+    {WorldGround::Path, Grain{0.12f, 0.1f}, PaintPathGround},
+};
+
 void PaintGround(PixelTile& t, WorldGround g, int v) {
   const GroundColours k = ColoursOf(g);
-  switch (g) {
-    case WorldGround::Meadow:
-    case WorldGround::LushMeadow: {
-      t.Texture(k.base, k.dark, k.light, 0.12f, 0.1f);
-      const Rgbf flowers[] = {Rgbf8(250, 240, 120), Rgbf8(250, 250, 250), Rgbf8(236, 120, 150),
-                              Rgbf8(170, 150, 240)};
-      if (v == 1 || v == 3)
-        for (int i = 0; i < 3; ++i) {
-          const int x = 1 + static_cast<int>(t.Hash(i, 1, 3) * 8),
-                    y = 2 + static_cast<int>(t.Hash(i, 2, 3) * 7);
-          t.Set(x, y, k.dark);
-          t.Set(x + 1, y - 1, k.dark);
-          t.Set(x - 1, y - 1, Scale(k.dark, 0.9f));
-        }
-      if (v >= 2 || g == WorldGround::LushMeadow)
-        for (int i = 0; i < (g == WorldGround::LushMeadow ? 4 : 3); ++i)
-          t.Set(static_cast<int>(t.Hash(i, 5, 4) * 10), static_cast<int>(t.Hash(i, 6, 4) * 10),
-                flowers[(i + v + (g == WorldGround::LushMeadow ? 1 : 0)) % 4]);
-      break;
+  for (const GroundPainter& painter : kGroundPainters) {
+    if (painter.ground != g) continue;
+    if (painter.texture) {
+      t.Texture(k.base, k.dark, k.light, painter.texture->roughness, painter.texture->speckle);
     }
-    case WorldGround::Forest:
-    case WorldGround::DarkForest:
-    case WorldGround::Fungus: {
-      t.Texture(k.base, k.dark, k.light, 0.25f, 0.05f);
-      const Rgbf leaves = g == WorldGround::Forest       ? Rgbf8(70, 150, 60)
-                          : g == WorldGround::DarkForest ? Rgbf8(40, 92, 58)
-                                                         : Rgbf8(66, 118, 92);
-      const Rgbf rim = Scale(k.dark, 0.7f);
-      // Two or three crowns, never cut by the tile's edge.
-      const float xs[4][3] = {{3, 7, 5}, {2.5f, 6.5f, 4}, {3.5f, 7, 2.5f}, {6, 3, 7}};
-      const float ys[4][3] = {{3, 4, 7.5f}, {3.5f, 2.5f, 7}, {7, 3, 4}, {2.5f, 5, 7}};
-      for (int i = 0; i < 3; ++i) {
-        if (i == 2 && v % 2) continue;
-        const Rgbf shade = Mix(leaves, Rgbf8(255, 255, 200), 0.08f * (i - 1));
-        t.RoundTree(xs[v][i], ys[v][i], i == 2 ? 1.6f : 2.2f, shade, kTrunk, rim);
-      }
-      if (g == WorldGround::Fungus) {
-        const Rgbf glow[] = {Rgbf8(130, 240, 220), Rgbf8(220, 150, 250), Rgbf8(250, 220, 120)};
-        for (int i = 0; i < 2; ++i) {
-          const int x = 1 + static_cast<int>(t.Hash(i, 9, 5) * 8),
-                    y = 5 + static_cast<int>(t.Hash(i, 8, 5) * 4);
-          t.Set(x, y, glow[(v + i) % 3]);
-          t.Set(x, y + 1, Rgbf8(230, 226, 210));
-        }
-      }
-      break;
-    }
-    case WorldGround::Woodland:
-    case WorldGround::Orchard: {
-      t.Texture(k.base, k.dark, k.light, 0.12f, 0.08f);
-      const Rgbf leaves = g == WorldGround::Woodland ? Rgbf8(72, 140, 56) : Rgbf8(84, 150, 60);
-      const float cx = 3.5f + t.Hash(0, 0, 6) * 3, cy = 3.5f + t.Hash(1, 0, 6) * 2;
-      if (v != 3 || g == WorldGround::Orchard) {
-        t.RoundTree(cx, cy, g == WorldGround::Orchard ? 1.8f : 2.3f, leaves, kTrunk,
-                    Scale(k.dark, 0.7f));
-        if (g == WorldGround::Orchard) {
-          t.Set(static_cast<int>(cx) - 1, static_cast<int>(cy), Rgbf8(220, 50, 40));
-          t.Set(static_cast<int>(cx) + 1, static_cast<int>(cy) - 1, Rgbf8(230, 70, 40));
-          t.RoundTree(cx > 5 ? 2 : 7.5f, 7.5f, 1.5f, leaves, kTrunk, Scale(k.dark, 0.7f));
-          t.Set(cx > 5 ? 2 : 7, 7, Rgbf8(230, 60, 40));
-        }
-      } else {
-        for (int i = 0; i < 3; ++i)
-          t.Set(static_cast<int>(t.Hash(i, 1, 6) * 10), static_cast<int>(t.Hash(i, 2, 6) * 10),
-                Rgbf8(250, 240, 140));
-      }
-      break;
-    }
-    case WorldGround::Hills: {
-      t.Texture(k.base, k.dark, k.light, 0.1f, 0.08f);
-      if (v < 3) t.Mound(v == 1 ? 4 : 5.5f, 5.5f, 4.2f, 3.2f, Mix(k.base, k.light, 0.4f));
-      if (v == 2 || v == 3) t.Mound(v == 3 ? 5 : 2.5f, 8.2f, 2.6f, 1.6f, k.light);
-      if (v == 3) t.Mound(3, 3.5f, 2.8f, 2, Mix(k.base, k.light, 0.5f));
-      break;
-    }
-    case WorldGround::Heath:
-    case WorldGround::Tundra: {
-      t.Texture(k.base, k.dark, k.light, 0.18f, 0.12f);
-      const Rgbf dot = g == WorldGround::Heath ? Rgbf8(150, 96, 140) : Rgbf8(196, 190, 150);
-      for (int i = 0; i < 4; ++i)
-        t.Set(static_cast<int>(t.Hash(i, 3, 7) * 10), static_cast<int>(t.Hash(i, 4, 7) * 10), dot);
-      if (v == 1 || v == 3) {
-        const int x = 2 + v, y = 6;
-        t.Set(x, y, Rgbf8(150, 150, 146));
-        t.Set(x + 1, y, Rgbf8(120, 120, 118));
-        t.Set(x, y - 1, Rgbf8(180, 180, 176));
-      }
-      if (v == 2) t.Mound(5, 5, 3.5f, 2.5f, Mix(k.base, k.light, 0.5f));
-      break;
-    }
-    case WorldGround::Marsh: {
-      t.Texture(k.base, k.dark, k.light, 0.15f, 0.1f);
-      const Rgbf pool = Rgbf8(70, 110, 110);
-      t.Ellipse(3 + v, 4 + (v % 2) * 2, 2.4f, 1.3f, [&](int, int y, float) {
-        return y % 2 ? pool : Mix(pool, Rgbf8(160, 200, 200), 0.25f);
-      });
-      if (v >= 2) t.Ellipse(7, 8, 1.8f, 1, [&](int, int, float) { return pool; });
-      for (int i = 0; i < 3; ++i) {
-        const int x = static_cast<int>(t.Hash(i, 1, 8) * 9),
-                  y = 3 + static_cast<int>(t.Hash(i, 2, 8) * 6);
-        t.Set(x, y, Rgbf8(150, 170, 70));
-        t.Set(x, y - 1, Rgbf8(120, 150, 60));
-        if (i == 0) t.Set(x, y - 2, Rgbf8(110, 70, 40));
-      }
-      break;
-    }
-    case WorldGround::Mud: {
-      t.Texture(k.base, k.dark, k.light, 0.15f, 0.1f);
-      t.Ellipse(2 + v * 2, 3 + v, 2, 1, [&](int, int, float) { return Rgbf8(110, 120, 118); });
-      if (v % 2) t.Ellipse(7, 7, 1.8f, 0.9f, [&](int, int, float) { return Rgbf8(104, 116, 114); });
-      break;
-    }
-    case WorldGround::Sand:
-    case WorldGround::Palms: {
-      t.Texture(k.base, k.dark, k.light, 0.08f, 0.12f);
-      if (g == WorldGround::Palms && v != 3)
-        t.Palm(3 + v * 2, 8, Rgbf8(60, 160, 70), Rgbf8(150, 110, 60));
-      else if (v == 1 || v == 3)
-        for (int x = 1; x < 9; ++x) t.Set(x, 3 + v + (x / 3) % 2, k.dark);
-      if (v == 2 && g == WorldGround::Sand) t.Set(6, 6, Rgbf8(240, 170, 160));
-      break;
-    }
-    case WorldGround::Pebbles: {
-      t.Texture(k.base, k.dark, k.light, 0.3f, 0.25f);
-      break;
-    }
-    case WorldGround::Snow: {
-      t.Texture(k.base, k.dark, k.light, 0.06f, 0.2f);
-      if (v == 1) t.Mound(5, 5, 3.5f, 2.2f, k.light);
-      if (v == 2)
-        for (int x = 1; x < 9; ++x) t.Set(x, 4 + (x / 2) % 2, k.dark);
-      if (v == 3) {
-        t.Set(3, 6, Rgbf8(130, 130, 140));
-        t.Set(4, 6, Rgbf8(110, 110, 120));
-        t.Set(3, 5, k.light);
-      }
-      break;
-    }
-    case WorldGround::SnowForest: {
-      t.Texture(k.base, k.dark, k.light, 0.08f, 0.15f);
-      const Rgbf needles = Rgbf8(44, 88, 70);
-      const int xs[4][2] = {{3, 7}, {2, 6}, {6, 3}, {4, 7}};
-      const int ts[4][2] = {{0, 3}, {2, 0}, {1, 3}, {3, 0}};
-      for (int i = 0; i < 2; ++i) t.Pine(xs[v][i], ts[v][i], 6, needles, kTrunk, true);
-      break;
-    }
-    case WorldGround::Ice: {
-      t.Texture(k.base, k.dark, k.light, 0.05f, 0.15f);
-      for (int i = 0; i < 5; ++i) t.Set(1 + i + v % 2, 2 + i / 2 + v, Rgbf8(150, 190, 214));
-      break;
-    }
-    case WorldGround::Jungle: {
-      t.Texture(k.base, k.dark, k.light, 0.3f, 0.1f);
-      const Rgbf leaves[] = {Rgbf8(40, 140, 60), Rgbf8(60, 160, 50), Rgbf8(30, 120, 70)};
-      const float xs[4][3] = {{2.5f, 7, 4.5f}, {3, 7, 5}, {6.5f, 2.5f, 5}, {4, 7.5f, 2.5f}};
-      const float ys[4][3] = {{2.5f, 3, 7}, {6.5f, 2.5f, 4}, {7, 6, 2.5f}, {3, 6.5f, 7}};
-      for (int i = 0; i < 3; ++i)
-        t.RoundTree(xs[v][i], ys[v][i], 2.3f, leaves[i], Rgbf8(80, 60, 40), Rgbf8(16, 60, 30));
-      if (v == 2) t.Set(5, 5, Rgbf8(240, 90, 110));
-      break;
-    }
-    case WorldGround::Tropic:
-    case WorldGround::Scrub: {
-      t.Texture(k.base, k.dark, k.light, 0.12f, 0.1f);
-      if (g == WorldGround::Tropic && v == 1) t.Palm(5, 8, Rgbf8(50, 150, 60), Rgbf8(140, 100, 60));
-      if (g == WorldGround::Tropic && v == 2) {
-        t.RoundTree(4, 5, 1.8f, Rgbf8(80, 160, 60), kTrunk, Rgbf8(60, 110, 40));
-        t.Set(4, 4, Rgbf8(250, 120, 60));
-      }
-      if (g == WorldGround::Scrub && v != 3) {
-        // A flat-topped tree.
-        const int cx = 3 + v * 2;
-        for (int dx = -2; dx <= 2; ++dx) t.Set(cx + dx, 3, Rgbf8(100, 126, 60));
-        for (int dx = -1; dx <= 1; ++dx) t.Set(cx + dx, 2, Rgbf8(124, 150, 70));
-        for (int dx = -2; dx <= 2; ++dx) t.Set(cx + dx, 4, Rgbf8(76, 98, 50));
-        t.Set(cx, 5, kTrunk);
-        t.Set(cx, 6, kTrunk);
-      }
-      if (v == 3)
-        for (int i = 0; i < 3; ++i)
-          t.Set(static_cast<int>(t.Hash(i, 1, 9) * 10), static_cast<int>(t.Hash(i, 2, 9) * 10),
-                Scale(k.dark, 0.85f));
-      break;
-    }
-    case WorldGround::Desert: {
-      t.Texture(k.base, k.dark, k.light, 0.08f, 0.1f);
-      if (v == 1) {  // a cactus
-        const Rgbf green = Rgbf8(70, 140, 70);
-        for (int y = 3; y <= 8; ++y)
-          t.Set(5, y, y == 3 ? Mix(green, Rgbf8(255, 255, 255), 0.2f) : green);
-        t.Set(4, 5, green), t.Set(3, 5, green), t.Set(3, 4, green);
-        t.Set(6, 6, green), t.Set(7, 6, green), t.Set(7, 5, green);
-        t.Set(6, 8, Scale(k.dark, 0.85f));
-      }
-      if (v == 2) {
-        t.Set(3, 6, Rgbf8(150, 110, 80)), t.Set(4, 6, Rgbf8(120, 90, 66)),
-            t.Set(3, 5, Rgbf8(180, 140, 100));
-        t.Set(7, 3, Rgbf8(150, 110, 80));
-      }
-      if (v == 3)
-        for (int x = 1; x < 9; ++x) t.Set(x, 5 + (x / 3) % 2, k.dark);
-      break;
-    }
-    case WorldGround::Dunes: {
-      t.Texture(k.base, k.base, k.light, 0.0f, 0.08f);
-      for (int x = 0; x < kSide; ++x) {
-        const int crest = 3 + ((x + v * 3) % 10 < 5 ? (x + v * 3) % 5 : 4 - (x + v * 3) % 5) / 2;
-        for (int y = crest; y < crest + 3 && y < kSide; ++y)
-          t.Set(x, y, y == crest ? k.light : k.dark);
-        if (crest + 5 < kSide) t.Set(x, crest + 5, k.dark);
-      }
-      break;
-    }
-    case WorldGround::Ash: {
-      t.Texture(k.base, k.dark, k.light, 0.2f, 0.1f);
-      const Rgbf ember = Rgbf8(236, 110, 50);
-      if (v != 0)
-        for (int i = 0; i < 4; ++i)
-          t.Set(2 + i + v % 2, 3 + (i * v) % 5, i == 1 ? ember : Scale(k.dark, 0.7f));
-      if (v == 3) t.Set(7, 7, Rgbf8(250, 170, 70));
-      break;
-    }
-    case WorldGround::Rock:
-    case WorldGround::Slope:
-    case WorldGround::SnowSlope: {
-      t.Texture(k.base, k.dark, k.light, 0.18f, 0.12f);
-      const Rgbf stone = g == WorldGround::SnowSlope ? Rgbf8(150, 150, 160) : Scale(k.base, 0.9f);
-      const int bx[4] = {3, 6, 2, 5}, by[4] = {4, 6, 7, 3};
-      for (int i = 0; i <= v % 3; ++i) {
-        const int x = bx[(i + v) % 4], y = by[(i + v) % 4];
-        t.Set(x, y, Mix(stone, Rgbf8(255, 255, 240), 0.25f));
-        t.Set(x + 1, y, stone);
-        t.Set(x, y + 1, Scale(stone, 0.7f));
-        t.Set(x + 1, y + 1, Scale(stone, 0.6f));
-      }
-      if (g != WorldGround::Rock && v == 3) t.Mound(5, 5, 3.5f, 2.5f, Mix(k.base, k.light, 0.5f));
-      break;
-    }
-    case WorldGround::Farm: {
-      const Rgbf crops[4] = {Rgbf8(206, 180, 80), Rgbf8(120, 170, 70), Rgbf8(214, 196, 110),
-                             Rgbf8(150, 186, 80)};
-      for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-          const bool furrow = ((v % 2 ? x : y) % 3) == 2;
-          t.Set(x, y,
-                furrow ? Rgbf8(130, 100, 66)
-                       : Mix(crops[v], Rgbf8(255, 255, 220), t.Hash(x, y, 11) * 0.2f));
-        }
-      break;
-    }
-    case WorldGround::Path: {
-      t.Texture(k.base, k.dark, k.light, 0.12f, 0.1f);
-      for (int i = 1; i < 9; i += 3) t.Set(i + v % 2, 2 + v, k.dark);
-      break;
-    }
-    case WorldGround::Count:
-      break;
+    if (painter.details != nullptr) painter.details(t, g, v, k);
   }
 }
 

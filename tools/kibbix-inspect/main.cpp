@@ -11,6 +11,8 @@
 //   kibbix-inspect npc <file>       a town character (gmdat\npc)
 //   kibbix-inspect move <NAME>      every field of a move's record
 //   kibbix-inspect moves            every catalogued move, one block each
+//   kibbix-inspect zone <n>         everything the world's tables say of zone n
+//   kibbix-inspect tiles            every tile the tile tables give a property
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -37,7 +39,9 @@ constexpr const char* kUsage =
     "       kibbix-inspect world <x1> <y1> <x2> <y2> [<world.dat>]\n"
     "       kibbix-inspect npc <character file>\n"
     "       kibbix-inspect move <NAME>\n"
-    "       kibbix-inspect moves\n";
+    "       kibbix-inspect moves\n"
+    "       kibbix-inspect zone <n>\n"
+    "       kibbix-inspect tiles\n";
 
 struct Subcommand {
   std::string_view name;
@@ -45,15 +49,10 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"breed", InspectBreed},
-    {"config", InspectConfig},
-    {"career", InspectCareer},
-    {"kennel", InspectKennel},
-    {"town", InspectTown},
-    {"world", InspectWorld},
-    {"npc", InspectNpc},
-    {"move", InspectMove},
-    {"moves", InspectMoves},
+    {"breed", InspectBreed},   {"config", InspectConfig}, {"career", InspectCareer},
+    {"kennel", InspectKennel}, {"town", InspectTown},     {"world", InspectWorld},
+    {"npc", InspectNpc},       {"move", InspectMove},     {"moves", InspectMoves},
+    {"zone", InspectZone},     {"tiles", InspectTiles},
 };
 
 }  // namespace
