@@ -11,6 +11,8 @@
 //   kibbix-inspect npc <file>       a town character (gmdat\npc)
 //   kibbix-inspect move <NAME>      every field of a move's record
 //   kibbix-inspect moves            every catalogued move, one block each
+//   kibbix-inspect fight <breed> <level> <breed> <level> [options]
+//                                   one action of a generated kibbix against another
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -37,7 +39,17 @@ constexpr const char* kUsage =
     "       kibbix-inspect world <x1> <y1> <x2> <y2> [<world.dat>]\n"
     "       kibbix-inspect npc <character file>\n"
     "       kibbix-inspect move <NAME>\n"
-    "       kibbix-inspect moves\n";
+    "       kibbix-inspect moves\n"
+    "       kibbix-inspect fight <breed> <level> <breed> <level> [--seed n] [--force n,n,...]\n"
+    "                            [--action 1-7] [--move NAME] [--aim PART] [--zone n]\n"
+    "                            [--attacker STATE] [--target STATE] [--partner <breed> <level>]\n"
+    "                            [--dice-trace]\n"
+    "         STATE: a comma list of flying, prone, prepared, tucked, withdrawn, burrowed,\n"
+    "         asleep, unconscious, stunned, confused, disobedient, blind, invisible, hiding,\n"
+    "         ensnared, dodge, parry, greased, slobbery, gunky, pill=NAME, and =n for\n"
+    "         forcefield, starshield, flameshield, charge, venomous, poisonous, slippery,\n"
+    "         burning, bleeding, poison, stamina, endurance, strength, agility, power,\n"
+    "         psyche, barding\n";
 
 struct Subcommand {
   std::string_view name;
@@ -45,15 +57,10 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"breed", InspectBreed},
-    {"config", InspectConfig},
-    {"career", InspectCareer},
-    {"kennel", InspectKennel},
-    {"town", InspectTown},
-    {"world", InspectWorld},
-    {"npc", InspectNpc},
-    {"move", InspectMove},
-    {"moves", InspectMoves},
+    {"breed", InspectBreed},   {"config", InspectConfig}, {"career", InspectCareer},
+    {"kennel", InspectKennel}, {"town", InspectTown},     {"world", InspectWorld},
+    {"npc", InspectNpc},       {"move", InspectMove},     {"moves", InspectMoves},
+    {"fight", InspectFight},
 };
 
 }  // namespace
