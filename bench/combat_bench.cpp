@@ -18,20 +18,20 @@ void BM_SkillRoll(benchmark::State& state) {
 }
 BENCHMARK(BM_SkillRoll)->Args({50, 1000})->Args({100, 1000})->Args({100, 10000});
 
-void BM_FastSkillRoll(benchmark::State& state) {
-  Dice dice(1);
-  const int skill = static_cast<int>(state.range(0));
-  const int n = static_cast<int>(state.range(1));
-  for (auto _ : state) benchmark::DoNotOptimize(FastSkillRoll(dice, skill, n));
-}
-BENCHMARK(BM_FastSkillRoll)->Args({50, 1000})->Args({100, 1000})->Args({100, 10000});
-
 void BM_SkillRollTable(benchmark::State& state) {
   Dice dice(1);
   const SkillRollTable table(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(table.Roll(dice));
 }
 BENCHMARK(BM_SkillRollTable)->Args({50, 1000})->Args({100, 1000})->Args({100, 10000});
+
+void BM_SkillRollTableBuild(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        SkillRollTable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  }
+}
+BENCHMARK(BM_SkillRollTableBuild)->Args({100, 1000});
 
 KibbixRecord Claws() {
   KibbixRecord k;

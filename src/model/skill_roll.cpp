@@ -42,10 +42,6 @@ std::vector<std::int64_t> SkillWeights(int skill, int n) {
   return weights;
 }
 
-// Beyond this many steps of 100 / skill a float no longer moves by one step
-// everywhere; the fast forms then leave the work to the plain one.
-constexpr double kFastStepLimit = 1 << 22;
-
 std::int64_t CheckedTotal(std::int64_t total, int skill, int n) {
   if (total > std::numeric_limits<int>::max()) {
     throw GameError(Failure::Overflow, "skill roll of " + std::to_string(skill) + " over 1 to " +
@@ -85,35 +81,6 @@ int SkillRoll(Dice& dice, int skill, int n) {
   std::int64_t sum = 0;
   for (int j = 1; j <= n; ++j) {
     sum += weights[static_cast<std::size_t>(j - 1)];
-    if (sum >= roll) return j;
-  }
-  return n;
-}
-
-int FastSkillRoll(Dice& dice, int skill, int n) {
-  if (skill <= 0 || n <= 0) return 0;
-  if (static_cast<double>(n) * skill / 100.0 > kFastStepLimit) return SkillRoll(dice, skill, n);
-  const auto per_value = static_cast<float>(n / 100.0 * skill);
-  const auto step = static_cast<float>(n / static_cast<double>(per_value));
-  // Weight j is the first k at which the k-th step reaches j, so the sum of
-  // all weights counts, for every step k, the values j still beyond step
-  // k - 1: n - floor(reach before step k).
-  std::int64_t total = 0;
-  float before = 0;
-  while (before < static_cast<float>(n)) {
-    total += n - static_cast<std::int64_t>(std::floor(before));
-    before += step;  // 0 + step is step: the first reach
-  }
-  const int roll = dice.RollDice(static_cast<int>(CheckedTotal(total, skill, n)), 1);
-  float reach = step;
-  std::int64_t steps = 1;
-  std::int64_t sum = 0;
-  for (int j = 1; j <= n; ++j) {
-    while (reach < static_cast<float>(j)) {
-      reach += step;
-      ++steps;
-    }
-    sum += steps;
     if (sum >= roll) return j;
   }
   return n;

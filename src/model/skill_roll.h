@@ -15,14 +15,9 @@ namespace kv {
 // counts as 0). One roll of the dice.
 int SkillRoll(Dice& dice, int skill, int n);
 
-// The same result from the same single draw, without building the weights:
-// their sum is counted by the steps of 100 / skill, and the value is found
-// by walking only up to the roll. For the engine's many rolls.
-int FastSkillRoll(Dice& dice, int skill, int n);
-
 // The running sums of the weights of one (skill, n), built once, for a
 // caller that rolls the same figure many times in one action: each roll is
-// the same single draw as SkillRoll's, found by a binary search.
+// SkillRoll's result from SkillRoll's one draw, found by a binary search.
 class SkillRollTable {
  public:
   SkillRollTable(int skill, int n);

@@ -25,15 +25,16 @@ TEST(StrikeForms, ThePlainRecordFormsAgreeWithTheLookUpForms) {
   }
 }
 
-TEST(SkillRollForms, TheFastFormDrawsOnceAndAgreesForEverySkillAndRange) {
+TEST(SkillRollForms, TheTableDrawsOnceAndAgreesForEverySkillAndRange) {
   for (int n : {1, 2, 3, 7, 100, 1000, 4321}) {
     for (int skill = -1; skill <= 300; skill += (skill < 120 ? 1 : 37)) {
       Dice slow(static_cast<std::uint32_t>(skill * 7919 + n));
       Dice fast(static_cast<std::uint32_t>(skill * 7919 + n));
       slow.SetLogging(true);
       fast.SetLogging(true);
+      const SkillRollTable table(skill, n);
       for (int i = 0; i < 5; ++i) {
-        ASSERT_EQ(SkillRoll(slow, skill, n), FastSkillRoll(fast, skill, n)) << skill << " of " << n;
+        ASSERT_EQ(SkillRoll(slow, skill, n), table.Roll(fast)) << skill << " of " << n;
       }
       ASSERT_EQ(slow.DrawLog(), fast.DrawLog()) << skill << " of " << n;
     }
