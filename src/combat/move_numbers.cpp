@@ -31,13 +31,10 @@ int SignedSum(const StatWeights& w) {
   return w.Agility + w.Strength + w.Power + w.Psyche + w.Stamina + w.Endurance;
 }
 
-// The ratio a / b for a per-Prowess cost term; a Prowess of 0 would divide
-// by zero, which is the run-time error naming the step.
-double PerProwess(double amount, int prowess, std::string_view step) {
-  if (prowess == 0) {
-    throw GameError(Failure::DivisionByZero, "Prowess 0 in " + std::string(step));
-  }
-  return amount / prowess;
+// A per-Prowess cost term. A newly made kibbix may fight at Prowess 0,
+// which would divide by zero and end the game: it counts as Prowess 1.
+double PerProwess(double amount, int prowess) {
+  return amount / std::max(prowess, 1);
 }
 
 }  // namespace
@@ -77,18 +74,11 @@ int MoveCost(const KibbixRecord& a, const KibbixRecord& t, int slot, const MoveR
                           r.StaminaDrain + AbsoluteSum(r.KnockWeights) +
                           AbsoluteSum(r.AttackerWeights) + AbsoluteSum(r.TargetWeights);
   double c = Round16At(static_cast<double>(n * terms), step);
-  if (r.HeftCost != 0) {
-    c = Round16At(Ceiling(PerProwess(t.Endurance / 6.0, t.Prowess, step)) * r.HeftCost + c, step);
-  }
-  if (r.GripCost != 0) {
-    c = Round16At(Ceiling(PerProwess(t.Strength, t.Prowess, step)) * r.GripCost + c, step);
-  }
-  if (r.OwnWeightCost != 0) {
-    c = Round16At(Ceiling(PerProwess(a.Endurance / 6.0, a.Prowess, step)) * r.OwnWeightCost *
-                          BardingFactor(a) +
-                      c,
-                  step);
-  }
+  c = Round16At(Ceiling(PerProwess(t.Endurance / 6.0, t.Prowess)) * r.HeftCost + c, step);
+  c = Round16At(Ceiling(PerProwess(t.Strength, t.Prowess)) * r.GripCost + c, step);
+  c = Round16At(
+      Ceiling(PerProwess(a.Endurance / 6.0, a.Prowess)) * r.OwnWeightCost * BardingFactor(a) + c,
+      step);
   c = Round16At(c / 100 * (0.3 * (100 - MoveEffectiveness(a, slot)) + 90), step);
   if (FlagsHold(UpperCase(a.Flags), "|PILL_AGILITY|")) {
     c = Round16At(Ceiling(c * kAgilityPillCost), step);

@@ -107,8 +107,11 @@ void Escape(Recovery& c, const KibbixRecord& p) {
   }
   const int hold = Round16At(g / 100 * (MoveEffectiveness(p, p.GripSlot) + tenacity), kStep);
   const int speed = Round16At((1 + tenacity / 100.0) * agility, kStep);
+  // A fighter of Prowess 0 struggles as one of Prowess 1 instead of
+  // dividing by zero.
+  const int prowess = std::max<int>(c.a.Prowess, 1);
   c.r.AttackerStaminaCost =
-      Round16At(c.r.AttackerStaminaCost + Ceiling(static_cast<double>(hold) / c.a.Prowess), kStep);
+      Round16At(c.r.AttackerStaminaCost + Ceiling(static_cast<double>(hold) / prowess), kStep);
 
   const int pull = c.dice.RollDice(c.a.Strength, 1);
   if (c.dice.RollDice(hold, 1) < pull) {

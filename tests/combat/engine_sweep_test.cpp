@@ -30,7 +30,9 @@ TEST(EngineSweep, EveryBreedEveryActionResolves) {
     BreederSlots slots;
     slots[1].Name = "Ann";
     slots[2].Name = "Bob";
-    slots[1].Kibbix[1] = Generated(breed, 12, static_cast<std::uint32_t>(breed), "Rex");
+    // Every fourth attacker is newly made, at Prowess 0.
+    slots[1].Kibbix[1] =
+        Generated(breed, breed % 4 == 0 ? 0 : 12, static_cast<std::uint32_t>(breed), "Rex");
     slots[2].Kibbix[1] =
         Generated(kBreedCount + 1 - breed, 12, static_cast<std::uint32_t>(breed + 7), "Spot");
     const std::string state = states[breed % 5];

@@ -91,8 +91,8 @@ TEST_F(MoveCostTest, AgilityPillAndEfficiency) {
 TEST_F(MoveCostTest, PerProwessTermsUseCurrentEndurance) {
   plain.HeftCost = 1;                       // ceiling(Endurance 60 / 6 / Prowess 10) = 1
   EXPECT_EQ(MoveCost(a, t, 1, plain), 10);  // (10 + 1) x 0.9 = 9.9
-  t.Prowess = 0;
-  EXPECT_THROW(MoveCost(a, t, 1, plain), GameError);
+  t.Prowess = 0;  // a newly made kibbix: counts as Prowess 1, never a division by zero
+  EXPECT_EQ(MoveCost(a, t, 1, plain), 18);  // (ceiling(60 / 6 / 1) + 10) x 0.9
 }
 
 TEST(MoveWeightTotal, SignedSumOfAttackerAndTargetWeights) {
