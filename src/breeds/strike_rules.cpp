@@ -23,6 +23,10 @@ bool AnyDestroyed(const KibbixRecord& kibbix, std::initializer_list<int> types) 
 }  // namespace
 
 int StrikeCount(const KibbixRecord& kibbix, int skill) {
+  return StrikeCount(kibbix, GetBreedDetails(kibbix.Breed), skill);
+}
+
+int StrikeCount(const KibbixRecord& kibbix, const BreedDetails& plain, int skill) {
   using namespace part;
   const bool double_claw = skill == kDoubleClawSkill;
   switch (kibbix.Breed) {
@@ -41,11 +45,15 @@ int StrikeCount(const KibbixRecord& kibbix, int skill) {
       if (double_claw) return 3;
       return AnyDestroyed(kibbix, {kFinger, kHand, kArm}) ? 4 : 3;
     default:
-      return GetBreedDetails(kibbix.Breed).ClawStrikes;
+      return plain.ClawStrikes;
   }
 }
 
 float StrikeIntensity(const KibbixRecord& kibbix, int skill) {
+  return StrikeIntensity(kibbix, GetBreedDetails(kibbix.Breed), skill);
+}
+
+float StrikeIntensity(const KibbixRecord& kibbix, const BreedDetails& plain, int skill) {
   using namespace part;
   if (kibbix.Breed == 134 && skill == kPincerSkill) {
     return AnyDestroyed(kibbix, {kArm, kHand, kChela}) ? 1.0F : 2.0F;
@@ -60,7 +68,7 @@ float StrikeIntensity(const KibbixRecord& kibbix, int skill) {
   if (kibbix.Breed == 135 && skill == kDoublePincerSkill) {
     return AnyDestroyed(kibbix, {kMandible}) ? 1.0F : 1.5F;
   }
-  return GetBreedDetails(kibbix.Breed).StrikeFactor[skill];
+  return plain.StrikeFactor[skill];
 }
 
 }  // namespace kv

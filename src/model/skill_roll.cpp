@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/kibbix_breed.h"
-#include "util/rounding.h"
 #include "util/game_error.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 
 namespace kv {
 
@@ -40,6 +40,14 @@ std::vector<std::int64_t> SkillWeights(int skill, int n) {
     weights[static_cast<std::size_t>(j - 1)] = steps;
   }
   return weights;
+}
+
+std::int64_t CheckedTotal(std::int64_t total, int skill, int n) {
+  if (total > std::numeric_limits<int>::max()) {
+    throw GameError(Failure::Overflow, "skill roll of " + std::to_string(skill) + " over 1 to " +
+                                           std::to_string(n) + " weighs too much");
+  }
+  return total;
 }
 
 struct PartWeight {
@@ -76,6 +84,26 @@ int SkillRoll(Dice& dice, int skill, int n) {
     if (sum >= roll) return j;
   }
   return n;
+}
+
+SkillRollTable::SkillRollTable(int skill, int n) {
+  if (skill <= 0 || n <= 0) return;
+  const std::vector<std::int64_t> weights = SkillWeights(skill, n);
+  running_.reserve(weights.size());
+  std::int64_t sum = 0;
+  for (const std::int64_t weight : weights) {
+    sum += weight;
+    running_.push_back(sum);
+  }
+  CheckedTotal(sum, skill, n);
+}
+
+int SkillRollTable::Roll(Dice& dice) const {
+  if (running_.empty()) return 0;
+  const int roll = dice.RollDice(static_cast<int>(running_.back()), 1);
+  const auto at =
+      std::lower_bound(running_.begin(), running_.end(), static_cast<std::int64_t>(roll));
+  return static_cast<int>(at - running_.begin()) + 1;
 }
 
 int PickHitPart(Dice& dice, const KibbixRecord& kibbix, const BreedDetails& breed,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "breeds/breed_details.h"
 #include "model/records/kibbix_record.h"
 #include "util/dice.h"
@@ -11,6 +14,18 @@ namespace kv {
 // 100 weighs j by j. 0 when the skill or n is 0 or below (a negative skill
 // counts as 0). One roll of the dice.
 int SkillRoll(Dice& dice, int skill, int n);
+
+// The running sums of the weights of one (skill, n), built once, for a
+// caller that rolls the same figure many times in one action: each roll is
+// SkillRoll's result from SkillRoll's one draw, found by a binary search.
+class SkillRollTable {
+ public:
+  SkillRollTable(int skill, int n);
+  int Roll(Dice& dice) const;
+
+ private:
+  std::vector<std::int64_t> running_;  // running_[j - 1]: weights of 1..j
+};
 
 // Options of a strike's aim.
 struct HitAim {

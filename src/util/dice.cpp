@@ -13,7 +13,21 @@ void Dice::Seed(std::uint32_t seed) {
 }
 
 void Dice::Force(std::vector<int> results) {
+  for (const int value : results) forced_.push_back(ForcedRoll::Of(0, value));
+}
+
+void Dice::ForceScript(std::vector<ForcedRoll> results) {
   forced_.insert(forced_.end(), results.begin(), results.end());
+}
+
+void Dice::SetStrict(bool strict) {
+  strict_ = strict;
+  draws_ = 0;
+}
+
+void Dice::SetLogging(bool logging) {
+  logging_ = logging;
+  log_.clear();
 }
 
 float Dice::NextUniform() {
@@ -23,18 +37,33 @@ float Dice::NextUniform() {
 }
 
 int Dice::RollOne(int sides) {
+  ++draws_;
+  const auto position = [&] {
+    return "draw " + std::to_string(draws_) + " (a die of " + std::to_string(sides) + " sides)";
+  };
   if (!forced_.empty()) {
-    const int value = forced_.front();
+    const ForcedRoll entry = forced_.front();
     forced_.pop_front();
+    if (entry.sides > 0 && entry.sides != sides) {
+      throw GameError(Failure::InvalidCall, position() + " was scripted for a die of " +
+                                                std::to_string(entry.sides) + " sides");
+    }
+    int value = entry.value;
+    if (entry.face == ForcedRoll::Face::kMin) value = 1;
+    if (entry.face == ForcedRoll::Face::kMax) value = sides;
     if (sides > 0 && (value < 1 || value > sides)) {
       throw GameError(Failure::InvalidCall, "forced roll " + std::to_string(value) +
                                                 " does not fit a die of " + std::to_string(sides) +
                                                 " sides");
     }
+    if (logging_) log_.push_back({sides, value, true});
     return value;
   }
+  if (strict_) throw GameError(Failure::InvalidCall, position() + " is beyond the script");
   const double r = NextUniform();
-  return static_cast<int>(std::floor(r * static_cast<double>(sides))) + 1;
+  const int value = static_cast<int>(std::floor(r * static_cast<double>(sides))) + 1;
+  if (logging_) log_.push_back({sides, value, false});
+  return value;
 }
 
 int Dice::RollDice(int sides, int count) {

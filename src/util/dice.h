@@ -3,9 +3,32 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace kv {
+
+// One scripted result: the value a single die gives, optionally the die it
+// must come from (sides; 0 = any die) and the face "min" or "max" of that
+// die instead of a number.
+struct ForcedRoll {
+  enum class Face { kValue, kMin, kMax };
+  int value = 0;
+  int sides = 0;
+  Face face = Face::kValue;
+
+  static ForcedRoll Of(int sides, int value) { return {value, sides, Face::kValue}; }
+  static ForcedRoll Min(int sides = 0) { return {0, sides, Face::kMin}; }
+  static ForcedRoll Max(int sides = 0) { return {0, sides, Face::kMax}; }
+};
+
+// One single-die draw as the log keeps it.
+struct DiceDraw {
+  int sides = 0;
+  int face = 0;
+  bool forced = false;
+  friend bool operator==(const DiceDraw&, const DiceDraw&) = default;
+};
 
 // The run's one source of chance. Every roll in the game goes through
 // RollDice, so seeding this object (or forcing its results) makes a run
@@ -29,14 +52,29 @@ class Dice {
   // is used for throws GameError(InvalidCall), so a test that expects another
   // order of rolls fails loudly.
   void Force(std::vector<int> results);
+  void ForceScript(std::vector<ForcedRoll> results);
   std::size_t ForcedLeft() const { return forced_.size(); }
+
+  // Strict: a draw beyond the forced results, or one of another die than the
+  // forced entry names, throws GameError(InvalidCall) naming the draw's
+  // position (1 = the first draw since strict mode was switched on).
+  void SetStrict(bool strict);
+
+  // With the log on, every single-die draw is kept (sides and face) in
+  // order; switching it on empties it.
+  void SetLogging(bool logging);
+  const std::vector<DiceDraw>& DrawLog() const { return log_; }
 
  private:
   int RollOne(int sides);
   float NextUniform();
 
   std::mt19937 generator_;
-  std::deque<int> forced_;
+  std::deque<ForcedRoll> forced_;
+  bool strict_ = false;
+  bool logging_ = false;
+  std::size_t draws_ = 0;
+  std::vector<DiceDraw> log_;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 
 #include "util/game_error.h"
 
@@ -97,6 +98,46 @@ TEST(Dice, OverflowingSumThrows) {
   just_fits.Force({std::numeric_limits<int>::max(), 1});
   EXPECT_EQ(just_fits.RollDice(std::numeric_limits<int>::max(), -2),
             std::numeric_limits<int>::min());
+}
+
+TEST(Dice, ScriptedEntriesNameTheirDieAndFace) {
+  Dice dice(3);
+  dice.ForceScript(
+      {ForcedRoll::Of(6, 4), ForcedRoll::Min(100), ForcedRoll::Max(), ForcedRoll::Max(20)});
+  EXPECT_EQ(dice.RollDice(6, 1), 4);
+  EXPECT_EQ(dice.RollDice(100, 1), 1);
+  EXPECT_EQ(dice.RollDice(10000, 1), 10000);      // any die, its top face
+  EXPECT_THROW(dice.RollDice(12, 1), GameError);  // scripted for a d20
+}
+
+TEST(Dice, StrictModeRefusesDrawsBeyondTheScript) {
+  Dice dice(3);
+  dice.SetStrict(true);
+  dice.ForceScript({ForcedRoll::Of(6, 2)});
+  EXPECT_EQ(dice.RollDice(6, 1), 2);
+  try {
+    dice.RollDice(100, 1);
+    FAIL() << "a draw beyond the script was allowed";
+  } catch (const GameError& error) {
+    EXPECT_EQ(error.failure(), Failure::InvalidCall);
+    EXPECT_NE(std::string(error.what()).find("draw 2"), std::string::npos) << error.what();
+  }
+  dice.SetStrict(false);
+  EXPECT_GE(dice.RollDice(100, 1), 1);  // the generator again
+}
+
+TEST(Dice, TheLogKeepsEveryDrawInOrder) {
+  Dice logged(11);
+  logged.SetLogging(true);
+  logged.Force({5});
+  const int forced = logged.RollDice(8, 1);
+  const int sum = logged.RollDice(6, 2);
+  ASSERT_EQ(logged.DrawLog().size(), 3u);
+  EXPECT_EQ(logged.DrawLog()[0], (DiceDraw{8, 5, true}));
+  EXPECT_EQ(logged.DrawLog()[1].sides, 6);
+  EXPECT_EQ(logged.DrawLog()[1].face + logged.DrawLog()[2].face, sum);
+  EXPECT_EQ(forced, 5);
+  EXPECT_FALSE(logged.DrawLog()[1].forced);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ int InspectMove(std::span<char* const> args);
 int InspectMoves(std::span<char* const> args);
 int InspectZone(std::span<char* const> args);
 int InspectTiles(std::span<char* const> args);
+int InspectFight(std::span<char* const> args);
 
 // Prints the problem and the usage to stderr; returns exit code 2.
 int Usage(const std::string& problem);

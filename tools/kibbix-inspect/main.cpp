@@ -13,6 +13,8 @@
 //   kibbix-inspect moves            every catalogued move, one block each
 //   kibbix-inspect zone <n>         everything the world's tables say of zone n
 //   kibbix-inspect tiles            every tile the tile tables give a property
+//   kibbix-inspect fight <breed> <level> <breed> <level> [options]
+//                                   one action of a generated kibbix against another
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -41,7 +43,17 @@ constexpr const char* kUsage =
     "       kibbix-inspect move <NAME>\n"
     "       kibbix-inspect moves\n"
     "       kibbix-inspect zone <n>\n"
-    "       kibbix-inspect tiles\n";
+    "       kibbix-inspect tiles\n"
+    "       kibbix-inspect fight <breed> <level> <breed> <level> [--seed n] [--force n,n,...]\n"
+    "                            [--action 1-7] [--move NAME] [--aim PART] [--zone n]\n"
+    "                            [--attacker STATE] [--target STATE] [--partner <breed> <level>]\n"
+    "                            [--dice-trace]\n"
+    "         STATE: a comma list of flying, prone, prepared, tucked, withdrawn, burrowed,\n"
+    "         asleep, unconscious, stunned, confused, disobedient, blind, invisible, hiding,\n"
+    "         ensnared, dodge, parry, greased, slobbery, gunky, pill=NAME, and =n for\n"
+    "         forcefield, starshield, flameshield, charge, venomous, poisonous, slippery,\n"
+    "         burning, bleeding, poison, stamina, endurance, strength, agility, power,\n"
+    "         psyche, barding\n";
 
 struct Subcommand {
   std::string_view name;
@@ -52,7 +64,7 @@ constexpr Subcommand kSubcommands[] = {
     {"breed", InspectBreed},   {"config", InspectConfig}, {"career", InspectCareer},
     {"kennel", InspectKennel}, {"town", InspectTown},     {"world", InspectWorld},
     {"npc", InspectNpc},       {"move", InspectMove},     {"moves", InspectMoves},
-    {"zone", InspectZone},     {"tiles", InspectTiles},
+    {"zone", InspectZone},     {"tiles", InspectTiles},   {"fight", InspectFight},
 };
 
 }  // namespace

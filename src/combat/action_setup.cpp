@@ -1,0 +1,167 @@
+#include <string>
+
+#include "breeds/breed_lookup.h"
+#include "breeds/part_types.h"
+#include "breeds/skill_of_move.h"
+#include "breeds/strike_rules.h"
+#include "combat/body_tests.h"
+#include "combat/engine_math.h"
+#include "combat/engine_phases.h"
+#include "combat/move_numbers.h"
+#include "model/kibbix_breed.h"
+#include "model/move_catalogue.h"
+#include "model/skill_impairment.h"
+#include "model/talent_effectiveness.h"
+#include "model/talent_string.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "action set-up";
+constexpr int kHornSkill = 4;
+constexpr int kBiteSkill = 11;
+constexpr int kPeckSkill = 12;
+constexpr int kTailWhipSkill = 14;
+constexpr int kClubSkill = 15;
+constexpr int kDoubleClubSkill = 45;
+constexpr int kTuskSkill = 48;
+constexpr int kLeapSkill = 59;
+constexpr int kClubTail = 1;
+constexpr int kClawedTail = 2;
+constexpr int kTailAsClub = 15;
+constexpr int kMindMove = 3;
+constexpr int kFullImpairment = 100;
+
+void ChooseMove(ActionContext& c) {
+  const int slot = c.request.slot;
+  if (c.IsSlotMove()) {
+    c.MoveName = c.A.Moves[static_cast<std::size_t>(slot)].Name;
+    if (HasCondition(c.A, kBurrowed) && IsSet(GetMoveDefinition(c.MoveName).Burrows)) {
+      c.MoveName = "RESURFACE";
+    }
+    c.X = MoveEffectiveness(c.A, c.AD, slot);
+    if (IsTrue(c.T, kFlying) && c.A.ConditionFlags[kFlying] == 0 &&
+        TalentLevel(c.A, slot, "LEAP") > 0 &&
+        SkillImpairment(c.A, c.AD, kLeapSkill) < kFullImpairment) {
+      c.Leaping = true;
+      c.X = Round16At(EffectiveTalentLevel(c.A, c.AD, slot, "LEAP") / 100.0 * c.X, kStep);
+    }
+  } else if (slot == kPrepareAction) {
+    c.MoveName = "PREPARE";
+    c.X = 100;
+  } else if (slot == kRecoverAction) {
+    c.MoveName = "RECOVER";
+    c.X = 100;
+  }
+}
+
+void AdaptToFlight(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (m.Kind != 1 || IsSet(m.MakesGrip) || IsSet(m.Friendly) || IsSet(m.WholeBody)) return;
+  if (IsTrue(c.A, kFlying) && c.T.ConditionFlags[kFlying] == 0) {
+    AddChecked(m.AttackerWeights.Endurance, CanFlyNow(c.T, c.TD) ? 1 : 2, kStep);
+  } else if (CanFlyNow(c.A, c.AD) && !CanFlyNow(c.T, c.TD)) {
+    AddChecked(m.AttackerWeights.Endurance, 1, kStep);
+  }
+}
+
+void AdaptToNaturalWeapons(ActionContext& c, const BreedDetails& plain) {
+  TurnRecord& m = c.M;
+  const int skill = c.Skill;
+  if (!IsSet(m.FixedStrikes)) {
+    const float product = static_cast<float>(m.Strikes * StrikeIntensity(c.A, plain, skill));
+    m.Strikes = Round16At(product, kStep);
+  }
+  if ((c.AD.BiteStrikes > 0 && skill == kBiteSkill) || (skill == kPeckSkill && c.AD.PiercingBeak) ||
+      (c.AD.HornStrikes > 0 && (skill == kHornSkill || IsSet(m.HornBlow))) ||
+      (c.AD.TuskStrikes > 0 && skill == kTuskSkill)) {
+    m.Piercing = kTrue;
+  }
+  const std::string overlay = UpperCase(m.TargetEffect);
+  if (overlay == "CLAW" || overlay == "CLAWREV") {
+    const int claws = StrikeCount(c.A, plain, skill);
+    m.TargetEffect = NumberText(claws) + overlay;
+    m.Cut = Round16At(static_cast<double>(m.Cut) * claws, kStep);
+  }
+  if (IsSet(m.TailBlow)) {
+    if (c.AD.TailKind == kClubTail) m.HitSounds = "hit";
+    if (c.AD.TailKind == kClawedTail) {
+      m.TargetEffect = NumberText(c.AD.TailClaws) + "CLAW";
+      m.Cut = Round16At(static_cast<double>(std::max<int>(m.Cut, 1)) * c.AD.TailClaws, kStep);
+    }
+  }
+  if (IsSet(m.KickBlow)) m.StrikingPart = part::kHoof;
+}
+
+void ChargeCost(ActionContext& c) {
+  if (!c.IsSlotMove()) return;
+  TurnRecord& m = c.M;
+  const int slot = c.request.slot;
+  // The slot's move is the action's own unless a burrowed kibbix resurfaces.
+  const std::string& slot_move = c.A.Moves[static_cast<std::size_t>(slot)].Name;
+  const MoveRecord own = slot_move == c.MoveName ? c.Definition : GetMoveDefinition(slot_move);
+  int cost = MoveCost(c.A, c.T, slot, own);
+  if (IsSet(m.KeepsGrip)) cost += MoveCost(c.A, c.T, c.A.GripSlot);
+  m.AttackerStaminaCost = Round16At(cost, kStep);
+  if (IsSet(m.Projectile)) {
+    const double share =
+        static_cast<double>(c.A.BodyTable[part::kSpine].Capacity) / c.AD.SpineDivisor;
+    m.AttackerPartDamage[part::kSpine] =
+        Round16At(share + m.AttackerPartDamage[part::kSpine], kStep);
+  }
+}
+
+void AimAtCoveredBody(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const int roll = c.dice.RollDice(c.TD.OuterHP[part::kBody] + c.TD.InnerHP[part::kBody], 1);
+  if (roll > c.TD.OuterHP[part::kBody] && m.AimedPart == part::kBody) {
+    m.AimedPart = c.TD.Cover[part::kBody];
+  }
+  if (!c.TD.Has[part::kHead] && m.AimedPart == part::kHead) m.AimedPart = part::kBody;
+}
+
+void ChargeTime(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (m.Kind == kMindMove || c.request.slot == kPrepareAction) return;
+  if (IsTrue(c.A, kTuckedUp)) AddChecked(m.AttackSpeed, -1, kStep);
+  if (IsTrue(c.A, kWithdrawn)) AddChecked(m.AttackSpeed, -2, kStep);
+  if (IsTrue(c.A, kBurrowed)) AddChecked(m.AttackSpeed, -3, kStep);
+}
+
+}  // namespace
+
+void SetUpAction(ActionContext& c) {
+  const ActionRequest& q = c.request;
+  c.A = c.Live(q.attacker_breeder, q.attacker_hand);
+  c.T = c.Live(q.target_breeder, q.target_hand);
+  c.AD = GetKibbixBreedDetails(c.A);
+  c.TD = GetKibbixBreedDetails(c.T);
+  ChooseMove(c);
+  c.Skill = SkillOfMove(c.MoveName);
+  c.Definition = GetMoveRecord(c.MoveName, c.dice);
+  c.M = TurnRecord(c.Definition);
+  c.FellThisTurn = FellTable{};
+
+  TurnRecord& m = c.M;
+  const int target_code = CombatantCode(q.target_breeder, q.target_hand);
+  if (!IsSet(m.Untargeted) && !IsSet(m.MakesGrip) && c.A.GripTarget == target_code &&
+      q.slot != c.A.GripSlot && CanUseWhilePinning(c.A, c.AD, q.slot)) {
+    m.KeepsGrip = kTrue;
+  }
+  m.Leaped = ToTruth(c.Leaping);
+  if (c.Skill == kClubSkill || c.Skill == kDoubleClubSkill ||
+      (c.AD.TailKind == kTailAsClub && c.Skill == kTailWhipSkill && IsSet(m.TailBlow))) {
+    m.HardBlow = kTrue;
+  }
+  AdaptToFlight(c);
+  AdaptToNaturalWeapons(c, GetBreedDetails(c.A.Breed));
+  ChargeCost(c);
+  if (HasCondition(c.T, kBurrowed)) m.TargetEffect = "NONE";
+  AimAtCoveredBody(c);
+  ChargeTime(c);
+}
+
+}  // namespace kv

@@ -1,0 +1,209 @@
+#include <algorithm>
+#include <string>
+
+#include "breeds/part_types.h"
+#include "combat/engine_math.h"
+#include "combat/engine_phases.h"
+#include "combat/falls.h"
+#include "model/body_part_words.h"
+#include "util/list_text.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "attacker's upkeep";
+constexpr int kRecoverKind = 4;
+constexpr int kControlDie = 10000;
+constexpr int kControlBase = 9700;
+constexpr int kBravadoWeight = 3;
+constexpr int kPoisonFadePercent = 30;
+
+void Say(ActionContext& c, int page, const std::string& text) {
+  AddToPage(c.M, page, text + kSentenceBreak);
+}
+
+std::string PartName(const ActionContext& c, int type) {
+  return std::string(BodyPartName(type, c.AD.SinglePart[static_cast<std::size_t>(type)]));
+}
+
+void Fall(ActionContext& c, std::int16_t fell) {
+  const int b = c.request.attacker_breeder;
+  const int h = c.request.attacker_hand;
+  c.FellThisTurn[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)] = fell;
+  ReportOutOfFight(c, b, h);
+}
+
+void BleedingFromWounds(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (m.SpikeWounds < c.dice.RollDice(100, 1)) return;
+  m.AttackerBleedingGain =
+      Round16At(m.AttackerBleedingGain + Ceiling(m.AttackerEnduranceLoss * 0.1), kStep);
+  if (m.AttackerBleedingGain <= 0) return;
+  Say(c, 2,
+      c.A.Name +
+          (c.A.Bleeding < 1 ? " is bleeding badly..." : " is bleeding even worse than before..."));
+  m.CausesBleeding = kTrue;
+}
+
+void OverspentStamina(ActionContext& c) {
+  TurnRecord& m = c.M;
+  int over = 0;
+  if (c.A.Stamina < m.AttackerStaminaCost) {
+    over = m.AttackerStaminaCost - c.A.Stamina;
+    m.AttackerStaminaCost = c.A.Stamina;
+  }
+  AddChecked(m.AttackerEnduranceLoss, over, kStep);
+  if (over > 0) {
+    Say(c, 3, "Pushed past her limits, " + c.A.Name + " loses " + NumberText(over) + " Endurance!");
+  }
+}
+
+// An unconscious fighter's loss goes to one vital part; true when it dies.
+bool DamageWhileOut(ActionContext& c, int type, int amount, const std::string& cause) {
+  TurnRecord& m = c.M;
+  AddChecked(m.AttackerPartDamage[static_cast<std::size_t>(type)], amount, kStep);
+  const BodyPart& part = c.A.BodyTable[static_cast<std::size_t>(type)];
+  if (part.Damage + m.AttackerPartDamage[static_cast<std::size_t>(type)] < part.Capacity) {
+    Say(c, 3,
+        c.A.Name + " suffers " + NumberText(amount) + " damage to her " + PartName(c, type) +
+            " from " + cause + ".");
+    return false;
+  }
+  m.CrowdCheers = kTrue;
+  m.AttackerFalls = kTrue;
+  c.AttackerKilled = true;
+  Say(c, 3, c.A.Name + " dies from " + cause + "!");
+  Say(c, 4, c.A.Name + " is dead!");
+  Fall(c, kFellDead);
+  return true;
+}
+
+void BleedingAndPoison(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const int blood = c.A.Bleeding - m.AttackerBleedingLoss;
+  const int poison = c.A.Poison - m.AttackerPoisonLoss;
+  if (HasCondition(c.A, kUnconscious)) {
+    if (blood > 0 && DamageWhileOut(c, part::kBrain, blood, "blood-loss")) return;
+    if (poison > 0) DamageWhileOut(c, part::kVitalOrgan, poison, "the poison");
+    return;
+  }
+  int loss = 0;
+  std::string causes;
+  if (blood > 0) {
+    loss += blood;
+    causes += "blood-loss, ";
+  }
+  if (poison > 0) {
+    loss += poison;
+    causes += "poison, ";
+  }
+  if (loss <= 0) return;
+  JoinWithAnd(causes);
+  AddChecked(m.AttackerEnduranceLoss, loss, kStep);
+  Say(c, 3, c.A.Name + " loses " + NumberText(loss) + " Endurance from " + causes + "!");
+}
+
+void WoundsIntoEndurance(ActionContext& c) {
+  TurnRecord& m = c.M;
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    if (type == part::kSpine) continue;
+    AddChecked(m.AttackerEnduranceLoss, m.AttackerPartDamage[static_cast<std::size_t>(type)],
+               kStep);
+  }
+  long long dealt = 0;
+  for (int i = 1; i <= m.HitCount; ++i) dealt += m.HitList[static_cast<std::size_t>(i)].Damage;
+  m.AttackerEnduranceLoss =
+      Round16At(dealt / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss, kStep);
+  if (m.Kind != kRecoverKind && m.AttackerEnduranceLoss < 0) {
+    Say(c, 3, c.A.Name + " recovers " + NumberText(static_cast<double>(-dealt)) + " Endurance!");
+  }
+}
+
+void MindAndControl(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const BodyPart& brain = c.A.BodyTable[part::kBrain];
+  const int r = c.dice.RollDice(brain.Capacity, 1);
+  if (!HasCondition(c.A, kConfused) && !IsSet(m.AttackerConfused) && brain.Damage >= r) {
+    m.AttackerConfused = kTrue;
+    AddToPage(m, 3, c.A.Name + " becomes confused");
+    const int r2 = c.dice.RollDice(brain.Capacity, 1);
+    if (!HasCondition(c.A, kComputerConfused) && brain.Damage >= r2) {
+      m.AttackerDisobedient = kTrue;
+      AddToPage(m, 3, " and disobedient");
+    }
+    Say(c, 3, " as a result of her brain injury!");
+  }
+  const ViduzirRecord& breeder = c.Breeder(c.request.attacker_breeder);
+  const int control = c.dice.RollDice(kControlDie, 1);
+  if (HasCondition(c.A, kComputerConfused) && !IsSet(m.AttackerDisobedient) &&
+      control > breeder.Bravado * kBravadoWeight + kControlBase) {
+    m.AttackerDisobedient = kTrue;
+    AddChecked(m.ConfidenceChange, 3, kStep);
+    Say(c, 3,
+        "In a momentary lapse of self-confidence, " + breeder.Name +
+            " temporarily loses control of " + c.A.Name + "!");
+  }
+  if (c.A.ConditionFlags[kComputerConfused] != kTrue || IsSet(m.AttackerDisobedient)) {
+    // The roll is drawn only once the conditions before it hold.
+    if (IsTrue(c.A, kConfused) && !IsSet(m.AttackerConfused) && !IsSet(m.AttackerConfusionEnds) &&
+        c.A.Endurance >= c.dice.RollDice(c.A.EnduranceBase, 1)) {
+      m.AttackerConfusionEnds = kTrue;
+      Say(c, 3, c.A.Name + " is no longer confused!");
+    }
+  } else if (c.A.Endurance >= c.dice.RollDice(c.A.EnduranceBase, 1)) {
+    m.AttackerConfusionEnds = kTrue;
+    Say(c, 3, breeder.Name + " regains control of " + c.A.Name + "!");
+  }
+  if (c.A.Bleeding > 0 && m.AttackerBleedingLoss == 0) {
+    m.AttackerBleedingLoss = static_cast<std::int16_t>(
+        c.dice.RollDice(2, 1) - 1 + (FlagsHold(c.A.Flags, "|PILL_COAGULANT|") ? 1 : 0));
+  }
+}
+
+void Consciousness(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (c.A.Endurance - m.AttackerEnduranceLoss > 0) {
+    if (IsTrue(c.A, kFlying) && m.Kind != 1 && m.Kind != kRecoverKind && !IsSet(m.TakesFlight) &&
+        c.A.FlightCost >= c.A.Stamina - m.AttackerStaminaCost && c.A.FlightCost >= 1) {
+      Say(c, 3, c.A.Name + " is exhausted, and returns to the ground.");
+    }
+    if (IsTrue(c.A, kInvisible) && !IsSet(m.TurnsInvisible)) {
+      Say(c, 3, c.A.Name + " becomes visible.");
+    }
+    if (m.Kind != kRecoverKind) MindAndControl(c);
+    return;
+  }
+  m.CrowdCheers = kTrue;
+  Say(c, 3, c.A.Name + " is knocked out!");
+  ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
+  Say(c, 4, c.A.Name + " is out of the fight!");
+  Fall(c, kFellOut);
+}
+
+void PoisonFading(ActionContext& c) {
+  if (c.A.Poison <= 0) return;
+  const int k = FlagsHold(c.A.Flags, "|PILL_ANTIDOTE|") ? 2 : 1;
+  const double fade = Ceiling(k * kPoisonFadePercent * c.A.Poison / 100.0);
+  const int roll = c.dice.RollDice(Round32At(fade, kStep), 1);
+  c.M.AttackerPoisonLoss = Round16At(std::min<int>(roll, c.A.Poison), kStep);
+}
+
+}  // namespace
+
+void AttackerUpkeep(ActionContext& c) {
+  if (!c.AttackerKilled) {
+    BleedingFromWounds(c);
+    OverspentStamina(c);
+    BleedingAndPoison(c);
+  }
+  if (!c.AttackerKilled) WoundsIntoEndurance(c);
+  if (!c.AttackerKilled && !HasCondition(c.A, kUnconscious)) Consciousness(c);
+  if (!c.AttackerKilled) PoisonFading(c);
+  if (c.M.ConfidenceChange < 0) {
+    Say(c, 3, c.Breeder(c.request.attacker_breeder).Name + "'s confidence swells!");
+  }
+}
+
+}  // namespace kv

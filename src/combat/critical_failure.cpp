@@ -1,0 +1,70 @@
+#include "combat/critical_failure.h"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/body_tests.h"
+#include "combat/engine_math.h"
+#include "model/body_part_words.h"
+#include "model/skill_impairment.h"
+#include "util/list_text.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "critical failure";
+constexpr int kFireSkill = 6;
+
+}  // namespace
+
+void ResolveCriticalFailure(TurnRecord& r, const FighterView& attacker, int skill,
+                            std::string_view move_name, Dice& dice) {
+  const KibbixRecord& a = attacker.kibbix;
+  const BreedDetails& ad = attacker.breed;
+  std::string list;
+  if (r.Kind == 1) list += "1|";
+  if (r.Kind == 1 && !HasCondition(a, kProne) && !IsSet(r.AttackerFalls) &&
+      !(!CanFlyNow(a, ad) && ad.NeverFalls)) {
+    list += "2|";
+  }
+  if (skill == kFireSkill && a.Burning == 0 && r.AttackerBurningGain == 0) list += "3|";
+  if (!IsSet(r.AttackerConfused)) list += "4|";
+  if (list.empty()) return;
+  r.CrowdCheers = kTrue;
+  const std::string pick = PickFromList(dice, list, 1);
+  const auto say = [&](const std::string& text) {
+    AddToPage(r, 2, a.Name + text + kSentenceBreak);
+  };
+  if (pick == "1") {
+    const int part = PickMovePart(a.Breed, move_name, dice);
+    const int damage = Round16At(std::max(a.Strength / 5.0, 1.0), kStep);
+    if (part == 0) return;
+    say(" critically fails and injures her " +
+        std::string(BodyPartName(part, ad.SinglePart[static_cast<std::size_t>(part)])) + " for " +
+        NumberText(damage) + " damage!");
+    AddChecked(r.AttackerPartDamage[static_cast<std::size_t>(part)], damage, kStep);
+    AddChecked(r.AttackerEnduranceLoss, damage, kStep);
+    AddChecked(r.ConfidenceChange, 1, kStep);
+  } else if (pick == "2") {
+    say(" critically fails and crashes to the ground!");
+    r.AttackerFalls = kTrue;
+    r.AttackerMotion = "FALL";
+    r.AttackerLeaves = kTrue;
+    r.AttackSounds = "attack";
+    r.HitSounds = "none";
+    AddChecked(r.ConfidenceChange, 3, kStep);
+  } else if (pick == "3") {
+    AddChecked(r.AttackerBurningGain, 1, kStep);
+    say(" critically fails and sets fire to herself!");
+    r.EffectSounds += "|fire";
+    AddChecked(r.ConfidenceChange, 3, kStep);
+  } else {
+    r.AttackerConfused = kTrue;
+    say(" critically fails and confuses herself!");
+    AddChecked(r.ConfidenceChange, 1, kStep);
+  }
+}
+
+}  // namespace kv

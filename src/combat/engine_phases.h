@@ -1,0 +1,47 @@
+#pragma once
+
+#include "combat/action_context.h"
+
+namespace kv {
+
+// Where an action goes after a single-target phase.
+enum class NextPhase {
+  kGoOn,            // the next phase in order
+  kContactEffects,  // straight to the contact effects on the attacker
+  kAfterAction,     // straight to the closing phases
+};
+
+// The phases of one action, in the order ResolveMove runs them.
+void SetUpAction(ActionContext& context);          // 1
+void WriteIntro(ActionContext& context);           // 2
+void SetSuccessThreshold(ActionContext& context);  // 3
+// 4: true when the move is not resolved against its target alone (area,
+// recovery and self moves), which then go on with the closing phases.
+bool BranchOnMoveKind(ActionContext& context);
+
+// Phases filled by the later engine work. Each is called in its place now
+// and leaves the record as it is until its work lands:
+//   the blow:          Perceive (5), Slip (6), DodgeAndParry (7), Strike (8),
+//                      Swallow (9), TallyStrikes (10), ForceFieldAndWeapons (11)
+//                      and the defences of phase 12;
+//   consequences:      the damage report and the rest of phase 12,
+//                      HoldsAndMind (13), ContactEffects (14), BreakHolds (16);
+//   area moves:        ResolveAreaHits, called from the move branch.
+NextPhase Perceive(ActionContext& context);
+NextPhase Slip(ActionContext& context);
+NextPhase DodgeAndParry(ActionContext& context);
+NextPhase Strike(ActionContext& context);
+NextPhase Swallow(ActionContext& context);
+NextPhase TallyStrikes(ActionContext& context);
+NextPhase ForceFieldAndWeapons(ActionContext& context);
+NextPhase DefencesAndDamage(ActionContext& context);
+NextPhase HoldsAndMind(ActionContext& context);
+void ContactEffects(ActionContext& context);  // 14
+void BreakHolds(ActionContext& context);      // 16
+void ResolveAreaHits(ActionContext& context);
+
+void SettleFailureAndWounds(ActionContext& context);  // 15, first half
+void AttackerUpkeep(ActionContext& context);          // 15, second half
+void FinishReport(ActionContext& context);            // 17
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "breeds/breed_details.h"
+#include "combat/turn_record.h"
+#include "model/records/kibbix_record.h"
+#include "util/dice.h"
+
+namespace kv {
+
+// The target of the action hits the ground: TargetFalls, and by the fall's
+// severity two to four blows on random parts (HitList entries), perhaps a
+// concussion, and the sentence on the page 0..4 the caller names.
+void ApplyFallDamage(TurnRecord& record, const KibbixRecord& target, const BreedDetails& breed,
+                     int page, Dice& dice);
+
+// The acting fighter hits the ground: AttackerFalls, and the blows go to its
+// own part damage; its hard parts take nothing.
+void ApplyOwnFallDamage(TurnRecord& record, const KibbixRecord& attacker, const BreedDetails& breed,
+                        int page, Dice& dice);
+
+}  // namespace kv

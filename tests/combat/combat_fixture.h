@@ -1,0 +1,83 @@
+#pragma once
+
+// A small match for engine tests: two breeders with one BEASTIE each
+// (breed 1: body 30, head 12, brain 4 under the head, no sense chains),
+// Rex of "Ann" in slot 1 and Spot of "Bob" in slot 2. Every value a test
+// relies on is set here or in the test.
+#include <string>
+
+#include "breeds/breed_lookup.h"
+#include "combat/action_context.h"
+#include "combat/resolve_move.h"
+#include "model/kibbix_breed.h"
+#include "model/model_state.h"
+#include "model/records/kibbix_record.h"
+
+namespace kv::testing {
+
+inline constexpr int kBeastie = 1;
+
+// A whole kibbix of the breed: every part at its capacity of outer plus
+// inner hit points, untouched, with fixed abilities.
+inline KibbixRecord MakeFighter(const std::string& name, int breed = kBeastie) {
+  KibbixRecord k;
+  k.Name = name;
+  k.Breed = static_cast<std::int16_t>(breed);
+  k.Prowess = 10;
+  k.Strength = 12;
+  k.Power = 10;
+  k.Psyche = 10;
+  k.Agility = 10;
+  k.Endurance = 60;
+  k.EnduranceBase = 60;
+  k.Stamina = 40;
+  k.StaminaBase = 40;
+  k.InMatch = kTrue;
+  const BreedDetails details = GetBreedDetails(breed);
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    k.BodyTable[static_cast<std::size_t>(type)].Capacity =
+        static_cast<std::int16_t>(details.OuterHP[type] + details.InnerHP[type]);
+  }
+  for (MoveSlot& slot : k.Moves) slot.Name = kNoMove;
+  return k;
+}
+
+inline MoveSlot Slot(const std::string& move, int skill, const std::string& talents = "") {
+  MoveSlot slot;
+  slot.Name = move;
+  slot.Skill = static_cast<std::int16_t>(skill);
+  slot.Talents = talents;
+  return slot;
+}
+
+struct Arena {
+  BreederSlots slots;
+
+  Arena() {
+    for (ViduzirRecord& breeder : slots) breeder.Name = "(EMPTY)";
+    slots[1].Name = "Ann";
+    slots[2].Name = "Bob";
+    slots[1].Bravado = 50;
+    slots[2].Bravado = 50;
+    slots[1].InMatch = kTrue;
+    slots[2].InMatch = kTrue;
+    Rex() = MakeFighter("Rex");
+    Spot() = MakeFighter("Spot");
+  }
+
+  KibbixRecord& Fighter(int breeder, int hand) {
+    return slots[static_cast<std::size_t>(breeder)].Kibbix[static_cast<std::size_t>(hand)];
+  }
+  KibbixRecord& Rex() { return Fighter(1, 1); }
+  KibbixRecord& Spot() { return Fighter(2, 1); }
+
+  // Rex (breeder 1, hand 1) acts on Spot (breeder 2, hand 1).
+  static ActionRequest Action(int slot, int aimed_at = 0) {
+    ActionRequest request;
+    request.slot = slot;
+    request.aimed_at = aimed_at;
+    return request;
+  }
+};
+
+}  // namespace kv::testing

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/inspect_run.h"
+#include "testing/golden_file.h"
+
+namespace kv {
+namespace {
+
+using testing::Inspect;
+
+struct GoldenFight {
+  const char* file;
+  const char* arguments;
+};
+
+// Reviewed once against the rules; every draw is listed, so a change in the
+// order of the draws shows here.
+constexpr GoldenFight kFights[] = {
+    {"fight_prepare.txt", "fight 7 10 1 10 --action 6 --seed 3 --dice-trace"},
+    {"fight_recover_prone_burning.txt",
+     "fight LUPI 12 BEASTIE 8 --action 7 --attacker prone,burning=5 --seed 4 --dice-trace"},
+    {"fight_recover_rest.txt",
+     "fight 1 10 1 10 --action 7 --attacker endurance=20 --seed 5 --dice-trace"},
+    {"fight_self_move_fails.txt",
+     "fight 1 10 1 10 --move DODGE --force 30,100 --seed 6 --dice-trace"},
+    {"fight_burning_attacker.txt",
+     "fight 1 5 1 5 --move DODGE --attacker burning=3,bleeding=2,poison=4,pill=antidote "
+     "--partner 1 5 --seed 7 --dice-trace"},
+    {"fight_bite.txt", "fight 7 10 1 10 --move BITE --aim head --seed 8 --dice-trace"},
+};
+
+TEST(FightInspect, GoldenFights) {
+  for (const GoldenFight& fight : kFights) {
+    const testing::ToolRun run = Inspect(fight.arguments);
+    EXPECT_EQ(run.exit_code, 0) << fight.arguments << "\n" << run.output;
+    testing::ExpectMatchesGoldenFile(run.output,
+                                     std::string(KV_COMBAT_GOLDEN_DIR) + "/" + fight.file);
+  }
+}
+
+TEST(FightInspect, WrongArgumentsExitTwo) {
+  for (const char* arguments :
+       {"fight 1 10 1", "fight NOBREED 10 1 10", "fight 1 10 1 10 --move NOSUCHMOVE",
+        "fight 1 10 1 10 --move PREPARE", "fight 1 10 1 10 --attacker sleepy",
+        "fight 1 10 1 10 --aim tail-feather", "fight 1 10 1 10 --action 8",
+        "fight 1 10 1 10 --bogus 1"}) {
+    EXPECT_EQ(Inspect(arguments).exit_code, 2) << arguments;
+  }
+}
+
+}  // namespace
+}  // namespace kv
