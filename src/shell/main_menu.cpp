@@ -85,6 +85,7 @@ class MainMenu {
   }
 
   void MainMenuStep() {
+    game_.ui.ScreenName = "main menu";
     auto& text = game_.ui.Menu.MenuText;
     text[1] = "Career";
     text[2] = "Options";
@@ -108,6 +109,7 @@ class MainMenu {
   }
 
   void CareersStep() {
+    game_.ui.ScreenName = "career slots";
     auto& text = game_.ui.Menu.MenuText;
     auto& help = game_.ui.Menu.MenuHelp;
     for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
@@ -182,6 +184,7 @@ class MainMenu {
   }
 
   void ExtrasStep() {
+    game_.ui.ScreenName = "options";
     auto& text = game_.ui.Menu.MenuText;
     text[1] = "Credits";
     text[2] = "Soundtrack";
