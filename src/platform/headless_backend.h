@@ -78,7 +78,6 @@ class HeadlessBackend : public Backend {
   std::int64_t FramesPresented() const { return frames_; }
   std::int64_t Pumps() const { return pumps_; }
   double VirtualSeconds() const { return static_cast<double>(now_ns_) / 1e9; }
-  const HeadlessOptions& Options() const { return options_; }
   // Moves the virtual clock on, as time passing outside the game would.
   void Advance(double seconds);
 

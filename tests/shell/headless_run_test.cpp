@@ -154,6 +154,15 @@ TEST(HeadlessRun, AFrameBudgetEndsARunThatKeepsDrawing) {
   EXPECT_NE(result.errors.find("on screen \"logo\""), std::string::npos) << result.errors;
 }
 
+TEST(HeadlessRun, AClosedWindowEndsTheRunWithZero) {
+  Installation game;
+  const fs::path script = game.Gmdat().parent_path() / "close.txt";
+  std::ofstream(script) << "after frame 400: quit\n";
+  const RunResult result = game.Run(Scripted(script));
+  EXPECT_EQ(result.exit_code, 0) << result.errors;
+  EXPECT_EQ(result.errors, "");
+}
+
 // A failure below the driver shows the player's report, which a headless
 // run writes to stderr, and the run fails its caller.
 TEST(HeadlessRun, TheUnexpectedErrorReportEndsTheRunWithAFailureCode) {
