@@ -36,6 +36,9 @@ class Backend {
   virtual std::int64_t PerformanceFrequency() = 0;
   // Milliseconds since some start, wrapping at 2^32 like the classic tick count.
   virtual std::uint32_t TickCount() = 0;
+  // Seconds since midnight by the local clock, with their fraction. The
+  // headless device counts them on its virtual clock from a fixed time.
+  virtual double SecondsOfDay();
   // Gives up the processor until the counter reaches the value; may return
   // a little early, never much late. The headless device moves its clock.
   virtual void SleepUntil(std::int64_t counter) = 0;

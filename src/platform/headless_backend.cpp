@@ -1,7 +1,13 @@
 #include "platform/headless_backend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <string>
+#include <utility>
+
+#include "platform/png_writer.h"
+#include "util/game_error.h"
 
 namespace kv {
 
@@ -12,17 +18,50 @@ void HeadlessBackend::Advance(double seconds) {
   CheckTime();
 }
 
+namespace {
+
+std::string Seconds(double seconds) {
+  return std::to_string(std::llround(seconds)) + " s";
+}
+
+}  // namespace
+
+HeadlessBackend::FrameHook HeadlessBackend::SetFrameHook(FrameHook hook) {
+  return std::exchange(frame_hook_, std::move(hook));
+}
+
 void HeadlessBackend::CheckTime() {
   if (VirtualSeconds() > options_.max_seconds) {
-    throw HeadlessBudgetExceeded{"virtual time budget of " + std::to_string(options_.max_seconds) +
-                                 " s exceeded after " + std::to_string(frames_) + " frames"};
+    throw HeadlessBudgetExceeded{HeadlessBudget::kSeconds,
+                                 "virtual time budget of " + Seconds(options_.max_seconds) +
+                                     " exceeded after " + std::to_string(frames_) + " frames"};
   }
+}
+
+void HeadlessBackend::CheckIdle() {
+  if (options_.max_idle_seconds <= 0 || !script_.empty()) return;
+  const double idle = static_cast<double>(now_ns_ - last_line_ns_) / 1e9;
+  if (idle <= options_.max_idle_seconds) return;
+  throw HeadlessBudgetExceeded{HeadlessBudget::kIdle,
+                               "the input script ran out " + Seconds(idle) +
+                                   " ago and the game still waits for input, at frame " +
+                                   std::to_string(frames_)};
+}
+
+void HeadlessBackend::SaveShot(const std::string& path) {
+  std::filesystem::path file(path);
+  if (file.is_relative() && !options_.shot_folder.empty()) file = options_.shot_folder / file;
+  if (last_frame_.empty()) {
+    throw GameError(Failure::InvalidCall, "No frame presented yet to save as " + file.string());
+  }
+  WritePngFile(last_frame_, file);
 }
 
 void HeadlessBackend::PumpEvents(const EventHandler& handler) {
   if (++pumps_ > options_.max_pumps) {
-    throw HeadlessBudgetExceeded{"event pass budget of " + std::to_string(options_.max_pumps) +
-                                 " exceeded after " + std::to_string(frames_) + " frames"};
+    throw HeadlessBudgetExceeded{HeadlessBudget::kEventPasses,
+                                 "event pass budget of " + std::to_string(options_.max_pumps) +
+                                     " exceeded after " + std::to_string(frames_) + " frames"};
   }
   now_ns_ += options_.pump_cost_ns;
   CheckTime();
@@ -31,17 +70,24 @@ void HeadlessBackend::PumpEvents(const EventHandler& handler) {
     pending_.erase(pending_.begin());
     handler(e);
   }
-  script_.Deliver(frames_, now_ns_ / 1000000, [&](const InputEvent& e) {
-    if (window_.Apply(e)) handler(e);
-  });
+  const int lines = script_.Deliver(
+      frames_, now_ns_ / 1000000,
+      [&](const InputEvent& e) {
+        if (window_.Apply(e)) handler(e);
+      },
+      [&](const std::string& path) { SaveShot(path); });
+  if (lines > 0) last_line_ns_ = now_ns_;
+  CheckIdle();
 }
 
 void HeadlessBackend::Present(const Surface& frame) {
   if (++frames_ > options_.max_frames) {
-    throw HeadlessBudgetExceeded{"frame budget of " + std::to_string(options_.max_frames) +
-                                 " exceeded"};
+    throw HeadlessBudgetExceeded{
+        HeadlessBudget::kFrames,
+        "frame budget of " + std::to_string(options_.max_frames) + " exceeded"};
   }
   last_frame_ = frame;
+  if (frame_hook_) frame_hook_(*this);
 }
 
 // Each look at the clock takes a nanosecond, so that a loop spinning on the
@@ -52,6 +98,10 @@ std::int64_t HeadlessBackend::PerformanceCounter() {
 
 std::uint32_t HeadlessBackend::TickCount() {
   return options_.start_tick + static_cast<std::uint32_t>(now_ns_ / 1000000);
+}
+
+double HeadlessBackend::SecondsOfDay() {
+  return std::fmod(options_.start_of_day + VirtualSeconds(), 24.0 * 3600);
 }
 
 void HeadlessBackend::SleepUntil(std::int64_t counter) {
@@ -84,6 +134,11 @@ bool HeadlessBackend::ShowDesktopDisplay() {
 }
 
 void HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request) {
+  if (options_.echo_messages) {
+    std::string text = request.text;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::cerr << "[message box] " << request.title << "\n" << text << "\n";
+  }
   messages_.push_back(request);
 }
 

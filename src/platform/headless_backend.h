@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,11 +12,20 @@
 
 namespace kv {
 
-// Raised by the headless device when a run goes past its budget of frames,
-// virtual seconds or event passes: a loop that never ends fails its test
-// instead of hanging. Like QuitRequested it does not derive from
+// The budgets of a headless run.
+enum class HeadlessBudget {
+  kFrames,       // HeadlessOptions::max_frames
+  kSeconds,      // max_seconds of virtual time
+  kEventPasses,  // max_pumps
+  kIdle,         // max_idle_seconds after the input script ran out
+};
+
+// Raised by the headless device when a run goes past one of its budgets: a
+// loop that never ends, or a script that lost its place, fails its test or
+// run instead of hanging. Like QuitRequested it does not derive from
 // std::exception, so no catch-all for failures swallows it.
 struct HeadlessBudgetExceeded {
+  HeadlessBudget budget = HeadlessBudget::kFrames;
   std::string what;
 };
 
@@ -22,22 +33,43 @@ struct HeadlessOptions {
   std::int64_t max_frames = 100000;
   double max_seconds = 3600;  // virtual time
   std::int64_t max_pumps = 2000000;
+  // Virtual seconds the game may go on after the input script delivered its
+  // last line (or had none) before the run ends; 0: no limit. A scripted run
+  // has nobody else to give input, so a game still running by then waits for
+  // input the script lost its place to give.
+  double max_idle_seconds = 0;
   // The tick count at virtual time 0. A machine that has been up for a while:
   // the first key press must not fall within 15 ms of LastKeyTime 0.
   std::uint32_t start_tick = 10000000;
+  // The local time of day at virtual time 0, in seconds since midnight.
+  double start_of_day = 12 * 3600;
   int desktop_width = 1920;
   int desktop_height = 1080;
   bool refuse_display_modes = false;  // every ShowGameDisplay fails
   // Virtual time one pass of event processing takes, so that a loop that
   // only processes events until something ends (a jingle) moves on.
   std::int64_t pump_cost_ns = 10000;
+  // Where the script's relative shot names are saved; empty: the working folder.
+  std::filesystem::path shot_folder = {};
+  // Message boxes are written to stderr as well as kept: a run of the real
+  // program has no one to read them otherwise.
+  bool echo_messages = false;
 };
 
-// A device without a window, for tests: no sleeping (waits move a virtual
-// clock), scripted input, and the last presented frame kept for inspection.
+// A device without a window, for tests, tools and headless runs of the real
+// program: no sleeping (waits move a virtual clock), scripted input, and the
+// last presented frame kept for inspection.
 class HeadlessBackend : public Backend {
  public:
+  // Called after every presented frame, before the next event pass: it may
+  // look at LastFrame() and the clock, read whatever game state it holds a
+  // reference to (without changing it), and queue input through Script().
+  using FrameHook = std::function<void(HeadlessBackend&)>;
+
   explicit HeadlessBackend(const HeadlessOptions& options = {});
+
+  // Sets the hook (an empty one removes it) and returns the one it replaces.
+  FrameHook SetFrameHook(FrameHook hook);
 
   // Input to deliver, by presented-frame number (see InputScript).
   InputScript& Script() { return script_; }
@@ -61,6 +93,7 @@ class HeadlessBackend : public Backend {
   std::int64_t PerformanceCounter() override;
   std::int64_t PerformanceFrequency() override { return 1000000000; }
   std::uint32_t TickCount() override;
+  double SecondsOfDay() override;
   void SleepUntil(std::int64_t counter) override;
   std::int64_t SpinMargin() override { return 0; }
   bool IsForeground() override { return window_.IsForeground(); }
@@ -78,6 +111,8 @@ class HeadlessBackend : public Backend {
 
  private:
   void CheckTime();
+  void CheckIdle();
+  void SaveShot(const std::string& path);
 
   HeadlessOptions options_;
   InputScript script_;
@@ -86,6 +121,8 @@ class HeadlessBackend : public Backend {
   std::int64_t now_ns_ = 0;
   std::int64_t frames_ = 0;
   std::int64_t pumps_ = 0;
+  std::int64_t last_line_ns_ = 0;  // when the script last delivered a line
+  FrameHook frame_hook_;
   WindowState window_;
   bool hidden_ = false;
   bool pointer_shown_ = true;

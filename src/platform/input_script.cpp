@@ -24,7 +24,11 @@ bool KeyTypesItself(int vk) {
 }  // namespace
 
 void InputScript::Add(std::int64_t after_frame, const InputEvent& event, std::int64_t delay_ms) {
-  entries_.push_back(Entry{after_frame, delay_ms, event});
+  Entry entry;
+  entry.after_frame = after_frame;
+  entry.delay_ms = delay_ms;
+  entry.event = event;
+  entries_.push_back(entry);
 }
 
 void InputScript::AddKey(std::int64_t after_frame, int virtual_key, std::int64_t delay_ms) {
@@ -62,34 +66,64 @@ void InputScript::Parse(const std::string& text, const std::string& source) {
                       source + " line " + std::to_string(number) + ": " + why + ": " + line);
     };
 
+    // "500ms" or "500 ms" after the sign, if any, was taken off.
+    auto milliseconds = [&](std::istringstream& in, std::string word) {
+      std::int64_t ms = 0;
+      std::size_t used = 0;
+      try {
+        ms = std::stoll(word, &used);
+      } catch (const std::exception&) {
+        fail("expected 'M ms'");
+      }
+      std::string unit = word.substr(used);
+      if (unit.empty()) in >> unit;
+      if (unit != "ms" || ms < 0) fail("expected 'M ms'");
+      return ms;
+    };
+
+    {
+      std::istringstream wait(line);
+      std::string word;
+      wait >> word;
+      if (word == "wait") {
+        std::string amount;
+        wait >> amount;
+        Entry entry;
+        entry.action = Action::kWait;
+        entry.frames_relative = true;
+        entry.delay_ms = milliseconds(wait, amount);
+        Add(entry);
+        continue;
+      }
+    }
+
     const auto colon = line.find(':');
     if (colon == std::string::npos) fail("missing ':'");
     std::istringstream when(line.substr(0, colon));
-    std::string after, frame_word, delay;
+    std::string after, frame_word, frame_text, delay;
+    when >> after >> frame_word >> frame_text;
+    const bool relative = !frame_text.empty() && frame_text[0] == '+';
     std::int64_t frame = -1;
-    when >> after >> frame_word >> frame;
-    if (after != "after" || frame_word != "frame" || when.fail() || frame < 0) {
-      fail("expected 'after frame N'");
+    try {
+      std::size_t used = 0;
+      frame = std::stoll(frame_text.substr(relative ? 1 : 0), &used);
+      if (used + (relative ? 1 : 0) != frame_text.size()) frame = -1;
+    } catch (const std::exception&) {
+      frame = -1;
+    }
+    if (after != "after" || frame_word != "frame" || frame < 0) {
+      fail("expected 'after frame N' or 'after frame +N'");
     }
     std::int64_t delay_ms = 0;
     if (when >> delay) {
-      // "+500ms" or "+500 ms"
-      std::string unit;
       if (delay.size() < 2 || delay[0] != '+') fail("expected '+M ms'");
-      std::size_t used = 0;
-      try {
-        delay_ms = std::stoll(delay.substr(1), &used);
-      } catch (const std::exception&) {
-        fail("expected '+M ms'");
-      }
-      unit = delay.substr(1 + used);
-      if (unit.empty()) when >> unit;
-      if (unit != "ms" || delay_ms < 0) fail("expected '+M ms'");
+      delay_ms = milliseconds(when, delay.substr(1));
     }
 
     std::istringstream what(line.substr(colon + 1));
     std::string command;
     what >> command;
+    const std::size_t first_entry = entries_.size();
     auto number_arg = [&]() {
       long long v = 0;
       if (!(what >> v)) fail("missing number");
@@ -149,8 +183,25 @@ void InputScript::Parse(const std::string& text, const std::string& source) {
       Add(frame, Make(Kind::FocusGained), delay_ms);
     } else if (command == "quit") {
       Add(frame, Make(Kind::Quit), delay_ms);
+    } else if (command == "shot") {
+      std::string path;
+      std::getline(what >> std::ws, path);
+      while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.pop_back();
+      if (path.empty()) fail("expected a file name");
+      Entry entry;
+      entry.after_frame = frame;
+      entry.delay_ms = delay_ms;
+      entry.action = Action::kShot;
+      entry.shot_path = path;
+      Add(entry);
     } else {
       fail("unknown command '" + command + "'");
+    }
+    // The events of one line come together: only the first waits, the rest
+    // follow at once.
+    for (std::size_t i = first_entry; i < entries_.size(); ++i) {
+      entries_[i].frames_relative = relative;
+      if (relative && i > first_entry) entries_[i].after_frame = 0;
     }
   }
 }
@@ -163,21 +214,32 @@ void InputScript::LoadFile(const std::string& path) {
   Parse(text.str(), path);
 }
 
-void InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
-                          const std::function<void(const InputEvent&)>& deliver) {
+int InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
+                         const std::function<void(const InputEvent&)>& deliver,
+                         const ShotHandler& shoot) {
+  int delivered = 0;
   while (!entries_.empty()) {
     const Entry& head = entries_.front();
-    if (frames_presented < head.after_frame) return;
+    const std::int64_t due_frame =
+        head.frames_relative ? last_delivered_frame_ + head.after_frame : head.after_frame;
+    if (frames_presented < due_frame) break;
     if (!head_armed_) {
       head_armed_ = true;
       head_armed_at_ms_ = now_ms;
     }
-    if (now_ms < head_armed_at_ms_ + head.delay_ms) return;
-    const InputEvent event = head.event;
+    if (now_ms < head_armed_at_ms_ + head.delay_ms) break;
+    const Entry entry = head;
     entries_.pop_front();
     head_armed_ = false;
-    deliver(event);
+    last_delivered_frame_ = frames_presented;
+    ++delivered;
+    if (entry.action == Action::kEvent) {
+      deliver(entry.event);
+    } else if (entry.action == Action::kShot && shoot) {
+      shoot(entry.shot_path);
+    }
   }
+  return delivered;
 }
 
 bool WindowState::Apply(const InputEvent& event) {

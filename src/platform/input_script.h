@@ -15,15 +15,20 @@ namespace kv {
 // the file named by KV_INPUT_SCRIPT, so that it can be driven (and told to
 // quit) without anyone at the keyboard.
 //
-// The file has one event a line; blank lines and lines starting with # are
+// The file has one command a line; blank lines and lines starting with # are
 // skipped:
 //
 //   after frame N [+M ms]: COMMAND
+//   after frame +N [+M ms]: COMMAND
+//   wait M ms
 //
-// The event comes at the first event pump after frame N was presented, and M
-// milliseconds later when "+M ms" is given (counted from the moment the
-// previous line was delivered, when that was later). Lines are delivered in
-// their order. Commands:
+// The command comes at the first event pump after frame N was presented, and
+// M milliseconds later when "+M ms" is given (counted from the moment the
+// previous line was delivered, when that was later). "frame +N" counts N
+// frames from the frame at which the previous line was delivered, so a
+// script can say "the next frame" without knowing where it is. "wait M ms"
+// is a line without an event: the following line comes M milliseconds later
+// at the earliest. Lines are delivered in their order. Commands:
 //
 //   key VK              a key press (virtual-key code, 13 Enter, 27 Escape ...);
 //                       Enter, Backspace and Escape also type their character
@@ -36,8 +41,14 @@ namespace kv {
 //   minimise / restore  the window is minimised / restored
 //   focus-lost / focus-gained
 //   quit                the window is closed
+//   shot FILE.png       the frame presented last is saved as a 640 x 480 PNG; a
+//                       relative name is taken from the folder the program was
+//                       started in (headless runs only; the window ignores it)
 //
 // Example:  after frame 30: key 27
+//           after frame +1: char 'b'
+//           wait 500 ms
+//           after frame +0: shot title.png
 // What a device without a real window to ask keeps of the window: the keys a
 // script holds down, minimised and focus. Both devices read scripted events
 // through it, and the SDL window its real focus and minimise events too.
@@ -54,14 +65,20 @@ struct WindowState {
 
 class InputScript {
  public:
+  enum class Action { kEvent, kShot, kWait };
   struct Entry {
     std::int64_t after_frame = 0;
+    bool frames_relative = false;  // after_frame counts from the previous line's frame
     std::int64_t delay_ms = 0;
+    Action action = Action::kEvent;
     InputEvent event;
+    std::string shot_path;
   };
+  using ShotHandler = std::function<void(const std::string& path)>;
 
   // Adds one event, or the events of one command line ("key 13" gives a key
   // press and a typed character).
+  void Add(const Entry& entry) { entries_.push_back(entry); }
   void Add(std::int64_t after_frame, const InputEvent& event, std::int64_t delay_ms = 0);
   void AddKey(std::int64_t after_frame, int virtual_key, std::int64_t delay_ms = 0);
   void AddChar(std::int64_t after_frame, int character, std::int64_t delay_ms = 0);
@@ -74,15 +91,17 @@ class InputScript {
   // Reads a script file; a missing file is a GameError naming it.
   void LoadFile(const std::string& path);
 
-  // Hands over every entry that is due, in order.
-  void Deliver(std::int64_t frames_presented, std::int64_t now_ms,
-               const std::function<void(const InputEvent&)>& deliver);
+  // Hands over every entry that is due, in order: events to `deliver`, shots
+  // to `shoot` (dropped when it is empty). Returns how many lines were due.
+  int Deliver(std::int64_t frames_presented, std::int64_t now_ms,
+              const std::function<void(const InputEvent&)>& deliver, const ShotHandler& shoot = {});
 
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
 
  private:
   std::deque<Entry> entries_;
+  std::int64_t last_delivered_frame_ = 0;
   bool head_armed_ = false;
   std::int64_t head_armed_at_ms_ = 0;
 };

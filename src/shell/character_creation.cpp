@@ -152,6 +152,7 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
 ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
   Platform& p = game.platform;
   InputState& in = p.Input;
+  game.ui.ScreenName = "character creation";
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);

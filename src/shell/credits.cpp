@@ -44,6 +44,7 @@ std::string CreditsText(const std::vector<std::string>& lines) {
 
 void ShowCredits(Game& game) {
   Platform& p = game.platform;
+  game.ui.ScreenName = "credits";
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
   const int background = game.dice.RollDice(2, 1);

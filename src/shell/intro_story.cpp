@@ -287,6 +287,7 @@ void PlayIntroStory(Game& game, FrontEnd& front) {
     if (!line.empty() && line.front() == '[') {
       scene = SceneNumberOf(line);
       if (scene == kLastScene) break;
+      game.ui.ScreenName = "intro story, scene " + std::to_string(scene);
       story.Heading(scene);
       // The line after a heading is always text, even one starting with "[".
       if (!read(line)) break;

@@ -132,6 +132,7 @@ std::string TileKeyListFromLines(const std::vector<std::string>& lines) {
 
 void LoadGameData(Game& game) {
   Platform& p = game.platform;
+  game.ui.ScreenName = "loading";
   ModelState& model = game.model;
   // Decoding the sheets (the town tiles above all) is most of the loading's
   // work; it runs on a worker while the steps before them run here.

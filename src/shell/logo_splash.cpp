@@ -108,6 +108,7 @@ void DrawLogo(Game& game, const Splash& s) {
 
 void ShowLogoSplash(Game& game) {
   Platform& p = game.platform;
+  game.ui.ScreenName = "logo";
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
   ClearHotRegions(p.Input);
   Splash s;

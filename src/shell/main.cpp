@@ -5,8 +5,8 @@
 
 #include "platform/display_mode.h"
 #include "platform/program_end.h"
-#include "platform/sdl_backend.h"
 #include "platform/single_instance.h"
+#include "shell/run_options.h"
 #include "shell/startup.h"
 #include "ui/game.h"
 #include "util/game_error.h"
@@ -26,8 +26,10 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 
 int main(int /*argc*/, char** argv) {
   using namespace kv;
-  const std::filesystem::path folder = ProgramFolder(argv[0]);
   std::error_code ec;
+  // Paths a developer gives (an input script, shots) are taken from here.
+  const std::filesystem::path started_in = std::filesystem::current_path(ec);
+  const std::filesystem::path folder = ProgramFolder(argv[0]);
   std::filesystem::current_path(folder, ec);
   if (ec) {
     std::cerr << "kibbix-viduzir: cannot enter " << folder << ": " << ec.message() << '\n';
@@ -39,16 +41,21 @@ int main(int /*argc*/, char** argv) {
   if (!lock.Acquire(folder / "gmdat")) return 0;
 
   try {
-    Game game(MakeSdlBackend(SdlBackendOptions::FromEnvironment()));
+    const RunOptions run = ReadRunOptions(started_in);
+    Game game(MakeRunBackend(run));
+    int code = 0;
     try {
-      StartUp(game);
+      StartUp(game, run.seed);
+      TraceScreens(game, run);
       Activate(game);
     } catch (const QuitRequested&) {
       // The window was closed: nothing is lost that a quit from the menu
       // would have kept.
+    } catch (const HeadlessBudgetExceeded& stop) {
+      code = ReportHeadlessStop(game, stop);
     }
     if (game.platform.DevicesOpen) ShutdownDirectX(game.platform);
-    return 0;
+    return code;
   } catch (const ProgramExit& exit) {
     return exit.code;
   } catch (const GameError& error) {

@@ -75,6 +75,7 @@ class MainMenu {
   }
 
   void MainMenuStep() {
+    game_.ui.ScreenName = "main menu";
     auto& text = game_.ui.Menu.MenuText;
     text[1] = "Career";
     text[2] = "Options";
@@ -98,6 +99,7 @@ class MainMenu {
   }
 
   void CareersStep() {
+    game_.ui.ScreenName = "career slots";
     auto& text = game_.ui.Menu.MenuText;
     auto& help = game_.ui.Menu.MenuHelp;
     for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
@@ -172,6 +174,7 @@ class MainMenu {
   }
 
   void ExtrasStep() {
+    game_.ui.ScreenName = "options";
     auto& text = game_.ui.Menu.MenuText;
     text[1] = "Credits";
     text[2] = "Soundtrack";

@@ -57,6 +57,9 @@ void RunProgram(Game& game, FrontEnd& front) {
 
 void RunProgram(Game& game) {
   FrontEnd front;
+  // The device's clock of the day: the real one, or the headless run's
+  // virtual one, so that a scripted run blinks the same way every time.
+  front.SecondsOfDay = [&game] { return game.platform.Device->SecondsOfDay(); };
   RunProgram(game, front);
 }
 

@@ -329,6 +329,7 @@ std::vector<std::string> TrackListEntries(const std::vector<std::string>& lines)
 
 void ShowSoundtrackPlayer(Game& game) {
   Platform& p = game.platform;
+  game.ui.ScreenName = "soundtrack player";
   InputState& in = p.Input;
   Player pl(TrackListEntries(ReadTextLines(game.data.Resolve("gmdat\\str\\music.dat"))));
   pl.last_check = p.Device->TickCount();

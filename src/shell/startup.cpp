@@ -18,10 +18,14 @@ unsigned SecondsSinceMidnight() {
   return static_cast<unsigned>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-void StartUp(Game& game) {
+void SeedRun(Game& game, std::uint32_t seed) {
+  game.dice.Seed(seed);
+}
+
+void StartUp(Game& game, std::optional<std::uint32_t> seed) {
   Platform& p = game.platform;
   // A run's whole random sequence follows from this one number.
-  game.dice.Seed(SecondsSinceMidnight());
+  SeedRun(game, seed.value_or(SecondsSinceMidnight()));
   p.ScreenWidth = 640;
   p.ScreenHeight = 480;
   p.Device->DesktopSize(p.DesktopWidth, p.DesktopHeight);

@@ -41,6 +41,7 @@ struct Blink {
 
 void StartTitle(Game& game) {
   Platform& p = game.platform;
+  game.ui.ScreenName = "title";
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
   PlayMusic(game, "gmdat\\thm\\41.dat", false);
   PlayGrowl(game);

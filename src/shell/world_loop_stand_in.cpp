@@ -14,6 +14,7 @@ namespace kv {
 
 void RunWorldLoopStandIn(Game& game, FrontEnd& front) {
   Platform& p = game.platform;
+  game.ui.ScreenName = "world (not open yet)";
   ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
   // As the world's own save does: whole seconds since the career went into
   // play, then the clock starts again.

@@ -56,6 +56,11 @@ struct UiState {
 
   MenuList Menu;
 
+  // The screen on show, in a few words ("title", "career slots"): the
+  // message of a headless run that stops names it, and tools watching the
+  // frames read it.
+  std::string ScreenName;
+
   // The 640 x 480 black-and-white curtain mask of the curtain wipe.
   Surface BlackoutScreens;
   // Portrait sheet of the speech box: 100 x 100 portraits in 101-pixel cells,

@@ -62,9 +62,46 @@ TEST(InputScriptTest, LinesBecomeTimedEvents) {
   EXPECT_TRUE(s.empty());
 }
 
+// "frame +N" counts from the frame the previous line came at, "wait" holds
+// the next line back, and a shot goes to its own handler in its turn.
+TEST(InputScriptTest, RelativeFramesWaitsAndShotsKeepTheirPlaceInLine) {
+  InputScript s;
+  s.Parse(
+      "after frame 10: key 13\n"
+      "after frame +1: char 'a'\n"
+      "wait 500 ms\n"
+      "after frame +2: shot out/name entry.png  \n"
+      "after frame +0: click left 3 4\n",
+      "test.script");
+  std::vector<std::string> order;
+  const auto run = [&](std::int64_t frames, std::int64_t now_ms) {
+    return s.Deliver(
+        frames, now_ms,
+        [&](const InputEvent& e) { order.push_back("event " + std::to_string(e.key)); },
+        [&](const std::string& path) { order.push_back("shot " + path); });
+  };
+
+  EXPECT_EQ(run(12, 0), 2) << "Enter's press and its character";
+  EXPECT_EQ(run(12, 0), 0) << "the next frame counts from frame 12";
+  EXPECT_EQ(run(13, 100), 1) << "the character; the wait starts with it";
+  EXPECT_EQ(run(20, 599), 0);
+  EXPECT_EQ(run(20, 600), 1) << "the wait is over, the shot waits two frames more";
+  EXPECT_EQ(run(21, 700), 0);
+  EXPECT_EQ(run(22, 700), 3) << "the shot and the click with it";
+  const std::vector<std::string> expected = {
+      "event 13", "event 13", "event 97", "shot out/name entry.png", "event 0", "event 0"};
+  EXPECT_EQ(order, expected);
+  EXPECT_TRUE(s.empty());
+}
+
 TEST(InputScriptTest, BadLinesFailNamingSourceAndLine) {
   const char* bad[] = {"key 13",
                        "after frame x: key 13",
+                       "after frame +x: key 13",
+                       "after frame -1: key 13",
+                       "after frame 1: shot",
+                       "wait 5 s",
+                       "wait ms",
                        "after frame 1: jump",
                        "after frame 1: click up 1 2",
                        "after frame 1 +5s: quit",

@@ -14,6 +14,7 @@
 #include "model/careers_file.h"
 #include "model/settings_file.h"
 #include "platform/audio_recording_backend.h"
+#include "platform/frame_player.h"
 #include "platform/headless_backend.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
@@ -26,19 +27,6 @@
 
 namespace kv::testing {
 
-// The headless device, calling back after every presented frame so that a
-// test can answer what the screen shows, as a player would.
-class DrivenBackend : public HeadlessBackend {
- public:
-  using HeadlessBackend::HeadlessBackend;
-  std::function<void()> on_present;
-
-  void Present(const Surface& frame) override {
-    HeadlessBackend::Present(frame);
-    if (on_present) on_present();
-  }
-};
-
 inline HeadlessOptions FrontEndBudget() {
   HeadlessOptions o;
   o.max_frames = 30000;
@@ -46,75 +34,15 @@ inline HeadlessOptions FrontEndBudget() {
   return o;
 }
 
-// A player at the keyboard: steps run in order, each once its condition holds
-// at a presented frame; the input it gives arrives over the next frames.
-class Player {
- public:
-  explicit Player(DrivenBackend& device) : device_(device) {
-    device_.on_present = [this] { OnFrame(); };
-  }
-  ~Player() { device_.on_present = nullptr; }
-
-  // Once ready() holds, act() runs.
-  void When(std::string what, std::function<bool()> ready, std::function<void()> act) {
-    steps_.push_back({std::move(what), std::move(ready), std::move(act), false});
-  }
-  // Clicks every few frames, away from anything clickable, until ready()
-  // holds; then act() runs. A click moves a story or a message on as Enter
-  // does, while a menu leaves it unanswered.
-  void ClickUntil(
-      std::string what, std::function<bool()> ready, std::function<void()> act = [] {}) {
-    steps_.push_back({std::move(what), std::move(ready), std::move(act), true});
-  }
-
-  // Keys on every other frame from the next one.
-  void Keys(const std::vector<int>& keys) {
-    std::int64_t at = device_.FramesPresented() + 1;
-    for (int vk : keys) {
-      device_.Script().AddKey(at, vk);
-      at += 2;
-    }
-  }
-  // Typed characters, one a frame, after `after` frames.
-  void Type(const std::string& text, int after = 2) {
-    std::int64_t at = device_.FramesPresented() + after;
-    for (char c : text) device_.Script().AddChar(at++, static_cast<unsigned char>(c));
-  }
-
-  bool Finished() const { return steps_.empty(); }
-  std::string Waiting() const { return steps_.empty() ? "nothing" : steps_.front().what; }
-
- private:
-  struct Step {
-    std::string what;
-    std::function<bool()> ready;
-    std::function<void()> act;
-    bool clicking;
-  };
-
-  void OnFrame() {
-    if (steps_.empty()) return;
-    Step& step = steps_.front();
-    if (step.ready()) {
-      Step done = std::move(step);
-      steps_.pop_front();
-      done.act();
-      return;
-    }
-    if (step.clicking && device_.FramesPresented() % 4 == 0)
-      device_.Script().AddClick(device_.FramesPresented() + 1, MouseButton::Left, 2, 2);
-  }
-
-  DrivenBackend& device_;
-  std::deque<Step> steps_;
-};
+// The one per-frame driver of tests, tools and the autoplayer.
+using Player = ScriptedPlayer;
 
 // A game on the headless device over a data folder of its own: the built
 // pictures, sounds and music, a copy of the text tables (tests may change
 // them) and an empty gmdat\sdf. Started up as the program starts.
 struct FrontEndFixture {
   explicit FrontEndFixture(const HeadlessOptions& options = FrontEndBudget())
-      : owned(std::make_unique<DrivenBackend>(options)), device(*owned), game(std::move(owned)) {
+      : owned(std::make_unique<HeadlessBackend>(options)), device(*owned), game(std::move(owned)) {
     namespace fs = std::filesystem;
     const fs::path built(KV_DATA_DIR);
     fs::create_directories(Gmdat());
@@ -129,9 +57,8 @@ struct FrontEndFixture {
     fs::create_directories(Gmdat() / "sdf" / "Map");
     game.data = DataFolder(Gmdat());
     game.ui.RecordSounds = true;
-    StartUp(game);
     // The same run every time.
-    game.dice.Seed(20240601);
+    StartUp(game, 20240601);
     front.SecondsOfDay = [this] { return seconds_of_day + device.VirtualSeconds(); };
     InstallScriptStandIns(game);
   }
@@ -199,8 +126,8 @@ struct FrontEndFixture {
   bool CreationShowing() { return Region(1).Enabled && Region(1).W == 104; }
 
   TempFolder temp;
-  std::unique_ptr<DrivenBackend> owned;
-  DrivenBackend& device;
+  std::unique_ptr<HeadlessBackend> owned;
+  HeadlessBackend& device;
   Game game;
   FrontEnd front;
   double seconds_of_day = 3600;

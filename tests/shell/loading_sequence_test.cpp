@@ -28,7 +28,7 @@ int BarLength(const Surface& frame) {
 }
 
 struct LoadingFixture {
-  LoadingFixture() : owned(std::make_unique<DrivenBackend>(Budget())), device(*owned) {
+  LoadingFixture() : owned(std::make_unique<HeadlessBackend>(Budget())), device(*owned) {
     game = std::make_unique<Game>(std::move(owned));
     game->data = DataFolder(folder.Gmdat());
     StartUp(*game);
@@ -41,26 +41,26 @@ struct LoadingFixture {
   }
 
   LoadingDataFolder folder;
-  std::unique_ptr<DrivenBackend> owned;
-  DrivenBackend& device;
+  std::unique_ptr<HeadlessBackend> owned;
+  HeadlessBackend& device;
   std::unique_ptr<Game> game;
 };
 
 TEST(LoadGameData, ShowsEightyTwoFramesWithTheBarFromEmptyToFull) {
   LoadingFixture f;
   std::vector<int> bars;
-  f.device.on_present = [&] {
+  f.device.SetFrameHook([&](HeadlessBackend&) {
     bars.push_back(BarLength(f.device.LastFrame()));
     // The panel halfway, to be looked at.
     if (bars.size() == 41) {
       std::filesystem::create_directories(KV_TEST_OUTPUT_DIR);
       SavePng(f.device.LastFrame(), std::string(KV_TEST_OUTPUT_DIR) + "/loading_panel.png");
     }
-  };
+  });
   // A key pressed while the panel shows must not reach the logo.
   f.device.Script().AddKey(40, 'A');
   LoadGameData(*f.game);
-  f.device.on_present = nullptr;
+  f.device.SetFrameHook(nullptr);
 
   ASSERT_EQ(bars.size(), 82u);
   EXPECT_EQ(bars.front(), 0);
@@ -144,7 +144,7 @@ TEST(LoadGameData, ABrokenSheetEndsTheLoadingAtItsStepNamingIt) {
     LoadingFixture f;
     f.folder.Write(c.sheet, "not a picture");
     std::size_t frames = 0;
-    f.device.on_present = [&] { ++frames; };
+    f.device.SetFrameHook([&](HeadlessBackend&) { ++frames; });
     try {
       LoadGameData(*f.game);
       ADD_FAILURE() << c.sheet << " loaded";
@@ -153,7 +153,7 @@ TEST(LoadGameData, ABrokenSheetEndsTheLoadingAtItsStepNamingIt) {
       const std::string name = std::filesystem::path(c.sheet).filename().string();
       EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
     }
-    f.device.on_present = nullptr;
+    f.device.SetFrameHook(nullptr);
     EXPECT_EQ(frames, c.frames) << c.sheet;
   }
 }

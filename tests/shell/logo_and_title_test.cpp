@@ -37,12 +37,12 @@ TEST(LogoSplash, UnskippedItShowsItsFramesWithTheSoundsOnCueThenTheCurtains) {
   // The frame on which each sound was first heard, and every blip's frame.
   std::map<std::string, std::int64_t> first_heard;
   std::vector<std::int64_t> blips;
-  f.device.on_present = [&] {
+  f.device.SetFrameHook([&](HeadlessBackend&) {
     for (const std::string& s : {kHowl, kSlash, kAttack, kBite})
       if (!first_heard.count(s) && f.SoundsOf(s) > 0) first_heard[s] = f.device.FramesPresented();
     if (f.SoundsOf(kBlip) > static_cast<int>(blips.size()))
       blips.push_back(f.device.FramesPresented());
-  };
+  });
   ShowLogoSplash(f.game);
 
   EXPECT_EQ(f.device.FramesPresented(), kLogoSplashFrames + wipe_frames);

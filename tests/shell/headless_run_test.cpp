@@ -1,0 +1,178 @@
+// The real program, run as a developer or a test runs it: headless, seeded
+// and scripted, in an installation of its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/careers_file.h"
+#include "platform/plain_png.h"
+#include "shell/character_creation.h"
+#include "shell/run_options.h"
+#include "util/atomic_file.h"
+#include "util/temp_folder.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExampleScript = fs::path(KV_EXAMPLE_SCRIPTS) / "new_career_slot_2.txt";
+
+constexpr const char* kRunVariables[] = {"KV_HEADLESS",     "KV_SEED",         "KV_INPUT_SCRIPT",
+                                         "KV_WINDOWED",     "KV_MAX_FRAMES",   "KV_MAX_SECONDS",
+                                         "KV_IDLE_SECONDS", "KV_TRACE_SCREENS"};
+
+struct RunResult {
+  int exit_code = -1;
+  std::string errors;  // what the program wrote to stderr
+};
+
+// The program file with a data folder beside it, as a player installs it:
+// the built pictures, sounds and texts, and an empty gmdat/sdf for the saved
+// files. Folders of the built data can be left out to break the loading.
+class Installation {
+ public:
+  explicit Installation(const std::vector<std::string>& left_out = {}) {
+    const fs::path program = temp_.path() / "kibbix-viduzir";
+    std::error_code ec;
+    fs::create_hard_link(KV_GAME_PROGRAM, program, ec);
+    if (ec) fs::copy_file(KV_GAME_PROGRAM, program);
+    fs::create_directories(Gmdat() / "sdf");
+    for (const fs::directory_entry& entry : fs::directory_iterator(KV_DATA_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_directory() || name == "sdf") continue;
+      if (std::find(left_out.begin(), left_out.end(), name) != left_out.end()) continue;
+      fs::create_directory_symlink(entry.path(), Gmdat() / name);
+    }
+  }
+
+  fs::path Gmdat() const { return temp_.path() / "gmdat"; }
+  std::vector<std::uint8_t> Saved(const std::string& name) const {
+    return ReadWholeFile(Gmdat() / "sdf" / name);
+  }
+
+  // Runs the program from `started_in` with the variables ("NAME=value").
+  RunResult Run(const std::vector<std::string>& variables, const fs::path& started_in) const {
+    fs::create_directories(started_in);
+    const fs::path errors = temp_.path() / "stderr.txt";
+    // Only the variables given here reach the run, whatever the caller's
+    // environment sets.
+    std::string command = "cd '" + started_in.string() + "' && env";
+    for (const char* name : kRunVariables) command += std::string(" -u ") + name;
+    for (const std::string& v : variables) command += " '" + v + "'";
+    command += " '" + (temp_.path() / "kibbix-viduzir").string() + "' 2> '" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.errors = text.str();
+    return result;
+  }
+  RunResult Run(const std::vector<std::string>& variables) const {
+    return Run(variables, temp_.path() / "started_here");
+  }
+
+ private:
+  TempFolder temp_;
+};
+
+std::vector<std::string> Scripted(const fs::path& script) {
+  return {"KV_HEADLESS=1", "KV_SEED=7", "KV_INPUT_SCRIPT=" + script.string()};
+}
+
+// The example script: a new career in slot 2 named with twelve letters
+// typed a frame apart, its intro story to the end, the main menu again and
+// Quit. Twice, to the same bytes.
+TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
+  const fs::path shots = fs::path(KV_TEST_OUTPUT_DIR) / "headless_run";
+  fs::remove_all(shots);
+  std::vector<std::vector<std::uint8_t>> careers_files;
+  std::vector<std::vector<std::uint8_t>> settings_files;
+  for (int run = 1; run <= 2; ++run) {
+    Installation game;
+    const RunResult result = game.Run(Scripted(kExampleScript), shots / std::to_string(run));
+    ASSERT_EQ(result.exit_code, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    careers_files.push_back(game.Saved("Career.dat"));
+    settings_files.push_back(game.Saved("Config.dat"));
+  }
+  EXPECT_EQ(careers_files[0], careers_files[1]);
+  EXPECT_EQ(settings_files[0], settings_files[1]);
+
+  const CareerRecords careers = DecodeCareersFile(careers_files[0]);
+  ViduzirRecord expected = NewCareerRecord("thistlewaite", kMalePortrait);
+  EXPECT_EQ(careers[2].Name, "Thistlewaite");
+  EXPECT_GT(careers[2].PlayTime, 60) << "the story, over two minutes, counts as play";
+  expected.PlayTime = careers[2].PlayTime;
+  EXPECT_EQ(careers[2], expected);
+  for (int slot : {1, 3, 4}) EXPECT_EQ(careers[slot], FreeCareer()) << slot;
+
+  // The shots: whole frames, each a different screen, the same in both runs.
+  const std::vector<std::string> names = {"title",         "career_slots",    "character_creation",
+                                          "name_entry",    "intro_narration", "intro_edward",
+                                          "world_message", "main_menu"};
+  std::vector<std::vector<std::uint32_t>> pictures;
+  for (const std::string& name : names) {
+    const std::vector<std::uint8_t> first = ReadWholeFile(shots / "1" / (name + ".png"));
+    EXPECT_EQ(first, ReadWholeFile(shots / "2" / (name + ".png"))) << name;
+    const std::optional<Surface> picture = DecodePlainPng(first);
+    ASSERT_TRUE(picture.has_value()) << name;
+    EXPECT_EQ(picture->width(), 640);
+    EXPECT_EQ(picture->height(), 480);
+    for (const auto& earlier : pictures) EXPECT_NE(picture->Pixels(), earlier) << name;
+    pictures.push_back(picture->Pixels());
+  }
+}
+
+TEST(HeadlessRun, AScriptThatStopsEarlyEndsByTheIdleRuleNamingTheScreen) {
+  Installation game;
+  const fs::path script = game.Gmdat().parent_path() / "title_only.txt";
+  std::ofstream(script) << "after frame 370: key 13\n";
+  const RunResult result = game.Run(
+      {"KV_HEADLESS=1", "KV_SEED=7", "KV_IDLE_SECONDS=20", "KV_INPUT_SCRIPT=" + script.string()});
+  EXPECT_EQ(result.exit_code, kExitIdle);
+  EXPECT_NE(result.errors.find("on screen \"main menu\""), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("KV_IDLE_SECONDS"), std::string::npos) << result.errors;
+}
+
+TEST(HeadlessRun, AFrameBudgetEndsARunThatKeepsDrawing) {
+  Installation game;
+  // No script and the default idle limit of minutes: the logo is still on
+  // at frame 200.
+  const RunResult result = game.Run({"KV_HEADLESS=1", "KV_MAX_FRAMES=200"});
+  EXPECT_EQ(result.exit_code, kExitBudgetExceeded);
+  EXPECT_NE(result.errors.find("frame budget of 200"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("on screen \"logo\""), std::string::npos) << result.errors;
+}
+
+TEST(HeadlessRun, AClosedWindowEndsTheRunWithZero) {
+  Installation game;
+  const fs::path script = game.Gmdat().parent_path() / "close.txt";
+  std::ofstream(script) << "after frame 400: quit\n";
+  const RunResult result = game.Run(Scripted(script));
+  EXPECT_EQ(result.exit_code, 0) << result.errors;
+  EXPECT_EQ(result.errors, "");
+}
+
+// A failure below the driver shows the player's report, which a headless
+// run writes to stderr, and the run fails its caller.
+TEST(HeadlessRun, TheUnexpectedErrorReportEndsTheRunWithAFailureCode) {
+  Installation game({"str"});
+  const RunResult result = game.Run({"KV_HEADLESS=1"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.errors.find("Unexpected Error!"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("(#53)"), std::string::npos) << result.errors;
+  EXPECT_FALSE(fs::exists(game.Gmdat() / "sdf" / "Career.dat"));
+}
+
+}  // namespace
+}  // namespace kv::testing
