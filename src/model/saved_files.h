@@ -33,9 +33,13 @@ std::vector<std::uint8_t> ReadSavedFile(const DataFolder& data, std::string_view
 void WriteSavedFile(const DataFolder& data, std::string_view game_path,
                     std::span<const std::uint8_t> bytes);
 
+// Makes the folders of the saved file's game path that are missing.
+void MakeSavedFoldersOf(const DataFolder& data, std::string_view game_path);
+
 // Removes the temporary files that a save cut short by a crash left in
-// gmdat\sdf and gmdat\sdf\Map; the saved files themselves are never
-// touched.
+// gmdat\sdf and gmdat\sdf\Map (those of a commit that was never made
+// included); the saved files themselves are never touched. Run after
+// FinishSavedFilesCommit, holding the single-copy lock.
 void RemoveAbandonedSaveFiles(const DataFolder& data);
 
 }  // namespace kv

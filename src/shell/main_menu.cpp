@@ -172,7 +172,6 @@ class MainMenu {
                   2, 358, 635, 119, QuestionPanel(true));
     if (AskYesNo(game_, 455) == kYes) {
       ClearCareerSlot(game_.model, game_.data, slot);
-      SaveCareers(game_.model, game_.data);
       ShowMessage(game_, "Player " + NumberText(slot) + " Deleted!");
       PlayWidgetSound(game_, ui_sound::kSplut);
     } else {
