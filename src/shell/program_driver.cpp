@@ -19,26 +19,41 @@ namespace {
 // Where a player can turn with a report; the game has no support address of
 // its own.
 constexpr const char* kSupportLine = "the place where you obtained this game";
+// Longer details (a file path deep in a folder, a long value) are cut here,
+// so the box stays on the screen.
+constexpr std::size_t kLongestDetail = 400;
+
+std::string DetailLine(std::string_view detail) {
+  std::string line(detail.substr(0, kLongestDetail));
+  if (detail.size() > kLongestDetail) line += "...";
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return line;
+}
 
 }  // namespace
 
-std::string UnexpectedErrorText(int failure_number) {
+std::string UnexpectedErrorText(int failure_number, std::string_view detail) {
   const std::string br = "\r";
-  return "Oh no! Kibbix Viduzir encountered an error (#" + NumberText(failure_number) +
-         ")! Please report this information to the author (CTRL+C to copy this message) at:" + br +
-         br + kSupportLine + br + br + "Thank you!";
+  std::string text = "Oh no! Kibbix Viduzir encountered an error (#" + NumberText(failure_number) +
+                     ")! Please report this information to the author (CTRL+C to copy this "
+                     "message) at:" +
+                     br + br + kSupportLine + br + br;
+  if (!detail.empty()) text += DetailLine(detail) + br + br;
+  return text + "Thank you!";
 }
 
 void ReportUnexpectedError(Game& game, const GameError& error) {
   Platform& p = game.platform;
-  // The detail (which file, which value) goes where a developer looks; the
-  // player's box keeps the game's own words.
+  // The player's box keeps the game's own words and adds the file or value
+  // at fault, which a report needs; stderr has the same line.
   std::cerr << "kibbix-viduzir: error #" << error.number() << ": " << error.what() << '\n';
   game.audio.StopMusic();
   SetDisplayMode(p, p.DesktopWidth, p.DesktopHeight);
   HideMainWindow(p);
   ShowMouseCursor(p, true);
-  ShowMessageBox(p, "Unexpected Error!", UnexpectedErrorText(error.number()));
+  ShowMessageBox(p, "Unexpected Error!", UnexpectedErrorText(error.number(), error.what()));
   ShutdownDirectX(p);
 }
 

@@ -40,6 +40,23 @@ TEST(UnexpectedErrorReport, TextShowsPlainNumberAndCarriageReturns) {
   EXPECT_NE(UnexpectedErrorText(1000).find("(#1000)!"), std::string::npos);
 }
 
+// The file or value at fault is one line of its own, the game's words kept
+// around it.
+TEST(UnexpectedErrorReport, TheDetailIsOneLineBeforeTheThanks) {
+  const std::string plain = UnexpectedErrorText(75);
+  const std::string text = UnexpectedErrorText(75, "cannot write \"gmdat/sdf/Career.dat\"");
+  const std::string thanks = "\r\rThank you!";
+  EXPECT_EQ(text, plain.substr(0, plain.size() - thanks.size()) +
+                      "\r\rcannot write \"gmdat/sdf/Career.dat\"" + thanks);
+
+  const std::string broken =
+      UnexpectedErrorText(62, "town map \"x\"\nis cut short\r" + std::string(1000, 'z'));
+  EXPECT_EQ(broken.find('\n'), std::string::npos);
+  EXPECT_NE(broken.find("town map \"x\" is cut short "), std::string::npos);
+  EXPECT_LT(broken.size(), plain.size() + 420);
+  EXPECT_EQ(broken.substr(broken.size() - thanks.size()), thanks);
+}
+
 TEST(UnexpectedErrorReport, GivesTheDesktopBackAndShowsTheBox) {
   ShellFixture f;
   StartUp(f.game);
@@ -52,6 +69,7 @@ TEST(UnexpectedErrorReport, GivesTheDesktopBackAndShowsTheBox) {
   ASSERT_EQ(f.device.Messages().size(), 1u);
   EXPECT_EQ(f.device.Messages()[0].title, "Unexpected Error!");
   EXPECT_NE(f.device.Messages()[0].text.find("(#53)!"), std::string::npos);
+  EXPECT_NE(f.device.Messages()[0].text.find("\rgmdat\\pxl\\scr\\Title.dat\r"), std::string::npos);
 }
 
 TEST(RunProgram, AMissingDataFileEndsTheRunThroughTheReport) {
