@@ -1,6 +1,7 @@
 #include "model/careers.h"
 
 #include "model/careers_file.h"
+#include "model/damaged_saves.h"
 #include "model/kennel.h"
 #include "model/saved_files.h"
 #include "model/settings_file.h"
@@ -8,6 +9,9 @@
 namespace kv {
 
 void LoadCareers(ModelState& model, const DataFolder& data) {
+  // Before anything is read from them, and so before the first save.
+  model.KeptAside = KeepDamagedSavesAside(data, DamagedCopyStamp());
+
   const SettingsFile settings = DecodeSettingsFile(ReadSavedFile(data, kConfigFilePath));
   model.GameConfig = EffectiveConfig(settings.config);
 

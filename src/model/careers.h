@@ -12,7 +12,9 @@ namespace kv {
 // ("(EMPTY)"): so a first start (no careers file, or an empty one) gives
 // four free slots. Loading never deletes a file: a lost or emptied settings
 // file costs the settings, never a career. What a crash during a save can
-// leave behind is tidied before, by RecoverInterruptedSaves.
+// leave behind is tidied before, by RecoverInterruptedSaves. A saved file
+// that does not read back whole is kept aside first (see
+// KeepDamagedSavesAside; the copies are listed in model.KeptAside).
 void LoadCareers(ModelState& model, const DataFolder& data);
 
 // Writes the settings and career slots 1..4 in one commit, so a crash leaves

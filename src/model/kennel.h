@@ -17,9 +17,10 @@ void SaveKennel(const DataFolder& data, const KennelContents& kennel);
 
 // Older versions rewrote the kennel into Temp.dat, deleted Kennel.dat and
 // then renamed Temp.dat; a crash between the two left no kennel. Run at
-// start: a complete Temp.dat beside a missing or empty Kennel.dat becomes
-// the kennel; a Temp.dat beside a kennel that holds data is a rewrite that
-// never took effect and is removed.
+// start: a Temp.dat that reads back as a whole kennel file, beside a missing
+// or empty Kennel.dat, becomes the kennel; a Temp.dat beside a kennel that
+// holds data is a rewrite that never took effect and is removed. Any other
+// Temp.dat is left for KeepDamagedSavesAside.
 void RecoverKennelFile(const DataFolder& data);
 
 // The number of the owner's kennelled kibbix; owner 0 counts every entry.

@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "model/damaged_saves.h"
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
 #include "shell/script_stand_ins.h"
 #include "shell/update_check.h"
+#include "ui/dialogs.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
@@ -30,6 +32,13 @@ std::string DetailLine(std::string_view detail) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return line;
+}
+
+// Once, after loading: the damaged saved files loading kept aside, and where.
+void TellOfKeptAsideFiles(Game& game) {
+  if (game.model.KeptAside.empty()) return;
+  ShowMessage(game, KeptAsideMessage(game.model.KeptAside));
+  game.model.KeptAside.clear();
 }
 
 }  // namespace
@@ -61,6 +70,7 @@ void RunProgram(Game& game, FrontEnd& front) {
   try {
     InstallScriptStandIns(game);
     LoadGameData(game);
+    TellOfKeptAsideFiles(game);
     if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
     game.model.CurrentSlot = 0;
     RunFrontEnd(game, front);

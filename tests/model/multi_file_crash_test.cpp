@@ -318,6 +318,8 @@ TEST(MultiFileCrash, RandomKillsOfGameLikeSequencesLoseAndDoubleNothing) {
   StartAllCareers(folder.data());
   CrossFileFaults total;
   int stopped_by_itself = 0;
+  int commits_finished = 0;  // killed after the record: finished at start
+  int commits_dropped = 0;   // killed before it: its temporary files removed
   for (int kill_number = 0; kill_number < kills; ++kill_number) {
     const int first = first_step(random);
     const pid_t child = fork();
@@ -336,14 +338,20 @@ TEST(MultiFileCrash, RandomKillsOfGameLikeSequencesLoseAndDoubleNothing) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFSIGNALED(status)) ++stopped_by_itself;
+    if (folder.Has(std::string(kCommitRecordName))) {
+      ++commits_finished;
+    } else if (CountLeftBehind(folder) > 0) {
+      ++commits_dropped;
+    }
 
     const ModelState loaded = StartAsTheGame(folder);
     total += CheckAcrossFiles(folder, loaded);
   }
   EXPECT_EQ(stopped_by_itself, 0);
   EXPECT_EQ(total.Total(), 0) << total;
-  std::cout << "multi-file crash safety: " << kills << " kills (seed " << seed << "): " << total
-            << '\n';
+  std::cout << "multi-file crash safety: " << kills << " kills (seed " << seed << "), "
+            << commits_finished << " commits finished at start, " << commits_dropped
+            << " dropped: " << total << '\n';
   RecordProperty("kills", kills);
   RecordProperty("kibbix_lost", total.kibbix_lost);
   RecordProperty("kibbix_doubled", total.kibbix_doubled);
