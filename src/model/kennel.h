@@ -10,7 +10,10 @@ namespace kv {
 
 // The kennel club's file, gmdat\sdf\Kennel.dat (see kennel_file.h). Every
 // change rewrites the whole file in one atomic replacement, so a crash
-// leaves the kennel as it was before or after the change.
+// leaves the kennel as it was before or after the change. These change the
+// kennel alone: a kibbix (or coins) moving between a career and the kennel
+// changes the careers too, and goes through kennel_moves.h or a
+// SavedFilesCommit, so that both files change together.
 
 KennelContents LoadKennel(const DataFolder& data);
 void SaveKennel(const DataFolder& data, const KennelContents& kennel);
