@@ -8,8 +8,8 @@ namespace kv {
 
 bool RecoverInterruptedSaves(const DataFolder& data, const FolderLock& lock) {
   if (!lock.Holds(data.root())) return false;
-  FinishSavedFilesCommit(data);
-  RemoveAbandonedSaveFiles(data);
+  FinishSavedFilesCommit(data, lock);
+  RemoveAbandonedSaveFiles(data, lock);
   RecoverKennelFile(data);
   return true;
 }

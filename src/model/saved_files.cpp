@@ -58,7 +58,8 @@ void WriteSavedFile(const DataFolder& data, std::string_view game_path,
   WriteFileAtomically(data.ResolveForWrite(game_path), bytes);
 }
 
-void RemoveAbandonedSaveFiles(const DataFolder& data) {
+void RemoveAbandonedSaveFiles(const DataFolder& data, const FolderLock& lock) {
+  if (!lock.Holds(data.root())) return;
   for (const std::string_view folder_path : {kSavedFolderPath, kSavedTownFolderPath}) {
     if (!data.Exists(folder_path)) continue;
     std::error_code error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "util/data_path.h"
+#include "util/folder_lock.h"
 
 namespace kv {
 
@@ -38,8 +39,9 @@ void MakeSavedFoldersOf(const DataFolder& data, std::string_view game_path);
 
 // Removes the temporary files that a save cut short by a crash left in
 // gmdat\sdf and gmdat\sdf\Map (those of a commit that was never made
-// included); the saved files themselves are never touched. Run after
-// FinishSavedFilesCommit, holding the single-copy lock.
-void RemoveAbandonedSaveFiles(const DataFolder& data);
+// included); the saved files themselves are never touched. They may be
+// another running copy's save in progress: nothing is removed unless the
+// lock given is the data folder's own. Run after FinishSavedFilesCommit.
+void RemoveAbandonedSaveFiles(const DataFolder& data, const FolderLock& lock);
 
 }  // namespace kv

@@ -31,8 +31,8 @@ void SavedFilesCommit::Run(const FileCommitHook& before_step) {
   commit_.Run(before_step);
 }
 
-bool FinishSavedFilesCommit(const DataFolder& data) {
-  if (!data.Exists(kCommitRecordPath)) return false;
+bool FinishSavedFilesCommit(const DataFolder& data, const FolderLock& lock) {
+  if (!lock.Holds(data.root()) || !data.Exists(kCommitRecordPath)) return false;
   return FinishFileCommit(data.Resolve(kCommitRecordPath));
 }
 

@@ -6,6 +6,7 @@
 
 #include "util/data_path.h"
 #include "util/file_commit.h"
+#include "util/folder_lock.h"
 
 namespace kv {
 
@@ -36,9 +37,10 @@ class SavedFilesCommit {
   FileCommit commit_;
 };
 
-// Start-up, holding the single-copy lock and before any saved file is read:
-// finishes a commit that a crash cut short after it was made. Returns
-// whether there was one.
-bool FinishSavedFilesCommit(const DataFolder& data);
+// Start-up, before any saved file is read: finishes a commit that a crash
+// cut short after it was made. Nothing is done unless the lock given is the
+// data folder's own (a commit may be another running copy's, in
+// progress). Returns whether a commit was finished.
+bool FinishSavedFilesCommit(const DataFolder& data, const FolderLock& lock);
 
 }  // namespace kv

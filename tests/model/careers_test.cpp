@@ -201,6 +201,11 @@ TEST(Careers, StartClearsWhatACrashedSaveLeftBehindOnlyUnderTheLock) {
                                               "Map/.3.dat.Q1w2E3", ".Pending.commit.x1Y2z3"};
   for (const std::string& name : abandoned) folder.Write(name, {1, 2, 3});
   folder.Write("Notes.txt", {5});  // not the game's: left alone
+  // A commit made but not carried out: its new kennel waits beside the old.
+  folder.Write("Kennel.dat", {4});
+  folder.Write(".Kennel.dat.R0ll4d", {7});
+  const std::string record = "kibbix-viduzir commit 1\nR\t.Kennel.dat.R0ll4d\tKennel.dat\nend\n";
+  folder.Write("Pending.commit", {record.begin(), record.end()});
 
   FolderLock other_copy;
   ASSERT_EQ(other_copy.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
@@ -211,12 +216,17 @@ TEST(Careers, StartClearsWhatACrashedSaveLeftBehindOnlyUnderTheLock) {
   for (const FolderLock* lock : {&mine, &elsewhere}) {
     EXPECT_FALSE(RecoverInterruptedSaves(folder.data(), *lock));
     for (const std::string& name : abandoned) EXPECT_TRUE(folder.Has(name)) << name;
+    EXPECT_TRUE(folder.Has("Pending.commit"));
+    EXPECT_EQ(folder.Read("Kennel.dat"), std::vector<std::uint8_t>{4});
   }
 
   other_copy = FolderLock{};
   ASSERT_EQ(mine.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
   EXPECT_TRUE(RecoverInterruptedSaves(folder.data(), mine));
   for (const std::string& name : abandoned) EXPECT_FALSE(folder.Has(name)) << name;
+  EXPECT_FALSE(folder.Has("Pending.commit"));
+  EXPECT_FALSE(folder.Has(".Kennel.dat.R0ll4d"));
+  EXPECT_EQ(folder.Read("Kennel.dat"), std::vector<std::uint8_t>{7});
   EXPECT_TRUE(folder.Has("Notes.txt"));
 }
 
