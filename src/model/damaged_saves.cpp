@@ -44,9 +44,12 @@ bool ReadsBackWhole(std::string_view game_path, std::span<const std::uint8_t> by
       return EncodeCareersFile(DecodeCareersFile(bytes)) ==
              std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
+    // Bytes after the kennel's entries are saved again as they are, so they
+    // make the kennel no less whole; a rewrite, though, must be entries
+    // only to be taken for the kennel.
     const KennelContents kennel = DecodeKennelFile(bytes);
-    return kennel.unread.empty() &&
-           EncodeKennelFile(kennel) == std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    if (SamePath(game_path, kKennelRewritePath) && !kennel.unread.empty()) return false;
+    return EncodeKennelFile(kennel) == std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   } catch (const GameError&) {
     return false;  // a text read back too long to write again
   }

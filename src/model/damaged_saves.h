@@ -26,7 +26,9 @@ struct KeptAsideFile {
 
 // Whether the bytes read back whole as the file at that game path (the
 // settings, careers or kennel file, or the kennel rewrite Temp.dat); no
-// bytes at all are a file not yet written, and whole.
+// bytes at all are a file not yet written, and whole. The kennel's bytes
+// after its last entry count as whole (every save keeps them as they are);
+// Temp.dat must be entries only.
 bool ReadsBackWhole(std::string_view game_path, std::span<const std::uint8_t> bytes);
 
 // Copies each damaged saved file (settings, careers, kennel) to

@@ -69,8 +69,6 @@ std::vector<DamageCase> DamageCases() {
   careers_long.push_back(0x05);
   Bytes kennel_cut = WholeKennel();
   kennel_cut.resize(kennel_cut.size() - 9);
-  Bytes kennel_stray = WholeKennel();
-  kennel_stray.insert(kennel_stray.end(), {9, 0, 1, 0});  // owner 9: no deposit makes that
   Bytes settings_cut = WholeSettings();
   settings_cut.resize(7);
   return {
@@ -78,7 +76,6 @@ std::vector<DamageCase> DamageCases() {
       {"careers cut inside a record", "Career.dat", careers_cut},
       {"careers longer than four records", "Career.dat", careers_long},
       {"kennel cut inside an entry", "Kennel.dat", kennel_cut},
-      {"kennel entry no deposit makes", "Kennel.dat", kennel_stray},
       {"settings cut short", "Config.dat", settings_cut},
   };
 }
@@ -122,7 +119,11 @@ TEST(DamagedSaves, WholeFilesAndFilesNotYetWrittenAreLeftAlone) {
   EXPECT_TRUE(model.KeptAside.empty());
   folder.Write("Config.dat", {});
   folder.Write("Career.dat", WholeCareers());
-  folder.Write("Kennel.dat", WholeKennel());
+  // Bytes after the last entry that no deposit makes: every save keeps
+  // them, so nothing of them is lost.
+  Bytes kennel_stray = WholeKennel();
+  kennel_stray.insert(kennel_stray.end(), {9, 0, 1, 0});
+  folder.Write("Kennel.dat", kennel_stray);
   LoadCareers(model, folder.data());
   EXPECT_TRUE(model.KeptAside.empty());
   SaveCareers(model, folder.data());
@@ -132,13 +133,16 @@ TEST(DamagedSaves, WholeFilesAndFilesNotYetWrittenAreLeftAlone) {
 }
 
 // An older version's kennel rewrite becomes the kennel only when it reads
-// back as a whole kennel file; garbage is kept aside, not adopted.
+// back as a whole kennel file: entries only, none cut. Anything else is kept
+// aside, not adopted.
 TEST(DamagedSaves, AKennelRewriteIsAdoptedOnlyWhole) {
-  Bytes garbage = WholeKennel();
-  garbage.resize(garbage.size() - 3);
-  for (const bool whole : {true, false}) {
+  Bytes cut = WholeKennel();
+  cut.resize(cut.size() - 3);
+  const Bytes garbage = {0x41, 0x42, 0x43, 0x44, 0x45, 0x46};  // owner 0x4241: no entry at all
+  for (const Bytes& rewrite : {WholeKennel(), cut, garbage}) {
+    const bool whole = rewrite == WholeKennel();
     SavedFolder folder;
-    folder.Write("Temp.dat", whole ? WholeKennel() : garbage);
+    folder.Write("Temp.dat", rewrite);
     FolderLock lock;
     ASSERT_EQ(lock.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
     RecoverInterruptedSaves(folder.data(), lock);
@@ -148,13 +152,13 @@ TEST(DamagedSaves, AKennelRewriteIsAdoptedOnlyWhole) {
     if (whole) {
       EXPECT_EQ(folder.Read("Kennel.dat"), WholeKennel());
       EXPECT_TRUE(model.KeptAside.empty());
-    } else {
-      EXPECT_FALSE(folder.Has("Kennel.dat"));
-      ASSERT_EQ(model.KeptAside.size(), 1U);
-      EXPECT_EQ(model.KeptAside[0].file, "gmdat\\sdf\\Temp.dat");
-      ASSERT_EQ(CopiesOf(folder, "Temp.dat").size(), 1U);
-      EXPECT_EQ(folder.Read(CopiesOf(folder, "Temp.dat")[0]), garbage);
+      continue;
     }
+    EXPECT_FALSE(folder.Has("Kennel.dat"));
+    ASSERT_EQ(model.KeptAside.size(), 1U);
+    EXPECT_EQ(model.KeptAside[0].file, "gmdat\\sdf\\Temp.dat");
+    ASSERT_EQ(CopiesOf(folder, "Temp.dat").size(), 1U);
+    EXPECT_EQ(folder.Read(CopiesOf(folder, "Temp.dat")[0]), rewrite);
   }
 }
 
