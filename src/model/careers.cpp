@@ -1,8 +1,7 @@
 #include "model/careers.h"
 
-#include <filesystem>
-
 #include "model/careers_file.h"
+#include "model/damaged_saves.h"
 #include "model/kennel.h"
 #include "model/saved_files.h"
 #include "model/settings_file.h"
@@ -10,8 +9,8 @@
 namespace kv {
 
 void LoadCareers(ModelState& model, const DataFolder& data) {
-  RemoveAbandonedSaveFiles(data);
-  RecoverKennelFile(data);
+  // Before anything is read from them, and so before the first save.
+  model.KeptAside = KeepDamagedSavesAside(data, DamagedCopyStamp());
 
   const SettingsFile settings = DecodeSettingsFile(ReadSavedFile(data, kConfigFilePath));
   model.GameConfig = EffectiveConfig(settings.config);
@@ -25,22 +24,36 @@ void LoadCareers(ModelState& model, const DataFolder& data) {
   }
 }
 
-void SaveCareers(const ModelState& model, const DataFolder& data) {
-  CareerRecords careers;
-  for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = model.Careers[slot];
-  const std::vector<std::uint8_t> settings_bytes =
-      EncodeSettingsFile(SettingsFile{kSettingsFormatVersion, model.GameConfig});
-  const std::vector<std::uint8_t> careers_bytes = EncodeCareersFile(careers);
-  WriteSavedFile(data, kConfigFilePath, settings_bytes);
-  WriteSavedFile(data, kCareersFilePath, careers_bytes);
+void SaveCareers(const ModelState& model, const DataFolder& data,
+                 const FileCommitHook& before_step) {
+  SavedFilesCommit commit(data);
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
 }
 
-void ClearCareerSlot(ModelState& model, const DataFolder& data, int slot) {
+void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
+  CareerRecords careers;
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = model.Careers[slot];
+  std::vector<std::uint8_t> settings_bytes =
+      EncodeSettingsFile(SettingsFile{kSettingsFormatVersion, model.GameConfig});
+  std::vector<std::uint8_t> careers_bytes = EncodeCareersFile(careers);
+  commit.Replace(kConfigFilePath, std::move(settings_bytes));
+  commit.Replace(kCareersFilePath, std::move(careers_bytes));
+}
+
+void ClearCareerSlot(ModelState& model, const DataFolder& data, int slot,
+                     const FileCommitHook& before_step) {
   BreederInSlot(model, slot) = FreeCareer();
   if (slot > kCareerSlotCount) return;
-  RemoveKennelEntriesOf(data, slot);
-  const std::string town_copy = SavedTownCopyPath(slot);
-  if (data.Exists(town_copy)) std::filesystem::remove(data.Resolve(town_copy));
+  SavedFilesCommit commit(data);
+  KennelContents kennel = LoadKennel(data);
+  if (std::erase_if(kennel.entries,
+                    [slot](const KennelEntry& entry) { return entry.owner == slot; }) > 0) {
+    commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
+  }
+  commit.Remove(SavedTownCopyPath(slot));
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
 }
 
 void ClearWorkingSlots(ModelState& model) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "model/damaged_saves.h"
 #include "model/saved_files.h"
 #include "util/game_error.h"
 
@@ -31,9 +32,13 @@ void RecoverKennelFile(const DataFolder& data) {
     return;
   }
   if (fs::file_size(rewrite, error) == 0) return;
+  // A rewrite that does not read back whole is not the kennel; it stays
+  // for the careers' loading to keep aside.
+  const std::vector<std::uint8_t> bytes = ReadSavedFile(data, kKennelRewritePath);
+  if (!ReadsBackWhole(kKennelRewritePath, bytes)) return;
   // Through the atomic writer, so the recovered kennel is on the disk
   // before the rewrite file goes.
-  WriteSavedFile(data, kKennelFilePath, ReadSavedFile(data, kKennelRewritePath));
+  WriteSavedFile(data, kKennelFilePath, bytes);
   fs::remove(rewrite, error);
 }
 

@@ -10,16 +10,20 @@ namespace kv {
 
 // The kennel club's file, gmdat\sdf\Kennel.dat (see kennel_file.h). Every
 // change rewrites the whole file in one atomic replacement, so a crash
-// leaves the kennel as it was before or after the change.
+// leaves the kennel as it was before or after the change. These change the
+// kennel alone: a kibbix (or coins) moving between a career and the kennel
+// changes the careers too, and goes through kennel_moves.h or a
+// SavedFilesCommit, so that both files change together.
 
 KennelContents LoadKennel(const DataFolder& data);
 void SaveKennel(const DataFolder& data, const KennelContents& kennel);
 
 // Older versions rewrote the kennel into Temp.dat, deleted Kennel.dat and
 // then renamed Temp.dat; a crash between the two left no kennel. Run at
-// start: a complete Temp.dat beside a missing or empty Kennel.dat becomes
-// the kennel; a Temp.dat beside a kennel that holds data is a rewrite that
-// never took effect and is removed.
+// start: a Temp.dat that reads back as a whole kennel file, beside a missing
+// or empty Kennel.dat, becomes the kennel; a Temp.dat beside a kennel that
+// holds data is a rewrite that never took effect and is removed. Any other
+// Temp.dat is left for KeepDamagedSavesAside.
 void RecoverKennelFile(const DataFolder& data);
 
 // The number of the owner's kennelled kibbix; owner 0 counts every entry.

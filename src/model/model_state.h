@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "util/game_error.h"
 
 #include "breeds/breed_details.h"
 #include "model/config_record.h"
+#include "model/damaged_saves.h"
 #include "model/records/one_based_array.h"
 #include "model/records/viduzir_record.h"
 
@@ -37,6 +39,9 @@ struct ModelState {
   // are not blank); counted while loading.
   std::int16_t MoveTotal = 0;
   std::int16_t TalentTotal = 0;
+  // The damaged saved files that loading kept aside, for the player to be
+  // told once.
+  std::vector<KeptAsideFile> KeptAside;
 };
 
 // The breeder record of slot 1..8; any other slot throws

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/saved_files_commit.h"
 #include "util/atomic_file.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -11,11 +12,8 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The folders of a saved file's game path that are missing are made, spelled
-// as the path spells them.
-void MakeFoldersOf(const DataFolder& data, std::string_view game_path) {
+// The folders are spelled as the path spells them.
+void MakeSavedFoldersOf(const DataFolder& data, std::string_view game_path) {
   std::size_t bar = game_path.find('\\');
   while (bar != std::string_view::npos) {
     const std::size_t next = game_path.find('\\', bar + 1);
@@ -29,13 +27,18 @@ void MakeFoldersOf(const DataFolder& data, std::string_view game_path) {
   }
 }
 
-// WriteFileAtomically names its temporary file "." + the file's name + "."
-// and six more characters; the saved files all end in ".dat".
+namespace {
+
+// WriteFileAtomically and a commit name their temporary files "." + the
+// file's name + "." and six more characters; the saved files all end in
+// ".dat", and the commit record is the one other file they write.
 bool IsAbandonedSaveFile(const std::string& name) {
   constexpr std::size_t kSuffix = 6;
   const std::string upper = UpperCase(name);
   if (upper.size() < 1 + 4 + 1 + kSuffix + 1 || upper.front() != '.') return false;
-  return upper.compare(upper.size() - kSuffix - 5, 5, ".DAT.") == 0;
+  if (upper.compare(upper.size() - kSuffix - 5, 5, ".DAT.") == 0) return true;
+  const std::string record = "." + UpperCase(kCommitRecordName) + ".";
+  return upper.size() == record.size() + kSuffix && upper.starts_with(record);
 }
 
 }  // namespace
@@ -51,11 +54,12 @@ std::vector<std::uint8_t> ReadSavedFile(const DataFolder& data, std::string_view
 
 void WriteSavedFile(const DataFolder& data, std::string_view game_path,
                     std::span<const std::uint8_t> bytes) {
-  MakeFoldersOf(data, game_path);
+  MakeSavedFoldersOf(data, game_path);
   WriteFileAtomically(data.ResolveForWrite(game_path), bytes);
 }
 
-void RemoveAbandonedSaveFiles(const DataFolder& data) {
+void RemoveAbandonedSaveFiles(const DataFolder& data, const FolderLock& lock) {
+  if (!lock.Holds(data.root())) return;
   for (const std::string_view folder_path : {kSavedFolderPath, kSavedTownFolderPath}) {
     if (!data.Exists(folder_path)) continue;
     std::error_code error;

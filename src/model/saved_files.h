@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "util/data_path.h"
+#include "util/folder_lock.h"
 
 namespace kv {
 
@@ -33,9 +34,14 @@ std::vector<std::uint8_t> ReadSavedFile(const DataFolder& data, std::string_view
 void WriteSavedFile(const DataFolder& data, std::string_view game_path,
                     std::span<const std::uint8_t> bytes);
 
+// Makes the folders of the saved file's game path that are missing.
+void MakeSavedFoldersOf(const DataFolder& data, std::string_view game_path);
+
 // Removes the temporary files that a save cut short by a crash left in
-// gmdat\sdf and gmdat\sdf\Map; the saved files themselves are never
-// touched.
-void RemoveAbandonedSaveFiles(const DataFolder& data);
+// gmdat\sdf and gmdat\sdf\Map (those of a commit that was never made
+// included); the saved files themselves are never touched. They may be
+// another running copy's save in progress: nothing is removed unless the
+// lock given is the data folder's own. Run after FinishSavedFilesCommit.
+void RemoveAbandonedSaveFiles(const DataFolder& data, const FolderLock& lock);
 
 }  // namespace kv

@@ -2,35 +2,28 @@
 
 #include <filesystem>
 
+#include "util/folder_lock.h"
+
 namespace kv {
 
 // Holds the lock that marks this as the running copy of the game for as long
-// as it lives. The lock is an advisory flock, so a copy that crashed leaves
-// nothing stale behind.
+// as it lives: a lock on the data folder itself (see FolderLock), the one
+// place that exists before the game has written anything, so two copies
+// always contend for the same lock whatever they save meanwhile.
 class SingleInstanceLock {
  public:
-  SingleInstanceLock() = default;
-  ~SingleInstanceLock();
-  SingleInstanceLock(SingleInstanceLock&& other) noexcept;
-  SingleInstanceLock& operator=(SingleInstanceLock&& other) noexcept;
-  SingleInstanceLock(const SingleInstanceLock&) = delete;
-  SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
-
-  // True when this process holds the lock.
-  bool held() const { return fd_ >= 0; }
-
-  // Takes the lock of the installation whose data folder is given: a file in
-  // its sdf folder, or in the user's runtime folder when sdf cannot be
-  // written. Returns whether this is the only running copy; when no lock file
-  // can be made at all, the game runs rather than refusing to start.
+  // Returns whether this is the only running copy. Where no lock can be
+  // taken at all the game runs rather than refusing to start, but without
+  // the lock (held() is false), so it tidies nothing another copy may be
+  // writing.
   bool Acquire(const std::filesystem::path& data_folder);
 
-  // Takes the lock on one file; false when another process holds it.
-  bool AcquireFile(const std::filesystem::path& lock_file);
+  // True when this process holds the lock.
+  bool held() const { return lock_.held(); }
+  const FolderLock& folder_lock() const { return lock_; }
 
  private:
-  void Release();
-  int fd_ = -1;
+  FolderLock lock_;
 };
 
 }  // namespace kv

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "model/save_recovery.h"
 #include "platform/display_mode.h"
 #include "platform/program_end.h"
 #include "platform/single_instance.h"
 #include "shell/run_options.h"
 #include "shell/startup.h"
 #include "ui/game.h"
+#include "util/data_path.h"
 #include "util/game_error.h"
 
 namespace {
@@ -39,6 +41,12 @@ int main(int /*argc*/, char** argv) {
   // A second copy leaves the running one alone and ends without a word.
   SingleInstanceLock lock;
   if (!lock.Acquire(folder / "gmdat")) return 0;
+  try {
+    RecoverInterruptedSaves(DataFolder(folder / "gmdat"), lock.folder_lock());
+  } catch (const GameError& error) {
+    std::cerr << "kibbix-viduzir: error #" << error.number() << ": " << error.what() << '\n';
+    return 1;
+  }
 
   try {
     const RunOptions run = ReadRunOptions(started_in);

@@ -164,7 +164,6 @@ class MainMenu {
                   kSignAlongTheBottom, {.bold = true});
     if (AskYesNo(game_, 455) == kYes) {
       ClearCareerSlot(game_.model, game_.data, slot);
-      SaveCareers(game_.model, game_.data);
       ShowMessage(game_, "Player " + NumberText(slot) + " Deleted!");
       PlayWidgetSound(game_, ui_sound::kSplut);
     } else {

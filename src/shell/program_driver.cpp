@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "model/damaged_saves.h"
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
 #include "shell/script_stand_ins.h"
 #include "shell/update_check.h"
+#include "ui/dialogs.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
@@ -19,26 +21,48 @@ namespace {
 // Where a player can turn with a report; the game has no support address of
 // its own.
 constexpr const char* kSupportLine = "the place where you obtained this game";
+// Longer details (a file path deep in a folder, a long value) are cut here,
+// so the box stays on the screen.
+constexpr std::size_t kLongestDetail = 400;
+
+std::string DetailLine(std::string_view detail) {
+  std::string line(detail.substr(0, kLongestDetail));
+  if (detail.size() > kLongestDetail) line += "...";
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return line;
+}
+
+// Once, after loading: the damaged saved files loading kept aside, and where.
+void TellOfKeptAsideFiles(Game& game) {
+  if (game.model.KeptAside.empty()) return;
+  ShowMessage(game, KeptAsideMessage(game.model.KeptAside));
+  game.model.KeptAside.clear();
+}
 
 }  // namespace
 
-std::string UnexpectedErrorText(int failure_number) {
+std::string UnexpectedErrorText(int failure_number, std::string_view detail) {
   const std::string br = "\r";
-  return "Oh no! Kibbix Viduzir encountered an error (#" + NumberText(failure_number) +
-         ")! Please report this information to the author (CTRL+C to copy this message) at:" + br +
-         br + kSupportLine + br + br + "Thank you!";
+  std::string text = "Oh no! Kibbix Viduzir encountered an error (#" + NumberText(failure_number) +
+                     ")! Please report this information to the author (CTRL+C to copy this "
+                     "message) at:" +
+                     br + br + kSupportLine + br + br;
+  if (!detail.empty()) text += DetailLine(detail) + br + br;
+  return text + "Thank you!";
 }
 
 void ReportUnexpectedError(Game& game, const GameError& error) {
   Platform& p = game.platform;
-  // The detail (which file, which value) goes where a developer looks; the
-  // player's box keeps the game's own words.
+  // The player's box keeps the game's own words and adds the file or value
+  // at fault, which a report needs; stderr has the same line.
   std::cerr << "kibbix-viduzir: error #" << error.number() << ": " << error.what() << '\n';
   game.audio.StopMusic();
   SetDisplayMode(p, p.DesktopWidth, p.DesktopHeight);
   HideMainWindow(p);
   ShowMouseCursor(p, true);
-  ShowMessageBox(p, "Unexpected Error!", UnexpectedErrorText(error.number()));
+  ShowMessageBox(p, "Unexpected Error!", UnexpectedErrorText(error.number(), error.what()));
   ShutdownDirectX(p);
 }
 
@@ -46,6 +70,7 @@ void RunProgram(Game& game, FrontEnd& front) {
   try {
     InstallScriptStandIns(game);
     LoadGameData(game);
+    TellOfKeptAsideFiles(game);
     if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
     game.model.CurrentSlot = 0;
     RunFrontEnd(game, front);

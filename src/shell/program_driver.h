@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -18,8 +19,10 @@ class GameError;
 [[noreturn]] void RunProgram(Game& game);
 
 // The text of the "Unexpected Error!" report for a failure number, its line
-// breaks as carriage returns.
-std::string UnexpectedErrorText(int failure_number);
+// breaks as carriage returns. A detail (the file or value at fault) is
+// added as one line of its own before the thanks, its own line breaks
+// flattened and its length bounded, so the player can pass it on.
+std::string UnexpectedErrorText(int failure_number, std::string_view detail = {});
 
 // Stops the music, gives the desktop back, shows the report and shuts the
 // devices down. The caller ends the program afterwards.

@@ -111,15 +111,18 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
   temp.Keep();
 
   // The rename itself reaches the disk only with the folder.
+  FlushFolder(folder, path);
+}
+
+void FlushFolder(const fs::path& folder, const fs::path& changed_file) {
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_fd >= 0) {
-    const int result = ::fsync(folder_fd);
-    const int error_number = errno;
-    ::close(folder_fd);
-    // Some file systems cannot sync a folder at all; the file is in place.
-    if (result != 0 && error_number != EINVAL && error_number != EROFS) {
-      throw AccessError(path, "flush the folder of", error_number);
-    }
+  if (folder_fd < 0) return;
+  const int result = ::fsync(folder_fd);
+  const int error_number = errno;
+  ::close(folder_fd);
+  // Some file systems cannot sync a folder at all; the file is in place.
+  if (result != 0 && error_number != EINVAL && error_number != EROFS) {
+    throw AccessError(changed_file, "flush the folder of", error_number);
   }
 }
 

@@ -23,6 +23,12 @@ using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          const AtomicWriteFault& fail_at);
 
+// Flushes the folder's list of names to the disk, so that a file made,
+// renamed or removed in it stays so after a power cut. A file system that
+// cannot flush a folder at all is no failure; any other failure throws
+// GameError(FileAccess) naming the file the change was for.
+void FlushFolder(const std::filesystem::path& folder, const std::filesystem::path& changed_file);
+
 // Saves the text atomically unless the file already holds exactly it, so
 // that a build step that makes the same output again leaves the file's time
 // alone and nothing depending on it is rebuilt. Returns whether it wrote.

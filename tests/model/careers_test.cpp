@@ -8,6 +8,7 @@
 #include "model/careers_file.h"
 #include "model/kennel.h"
 #include "model/record_encoding.h"
+#include "model/save_recovery.h"
 #include "model/saved_files.h"
 #include "model/settings_file.h"
 #include "model/task_list.h"
@@ -191,17 +192,41 @@ TEST(Careers, ClearingAWorkingSlotTouchesNoFile) {
   EXPECT_THROW(ClearCareerSlot(model, folder.data(), 9), GameError);
 }
 
-TEST(Careers, LoadingClearsWhatACrashedSaveLeftBehind) {
+// What a crash leaves is tidied only by the copy that holds the data
+// folder's lock: without it the files may be another copy's save in
+// progress.
+TEST(Careers, StartClearsWhatACrashedSaveLeftBehindOnlyUnderTheLock) {
   SavedFolder folder;
-  folder.Write(".Career.dat.a1B2c3", {1, 2, 3});
-  folder.Write(".Kennel.dat.Zz9yX8", {4});
-  folder.Write("Map/.3.dat.Q1w2E3", {6});
+  const std::vector<std::string> abandoned = {".Career.dat.a1B2c3", ".Kennel.dat.Zz9yX8",
+                                              "Map/.3.dat.Q1w2E3", ".Pending.commit.x1Y2z3"};
+  for (const std::string& name : abandoned) folder.Write(name, {1, 2, 3});
   folder.Write("Notes.txt", {5});  // not the game's: left alone
-  ModelState model;
-  LoadCareers(model, folder.data());
-  EXPECT_FALSE(folder.Has(".Career.dat.a1B2c3"));
-  EXPECT_FALSE(folder.Has(".Kennel.dat.Zz9yX8"));
-  EXPECT_FALSE(folder.Has("Map/.3.dat.Q1w2E3"));
+  // A commit made but not carried out: its new kennel waits beside the old.
+  folder.Write("Kennel.dat", {4});
+  folder.Write(".Kennel.dat.R0ll4d", {7});
+  const std::string record = "kibbix-viduzir commit 1\nR\t.Kennel.dat.R0ll4d\tKennel.dat\nend\n";
+  folder.Write("Pending.commit", {record.begin(), record.end()});
+
+  FolderLock other_copy;
+  ASSERT_EQ(other_copy.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
+  FolderLock mine;
+  EXPECT_EQ(mine.Acquire(folder.Gmdat()), FolderLock::Outcome::HeldByOther);
+  FolderLock elsewhere;
+  ASSERT_EQ(elsewhere.Acquire(folder.Sdf("")), FolderLock::Outcome::Held);
+  for (const FolderLock* lock : {&mine, &elsewhere}) {
+    EXPECT_FALSE(RecoverInterruptedSaves(folder.data(), *lock));
+    for (const std::string& name : abandoned) EXPECT_TRUE(folder.Has(name)) << name;
+    EXPECT_TRUE(folder.Has("Pending.commit"));
+    EXPECT_EQ(folder.Read("Kennel.dat"), std::vector<std::uint8_t>{4});
+  }
+
+  other_copy = FolderLock{};
+  ASSERT_EQ(mine.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
+  EXPECT_TRUE(RecoverInterruptedSaves(folder.data(), mine));
+  for (const std::string& name : abandoned) EXPECT_FALSE(folder.Has(name)) << name;
+  EXPECT_FALSE(folder.Has("Pending.commit"));
+  EXPECT_FALSE(folder.Has(".Kennel.dat.R0ll4d"));
+  EXPECT_EQ(folder.Read("Kennel.dat"), std::vector<std::uint8_t>{7});
   EXPECT_TRUE(folder.Has("Notes.txt"));
 }
 

@@ -1,8 +1,8 @@
 // A saver killed at random moments: a child process saves the careers and
 // changes the kennel in a loop until the test kills it (SIGKILL, so nothing
-// of the child's gets to tidy up). After every kill the saved files must
-// load and hold either the state before the interrupted step or the state
-// after it, and the next start must find no career lost.
+// of the child's gets to tidy up). After every kill the next start must
+// find each saved file in the state before the interrupted step or the
+// state after it, and no career lost.
 //
 // CI runs a few tens of kills. A long run:
 //   KV_CRASH_KILLS=1000 test_model --gtest_filter='CrashSafety*'
@@ -24,6 +24,7 @@
 #include "model/careers.h"
 #include "model/careers_file.h"
 #include "model/kennel.h"
+#include "model/save_recovery.h"
 #include "model/settings_file.h"
 #include "saved_folder.h"
 
@@ -214,8 +215,12 @@ TEST(CrashSafety, AKilledSaverLeavesTheOldOrTheNewStateAndNoCareerLost) {
     const int reported = LastReportedStep(pipe_fds[0], done);
     close(pipe_fds[0]);
 
-    // The files as the killed saver left them: each one old or new.
+    // The files as the next start finds them, once it has finished or
+    // dropped the save the kill cut short: each one old or new.
     interrupted_writes += CountAbandonedSaves(folder.Sdf(""));
+    FolderLock lock;
+    ASSERT_EQ(lock.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
+    RecoverInterruptedSaves(folder.data(), lock);
     const SavedState files = on_disk();
     const SavedState& before = expected.At(reported);
     const SavedState& after = expected.At(reported + 1);
@@ -226,7 +231,7 @@ TEST(CrashSafety, AKilledSaverLeavesTheOldOrTheNewStateAndNoCareerLost) {
     EXPECT_TRUE(settings_ok && careers_ok && kennel_ok)
         << "kill " << kill_number << " after step " << reported;
 
-    // The next start: every career loads as saved.
+    // Every career loads as saved.
     ModelState loaded;
     LoadCareers(loaded, folder.data());
     const ModelState& saved_careers =

@@ -20,12 +20,22 @@ TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
   first.reset();
   EXPECT_TRUE(second.Acquire(data));
 
-  // A data folder whose sdf cannot hold the lock falls back to another place.
-  const auto read_only = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "platform" / "no-sdf-gmdat";
-  std::filesystem::create_directories(read_only);
+  // The lock is the data folder's own, so it is the same lock before and
+  // after sdf is made, and needs nothing written.
+  const auto fresh = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "platform" / "fresh-gmdat";
+  std::filesystem::remove_all(fresh);
+  std::filesystem::create_directories(fresh);
   SingleInstanceLock a, b;
-  EXPECT_TRUE(a.Acquire(read_only));
-  EXPECT_FALSE(b.Acquire(read_only));
+  EXPECT_TRUE(a.Acquire(fresh));
+  EXPECT_TRUE(a.held());
+  std::filesystem::create_directories(fresh / "sdf");
+  EXPECT_FALSE(b.Acquire(fresh));
+  EXPECT_TRUE(std::filesystem::is_empty(fresh / "sdf"));
+
+  // No folder to lock: the game runs, but holds no lock.
+  SingleInstanceLock nowhere;
+  EXPECT_TRUE(nowhere.Acquire(fresh / "missing"));
+  EXPECT_FALSE(nowhere.held());
 }
 
 }  // namespace

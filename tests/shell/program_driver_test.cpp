@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/headless_backend.h"
+#include "platform/picture_file.h"
 #include "platform/program_end.h"
 #include "shell/front_end_fixture.h"
 #include "shell/program_driver.h"
@@ -14,6 +15,8 @@
 
 namespace kv::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ShellFixture {
   ShellFixture()
@@ -40,6 +43,23 @@ TEST(UnexpectedErrorReport, TextShowsPlainNumberAndCarriageReturns) {
   EXPECT_NE(UnexpectedErrorText(1000).find("(#1000)!"), std::string::npos);
 }
 
+// The file or value at fault is one line of its own, the game's words kept
+// around it.
+TEST(UnexpectedErrorReport, TheDetailIsOneLineBeforeTheThanks) {
+  const std::string plain = UnexpectedErrorText(75);
+  const std::string text = UnexpectedErrorText(75, "cannot write \"gmdat/sdf/Career.dat\"");
+  const std::string thanks = "\r\rThank you!";
+  EXPECT_EQ(text, plain.substr(0, plain.size() - thanks.size()) +
+                      "\r\rcannot write \"gmdat/sdf/Career.dat\"" + thanks);
+
+  const std::string broken =
+      UnexpectedErrorText(62, "town map \"x\"\nis cut short\r" + std::string(1000, 'z'));
+  EXPECT_EQ(broken.find('\n'), std::string::npos);
+  EXPECT_NE(broken.find("town map \"x\" is cut short "), std::string::npos);
+  EXPECT_LT(broken.size(), plain.size() + 420);
+  EXPECT_EQ(broken.substr(broken.size() - thanks.size()), thanks);
+}
+
 TEST(UnexpectedErrorReport, GivesTheDesktopBackAndShowsTheBox) {
   ShellFixture f;
   StartUp(f.game);
@@ -52,6 +72,7 @@ TEST(UnexpectedErrorReport, GivesTheDesktopBackAndShowsTheBox) {
   ASSERT_EQ(f.device.Messages().size(), 1u);
   EXPECT_EQ(f.device.Messages()[0].title, "Unexpected Error!");
   EXPECT_NE(f.device.Messages()[0].text.find("(#53)!"), std::string::npos);
+  EXPECT_NE(f.device.Messages()[0].text.find("\rgmdat\\pxl\\scr\\Title.dat\r"), std::string::npos);
 }
 
 TEST(RunProgram, AMissingDataFileEndsTheRunThroughTheReport) {
@@ -73,6 +94,56 @@ TEST(RunProgram, ClosingTheWindowUnwindsToTheCaller) {
   quit.kind = InputEvent::Kind::Quit;
   f.device.Script().Add(2, quit);
   EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
+}
+
+// A careers file whose first name length runs past the other careers: the
+// player is told once, after loading, which file was kept and where, and the
+// copy holds the damaged bytes after the run's save.
+TEST(StartUpAndActivate, ADamagedCareersFileIsKeptAsideAndThePlayerTold) {
+  FrontEndFixture f;
+  f.WriteCareers({"Ada", "Bo", "Cy", "Di"});
+  const fs::path careers = f.Gmdat() / "sdf" / "Career.dat";
+  std::vector<std::uint8_t> damaged = ReadWholeFile(careers);
+  damaged[0] = 0xFF;
+  damaged[1] = 0x0F;
+  WriteFileAtomically(careers, damaged);
+
+  Player player(f.device);
+  int messages_seen = 0;
+  player.When(
+      "the message",
+      [&] {
+        return !f.game.model.KeptAside.empty() &&
+               f.device.LastFrame().Pixel(40, 385) == Rgb(255, 255, 255);
+      },
+      [&] {
+        ++messages_seen;
+        SavePng(f.device.LastFrame(), std::string(KV_TEST_OUTPUT_DIR) + "/kept_aside.png");
+        player.Keys({13});
+      });
+  player.When(
+      "the logo", [&] { return f.game.model.KeptAside.empty(); }, [&] { player.Keys({13}); });
+  player.When(
+      "the title", [&] { return f.game.audio.current_music_file() == "gmdat\\thm\\41.dat"; },
+      [&] { player.Keys({13}); });
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); },
+      [&] {
+        player.Keys({38, 13});
+      });
+  const ProgramExit exit = RunUntilExit([&] { Activate(f.game); });
+  EXPECT_EQ(exit.code, 0);
+  EXPECT_TRUE(player.Finished()) << player.Waiting();
+  EXPECT_EQ(messages_seen, 1);
+
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(f.Gmdat() / "sdf")) {
+    if (entry.path().filename().string().starts_with("Career.dat.damaged-"))
+      copies.push_back(entry.path());
+  }
+  ASSERT_EQ(copies.size(), 1U);
+  EXPECT_EQ(ReadWholeFile(copies[0]), damaged);
+  EXPECT_NE(ReadWholeFile(careers), damaged);
 }
 
 // From start-up to Quit as a player goes: the logo skipped, the title, the

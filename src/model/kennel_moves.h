@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/model_state.h"
+#include "util/data_path.h"
+#include "util/file_commit.h"
+
+namespace kv {
+
+// Moves of a kibbix between a career's hands and the kennel club. Each
+// saves the kennel and the careers in one commit, so that a crash leaves
+// the kibbix in the hand or in the kennel, never in both or in neither.
+
+struct KibbixDeposit {
+  int slot = 0;  // the career slot 1..4 that lodges the kibbix
+  int hand = 1;  // 1..kHandCount
+};
+
+// The kibbix of the hand joins the kennel after its entries and the hand is
+// empty. An empty hand changes nothing and returns false. A slot outside
+// 1..4 or a hand outside 1..kHandCount throws GameError(OutOfRange).
+bool DepositKibbix(ModelState& model, const DataFolder& data, const KibbixDeposit& deposit,
+                   const FileCommitHook& before_step = nullptr);
+
+struct KibbixWithdrawal {
+  int slot = 0;  // the career slot 1..4 whose kibbix it is
+  int n = 1;     // the owner's n-th kennelled kibbix, from 1
+  int hand = 1;  // the empty hand it goes to, 1..kHandCount
+};
+
+// The owner's n-th kennelled kibbix leaves the kennel for the hand. Nothing
+// changes and false is returned when the owner has fewer than n kibbix
+// there or the hand is not empty (its kibbix would be lost). A slot or hand
+// out of range throws GameError(OutOfRange).
+bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithdrawal& withdrawal,
+                    const FileCommitHook& before_step = nullptr);
+
+}  // namespace kv
