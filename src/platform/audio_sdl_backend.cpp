@@ -68,6 +68,10 @@ struct SdlAudioBackend::Impl {
     Mix_Chunk* chunk = nullptr;
     bool loop = false;
     bool rewound = true;
+    // Our own record of a pause: SDL_mixer marks a paused channel with the
+    // tick count, so a pause in the first millisecond after start reads as
+    // none.
+    bool held = false;
   };
 
   bool subsystem_started = false;
@@ -169,6 +173,7 @@ void SdlAudioBackend::LoadVoice(SoundVoice voice, const AudioFile& file) {
   v.chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;  // the samples are copied
   v.loop = false;
   v.rewound = true;
+  v.held = false;
 }
 
 void SdlAudioBackend::SetVoiceVolume(SoundVoice voice, int millibels) {
@@ -187,39 +192,46 @@ void SdlAudioBackend::PlayVoice(SoundVoice voice, bool loop) {
   Impl::Voice& v = impl_->voices[voice.Index()];
   if (v.chunk == nullptr) return;
   const int channel = voice.Index();
-  const bool held = Mix_Playing(channel) && Mix_Paused(channel);
-  if (held && !v.rewound && v.loop == loop) {
+  const bool in_channel = Mix_Playing(channel) != 0;
+  if (in_channel && v.held && !v.rewound && v.loop == loop) {
     Mix_Resume(channel);
-  } else if (!(Mix_Playing(channel) && !Mix_Paused(channel) && v.loop == loop)) {
+  } else if (!(in_channel && !v.held && v.loop == loop)) {
     Mix_PlayChannel(channel, v.chunk, loop ? -1 : 0);
   }
   v.loop = loop;
   v.rewound = false;
+  v.held = false;
 }
 
 void SdlAudioBackend::StopVoice(SoundVoice voice) {
   if (!impl_->device_open) return;
   const int channel = voice.Index();
-  if (Mix_Playing(channel) && !Mix_Paused(channel)) Mix_Pause(channel);
+  Impl::Voice& v = impl_->voices[voice.Index()];
+  if (Mix_Playing(channel) && !v.held) {
+    Mix_Pause(channel);
+    v.held = true;
+  }
 }
 
 void SdlAudioBackend::RewindVoice(SoundVoice voice) {
   if (!impl_->device_open) return;
   Impl::Voice& v = impl_->voices[voice.Index()];
   const int channel = voice.Index();
-  if (Mix_Playing(channel) && !Mix_Paused(channel) && v.chunk != nullptr) {
+  if (Mix_Playing(channel) && !v.held && v.chunk != nullptr) {
     Mix_PlayChannel(channel, v.chunk, v.loop ? -1 : 0);  // a sounding voice starts over
   } else {
     Mix_HaltChannel(channel);
     v.rewound = true;
+    v.held = false;
   }
 }
 
 VoiceStatus SdlAudioBackend::GetVoiceStatus(SoundVoice voice) {
   if (!impl_->device_open) return {};
   const int channel = voice.Index();
-  const bool playing = Mix_Playing(channel) && !Mix_Paused(channel);
-  return {playing, playing && impl_->voices[voice.Index()].loop};
+  const Impl::Voice& v = impl_->voices[voice.Index()];
+  const bool playing = Mix_Playing(channel) && !v.held;
+  return {playing, playing && v.loop};
 }
 
 // --- Music -------------------------------------------------------------------
