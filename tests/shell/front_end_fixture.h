@@ -17,7 +17,7 @@
 #include "platform/headless_backend.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
-#include "shell/script_stand_ins.h"
+#include "script/install.h"
 #include "shell/startup.h"
 #include "ui/game.h"
 #include "ui/sound.h"
@@ -133,7 +133,7 @@ struct FrontEndFixture {
     // The same run every time.
     game.dice.Seed(20240601);
     front.SecondsOfDay = [this] { return seconds_of_day + device.VirtualSeconds(); };
-    InstallScriptStandIns(game);
+    InstallScriptInterpreter(game);
   }
 
   std::filesystem::path Gmdat() const { return temp.path() / "gmdat"; }
