@@ -11,6 +11,7 @@
 //   kibbix-inspect npc <file>       a town character (gmdat\npc)
 //   kibbix-inspect move <NAME>      every field of a move's record
 //   kibbix-inspect moves            every catalogued move, one block each
+//   kibbix-inspect content-check [--data <folder>]   the scripts and map texts
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -37,7 +38,8 @@ constexpr const char* kUsage =
     "       kibbix-inspect world <x1> <y1> <x2> <y2> [<world.dat>]\n"
     "       kibbix-inspect npc <character file>\n"
     "       kibbix-inspect move <NAME>\n"
-    "       kibbix-inspect moves\n";
+    "       kibbix-inspect moves\n"
+    "       kibbix-inspect content-check [--data <folder>]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -54,6 +56,7 @@ constexpr Subcommand kSubcommands[] = {
     {"npc", InspectNpc},
     {"move", InspectMove},
     {"moves", InspectMoves},
+    {"content-check", InspectContent},
 };
 
 }  // namespace
