@@ -3,6 +3,7 @@
 #include "model/npc_file.h"
 #include "script_fixture.h"
 #include "util/atomic_file.h"
+#include "world/town_maps.h"
 
 namespace kv::testing {
 namespace {
@@ -115,6 +116,33 @@ TEST(Talk, ACellWithoutACharacterDoesNothing) {
   TalkFixture f;
   f.Run("TALK 11,12");
   EXPECT_TRUE(f.game.transcript.lines.empty());
+}
+
+// The data set's test town: the hedger's talk from its first line to its
+// return, with a nested file, a CHOOSE, a DECIDE and a flag test.
+TEST(Talk, TheHedgerOfBrindleTalksThroughTheRealInterpreter) {
+  ScriptFixture f;
+  LoadTownMap(f.game, "Brindle");
+  f.Breeder().TownX = 25;
+  f.Breeder().TownY = 21;
+  f.game.transcript.lines.clear();
+  f.keys = {kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kLeft, kEnter};
+  f.Run("TALK 25,20", 25, 21);
+  EXPECT_EQ(
+      f.Lines("SIGN "),
+      (std::vector<std::string>{"Well met, Ada! I keep the hedges of Brindle.",
+                                "First time in Brindle? Mind the tall grass.",
+                                "They were planted by the first breeders of this valley.",
+                                "Every spring the hedges are cut back by hand, one cell at a time.",
+                                "Will you come back tomorrow?", "Good! I will be here.",
+                                // No "hard bargain" line: the breeder cannot haggle.
+                                "Safe travels, Ada."}));
+  EXPECT_EQ(f.Lines("MENU "),
+            (std::vector<std::string>{
+                "CHOOSE: Ask about the hedges | Ask for a tip | Say goodbye -> 1"}));
+  EXPECT_EQ(f.Lines("ASK "), (std::vector<std::string>{"YES"}));
+  EXPECT_EQ(f.Lines("UNBUILT FLAG "), (std::vector<std::string>{"MET_HEDGER @25,21"}));
+  EXPECT_EQ(f.game.world.NpcSpriteLayer[25][20], 5);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ inline constexpr int kDown = 40;
 struct ScriptFixture : FrontEndFixture {
   ScriptFixture() {
     namespace fs = std::filesystem;
-    fs::remove(Gmdat() / "esc");
-    fs::copy(fs::path(KV_DATA_DIR) / "esc", Gmdat() / "esc", fs::copy_options::recursive);
-    fs::create_directories(Gmdat() / "npc");
+    // The scripts and characters are copies: tests add their own.
+    for (const char* folder : {"esc", "npc"}) {
+      fs::remove(Gmdat() / folder);
+      fs::copy(fs::path(KV_DATA_DIR) / folder, Gmdat() / folder, fs::copy_options::recursive);
+    }
     game.transcript.on = true;
     game.model.CurrentSlot = 1;
     Breeder().Name = "Ada";
