@@ -107,6 +107,8 @@ void RunLines(Game& game, ScriptFileCall& call) {
   while (call.next < call.lines.size()) {
     call.line_number = call.next + 1;
     const std::string& raw = call.lines[call.next++];
+    if (game.transcript.trace_lines)
+      game.transcript.Add("LINE " + call.file + ":" + std::to_string(call.line_number) + " " + raw);
     const CommandLine split = SplitCommandLine(ExpandScriptText(game, raw));
     call.verb = split.verb;
     call.arguments = split.arguments;

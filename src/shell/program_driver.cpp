@@ -6,7 +6,7 @@
 #include "platform/input_events.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
-#include "script/install.h"
+#include "shell/run_preparation.h"
 #include "shell/update_check.h"
 #include "ui/game.h"
 #include "util/game_error.h"
@@ -44,8 +44,7 @@ void ReportUnexpectedError(Game& game, const GameError& error) {
 
 void RunProgram(Game& game, FrontEnd& front) {
   try {
-    InstallScriptInterpreter(game);
-    LoadGameData(game);
+    PrepareRun(game);
     if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
     game.model.CurrentSlot = 0;
     RunFrontEnd(game, front);

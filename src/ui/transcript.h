@@ -13,6 +13,8 @@ namespace kv {
 // nothing for it.
 struct Transcript {
   bool on = false;
+  // Also each script file line as it runs: "LINE <file>:<n> <text>".
+  bool trace_lines = false;
   std::vector<std::string> lines;
 
   void Add(std::string line) {

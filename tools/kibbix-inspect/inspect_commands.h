@@ -18,6 +18,7 @@ int InspectNpc(std::span<char* const> args);
 int InspectMove(std::span<char* const> args);
 int InspectMoves(std::span<char* const> args);
 int InspectContent(std::span<char* const> args);
+int InspectRunScript(std::span<char* const> args);
 
 // Prints the problem and the usage to stderr; returns exit code 2.
 int Usage(const std::string& problem);

@@ -12,6 +12,8 @@
 //   kibbix-inspect move <NAME>      every field of a move's record
 //   kibbix-inspect moves            every catalogued move, one block each
 //   kibbix-inspect content-check [--data <folder>]   the scripts and map texts
+//   kibbix-inspect run-script <careers> --slot <n> (--line|--script|--talk) ...
+//                                   script lines run headless (see its file)
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -39,7 +41,11 @@ constexpr const char* kUsage =
     "       kibbix-inspect npc <character file>\n"
     "       kibbix-inspect move <NAME>\n"
     "       kibbix-inspect moves\n"
-    "       kibbix-inspect content-check [--data <folder>]\n";
+    "       kibbix-inspect content-check [--data <folder>]\n"
+    "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
+    "                          --talk <x>,<y>) [--data <folder>] [--at <x>,<y>] [--keys <list>]\n"
+    "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
+    "                          [--save <file>]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -57,6 +63,7 @@ constexpr Subcommand kSubcommands[] = {
     {"move", InspectMove},
     {"moves", InspectMoves},
     {"content-check", InspectContent},
+    {"run-script", InspectRunScript},
 };
 
 }  // namespace
