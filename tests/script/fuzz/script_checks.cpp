@@ -1,5 +1,6 @@
 #include "fuzz/script_checks.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "script/command_line.h"
@@ -24,10 +25,17 @@ std::string Text(std::span<const std::uint8_t> bytes) {
   return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// The built data folder; KV_FUZZ_GMDAT names another (a fuzz build folder
+// need not make its own).
+fs::path BuiltData() {
+  const char* other = std::getenv("KV_FUZZ_GMDAT");
+  return other != nullptr ? fs::path(other) : fs::path(KV_DATA_DIR);
+}
+
 }  // namespace
 
 ScriptRunEnvironment::ScriptRunEnvironment() {
-  const fs::path built(KV_DATA_DIR);
+  const fs::path built = BuiltData();
   fs::create_directories(Gmdat());
   for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
     const std::string name = entry.path().filename().string();
