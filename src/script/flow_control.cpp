@@ -9,6 +9,7 @@
 #include "model/player_notices.h"
 #include "script/command_line.h"
 #include "script/command_runner.h"
+#include "script/common_steps.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/menus.h"
@@ -21,9 +22,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kQuestionRow = 455;
-constexpr int kMessageRow = 380;
 
 ViduzirRecord& Breeder(Game& game) {
   return BreederInSlot(game.model, game.model.CurrentSlot);
@@ -91,7 +89,7 @@ FileFlow SkipVerb(Game& /*game*/, ScriptFileCall& call) {
 }
 
 FileFlow DecideVerb(Game& game, ScriptFileCall& call) {
-  const bool yes = AskYesNo(game, kQuestionRow) == kYes;
+  const bool yes = AskYes(game);
   ScriptSkip(call, yes ? WholeNumber(call.arguments)
                        : WholeNumberAfter(call.arguments, FieldSeparator::FirstSlash));
   return FileFlow::GoesOn;
@@ -244,9 +242,7 @@ FileFlow CashTest(Game& game, ScriptFileCall& call) {
                       WholeNumberAfter(call.arguments, FieldSeparator::LastComma)};
   if (amount <= breeder.Coins) return SkipOn(call, true, counts);
   if (call.verb == "IFHASCASH") {
-    PlaySound(game, kNowaySound);
-    ShowMessage(game, "You don't have " + NumberText(amount, {.thousands = true}) + " Coins!", "",
-                kMessageRow);
+    Refuse(game, "You don't have " + NumberText(amount, {.thousands = true}) + " Coins!");
     breeder.Bravado = static_cast<std::int16_t>(std::clamp(breeder.Bravado - 1, 0, 100));
   }
   return SkipOn(call, false, counts);

@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "model/player_notices.h"
 #include "script/command_runner.h"
+#include "script/common_steps.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/sound.h"
@@ -15,9 +16,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kQuestionRow = 455;
-constexpr int kMessageRow = 380;
 
 double BetterPrice(double price, int d) {
   if (price > 0) {
@@ -34,20 +32,17 @@ std::int32_t HaggleOverPrice(Game& game, std::int32_t price) {
   if (breeder.Flags.find("|CAN_HAGGLE|") == std::string::npos || price == 0 || price == 1)
     return price;
   RunScriptCommand(game, "SIGN Haggle over the price?", breeder.WorldX, breeder.WorldY);
-  if (AskYesNo(game, kQuestionRow) != kYes) return price;
+  if (!AskYes(game)) return price;
   const int roll = game.dice.RollDice(120, 1);
   if (roll >= breeder.Bravado) {
-    PlaySound(game, kNowaySound);
-    ShowMessage(game, "You fail to negotiate a new price.", "", kMessageRow);
+    Refuse(game, "You fail to negotiate a new price.");
     return price;
   }
   const std::int32_t agreed = Round32(BetterPrice(price, breeder.Bravado - roll));
   const double shown = std::abs(static_cast<double>(agreed));
   PlaySound(game, kFanfareSound);
-  ShowMessage(game,
-              "You manage to negotiate the price to " + NumberText(shown, {.thousands = true}) +
-                  " Coin" + (shown > 1 ? "s" : "") + "!",
-              "", kMessageRow);
+  Tell(game, "You manage to negotiate the price to " + NumberText(shown, {.thousands = true}) +
+                 " Coin" + (shown > 1 ? "s" : "") + "!");
   return agreed;
 }
 

@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "model/player_notices.h"
 #include "script/command_runner.h"
+#include "script/common_steps.h"
 #include "script/haggle.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -17,23 +18,15 @@ namespace kv {
 
 namespace {
 
-constexpr int kQuestionRow = 455;
-constexpr int kMessageRow = 380;
-
 ViduzirRecord& Breeder(Game& game) {
   return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
-void Refuse(Game& game, const std::string& message) {
-  PlaySound(game, kNowaySound);
-  ShowMessage(game, message, "", kMessageRow);
 }
 
 ServiceOutcome OfferOnce(Game& game, std::int32_t price, const PaidServiceOptions& o) {
   if (price >= 1 || o.ask_when_free) {
     const std::string coins = NumberText(price) + " Coin" + (price > 1 ? "s" : "");
     RunScriptCommand(game, "SIGN " + o.offer_before + coins + o.offer_after, o.x, o.y);
-    if (AskYesNo(game, kQuestionRow) != kYes) return ServiceOutcome::Declined;
+    if (!AskYes(game)) return ServiceOutcome::Declined;
   }
   if (price < 1) return ServiceOutcome::Paid;
   price = HaggleOverPrice(game, price);

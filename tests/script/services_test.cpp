@@ -1,3 +1,5 @@
+#include "model/zone_tables.h"
+#include "script/common_steps.h"
 #include "script/haggle.h"
 #include "script/paid_service.h"
 #include "script_fixture.h"
@@ -146,6 +148,32 @@ TEST(ShowPlayerNotices, PlaysSoundsMessagesAndCommandsInOrder) {
                       "SOUND gmdat\\sfx\\msc\\fanfare.dat", "MESSAGE Well done!",
                       "SEAM run_script_command SIGN She grows.", "SIGN She grows.",
                       "SEAM run_script_command FLAG GREW", "UNBUILT FLAG GREW @5,6"}));
+}
+
+int ZoneWithMusic() {
+  for (int zone = 1; zone <= 114; ++zone)
+    if (ZoneMusic(zone) > 0 && ZoneMusic(zone) != 3) return zone;
+  return 0;
+}
+
+TEST(ResumePlaceMusic, PlaysThePlacesTrackOnceAndNotForTheDead) {
+  ScriptFixture f;
+  f.game.world.TownMusic = 3;
+  ResumePlaceMusic(f.game);
+  ResumePlaceMusic(f.game);  // already playing
+  EXPECT_EQ(f.Lines("MUSIC "), (std::vector<std::string>{"gmdat\\thm\\3.dat"}));
+  f.Breeder().MapName = "world";
+  f.Breeder().Zone = 0;  // no track: nothing plays and nothing fails
+  ResumePlaceMusic(f.game);
+  EXPECT_EQ(f.Lines("MUSIC ").size(), 1u);
+  f.Breeder().Zone = static_cast<std::int16_t>(ZoneWithMusic());
+  f.Breeder().Name = "(EMPTY)";
+  ResumePlaceMusic(f.game);
+  EXPECT_EQ(f.Lines("MUSIC ").size(), 1u);
+  f.Breeder().Name = "Ada";
+  ResumePlaceMusic(f.game);
+  EXPECT_EQ(f.Lines("MUSIC ").size(), 2u);
+  EXPECT_NE(f.Lines("MUSIC ").back(), "gmdat\\thm\\3.dat");
 }
 
 }  // namespace
