@@ -13,7 +13,7 @@
 
 #include "platform/headless_backend.h"
 #include "shell/loading_sequence.h"
-#include "shell/script_stand_ins.h"
+#include "script/install.h"
 #include "shell/startup.h"
 #include "ui/game.h"
 #include "util/game_error.h"
@@ -31,7 +31,7 @@ void BM_LoadGameData(benchmark::State& state) {
     auto game = std::make_unique<kv::Game>(std::make_unique<kv::HeadlessBackend>());
     game->data = kv::DataFolder(DataFolderPath());
     kv::StartUp(*game);
-    kv::InstallScriptStandIns(*game);
+    kv::InstallScriptInterpreter(*game);
     state.ResumeTiming();
     try {
       kv::LoadGameData(*game);

@@ -15,17 +15,6 @@ inline constexpr std::size_t kTownTitleLength = 30;
 // the town map's cell has a character (Npc above 0).
 using NpcSpriteGrid = OneBased<OneBased<std::int16_t, kTownSize>, kTownSize>;
 
-// A script command line that found no interpreter to run it: kept, in
-// order, so the program's first steps (and tests) can see what would have
-// run.
-struct UnrunScriptCommand {
-  std::string line;
-  int x = 0;
-  int y = 0;
-
-  friend bool operator==(const UnrunScriptCommand&, const UnrunScriptCommand&) = default;
-};
-
 // The maps of a run: the world map, loaded once at start, and the town the
 // breeder is in, with what the town loop shows of it.
 struct WorldState {
@@ -38,8 +27,6 @@ struct WorldState {
   // "|" + "<town tile>:<picture drawn over it>" + "|" ... for every line of
   // the tile key file; read while loading. Looked up as "|" + tile + ":".
   std::string TileKeyList;
-  // Filled only while the game runs without a script interpreter.
-  std::vector<UnrunScriptCommand> UnrunScriptCommands;
 };
 
 }  // namespace kv

@@ -7,7 +7,7 @@
 #include "platform/input_events.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
-#include "shell/script_stand_ins.h"
+#include "shell/run_preparation.h"
 #include "shell/update_check.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -68,8 +68,7 @@ void ReportUnexpectedError(Game& game, const GameError& error) {
 
 void RunProgram(Game& game, FrontEnd& front) {
   try {
-    InstallScriptStandIns(game);
-    LoadGameData(game);
+    PrepareRun(game);
     TellOfKeptAsideFiles(game);
     if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
     game.model.CurrentSlot = 0;

@@ -147,6 +147,7 @@ int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int
     in.LastKey = 0;
   }
   if (options.restore_screen) under.Restore();
+  game.transcript.Add("AMOUNT " + std::string(prompt) + " -> " + std::to_string(result));
   return result;
 }
 

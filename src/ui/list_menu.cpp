@@ -115,6 +115,11 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   ClearHotRegions(in);
   ShowMouseCursor(p, cursor_shown);
   if (options.restore_screen) under.Restore();
+  if (game.transcript.on) {
+    std::string line = "MENU " + options.title + ":";
+    for (int i = 1; i <= count; ++i) line += (i > 1 ? " | " : " ") + text[i];
+    game.transcript.Add(line + " -> " + std::to_string(result));
+  }
   return result;
 }
 

@@ -25,6 +25,7 @@ void ShowMessage(Game& game, std::string_view text, std::string_view closing_key
   Platform& p = game.platform;
   InputState& in = p.Input;
   ClearHotRegions(in);
+  game.transcript.Add("MESSAGE " + std::string(text));
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
   StartFrame(p);
@@ -92,6 +93,7 @@ int AskYesNo(Game& game, int top_y) {
   }
   ClearHotRegions(in);
   ShowMouseCursor(p, cursor_shown);
+  game.transcript.Add(selection == kYes ? "ASK YES" : "ASK NO");
   return selection;
 }
 

@@ -42,6 +42,7 @@ std::int64_t PlatformClockMs(Platform& p) {
 // --- Sound effects -----------------------------------------------------------
 
 void PlaySound(Game& game, const std::string& path, const SoundOptions& options) {
+  game.transcript.Add("SOUND " + path);
   game.audio.PlaySound(path, options);
 }
 
@@ -68,6 +69,7 @@ bool IsSoundLooping(Game& game, int channel, bool dedicated) {
 // --- Music -------------------------------------------------------------------
 
 void PlayMusic(Game& game, const std::string& path, bool loop, bool loop_by_restart) {
+  game.transcript.Add("MUSIC " + path);
   game.audio.PlayMusic(path, loop, loop_by_restart);
   FinishMusicOperation(game, true);
 }

@@ -49,6 +49,8 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
+  if (game.transcript.on)
+    game.transcript.Add("SPEECH " + o.speaker + ": " + ExpandTextTokens(game, text));
 
   const int margin = o.portrait > 0 ? kPortraitMargin : 0;
   // Wrapped before it types out, so a word being typed sits where it ends up.

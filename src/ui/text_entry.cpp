@@ -114,6 +114,8 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
   in.LastKey = 0;
   ShowMouseCursor(p, cursor_shown);
   if (o.restore_screen) under.Restore();
+  game.transcript.Add(
+      "TYPED " + (result == std::string(1, kEntryCancelled) ? std::string("(Escape)") : result));
   return result;
 }
 

@@ -125,6 +125,11 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
   }
   ClearHotRegions(in);
   ShowMouseCursor(p, cursor_shown);
+  if (game.transcript.on) {
+    std::string line = "MENU:";
+    for (int i = 1; i <= count; ++i) line += (i > 1 ? " | " : " ") + text[i];
+    game.transcript.Add(line + " -> " + std::to_string(result));
+  }
   return result;
 }
 

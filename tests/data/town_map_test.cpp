@@ -12,6 +12,7 @@
 #include "model/map_files.h"
 #include "model/rarity_table.h"
 #include "model/tile_tables.h"
+#include "script/content_check.h"
 
 namespace kv {
 namespace {
@@ -23,12 +24,6 @@ using testing::DataPicture;
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::vector<std::string> Towns() {
@@ -102,21 +97,8 @@ TEST(TownMaps, CellsNameNothingTheDataFolderLacks) {
         const MapCell& cell = map.cells.At(x, y);
         ASSERT_GT(cell.Tile, 0);
         ASSERT_LE(cell.Tile, a_count);
-        if (cell.Npc > 0) {
-          EXPECT_TRUE(BuiltData().Exists("gmdat\\npc\\" + std::to_string(cell.Npc) + ".dat"));
-        }
         const std::string text = Upper(cell.Text);
         if (text.empty()) continue;
-        // A script a cell runs must be there (a missing one would end the
-        // game); a path without a folder lies under msc.
-        std::string command = Trim(cell.Text);
-        if (text.rfind("TRIGGER ", 0) == 0) command = Trim(command.substr(8));
-        if (Upper(command).rfind("SCRIPT ", 0) == 0) {
-          const std::string path = Trim(command.substr(7));
-          const std::string file = path.find('\\') == std::string::npos ? "msc\\" + path : path;
-          EXPECT_TRUE(BuiltData().Exists("gmdat\\esc\\" + file + ".dat"))
-              << x << "," << y << ": " << cell.Text;
-        }
         if (text.rfind("TRIGGER KIBBIX ", 0) == 0) {
           const int zone = std::stoi(text.substr(15));
           EXPECT_GE(zone, 1);
@@ -124,6 +106,16 @@ TEST(TownMaps, CellsNameNothingTheDataFolderLacks) {
         }
       }
   }
+}
+
+// Characters with their files, SCRIPT targets that exist, and the other
+// rules of the script check, on every map and script of the data set.
+TEST(TownMaps, ScriptsAndCellTextsPassTheContentCheck) {
+  std::vector<std::string> errors;
+  for (const ContentFinding& finding : CheckScriptContent(BuiltData()))
+    if (finding.level == ContentFinding::Level::Error)
+      errors.push_back(finding.where + ": " + finding.what);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -16,10 +16,11 @@
 #include "platform/audio_recording_backend.h"
 #include "platform/frame_player.h"
 #include "platform/headless_backend.h"
+#include "script/install.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
-#include "shell/script_stand_ins.h"
 #include "shell/startup.h"
+#include "testing/careers_fixture.h"
 #include "ui/game.h"
 #include "ui/sound.h"
 #include "util/atomic_file.h"
@@ -60,7 +61,7 @@ struct FrontEndFixture {
     // The same run every time.
     StartUp(game, 20240601);
     front.SecondsOfDay = [this] { return seconds_of_day + device.VirtualSeconds(); };
-    InstallScriptStandIns(game);
+    InstallScriptInterpreter(game);
   }
 
   std::filesystem::path Gmdat() const { return temp.path() / "gmdat"; }
@@ -73,17 +74,10 @@ struct FrontEndFixture {
   // and their play times.
   void WriteCareers(const std::vector<std::string>& names,
                     const std::vector<std::int32_t>& play_times = {}) const {
-    CareerRecords careers;
-    for (int slot = 1; slot <= 4; ++slot) {
-      const std::size_t i = static_cast<std::size_t>(slot - 1);
-      careers[slot] = FreeCareer();
-      if (i < names.size() && !names[i].empty()) {
-        careers[slot].Name = names[i];
-        careers[slot].PlayTime = i < play_times.size() ? play_times[i] : 0;
-      }
-    }
-    WriteFileAtomically(Gmdat() / "sdf" / "Career.dat", EncodeCareersFile(careers));
+    testing::WriteCareers(Gmdat(), NamedCareers(names, play_times));
   }
+  // The careers file with these whole records.
+  void WriteCareers(const CareerRecords& careers) const { testing::WriteCareers(Gmdat(), careers); }
 
   bool HasSaved(const std::string& name) const {
     return std::filesystem::exists(Gmdat() / "sdf" / name);

@@ -9,9 +9,9 @@
 
 #include "model/wild_population.h"
 #include "platform/picture_file.h"
+#include "script/install.h"
 #include "shell/front_end_fixture.h"
 #include "shell/loading_data_folder.h"
-#include "shell/script_stand_ins.h"
 #include "shell/startup.h"
 #include "ui/game.h"
 #include "util/game_error.h"
@@ -32,7 +32,7 @@ struct LoadingFixture {
     game = std::make_unique<Game>(std::move(owned));
     game->data = DataFolder(folder.Gmdat());
     StartUp(*game);
-    InstallScriptStandIns(*game);
+    InstallScriptInterpreter(*game);
   }
   static HeadlessOptions Budget() {
     HeadlessOptions o;
@@ -76,12 +76,11 @@ TEST(LoadGameData, FillsTheTablesAndPicturesOfTheRun) {
   LoadingFixture f;
   f.folder.Write("pxl/tls/Default/Key.dat", "12:3\r\n40:7\r\n");
   f.folder.Write("str/Moves.dat", "PUNCH\r\n   \r\nKICK\r\n");
-  std::vector<UnrunScriptCommand> scripts;
-  f.game->seams.run_script_command = [&](Game& game, const std::string& line, int x, int y) {
-    scripts.push_back({line, x, y});
-    RunScriptCommandStandIn(game, line, x, y);
-  };
+  f.game->transcript.on = true;
   LoadGameData(*f.game);
+  std::vector<std::string> scripts;
+  for (const std::string& line : f.game->transcript.lines)
+    if (line.rfind("SEAM ", 0) == 0) scripts.push_back(line);
   const Game& game = *f.game;
 
   EXPECT_EQ(game.world.TileKeyList, "|12:3|40:7|");
@@ -94,8 +93,9 @@ TEST(LoadGameData, FillsTheTablesAndPicturesOfTheRun) {
   ASSERT_EQ(scripts.size(), 4u);
   for (int slot = 1; slot <= 4; ++slot) {
     const ViduzirRecord& breeder = game.model.Careers[static_cast<std::size_t>(slot)];
-    EXPECT_EQ(scripts[slot - 1],
-              (UnrunScriptCommand{"SCRIPT udt\\Update", breeder.TownX, breeder.TownY}));
+    EXPECT_EQ(scripts[static_cast<std::size_t>(slot - 1)],
+              "SEAM run_script_command SCRIPT udt\\Update @" + std::to_string(breeder.TownX) + "," +
+                  std::to_string(breeder.TownY));
   }
   EXPECT_EQ(game.pictures.Paths, GraphicsPaths{});
   for (const Surface* sheet :

@@ -28,6 +28,7 @@ struct TownFixture : ::testing::Test {
     game.data = DataFolder(Gmdat());
     fs::create_directories(Gmdat() / "sdf");
     game.model.CurrentSlot = 2;
+    game.transcript.on = true;
     Breeder().TownX = 7;
     Breeder().TownY = 9;
     Breeder().MapName = "WORLD";
@@ -57,7 +58,15 @@ struct TownFixture : ::testing::Test {
     temp.Write("gmdat/esc/" + relative, "SIGN hello\r\n");
   }
 
-  std::vector<UnrunScriptCommand>& Scripts() { return game.world.UnrunScriptCommands; }
+  // The script lines the world handed to the interpreter, from the
+  // transcript, each with its trigger cell.
+  std::vector<std::string> Scripts() const {
+    std::vector<std::string> out;
+    const std::string seam = "SEAM run_script_command ";
+    for (const std::string& line : game.transcript.lines)
+      if (line.rfind(seam, 0) == 0) out.push_back(line.substr(seam.size()));
+    return out;
+  }
 
   testing::TempFolder temp;
   Game game;
@@ -90,9 +99,8 @@ TEST_F(TownFixture, LoadTownMapFillsTheTownPlacesCharactersThenRunsTheLoadScript
   WriteNpc(9, 32);
   WriteScript("twn/lod/HARBOUR.dat");
   std::string map_name_seen_by_script;
-  game.seams.run_script_command = [&](Game& g, const std::string& line, int x, int y) {
+  game.seams.run_script_command = [&](Game& g, const std::string&, int, int) {
     map_name_seen_by_script = g.model.Careers[2].MapName;
-    g.world.UnrunScriptCommands.push_back({line, x, y});
   };
 
   LoadTownMap(game, "HARBOUR");
@@ -103,7 +111,7 @@ TEST_F(TownFixture, LoadTownMapFillsTheTownPlacesCharactersThenRunsTheLoadScript
   EXPECT_EQ(game.world.NpcSpriteLayer[40][2], 31);
   EXPECT_EQ(game.world.NpcSpriteLayer[50][50], 32);
   EXPECT_EQ(game.world.NpcSpriteLayer[1][1], 0);
-  EXPECT_EQ(Scripts(), (std::vector<UnrunScriptCommand>{{"SCRIPT twn\\lod\\HARBOUR", 7, 9}}));
+  EXPECT_EQ(Scripts(), (std::vector<std::string>{"SCRIPT twn\\lod\\HARBOUR @7,9"}));
   EXPECT_EQ(map_name_seen_by_script, "WORLD");
   EXPECT_EQ(Breeder().MapName, "HARBOUR");
 
@@ -111,7 +119,7 @@ TEST_F(TownFixture, LoadTownMapFillsTheTownPlacesCharactersThenRunsTheLoadScript
   // time as the seam is gone, and MapName as given.
   game.seams.run_script_command = nullptr;
   fs::remove(Gmdat() / "esc/twn/lod/HARBOUR.dat");
-  Scripts().clear();
+  game.transcript.lines.clear();
   LoadTownMap(game, "Harbour");
   EXPECT_EQ(game.world.TownGrid, Harbour());
   EXPECT_TRUE(Scripts().empty());
@@ -161,11 +169,12 @@ TEST_F(TownFixture, SavedCopyRoundTripsByteForByte) {
 
   const TownCells in_play = game.world.TownGrid;
   game.world = WorldState{};
+  game.transcript.lines.clear();
   Breeder().MapName = "Harbour";
   LoadSavedTownMap(game);
   EXPECT_EQ(game.world.TownGrid, in_play);
   EXPECT_EQ(game.world.NpcSpriteLayer[50][50], 32);
-  EXPECT_TRUE(game.world.UnrunScriptCommands.empty());
+  EXPECT_TRUE(Scripts().empty());
   EXPECT_EQ(Breeder().MapName, "Harbour");
   SaveTownMap(game);
   EXPECT_EQ(Read("sdf/Map/2.dat"), saved);
@@ -193,8 +202,8 @@ TEST_F(TownFixture, LeaveTownRunsTheExitScriptAndPutsTheBreederOnTheWorld) {
   game.world.TownGrid = Harbour();
 
   LeaveTown(game);
-  EXPECT_EQ(Scripts(), (std::vector<UnrunScriptCommand>{{"SCRIPT twn\\ext\\Harbour", 7, 9},
-                                                        {"SCRIPT twn\\ent\\World", 7, 9}}));
+  EXPECT_EQ(Scripts(), (std::vector<std::string>{"SCRIPT twn\\ext\\Harbour @7,9",
+                                                 "SCRIPT twn\\ent\\World @7,9"}));
   EXPECT_EQ(Breeder().MapName, "World");
   EXPECT_EQ(Breeder().StepOffsetX, 0);
   EXPECT_EQ(Breeder().StepOffsetY, 0);
@@ -205,10 +214,10 @@ TEST_F(TownFixture, LeaveTownRunsTheExitScriptAndPutsTheBreederOnTheWorld) {
   EXPECT_EQ(Breeder().TownX, 7);
 
   // Without an exit script and with nothing pending.
-  Scripts().clear();
+  game.transcript.lines.clear();
   Breeder().MapName = "Inland";
   LeaveTown(game);
-  EXPECT_EQ(Scripts(), (std::vector<UnrunScriptCommand>{{"SCRIPT twn\\ent\\World", 7, 9}}));
+  EXPECT_EQ(Scripts(), (std::vector<std::string>{"SCRIPT twn\\ent\\World @7,9"}));
   EXPECT_EQ(Breeder().FloatingItems, "|A|X|");
 }
 

@@ -44,6 +44,8 @@ void MakeWorldTiles(const SourceFolder& sources, OutputFolder& out);
 // town tiles they are drawn with: pxl\tls\Default\Local_A.dat, Local_B.dat
 // and the tile key Key.dat.
 void MakeTownMaps(const SourceFolder& sources, OutputFolder& out);
+// The town characters of data/npcs (npc\<id>.dat).
+void MakeNpcFiles(const SourceFolder& sources, OutputFolder& out);
 void MakeTownTiles(const SourceFolder& sources, OutputFolder& out);
 
 // The people of the maps and the vavudod: pxl\tls\Default\Player.dat,

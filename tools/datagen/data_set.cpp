@@ -39,6 +39,7 @@ std::vector<DataPart> AllDataParts() {
       {"world", MakeWorldMap},
       {"world-tiles", MakeWorldTiles},
       {"towns", MakeTownMaps},
+      {"npcs", MakeNpcFiles},
       {"town-tiles", MakeTownTiles},
       {"characters", MakeCharacterSprites},
       {"backdrops-a", MakeBackdropsEven},

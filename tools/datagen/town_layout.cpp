@@ -100,6 +100,16 @@ TownLayout ParseTownLayout(std::string_view text) {
       if (!TownCells::Holds(t.x, t.y)) Fail(line, "cell outside the town");
       if (t.text.empty()) Fail(line, "a text line needs its text");
       layout.texts.push_back(t);
+    } else if (verb == "npc") {
+      std::string at, id;
+      words >> at >> id;
+      const auto comma = at.find(',');
+      if (comma == std::string::npos || id.empty()) Fail(line, "npc <x>,<y> <id>");
+      TownLayout::CellNpc n{Number(at.substr(0, comma), line), Number(at.substr(comma + 1), line),
+                            Number(id, line)};
+      if (!TownCells::Holds(n.x, n.y)) Fail(line, "cell outside the town");
+      if (n.id < 1) Fail(line, "a character id is 1 or more");
+      layout.npcs.push_back(n);
     } else {
       Fail(line, "unknown word " + verb);
     }
@@ -123,6 +133,7 @@ class TownMaker {
         cell.Text = layout_.legend.at(Char(x, y)).text;
       }
     for (const auto& t : layout_.texts) cells.At(t.x, t.y).Text = t.text;
+    for (const auto& n : layout_.npcs) cells.At(n.x, n.y).Npc = static_cast<std::int16_t>(n.id);
     return cells;
   }
 

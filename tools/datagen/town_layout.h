@@ -25,6 +25,11 @@ struct TownLayout {
   std::map<char, Legend> legend;
   std::vector<std::string> rows;  // 50 rows of 50 characters, row 1 first
   std::vector<CellText> texts;
+  struct CellNpc {
+    int x = 0, y = 0;
+    int id = 0;  // the character's files: npc\<id>.dat, esc\npc\<id>.dat
+  };
+  std::vector<CellNpc> npcs;
 };
 
 // Throws std::runtime_error naming the line at fault.

@@ -15,6 +15,9 @@
 //   kibbix-inspect tiles            every tile the tile tables give a property
 //   kibbix-inspect fight <breed> <level> <breed> <level> [options]
 //                                   one action of a generated kibbix against another
+//   kibbix-inspect content-check [--data <folder>]   the scripts and map texts
+//   kibbix-inspect run-script <careers> --slot <n> (--line|--script|--talk) ...
+//                                   script lines run headless (see its file)
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -53,7 +56,12 @@ constexpr const char* kUsage =
     "         ensnared, dodge, parry, greased, slobbery, gunky, pill=NAME, and =n for\n"
     "         forcefield, starshield, flameshield, charge, venomous, poisonous, slippery,\n"
     "         burning, bleeding, poison, stamina, endurance, strength, agility, power,\n"
-    "         psyche, barding\n";
+    "         psyche, barding\n"
+    "       kibbix-inspect content-check [--data <folder>]\n"
+    "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
+    "                          --talk <x>,<y>) [--data <folder>] [--at <x>,<y>] [--keys <list>]\n"
+    "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
+    "                          [--save <file>]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -61,10 +69,20 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"breed", InspectBreed},   {"config", InspectConfig}, {"career", InspectCareer},
-    {"kennel", InspectKennel}, {"town", InspectTown},     {"world", InspectWorld},
-    {"npc", InspectNpc},       {"move", InspectMove},     {"moves", InspectMoves},
-    {"zone", InspectZone},     {"tiles", InspectTiles},   {"fight", InspectFight},
+    {"breed", InspectBreed},
+    {"config", InspectConfig},
+    {"career", InspectCareer},
+    {"kennel", InspectKennel},
+    {"town", InspectTown},
+    {"world", InspectWorld},
+    {"npc", InspectNpc},
+    {"move", InspectMove},
+    {"moves", InspectMoves},
+    {"zone", InspectZone},
+    {"tiles", InspectTiles},
+    {"fight", InspectFight},
+    {"content-check", InspectContent},
+    {"run-script", InspectRunScript},
 };
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "script/common_steps.h"
+
+#include "model/careers_file.h"
+#include "model/model_state.h"
+#include "model/player_notices.h"
+#include "model/zone_tables.h"
+#include "ui/dialogs.h"
+#include "ui/game.h"
+#include "ui/sound.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+void Refuse(Game& game, const std::string& message) {
+  PlaySound(game, kNowaySound);
+  Tell(game, message);
+}
+
+void Tell(Game& game, const std::string& message) {
+  ShowMessage(game, message, "", kMessageRow);
+}
+
+bool AskYes(Game& game) {
+  return AskYesNo(game, kQuestionRow) == kYes;
+}
+
+void ResumePlaceMusic(Game& game) {
+  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const int track =
+      UpperCase(breeder.MapName) == "WORLD" ? ZoneMusic(breeder.Zone) : game.world.TownMusic;
+  // A place without a track has no file to play: it keeps what plays.
+  if (track < 1) return;
+  const std::string file = "gmdat\\thm\\" + std::to_string(track) + ".dat";
+  if (file == game.audio.current_music_file() || IsFreeCareer(breeder)) return;
+  PlayMusic(game, file, true, true);
+}
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+struct Game;
+
+// The steps many verbs share.
+
+// Messages stand at this row, yes/no questions at that one.
+inline constexpr int kMessageRow = 380;
+inline constexpr int kQuestionRow = 455;
+
+// A refusal the player caused: the sorry sound, then the message.
+void Refuse(Game& game, const std::string& message);
+
+// Shows the message at the message row.
+void Tell(Game& game, const std::string& message);
+
+// Asks yes or no at the question row, under what is shown; true for YES.
+bool AskYes(Game& game);
+
+// Plays the music of the place the breeder is in again: the zone's track on
+// the world map, else the town's. Nothing when that track already plays,
+// the place has no track (0), or the breeder no longer lives (a free career
+// slot).
+void ResumePlaceMusic(Game& game);
+
+}  // namespace kv

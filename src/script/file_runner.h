@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "breeds/breed_details.h"
+#include "model/npc_file.h"
+#include "model/records/one_based_array.h"
+#include "model/records/viduzir_record.h"
+
+namespace kv {
+
+struct Game;
+
+// The working state of one script file call; a nested call has its own.
+struct ScriptFileCall {
+  std::string call_verb;  // "SCRIPT" or "TALK"
+  std::string file;       // the game path of the file
+  // For a path holding "itm\": the item whose script this is (the text after
+  // the last backslash); empty otherwise.
+  std::string item_name;
+  // The breed records of the kibbix carried when the call started, made
+  // once and never refreshed; empty for an empty hand.
+  OneBased<std::optional<BreedDetails>, kHandCount> carried;
+  int trigger_x = 0;  // handed on with every command line
+  int trigger_y = 0;
+
+  // A talk's partner: its id, record (dead kibbix taken out), cell, and
+  // whether its sprite was turned toward the player.
+  int npc_id = 0;
+  NpcRecord partner;
+  int npc_x = 0;
+  int npc_y = 0;
+  bool turned = false;
+
+  // The open file: its raw lines and the next one to read (from 0).
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+
+  // The line being run.
+  std::string verb;
+  std::string arguments;
+  std::size_t line_number = 0;  // from 1
+
+  bool IsTalk() const { return call_verb == "TALK"; }
+};
+
+// What a file verb leaves its file to do.
+enum class FileFlow { GoesOn, Ends };
+// Where a file verb acts; elsewhere its line goes on down the table and on
+// to the command runner.
+enum class VerbGate { Always, TalkOnly, ItemOnly };
+
+using FileVerbHandler = FileFlow (*)(Game&, ScriptFileCall&);
+
+struct FileVerb {
+  std::string_view spelling;
+  FileVerbHandler handler;
+  VerbGate gate;
+  std::string_view group;
+};
+
+// The file runner's spellings, in the order lines are compared with them.
+std::span<const FileVerb> FileVerbs();
+// The first entry for the upper-case verb that may act in this call;
+// nullptr when the line belongs to the command runner.
+const FileVerb* FindFileVerb(std::string_view verb, const ScriptFileCall& call);
+
+// Runs the file a "SCRIPT <path>" or "TALK <x>,<y>" line names, line by
+// line, to its end or until a verb ends it; lines the file runner does not
+// know go to RunScriptCommand with the trigger cell. A GameError raised
+// inside gains the file and line. Files nest at most kMostNestedFiles deep.
+void RunScriptFile(Game& game, const std::string& call_line, int x, int y);
+
+inline constexpr int kMostNestedFiles = 32;
+
+// "gmdat\esc\" + path + ".dat", with "msc\" before a path without a
+// backslash.
+std::string ScriptFilePath(std::string_view path);
+
+// Reads and throws away the next n raw lines of the call's file (nothing for
+// n below 1); reading past its end is GameError(ReadPastEnd).
+void ScriptSkip(ScriptFileCall& call, int n);
+
+// The handler of file verbs whose own work has not been built yet: it notes
+// "UNBUILT <verb> <arguments> @x,y" in the transcript and lets the file go on.
+FileFlow FileVerbNotYetBuilt(Game& game, ScriptFileCall& call);
+
+}  // namespace kv

@@ -1,0 +1,255 @@
+#include "script/flow_control.h"
+
+#include <algorithm>
+#include <string>
+
+#include "breeds/breed_names.h"
+#include "model/kibbix_breed.h"
+#include "model/model_state.h"
+#include "model/player_notices.h"
+#include "script/command_line.h"
+#include "script/command_runner.h"
+#include "script/common_steps.h"
+#include "ui/dialogs.h"
+#include "ui/game.h"
+#include "ui/menus.h"
+#include "ui/sound.h"
+#include "util/dice.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+#include "world/career_end.h"
+
+namespace kv {
+
+namespace {
+
+ViduzirRecord& Breeder(Game& game) {
+  return BreederInSlot(game.model, game.model.CurrentSlot);
+}
+
+// The skip counts of a two-way test: a when it holds, b when not.
+struct Counts {
+  int a = 0;
+  int b = 0;
+};
+
+// "a<sep>b": numbers taken apart from the left, a missing one reading 0.
+Counts PopCounts(std::string& rest, std::string_view separator) {
+  Counts counts;
+  counts.a = WholeNumber(PopToken(rest, separator));
+  counts.b = WholeNumber(PopToken(rest, separator));
+  return counts;
+}
+
+FileFlow SkipOn(ScriptFileCall& call, bool holds, Counts counts) {
+  ScriptSkip(call, holds ? counts.a : counts.b);
+  return FileFlow::GoesOn;
+}
+
+bool HoldsToken(const std::string& list, const std::string& name) {
+  return UpperCase(list).find("|" + name + "|") != std::string::npos;
+}
+
+int SkillOfVerb(const ViduzirRecord& breeder, std::string_view verb) {
+  if (verb == "BRAVADO") return breeder.Bravado;
+  if (verb == "TRACKING") return breeder.Tracking;
+  if (verb == "TAMING") return breeder.Taming;
+  if (verb == "SEAFARING") return breeder.Seafaring;
+  if (verb == "FIRSTAID") return breeder.FirstAid;
+  if (verb == "FISHING") return breeder.Fishing;
+  return breeder.Catching;
+}
+
+bool CarriesBreed(const ScriptFileCall& call, const ViduzirRecord& breeder,
+                  const std::string& what) {
+  for (int hand = 1; hand <= kHandCount; ++hand) {
+    const KibbixRecord& kibbix = breeder.Kibbix[hand];
+    if (kibbix.Breed < 1 || IsChrysalis(kibbix)) continue;
+    if (what == "ANY") return true;
+    const auto& record = call.carried[hand];
+    if (!record) continue;
+    if (what == "DANGEROUS") {
+      if (record->Dangerous) return true;
+    } else if (("|" + what + "|").find("|" + UpperCase(record->Name) + "|") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool KnowsBreed(const ViduzirRecord& breeder, int id) {
+  return breeder.KnownBreeds.find("|" + NumberText(id) + "|") != std::string::npos;
+}
+
+}  // namespace
+
+FileFlow SkipVerb(Game& /*game*/, ScriptFileCall& call) {
+  ScriptSkip(call, WholeNumber(call.arguments));
+  return FileFlow::GoesOn;
+}
+
+FileFlow DecideVerb(Game& game, ScriptFileCall& call) {
+  const bool yes = AskYes(game);
+  ScriptSkip(call, yes ? WholeNumber(call.arguments)
+                       : WholeNumberAfter(call.arguments, FieldSeparator::FirstSlash));
+  return FileFlow::GoesOn;
+}
+
+FileFlow ChooseVerb(Game& game, ScriptFileCall& call) {
+  const std::string options = ";" + TextBefore(call.arguments, ":");
+  const std::string skips = ";" + call.arguments.substr(options.size());
+  const int count = static_cast<int>(std::count(options.begin(), options.end(), ';'));
+  if (count > MenuList::kEntries) {
+    throw GameError(Failure::OutOfRange, "CHOOSE with " + std::to_string(count) +
+                                             " options, more than " +
+                                             std::to_string(MenuList::kEntries));
+  }
+  MenuList& menu = game.ui.Menu;
+  std::size_t option_at = 0;
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t from = option_at + 1;
+    option_at = options.find(';', from);
+    menu.MenuText[static_cast<std::size_t>(k)] = options.substr(from, option_at - from);
+    const int skip_at = FindNth(skips, ";", k);
+    menu.MenuHelp[static_cast<std::size_t>(k)] = NumberText(WholeNumber(DropLeft(skips, skip_at)));
+  }
+  RunScriptCommand(game, "REDRAW", call.trigger_x, call.trigger_y);
+  const int chosen = ShowListMenu(game, count, 1, {.title = "CHOOSE", .cancel_disabled = true});
+  game.session.LastMenuResult = static_cast<std::int16_t>(chosen);
+  RunScriptCommand(game, "REDRAW", call.trigger_x, call.trigger_y);
+  ScriptSkip(call, WholeNumber(menu.MenuHelp[static_cast<std::size_t>(chosen)]));
+  return FileFlow::GoesOn;
+}
+
+FileFlow FlagOrItemTest(Game& game, ScriptFileCall& call) {
+  const ViduzirRecord& breeder = Breeder(game);
+  const std::string name = UpperCase(TextBefore(call.arguments, ","));
+  const int n = WholeNumberAfter(call.arguments, FieldSeparator::FirstComma);
+  const bool of_items = call.verb == "IFHAS" || call.verb == "IFNOTHAS";
+  const bool found = HoldsToken(of_items ? breeder.InventoryList : breeder.Flags, name);
+  const bool wanted = call.verb == "IF" || call.verb == "IFHAS";
+  if (found == wanted) ScriptSkip(call, n);
+  return FileFlow::GoesOn;
+}
+
+FileFlow HasItemsTest(Game& game, ScriptFileCall& call) {
+  std::string rest = call.arguments;
+  const std::string item = PopToken(rest, ",");
+  const int wanted = WholeNumber(PopToken(rest, ","));
+  const Counts counts = PopCounts(rest, ",");
+  const int units = CountOccurrences(Breeder(game).InventoryList, "|" + item + "|", false);
+  return SkipOn(call, units >= wanted, counts);
+}
+
+FileFlow HasKibbixTest(Game& game, ScriptFileCall& call) {
+  std::string rest = call.arguments;
+  const std::string what = UpperCase(PopToken(rest, ","));
+  const Counts counts = PopCounts(rest, ",");
+  return SkipOn(call, CarriesBreed(call, Breeder(game), what), counts);
+}
+
+FileFlow TwoWayTest(Game& game, ScriptFileCall& call) {
+  const ViduzirRecord& breeder = Breeder(game);
+  std::string rest = call.arguments;
+  const Counts counts = PopCounts(rest, ",");
+  const std::string& verb = call.verb;
+  bool holds = false;
+  if (verb == "IFHASHORSE") holds = breeder.HasHorse != 0;
+  if (verb == "IFHASSHIP") holds = breeder.HasShip != 0;
+  if (verb == "IFONSHIP") holds = breeder.OnShip != 0;
+  if (verb == "IFSPOTTEDENCOUNTER") holds = game.session.EncounterSpotted;
+  if (verb == "IFMALE") holds = breeder.Portrait % 2 == 0;
+  if (verb == "IFFEMALE") holds = breeder.Portrait % 2 != 0;
+  return SkipOn(call, holds, counts);
+}
+
+FileFlow EnvironmentTest(Game& game, ScriptFileCall& call) {
+  const ViduzirRecord& breeder = Breeder(game);
+  std::string rest = call.arguments;
+  const int zone = WholeNumber(PopToken(rest, ","));
+  const Counts counts = PopCounts(rest, ",");
+  // The zone as stored: a cell storing 0 matches only zone 0.
+  const int stored = game.world.WorldGrid.At(breeder.WorldX, breeder.WorldY).Zone();
+  return SkipOn(call, stored == zone, counts);
+}
+
+FileFlow MapTest(Game& game, ScriptFileCall& call) {
+  std::string rest = call.arguments;
+  const std::string name = PopToken(rest, ",");
+  const Counts counts = PopCounts(rest, ",");
+  return SkipOn(call, UpperCase(Breeder(game).MapName) == UpperCase(name), counts);
+}
+
+FileFlow ChanceTest(Game& game, ScriptFileCall& call) {
+  std::string rest = call.arguments;
+  const int chance = WholeNumber(PopToken(rest, ","));
+  const Counts counts = PopCounts(rest, ",");
+  return SkipOn(call, game.dice.RollDice(100, 1) <= chance, counts);
+}
+
+FileFlow SkillRoll(Game& game, ScriptFileCall& call) {
+  std::string rest = call.arguments;
+  const Counts counts = PopCounts(rest, "/");
+  const int value = SkillOfVerb(Breeder(game), call.verb);
+  return SkipOn(call, game.dice.RollDice(120, 1) <= value, counts);
+}
+
+FileFlow RenownTest(Game& game, ScriptFileCall& call) {
+  std::string rest = call.arguments;
+  const int renown = WholeNumber(PopToken(rest, ","));
+  const Counts counts = PopCounts(rest, ",");
+  return SkipOn(call, Breeder(game).Renown >= renown, counts);
+}
+
+FileFlow LuckVerb(Game& game, ScriptFileCall& call) {
+  ViduzirRecord& breeder = Breeder(game);
+  std::string rest = call.arguments;
+  const Counts counts = PopCounts(rest, "/");
+  if (breeder.Luck > INT16_MIN) --breeder.Luck;
+  if (breeder.Luck >= 0) {
+    ScriptSkip(call, counts.a);
+    return FileFlow::GoesOn;
+  }
+  EndCareerByDeath(game);
+  RunScriptCommand(game, "FLAG Dead", call.trigger_x, call.trigger_y);
+  ScriptSkip(call, counts.b);
+  return FileFlow::GoesOn;
+}
+
+FileFlow FailVerb(Game& game, ScriptFileCall& /*call*/) {
+  EndCareerByDeath(game);
+  return FileFlow::GoesOn;
+}
+
+FileFlow KnownBreedTest(Game& game, ScriptFileCall& call) {
+  const ViduzirRecord& breeder = Breeder(game);
+  std::string rest = call.arguments;
+  const std::string what = UpperCase(PopToken(rest, ","));
+  const Counts counts = PopCounts(rest, ",");
+  bool holds = true;
+  if (what == "ALL") {
+    for (int id = 1; id <= kBreedCount && holds; ++id) holds = KnowsBreed(breeder, id);
+  } else {
+    holds = KnowsBreed(breeder, BreedIdByName(what));
+  }
+  return SkipOn(call, holds, counts);
+}
+
+FileFlow CashTest(Game& game, ScriptFileCall& call) {
+  ViduzirRecord& breeder = Breeder(game);
+  const int amount = WholeNumber(call.arguments);
+  const Counts counts{WholeNumberAfter(call.arguments, FieldSeparator::FirstComma),
+                      WholeNumberAfter(call.arguments, FieldSeparator::LastComma)};
+  if (amount <= breeder.Coins) return SkipOn(call, true, counts);
+  if (call.verb == "IFHASCASH") {
+    Refuse(game, "You don't have " + NumberText(amount, {.thousands = true}) + " Coins!");
+    breeder.Bravado = static_cast<std::int16_t>(std::clamp(breeder.Bravado - 1, 0, 100));
+  }
+  return SkipOn(call, false, counts);
+}
+
+FileFlow ExitVerb(Game& /*game*/, ScriptFileCall& /*call*/) {
+  return FileFlow::Ends;
+}
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+#include "script/install.h"
+
+#include <string>
+
+#include "script/command_runner.h"
+#include "script/placeholders.h"
+#include "ui/game.h"
+
+namespace kv {
+
+namespace {
+
+void Note(Game& game, const std::string& service, const std::string& detail = {}) {
+  game.transcript.Add("SERVICE " + service + (detail.empty() ? "" : " " + detail));
+}
+
+template <typename Seam, typename Default>
+void FillIfEmpty(Seam& seam, Default fallback) {
+  if (!seam) seam = fallback;
+}
+
+void InstallServiceDefaults(GameSeams& s) {
+  FillIfEmpty(s.learn_move, [](Game& g, const std::string& move, int hand) {
+    Note(g, "learn_move", move + " " + std::to_string(hand));
+    return false;
+  });
+  FillIfEmpty(s.learn_talent, [](Game& g, const std::string& talent, int hand) {
+    Note(g, "learn_talent", talent + " " + std::to_string(hand));
+    return false;
+  });
+  FillIfEmpty(s.show_breed_page,
+              [](Game& g, int breed) { Note(g, "show_breed_page", std::to_string(breed)); });
+  FillIfEmpty(s.show_injury_list, [](Game& g, const InjuryListRequest& r) {
+    Note(g, "show_injury_list", std::to_string(r.slot) + " " + std::to_string(r.hand));
+    return -1;
+  });
+  FillIfEmpty(s.show_kibbix_status, [](Game& g, int slot, int hand, bool) {
+    Note(g, "show_kibbix_status", std::to_string(slot) + " " + std::to_string(hand));
+  });
+  FillIfEmpty(s.run_match, [](Game& g, const MatchRequest& r) {
+    Note(g, "run_match", std::to_string(r.arena) + " " + std::to_string(r.zone));
+    return 0;
+  });
+  FillIfEmpty(s.show_buy_goods, [](Game& g, int) { Note(g, "show_buy_goods"); });
+  FillIfEmpty(s.show_sell_goods, [](Game& g, int) { Note(g, "show_sell_goods"); });
+  FillIfEmpty(s.show_document,
+              [](Game& g, const std::string& name, int) { Note(g, "show_document", name); });
+  FillIfEmpty(s.show_inventory, [](Game& g) { Note(g, "show_inventory"); });
+  FillIfEmpty(s.show_kennel_club, [](Game& g, int) { Note(g, "show_kennel_club"); });
+  FillIfEmpty(s.show_retrieve_items, [](Game& g, int) { Note(g, "show_retrieve_items"); });
+  FillIfEmpty(s.show_store_items, [](Game& g, int) { Note(g, "show_store_items"); });
+  FillIfEmpty(s.play_vavudod_dash,
+              [](Game& g, int hand) { Note(g, "play_vavudod_dash", std::to_string(hand)); });
+  FillIfEmpty(s.play_shithead, [](Game& g) {
+    Note(g, "play_shithead");
+    return 1;
+  });
+  FillIfEmpty(s.run_tourney, [](Game& g, const TourneyRequest& r) {
+    Note(g, "run_tourney", std::to_string(r.level));
+    return false;
+  });
+  FillIfEmpty(s.show_house_rules, [](Game& g) {
+    Note(g, "show_house_rules");
+    return false;
+  });
+}
+
+}  // namespace
+
+void InstallScriptInterpreter(Game& game) {
+  game.seams.run_script_command = RunScriptCommand;
+  game.seams.expand_text_tokens = [](Game& g, const std::string& text) {
+    return ExpandScriptText(g, text);
+  };
+  InstallServiceDefaults(game.seams);
+}
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+#include "script/paid_service.h"
+
+#include <algorithm>
+
+#include "model/kibbix_breed.h"
+#include "model/model_state.h"
+#include "model/player_notices.h"
+#include "script/command_runner.h"
+#include "script/common_steps.h"
+#include "script/haggle.h"
+#include "ui/dialogs.h"
+#include "ui/game.h"
+#include "ui/kibbix_choosers.h"
+#include "ui/sound.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+ViduzirRecord& Breeder(Game& game) {
+  return BreederInSlot(game.model, game.model.CurrentSlot);
+}
+
+ServiceOutcome OfferOnce(Game& game, std::int32_t price, const PaidServiceOptions& o) {
+  if (price >= 1 || o.ask_when_free) {
+    const std::string coins = NumberText(price) + " Coin" + (price > 1 ? "s" : "");
+    RunScriptCommand(game, "SIGN " + o.offer_before + coins + o.offer_after, o.x, o.y);
+    if (!AskYes(game)) return ServiceOutcome::Declined;
+  }
+  if (price < 1) return ServiceOutcome::Paid;
+  price = HaggleOverPrice(game, price);
+  ViduzirRecord& breeder = Breeder(game);
+  if (breeder.Coins < price) {
+    Refuse(game, "You do not have enough Coins!");
+    breeder.Bravado = static_cast<std::int16_t>(std::clamp(breeder.Bravado - 1, 0, 100));
+    return ServiceOutcome::Short;
+  }
+  breeder.Coins -= price;
+  return ServiceOutcome::Paid;
+}
+
+}  // namespace
+
+int ChooseCarriedKibbix(Game& game, const CarriedKibbixOptions& options) {
+  const ViduzirRecord& breeder = Breeder(game);
+  if (breeder.Kibbix[1].Breed == 0) {
+    Refuse(game, "You do not have an kibbix!");
+    return 0;
+  }
+  const int hand = breeder.Kibbix[2].Breed < 1 ? 1 : SelectKibbix(game, 1);
+  if (hand == 0) return 0;
+  if (options.refuse_chrysalis && IsChrysalis(Breeder(game).Kibbix[hand])) {
+    Refuse(game, options.chrysalis_text);
+    return 0;
+  }
+  return hand;
+}
+
+ServiceOutcome OfferPaidService(Game& game, std::int32_t price, const PaidServiceOptions& options) {
+  while (true) {
+    const ServiceOutcome outcome = OfferOnce(game, price, options);
+    if (outcome == ServiceOutcome::Declined && options.retry_on_decline) continue;
+    if (outcome == ServiceOutcome::Short && options.retry_on_shortage) continue;
+    return outcome;
+  }
+}
+
+}  // namespace kv

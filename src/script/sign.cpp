@@ -1,0 +1,25 @@
+#include "script/sign.h"
+
+#include "model/player_notices.h"
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "ui/game.h"
+#include "ui/sound.h"
+#include "ui/sign_panel.h"
+
+namespace kv {
+
+void ShowSign(Game& game, const std::string& text) {
+  Platform& p = game.platform;
+  game.transcript.Add("SIGN " + text);
+  ClearHotRegions(p.Input);
+  const bool cursor_shown = p.Input.CursorShown;
+  ShowMouseCursor(p, false);
+  PlaySound(game, kSpeakSound);
+  DrawSignPanel(game, text, kSignAlongTheBottom, {.bold = true});
+  WaitForKeys(p);
+  PlaySound(game, kSpeakSound);
+  ShowMouseCursor(p, cursor_shown);
+}
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+#include "ui/kibbix_choosers.h"
+
+#include <array>
+
+#include "model/kibbix_breed.h"
+#include "model/model_state.h"
+#include "ui/game.h"
+#include "ui/menus.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBack = 3;
+constexpr int kBoth = 3;
+
+bool Fit(const KibbixRecord& kibbix, int limit) {
+  return kibbix.Breed >= 1 && !IsChrysalis(kibbix) && (limit == 0 || kibbix.Prowess <= limit);
+}
+
+}  // namespace
+
+int SelectKibbix(Game& game, int first_highlighted) {
+  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  auto& text = game.ui.Menu.MenuText;
+  text[1] = breeder.Kibbix[1].Name;
+  text[2] = breeder.Kibbix[2].Name;
+  text[3] = "{BOLD:FALSE}Back";
+  const int chosen = ShowListMenu(game, 3, first_highlighted, {.title = "SELECT KIBBIX"});
+  return chosen == kBack ? 0 : chosen;
+}
+
+int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
+  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const KibbixRecord& first = breeder.Kibbix[1];
+  const KibbixRecord& second = breeder.Kibbix[2];
+  auto& text = game.ui.Menu.MenuText;
+  // What each entry of the menu answers.
+  std::array<int, MenuList::kEntries + 1> answer{};
+  int count = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand) {
+    const KibbixRecord& kibbix = breeder.Kibbix[hand];
+    if (!Fit(kibbix, options.prowess_limit)) continue;
+    text[static_cast<std::size_t>(++count)] = "Field " + kibbix.Name;
+    answer[static_cast<std::size_t>(count)] = hand;
+  }
+  const bool both =
+      !options.single_only && Fit(first, 0) && Fit(second, 0) &&
+      (options.prowess_limit == 0 || first.Prowess + second.Prowess <= options.prowess_limit);
+  if (both) {
+    text[static_cast<std::size_t>(++count)] = "Field Both Kibbix";
+    answer[static_cast<std::size_t>(count)] = kBoth;
+  }
+  if (!options.no_decline)
+    text[static_cast<std::size_t>(++count)] = options.decline_text + "{BOLD:FALSE}";
+  if (count == 0) return 0;
+  const int chosen = ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX"});
+  return answer[static_cast<std::size_t>(chosen)];
+}
+
+}  // namespace kv

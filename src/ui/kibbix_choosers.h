@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+struct Game;
+
+// The two menus that ask the player about the kibbix of the breeder in play.
+// Both fill game.ui.Menu.MenuText from entry 1 and change nothing else.
+
+// "SELECT KIBBIX": both hands' names (an empty hand's too) and Back.
+// Returns 1 or 2, or 0 for Back and Escape.
+int SelectKibbix(Game& game, int first_highlighted);
+
+struct FieldedKibbixOptions {
+  int prowess_limit = 0;     // 0: none
+  bool single_only = false;  // no "Field Both Kibbix"
+  std::string decline_text;  // e.g. "Decline Match"
+  bool no_decline = false;
+};
+
+// "CHOOSE KIBBIX": "Field <name>" for each fit hand (a kibbix, no
+// chrysalis, within the limit), "Field Both Kibbix" when both are fit
+// together, and the decline entry. Returns 1, 2, 3 (both), or 0 for the
+// decline entry and Escape.
+int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options);
+
+}  // namespace kv

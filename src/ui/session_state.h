@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// The values the running screens share with the script verbs between calls:
+// requests a verb leaves for the loop that runs it, and what one verb tells
+// a later one. The interpreter itself keeps nothing else between calls.
+struct SessionState {
+  // The last menu or yes/no choice of the verbs that keep one.
+  std::int16_t LastMenuResult = 0;
+  // A sign the town loop shows on its next frame, then empties.
+  std::string StartSignText;
+  // The career ends: the world and town loops return to the main menu.
+  bool QuitRequest = false;
+  // The town loop ends and clears it; the world loop clears it on entry.
+  bool LeaveTownRequest = false;
+  // An item's use script asks to lose one unit of the item.
+  bool RemoveSelfRequest = false;
+  // A new task flag was set: the loops show "New Task!" and clear it.
+  bool NewTaskNotice = false;
+  // The saved-screen buffer (1..6) that "PERSIST" puts back; 0 for none.
+  std::int16_t SavedScreenPage = 0;
+  // The summed Prowess of the last talk partner's kibbix; the ante of
+  // "&ANTEd&" is figured from it.
+  std::int32_t NpcProwessSum = 0;
+  // Whether the last encounter was spotted before it started.
+  bool EncounterSpotted = false;
+  // How many script files are open inside each other now; it bounds a file
+  // that runs itself.
+  int ScriptFileDepth = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/map_files.h"
+#include "script/content_check.h"
+#include "util/atomic_file.h"
+#include "util/temp_folder.h"
+
+namespace kv::testing {
+namespace {
+
+using Level = ContentFinding::Level;
+
+std::vector<std::string> Errors(const std::vector<ContentFinding>& findings) {
+  std::vector<std::string> out;
+  for (const ContentFinding& f : findings)
+    if (f.level == Level::Error) out.push_back(f.where + ": " + f.what);
+  return out;
+}
+
+TEST(ContentCheck, TheDataSetHasNoErrors) {
+  EXPECT_EQ(Errors(CheckScriptContent(DataFolder(KV_DATA_DIR))), std::vector<std::string>{});
+}
+
+TEST(ContentCheck, ReportsEachRule) {
+  TempFolder temp;
+  auto write = [&](const std::string& path, const std::string& text) {
+    temp.Write("gmdat/" + path, text);
+  };
+  write("esc/msc/Good.dat", "IF GOT,1\r\nSOUND x\r\nSCRIPT twn\\ent\\World\r\n");
+  write("esc/twn/ent/World.dat", "CHOOSE a;b:0;1\r\nSKIP 1\r\nEXIT\r\n");
+  write("esc/msc/Bad.dat",
+        "IF GOT 2\r\nSKIP 9\r\nCHOOSE a;b\r\nSCRIPT Nowhere\r\nSPEAK hi\r\nITEMSIGN x\r\nWIBBLE\r\n"
+        "CHOOSE " +
+            std::string(20, ';') + ":0\r\nDECIDE 0/4\r\n");
+  write("esc/msc/Ping.dat", "SCRIPT Pong\r\n");
+  write("esc/msc/Pong.dat", "SCRIPT Ping\r\n");
+  write("esc/npc/3.dat", "SPEAK hello\r\n");
+  TownCells town;
+  town.At(1, 1).Text = "TALK 2,2";
+  town.At(1, 2).Text = "TALK 4,4";
+  town.At(2, 2).Npc = 3;
+  town.At(4, 5).Npc = 4;
+  town.At(1, 3).Text = "TRIGGER IF GOT,1";
+  town.At(1, 4).Text = "TRIGGER SCRIPT Good";
+  temp.Write("gmdat/map/Test.dat", "");
+  WriteFileAtomically(temp.path() / "gmdat/map/Test.dat", EncodeTownMap(town, 1, "Test"));
+
+  const std::vector<ContentFinding> findings =
+      CheckScriptContent(DataFolder(temp.path() / "gmdat"));
+  const std::vector<std::string> expected = {
+      "gmdat\\esc\\msc\\Bad.dat line 1: IF without \",\" in \"GOT 2\"",
+      "gmdat\\esc\\msc\\Bad.dat line 2: SKIP skips 9 lines, past the end of its file",
+      "gmdat\\esc\\msc\\Bad.dat line 3: CHOOSE without \":\" between its options and counts",
+      "gmdat\\esc\\msc\\Bad.dat line 4: SCRIPT Nowhere: no file gmdat\\esc\\msc\\Nowhere.dat",
+      "gmdat\\esc\\msc\\Bad.dat line 5: SPEAK acts only in a talk file",
+      "gmdat\\esc\\msc\\Bad.dat line 6: ITEMSIGN acts only in an item's script",
+      "gmdat\\esc\\msc\\Bad.dat line 8: CHOOSE with 21 options, more than 20",
+      "gmdat\\esc\\msc\\Bad.dat line 9: DECIDE skips 4 lines, past the end of its file",
+      "gmdat\\map\\Test.dat cell (1, 2): TALK 4,4 names a cell without a character",
+      "gmdat\\map\\Test.dat cell (2, 2): character 3 has no gmdat\\npc\\3.dat",
+      "gmdat\\map\\Test.dat cell (1, 3): IF acts only in script files, not in a cell text",
+      "gmdat\\map\\Test.dat cell (4, 5): character 4 has no gmdat\\npc\\4.dat",
+      "gmdat\\map\\Test.dat cell (4, 5): character 4 has no gmdat\\esc\\npc\\4.dat",
+      "gmdat\\esc\\msc\\ping.dat: SCRIPT chain leads back to its own file: "
+      "gmdat\\esc\\msc\\ping.dat -> gmdat\\esc\\msc\\pong.dat -> gmdat\\esc\\msc\\ping.dat",
+  };
+  EXPECT_EQ(Errors(findings), expected);
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const ContentFinding& f) {
+    return f.level == Level::Note && f.what == "unknown verb WIBBLE does nothing";
+  }));
+}
+
+TEST(ContentCheck, TheToolPrintsTheFindingsAndFailsOnAnError) {
+  const std::string tool = KV_KIBBIX_INSPECT;
+  EXPECT_EQ(std::system((tool + " content-check --data " + KV_DATA_DIR + " > /dev/null").c_str()),
+            0);
+  TempFolder temp;
+  temp.Write("gmdat/esc/msc/Bad.dat", "SKIP 3\r\n");
+  EXPECT_NE(
+      std::system(
+          (tool + " content-check --data " + temp.path().string() + "/gmdat > /dev/null").c_str()),
+      0);
+  EXPECT_NE(std::system((tool + " content-check --wrong 2> /dev/null").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/front_end_fixture.h"
+#include "ui/game.h"
+
+namespace kv::testing {
+
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kLeft = 37;
+inline constexpr int kDown = 40;
+
+// A game started as the program starts, with the interpreter installed, a
+// script folder of its own, the transcript on and career slot 1 in play.
+// Every wait is answered, frame by frame: by the next queued key, else by
+// Enter. The key is put straight into LastKey, so none is left over for the
+// next wait when one ends.
+struct ScriptFixture : FrontEndFixture {
+  ScriptFixture() {
+    namespace fs = std::filesystem;
+    // The scripts and characters are copies: tests add their own.
+    for (const char* folder : {"esc", "npc"}) {
+      fs::remove(Gmdat() / folder);
+      fs::copy(fs::path(KV_DATA_DIR) / folder, Gmdat() / folder, fs::copy_options::recursive);
+    }
+    game.transcript.on = true;
+    game.model.CurrentSlot = 1;
+    Breeder().Name = "Ada";
+    Breeder().Portrait = 2;
+    Breeder().MapName = "Testtown";
+    device.SetFrameHook([this](HeadlessBackend&) {
+      const int key = keys.empty() ? kEnter : keys.front();
+      if (!keys.empty()) keys.pop_front();
+      game.platform.Input.LastKey = key;
+    });
+  }
+  ~ScriptFixture() { device.SetFrameHook(nullptr); }
+
+  ViduzirRecord& Breeder() { return game.model.Careers[1]; }
+
+  void Script(const std::string& relative, const std::string& text) const {
+    WriteText("esc/" + relative, text);
+  }
+
+  // The transcript lines that start with the prefix, without it.
+  std::vector<std::string> Lines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& line : game.transcript.lines)
+      if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+    return out;
+  }
+  // The marks a fixture script left: its "SOUND <mark>" lines, which reach
+  // the recording seam and wait for nothing.
+  std::vector<std::string> Marks() const {
+    std::vector<std::string> out;
+    for (std::string line : Lines("UNBUILT SOUND ")) out.push_back(line.substr(0, line.find(" @")));
+    return out;
+  }
+
+  void Run(const std::string& line, int x = 3, int y = 4) {
+    game.seams.run_script_command(game, line, x, y);
+  }
+
+  std::deque<int> keys;
+};
+
+using Marks = std::vector<std::string>;
+
+template <typename Call>
+GameError ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const GameError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no error";
+  return GameError(Failure::Platform, "none");
+}
+
+}  // namespace kv::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/careers_file.h"
+#include "util/atomic_file.h"
+
+namespace kv::testing {
+
+// Four free career slots, to be filled by a test.
+inline CareerRecords FreeCareers() {
+  CareerRecords careers;
+  for (ViduzirRecord& breeder : careers) breeder = FreeCareer();
+  return careers;
+}
+
+// Writes the careers file "sdf/Career.dat" of the data folder gmdat.
+inline void WriteCareers(const std::filesystem::path& gmdat, const CareerRecords& careers) {
+  WriteFileAtomically(gmdat / "sdf" / "Career.dat", EncodeCareersFile(careers));
+}
+
+// Careers with these names in slots 1 to 4 ("" for a free slot) and their
+// play times.
+inline CareerRecords NamedCareers(const std::vector<std::string>& names,
+                                  const std::vector<std::int32_t>& play_times = {}) {
+  CareerRecords careers = FreeCareers();
+  for (std::size_t i = 0; i < names.size() && i < careers.size(); ++i) {
+    if (names[i].empty()) continue;
+    careers[i + 1].Name = names[i];
+    careers[i + 1].PlayTime = i < play_times.size() ? play_times[i] : 0;
+  }
+  return careers;
+}
+
+}  // namespace kv::testing

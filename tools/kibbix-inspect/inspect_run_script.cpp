@@ -1,0 +1,302 @@
+// kibbix-inspect run-script <careers file> --slot <n>
+//     (--line "<command line>" | --script <path> | --talk <x>,<y>)
+//     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--seed <n>]
+//     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
+//
+// Runs script lines for one career on the headless device, started as the
+// program starts, on a temporary copy of the data folder's saved state:
+// nothing is written unless --save asks. Prints the transcript, then what
+// changed. Keys answer the waits in order ("Enter,Down,Escape,Left,Right,
+// Up,Space", a single character, or "text:<typed text>"); after them, and
+// without --keys, Enter answers every wait (YES/NO questions take NO).
+// A script error exits 1 naming its file and line.
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inspect_commands.h"
+#include "model/careers_file.h"
+#include "model/model_state.h"
+#include "model/saved_files.h"
+#include "platform/headless_backend.h"
+#include "platform/picture_file.h"
+#include "record_printer.h"
+#include "script/command_line.h"
+#include "shell/run_preparation.h"
+#include "shell/startup.h"
+#include "ui/game.h"
+#include "util/atomic_file.h"
+#include "util/game_error.h"
+#include "world/town_maps.h"
+
+namespace kv::inspect {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Answer {
+  int key = 0;     // a key code, or
+  char typed = 0;  // a typed character
+};
+
+struct RunOptions {
+  fs::path careers;
+  int slot = 0;
+  std::string line;
+  fs::path data = "gmdat";
+  int x = 0, y = 0;
+  bool at_given = false;
+  std::deque<Answer> answers;
+  unsigned seed = 20240601;
+  std::string map;
+  bool trace = false;
+  fs::path frames;
+  fs::path save;
+};
+
+bool ParseCell(std::string_view text, int& x, int& y) {
+  const std::size_t comma = text.find(',');
+  return comma != std::string_view::npos && ParseInt(text.substr(0, comma), x) &&
+         ParseInt(text.substr(comma + 1), y);
+}
+
+bool ParseKeys(const std::string& list, std::deque<Answer>& answers) {
+  static const std::pair<const char*, int> kNamed[] = {{"Enter", 13}, {"Escape", 27}, {"Space", 32},
+                                                       {"Left", 37},  {"Up", 38},     {"Right", 39},
+                                                       {"Down", 40}};
+  std::stringstream in(list);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (item.rfind("text:", 0) == 0) {
+      for (char c : item.substr(5)) answers.push_back({0, c});
+      continue;
+    }
+    bool found = false;
+    for (const auto& [name, key] : kNamed)
+      if (item == name) answers.push_back({key, 0}), found = true;
+    if (!found && item.size() == 1) answers.push_back({std::toupper(item[0]), 0}), found = true;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// Returns 0 when the arguments hold, else the usage exit code.
+int ParseArguments(std::span<char* const> args, RunOptions& o) {
+  if (args.empty()) return Usage("run-script needs a careers file");
+  o.careers = args[0];
+  int forms = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view word = args[i];
+    const bool has_value = i + 1 < args.size();
+    const std::string value = has_value ? args[i + 1] : "";
+    if (word == "--trace") {
+      o.trace = true;
+      continue;
+    }
+    if (!has_value) return Usage(std::string(word) + " needs a value");
+    ++i;
+    if (word == "--slot") {
+      if (!ParseInt(value, o.slot) || o.slot < 1 || o.slot > kCareerSlotCount)
+        return Usage("--slot takes 1 to 4");
+    } else if (word == "--line") {
+      o.line = value, ++forms;
+    } else if (word == "--script") {
+      o.line = "SCRIPT " + value, ++forms;
+    } else if (word == "--talk") {
+      o.line = "TALK " + value, ++forms;
+    } else if (word == "--data") {
+      o.data = value;
+    } else if (word == "--at") {
+      if (!ParseCell(value, o.x, o.y)) return Usage("--at takes <x>,<y>");
+      o.at_given = true;
+    } else if (word == "--keys") {
+      if (!ParseKeys(value, o.answers)) return Usage("--keys: unknown key in " + value);
+    } else if (word == "--seed") {
+      int seed = 0;
+      if (!ParseInt(value, seed)) return Usage("--seed takes a number");
+      o.seed = static_cast<unsigned>(seed);
+    } else if (word == "--map") {
+      o.map = value;
+    } else if (word == "--frames") {
+      o.frames = value;
+    } else if (word == "--save") {
+      o.save = value;
+    } else {
+      return Usage("run-script: unknown option " + std::string(word));
+    }
+  }
+  if (o.slot == 0) return Usage("run-script needs --slot");
+  if (forms != 1) return Usage("run-script takes one of --line, --script and --talk");
+  return 0;
+}
+
+// The headless device: each presented frame may be saved, and answers the
+// wait that shows it.
+class RunDevice : public HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  std::function<void(const Surface&)> on_present;
+  void Present(const Surface& frame) override {
+    HeadlessBackend::Present(frame);
+    if (on_present) on_present(frame);
+  }
+};
+
+// A copy of the data folder in which the run may write: everything but the
+// saved state is linked, the saved state copied.
+fs::path MakeWorkingFolder(const fs::path& data, const fs::path& careers) {
+  std::random_device seed;
+  const fs::path root = fs::temp_directory_path() / ("kv-run-script-" + std::to_string(seed()));
+  const fs::path gmdat = root / "gmdat";
+  fs::create_directories(gmdat);
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "sdf")
+      fs::copy(entry.path(), gmdat / name, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(fs::absolute(entry.path()), gmdat / name);
+  }
+  fs::create_directories(gmdat / "sdf" / "Map");
+  fs::copy_file(careers, gmdat / "sdf" / "Career.dat", fs::copy_options::overwrite_existing);
+  return root;
+}
+
+std::set<std::string> Tokens(const std::string& list) {
+  std::set<std::string> out;
+  std::stringstream in(list);
+  std::string token;
+  while (std::getline(in, token, '|'))
+    if (!token.empty()) out.insert(token);
+  return out;
+}
+
+void PrintListChange(const char* name, const std::string& before, const std::string& after) {
+  const std::set<std::string> old_tokens = Tokens(before), new_tokens = Tokens(after);
+  for (const std::string& t : new_tokens)
+    if (!old_tokens.count(t)) std::printf("  %s added: %s\n", name, t.c_str());
+  for (const std::string& t : old_tokens)
+    if (!new_tokens.count(t)) std::printf("  %s removed: %s\n", name, t.c_str());
+}
+
+void PrintChanges(const ViduzirRecord& before, const ViduzirRecord& after,
+                  const TownCells& town_before, const Game& game) {
+  std::puts("changes:");
+  std::vector<std::string> old_lines, new_lines;
+  std::stringstream a(PrintViduzirRecord(before, "")), b(PrintViduzirRecord(after, ""));
+  for (std::string l; std::getline(a, l);) old_lines.push_back(l);
+  for (std::string l; std::getline(b, l);) new_lines.push_back(l);
+  const std::set<std::string> old_set(old_lines.begin(), old_lines.end());
+  const std::set<std::string> new_set(new_lines.begin(), new_lines.end());
+  for (const std::string& l : old_lines)
+    if (!new_set.count(l)) std::printf("  - %s\n", l.c_str());
+  for (const std::string& l : new_lines)
+    if (!old_set.count(l)) std::printf("  + %s\n", l.c_str());
+  PrintListChange("flag", before.Flags, after.Flags);
+  PrintListChange("item", before.InventoryList, after.InventoryList);
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x) {
+      const MapCell& o = town_before.At(x, y);
+      const MapCell& n = game.world.TownGrid.At(x, y);
+      if (o == n) continue;
+      std::printf("  town cell (%d, %d): tile %d -> %d, npc %d -> %d, text %s -> %s\n", x, y,
+                  o.Tile, n.Tile, o.Npc, n.Npc, Quoted(o.Text).c_str(), Quoted(n.Text).c_str());
+    }
+  const SessionState& s = game.session;
+  if (s.QuitRequest) std::puts("  QuitRequest raised");
+  if (s.LeaveTownRequest) std::puts("  LeaveTownRequest raised");
+  if (s.RemoveSelfRequest) std::puts("  RemoveSelfRequest raised");
+  if (s.NewTaskNotice) std::puts("  NewTaskNotice raised");
+  if (!s.StartSignText.empty())
+    std::printf("  StartSignText %s\n", Quoted(s.StartSignText).c_str());
+  if (s.LastMenuResult != 0) std::printf("  LastMenuResult %d\n", s.LastMenuResult);
+}
+
+int Run(const RunOptions& o) {
+  const fs::path root = MakeWorkingFolder(o.data, o.careers);
+  HeadlessOptions budget;
+  budget.max_frames = 200000;
+  auto owned = std::make_unique<RunDevice>(budget);
+  RunDevice& device = *owned;
+  Game game(std::move(owned));
+  game.data = DataFolder(root / "gmdat");
+  StartUp(game);
+  game.dice.Seed(o.seed);
+  PrepareRun(game);
+  game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
+  ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
+  if (!o.map.empty()) {
+    LoadTownMap(game, o.map);
+  } else if (breeder.MapName != "World" && game.data.Exists(SavedTownCopyPath(o.slot))) {
+    LoadSavedTownMap(game);
+  }
+  const ViduzirRecord before = breeder;
+  const TownCells town_before = game.world.TownGrid;
+  std::deque<Answer> answers = o.answers;
+  int frame_number = 0;
+  std::vector<std::uint32_t> last_saved;
+  device.on_present = [&](const Surface& frame) {
+    if (!o.frames.empty() && frame.Pixels() != last_saved) {
+      fs::create_directories(o.frames);
+      char name[32];
+      std::snprintf(name, sizeof name, "%04d.png", ++frame_number);
+      SavePng(frame, (o.frames / name).string());
+      last_saved = frame.Pixels();
+    }
+    const Answer answer = answers.empty() ? Answer{13, 0} : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    if (answer.typed != 0)
+      game.platform.Input.LastKeyChar = static_cast<unsigned char>(answer.typed);
+    else
+      game.platform.Input.LastKey = answer.key;
+  };
+  game.transcript.on = true;
+  game.transcript.trace_lines = o.trace;
+  const int x = o.at_given ? o.x : breeder.TownX;
+  const int y = o.at_given ? o.y : breeder.TownY;
+  int exit_code = 0;
+  try {
+    game.seams.run_script_command(game, o.line, x, y);
+  } catch (const GameError& error) {
+    std::fprintf(stderr, "kibbix-inspect: script error #%d: %s\n", error.number(), error.what());
+    exit_code = 1;
+  } catch (const HeadlessBudgetExceeded&) {
+    std::fprintf(stderr, "kibbix-inspect: the script did not end within the frame budget\n");
+    exit_code = 1;
+  }
+  device.on_present = nullptr;
+  std::puts("transcript:");
+  for (const std::string& line : game.transcript.lines) std::printf("  %s\n", line.c_str());
+  PrintChanges(before, game.model.Careers[static_cast<std::size_t>(o.slot)], town_before, game);
+  if (exit_code == 0 && !o.save.empty()) {
+    CareerRecords careers;
+    for (int slot = 1; slot <= kCareerSlotCount; ++slot)
+      careers[static_cast<std::size_t>(slot)] = game.model.Careers[static_cast<std::size_t>(slot)];
+    WriteFileAtomically(o.save, EncodeCareersFile(careers));
+    if (!o.map.empty()) {
+      game.data = DataFolder(o.data);
+      SaveTownMap(game);
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+  return exit_code;
+}
+
+}  // namespace
+
+int InspectRunScript(std::span<char* const> args) {
+  RunOptions options;
+  if (const int usage = ParseArguments(args, options); usage != 0) return usage;
+  return Run(options);
+}
+
+}  // namespace kv::inspect
