@@ -115,7 +115,7 @@ void WaitForKeys(Platform& p, const WaitForKeysOptions& o) {
   }
   if (!KeyListed(o.keep_keys, in.LastKey)) {
     in.LastKey = 0;
-    in.LastKeyChar = 0;
+    ClearTypedChars(in);
   }
   ClearHotRegions(in);
 }
