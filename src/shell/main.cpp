@@ -44,8 +44,8 @@ int main(int /*argc*/, char** argv) {
       StartUp(game);
       Activate(game);
     } catch (const QuitRequested&) {
-      // The window was closed: nothing is lost that a quit from the menu
-      // would have kept.
+      // The window was closed; the program driver has saved what a quit
+      // from the menu keeps.
     }
     if (game.platform.DevicesOpen) ShutdownDirectX(game.platform);
     return 0;
