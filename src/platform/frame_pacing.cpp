@@ -91,11 +91,12 @@ void EndFrame(Platform& p, float frame_time, bool end_on_enter) {
   if (TakeEvents(p, end_on_enter)) SleepTo(p, p.FrameNow, deadline, end_on_enter);
   const std::int64_t now = p.Device->PerformanceCounter();
   // The next frame counts from the deadline, not from the moment the sleep
-  // happened to end, so that a late wake-up is made up in the next frame and
-  // frames keep their length. A frame that drew for too long, or a wait cut
-  // short, starts the count afresh.
-  const bool slightly_late = now >= deadline && now - deadline < Counts(p, frame_time / 2);
-  p.FrameStart = slightly_late ? deadline : now;
+  // happened to end, so that a late wake-up (up to a frame late) is made up
+  // in the next frame and frames keep their length. A frame that drew past
+  // its deadline, or a wait cut short, starts the count afresh.
+  const bool woke_late =
+      p.FrameNow < deadline && now >= deadline && now - deadline < Counts(p, frame_time);
+  p.FrameStart = woke_late ? deadline : now;
 }
 
 void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& o) {
