@@ -10,6 +10,7 @@
 #include <future>
 #include <utility>
 
+#include "platform/audio_final_mix.h"
 #include "platform/midi_timing.h"
 
 namespace kv {
@@ -20,19 +21,25 @@ double Gain(int millibels) {
   return millibels <= -10000 ? 0.0 : std::pow(10.0, millibels / 2000.0);
 }
 
+// The effects are recorded near full scale, and two of them often start
+// together (the logo's attack and bite, a back sound twice): at half their
+// level (-6 dB) such a pair fits under full scale, and the soft limiter on the
+// final mix takes what more voices add.
+constexpr double kEffectsGain = 0.5;
+
 int ChannelVolume(int millibels) {
-  return static_cast<int>(
-      std::clamp(std::lround(Gain(millibels) * MIX_MAX_VOLUME), 0L, long{MIX_MAX_VOLUME}));
+  return static_cast<int>(std::clamp(std::lround(Gain(millibels) * kEffectsGain * MIX_MAX_VOLUME),
+                                     0L, long{MIX_MAX_VOLUME}));
 }
 
 // SDL2_mixer hands the music volume to FluidSynth as a gain of up to 1.2,
 // and FluidSynth's own level is a quiet 0.2, well below the classic synths
-// the game's volumes were made for. So 0 dB is half the mixer's range (three
-// times FluidSynth's level): the default setting (-4.8 dB) sounds under the
-// effects, as the game intends, and the settings above about 86 (+6 dB) all
-// give full volume.
+// the game's volumes were made for. So 0 dB is 0.7 of the mixer's range: the
+// default setting (-4.8 dB) puts the music a few decibels under the effects,
+// as the game intends, and the settings above about 79 (+3 dB) all give full
+// volume.
 int MusicVolume(int millibels) {
-  const double at_zero_db = MIX_MAX_VOLUME / 2.0;
+  const double at_zero_db = MIX_MAX_VOLUME * 0.7;
   return static_cast<int>(
       std::clamp(std::lround(Gain(millibels) * at_zero_db), 0L, long{MIX_MAX_VOLUME}));
 }
@@ -59,6 +66,12 @@ LoadedMusic LoadMusicFrom(std::shared_ptr<const std::vector<std::uint8_t>> bytes
 void Free(LoadedMusic& loaded) {
   if (loaded.music != nullptr) Mix_FreeMusic(loaded.music);
   loaded = {};
+}
+
+// The mix is made in floating point, where voices add without clipping;
+// only the limited sum goes to the device.
+void LimitFinalMix(void* /*unused*/, Uint8* stream, int bytes) {
+  SoftLimit(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
 }  // namespace
@@ -129,13 +142,17 @@ SdlAudioBackend::SdlAudioBackend(const SdlAudioOptions& options) : impl_(std::ma
   if (std::filesystem::exists(options.soundfont, error))
     Mix_SetSoundFonts(options.soundfont.c_str());
   Mix_Init(MIX_INIT_MID);
-  if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.chunk_size) != 0) return;
+  if (Mix_OpenAudio(options.frequency, AUDIO_F32SYS, 2, options.chunk_size) != 0) return;
   impl_->device_open = true;
   Mix_AllocateChannels(kSoundVoices);
+  Uint16 format = 0;
+  if (Mix_QuerySpec(nullptr, &format, nullptr) != 0 && format == AUDIO_F32SYS)
+    Mix_SetPostMix(LimitFinalMix, nullptr);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (impl_->device_open) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& voice : impl_->voices)

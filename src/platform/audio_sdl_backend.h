@@ -11,8 +11,12 @@ struct SdlAudioOptions {
   // General MIDI instruments for the music; Debian's SDL2_mixer plays MIDI
   // through FluidSynth only, which needs a soundfont named to it.
   std::string soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-  int frequency = 44100;
-  int chunk_size = 1024;
+  // Every sound effect of the game is recorded at 22050 Hz, so mixing at
+  // that rate loses nothing of them, and it halves what the synthesizer
+  // spends on the music (about 3.7 to 1.9 % of a core in the menus), which
+  // is most of what an idle screen costs.
+  int frequency = 22050;
+  int chunk_size = 512;  // about 23 ms, as 1024 frames were at 44100 Hz
 };
 
 // Sound and music through SDL2_mixer: 41 mixer channels for the voices, and

@@ -40,11 +40,9 @@ class Backend {
   // headless device counts them on its virtual clock from a fixed time.
   virtual double SecondsOfDay();
   // Gives up the processor until the counter reaches the value; may return
-  // a little early, never much late. The headless device moves its clock.
+  // a little late (the frame pacing makes that up in the next frame). The
+  // headless device moves its clock.
   virtual void SleepUntil(std::int64_t counter) = 0;
-  // Counts before a deadline at which SleepUntil should stop and the caller
-  // spin instead, to meet the deadline closely. 0 where sleeping is exact.
-  virtual std::int64_t SpinMargin() = 0;
 
   // Whether the window is in front: false only after a real focus-lost or
   // minimise event, so a system that never reports focus counts as in front.

@@ -36,19 +36,12 @@ void InitTimer(Platform& p) {
   p.QpcFrequency = p.Device->PerformanceFrequency();
 }
 
-void WaitSeconds(Platform& p, float seconds, bool end_on_enter) {
-  // Nothing of the game moves while the window is minimised: every screen
-  // waits here until it is restored.
-  while (true) {
-    ProcessEvents(p);
-    if (!p.Minimised) break;
-    p.Device->SleepUntil(p.Device->PerformanceCounter() + Counts(p, kMinimisedPollSeconds));
-  }
-  if (EndedOnEnter(p, end_on_enter) || seconds <= 0) return;
+namespace {
 
-  const std::int64_t start = p.Device->PerformanceCounter();
-  const std::int64_t end = start + Counts(p, seconds);
-  const std::int64_t margin = p.Device->SpinMargin();
+// Sleeps until the deadline `end`, waking at least every 16 ms to take in the
+// window's events. A sleep may end a little late; the caller of a frame makes
+// that up (see EndFrame), so nothing spins on the clock before a deadline.
+void SleepTo(Platform& p, std::int64_t start, std::int64_t end, bool end_on_enter) {
   const std::int64_t longest = Counts(p, kLongestSleepSeconds);
   bool first = true;
   while (true) {
@@ -58,12 +51,29 @@ void WaitSeconds(Platform& p, float seconds, bool end_on_enter) {
     }
     first = false;
     const std::int64_t now = p.Device->PerformanceCounter();
-    if (now > end || now < start) return;
-    // Sleep to just before the deadline, then spin the last bit so that the
-    // frame ends on time; a busy wait for the whole frame would hold a core.
-    const std::int64_t wake = std::min(end - margin, now + longest);
-    if (wake > now) p.Device->SleepUntil(wake);
+    if (now >= end || now < start) return;
+    p.Device->SleepUntil(std::min(end, now + longest));
   }
+}
+
+// Takes in the window's events first. Nothing of the game moves while the
+// window is minimised: every wait is held here until it is restored. False
+// when Enter ended the wait.
+bool TakeEvents(Platform& p, bool end_on_enter) {
+  while (true) {
+    ProcessEvents(p);
+    if (!p.Minimised) break;
+    p.Device->SleepUntil(p.Device->PerformanceCounter() + Counts(p, kMinimisedPollSeconds));
+  }
+  return !EndedOnEnter(p, end_on_enter);
+}
+
+}  // namespace
+
+void WaitSeconds(Platform& p, float seconds, bool end_on_enter) {
+  if (!TakeEvents(p, end_on_enter) || seconds <= 0) return;
+  const std::int64_t start = p.Device->PerformanceCounter();
+  SleepTo(p, start, start + Counts(p, seconds), end_on_enter);
 }
 
 void PresentFrame(Platform& p) {
@@ -77,10 +87,16 @@ void StartFrame(Platform& p) {
 void EndFrame(Platform& p, float frame_time, bool end_on_enter) {
   PresentFrame(p);
   p.FrameNow = p.Device->PerformanceCounter();
-  const float spent =
-      static_cast<float>(p.FrameNow - p.FrameStart) / static_cast<float>(p.QpcFrequency);
-  WaitSeconds(p, frame_time - spent, end_on_enter);
-  p.FrameStart = p.Device->PerformanceCounter();
+  const std::int64_t deadline = p.FrameStart + Counts(p, frame_time);
+  if (TakeEvents(p, end_on_enter)) SleepTo(p, p.FrameNow, deadline, end_on_enter);
+  const std::int64_t now = p.Device->PerformanceCounter();
+  // The next frame counts from the deadline, not from the moment the sleep
+  // happened to end, so that a late wake-up (up to a frame late) is made up
+  // in the next frame and frames keep their length. A frame that drew past
+  // its deadline, or a wait cut short, starts the count afresh.
+  const bool woke_late =
+      p.FrameNow < deadline && now >= deadline && now - deadline < Counts(p, frame_time);
+  p.FrameStart = woke_late ? deadline : now;
 }
 
 void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& o) {
@@ -115,7 +131,7 @@ void WaitForKeys(Platform& p, const WaitForKeysOptions& o) {
   }
   if (!KeyListed(o.keep_keys, in.LastKey)) {
     in.LastKey = 0;
-    in.LastKeyChar = 0;
+    ClearTypedChars(in);
   }
   ClearHotRegions(in);
 }

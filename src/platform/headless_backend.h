@@ -95,7 +95,6 @@ class HeadlessBackend : public Backend {
   std::uint32_t TickCount() override;
   double SecondsOfDay() override;
   void SleepUntil(std::int64_t counter) override;
-  std::int64_t SpinMargin() override { return 0; }
   bool IsForeground() override { return window_.IsForeground(); }
   bool IsMinimised() override { return window_.minimised; }
   void Minimise() override;

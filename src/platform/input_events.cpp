@@ -31,7 +31,26 @@ void OnKeyDown(InputState& input, int key, std::uint32_t tick) {
 }
 
 void OnKeyPress(InputState& input, int character) {
-  if (input.LastKeyChar == 0) input.LastKeyChar = character;
+  constexpr std::size_t kMostTypedAhead = 256;
+  if (input.LastKeyChar == 0 && input.TypedAhead.empty())
+    input.LastKeyChar = character;
+  else if (input.TypedAhead.size() < kMostTypedAhead)
+    input.TypedAhead.push_back(character);
+}
+
+std::int32_t TakeTypedChar(InputState& input) {
+  const std::int32_t taken = input.LastKeyChar;
+  input.LastKeyChar = 0;
+  if (!input.TypedAhead.empty()) {
+    input.LastKeyChar = input.TypedAhead.front();
+    input.TypedAhead.pop_front();
+  }
+  return taken;
+}
+
+void ClearTypedChars(InputState& input) {
+  input.LastKeyChar = 0;
+  input.TypedAhead.clear();
 }
 
 namespace {

@@ -15,8 +15,15 @@ struct Platform;
 // Records a key press, unless it comes less than 15 ms after the last one
 // accepted (a press after the tick count wrapped is always accepted).
 void OnKeyDown(InputState& input, int key, std::uint32_t tick);
-// Records a typed character when none is waiting; a second one is dropped.
+// Records a typed character: in LastKeyChar when none is waiting there,
+// otherwise queued behind it, so that brisk typing loses nothing. (A queue
+// far longer than anyone types ahead drops the newest.)
 void OnKeyPress(InputState& input, int character);
+// Takes LastKeyChar (0 when nothing was typed) and moves the next queued
+// character into it.
+std::int32_t TakeTypedChar(InputState& input);
+// Forgets every typed character not yet taken.
+void ClearTypedChars(InputState& input);
 // Left: the highest-numbered enabled region under the pointer is clicked,
 // elsewhere the click arrives as key 1; right arrives as key 27 (Escape);
 // middle does nothing.

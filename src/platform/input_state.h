@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 
 namespace kv {
 
@@ -41,7 +42,10 @@ class HotRegionTable {
 struct InputState {
   std::int32_t LastKey = 0;       // virtual-key code of the last accepted press; 1 = click outside
   std::uint32_t LastKeyTime = 0;  // tick count (ms) when LastKey was last set
-  std::int32_t LastKeyChar = 0;   // last typed character not yet consumed
+  std::int32_t LastKeyChar = 0;   // the next typed character not yet consumed
+  // Characters typed after LastKeyChar, oldest first: each moves up into
+  // LastKeyChar when the one before is taken (TakeTypedChar).
+  std::deque<std::int32_t> TypedAhead;
   int MouseX = 0;
   int MouseY = 0;
   bool CursorShown = false;

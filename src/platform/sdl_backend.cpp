@@ -4,13 +4,16 @@
 #include <sys/prctl.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <set>
 #include <string>
 
+#include "platform/changed_rect.h"
 #include "platform/input_script.h"
 #include "platform/sdl_key_map.h"
 #include "util/game_error.h"
@@ -21,9 +24,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "Kibbix Viduzir";
 constexpr std::int64_t kNanosPerSecond = 1000000000;
-// The last stretch before a frame's deadline is spun rather than slept: a
-// sleep may overshoot by a little, a spin does not.
-constexpr std::int64_t kSpinMarginNanos = 200000;
 
 std::int64_t MonotonicNanos() {
   timespec ts{};
@@ -65,18 +65,37 @@ class SdlBackend : public Backend {
   void Present(const Surface& frame) override {
     ++frames_;
     if (!texture_ || frame.width() != logical_w_ || frame.height() != logical_h_) return;
-    // An idle screen presents the same picture over and over; sending it to
-    // the window again only costs time. The window asks for a repaint itself
-    // when it was uncovered or resized.
-    if (!repaint_ && frame.Pixels() == shown_.Pixels()) return;
-    shown_ = frame;
-    UploadFrame(frame);
+    // An idle screen presents the same picture over and over, and a menu
+    // changes only a little of it: only the part that changed is sent to the
+    // window. The window asks for a whole repaint itself when it was
+    // uncovered or resized.
+    PixelRect part{0, 0, frame.width(), frame.height()};
+    if (!repaint_) {
+      float scale = 1, unused = 1;
+      SDL_RenderGetScale(renderer_, &scale, &unused);
+      part =
+          SnapToWholeScreenPixels(ChangedRect(shown_, frame), scale, frame.width(), frame.height());
+      if (part.empty()) return;
+    }
+    if (shown_.width() != frame.width() || shown_.height() != frame.height()) {
+      shown_ = frame;
+    } else {
+      for (int y = part.y; y < part.y + part.h; ++y)
+        std::copy(frame.Row(y) + part.x, frame.Row(y) + part.x + part.w, shown_.Row(y) + part.x);
+    }
+    UploadFrame(frame, part);
+    const SDL_Rect source{part.x, part.y, part.w, part.h};
     // The bars beside the picture keep their black until the window is
     // uncovered or resized; clearing the whole window every frame is costly.
-    if (repaint_) SDL_RenderClear(renderer_);
-    repaint_ = false;
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (repaint_) {
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderPresent(renderer_);
+      repaint_ = false;
+      return;
+    }
+    SDL_RenderCopy(renderer_, texture_, &source, &source);
+    if (!PresentPart(part)) SDL_RenderPresent(renderer_);
   }
 
   std::int64_t PerformanceCounter() override { return MonotonicNanos(); }
@@ -92,7 +111,6 @@ class SdlBackend : public Backend {
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
   }
-  std::int64_t SpinMargin() override { return kSpinMarginNanos; }
 
   bool IsForeground() override { return state_.IsForeground(); }
   bool IsMinimised() override { return state_.minimised; }
@@ -217,24 +235,51 @@ class SdlBackend : public Backend {
     started_ = true;
   }
 
-  void UploadFrame(const Surface& frame) {
+  // Sends the part of the picture to the texture, swapping the colour
+  // layout on the way when the window's differs from ours.
+  void UploadFrame(const Surface& frame, const PixelRect& part) {
+    const SDL_Rect area{part.x, part.y, part.w, part.h};
     if (texture_format_ == SDL_PIXELFORMAT_XBGR8888) {
-      SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.width() * 4);
+      SDL_UpdateTexture(texture_, &area, frame.Row(part.y) + part.x, frame.width() * 4);
       return;
     }
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < frame.height(); ++y) {
-      const std::uint32_t* from = frame.Row(y);
+    if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < part.h; ++y) {
+      const std::uint32_t* from = frame.Row(part.y + y) + part.x;
       auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) +
                                                   static_cast<std::size_t>(y) * pitch);
-      for (int x = 0; x < frame.width(); ++x) {
+      for (int x = 0; x < part.w; ++x) {
         const std::uint32_t c = from[x];
         to[x] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
       }
     }
     SDL_UnlockTexture(texture_);
+  }
+
+  // The software renderer draws into the window's own surface; after the
+  // part is drawn there, only the screen rectangle under it goes to the
+  // display, where a present sends the whole window. The rectangle is
+  // widened by a little more than a scaled pixel, which costs nothing and
+  // covers any rounding of where the picture sits. False when the window
+  // refuses, and the whole window is presented instead.
+  bool PresentPart(const PixelRect& part) {
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return false;
+    float scale = 1, unused = 1;
+    SDL_RenderGetScale(renderer_, &scale, &unused);
+    const int left = (out_w - static_cast<int>(logical_w_ * scale)) / 2;
+    const int top = (out_h - static_cast<int>(logical_h_ * scale)) / 2;
+    const int margin = static_cast<int>(std::ceil(scale)) + 2;
+    const int x0 = std::max(0, left + static_cast<int>(part.x * scale) - margin);
+    const int y0 = std::max(0, top + static_cast<int>(part.y * scale) - margin);
+    const int x1 = std::min(out_w, left + static_cast<int>((part.x + part.w) * scale) + margin);
+    const int y1 = std::min(out_h, top + static_cast<int>((part.y + part.h) * scale) + margin);
+    if (x0 >= x1 || y0 >= y1) return true;
+    const SDL_Rect screen{x0, y0, x1 - x0, y1 - y0};
+    return SDL_UpdateWindowSurfaceRects(window_, &screen, 1) == 0;
   }
 
   bool Refused(const char* what) {

@@ -110,9 +110,9 @@ std::string AskForName(Game& game) {
                          .max_length = 12,
                          .allow_digits = false,
                          .allow_punctuation = false});
-    // The name as typed, before title-casing, letter for letter.
+    // Compared as it will be saved, so that "bo bubble" meets "Bo Bubble".
     for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
-      if (name != game.model.Careers[slot].Name) continue;
+      if (SavedCareerName(name) != game.model.Careers[slot].Name) continue;
       PlayWidgetSound(game, ui_sound::kNoWay);
       ShowMessage(game, "There is already a character with that name!");
       name.clear();
@@ -124,9 +124,13 @@ std::string AskForName(Game& game) {
 
 }  // namespace
 
+std::string SavedCareerName(std::string_view typed_name) {
+  return TrimBlanks(TitleCase(typed_name, false));
+}
+
 ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
   ViduzirRecord r;
-  r.Name = TrimBlanks(TitleCase(typed_name, false));
+  r.Name = SavedCareerName(typed_name);
   r.Portrait = static_cast<std::int16_t>(portrait);
   r.Bravado = 90;
   r.Luck = 3;

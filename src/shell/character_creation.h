@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/records/viduzir_record.h"
@@ -15,6 +16,8 @@ inline constexpr int kMalePortrait = 2;
 // The record of a new career: every starting value of a breeder, named from
 // the typed name (title-cased) with the chosen portrait.
 ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait);
+// A typed name as a career keeps it: trimmed and title-cased.
+std::string SavedCareerName(std::string_view typed_name);
 
 // The CREATE CHARACTER screen over the screen found at entry: the player
 // picks a portrait (Left and Right, or the pointer) and types a name (at

@@ -57,8 +57,8 @@ int main(int /*argc*/, char** argv) {
       TraceScreens(game, run);
       Activate(game);
     } catch (const QuitRequested&) {
-      // The window was closed: nothing is lost that a quit from the menu
-      // would have kept.
+      // The window was closed; the program driver has saved what a quit
+      // from the menu keeps.
     } catch (const HeadlessBudgetExceeded& stop) {
       code = ReportHeadlessStop(game, stop);
     }

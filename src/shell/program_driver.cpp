@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "model/damaged_saves.h"
+#include "model/careers.h"
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
+#include "platform/program_end.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
 #include "shell/run_preparation.h"
@@ -70,9 +72,16 @@ void RunProgram(Game& game, FrontEnd& front) {
   try {
     PrepareRun(game);
     TellOfKeptAsideFiles(game);
-    if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
-    game.model.CurrentSlot = 0;
-    RunFrontEnd(game, front);
+    try {
+      if (game.model.GameConfig.AutoUpdateCheck) CheckForUpdates(game, front.Updates);
+      game.model.CurrentSlot = 0;
+      RunFrontEnd(game, front);
+    } catch (const QuitRequested&) {
+      // A closed window keeps what the menu's Quit keeps. Before the careers
+      // are loaded there is nothing to keep, and saving would write blanks.
+      SaveCareers(game.model, game.data);
+      throw;
+    }
   } catch (const GameError& error) {
     ReportUnexpectedError(game, error);
     throw ProgramExit{1};

@@ -55,7 +55,7 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
-  in.LastKeyChar = 0;
+  ClearTypedChars(in);
   in.LastKey = 0;
   std::string entry = TrimBlanks(o.initial_text);
 
@@ -84,8 +84,7 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
                     {.glyph_op = rop::kSrcAnd, .bold = o.bold_entry});
     EndFrame(p, kMenuFrameTime);
 
-    const int typed = in.LastKeyChar;
-    in.LastKeyChar = 0;
+    const int typed = TakeTypedChar(in);
     const bool room = static_cast<int>(entry.size()) < max_length;
     if (typed == 13) {
       if (!entry.empty() || o.allow_empty) {
@@ -104,7 +103,7 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
       PlayWidgetSound(game, WriteSoundPath(game.dice.RollDice(3, 1)));
     }
     if (in.LastKey == 27) {  // Escape typed, pressed or a right click
-      in.LastKeyChar = 0;
+      ClearTypedChars(in);
       in.LastKey = 0;
       PlayWidgetSound(game, ui_sound::kBack);
       result = std::string(1, kEntryCancelled);

@@ -5,6 +5,7 @@
 
 #include "ui/builtin_pictures.h"
 #include "ui/game.h"
+#include "ui/glyph_scaling.h"
 #include "ui/text_markup.h"
 #include "util/leading_number.h"
 #include "util/rounding.h"
@@ -55,31 +56,52 @@ void ApplyTag(Game& game, std::string_view body, Pen& pen) {
   }
 }
 
-// Copies one w x h cell of a strip to (dx, dy) at cw x ch. A cell whose size
-// sums like the drawn size is copied as it is; otherwise it is scaled by
-// nearest pixel, sampling from the cell's top-left so that a squeeze drops the
-// blank gap column at the right first.
-void CopyCell(Game& game, Surface& target, const Surface& strip, int sx, int sy, int w, int h,
-              int dx, int dy, int cw, int ch, std::uint32_t op) {
-  if (cw + ch == w + h) {
-    Blit(target, dx, dy, w, h, strip, sx, sy, op);
+// One cell of a strip to draw: the cell at (sx, sy) of w x h, drawn at
+// (dx, dy) as cw x ch.
+struct CellCopy {
+  int font;
+  int sx, sy, w, h;
+  int dx, dy, cw, ch;
+  std::uint32_t op;
+  InkTone tone;
+};
+
+// A cell whose size sums like the drawn size is copied as it is; otherwise it
+// is scaled: a growing side repeats pixels by nearest pixel, a shrinking one
+// merges rows or columns the font's scaling chose, so that no stroke is lost.
+void CopyCell(Game& game, Surface& target, const Surface& strip, const CellCopy& c) {
+  if (c.cw + c.ch == c.w + c.h) {
+    Blit(target, c.dx, c.dy, c.w, c.h, strip, c.sx, c.sy, c.op);
     return;
   }
-  if (cw <= 0 || ch <= 0) return;
+  if (c.cw <= 0 || c.ch <= 0) return;
   // Only the part that lands on the target is scaled, so that a huge size tag
   // costs no more than the target's own size.
-  const int i0 = std::max(0, -dx), i1 = std::min(cw, target.width() - dx);
-  const int j0 = std::max(0, -dy), j1 = std::min(ch, target.height() - dy);
+  const int i0 = std::max(0, -c.dx), i1 = std::min(c.cw, target.width() - c.dx);
+  const int j0 = std::max(0, -c.dy), j1 = std::min(c.ch, target.height() - c.dy);
   if (i0 >= i1 || j0 >= j1) return;
+  const StripCells cells{c.w, c.h};
+  GlyphScalingCache& cache = game.ui.GlyphScaling;
+  const std::vector<SourceSpan>& columns =
+      ShrinkSpansOfFont(cache, c.font, strip, cells, GlyphAxis::kColumns, c.cw);
+  const std::vector<SourceSpan>& rows =
+      ShrinkSpansOfFont(cache, c.font, strip, cells, GlyphAxis::kRows, c.ch);
   Surface& cell = game.ui.GlyphScratch;
   if (cell.width() != i1 - i0 || cell.height() != j1 - j0) cell.Reset(i1 - i0, j1 - j0);
+  const Colour paper = c.tone == InkTone::kDark ? Rgb(255, 255, 255) : 0;
   for (int j = j0; j < j1; ++j) {
-    const int fy = sy + static_cast<int>(static_cast<long long>(j) * h / ch);
+    const SourceSpan down = SpanOf(rows, j, c.h, c.ch);
     std::uint32_t* row = cell.Row(j - j0);
-    for (int i = i0; i < i1; ++i)
-      row[i - i0] = strip.Pixel(sx + static_cast<int>(static_cast<long long>(i) * w / cw), fy);
+    for (int i = i0; i < i1; ++i) {
+      const SourceSpan across = SpanOf(columns, i, c.w, c.cw);
+      Colour pixel = paper;
+      for (int y = down.begin; y < down.end; ++y)
+        for (int x = across.begin; x < across.end; ++x)
+          pixel = MergeInk(pixel, strip.Pixel(c.sx + x, c.sy + y), c.tone);
+      row[i - i0] = pixel;
+    }
   }
-  Blit(target, dx + i0, dy + j0, i1 - i0, j1 - j0, cell, 0, 0, op);
+  Blit(target, c.dx + i0, c.dy + j0, i1 - i0, j1 - j0, cell, 0, 0, c.op);
 }
 
 void DrawGlyph(Game& game, Surface& target, const Pen& pen, unsigned char code, int x, int y) {
@@ -91,19 +113,29 @@ void DrawGlyph(Game& game, Surface& target, const Pen& pen, unsigned char code, 
   const Surface& strip = game.ui.FontBMP[pen.font - 1];
   if (strip.empty()) return;
   const int w = FontCellWidth(game, pen.font), h = FontCellHeight(game, pen.font);
-  const int sx = (code - kFirstGlyphCode) * (w + 1);
+  CellCopy copy{.font = pen.font,
+                .sx = (code - kFirstGlyphCode) * (w + 1),
+                .sy = 0,
+                .w = w,
+                .h = h,
+                .dx = x,
+                .dy = y,
+                .cw = pen.char_width,
+                .ch = pen.char_height,
+                .op = 0,
+                .tone = InkTone::kLight};
+  const int passes = pen.bold ? 2 : 1;
   if (pen.mask_op != 0) {
-    CopyCell(game, target, strip, sx, h + 1, w, h, x, y, pen.char_width, pen.char_height,
-             pen.mask_op);
-    if (pen.bold)
-      CopyCell(game, target, strip, sx, h + 1, w, h, x + 1, y, pen.char_width, pen.char_height,
-               pen.mask_op);
+    copy.sy = h + 1;
+    copy.op = pen.mask_op;
+    for (int pass = 0; pass < passes; ++pass, ++copy.dx) CopyCell(game, target, strip, copy);
   }
   if (pen.glyph_op != 0) {
-    CopyCell(game, target, strip, sx, 0, w, h, x, y, pen.char_width, pen.char_height, pen.glyph_op);
-    if (pen.bold)
-      CopyCell(game, target, strip, sx, 0, w, h, x + 1, y, pen.char_width, pen.char_height,
-               pen.glyph_op);
+    copy.sy = 0;
+    copy.op = pen.glyph_op;
+    copy.tone = InkTone::kDark;
+    copy.dx = x;
+    for (int pass = 0; pass < passes; ++pass, ++copy.dx) CopyCell(game, target, strip, copy);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "ui/glyph_scaling.h"
 
 namespace kv {
 
@@ -75,6 +76,8 @@ struct UiState {
 
   // Working cell for scaled glyphs, kept to spare an allocation per letter.
   Surface GlyphScratch;
+  // How each font's cells shrink to the sizes asked for so far.
+  GlyphScalingCache GlyphScaling;
 };
 
 }  // namespace kv

@@ -48,6 +48,29 @@ TEST(FramePacingTest, FramesKeepTheirPaceWhateverTheDrawingTime) {
   EXPECT_EQ(h.device.FramesPresented(), 10);
 }
 
+// A device whose sleeps end 0.4 ms late, as a real one may.
+class LateWaking : public HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  void SleepUntil(std::int64_t counter) override { HeadlessBackend::SleepUntil(counter + 400000); }
+};
+
+// The next frame counts from the deadline, so late wake-ups do not add up:
+// a hundred frames take a hundred times 30 ms, plus one wake-up at most.
+TEST(FramePacingTest, LateWakeUpsAreMadeUpInTheNextFrame) {
+  auto owned = std::make_unique<LateWaking>(HeadlessOptions{});
+  LateWaking& device = *owned;
+  Platform p(std::move(owned));
+  InitTimer(p);
+  StartFrame(p);
+  const double t0 = device.VirtualSeconds();
+  for (int i = 0; i < 100; ++i) {
+    device.Advance(0.005);
+    EndFrame(p, kMenuFrameTime);
+  }
+  EXPECT_NEAR(device.VirtualSeconds() - t0, 100 * 0.03, 0.0005);
+}
+
 struct AudioLog {
   int pauses = 0;
   int resumes = 0;

@@ -104,14 +104,26 @@ TEST(InputEventsTest, DisabledRegionClickBecomesKeyOne) {
   EXPECT_EQ(in.LastKey, 1);
 }
 
-TEST(InputEventsTest, SecondTypedCharacterIsDroppedUntilTheFirstIsRead) {
+TEST(InputEventsTest, TypedCharactersQueueBehindTheOneWaiting) {
   InputState in;
   OnKeyPress(in, 'a');
   OnKeyPress(in, 'b');
-  EXPECT_EQ(in.LastKeyChar, 'a');
-  in.LastKeyChar = 0;
   OnKeyPress(in, 'c');
-  EXPECT_EQ(in.LastKeyChar, 'c');
+  EXPECT_EQ(in.LastKeyChar, 'a');
+  EXPECT_EQ(TakeTypedChar(in), 'a');
+  EXPECT_EQ(in.LastKeyChar, 'b');
+  EXPECT_EQ(TakeTypedChar(in), 'b');
+  OnKeyPress(in, 'd');
+  EXPECT_EQ(TakeTypedChar(in), 'c');
+  EXPECT_EQ(TakeTypedChar(in), 'd');
+  EXPECT_EQ(TakeTypedChar(in), 0);
+
+  // A flood nobody reads is bounded; clearing forgets all of it.
+  for (int i = 0; i < 1000; ++i) OnKeyPress(in, 'x');
+  EXPECT_EQ(in.TypedAhead.size(), 256u);
+  ClearTypedChars(in);
+  EXPECT_EQ(in.LastKeyChar, 0);
+  EXPECT_TRUE(in.TypedAhead.empty());
 }
 
 TEST(InputEventsTest, RegionNumbersOutsideOneToFiftyThreeFail) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -91,7 +92,8 @@ TEST(SdlBackendTest, InputScriptDrivesTheWindowDeviceWithoutADisplay) {
   }
   EXPECT_EQ(frames, 4) << "the quit arrives in the wait after frame 5";
   EXPECT_EQ(escape_frame, 3);
-  EXPECT_EQ(p.Input.LastKeyChar, 'k') << "the Escape character came second and was dropped";
+  EXPECT_EQ(p.Input.LastKeyChar, 'k');
+  EXPECT_EQ(p.Input.TypedAhead, std::deque<std::int32_t>{27}) << "the Escape character waits";
   ShutdownDirectX(p);
 }
 

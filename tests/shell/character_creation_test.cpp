@@ -88,12 +88,12 @@ TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {
   }
 }
 
-// Space does nothing; Right picks the man; a name a slot bears letter for
-// letter is refused, the same name in other letters passes before
-// title-casing.
-TEST(CreateCharacter, RefusesANameInUseComparedAsTyped) {
+// Space does nothing; Right picks the man; a name a slot bears is refused
+// however it is typed, since it is compared as it will be saved (trimmed and
+// title-cased).
+TEST(CreateCharacter, RefusesANameInUseComparedAsItWillBeSaved) {
   FrontEndFixture f;
-  f.WriteCareers({"", "Cora"});
+  f.WriteCareers({"", "Bo Bubble"});
   f.Load();
   Player player(f.device);
   player.When(
@@ -102,15 +102,21 @@ TEST(CreateCharacter, RefusesANameInUseComparedAsTyped) {
         player.Keys({kSpace, kRight, kEnter});
       });
   player.When(
-      "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Type("Cora\r", 3); });
+      "the name box", [&] { return Widget(f, kSplut) == 1; },
+      [&] { player.Type("Bo Bubble\r", 3); });
   player.When(
       "the refusal", [&] { return Widget(f, kNoWay) == 1; }, [&] { player.Keys({kEnter}); });
   player.When(
       "the name box again", [&] { return Widget(f, kMove) == 2; },
-      [&] { player.Type("cora\r", 3); });
+      [&] { player.Type("  bo bubble\r", 3); });
+  player.When(
+      "the second refusal", [&] { return Widget(f, kNoWay) == 2; }, [&] { player.Keys({kEnter}); });
+  player.When(
+      "the name box a third time", [&] { return Widget(f, kMove) == 3; },
+      [&] { player.Type("bo bubbles\r", 3); });
   const ViduzirRecord r = CreateCharacter(f.game, false);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
-  EXPECT_EQ(r.Name, "Cora");
+  EXPECT_EQ(r.Name, "Bo Bubbles");
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(Widget(f, kSplut), 1);  // Space opened no name box
 }

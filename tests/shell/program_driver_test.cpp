@@ -96,6 +96,62 @@ TEST(RunProgram, ClosingTheWindowUnwindsToTheCaller) {
   EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
 }
 
+// Updates switched on in the extras, then the window closed instead of Quit:
+// the settings and careers are saved as Quit saves them. A window closed
+// while loading, before there is anything to keep, saves nothing.
+TEST(RunProgram, ClosingTheWindowSavesTheSettingsAndCareersAsQuitDoes) {
+  FrontEndFixture f;
+  f.WriteCareers({"", "Cora"}, {0, 60});
+  WriteFileAtomically(f.Gmdat() / "sdf" / "Config.dat",
+                      EncodeSettingsFile({1, ConfigRecord{kConfigValid, kFalse, 0, 45}}));
+  Player player(f.device);
+  player.When(
+      "the logo", [] { return true; }, [&] { player.Keys({13}); });
+  player.When(
+      "the title", [&] { return f.game.audio.current_music_file() == "gmdat\\thm\\41.dat"; },
+      [&] { player.Keys({13}); });
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); },
+      [&] {
+        player.Keys({40, 13});
+      });
+  player.When(
+      "the extras", [&] { return f.TitleMenuShowing("Credits", 4); },
+      [&] {
+        player.Keys({40, 40, 13});
+      });
+  player.When(
+      "the question", [&] { return f.YesNoShowing(); },
+      [&] {
+        player.Keys({37, 13});
+      });  // YES
+  player.When(
+      "Updates on", [&] { return f.game.ui.Menu.MenuText[3] == "Updates (On)"; },
+      [&] {
+        EXPECT_EQ(f.SavedSettings().config.AutoUpdateCheck, kFalse) << "not saved yet";
+        InputEvent quit;
+        quit.kind = InputEvent::Kind::Quit;
+        f.device.Script().Add(f.device.FramesPresented() + 1, quit);
+      });
+  EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
+  ASSERT_TRUE(player.Finished()) << player.Waiting();
+  EXPECT_EQ(f.SavedSettings(), (SettingsFile{1, ConfigRecord{kConfigValid, kTrue, 0, 45}}));
+  EXPECT_EQ(f.SavedCareers()[2].Name, "Cora");
+  EXPECT_EQ(f.SavedCareers()[2].PlayTime, 60);
+}
+
+TEST(RunProgram, ClosingTheWindowWhileLoadingSavesNothing) {
+  FrontEndFixture f;
+  f.WriteCareers({"", "Cora"});
+  const auto careers_before = ReadWholeFile(f.Gmdat() / "sdf" / "Career.dat");
+  InputEvent quit;
+  quit.kind = InputEvent::Kind::Quit;
+  f.device.Script().Add(2, quit);
+  EXPECT_THROW(RunProgram(f.game, f.front), QuitRequested);
+  EXPECT_EQ(ReadWholeFile(f.Gmdat() / "sdf" / "Career.dat"), careers_before);
+  EXPECT_FALSE(f.HasSaved("Config.dat"));
+}
+
 // A careers file whose first name length runs past the other careers: the
 // player is told once, after loading, which file was kept and where, and the
 // copy holds the damaged bytes after the run's save.

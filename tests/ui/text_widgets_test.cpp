@@ -163,6 +163,17 @@ TEST(InputTextBoxTest, FiltersWhatIsTyped) {
   }
 }
 
+TEST(InputTextBoxTest, BriskTypingLosesNothing) {
+  UiFixture f;
+  // Twelve characters 5 ms apart, several of them between two frames, then
+  // Enter as briskly.
+  const std::string typed = "Bo Bubblewix";
+  for (char c : typed) f.Script().AddChar(f.Frames() + 1, c, 5);
+  f.Script().AddChar(f.Frames() + 1, 13, 5);
+  EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, 240, {}), typed);
+  EXPECT_EQ(CountWriteSounds(f), 12);
+}
+
 TEST(InputTextBoxTest, SoundsOnlyForWhatChanges) {
   UiFixture f;
   f.Type(1, "\bab1\b");  // backspace on empty: silent; a, b: sound; 1 refused; backspace

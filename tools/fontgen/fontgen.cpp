@@ -57,11 +57,24 @@ std::uint8_t CoverageAt(const SDL_Surface* g, int x, int y) {
   return static_cast<const std::uint8_t*>(g->pixels)[y * g->pitch + x];
 }
 
-SDL_Surface* RenderGlyph(TTF_Font* font, int code) {
+SDL_Surface* RenderGlyph(TTF_Font* font, int code, bool smooth) {
   // Shaded rendering gives an 8-bit surface whose pixel index is the ink
   // coverage, 0 for background.
-  return TTF_RenderGlyph_Shaded(font, static_cast<Uint16>(code), SDL_Color{255, 255, 255, 255},
-                                SDL_Color{0, 0, 0, 255});
+  if (smooth)
+    return TTF_RenderGlyph_Shaded(font, static_cast<Uint16>(code), SDL_Color{255, 255, 255, 255},
+                                  SDL_Color{0, 0, 0, 255});
+  // FreeType's monochrome rasteriser keeps thin curves joined (its dropout
+  // control), where cutting the shaded coverage at a threshold breaks the
+  // bows of "(" and ")" into a dot and a bar.
+  SDL_Surface* solid =
+      TTF_RenderGlyph_Solid(font, static_cast<Uint16>(code), SDL_Color{255, 255, 255, 255});
+  if (solid == nullptr) return nullptr;
+  for (int y = 0; y < solid->h; ++y)
+    for (int x = 0; x < solid->w; ++x) {
+      auto* p = static_cast<std::uint8_t*>(solid->pixels) + y * solid->pitch + x;
+      *p = *p != 0 ? 255 : 0;
+    }
+  return solid;
 }
 
 bool MakeCells(const std::string& folder, const FontRecipe& recipe, Cells& cells) {
@@ -79,7 +92,7 @@ bool MakeCells(const std::string& folder, const FontRecipe& recipe, Cells& cells
   const int threshold = recipe.smooth ? 24 : 128;
   int top = 1 << 20, bottom = -1;
   for (int code = kFirstCode + 1; code <= kLastCode; ++code) {
-    SDL_Surface* g = RenderGlyph(font, code);
+    SDL_Surface* g = RenderGlyph(font, code, recipe.smooth);
     if (g == nullptr) continue;
     for (int y = 0; y < g->h; ++y)
       for (int x = 0; x < g->w; ++x)
@@ -96,7 +109,7 @@ bool MakeCells(const std::string& folder, const FontRecipe& recipe, Cells& cells
 
   cells.assign(static_cast<std::size_t>(kCellCount) * w * h, 0);
   for (int code = kFirstCode; code <= kLastCode; ++code) {
-    SDL_Surface* g = RenderGlyph(font, code);
+    SDL_Surface* g = RenderGlyph(font, code, recipe.smooth);
     if (g == nullptr) continue;
     int left = 1 << 20, right = -1, low = -1;
     for (int y = 0; y < g->h; ++y)
