@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/one_based_array.h"
+#include "records/one_based_array.h"
 
 namespace kv {
 

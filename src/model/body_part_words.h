@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "breeds/breed_details.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

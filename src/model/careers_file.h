@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/model_state.h"
-#include "model/records/one_based_array.h"
-#include "model/records/viduzir_record.h"
+#include "records/one_based_array.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/records/truth.h"
+#include "records/truth.h"
 
 namespace kv {
 

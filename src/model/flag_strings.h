@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/model_state.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

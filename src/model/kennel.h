@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/kennel_file.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 #include "util/data_path.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include "breeds/breed_details.h"
 #include "breeds/breed_lookup.h"
 #include "model/model_state.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "breeds/breed_lookup.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 #include "util/data_path.h"
 #include "util/dice.h"
 

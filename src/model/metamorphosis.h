@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 #include "util/dice.h"
 
 namespace kv {

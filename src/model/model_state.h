@@ -8,8 +8,8 @@
 
 #include "breeds/breed_details.h"
 #include "model/config_record.h"
-#include "model/records/one_based_array.h"
-#include "model/records/viduzir_record.h"
+#include "records/one_based_array.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include "model/kibbix_breed.h"
 #include "model/move_catalogue.h"
 #include "model/move_prerequisites.h"
-#include "model/records/move_slot.h"
+#include "records/move_slot.h"
 #include "util/text_edit.h"
 
 namespace kv {

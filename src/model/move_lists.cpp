@@ -1,8 +1,8 @@
 #include "model/move_lists.h"
 
-#include "util/rounding.h"
-#include "model/records/move_slot.h"
+#include "records/move_slot.h"
 #include "util/list_text.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

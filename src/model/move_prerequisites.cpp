@@ -1,6 +1,6 @@
 #include "model/move_prerequisites.h"
 
-#include "model/records/move_slot.h"
+#include "records/move_slot.h"
 #include "util/text_edit.h"
 
 namespace kv {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/records/kibbix_record.h"
-#include "model/records/one_based_array.h"
+#include "records/kibbix_record.h"
+#include "records/one_based_array.h"
 #include "util/data_path.h"
 
 namespace kv {

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "model/record_reader.h"
-#include "model/records/kibbix_record.h"
-#include "model/records/viduzir_record.h"
+#include "records/kibbix_record.h"
+#include "records/viduzir_record.h"
 #include "util/byte_stream.h"
 
 namespace kv {

@@ -2,8 +2,8 @@
 
 #include "breeds/breed_details.h"
 #include "model/player_notices.h"
-#include "model/records/kibbix_record.h"
-#include "model/records/viduzir_record.h"
+#include "records/kibbix_record.h"
+#include "records/viduzir_record.h"
 #include "util/data_path.h"
 #include "util/dice.h"
 

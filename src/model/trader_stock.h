@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 #include "util/data_path.h"
 #include "util/dice.h"
 

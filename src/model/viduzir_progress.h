@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/player_notices.h"
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 #include "util/dice.h"
 
 namespace kv {

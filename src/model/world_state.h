@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/map_grid.h"
-#include "model/records/one_based_array.h"
+#include "records/one_based_array.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include "model/map_grid.h"
 #include "model/model_state.h"
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 #include "util/dice.h"
 
 namespace kv {

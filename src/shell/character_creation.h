@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

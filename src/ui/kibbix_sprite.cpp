@@ -7,13 +7,13 @@
 
 #include "breeds/breed_names.h"
 #include "model/flag_strings.h"
-#include "util/rounding.h"
-#include "model/records/kibbix_record.h"
 #include "model/skill_impairment.h"
+#include "records/kibbix_record.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 
 namespace kv {
 namespace {

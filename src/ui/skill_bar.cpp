@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/kibbix_breed.h"
-#include "model/records/kibbix_record.h"
 #include "model/talent_effectiveness.h"
+#include "records/kibbix_record.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/talent_icons.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "model/kibbix_breed.h"
-#include "model/records/kibbix_record.h"
 #include "model/talent_effectiveness.h"
 #include "model/talent_string.h"
+#include "records/kibbix_record.h"
 #include "ui/game.h"
 
 namespace kv {

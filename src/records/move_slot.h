@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/truth.h"
+#include "records/truth.h"
 
 namespace kv {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/kibbix_record.h"
-#include "model/records/one_based_array.h"
-#include "model/records/truth.h"
+#include "records/kibbix_record.h"
+#include "records/one_based_array.h"
+#include "records/truth.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "model/records/body_part.h"
+#include "records/body_part.h"
 
 namespace kv {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/body_part.h"
-#include "model/records/move_slot.h"
-#include "model/records/one_based_array.h"
-#include "model/records/truth.h"
+#include "records/body_part.h"
+#include "records/move_slot.h"
+#include "records/one_based_array.h"
+#include "records/truth.h"
 
 namespace kv {
 
