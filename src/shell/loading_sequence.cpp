@@ -4,12 +4,12 @@
 #include <array>
 
 #include "breeds/breed_lookup.h"
-#include "model/careers.h"
-#include "model/map_files.h"
-#include "model/rarity_table.h"
-#include "model/task_list.h"
-#include "model/wild_population.h"
-#include "model/zone_tables.h"
+#include "model/files/careers.h"
+#include "model/files/map_files.h"
+#include "model/rules/task_list.h"
+#include "model/world_tables/rarity_table.h"
+#include "model/world_tables/wild_population.h"
+#include "model/world_tables/zone_tables.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "shell/picture_read_ahead.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "breeds/breed_names.h"
-#include "model/flag_strings.h"
-#include "model/skill_impairment.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/skill_impairment.h"
 #include "records/kibbix_record.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"

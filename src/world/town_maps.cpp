@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "model/map_files.h"
-#include "model/npc_file.h"
-#include "model/saved_files.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
+#include "model/files/saved_files.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
 #include "world/script_seam.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "breeds/breed_lookup.h"
-#include "model/talent_effectiveness.h"
+#include "model/moves/talent_effectiveness.h"
 #include "records/kibbix_record.h"
 #include "ui/game.h"
 #include "ui/talent_icons.h"

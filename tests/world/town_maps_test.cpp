@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/map_files.h"
-#include "model/npc_file.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
 #include "platform/headless_backend.h"
 #include "ui/game.h"
 #include "util/game_error.h"
