@@ -12,7 +12,7 @@
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "platform/platform.h"
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/display_mode.h"
 #include "platform/program_end.h"
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/single_instance.h"
 #include "shell/startup.h"
 #include "ui/game.h"

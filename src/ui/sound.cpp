@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/audio_recording_backend.h"
-#include "platform/audio_sdl_backend.h"
 #include "platform/frame_pacing.h"
 #include "platform/headless_backend.h"
+#include "platform/sdl/audio_sdl_backend.h"
 #include "ui/game.h"
 #include "util/data_path.h"
 

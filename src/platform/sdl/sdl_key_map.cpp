@@ -1,4 +1,4 @@
-#include "platform/sdl_key_map.h"
+#include "platform/sdl/sdl_key_map.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/audio_sdl_backend.h"
+#include "platform/sdl/audio_sdl_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

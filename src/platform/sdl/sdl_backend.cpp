@@ -1,4 +1,4 @@
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
 #include <sys/prctl.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/input_script.h"
-#include "platform/sdl_key_map.h"
+#include "platform/sdl/sdl_key_map.h"
 #include "util/game_error.h"
 
 namespace kv {
