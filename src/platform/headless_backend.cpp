@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+
+#include "platform/audio_recording_backend.h"
 
 namespace kv {
 
@@ -85,6 +88,11 @@ bool HeadlessBackend::ShowDesktopDisplay() {
 
 void HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request) {
   messages_.push_back(request);
+}
+
+std::unique_ptr<AudioBackend> HeadlessBackend::MakeAudioBackend(
+    std::function<std::int64_t()> clock_ms) {
+  return std::make_unique<RecordingAudioBackend>(std::move(clock_ms));
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/input_script.h"
+#include "platform/sdl/audio_sdl_backend.h"
 #include "platform/sdl/sdl_key_map.h"
 #include "util/game_error.h"
 
@@ -205,6 +206,11 @@ class SdlBackend : public Backend {
         SDL_ShowSimpleMessageBox(flags, request.title.c_str(), text.c_str(), nullptr) != 0) {
       std::cerr << request.title << ": " << text << std::endl;
     }
+  }
+
+  // SDL2_mixer keeps its own time.
+  std::unique_ptr<AudioBackend> MakeAudioBackend(std::function<std::int64_t()>) override {
+    return std::make_unique<SdlAudioBackend>();
   }
 
  private:
