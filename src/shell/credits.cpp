@@ -46,7 +46,7 @@ void ShowCredits(Game& game) {
   Platform& p = game.platform;
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
-  const int background = game.dice.RollDice(2, 1);
+  const int background = game.cosmetic_dice.RollDice(2, 1);
   int y = 480;
   PlayMusic(game, "gmdat\\thm\\10.dat", true);
 

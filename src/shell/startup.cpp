@@ -21,7 +21,7 @@ unsigned SecondsSinceMidnight() {
 void StartUp(Game& game) {
   Platform& p = game.platform;
   // A run's whole random sequence follows from this one number.
-  game.dice.Seed(SecondsSinceMidnight());
+  SeedRunDice(game.dice, game.cosmetic_dice, SecondsSinceMidnight());
   p.ScreenWidth = 640;
   p.ScreenHeight = 480;
   p.Device->DesktopSize(p.DesktopWidth, p.DesktopHeight);

@@ -40,7 +40,13 @@ struct Game {
   // The data folder; the program makes its own folder the working folder, so
   // "gmdat" is found beside it. Tests point it elsewhere.
   DataFolder data{"gmdat"};
+  // Two sources of chance, so that what is drawn never changes what happens.
+  // `dice` is the rules': everything that changes a record, a map, a file or
+  // a result rolls it. `cosmetic_dice` is the presentation's: typing sounds,
+  // the menu shake, transitions, sprite flicker, the title, logo and credits
+  // roll it. Both are seeded together by SeedRunDice at start-up.
   Dice dice;
+  Dice cosmetic_dice;
   // The settings, the eight breeder slots and the career in play.
   ModelState model;
   // The world map, the town in play and its characters' sprites.

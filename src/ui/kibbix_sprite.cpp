@@ -133,7 +133,7 @@ void Plot(Surface& gfx, const KibbixSprite& s, int px, int py, Colour colour) {
 }
 
 int Roll(Game& game, int sides) {
-  return game.dice.RollDice(sides, 1);
+  return game.cosmetic_dice.RollDice(sides, 1);
 }
 
 void DrawFlames(Game& game, const KibbixSprite& s) {

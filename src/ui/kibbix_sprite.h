@@ -78,7 +78,7 @@ struct KibbixSprite {
 
 // Draws the kibbix from its sheet, recoloured for its colour tags, with its
 // mask (so the screen shows around it) and its overlays. The overlays roll
-// the game's dice. A missing sheet is the GameError of LoadGraphic.
+// the presentation's dice (cosmetic_dice). A missing sheet is the GameError of LoadGraphic.
 void DrawKibbixSprite(Game& game, const KibbixSprite& sprite);
 
 // The sprite of a kibbix in a match at (x, y): its pose from its conditions,

@@ -12,6 +12,11 @@ void Dice::Seed(std::uint32_t seed) {
   generator_.seed(seed);
 }
 
+void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed) {
+  rules.Seed(seed);
+  presentation.Seed(rules.DrawSeed());
+}
+
 void Dice::Force(std::vector<int> results) {
   forced_.insert(forced_.end(), results.begin(), results.end());
 }

@@ -17,6 +17,9 @@ class Dice {
   explicit Dice(std::uint32_t seed) : generator_(seed) {}
 
   void Seed(std::uint32_t seed);
+  // A seed for another generator, drawn from this one's sequence (never
+  // from forced results).
+  std::uint32_t DrawSeed() { return generator_(); }
 
   // Sum of count rolls of a die with the given sides, each floor(r x sides) + 1
   // for a uniform r in [0, 1). Zero sides or zero count give 0 without
@@ -38,5 +41,11 @@ class Dice {
   std::mt19937 generator_;
   std::deque<int> forced_;
 };
+
+// Seeds a run's two generators from one number: the rules' dice with the
+// seed, the presentation's dice with a seed drawn from the rules' dice. So
+// one number repeats a whole run, and drawing for looks never moves a rule's
+// roll. Start-up calls it with the clock, or with a seed a run is given.
+void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed);
 
 }  // namespace kv

@@ -131,7 +131,7 @@ struct FrontEndFixture {
     game.ui.RecordSounds = true;
     StartUp(game);
     // The same run every time.
-    game.dice.Seed(20240601);
+    SeedRunDice(game.dice, game.cosmetic_dice, 20240601);
     front.SecondsOfDay = [this] { return seconds_of_day + device.VirtualSeconds(); };
     InstallScriptStandIns(game);
   }
