@@ -23,7 +23,6 @@
 #include "util/number_text.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
-#include "world/script_seam.h"
 
 namespace kv {
 namespace {
@@ -165,7 +164,7 @@ void LoadGameData(Game& game) {
     panel.Show("Updating career data");
     model.CurrentSlot = static_cast<std::int16_t>(slot);
     const ViduzirRecord& breeder = BreederInSlot(model, slot);
-    CallScriptCommand(game, kUpdateScript, breeder.TownX, breeder.TownY);
+    game.seams.run_script_command(game, kUpdateScript, breeder.TownX, breeder.TownY);
   }
   // The slot number ends one past the last career, as the driver expects
   // (it sets "no career in play" itself).

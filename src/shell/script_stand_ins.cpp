@@ -1,6 +1,7 @@
 #include "shell/script_stand_ins.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "platform/frame_pacing.h"
@@ -77,9 +78,25 @@ std::string ExpandTextTokensStandIn(Game& game, const std::string& text) {
   return out;
 }
 
+namespace {
+
+// Whether the seam still holds the plain function a new Game starts with.
+template <typename Signature>
+bool HoldsGameStandIn(const std::function<Signature>& seam, Signature* stand_in) {
+  Signature* const* held = seam.template target<Signature*>();
+  return held != nullptr && *held == stand_in;
+}
+
+}  // namespace
+
 void InstallScriptStandIns(Game& game) {
-  if (!game.seams.run_script_command) game.seams.run_script_command = RunScriptCommandStandIn;
-  if (!game.seams.expand_text_tokens) game.seams.expand_text_tokens = ExpandTextTokensStandIn;
+  GameSeams& seams = game.seams;
+  if (HoldsGameStandIn(seams.run_script_command, &KeepScriptCommandUnrun)) {
+    seams.run_script_command = RunScriptCommandStandIn;
+  }
+  if (HoldsGameStandIn(seams.expand_text_tokens, &ExpandNewLinesOnly)) {
+    seams.expand_text_tokens = ExpandTextTokensStandIn;
+  }
 }
 
 }  // namespace kv

@@ -21,7 +21,8 @@ void RunScriptCommandStandIn(Game& game, const std::string& line, int x, int y);
 // nothing, so unknown placeholders stay.
 std::string ExpandTextTokensStandIn(Game& game, const std::string& text);
 
-// Installs the stand-ins in the game's seams that nothing has filled yet.
+// Installs these in the game's seams that still hold a new Game's stand-ins
+// (a seam the script layer or a test has filled keeps its routine).
 void InstallScriptStandIns(Game& game);
 
 }  // namespace kv

@@ -8,23 +8,12 @@
 #include "platform/audio_system.h"
 #include "platform/platform.h"
 #include "ui/game_pictures.h"
+#include "ui/game_seams.h"
 #include "ui/ui_state.h"
 #include "util/data_path.h"
 #include "util/dice.h"
 
 namespace kv {
-
-struct Game;
-
-// Calls from a lower layer up into a higher one. The game wires the real
-// routines in at start; until a layer exists its seam keeps a stand-in.
-struct GameSeams {
-  // Runs one script command line for the breeder in play, as if stepped on at
-  // the trigger cell (x, y).
-  std::function<void(Game&, const std::string& line, int x, int y)> run_script_command;
-  // Replaces the "&NAME&" placeholders of a text shown to the player.
-  std::function<std::string(Game&, const std::string& text)> expand_text_tokens;
-};
 
 // The one context of a run: everything the game keeps for its whole life
 // lives here and is passed down by reference. There are no other globals.

@@ -42,6 +42,30 @@ TEST(ScriptStandIn, FindsTheScriptFileAndRunsNothing) {
   EXPECT_EQ(f.device.FramesPresented(), 0);
 }
 
+// A new Game's seams are never empty: a script line is kept unrun and only
+// "&NEWLINE&" is expanded. The shell's stand-ins replace those, but leave a
+// seam another layer (or a test) has filled.
+TEST(ScriptStandIn, InstallFillsOnlyTheSeamsANewGameStartsWith) {
+  FrontEndFixture f;
+  f.game.seams = GameSeams{};
+  f.game.seams.run_script_command(f.game, "SIGN hello", 3, 4);
+  EXPECT_EQ(f.game.world.UnrunScriptCommands,
+            (std::vector<UnrunScriptCommand>{{"SIGN hello", 3, 4}}));
+  EXPECT_EQ(f.game.seams.expand_text_tokens(f.game, "a&NEWLINE&&PLAYERNAME&"), "a\r&PLAYERNAME&");
+  EXPECT_EQ(f.device.FramesPresented(), 0);
+
+  std::vector<std::string> recorded;
+  f.game.seams.run_script_command = [&](Game&, const std::string& line, int, int) {
+    recorded.push_back(line);
+  };
+  InstallScriptStandIns(f.game);
+  f.game.seams.run_script_command(f.game, "SIGN kept", 1, 1);
+  EXPECT_EQ(recorded, std::vector<std::string>{"SIGN kept"});
+  EXPECT_EQ(f.device.FramesPresented(), 0);
+  // The other seam got the shell's stand-in: the breeder's placeholders go.
+  EXPECT_EQ(f.game.seams.expand_text_tokens(f.game, "&HEORSHE&").find('&'), std::string::npos);
+}
+
 TEST(TextTokensStandIn, NamesTheBreederInPlay) {
   FrontEndFixture f;
   f.game.model.Careers[2].Name = "Bo Bubble";

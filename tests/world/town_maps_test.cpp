@@ -108,8 +108,8 @@ TEST_F(TownFixture, LoadTownMapFillsTheTownPlacesCharactersThenRunsTheLoadScript
   EXPECT_EQ(Breeder().MapName, "HARBOUR");
 
   // The same town in another letter case: the same file, no script this
-  // time as the seam is gone, and MapName as given.
-  game.seams.run_script_command = nullptr;
+  // time as its file is gone, and MapName as given.
+  game.seams = GameSeams{};
   fs::remove(Gmdat() / "esc/twn/lod/HARBOUR.dat");
   Scripts().clear();
   LoadTownMap(game, "Harbour");
