@@ -6,7 +6,7 @@
 
 #include "util/game_error.h"
 
-#include "breeds/breed_details.h"
+#include "breeds/breed_count.h"
 #include "model/files/config_record.h"
 #include "records/one_based_array.h"
 #include "records/viduzir_record.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include <memory>
+#include <utility>
 
 #include "model/model_state.h"
 #include "model/world_state.h"
