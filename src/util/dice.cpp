@@ -21,10 +21,19 @@ void Dice::Force(std::vector<int> results) {
   forced_.insert(forced_.end(), results.begin(), results.end());
 }
 
+std::uint32_t Dice::Draw() {
+  if (draws_ >= draw_limit_) {
+    throw GameError(Failure::InvalidCall,
+                    "dice drawn more than the " + std::to_string(draw_limit_) + " times allowed");
+  }
+  ++draws_;
+  return generator_();
+}
+
 float Dice::NextUniform() {
   // 24 random bits fill a float's mantissa exactly, so the value never
   // rounds up to 1.
-  return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
+  return static_cast<float>(Draw() >> 8) * (1.0f / 16777216.0f);
 }
 
 int Dice::RollOne(int sides) {

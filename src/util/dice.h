@@ -19,7 +19,7 @@ class Dice {
   void Seed(std::uint32_t seed);
   // A seed for another generator, drawn from this one's sequence (never
   // from forced results).
-  std::uint32_t DrawSeed() { return generator_(); }
+  std::uint32_t DrawSeed() { return Draw(); }
 
   // Sum of count rolls of a die with the given sides, each floor(r x sides) + 1
   // for a uniform r in [0, 1). Zero sides or zero count give 0 without
@@ -34,12 +34,21 @@ class Dice {
   void Force(std::vector<int> results);
   std::size_t ForcedLeft() const { return forced_.size(); }
 
+  // How many values the generator has given (forced results not counted).
+  std::uint64_t Draws() const { return draws_; }
+  // Allows this many more draws; the one after throws GameError(InvalidCall),
+  // so a loop that rolls for ever fails its test instead of hanging.
+  void LimitDraws(std::uint64_t more) { draw_limit_ = draws_ + more; }
+
  private:
   int RollOne(int sides);
   float NextUniform();
+  std::uint32_t Draw();
 
   std::mt19937 generator_;
   std::deque<int> forced_;
+  std::uint64_t draws_ = 0;
+  std::uint64_t draw_limit_ = UINT64_MAX;
 };
 
 // Seeds a run's two generators from one number: the rules' dice with the

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -395,13 +394,17 @@ TEST(GenerateWildKibbixTest, BarredStagesAreNeverMet) {
 // Zone 89 holds only GOBBY, which lands only on a fishing roll of 5: with
 // Fishing 0 the draw used to repeat for ever. Nothing is met instead.
 TEST(GenerateWildKibbixTest, AWaterZoneNothingCanBeLandedInMeetsNothing) {
+  constexpr std::uint64_t kWildDrawLimit = 10000;
   for (const int zone : {89, 90, 91, 92, 96}) {
     Dice dice(zone);
-    const auto start = std::chrono::steady_clock::now();
-    const KibbixRecord kibbix =
-        GenerateWildKibbix({.zone = zone, .fishing = 0, .world_x = 1, .world_y = 1}, dice);
+    // Meeting nothing takes 3000 draws; a draw that repeats for ever
+    // runs into the limit and throws.
+    dice.LimitDraws(kWildDrawLimit);
+    KibbixRecord kibbix;
+    EXPECT_NO_THROW(
+        kibbix = GenerateWildKibbix({.zone = zone, .fishing = 0, .world_x = 1, .world_y = 1}, dice))
+        << zone;
     EXPECT_EQ(kibbix.Breed, 0) << zone;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   }
   Dice dice(8);
   int landed = 0;

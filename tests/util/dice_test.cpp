@@ -87,6 +87,20 @@ TEST(Dice, RunDiceRepeatFromOneSeedAndKeepApart) {
   EXPECT_NE(a, looks);
 }
 
+// Draws are counted, forced results not; past the limit a roll throws.
+TEST(Dice, DrawsAreCountedAndCanBeLimited) {
+  Dice dice(3);
+  dice.Force({2});
+  dice.RollDice(6, 1);
+  EXPECT_EQ(dice.Draws(), 0u);
+  dice.RollDice(6, 4);
+  EXPECT_EQ(dice.Draws(), 4u);
+  dice.LimitDraws(2);
+  dice.RollDice(6, 2);
+  EXPECT_THROW(dice.RollDice(6, 1), GameError);
+  EXPECT_EQ(dice.Draws(), 6u);
+}
+
 TEST(Dice, FacesAreEvenlyLikely) {
   Dice dice(42);
   std::array<int, 6> counts{};
