@@ -5,7 +5,7 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/strike_rules.h"
 #include "combat/resolve_move.h"
-#include "model/skill_roll.h"
+#include "model/rules/skill_roll.h"
 
 namespace kv {
 namespace {

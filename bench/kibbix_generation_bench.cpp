@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/kibbix_generation.h"
-#include "model/zone_tables.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/world_tables/zone_tables.h"
 #include "util/dice.h"
 
 namespace {

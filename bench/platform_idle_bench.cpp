@@ -17,11 +17,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio_sdl_backend.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "platform/platform.h"
-#include "platform/sdl_backend.h"
+#include "platform/sdl/audio_sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

@@ -8,17 +8,24 @@ function(kv_library name)
   target_link_libraries(kv_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# kv_test(<name> SOURCES ... DEPS ...)
+# kv_test(<name> SOURCES ... DEPS ... [LABELS ...])
 # One test program per library; every TEST in it becomes a CTest case. Tests
-# run with the build folder as working folder, where gmdat lives.
+# run with the build folder as working folder, where gmdat lives. LABELS mark
+# every case of the program (ctest -L / -LE).
 function(kv_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE KV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
                                                   KV_DATA_DIR="${KV_DATA_DIR}")
+  # Labels first: the discovery splits the environment list into words.
+  set(properties "")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  list(APPEND properties ENVIRONMENT "SDL_VIDEODRIVER=dummy\\;SDL_AUDIODRIVER=dummy")
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy\\;SDL_AUDIODRIVER=dummy"
+                       PROPERTIES ${properties}
                        DISCOVERY_TIMEOUT 60)
 endfunction()

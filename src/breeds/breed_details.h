@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/one_based_array.h"
+#include "breeds/breed_count.h"
+#include "records/one_based_array.h"
 
 namespace kv {
 
-inline constexpr int kBreedCount = 261;
-inline constexpr int kNoBreedId = kBreedCount + 1;  // what a failed name search answers
 inline constexpr int kPartTypes = 60;
 inline constexpr int kSkillCount = 61;
 inline constexpr int kPartAttributeCount = 15;

@@ -2,7 +2,7 @@
 
 #include "breeds/breed_catalogue.h"
 #include "breeds/breed_lookup.h"
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 

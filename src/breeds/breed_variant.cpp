@@ -1,6 +1,6 @@
 #include "breeds/breed_variant.h"
 
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

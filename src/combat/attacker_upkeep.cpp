@@ -5,7 +5,7 @@
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
 #include "combat/falls.h"
-#include "model/body_part_words.h"
+#include "model/rules/body_part_words.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 

@@ -6,8 +6,8 @@
 #include "breeds/part_types.h"
 #include "breeds/skill_of_move.h"
 #include "combat/turn_record.h"
-#include "model/move_catalogue.h"
-#include "model/skill_impairment.h"
+#include "model/moves/move_catalogue.h"
+#include "model/rules/skill_impairment.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
 

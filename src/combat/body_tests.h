@@ -4,7 +4,7 @@
 
 #include "breeds/breed_details.h"
 #include "model/model_state.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 #include "util/dice.h"
 
 namespace kv {

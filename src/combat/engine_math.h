@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

@@ -6,9 +6,9 @@
 #include "breeds/part_types.h"
 #include "combat/body_tests.h"
 #include "combat/engine_math.h"
-#include "model/body_part_words.h"
-#include "model/skill_impairment.h"
-#include "model/skill_roll.h"
+#include "model/rules/body_part_words.h"
+#include "model/rules/skill_impairment.h"
+#include "model/rules/skill_roll.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 

@@ -2,7 +2,7 @@
 
 #include "breeds/breed_details.h"
 #include "combat/turn_record.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 #include "util/dice.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "breeds/breed_details.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include "combat/body_tests.h"
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
-#include "model/body_part_words.h"
-#include "model/move_catalogue.h"
+#include "model/moves/move_catalogue.h"
+#include "model/rules/body_part_words.h"
 
 namespace kv {
 

@@ -5,10 +5,10 @@
 
 #include "breeds/barding.h"
 #include "combat/engine_math.h"
-#include "model/abilities.h"
-#include "model/move_catalogue.h"
-#include "model/skill_impairment.h"
-#include "model/talent_effectiveness.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/talent_effectiveness.h"
+#include "model/rules/abilities.h"
+#include "model/rules/skill_impairment.h"
 #include "util/text_edit.h"
 
 namespace kv {

@@ -4,8 +4,8 @@
 
 #include "breeds/breed_details.h"
 #include "combat/turn_record.h"
-#include "model/move_record.h"
-#include "model/records/kibbix_record.h"
+#include "model/moves/move_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 

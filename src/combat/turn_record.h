@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "model/move_record.h"
-#include "model/records/kibbix_record.h"
-#include "model/records/one_based_array.h"
-#include "model/records/truth.h"
-#include "model/records/viduzir_record.h"
+#include "model/moves/move_record.h"
+#include "records/kibbix_record.h"
+#include "records/one_based_array.h"
+#include "records/truth.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

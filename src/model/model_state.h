@@ -7,11 +7,12 @@
 
 #include "util/game_error.h"
 
+#include "breeds/breed_count.h"
 #include "breeds/breed_details.h"
-#include "model/config_record.h"
-#include "model/damaged_saves.h"
-#include "model/records/one_based_array.h"
-#include "model/records/viduzir_record.h"
+#include "model/files/config_record.h"
+#include "model/files/damaged_saves.h"
+#include "records/one_based_array.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

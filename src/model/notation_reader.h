@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/number_set.h"
+#include "model/world_tables/number_set.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/map_grid.h"
-#include "model/records/one_based_array.h"
+#include "model/world_tables/map_grid.h"
+#include "records/one_based_array.h"
 
 namespace kv {
 

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/input_event.h"
 #include "platform/surface.h"
 
 namespace kv {
+
+class AudioBackend;
 
 struct MessageBoxRequest {
   std::string title;
@@ -73,6 +76,12 @@ class Backend {
 
   // A modal message; returns when the player has closed it.
   virtual void ShowMessageBox(const MessageBoxRequest& request) = 0;
+
+  // The sound device that goes with this system, made when the audio layer
+  // starts: the game libraries never name one, so they never link a sound
+  // library. clock_ms is the game's clock, for a device that keeps none.
+  virtual std::unique_ptr<AudioBackend> MakeAudioBackend(
+      std::function<std::int64_t()> clock_ms) = 0;
 };
 
 }  // namespace kv

@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/png_writer.h"
+#include "platform/picture_file.h"
 #include "util/game_error.h"
+#include "platform/audio_recording_backend.h"
 
 namespace kv {
 
@@ -54,7 +55,8 @@ void HeadlessBackend::SaveShot(const std::string& path) {
   if (last_frame_.empty()) {
     throw GameError(Failure::InvalidCall, "No frame presented yet to save as " + file.string());
   }
-  WritePngFile(last_frame_, file);
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  SavePng(last_frame_, file.string());
 }
 
 void HeadlessBackend::PumpEvents(const EventHandler& handler) {
@@ -140,6 +142,11 @@ void HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request) {
     std::cerr << "[message box] " << request.title << "\n" << text << "\n";
   }
   messages_.push_back(request);
+}
+
+std::unique_ptr<AudioBackend> HeadlessBackend::MakeAudioBackend(
+    std::function<std::int64_t()> clock_ms) {
+  return std::make_unique<RecordingAudioBackend>(std::move(clock_ms));
 }
 
 }  // namespace kv

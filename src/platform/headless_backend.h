@@ -107,6 +107,8 @@ class HeadlessBackend : public Backend {
   void OpenDevices() override { ++opened_; }
   void CloseDevices() override { ++closed_; }
   void ShowMessageBox(const MessageBoxRequest& request) override;
+  // A RecordingAudioBackend on the virtual clock: plays nothing, keeps every call.
+  std::unique_ptr<AudioBackend> MakeAudioBackend(std::function<std::int64_t()> clock_ms) override;
 
  private:
   void CheckTime();

@@ -21,8 +21,7 @@ struct MemoryReader {
   std::size_t offset;
 };
 
-// Quiet: a picture libpng refuses goes on to the general decoder, which
-// reports it.
+// Quiet: the caller reports a picture libpng refuses, naming its file.
 void StopQuietly(png_structp png, png_const_charp) {
   png_longjmp(png, 1);
 }
@@ -33,6 +32,26 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
   if (reader->size - reader->offset < count) png_error(png, "file cut short");
   std::memcpy(out, reader->data + reader->offset, count);
   reader->offset += count;
+}
+
+// Every kind of PNG comes out as R, G, B and one more byte, which is
+// 0x00BBGGRR in memory: palettes and greys expanded, 16-bit samples cut to
+// their high byte, a missing alpha byte added as filler.
+void AskForRgbx(png_structp png, int depth, int colour_type) {
+  if (colour_type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colour_type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (depth == 16) png_set_strip_16(png);
+  if (colour_type == PNG_COLOR_TYPE_GRAY || colour_type == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_gray_to_rgb(png);
+  }
+  // An alpha channel, or a transparent colour that became one, is dropped
+  // after reading.
+  if (!(colour_type & PNG_COLOR_MASK_ALPHA)) png_set_filler(png, 0, PNG_FILLER_AFTER);
+}
+
+void DropAlpha(std::vector<std::uint32_t>::iterator begin,
+               std::vector<std::uint32_t>::iterator end) {
+  for (auto it = begin; it != end; ++it) *it &= 0x00FFFFFF;
 }
 
 // libpng reports errors by a long jump back to the setjmp here; the only
@@ -46,17 +65,22 @@ bool ReadRows(png_structp png, png_infop info, MemoryReader& reader,
   png_uint_32 w = 0, h = 0;
   int depth = 0, colour_type = 0, interlace = 0;
   png_get_IHDR(png, info, &w, &h, &depth, &colour_type, &interlace, nullptr, nullptr);
-  if (depth != 8 || interlace != PNG_INTERLACE_NONE ||
-      (colour_type != PNG_COLOR_TYPE_RGB && colour_type != PNG_COLOR_TYPE_RGB_ALPHA) || w == 0 ||
-      h == 0 || w > 65535 || h > 65535) {
-    return false;
-  }
-  // 0x00BBGGRR in memory is R, G, B, then an empty byte.
-  if (colour_type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+  AskForRgbx(png, depth, colour_type);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != w * 4) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
+  if (passes > 1) {
+    // Each pass fills in more of every row: the whole picture at once.
+    pixels.resize(static_cast<std::size_t>(w) * h);
+    std::vector<png_bytep> rows(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pixels[y * w]);
+    png_read_image(png, rows.data());
+    DropAlpha(pixels.begin(), pixels.end());
+    return true;
+  }
   band.resize(static_cast<std::size_t>(w) * kBandRows);
   pixels.reserve(static_cast<std::size_t>(w) * h);
   for (png_uint_32 y = 0; y < h; y += kBandRows) {
@@ -65,9 +89,7 @@ bool ReadRows(png_structp png, png_infop info, MemoryReader& reader,
       png_read_row(png, reinterpret_cast<png_bytep>(band.data() + r * w), nullptr);
     }
     const auto end = band.begin() + static_cast<std::ptrdiff_t>(rows * w);
-    if (colour_type == PNG_COLOR_TYPE_RGB_ALPHA) {
-      for (auto it = band.begin(); it != end; ++it) *it &= 0x00FFFFFF;
-    }
+    DropAlpha(band.begin(), end);
     pixels.insert(pixels.end(), band.begin(), end);
   }
   return true;
@@ -75,7 +97,7 @@ bool ReadRows(png_structp png, png_infop info, MemoryReader& reader,
 
 }  // namespace
 
-std::optional<Surface> DecodePlainPng(std::span<const unsigned char> bytes) {
+std::optional<Surface> DecodePng(std::span<const unsigned char> bytes) {
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopQuietly, IgnoreWarning);
   if (!png) return std::nullopt;
@@ -92,6 +114,33 @@ std::optional<Surface> DecodePlainPng(std::span<const unsigned char> bytes) {
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) return std::nullopt;
   return Surface::FromPixels(width, height, std::move(pixels));
+}
+
+std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(surface.width());
+  image.height = static_cast<png_uint_32>(surface.height());
+  // An opaque RGB picture: written as RGBA, the empty top byte would read as
+  // a fully transparent alpha channel.
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> rgb;
+  rgb.reserve(static_cast<std::size_t>(surface.width()) * surface.height() * 3);
+  for (const std::uint32_t pixel : surface.Pixels()) {
+    rgb.push_back(static_cast<unsigned char>(pixel & 0xFF));
+    rgb.push_back(static_cast<unsigned char>((pixel >> 8) & 0xFF));
+    rgb.push_back(static_cast<unsigned char>((pixel >> 16) & 0xFF));
+  }
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+    return std::nullopt;
+  }
+  std::vector<unsigned char> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    return std::nullopt;
+  }
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace kv

@@ -2,17 +2,20 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/surface.h"
 
 namespace kv {
 
-// Decodes the common kind of PNG (8-bit RGB or RGBA, not interlaced) with
-// libpng straight into a surface, alpha dropped: the same colours SDL_image
-// gives, without its intermediate surface and a second copy, which matters
-// for the megabyte tile sheets. Any other PNG, or one libpng refuses, gives
-// nothing, and the caller decodes it the general way (and reports its
-// errors as before).
-std::optional<Surface> DecodePlainPng(std::span<const unsigned char> bytes);
+// Decodes any PNG with libpng straight into a surface, alpha dropped:
+// palettes and greys expanded, 16-bit samples cut to their high byte. The
+// common kind (8-bit RGB, as the data generator writes) goes a band of rows
+// at a time without a second copy, which matters for the megabyte tile
+// sheets. A PNG libpng refuses gives nothing; the caller reports it.
+std::optional<Surface> DecodePng(std::span<const unsigned char> bytes);
+
+// The surface as an opaque 8-bit RGB PNG; nothing when libpng cannot write it.
+std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface);
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 #include "script/common_steps.h"
 
-#include "model/careers_file.h"
+#include "model/files/careers_file.h"
 #include "model/model_state.h"
-#include "model/player_notices.h"
-#include "model/zone_tables.h"
+#include "model/rules/player_notices.h"
+#include "model/world_tables/zone_tables.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/sound.h"

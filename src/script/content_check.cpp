@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "model/map_files.h"
+#include "model/files/map_files.h"
 #include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"

@@ -1,9 +1,9 @@
 #include "script/file_runner.h"
 
-#include "model/kibbix_breed.h"
-#include "model/map_grid.h"
 #include "model/model_state.h"
-#include "model/tile_tables.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/world_tables/map_grid.h"
+#include "model/world_tables/tile_tables.h"
 #include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/placeholders.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "breeds/breed_details.h"
-#include "model/npc_file.h"
-#include "model/records/one_based_array.h"
-#include "model/records/viduzir_record.h"
+#include "model/files/npc_file.h"
+#include "records/one_based_array.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "model/model_state.h"
-#include "model/player_notices.h"
+#include "model/rules/player_notices.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
 #include "ui/dialogs.h"

@@ -68,7 +68,13 @@ void InstallServiceDefaults(GameSeams& s) {
 }  // namespace
 
 void InstallScriptInterpreter(Game& game) {
-  game.seams.run_script_command = RunScriptCommand;
+  // A call through the seam comes from a lower layer (a map cell, the
+  // loading sequence, a rule's notice): the transcript notes it as such.
+  game.seams.run_script_command = [](Game& g, const std::string& line, int x, int y) {
+    g.transcript.Add("SEAM run_script_command " + line + " @" + std::to_string(x) + "," +
+                     std::to_string(y));
+    RunScriptCommand(g, line, x, y);
+  };
   game.seams.expand_text_tokens = [](Game& g, const std::string& text) {
     return ExpandScriptText(g, text);
   };

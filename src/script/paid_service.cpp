@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/kibbix_breed.h"
 #include "model/model_state.h"
-#include "model/player_notices.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/player_notices.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
 #include "script/haggle.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "breeds/breed_names.h"
-#include "model/flag_strings.h"
-#include "model/levelling.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/levelling.h"
 #include "ui/game.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"

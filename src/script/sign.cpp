@@ -1,11 +1,11 @@
 #include "script/sign.h"
 
-#include "model/player_notices.h"
+#include "model/rules/player_notices.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "ui/game.h"
-#include "ui/sound.h"
 #include "ui/sign_panel.h"
+#include "ui/sound.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/careers_file.h"
+#include "model/files/careers_file.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "ui/dialogs.h"

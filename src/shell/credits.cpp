@@ -47,7 +47,7 @@ void ShowCredits(Game& game) {
   game.ui.ScreenName = "credits";
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
-  const int background = game.dice.RollDice(2, 1);
+  const int background = game.cosmetic_dice.RollDice(2, 1);
   int y = 480;
   PlayMusic(game, "gmdat\\thm\\10.dat", true);
 

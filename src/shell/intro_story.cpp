@@ -17,7 +17,6 @@
 #include "ui/sound.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
-#include "ui/text_tokens.h"
 #include "ui/text_widgets.h"
 #include "util/leading_number.h"
 #include "util/rounding.h"
@@ -206,7 +205,8 @@ class Story {
 
   // A narration line typed out in the box over page 4, a letter a frame.
   void Narrate(const std::string& line) {
-    const std::string text = WrapText(game_, ExpandTextTokens(game_, line), 290, 1, 10);
+    const std::string text =
+        WrapText(game_, game_.seams.expand_text_tokens(game_, line), 290, 1, 10);
     const int length = static_cast<int>(text.size());
     StartFrame(p_);
     for (;;) {

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "breeds/breed_lookup.h"
-#include "model/careers.h"
-#include "model/map_files.h"
-#include "model/rarity_table.h"
-#include "model/task_list.h"
-#include "model/wild_population.h"
-#include "model/zone_tables.h"
+#include "model/files/careers.h"
+#include "model/files/map_files.h"
+#include "model/rules/task_list.h"
+#include "model/world_tables/rarity_table.h"
+#include "model/world_tables/wild_population.h"
+#include "model/world_tables/zone_tables.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "shell/picture_read_ahead.h"
@@ -23,7 +23,6 @@
 #include "util/number_text.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
-#include "world/script_seam.h"
 
 namespace kv {
 namespace {
@@ -166,7 +165,7 @@ void LoadGameData(Game& game) {
     panel.Show("Updating career data");
     model.CurrentSlot = static_cast<std::int16_t>(slot);
     const ViduzirRecord& breeder = BreederInSlot(model, slot);
-    CallScriptCommand(game, kUpdateScript, breeder.TownX, breeder.TownY);
+    game.seams.run_script_command(game, kUpdateScript, breeder.TownX, breeder.TownY);
   }
   // The slot number ends one past the last career, as the driver expects
   // (it sets "no career in play" itself).

@@ -56,7 +56,7 @@ void Step(Game& game, Splash& s) {
     case Stage::kReveal: {
       int letter = 0;
       do {
-        letter = game.dice.RollDice(kLetters, 1);
+        letter = game.cosmetic_dice.RollDice(kLetters, 1);
       } while (s.revealed[letter - 1]);
       s.revealed[letter - 1] = true;
       ++s.revealed_count;

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
-#include "model/save_recovery.h"
+#include "model/files/save_recovery.h"
 #include "platform/display_mode.h"
 #include "platform/program_end.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/single_instance.h"
 #include "shell/run_options.h"
 #include "shell/startup.h"
@@ -22,6 +24,16 @@ std::filesystem::path ProgramFolder(const char* argv0) {
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) self = std::filesystem::absolute(argv0);
   return self.parent_path();
+}
+
+// The device the options ask for: the SDL window, or the headless device
+// with the input script loaded.
+std::unique_ptr<kv::Backend> MakeRunBackend(const kv::RunOptions& options) {
+  if (options.headless) return kv::MakeHeadlessRunBackend(options);
+  kv::SdlBackendOptions sdl;
+  sdl.windowed = options.windowed;
+  sdl.input_script_path = options.input_script.string();
+  return kv::MakeSdlBackend(sdl);
 }
 
 }  // namespace

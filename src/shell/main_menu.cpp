@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/careers.h"
-#include "model/careers_file.h"
+#include "model/files/careers.h"
+#include "model/files/careers_file.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "model/damaged_saves.h"
-#include "model/careers.h"
+#include "model/files/careers.h"
+#include "model/files/damaged_saves.h"
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
 #include "platform/program_end.h"

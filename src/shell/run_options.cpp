@@ -7,7 +7,6 @@
 #include <iostream>
 #include <limits>
 
-#include "platform/sdl_backend.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 
@@ -75,13 +74,7 @@ RunOptions ReadRunOptions(const std::filesystem::path& started_in, const Lookup&
   return o;
 }
 
-std::unique_ptr<Backend> MakeRunBackend(const RunOptions& options) {
-  if (!options.headless) {
-    SdlBackendOptions sdl;
-    sdl.windowed = options.windowed;
-    sdl.input_script_path = options.input_script.string();
-    return MakeSdlBackend(sdl);
-  }
+std::unique_ptr<Backend> MakeHeadlessRunBackend(const RunOptions& options) {
   auto device = std::make_unique<HeadlessBackend>(options.device);
   if (!options.input_script.empty()) device->Script().LoadFile(options.input_script.string());
   return device;

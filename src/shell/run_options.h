@@ -50,9 +50,10 @@ RunOptions ReadRunOptions(const std::filesystem::path& started_in);
 RunOptions ReadRunOptions(const std::filesystem::path& started_in,
                           const std::function<const char*(const char*)>& variable);
 
-// The device the options ask for: the SDL window, or the headless device
-// with the input script loaded.
-std::unique_ptr<Backend> MakeRunBackend(const RunOptions& options);
+// The headless device of a KV_HEADLESS run, its input script loaded. The
+// window of a normal run is the program's own (main.cpp), the one place
+// that links SDL.
+std::unique_ptr<Backend> MakeHeadlessRunBackend(const RunOptions& options);
 
 // On the headless device with KV_TRACE_SCREENS, writes each change of screen
 // to stderr; otherwise does nothing.

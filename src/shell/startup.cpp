@@ -19,7 +19,7 @@ unsigned SecondsSinceMidnight() {
 }
 
 void SeedRun(Game& game, std::uint32_t seed) {
-  game.dice.Seed(seed);
+  SeedRunDice(game.dice, game.cosmetic_dice, seed);
 }
 
 void StartUp(Game& game, std::optional<std::uint32_t> seed) {

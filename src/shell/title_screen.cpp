@@ -27,7 +27,7 @@ struct Blink {
   int step = 0;  // 0 when the eyes are open, else 1 to 3
 
   void MaybeStart(Game& game) {
-    if (game.dice.RollDice(30, 1) == 3 && step == 0) step = 1;
+    if (game.cosmetic_dice.RollDice(30, 1) == 3 && step == 0) step = 1;
   }
   void Draw(Platform& p) {
     if (step == 0) return;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/careers.h"
+#include "model/files/careers.h"
 #include "platform/frame_pacing.h"
 #include "shell/front_end.h"
 #include "shell/music_cues.h"

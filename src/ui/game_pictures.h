@@ -2,8 +2,7 @@
 
 #include "platform/surface.h"
 #include "ui/graphics_paths.h"
-#include "ui/item_pictures.h"
-#include "ui/kibbix_sprite.h"
+#include "ui/picture_caches.h"
 
 namespace kv {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/surface.h"
+#include "ui/picture_caches.h"
 
 namespace kv {
 
@@ -15,14 +16,6 @@ struct Game;
 // rows 101..200.
 inline constexpr int kItemPictureSize = 100;
 inline constexpr int kItemMaskTop = 101;
-
-// Nine loaded item pictures, filled round robin on misses only.
-struct ItemPictureCache {
-  static constexpr int kSlots = 9;
-  std::array<Surface, kSlots> ItemPics;   // slot n is element n - 1
-  std::array<std::string, kSlots> Names;  // the item each slot holds, "" while unfilled
-  int LastSlot = 0;                       // the slot filled last, 0 before the first
-};
 
 // Draws the item's picture with its top-left corner at (x, y) on GFXPage;
 // the white around the item leaves the screen as it was. The name matches a

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/kibbix_breed.h"
 #include "model/model_state.h"
+#include "model/rules/kibbix_breed.h"
 #include "ui/game.h"
 #include "ui/menus.h"
 

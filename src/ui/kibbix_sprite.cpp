@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "breeds/breed_names.h"
-#include "model/flag_strings.h"
-#include "model/records/kibbix_record.h"
-#include "model/skill_impairment.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/skill_impairment.h"
+#include "records/kibbix_record.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "util/leading_number.h"
@@ -118,7 +118,7 @@ void Plot(Surface& gfx, const KibbixSprite& s, int px, int py, Colour colour) {
 }
 
 int Roll(Game& game, int sides) {
-  return game.dice.RollDice(sides, 1);
+  return game.cosmetic_dice.RollDice(sides, 1);
 }
 
 void DrawFlames(Game& game, const KibbixSprite& s) {

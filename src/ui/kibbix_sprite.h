@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/surface.h"
+#include "ui/picture_caches.h"
 
 namespace kv {
 
@@ -28,28 +29,6 @@ inline constexpr Colour kSheetSeparator = Rgb(255, 0, 255);
 
 // Pose blocks of a sheet.
 enum class SpritePose : int { Front = 0, Back = 1, Prone = 2, Withdrawn = 3, Grounded = 4 };
-
-// One recoloured sheet and the look it was recoloured for.
-struct SpriteCacheSlot {
-  Surface KibPic;
-  // The breed id, 0 for a sheet chosen by column, -1 while the slot is
-  // unfilled so that no request matches it.
-  int BreedKey = -1;
-  std::string ColourTags;
-  int BardingKey = 0;
-  int Column = 0;
-};
-
-// Sixteen recoloured sheets, filled round robin on misses only: recolouring
-// a sheet is slow, drawing from one is two block copies.
-struct SpriteCache {
-  static constexpr int kSlots = 16;
-  std::array<SpriteCacheSlot, kSlots> Slots;  // slot n is element n - 1
-  int LastSlot = 0;                           // the slot filled last, 0 before the first
-
-  SpriteCacheSlot& Slot(int n) { return Slots.at(static_cast<std::size_t>(n - 1)); }
-  const SpriteCacheSlot& Slot(int n) const { return Slots.at(static_cast<std::size_t>(n - 1)); }
-};
 
 // One kibbix picture to draw on GFXPage.
 struct KibbixSprite {
@@ -78,7 +57,7 @@ struct KibbixSprite {
 
 // Draws the kibbix from its sheet, recoloured for its colour tags, with its
 // mask (so the screen shows around it) and its overlays. The overlays roll
-// the game's dice. A missing sheet is the GameError of LoadGraphic.
+// the presentation's dice (cosmetic_dice). A missing sheet is the GameError of LoadGraphic.
 void DrawKibbixSprite(Game& game, const KibbixSprite& sprite);
 
 // The sprite of a kibbix in a match at (x, y): its pose from its conditions,

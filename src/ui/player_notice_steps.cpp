@@ -22,9 +22,7 @@ void ShowPlayerNotices(Game& game, const PlayerNotices& notices) {
         ShowMessage(game, notice.text, "", kMessageRow);
         break;
       case PlayerNotice::Kind::ScriptCommand:
-        game.transcript.Add("SEAM run_script_command " + notice.text);
-        if (game.seams.run_script_command)
-          game.seams.run_script_command(game, notice.text, notice.x, notice.y);
+        game.seams.run_script_command(game, notice.text, notice.x, notice.y);
         break;
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/player_notices.h"
+#include "model/rules/player_notices.h"
 
 namespace kv {
 

@@ -92,7 +92,7 @@ class Wipe {
 
  private:
   void Fill(int x1, int y1, int x2, int y2) { FillRectangle(page_, x1, y1, x2, y2, kBlack); }
-  int Roll(int sides) { return game_.dice.RollDice(sides, 1); }
+  int Roll(int sides) { return game_.cosmetic_dice.RollDice(sides, 1); }
 
   bool ClosingFrame() {
     for (int j = 9; j >= 0; --j)
@@ -215,7 +215,7 @@ class Wipe {
 void ScreenTransition(Game& game, int style, bool with_sound) {
   // A style the game has no wipe for (a script's "BLACKOUT 12") is taken as
   // a random one: it would otherwise never reach an end.
-  if (style < 1 || style > 8) style = game.dice.RollDice(8, 1);
+  if (style < 1 || style > 8) style = game.cosmetic_dice.RollDice(8, 1);
   Platform& p = game.platform;
   if (with_sound) PlayMusic(game, "gmdat\\thm\\30.dat", false, true);
   StartFrame(p);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/kibbix_breed.h"
-#include "model/records/kibbix_record.h"
-#include "model/talent_effectiveness.h"
+#include "model/moves/talent_effectiveness.h"
+#include "model/rules/kibbix_breed.h"
+#include "records/kibbix_record.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/talent_icons.h"

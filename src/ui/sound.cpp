@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/audio_backend.h"
 #include "platform/audio_recording_backend.h"
-#include "platform/audio_sdl_backend.h"
 #include "platform/frame_pacing.h"
-#include "platform/headless_backend.h"
 #include "ui/game.h"
 #include "util/data_path.h"
 
@@ -130,13 +129,7 @@ void ConnectAudio(Game& game, const DataFolder& data) {
   PlatformHooks& hooks = game.platform.Hooks;
   hooks.StartAudio = [&game] {
     Platform& p = game.platform;
-    std::unique_ptr<AudioBackend> backend;
-    if (dynamic_cast<HeadlessBackend*>(p.Device.get()) != nullptr) {
-      backend = std::make_unique<RecordingAudioBackend>([&p] { return PlatformClockMs(p); });
-    } else {
-      backend = std::make_unique<SdlAudioBackend>();
-    }
-    game.audio.SetBackend(std::move(backend));
+    game.audio.SetBackend(p.Device->MakeAudioBackend([&p] { return PlatformClockMs(p); }));
     SyncMusicLoopTimer(game, false);
   };
   hooks.StopAudio = [&game] {

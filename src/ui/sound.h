@@ -48,8 +48,9 @@ void MusicLoopTimer_Timer(Game& game);
 
 // --- Wiring ------------------------------------------------------------------
 
-// Sets the platform's audio hooks: starting the devices opens SDL2_mixer (or,
-// on the headless device, a RecordingAudioBackend on its virtual clock),
+// Sets the platform's audio hooks: starting the devices opens the sound
+// device the platform's system makes (SDL2_mixer beside the SDL window, a
+// RecordingAudioBackend on the headless device's virtual clock),
 // minimising and restoring pause and resume the sounds and music, and the
 // music-loop timer restarts looping tracks. Sound files are read from `data`.
 void ConnectAudio(Game& game, const DataFolder& data);

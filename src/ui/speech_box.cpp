@@ -6,7 +6,6 @@
 #include "ui/game.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
-#include "ui/text_tokens.h"
 #include "ui/text_widgets.h"
 #include "ui/widget_sound.h"
 #include "util/text_edit.h"
@@ -50,11 +49,12 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
   if (game.transcript.on)
-    game.transcript.Add("SPEECH " + o.speaker + ": " + ExpandTextTokens(game, text));
+    game.transcript.Add("SPEECH " + o.speaker + ": " + game.seams.expand_text_tokens(game, std::string(text)));
 
   const int margin = o.portrait > 0 ? kPortraitMargin : 0;
   // Wrapped before it types out, so a word being typed sits where it ends up.
-  const std::string said = WrapText(game, ExpandTextTokens(game, text), width - margin - 13, 1, 9);
+  const std::string said = WrapText(game, game.seams.expand_text_tokens(game, std::string(text)),
+                                    width - margin - 13, 1, 9);
   const std::string name = UpperCase(TrimBlanks(o.speaker));
   const int name_width = (static_cast<int>(o.speaker.size()) + 5) * 10;
   StartFrame(p);

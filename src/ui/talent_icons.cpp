@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "model/kibbix_breed.h"
-#include "model/records/kibbix_record.h"
-#include "model/talent_effectiveness.h"
-#include "model/talent_string.h"
+#include "model/moves/talent_effectiveness.h"
+#include "model/moves/talent_string.h"
+#include "model/rules/kibbix_breed.h"
+#include "records/kibbix_record.h"
 #include "ui/game.h"
 
 namespace kv {

@@ -94,13 +94,13 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
     } else if (typed == 8) {
       if (!entry.empty()) {
         entry.pop_back();
-        PlayWidgetSound(game, WriteSoundPath(game.dice.RollDice(3, 1)));
+        PlayWidgetSound(game, WriteSoundPath(game.cosmetic_dice.RollDice(3, 1)));
       }
     } else if (typed == 27) {
       in.LastKey = 27;
     } else if (room && Accepts(o, Classify(typed))) {
       entry += static_cast<char>(typed);
-      PlayWidgetSound(game, WriteSoundPath(game.dice.RollDice(3, 1)));
+      PlayWidgetSound(game, WriteSoundPath(game.cosmetic_dice.RollDice(3, 1)));
     }
     if (in.LastKey == 27) {  // Escape typed, pressed or a right click
       ClearTypedChars(in);

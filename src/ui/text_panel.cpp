@@ -5,7 +5,6 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/text_layout.h"
-#include "ui/text_tokens.h"
 
 namespace kv {
 
@@ -16,7 +15,7 @@ int DrawTextPanel(Game& game, std::string_view text, int x, int y, int width, in
   const int text_width = width - o.margin - 13;
   std::string body;
   if (!text.empty()) {
-    body = ExpandTextTokens(game, text);
+    body = game.seams.expand_text_tokens(game, std::string(text));
     const int lines = DrawTextBlock(game, body, 0, 0, text_width,
                                     {.run_below_screen = true,
                                      .spacing = spacing,

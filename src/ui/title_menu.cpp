@@ -78,7 +78,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
         TextStyle light = style;
         light.mask_op = rop::kSrcPaint;
         // The selected entry shakes by a pixel.
-        const int shake = game.dice.RollDice(3, 1) - 2;
+        const int shake = game.cosmetic_dice.RollDice(3, 1) - 2;
         DrawTextCentred(game, "< " + text[i] + " >", row(i) + shake, 0, p.ScreenWidth, light);
       } else {
         TextStyle dark = style;

@@ -12,6 +12,11 @@ void Dice::Seed(std::uint32_t seed) {
   generator_.seed(seed);
 }
 
+void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed) {
+  rules.Seed(seed);
+  presentation.Seed(rules.DrawSeed());
+}
+
 void Dice::Force(std::vector<int> results) {
   for (const int value : results) forced_.push_back(ForcedRoll::Of(0, value));
 }
@@ -22,7 +27,7 @@ void Dice::ForceScript(std::vector<ForcedRoll> results) {
 
 void Dice::SetStrict(bool strict) {
   strict_ = strict;
-  draws_ = 0;
+  rolls_since_strict_ = 0;
 }
 
 void Dice::SetLogging(bool logging) {
@@ -30,16 +35,25 @@ void Dice::SetLogging(bool logging) {
   log_.clear();
 }
 
+std::uint32_t Dice::Draw() {
+  if (draws_ >= draw_limit_) {
+    throw GameError(Failure::InvalidCall,
+                    "dice drawn more than the " + std::to_string(draw_limit_) + " times allowed");
+  }
+  ++draws_;
+  return generator_();
+}
+
 float Dice::NextUniform() {
   // 24 random bits fill a float's mantissa exactly, so the value never
   // rounds up to 1.
-  return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
+  return static_cast<float>(Draw() >> 8) * (1.0f / 16777216.0f);
 }
 
 int Dice::RollOne(int sides) {
-  ++draws_;
+  ++rolls_since_strict_;
   const auto position = [&] {
-    return "draw " + std::to_string(draws_) + " (a die of " + std::to_string(sides) + " sides)";
+    return "draw " + std::to_string(rolls_since_strict_) + " (a die of " + std::to_string(sides) + " sides)";
   };
   if (!forced_.empty()) {
     const ForcedRoll entry = forced_.front();

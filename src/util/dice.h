@@ -40,6 +40,9 @@ class Dice {
   explicit Dice(std::uint32_t seed) : generator_(seed) {}
 
   void Seed(std::uint32_t seed);
+  // A seed for another generator, drawn from this one's sequence (never
+  // from forced results).
+  std::uint32_t DrawSeed() { return Draw(); }
 
   // Sum of count rolls of a die with the given sides, each floor(r x sides) + 1
   // for a uniform r in [0, 1). Zero sides or zero count give 0 without
@@ -65,16 +68,31 @@ class Dice {
   void SetLogging(bool logging);
   const std::vector<DiceDraw>& DrawLog() const { return log_; }
 
+  // How many values the generator has given (forced results not counted).
+  std::uint64_t Draws() const { return draws_; }
+  // Allows this many more draws; the one after throws GameError(InvalidCall),
+  // so a loop that rolls for ever fails its test instead of hanging.
+  void LimitDraws(std::uint64_t more) { draw_limit_ = draws_ + more; }
+
  private:
   int RollOne(int sides);
   float NextUniform();
+  std::uint32_t Draw();
 
   std::mt19937 generator_;
   std::deque<ForcedRoll> forced_;
   bool strict_ = false;
   bool logging_ = false;
-  std::size_t draws_ = 0;
+  std::size_t rolls_since_strict_ = 0;
   std::vector<DiceDraw> log_;
+  std::uint64_t draws_ = 0;
+  std::uint64_t draw_limit_ = UINT64_MAX;
 };
+
+// Seeds a run's two generators from one number: the rules' dice with the
+// seed, the presentation's dice with a seed drawn from the rules' dice. So
+// one number repeats a whole run, and drawing for looks never moves a rule's
+// roll. Start-up calls it with the clock, or with a seed a run is given.
+void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed);
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #include "world/career_end.h"
 
-#include "model/kennel.h"
+#include "model/files/kennel.h"
 #include "model/model_state.h"
 #include "ui/game.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <system_error>
 
-#include "model/map_files.h"
-#include "model/npc_file.h"
-#include "model/saved_files.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
+#include "model/files/saved_files.h"
+#include "ui/game.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
-#include "world/script_seam.h"
 
 namespace kv {
 
@@ -43,7 +43,7 @@ void RunTownScriptIfPresent(Game& game, std::string_view kind, std::string_view 
                             int y) {
   const std::string script = "twn\\" + std::string(kind) + "\\" + std::string(town);
   if (game.data.Exists("gmdat\\esc\\" + script + ".dat")) {
-    CallScriptCommand(game, "SCRIPT " + script, x, y);
+    game.seams.run_script_command(game, "SCRIPT " + script, x, y);
   }
 }
 
@@ -108,7 +108,7 @@ void LeaveTown(Game& game) {
   if (!breeder.PendingFloat.empty()) breeder.FloatingItems += breeder.PendingFloat + "|";
   breeder.PendingFloat.clear();
   breeder.TraderStock.clear();
-  CallScriptCommand(game, "SCRIPT twn\\ent\\World", breeder.TownX, breeder.TownY);
+  game.seams.run_script_command(game, "SCRIPT twn\\ent\\World", breeder.TownX, breeder.TownY);
 }
 
 }  // namespace kv

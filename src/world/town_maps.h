@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "ui/game.h"
-
 namespace kv {
+
+struct Game;
 
 // Entering, saving and leaving the town of the breeder in play
 // (game.model.CurrentSlot, which must be 1..8, and 1..4 for the saved town

@@ -7,7 +7,7 @@
 #include "breeds/breed_fixture.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 #include "breeds/breed_details.h"
 #include "breeds/breed_names.h"
 #include "breeds/skill_of_move.h"
-#include "model/records/viduzir_record.h"
+#include "records/viduzir_record.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include "breeds/barding.h"
 #include "breeds/part_types.h"
 #include "breeds/strike_rules.h"
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "breeds/part_types.h"
 #include "combat_fixture.h"
-#include "model/skill_impairment.h"
+#include "model/rules/skill_impairment.h"
 #include "testing/dice_script.h"
 
 namespace kv {

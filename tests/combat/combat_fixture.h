@@ -9,9 +9,9 @@
 #include "breeds/breed_lookup.h"
 #include "combat/action_context.h"
 #include "combat/resolve_move.h"
-#include "model/kibbix_breed.h"
 #include "model/model_state.h"
-#include "model/records/kibbix_record.h"
+#include "model/rules/kibbix_breed.h"
+#include "records/kibbix_record.h"
 
 namespace kv::testing {
 

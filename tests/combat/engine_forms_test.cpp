@@ -3,7 +3,7 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/strike_rules.h"
 #include "combat_fixture.h"
-#include "model/skill_roll.h"
+#include "model/rules/skill_roll.h"
 
 namespace kv {
 namespace {

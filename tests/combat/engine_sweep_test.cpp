@@ -3,8 +3,8 @@
 #include <string>
 
 #include "combat/resolve_move.h"
-#include "model/kibbix_generation.h"
-#include "model/metamorphosis.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/rules/metamorphosis.h"
 
 namespace kv {
 namespace {

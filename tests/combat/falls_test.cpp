@@ -4,7 +4,7 @@
 
 #include "breeds/part_types.h"
 #include "combat_fixture.h"
-#include "model/move_catalogue.h"
+#include "model/moves/move_catalogue.h"
 #include "testing/dice_script.h"
 
 namespace kv {

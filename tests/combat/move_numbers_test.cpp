@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
-#include "model/move_catalogue.h"
+#include "model/moves/move_catalogue.h"
 
 namespace kv {
 namespace {

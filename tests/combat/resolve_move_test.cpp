@@ -8,7 +8,7 @@
 #include "combat/engine_phases.h"
 #include "combat/move_numbers.h"
 #include "combat_fixture.h"
-#include "model/move_catalogue.h"
+#include "model/moves/move_catalogue.h"
 #include "testing/dice_script.h"
 
 namespace kv {

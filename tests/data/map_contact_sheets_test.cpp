@@ -12,8 +12,8 @@
 #include <string>
 
 #include "data_folder_fixture.h"
-#include "model/map_files.h"
-#include "model/zones.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/zones.h"
 #include "platform/headless_backend.h"
 #include "ui/game.h"
 #include "ui/graphics_paths.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "data_folder_fixture.h"
-#include "model/map_files.h"
-#include "model/tile_tables.h"
-#include "model/zone_tables.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/zone_tables.h"
 #include "ui/graphics_paths.h"
 
 namespace kv {

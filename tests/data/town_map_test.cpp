@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data_folder_fixture.h"
-#include "model/map_files.h"
-#include "model/rarity_table.h"
-#include "model/tile_tables.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/rarity_table.h"
+#include "model/world_tables/tile_tables.h"
 #include "script/content_check.h"
 
 namespace kv {

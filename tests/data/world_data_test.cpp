@@ -10,14 +10,14 @@
 
 #include "breeds/breed_names.h"
 #include "data_folder_fixture.h"
-#include "model/map_files.h"
+#include "model/files/map_files.h"
 #include "model/model_state.h"
-#include "model/rarity_table.h"
-#include "model/tile_tables.h"
-#include "model/wild_population.h"
 #include "model/world_state.h"
-#include "model/zone_tables.h"
-#include "model/zones.h"
+#include "model/world_tables/rarity_table.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/wild_population.h"
+#include "model/world_tables/zone_tables.h"
+#include "model/world_tables/zones.h"
 #include "ui/graphics_paths.h"
 
 namespace kv {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "data_folder_fixture.h"
-#include "model/map_files.h"
-#include "model/tile_tables.h"
-#include "model/zone_tables.h"
-#include "model/zones.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/zone_tables.h"
+#include "model/world_tables/zones.h"
 
 namespace kv {
 namespace {

@@ -5,9 +5,9 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
-#include "model/abilities.h"
-#include "model/skill_impairment.h"
-#include "model/skill_roll.h"
+#include "model/rules/abilities.h"
+#include "model/rules/skill_impairment.h"
+#include "model/rules/skill_roll.h"
 #include "util/dice.h"
 #include "util/game_error.h"
 

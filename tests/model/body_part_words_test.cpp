@@ -1,4 +1,4 @@
-#include "model/body_part_words.h"
+#include "model/rules/body_part_words.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "breeds/breed_catalogue.h"
 #include "breeds/breed_lookup.h"
-#include "model/kibbix_breed.h"
+#include "model/rules/kibbix_breed.h"
 
 namespace kv {
 namespace {

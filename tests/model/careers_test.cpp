@@ -1,17 +1,17 @@
-#include "model/careers.h"
+#include "model/files/careers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/careers_file.h"
-#include "model/kennel.h"
-#include "model/record_encoding.h"
-#include "model/save_recovery.h"
-#include "model/saved_files.h"
-#include "model/settings_file.h"
-#include "model/task_list.h"
+#include "model/files/careers_file.h"
+#include "model/files/kennel.h"
+#include "model/files/record_encoding.h"
+#include "model/files/save_recovery.h"
+#include "model/files/saved_files.h"
+#include "model/files/settings_file.h"
+#include "model/rules/task_list.h"
 #include "saved_folder.h"
 #include "util/game_error.h"
 

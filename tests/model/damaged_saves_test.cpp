@@ -1,4 +1,4 @@
-#include "model/damaged_saves.h"
+#include "model/files/damaged_saves.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "model/careers.h"
-#include "model/careers_file.h"
-#include "model/kennel.h"
-#include "model/save_recovery.h"
-#include "model/saved_files.h"
-#include "model/settings_file.h"
+#include "model/files/careers.h"
+#include "model/files/careers_file.h"
+#include "model/files/kennel.h"
+#include "model/files/save_recovery.h"
+#include "model/files/saved_files.h"
+#include "model/files/settings_file.h"
 #include "saved_folder.h"
 
 namespace kv {

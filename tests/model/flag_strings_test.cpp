@@ -1,10 +1,10 @@
-#include "model/flag_strings.h"
+#include "model/rules/flag_strings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/item_list_order.h"
+#include "model/rules/item_list_order.h"
 #include "util/game_error.h"
 
 namespace kv {

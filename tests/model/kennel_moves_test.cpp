@@ -1,9 +1,9 @@
-#include "model/kennel_moves.h"
+#include "model/files/kennel_moves.h"
 
 #include <gtest/gtest.h>
 
-#include "model/careers.h"
-#include "model/kennel.h"
+#include "model/files/careers.h"
+#include "model/files/kennel.h"
 #include "saved_folder.h"
 #include "util/game_error.h"
 

@@ -1,12 +1,12 @@
-#include "model/kennel.h"
+#include "model/files/kennel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/record_encoding.h"
-#include "model/saved_files.h"
+#include "model/files/record_encoding.h"
+#include "model/files/saved_files.h"
 #include "saved_folder.h"
 #include "util/game_error.h"
 

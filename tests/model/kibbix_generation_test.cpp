@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -8,10 +7,10 @@
 #include "breeds/barding.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
-#include "model/kibbix_generation.h"
-#include "model/levelling.h"
-#include "model/move_eligibility.h"
-#include "model/move_list_file.h"
+#include "model/moves/move_eligibility.h"
+#include "model/moves/move_list_file.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/rules/levelling.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
 
@@ -395,13 +394,17 @@ TEST(GenerateWildKibbixTest, BarredStagesAreNeverMet) {
 // Zone 89 holds only GOBBY, which lands only on a fishing roll of 5: with
 // Fishing 0 the draw used to repeat for ever. Nothing is met instead.
 TEST(GenerateWildKibbixTest, AWaterZoneNothingCanBeLandedInMeetsNothing) {
+  constexpr std::uint64_t kWildDrawLimit = 10000;
   for (const int zone : {89, 90, 91, 92, 96}) {
     Dice dice(zone);
-    const auto start = std::chrono::steady_clock::now();
-    const KibbixRecord kibbix =
-        GenerateWildKibbix({.zone = zone, .fishing = 0, .world_x = 1, .world_y = 1}, dice);
+    // Meeting nothing takes 3000 draws; a draw that repeats for ever
+    // runs into the limit and throws.
+    dice.LimitDraws(kWildDrawLimit);
+    KibbixRecord kibbix;
+    EXPECT_NO_THROW(
+        kibbix = GenerateWildKibbix({.zone = zone, .fishing = 0, .world_x = 1, .world_y = 1}, dice))
+        << zone;
     EXPECT_EQ(kibbix.Breed, 0) << zone;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   }
   Dice dice(8);
   int landed = 0;

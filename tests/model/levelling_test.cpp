@@ -2,8 +2,8 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
-#include "model/levelling.h"
-#include "model/metamorphosis.h"
+#include "model/rules/levelling.h"
+#include "model/rules/metamorphosis.h"
 #include "util/dice.h"
 
 namespace kv {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/map_files.h"
-#include "model/npc_file.h"
-#include "model/record_encoding.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
+#include "model/files/record_encoding.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
 

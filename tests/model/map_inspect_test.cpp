@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/corpus_seeds.h"
+#include "model/files/map_files.h"
 #include "model/inspect_run.h"
-#include "model/map_files.h"
 #include "util/temp_folder.h"
 
 namespace kv {

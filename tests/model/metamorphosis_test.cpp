@@ -2,10 +2,10 @@
 
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
-#include "model/flag_strings.h"
-#include "model/kibbix_breed.h"
-#include "model/levelling.h"
-#include "model/metamorphosis.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/levelling.h"
+#include "model/rules/metamorphosis.h"
 #include "util/dice.h"
 
 namespace kv {

@@ -7,9 +7,9 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/skill_of_move.h"
-#include "model/move_catalogue.h"
-#include "model/move_lists.h"
-#include "model/move_prerequisites.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_lists.h"
+#include "model/moves/move_prerequisites.h"
 
 namespace kv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/move_catalogue.h"
+#include "model/moves/move_catalogue.h"
 #include "util/dice.h"
 #include "util/game_error.h"
 

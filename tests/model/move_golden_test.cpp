@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "model/move_catalogue.h"
-#include "model/move_printer.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_printer.h"
 #include "testing/golden_file.h"
 
 namespace kv {

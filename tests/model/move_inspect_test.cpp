@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/inspect_run.h"
-#include "model/move_catalogue.h"
-#include "model/move_printer.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_printer.h"
 
 namespace kv {
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "breeds/breed_details.h"
-#include "model/move_body_plans.h"
-#include "model/move_catalogue.h"
-#include "model/move_description.h"
-#include "model/move_eligibility.h"
-#include "model/move_lists.h"
-#include "model/move_prerequisites.h"
+#include "model/moves/move_body_plans.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_description.h"
+#include "model/moves/move_eligibility.h"
+#include "model/moves/move_lists.h"
+#include "model/moves/move_prerequisites.h"
 
 namespace kv {
 namespace {

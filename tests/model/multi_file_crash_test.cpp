@@ -23,14 +23,14 @@
 #include <thread>
 #include <vector>
 
-#include "model/careers.h"
-#include "model/careers_file.h"
-#include "model/kennel.h"
-#include "model/kennel_moves.h"
-#include "model/save_recovery.h"
-#include "model/saved_files.h"
-#include "model/saved_files_commit.h"
-#include "model/settings_file.h"
+#include "model/files/careers.h"
+#include "model/files/careers_file.h"
+#include "model/files/kennel.h"
+#include "model/files/kennel_moves.h"
+#include "model/files/save_recovery.h"
+#include "model/files/saved_files.h"
+#include "model/files/saved_files_commit.h"
+#include "model/files/settings_file.h"
 #include "saved_folder.h"
 
 namespace kv {

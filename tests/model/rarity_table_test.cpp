@@ -6,8 +6,8 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
-#include "model/map_files.h"
-#include "model/rarity_table.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/rarity_table.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
 

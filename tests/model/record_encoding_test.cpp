@@ -1,4 +1,4 @@
-#include "model/record_encoding.h"
+#include "model/files/record_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "breeds/part_types.h"
-#include "model/abilities.h"
-#include "model/flag_strings.h"
-#include "model/kennel.h"
-#include "model/kibbix_breed.h"
-#include "model/kibbix_generation.h"
-#include "model/recovery.h"
+#include "model/files/kennel.h"
+#include "model/rules/abilities.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/rules/recovery.h"
 #include "model/saved_folder.h"
 #include "util/dice.h"
 #include "util/game_error.h"

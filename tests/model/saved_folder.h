@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/records/kibbix_record.h"
+#include "records/kibbix_record.h"
 #include "util/data_path.h"
 #include "util/temp_folder.h"
 

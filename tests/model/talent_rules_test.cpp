@@ -3,8 +3,8 @@
 #include <string>
 
 #include "breeds/breed_details.h"
-#include "model/talent_effectiveness.h"
-#include "model/talent_rules.h"
+#include "model/moves/talent_effectiveness.h"
+#include "model/moves/talent_rules.h"
 
 namespace kv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/talent_string.h"
+#include "model/moves/talent_string.h"
 
 namespace kv {
 namespace {

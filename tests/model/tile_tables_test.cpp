@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/number_set.h"
-#include "model/tile_tables.h"
+#include "model/world_tables/number_set.h"
+#include "model/world_tables/tile_tables.h"
 #include "util/game_error.h"
 
 namespace kv {

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "model/name_picking.h"
-#include "model/trader_stock.h"
+#include "model/rules/name_picking.h"
+#include "model/world_tables/trader_stock.h"
 #include "util/dice.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/flag_strings.h"
-#include "model/viduzir_progress.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/viduzir_progress.h"
 #include "util/dice.h"
 
 namespace kv {

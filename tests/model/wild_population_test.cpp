@@ -6,8 +6,8 @@
 #include "breeds/breed_details.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
-#include "model/wild_population.h"
-#include "model/zone_tables.h"
+#include "model/world_tables/wild_population.h"
+#include "model/world_tables/zone_tables.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/inspect_run.h"
-#include "model/world_table_printer.h"
+#include "model/world_tables/world_table_printer.h"
 #include "testing/golden_file.h"
 
 namespace kv {

@@ -1,14 +1,14 @@
 // The one reader of the world's tables: statements over several lines, and
 // faults that name the file and line instead of a number read half-way.
-#include "model/world_table_reader.h"
+#include "model/world_tables/world_table_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/tile_tables.h"
-#include "model/wild_population.h"
-#include "model/zone_tables.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/wild_population.h"
+#include "model/world_tables/zone_tables.h"
 #include "util/game_error.h"
 
 namespace kv {

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "model/map_grid.h"
-#include "model/zone_tables.h"
-#include "model/zones.h"
+#include "model/world_tables/map_grid.h"
+#include "model/world_tables/zone_tables.h"
+#include "model/world_tables/zones.h"
 #include "util/dice.h"
 #include "util/game_error.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/audio_sdl_backend.h"
 #include "platform/audio_system.h"
 #include "platform/audio_test_files.h"
+#include "platform/sdl/audio_sdl_backend.h"
 #include "util/temp_folder.h"
 
 namespace kv {

@@ -99,7 +99,7 @@ TEST(HeadlessShot, SavesTheLastPresentedFrameAsPngUnderTheShotFolder) {
 
   const auto read = [](const std::filesystem::path& file) {
     const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
-    return DecodePlainPng(bytes);
+    return DecodePng(bytes);
   };
   const std::optional<Surface> one = read(temp.path() / "shots" / "first.png");
   ASSERT_TRUE(one.has_value());

@@ -240,6 +240,80 @@ TEST(PictureFileTest, EveryKindOfPngGivesItsColours) {
   }
 }
 
+// A BMP of two pixels in one row: an info header (40 bytes) with the
+// given height, bits, compression and colours used, then `extra` (masks or
+// palette) and the row as stored.
+std::vector<unsigned char> TwoPixelBmp(std::int32_t height, unsigned bits,
+                                       std::uint32_t compression, std::uint32_t colours_used,
+                                       const std::vector<unsigned char>& extra,
+                                       const std::vector<unsigned char>& row) {
+  const std::uint32_t offset = 54 + static_cast<std::uint32_t>(extra.size());
+  std::vector<unsigned char> b = {'B', 'M'};
+  Put32(b, offset + static_cast<std::uint32_t>(row.size()));
+  Put32(b, 0);
+  Put32(b, offset);
+  Put32(b, 40);
+  Put32(b, 2);
+  Put32(b, static_cast<std::uint32_t>(height));
+  Put16(b, 1);
+  Put16(b, bits);
+  Put32(b, compression);
+  Put32(b, static_cast<std::uint32_t>(row.size()));
+  Put32(b, 2835);
+  Put32(b, 2835);
+  Put32(b, colours_used);
+  Put32(b, 0);
+  b.insert(b.end(), extra.begin(), extra.end());
+  b.insert(b.end(), row.begin(), row.end());
+  return b;
+}
+
+// Each way a bitmap stores its pixels gives the same two colours; the kinds
+// the game does not read (run-length compressed, pixels missing) are
+// invalid pictures, never a crash or a read past the file.
+TEST(PictureFileTest, EveryKindOfBmpGivesItsColoursOrFails) {
+  const std::vector<unsigned char> palette = {0x33, 0x22, 0x11, 0, 0xFE, 0x00, 0x80, 0};
+  const std::vector<unsigned char> masks565 = {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0};
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    std::vector<Colour> expected;  // empty: an invalid picture
+  };
+  const Case cases[] = {
+      {"top-down 24",
+       TwoPixelBmp(-1, 24, 0, 0, {}, {0x33, 0x22, 0x11, 0xFE, 0, 0x80, 0, 0}),
+       {0x332211, 0xFE0080}},
+      {"32 plain",
+       TwoPixelBmp(1, 32, 0, 0, {}, {0x33, 0x22, 0x11, 0xAA, 0xFE, 0, 0x80, 0xAA}),
+       {0x332211, 0xFE0080}},
+      // 5-5-5: full red, then full blue; each 5-bit channel widens to 8 bits.
+      {"16 plain", TwoPixelBmp(1, 16, 0, 0, {}, {0x00, 0x7C, 0x1F, 0x00}), {0x0000FF, 0xFF0000}},
+      {"16 masks 5-6-5",
+       TwoPixelBmp(1, 16, 3, 0, masks565, {0x00, 0xF8, 0xE0, 0x07}),
+       {0x0000FF, 0x00FF00}},
+      {"4 palette", TwoPixelBmp(1, 4, 0, 2, palette, {0x10, 0, 0, 0}), {0xFE0080, 0x332211}},
+      {"1 palette", TwoPixelBmp(1, 1, 0, 2, palette, {0x40, 0, 0, 0}), {0x332211, 0xFE0080}},
+      {"index past the palette",
+       TwoPixelBmp(1, 8, 0, 2, palette, {0x01, 0x07, 0, 0}),
+       {0xFE0080, 0x000000}},
+      {"run-length", TwoPixelBmp(1, 8, 1, 2, palette, {0x02, 0x01, 0x00, 0x01}), {}},
+      {"pixels missing", TwoPixelBmp(2, 24, 0, 0, {}, {0x33, 0x22, 0x11, 0xFE, 0, 0x80, 0, 0}), {}},
+      {"no width", TwoPixelBmp(0, 24, 0, 0, {}, {}), {}},
+  };
+  for (const Case& c : cases) {
+    const auto path = OutputDir() / "kind.bmp";
+    WriteBytes(path, c.bytes);
+    if (c.expected.empty()) {
+      EXPECT_THROW(LoadPicture(path.string()), GameError) << c.name;
+      continue;
+    }
+    const Surface loaded = LoadPicture(path.string());
+    ASSERT_EQ(loaded.width(), 2) << c.name;
+    ASSERT_EQ(loaded.height(), 1) << c.name;
+    EXPECT_EQ(loaded.Pixels(), c.expected) << c.name;
+  }
+}
+
 TEST(PictureFileTest, MissingOrForeignFilesFailNamingTheFile) {
   struct Case {
     const char* name;

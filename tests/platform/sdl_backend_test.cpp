@@ -1,4 +1,4 @@
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "platform/platform.h"
-#include "platform/sdl_key_map.h"
+#include "platform/sdl/sdl_key_map.h"
 
 namespace kv {
 namespace {

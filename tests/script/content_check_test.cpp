@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/map_files.h"
+#include "model/files/map_files.h"
 #include "script/content_check.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "script/file_runner.h"
-#include "model/map_grid.h"
-#include "model/npc_file.h"
+#include "model/files/npc_file.h"
+#include "model/world_tables/map_grid.h"
 #include "script_fixture.h"
 #include "util/atomic_file.h"
 #include "world/town_maps.h"

@@ -1,4 +1,4 @@
-#include "model/kennel.h"
+#include "model/files/kennel.h"
 #include "script_fixture.h"
 
 namespace kv::testing {

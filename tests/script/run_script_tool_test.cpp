@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/careers_file.h"
+#include "model/files/careers_file.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "script/command_runner.h"
 #include "shell/front_end_fixture.h"
 #include "ui/game.h"
 
@@ -65,7 +66,7 @@ struct ScriptFixture : FrontEndFixture {
   }
 
   void Run(const std::string& line, int x = 3, int y = 4) {
-    game.seams.run_script_command(game, line, x, y);
+    RunScriptCommand(game, line, x, y);
   }
 
   std::deque<int> keys;

@@ -1,4 +1,4 @@
-#include "model/zone_tables.h"
+#include "model/world_tables/zone_tables.h"
 #include "script/common_steps.h"
 #include "script/haggle.h"
 #include "script/paid_service.h"
@@ -146,8 +146,8 @@ TEST(ShowPlayerNotices, PlaysSoundsMessagesAndCommandsInOrder) {
       seen.push_back(line);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "SOUND gmdat\\sfx\\msc\\fanfare.dat", "MESSAGE Well done!",
-                      "SEAM run_script_command SIGN She grows.", "SIGN She grows.",
-                      "SEAM run_script_command FLAG GREW", "UNBUILT FLAG GREW @5,6"}));
+                      "SEAM run_script_command SIGN She grows. @5,6", "SIGN She grows.",
+                      "SEAM run_script_command FLAG GREW @5,6", "UNBUILT FLAG GREW @5,6"}));
 }
 
 int ZoneWithMusic() {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/map_files.h"
-#include "model/tile_tables.h"
-#include "model/zones.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/zones.h"
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "util/text_edit.h"

@@ -40,7 +40,7 @@ TEST(ShowCredits, ScrollsTheTextAwayAtAPixelAFrame) {
   }
   FrontEndFixture f;
   f.WriteText("str/Credits.dat", "[Thanks]\nto you\n");
-  f.game.dice.Force({2, 3});  // the second background, the side curtains
+  f.game.cosmetic_dice.Force({2, 3});  // the second background, the side curtains
   ShowCredits(f.game);
   // Two lines of 24 pixels from the bottom edge up past the top: 480 + 48.
   EXPECT_EQ(f.device.FramesPresented(), 528 + wipe_frames);

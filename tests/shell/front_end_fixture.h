@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/careers_file.h"
-#include "model/settings_file.h"
+#include "model/files/careers_file.h"
+#include "model/files/settings_file.h"
 #include "platform/audio_recording_backend.h"
 #include "platform/frame_player.h"
 #include "platform/headless_backend.h"

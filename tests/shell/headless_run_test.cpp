@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/careers_file.h"
+#include "model/files/careers_file.h"
 #include "platform/plain_png.h"
 #include "shell/character_creation.h"
 #include "shell/run_options.h"
@@ -124,7 +124,7 @@ TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
   for (const std::string& name : names) {
     const std::vector<std::uint8_t> first = ReadWholeFile(shots / "1" / (name + ".png"));
     EXPECT_EQ(first, ReadWholeFile(shots / "2" / (name + ".png"))) << name;
-    const std::optional<Surface> picture = DecodePlainPng(first);
+    const std::optional<Surface> picture = DecodePng(first);
     ASSERT_TRUE(picture.has_value()) << name;
     EXPECT_EQ(picture->width(), 640);
     EXPECT_EQ(picture->height(), 480);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/map_files.h"
-#include "model/rarity_table.h"
+#include "model/files/map_files.h"
+#include "model/world_tables/rarity_table.h"
 #include "platform/picture_file.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"

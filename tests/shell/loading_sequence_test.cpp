@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/wild_population.h"
+#include "model/world_tables/wild_population.h"
 #include "platform/picture_file.h"
 #include "script/install.h"
 #include "shell/front_end_fixture.h"

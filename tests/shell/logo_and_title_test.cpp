@@ -74,6 +74,23 @@ TEST(LogoSplash, EnterSpaceOrAClickOnTheFirstFrameEndsItAtOnce) {
   }
 }
 
+// What is drawn for looks comes from the presentation's dice: a transition
+// and a blinking title between two forced rule rolls leave the second one
+// where the test put it.
+TEST(TitleScreen, ATransitionAndABlinkingTitleLeaveTheRulesForcedRollsInPlace) {
+  FrontEndFixture f;
+  f.game.dice.Force({4, 2});
+  EXPECT_EQ(f.game.dice.RollDice(6, 1), 4);
+  // The transition picks its style, then the title blinks on its first frame.
+  f.game.cosmetic_dice.Force({5, 3});
+  ScreenTransition(f.game, 0, false);
+  QuitAfter(f, 8);
+  EXPECT_THROW(ShowTitleScreen(f.game, f.front), QuitRequested);
+  EXPECT_EQ(f.game.cosmetic_dice.ForcedLeft(), 0u) << "both drew for their looks";
+  EXPECT_EQ(f.game.dice.RollDice(6, 1), 2);
+  EXPECT_EQ(f.game.dice.ForcedLeft(), 0u);
+}
+
 TEST(TitleScreen, PressStartShowsInOddSecondsOnly) {
   struct Case {
     double seconds;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/careers_file.h"
+#include "model/files/careers_file.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {

@@ -269,7 +269,7 @@ TEST(SpriteDraw, OverlaysStayInsideThePictureLessItsRightAndBottomClips) {
   for (bool back : {false, true}) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(seed);
-      f.game.dice.Seed(seed);
+      f.game.cosmetic_dice.Seed(seed);
       gfx.Reset(640, 480, 0);
       DrawKibbixSprite(f.game, {.breed = 1,
                                 .x = 200,

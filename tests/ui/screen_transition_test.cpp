@@ -18,7 +18,7 @@ TEST(ScreenTransitionTest, EveryStyleBlacksOutInItsFrameCount) {
     SCOPED_TRACE(c.style);
     for (int seed = 1; seed <= (c.style == 8 || c.style == 2 ? 8 : 1); ++seed) {
       UiFixture f;
-      f.game.dice.Seed(static_cast<std::uint32_t>(seed));
+      f.game.cosmetic_dice.Seed(static_cast<std::uint32_t>(seed));
       f.game.platform.GFXPage.Reset(640, 480, testing::kWhite);
       const auto before = f.Frames();
       ScreenTransition(f.game, c.style, false);
@@ -43,7 +43,7 @@ TEST(ScreenTransitionTest, StyleZeroAndUnknownStylesPickAtRandom) {
   for (const Case& c : {Case{0, 4, 24}, Case{9, 3, 32}, Case{-1, 7, 34}, Case{1000, 1, 32}}) {
     SCOPED_TRACE(c.style);
     UiFixture f;
-    f.game.dice.Force({c.forced});
+    f.game.cosmetic_dice.Force({c.forced});
     const auto before = f.Frames();
     ScreenTransition(f.game, c.style, false);
     EXPECT_EQ(f.Frames() - before, c.frames);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "breeds/breed_lookup.h"
-#include "model/records/kibbix_record.h"
-#include "model/talent_effectiveness.h"
+#include "model/moves/talent_effectiveness.h"
+#include "records/kibbix_record.h"
 #include "ui/game.h"
 #include "ui/talent_icons.h"
 #include "ui/ui_fixture.h"

@@ -1,8 +1,13 @@
 #include "util/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "util/game_error.h"
 #include "util/temp_folder.h"
@@ -69,14 +74,69 @@ TEST(WriteFileAtomically, ReplacingAFolderFailsCleanly) {
   EXPECT_EQ(EntryCount(temp.path()), 1);
 }
 
+// A save into a read-only folder fails and leaves the old file alone.
+// Whether the save failed as it should, seen from inside the folder.
+bool SaveRefusedAndOldFileKept(const fs::path& folder) {
+  const fs::path file = folder / "Career.dat";
+  try {
+    WriteFileAtomically(file, Bytes("new"));
+    return false;
+  } catch (const GameError&) {
+  }
+  return ReadWholeFile(file) == Bytes("old") && EntryCount(folder) == 1;
+}
+
+// The superuser writes through permissions, so as root the folder is made
+// read-only by a mount, in a child process with a mount namespace of its
+// own: a read-only bind mount of the folder, or else a tiny tmpfs over it,
+// given the old file and then made read-only. The child's exit code: 0 the
+// save was refused and the file kept, 1 not, kNoReadOnlyMount when neither
+// mount could be made.
+constexpr int kNoReadOnlyMount = 77;
+
+bool MakeReadOnlyMount(const fs::path& folder) {
+  const char* dir = folder.c_str();
+  if (::mount(dir, dir, nullptr, MS_BIND, nullptr) == 0 &&
+      ::mount(nullptr, dir, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {
+    return true;
+  }
+  ::umount(dir);
+  if (::mount("tmpfs", dir, "tmpfs", 0, "size=64k") != 0) return false;
+  std::ofstream(folder / "Career.dat", std::ios::binary) << "old";
+  return ::mount(nullptr, dir, nullptr, MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+}
+
+int SaveIntoReadOnlyMount(const fs::path& folder) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        !MakeReadOnlyMount(folder)) {
+      ::_exit(kNoReadOnlyMount);
+    }
+    ::_exit(SaveRefusedAndOldFileKept(folder) ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+  return WEXITSTATUS(status);
+}
+
 TEST(WriteFileAtomically, ReadOnlyFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   testing::TempFolder temp;
-  const fs::path file = temp.Write("Career.dat", "old");
-  fs::permissions(temp.path(), fs::perms::owner_write, fs::perm_options::remove);
-  EXPECT_THROW(WriteFileAtomically(file, Bytes("new")), GameError);
-  fs::permissions(temp.path(), fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(ReadWholeFile(file), Bytes("old"));
+  temp.Write("Career.dat", "old");
+  if (::geteuid() == 0) {
+    const int result = SaveIntoReadOnlyMount(temp.path());
+    if (result == kNoReadOnlyMount) {
+      GTEST_SKIP() << "as the superuser, and no read-only mount can be made here";
+    }
+    EXPECT_EQ(result, 0) << "the save into the read-only mount was not refused cleanly";
+  } else {
+    fs::permissions(temp.path(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(SaveRefusedAndOldFileKept(temp.path()));
+    fs::permissions(temp.path(), fs::perms::owner_write, fs::perm_options::add);
+  }
+  // The real folder, seen from outside any mount, is as it was.
+  EXPECT_EQ(ReadWholeFile(temp.path() / "Career.dat"), Bytes("old"));
   EXPECT_EQ(EntryCount(temp.path()), 1);
 }
 

@@ -71,6 +71,37 @@ TEST(Dice, SameSeedSameRolls) {
   for (int i = 0; i < 100; ++i) ASSERT_EQ(a.RollDice(20, 3), b.RollDice(20, 3));
 }
 
+// One seed repeats both generators; rolls for looks in between never move
+// the rules' rolls, and the two do not run in step.
+TEST(Dice, RunDiceRepeatFromOneSeedAndKeepApart) {
+  Dice rules_a, looks_a, rules_b, looks_b;
+  SeedRunDice(rules_a, looks_a, 20240601);
+  SeedRunDice(rules_b, looks_b, 20240601);
+  std::array<int, 20> a{}, b{}, looks{};
+  for (int i = 0; i < 20; ++i) {
+    a[i] = rules_a.RollDice(1000, 1);
+    looks[i] = looks_a.RollDice(1000, 1);
+    looks_b.RollDice(6, 3);
+    b[i] = rules_b.RollDice(1000, 1);
+  }
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, looks);
+}
+
+// Draws are counted, forced results not; past the limit a roll throws.
+TEST(Dice, DrawsAreCountedAndCanBeLimited) {
+  Dice dice(3);
+  dice.Force({2});
+  dice.RollDice(6, 1);
+  EXPECT_EQ(dice.Draws(), 0u);
+  dice.RollDice(6, 4);
+  EXPECT_EQ(dice.Draws(), 4u);
+  dice.LimitDraws(2);
+  dice.RollDice(6, 2);
+  EXPECT_THROW(dice.RollDice(6, 1), GameError);
+  EXPECT_EQ(dice.Draws(), 6u);
+}
+
 TEST(Dice, FacesAreEvenlyLikely) {
   Dice dice(42);
   std::array<int, 6> counts{};

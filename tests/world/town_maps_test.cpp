@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/map_files.h"
-#include "model/npc_file.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
 #include "platform/headless_backend.h"
 #include "ui/game.h"
 #include "util/game_error.h"
@@ -62,7 +62,7 @@ struct TownFixture : ::testing::Test {
   // transcript, each with its trigger cell.
   std::vector<std::string> Scripts() const {
     std::vector<std::string> out;
-    const std::string seam = "SEAM run_script_command ";
+    const std::string seam = "UNRUN ";
     for (const std::string& line : game.transcript.lines)
       if (line.rfind(seam, 0) == 0) out.push_back(line.substr(seam.size()));
     return out;
@@ -99,8 +99,9 @@ TEST_F(TownFixture, LoadTownMapFillsTheTownPlacesCharactersThenRunsTheLoadScript
   WriteNpc(9, 32);
   WriteScript("twn/lod/HARBOUR.dat");
   std::string map_name_seen_by_script;
-  game.seams.run_script_command = [&](Game& g, const std::string&, int, int) {
+  game.seams.run_script_command = [&](Game& g, const std::string& line, int x, int y) {
     map_name_seen_by_script = g.model.Careers[2].MapName;
+    KeepScriptCommandUnrun(g, line, x, y);
   };
 
   LoadTownMap(game, "HARBOUR");
@@ -116,8 +117,8 @@ TEST_F(TownFixture, LoadTownMapFillsTheTownPlacesCharactersThenRunsTheLoadScript
   EXPECT_EQ(Breeder().MapName, "HARBOUR");
 
   // The same town in another letter case: the same file, no script this
-  // time as the seam is gone, and MapName as given.
-  game.seams.run_script_command = nullptr;
+  // time as its file is gone, and MapName as given.
+  game.seams = GameSeams{};
   fs::remove(Gmdat() / "esc/twn/lod/HARBOUR.dat");
   game.transcript.lines.clear();
   LoadTownMap(game, "Harbour");

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data_parts.h"
-#include "model/kibbix_generation.h"
-#include "model/npc_file.h"
+#include "model/files/npc_file.h"
+#include "model/rules/kibbix_generation.h"
 #include "util/dice.h"
 
 namespace kv::datagen {

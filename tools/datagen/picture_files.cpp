@@ -1,35 +1,28 @@
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <sstream>
-#include <thread>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "data_parts.h"
 #include "picture_output.h"
-#include "platform/picture_file.h"
+#include "platform/plain_png.h"
 #include "screen_pictures.h"
+#include "util/game_error.h"
 
 namespace kv::datagen {
 
 namespace {
 
-std::vector<std::uint8_t> PngBytes(const Surface& picture, const std::filesystem::path& scratch) {
-  std::ostringstream name;
-  name << ".picture-" << std::this_thread::get_id() << ".png";
-  const std::filesystem::path temporary = scratch / name.str();
-  SavePng(picture, temporary.string());
-  std::ifstream in(temporary, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  in.close();
-  std::filesystem::remove(temporary);
-  return bytes;
+std::vector<std::uint8_t> PngBytes(const Surface& picture) {
+  std::optional<std::vector<std::uint8_t>> bytes = EncodePng(picture);
+  if (!bytes) throw GameError(Failure::FileAccess, "Cannot encode a picture as PNG");
+  return std::move(*bytes);
 }
 
 }  // namespace
 
 void WritePicture(OutputFolder& out, std::string_view game_path, const Surface& picture) {
-  out.Write(game_path, PngBytes(picture, out.root()));
+  out.Write(game_path, PngBytes(picture));
 }
 
 void MakeTitlePicture(const SourceFolder&, OutputFolder& out) {

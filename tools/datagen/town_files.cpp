@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data_parts.h"
-#include "model/map_files.h"
+#include "model/files/map_files.h"
 #include "picture_output.h"
 #include "town_layout.h"
 #include "town_tiles.h"

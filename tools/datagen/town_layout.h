@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/map_grid.h"
+#include "model/world_tables/map_grid.h"
 
 namespace kv::datagen {
 

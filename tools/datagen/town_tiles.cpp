@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "masked_figure.h"
-#include "model/tile_tables.h"
+#include "model/world_tables/tile_tables.h"
 #include "paint_canvas.h"
 #include "paint_noise.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/tile_tables.h"
-#include "model/zone_tables.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/zone_tables.h"
 #include "paint_noise.h"
 #include "world_tiles.h"
 

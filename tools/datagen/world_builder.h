@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/map_grid.h"
+#include "model/world_tables/map_grid.h"
 #include "world_plan.h"
 
 namespace kv::datagen {

@@ -1,5 +1,5 @@
 #include "data_parts.h"
-#include "model/map_files.h"
+#include "model/files/map_files.h"
 #include "picture_output.h"
 #include "world_builder.h"
 #include "world_plan.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/tile_tables.h"
+#include "model/world_tables/tile_tables.h"
 #include "pixel_tile.h"
 
 namespace kv::datagen {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "inspect_commands.h"
-#include "model/careers_file.h"
-#include "model/record_encoding.h"
+#include "model/files/careers_file.h"
+#include "model/files/record_encoding.h"
 #include "record_printer.h"
 #include "util/atomic_file.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "inspect_commands.h"
-#include "model/settings_file.h"
+#include "model/files/settings_file.h"
 #include "record_printer.h"
 #include "util/atomic_file.h"
 

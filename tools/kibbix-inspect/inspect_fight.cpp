@@ -16,12 +16,12 @@
 #include "breeds/part_types.h"
 #include "combat/resolve_move.h"
 #include "inspect_commands.h"
-#include "model/body_part_words.h"
-#include "model/kibbix_breed.h"
-#include "model/kibbix_generation.h"
-#include "model/metamorphosis.h"
-#include "model/move_catalogue.h"
-#include "model/move_printer.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_printer.h"
+#include "model/rules/body_part_words.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/rules/metamorphosis.h"
 #include "util/text_edit.h"
 
 namespace kv::inspect {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "inspect_commands.h"
-#include "model/kennel_file.h"
-#include "model/record_encoding.h"
+#include "model/files/kennel_file.h"
+#include "model/files/record_encoding.h"
 #include "record_printer.h"
 #include "util/atomic_file.h"
 

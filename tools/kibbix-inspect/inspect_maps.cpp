@@ -9,9 +9,9 @@
 #include <string>
 
 #include "inspect_commands.h"
-#include "model/map_files.h"
-#include "model/npc_file.h"
-#include "model/zones.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
+#include "model/world_tables/zones.h"
 #include "record_printer.h"
 #include "util/atomic_file.h"
 #include "util/data_path.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "inspect_commands.h"
-#include "model/move_catalogue.h"
-#include "model/move_printer.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_printer.h"
 #include "util/text_edit.h"
 
 namespace kv::inspect {

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "inspect_commands.h"
-#include "model/careers_file.h"
+#include "model/files/careers_file.h"
+#include "model/files/saved_files.h"
 #include "model/model_state.h"
-#include "model/saved_files.h"
 #include "platform/headless_backend.h"
 #include "platform/picture_file.h"
 #include "record_printer.h"

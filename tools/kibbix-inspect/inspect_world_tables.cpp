@@ -5,8 +5,8 @@
 #include <string>
 
 #include "inspect_commands.h"
-#include "model/world_table_printer.h"
-#include "model/zone_tables.h"
+#include "model/world_tables/world_table_printer.h"
+#include "model/world_tables/zone_tables.h"
 
 namespace kv::inspect {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "breeds/breed_lookup.h"
-#include "model/body_part_words.h"
+#include "model/rules/body_part_words.h"
 
 namespace kv::inspect {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/records/kibbix_record.h"
-#include "model/records/viduzir_record.h"
+#include "records/kibbix_record.h"
+#include "records/viduzir_record.h"
 
 namespace kv::inspect {
 

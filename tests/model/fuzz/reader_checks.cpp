@@ -4,10 +4,10 @@
 #include <exception>
 #include <vector>
 
-#include "model/careers_file.h"
-#include "model/kennel_file.h"
-#include "model/settings_file.h"
-#include "model/task_list.h"
+#include "model/files/careers_file.h"
+#include "model/files/kennel_file.h"
+#include "model/files/settings_file.h"
+#include "model/rules/task_list.h"
 #include "util/text_file.h"
 
 namespace kv::testing {

@@ -4,8 +4,8 @@
 #include <exception>
 #include <vector>
 
-#include "model/map_files.h"
-#include "model/npc_file.h"
+#include "model/files/map_files.h"
+#include "model/files/npc_file.h"
 #include "util/game_error.h"
 
 namespace kv::testing {

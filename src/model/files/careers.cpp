@@ -1,0 +1,71 @@
+#include "model/files/careers.h"
+
+#include <filesystem>
+#include "model/files/careers_file.h"
+#include "model/files/damaged_saves.h"
+#include "model/files/kennel.h"
+#include "model/files/saved_files.h"
+#include "model/files/settings_file.h"
+
+#include "model/files/careers_file.h"
+#include "model/files/kennel.h"
+#include "model/files/saved_files.h"
+#include "model/files/settings_file.h"
+
+namespace kv {
+
+void LoadCareers(ModelState& model, const DataFolder& data) {
+  // Before anything is read from them, and so before the first save.
+  model.KeptAside = KeepDamagedSavesAside(data, DamagedCopyStamp());
+
+  const SettingsFile settings = DecodeSettingsFile(ReadSavedFile(data, kConfigFilePath));
+  model.GameConfig = EffectiveConfig(settings.config);
+
+  // A missing settings file alone is no fresh installation: the careers are
+  // read whenever the careers file holds them. With no careers file every
+  // slot reads without a name, and so is free.
+  const CareerRecords careers = DecodeCareersFile(ReadSavedFile(data, kCareersFilePath));
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
+    model.Careers[slot] = IsFreeCareer(careers[slot]) ? FreeCareer() : careers[slot];
+  }
+}
+
+void SaveCareers(const ModelState& model, const DataFolder& data,
+                 const FileCommitHook& before_step) {
+  SavedFilesCommit commit(data);
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
+}
+
+void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
+  CareerRecords careers;
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = model.Careers[slot];
+  std::vector<std::uint8_t> settings_bytes =
+      EncodeSettingsFile(SettingsFile{kSettingsFormatVersion, model.GameConfig});
+  std::vector<std::uint8_t> careers_bytes = EncodeCareersFile(careers);
+  commit.Replace(kConfigFilePath, std::move(settings_bytes));
+  commit.Replace(kCareersFilePath, std::move(careers_bytes));
+}
+
+void ClearCareerSlot(ModelState& model, const DataFolder& data, int slot,
+                     const FileCommitHook& before_step) {
+  BreederInSlot(model, slot) = FreeCareer();
+  if (slot > kCareerSlotCount) return;
+  SavedFilesCommit commit(data);
+  KennelContents kennel = LoadKennel(data);
+  if (std::erase_if(kennel.entries,
+                    [slot](const KennelEntry& entry) { return entry.owner == slot; }) > 0) {
+    commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
+  }
+  commit.Remove(SavedTownCopyPath(slot));
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
+}
+
+void ClearWorkingSlots(ModelState& model) {
+  for (int slot = kCareerSlotCount + 1; slot <= kBreederSlotCount; ++slot) {
+    model.Careers[slot] = FreeCareer();
+  }
+}
+
+}  // namespace kv

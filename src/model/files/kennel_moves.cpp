@@ -1,0 +1,72 @@
+#include "model/files/kennel_moves.h"
+
+#include <string>
+
+#include "model/files/careers.h"
+#include "model/files/kennel.h"
+#include "model/files/saved_files.h"
+#include "util/game_error.h"
+
+namespace kv {
+
+namespace {
+
+KibbixRecord& HandOf(ModelState& model, int slot, int hand) {
+  if (!IsKennelOwner(slot)) {
+    throw GameError(Failure::OutOfRange, "career slot " + std::to_string(slot) + " outside 1 to " +
+                                             std::to_string(kCareerSlotCount));
+  }
+  if (hand < 1 || hand > kHandCount) {
+    throw GameError(Failure::OutOfRange,
+                    "hand " + std::to_string(hand) + " outside 1 to " + std::to_string(kHandCount));
+  }
+  return BreederInSlot(model, slot).Kibbix[static_cast<std::size_t>(hand)];
+}
+
+void SaveKennelAndCareers(const ModelState& model, const DataFolder& data,
+                          const KennelContents& kennel, const FileCommitHook& before_step) {
+  SavedFilesCommit commit(data);
+  commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
+}
+
+}  // namespace
+
+bool DepositKibbix(ModelState& model, const DataFolder& data, const KibbixDeposit& deposit,
+                   const FileCommitHook& before_step) {
+  KibbixRecord& hand = HandOf(model, deposit.slot, deposit.hand);
+  if (hand.Breed <= 0) return false;
+  KennelContents kennel = LoadKennel(data);
+  kennel.entries.push_back(KennelEntry{static_cast<std::int16_t>(deposit.slot), hand});
+  const KibbixRecord lodged = hand;
+  hand.Breed = 0;
+  try {
+    SaveKennelAndCareers(model, data, kennel, before_step);
+  } catch (...) {
+    hand = lodged;
+    throw;
+  }
+  return true;
+}
+
+bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithdrawal& withdrawal,
+                    const FileCommitHook& before_step) {
+  KibbixRecord& hand = HandOf(model, withdrawal.slot, withdrawal.hand);
+  if (hand.Breed > 0) return false;
+  KennelContents kennel = LoadKennel(data);
+  const std::optional<std::size_t> index = FindKennelEntry(kennel, withdrawal.slot, withdrawal.n);
+  if (!index) return false;
+  const KibbixRecord empty_hand = hand;
+  hand = kennel.entries[*index].kibbix;
+  kennel.entries.erase(kennel.entries.begin() + static_cast<std::ptrdiff_t>(*index));
+  try {
+    SaveKennelAndCareers(model, data, kennel, before_step);
+  } catch (...) {
+    hand = empty_hand;
+    throw;
+  }
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+#include "model/moves/talent_effectiveness.h"
+
+#include <algorithm>
+
+#include "breeds/skill_of_move.h"
+#include "model/moves/talent_string.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/skill_impairment.h"
+#include "util/rounding.h"
+#include "util/text_edit.h"
+
+namespace kv {
+namespace {
+
+constexpr int kSkillLeaping = 59;
+constexpr double kHinderedFactor = 0.6;
+
+int Nearest(double value) {
+  return NearestInt(value);
+}
+
+}  // namespace
+
+int MoveEffectiveness(const KibbixRecord& kibbix, int slot) {
+  if (slot >= kFirstActionSlot) return 100;
+  return MoveEffectiveness(kibbix, GetKibbixBreedDetails(kibbix), slot);
+}
+
+int MoveEffectiveness(const KibbixRecord& kibbix, const BreedDetails& breed, int slot) {
+  if (slot >= kFirstActionSlot) return 100;
+  if (IsChrysalis(kibbix)) return 0;
+  const MoveSlot& move = kibbix.Moves[static_cast<std::size_t>(slot)];
+  const int skill = SkillOfMove(move.Name);
+  if (breed.SkillRating[static_cast<std::size_t>(skill)] == 0) return 0;
+
+  const int impairment = SkillImpairment(kibbix, breed, skill);
+  const int resolve = TalentLevel(kibbix, slot, "RESOLVE");
+  int effect = Nearest(100.0 - impairment / 100.0 * (100.0 - resolve / 10.0));
+  if (kibbix.ConditionFlags[kProne] != 0) effect = Nearest(effect * kHinderedFactor);
+  if (kibbix.ConditionFlags[kConfused] != 0) effect = Nearest(effect * kHinderedFactor);
+  return std::clamp(Nearest(move.Skill / 100.0 * effect), 0, 100);
+}
+
+int EffectiveTalentLevel(const KibbixRecord& kibbix, int slot, std::string_view name) {
+  if (slot >= kFirstActionSlot) return 0;
+  return EffectiveTalentLevel(kibbix, GetKibbixBreedDetails(kibbix), slot, name);
+}
+
+int EffectiveTalentLevel(const KibbixRecord& kibbix, const BreedDetails& breed, int slot,
+                         std::string_view name) {
+  if (slot >= kFirstActionSlot) return 0;
+  int level = TalentLevel(kibbix, slot, name);
+  const std::string upper = UpperCase(name);
+  if (upper != "RESOLVE") level = Nearest(level / 100.0 * MoveEffectiveness(kibbix, breed, slot));
+  if (upper == "LEAP") {
+    level = Nearest((100 - SkillImpairment(kibbix, breed, kSkillLeaping)) / 100.0 * level);
+  }
+  return level;
+}
+
+}  // namespace kv

@@ -1,9 +1,0 @@
-#include "model/records/body_part.h"
-
-namespace kv {
-
-bool IsDestroyed(const BodyPart& part) {
-  return part.Damage == part.Capacity;
-}
-
-}  // namespace kv

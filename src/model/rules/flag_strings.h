@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/model_state.h"
+#include "records/kibbix_record.h"
+
+namespace kv {
+
+// A flag string is "|" and then tokens each closed by "|": a name
+// ("GOT_MAP_1") or a key, a colon and a value ("ALCOHOL_TOLERANCE:2"),
+// each at most once, stored upper case. The operations upper-case what they
+// are given, so they ignore letter case on their input; a token is matched
+// only whole, with its bars, and a value only after "|" + key + ":".
+
+// Adds the upper-cased token unless present. First closes the string with
+// bars at both ends ("" becomes "|").
+void AddFlag(std::string& flags, std::string_view token);
+// Removes the first occurrence of the upper-cased token; nothing (no bar
+// added either) when it is absent.
+void RemoveFlag(std::string& flags, std::string_view token);
+// Whether the upper-cased token is present, whole.
+bool HasFlag(std::string_view flags, std::string_view token);
+// The value of the first token of the key (trimmed of blanks and
+// upper-cased): the text after its colon up to the next bar, or to the end
+// of a string that lacks the bar; "" when the key is absent.
+std::string FlagValue(std::string_view flags, std::string_view key);
+
+// The same on a kibbix's Flags.
+void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token);
+void RemoveKibbixFlag(KibbixRecord& kibbix, std::string_view token);
+std::string KibbixFlagValue(const KibbixRecord& kibbix, std::string_view key);
+
+// The same on the Flags of breeder slot 1..8 (another slot throws
+// GameError(OutOfRange)).
+void AddViduzirFlag(ModelState& model, int slot, std::string_view token);
+void RemoveViduzirFlag(ModelState& model, int slot, std::string_view token);
+std::string ViduzirFlagValue(const ModelState& model, int slot, std::string_view key);
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+#include "model/rules/kibbix_breed.h"
+
+#include "breeds/breed_variant.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+BreedDetails GetKibbixBreedDetails(const KibbixRecord& kibbix, RarityClasses rarity) {
+  return GetBreedDetails(kibbix.Breed, VariantOfKibbix(kibbix), rarity);
+}
+
+BreedDetails GetKibbixBreedDetails(const ModelState& model, const KibbixRecord& kibbix) {
+  return GetKibbixBreedDetails(kibbix, model.RarityClass);
+}
+
+bool IsChrysalis(const KibbixRecord& kibbix) {
+  return UpperCase(kibbix.Flags).find("|CHRYSALIS:") != std::string::npos;
+}
+
+}  // namespace kv

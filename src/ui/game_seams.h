@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kv {
+
+struct Game;
+
+// The stand-ins a new Game starts with, so a seam is never empty.
+// Notes the line in the transcript ("UNRUN <line> @x,y") and runs nothing.
+void KeepScriptCommandUnrun(Game& game, const std::string& line, int x, int y);
+// Replaces "&NEWLINE&" by a carriage return and leaves other placeholders.
+std::string ExpandNewLinesOnly(Game& game, const std::string& text);
+
+// What the injury screen is asked to show (see GameSeams::show_injury_list).
+struct InjuryListRequest {
+  int slot = 0;
+  int hand = 1;
+  std::string part_list;  // "|2|3|": only these types can be picked; "" all
+  int first_part = -1;    // highlighted first, -1 none
+  bool barding_entry = false;
+};
+
+struct MatchRequest {
+  int arena = 0;
+  int zone = 0;
+  bool no_redraw = false;
+  bool quiet = false;  // no human fighter: decided without drawing
+};
+
+struct TourneyRequest {
+  int level = 0;
+  int arena = 0;
+  int fielding = 1;  // 1, 2 or 3 (both)
+  int zone = 0;
+};
+
+// Every call the game makes from a lower layer up into a higher one. Each is
+// always set, so callers call it directly (game.seams.run_script_command(...));
+// the layer that owns the routine installs it at start-up, and a test installs
+// a recording one where it wants to see the calls. A call down (the shell
+// entering the world loop) needs no seam.
+struct GameSeams {
+  // Runs one script line as if stepped on at cell (x, y). Installed by the script interpreter
+  // (InstallScriptInterpreter), which notes each call in the transcript; a game without it
+  // holds KeepScriptCommandUnrun.
+  std::function<void(Game&, const std::string& line, int x, int y)> run_script_command =
+      KeepScriptCommandUnrun;
+  // The "&NAME&" placeholders of a text shown to the player, replaced. Installed by the script
+  // interpreter; a game without it holds ExpandNewLinesOnly.
+  std::function<std::string(Game&, const std::string& text)> expand_text_tokens =
+      ExpandNewLinesOnly;
+
+  // --- Services of the screens above the script interpreter --------------
+  // The script verbs open these screens and carry on when they return. The
+  // interpreter's installer fills each with a default that notes the call in
+  // the transcript and returns a neutral answer; each screen's own layer
+  // puts its routine in at start-up, and tests replace them.
+
+  // Teaches the move (or talent) to the breeder's kibbix in hand 1 or 2 with
+  // its checks and questions; true when it was learned.
+  std::function<bool(Game&, const std::string& move, int hand)> learn_move;
+  std::function<bool(Game&, const std::string& talent, int hand)> learn_talent;
+  // The page of a breed, until the player leaves it.
+  std::function<void(Game&, int breed)> show_breed_page;
+  // The injury screen of a kibbix; returns the body-part type picked, or -1.
+  std::function<int(Game&, const InjuryListRequest&)> show_injury_list;
+  // The status screen of the kibbix in (slot, hand).
+  std::function<void(Game&, int slot, int hand, bool restore_screen)> show_kibbix_status;
+  // A match between the breeders and kibbix marked InMatch; returns the
+  // winning breeder slot 1..8.
+  std::function<int(Game&, const MatchRequest&)> run_match;
+  // Possession screens; `flag` is 0 from the command runner.
+  std::function<void(Game&, int flag)> show_buy_goods;
+  std::function<void(Game&, int flag)> show_sell_goods;
+  std::function<void(Game&, const std::string& document, int flag)> show_document;
+  std::function<void(Game&)> show_inventory;
+  std::function<void(Game&, int flag)> show_kennel_club;
+  std::function<void(Game&, int flag)> show_retrieve_items;
+  std::function<void(Game&, int flag)> show_store_items;
+  // The mini-games and the tourney. PlayShithead returns the player's rank;
+  // RunTourney returns whether the player won; ShowHouseRules whether the
+  // player chose to play.
+  std::function<void(Game&, int hand)> play_vavudod_dash;
+  std::function<int(Game&)> play_shithead;
+  std::function<bool(Game&, const TourneyRequest&)> run_tourney;
+  std::function<bool(Game&)> show_house_rules;
+};
+
+}  // namespace kv
