@@ -1,5 +1,6 @@
 #include "ui/text_markup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -49,6 +50,11 @@ int RoundHalfEven(double value) {
   if (!(r > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (!(r < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return static_cast<int>(r);
+}
+
+int TagSize(double value) {
+  if (std::isnan(value)) return 0;
+  return std::clamp(RoundHalfEven(value), -kMaxTagSize, kMaxTagSize);
 }
 
 }  // namespace kv
