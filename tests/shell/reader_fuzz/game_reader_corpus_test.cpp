@@ -24,26 +24,32 @@ std::vector<std::size_t> SweepPositions(std::size_t size) {
   return positions;
 }
 
-TEST(GameReaderCorpus, EverySeedKeepsTheReaderProperties) {
-  for (const NamedGameReaderCheck& reader : kGameReaderChecks) {
-    const std::vector<std::filesystem::path> seeds = Seeds(reader.name);
-    EXPECT_FALSE(seeds.empty()) << reader.name;
-    for (const std::filesystem::path& seed : seeds) {
-      EXPECT_EQ(reader.check(ReadSeed(seed)), "") << seed;
-    }
+// One test a reader, so that each runs (and is timed) on its own.
+class GameReaderCorpus : public ::testing::TestWithParam<NamedGameReaderCheck> {};
+
+TEST_P(GameReaderCorpus, EverySeedKeepsTheReaderProperties) {
+  const NamedGameReaderCheck& reader = GetParam();
+  const std::vector<std::filesystem::path> seeds = Seeds(reader.name);
+  EXPECT_FALSE(seeds.empty()) << reader.name;
+  for (const std::filesystem::path& seed : seeds) {
+    EXPECT_EQ(reader.check(ReadSeed(seed)), "") << seed;
   }
 }
 
-TEST(GameReaderCorpus, TruncatedAndAlteredSeedsKeepTheReaderProperties) {
-  for (const NamedGameReaderCheck& reader : kGameReaderChecks) {
-    for (const std::filesystem::path& seed : Seeds(reader.name)) {
-      const SeedBytes bytes = ReadSeed(seed);
-      const std::vector<std::size_t> positions = SweepPositions(bytes.size());
-      SweepCutsAndChanges(
-          {.seed = seed, .bytes = bytes, .positions = positions, .check = reader.check});
-    }
+TEST_P(GameReaderCorpus, TruncatedAndAlteredSeedsKeepTheReaderProperties) {
+  const NamedGameReaderCheck& reader = GetParam();
+  for (const std::filesystem::path& seed : Seeds(reader.name)) {
+    const SeedBytes bytes = ReadSeed(seed);
+    const std::vector<std::size_t> positions = SweepPositions(bytes.size());
+    SweepCutsAndChanges(
+        {.seed = seed, .bytes = bytes, .positions = positions, .check = reader.check});
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, GameReaderCorpus, ::testing::ValuesIn(kGameReaderChecks),
+                         [](const ::testing::TestParamInfo<NamedGameReaderCheck>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace kv::testing
