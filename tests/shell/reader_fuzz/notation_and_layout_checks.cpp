@@ -31,18 +31,25 @@ Game& TextGame() {
 }
 
 // Lays the text out as the screens do: measured, wrapped, drawn in blocks
-// (on the page and below it), centred and right-aligned.
+// (on the surface and below it), centred and right-aligned. Drawn on a small
+// surface: clipped the same, and a huge size tag costs a glyph no more than
+// the surface, so the fuzzer gets through more inputs.
 void LayOut(Game& game, std::string_view text) {
   constexpr std::uint32_t kInk = rop::kSrcAnd;
   constexpr std::uint32_t kMask = rop::kSrcPaint;
+  static Surface target(96, 64);
   MeasureText(game, text);
   TextLength(text);
   WrapText(game, text, 300);
-  DrawTextBlock(game, text, 20, 20, 600, {.glyph_op = kInk, .mask_op = kMask});
-  DrawTextBlock(game, text, 0, 400, 120,
-                {.centre = true, .glyph_op = kInk, .run_below_screen = true, .spacing = 1.5f});
-  DrawTextCentred(game, text, 200, 0, kNoBound, {.glyph_op = kInk});
-  DrawTextRight(game, text, 630, 460, {.mask_op = kMask});
+  DrawTextBlock(game, text, 20, 20, 600, {.glyph_op = kInk, .mask_op = kMask, .target = &target});
+  DrawTextBlock(game, text, 0, 40, 120,
+                {.centre = true,
+                 .glyph_op = kInk,
+                 .target = &target,
+                 .run_below_screen = true,
+                 .spacing = 1.5f});
+  DrawTextCentred(game, text, 30, 0, kNoBound, {.glyph_op = kInk, .target = &target});
+  DrawTextRight(game, text, 90, 50, {.mask_op = kMask, .target = &target});
 }
 
 }  // namespace
