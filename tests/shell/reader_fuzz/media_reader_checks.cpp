@@ -115,7 +115,10 @@ std::string CheckSpriteKeyRows(std::span<const std::uint8_t> bytes) {
   const std::size_t end = std::min(text.find('\n'), text.size());
   const std::string_view tags = text.substr(0, end);
   const std::span<const std::uint8_t> rows = bytes.subspan(std::min(end + 1, bytes.size()));
-  Surface sheet(2 * kSheetColumnWidth, 2 * kSheetPoseHeight, Rgb(10, 20, 30));
+  // Filled with the first key colour, as a picture mostly is; a colour no
+  // key matches costs a search of the whole key row at every pixel.
+  const Colour fill = rows.size() >= 3 ? Rgb(rows[0], rows[1], rows[2]) : Rgb(10, 20, 30);
+  Surface sheet(2 * kSheetColumnWidth, 2 * kSheetPoseHeight, fill);
   std::size_t at = 0;
   for (const int y : {kSheetKeyRow, kSheetPaletteRow, kSheetPoseHeight + kSheetKeyRow,
                       kSheetPoseHeight + kSheetPaletteRow}) {
