@@ -24,8 +24,8 @@ std::filesystem::path ScratchParent() {
 }
 
 std::filesystem::path MakeScratchRoot() {
-  const std::filesystem::path root = ScratchParent() /
-                                     ("kv-reader-checks-" + std::to_string(::getpid())) / "gmdat";
+  const std::filesystem::path root =
+      ScratchParent() / ("kv-reader-checks-" + std::to_string(::getpid())) / "gmdat";
   std::filesystem::create_directories(root);
   return root;
 }
