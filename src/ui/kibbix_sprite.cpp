@@ -7,13 +7,13 @@
 
 #include "breeds/breed_names.h"
 #include "model/flag_strings.h"
-#include "util/rounding.h"
 #include "model/records/kibbix_record.h"
 #include "model/skill_impairment.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
+#include "util/rounding.h"
 
 namespace kv {
 namespace {
@@ -56,7 +56,8 @@ int TagNumber(std::string_view text) {
   char* end = nullptr;
   const double value = std::strtod(number.c_str(), &end);
   if (end == number.c_str()) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(NearestWhole(value), -32768, 32767));
+  // Saturated before any conversion: a tag of forty digits is no 64-bit number.
+  return NearestInt16(value);
 }
 
 // The pixels of one row of a column, stopping at the sheet's edge.
