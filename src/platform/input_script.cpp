@@ -227,7 +227,8 @@ int InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
       head_armed_ = true;
       head_armed_at_ms_ = now_ms;
     }
-    if (now_ms < head_armed_at_ms_ + head.delay_ms) break;
+    // As a difference: a delay near the top of its range cannot overflow.
+    if (now_ms - head_armed_at_ms_ < head.delay_ms) break;
     const Entry entry = head;
     entries_.pop_front();
     head_armed_ = false;

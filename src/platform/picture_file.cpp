@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/bmp_picture.h"
+#include "platform/picture_header.h"
 #include "platform/plain_png.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
@@ -18,7 +20,7 @@ namespace kv {
 
 namespace {
 
-bool StartsWith(const std::vector<unsigned char>& bytes, const char* magic, std::size_t n) {
+bool StartsWith(std::span<const unsigned char> bytes, const char* magic, std::size_t n) {
   return bytes.size() >= n && std::memcmp(bytes.data(), magic, n) == 0;
 }
 
@@ -34,9 +36,19 @@ Surface LoadPicture(const std::string& path) {
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!in) throw GameError(Failure::FileAccess, "Cannot read " + path);
+  return DecodePicture(bytes, path);
+}
+
+Surface DecodePicture(std::span<const unsigned char> bytes, const std::string& path) {
   auto bad = [&path](const std::string& why) {
     return GameError(Failure::BadPicture, "Invalid picture: " + path + " (" + why + ")");
   };
+  // Before any decoder: the general PNG decoder loops for ever on a chunk
+  // running past the end, and every decoder allocates what the header says.
+  if (const std::string fault = PictureHeaderFault(bytes); !fault.empty()) throw bad(fault);
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    throw bad("file too large");
+  }
 
   std::optional<Surface> decoded;
   if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) {

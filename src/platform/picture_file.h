@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/surface.h"
@@ -12,6 +13,9 @@ namespace kv {
 // (alpha is dropped). A missing file (FileNotFound) or one that is not a
 // readable picture (BadPicture) is a GameError naming the file.
 Surface LoadPicture(const std::string& path);
+
+// The same for a picture's bytes already read; path names it in errors.
+Surface DecodePicture(std::span<const unsigned char> bytes, const std::string& path);
 
 // Writes a surface as a PNG file (opaque RGB); a GameError naming the file
 // when it cannot be written.

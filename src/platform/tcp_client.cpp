@@ -62,6 +62,8 @@ int Resolve(const std::string& host, const std::string& port, int flags,
   return rc;
 }
 
+constexpr std::size_t kMostGatheredPerPoll = 64 * 1024;
+
 }  // namespace
 
 struct TcpClient::Impl {
@@ -134,10 +136,14 @@ struct TcpClient::Impl {
 
   void Gather() {
     char block[4096];
-    while (!peer_closed) {
+    // A server that streams without end would otherwise be read for ever
+    // within one poll; the rest waits in the system for the next one.
+    std::size_t gathered = 0;
+    while (!peer_closed && gathered < kMostGatheredPerPoll) {
       const ssize_t n = ::recv(fd, block, sizeof block, 0);
       if (n > 0) {
         received.append(block, static_cast<std::size_t>(n));
+        gathered += static_cast<std::size_t>(n);
         continue;
       }
       if (n == 0) {

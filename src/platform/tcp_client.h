@@ -29,7 +29,7 @@ class TcpClient {
   void Connect(const std::string& host, int port);
 
   // Moves the connection on: finishes the look-up and the connection, sends
-  // what is queued and gathers what has arrived. Waits at most wait_ms for
+  // what is queued and gathers what has arrived (64 kB at most a poll). Waits at most wait_ms for
   // something to happen, less when something does.
   State Poll(int wait_ms);
 

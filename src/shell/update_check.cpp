@@ -29,6 +29,9 @@ constexpr std::string_view kTagStart = "[Version:";
 // How long one poll of the connection may wait for something to happen; the
 // window's events are processed between polls.
 constexpr int kPollMs = 10;
+// The tag comes within the first few hundred bytes of a reply; a server that
+// goes on streaming is read no further than this.
+constexpr std::size_t kMostReplyBytes = 16 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -139,8 +142,8 @@ UpdateCheckResult CheckForUpdates(Game& game, const UpdateServer& server) {
     const TimeLimit limit(server.time_limit_seconds);
     // The reply may come in any number of blocks, split anywhere: it is
     // gathered whole until the tag has its "]" or the server has finished.
-    while (!TagComplete(reply) && socket.state() == TcpClient::State::kConnected &&
-           !socket.PeerClosed()) {
+    while (!TagComplete(reply) && reply.size() < kMostReplyBytes &&
+           socket.state() == TcpClient::State::kConnected && !socket.PeerClosed()) {
       if (limit.Reached()) {
         late = true;
         break;
@@ -150,6 +153,7 @@ UpdateCheckResult CheckForUpdates(Game& game, const UpdateServer& server) {
   }
   const bool failed = socket.state() == TcpClient::State::kFailed;
   socket.Close();
+  if (reply.size() > kMostReplyBytes) reply.resize(kMostReplyBytes);
   if (failed || late || reply.find(kTagStart) == std::string::npos)
     return UpdateCheckResult::kNoAnswer;
 

@@ -40,9 +40,9 @@ enum class UpdateCheckResult {
 };
 
 // Asks the server for the current version, polling the connection from the
-// frame loop, and warns when the server names another one. The whole reply
-// is gathered until the tag is complete, the server closes or the time limit
-// passes; time is measured on a monotonic clock. Answering NO to "Continue
+// frame loop, and warns when the server names another one. The reply is
+// gathered until the tag is complete, the server closes, 16 kB have come or
+// the time limit passes; time is measured on a monotonic clock. Answering NO to "Continue
 // anyway?" ends the program (ProgramExit) with the desktop given back.
 UpdateCheckResult CheckForUpdates(Game& game, const UpdateServer& server);
 

@@ -1,5 +1,8 @@
 #include "ui/text_markup.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kv {
 
 std::string StripTags(std::string_view text) {
@@ -21,6 +24,11 @@ std::string StripTags(std::string_view text) {
 
 int TextLength(std::string_view text) {
   return static_cast<int>(StripTags(text).size());
+}
+
+int TagSize(double value) {
+  if (std::isnan(value)) return 0;
+  return std::clamp(NearestInt(value), -kMaxTagSize, kMaxTagSize);
 }
 
 }  // namespace kv

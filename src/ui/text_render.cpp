@@ -1,6 +1,7 @@
 #include "ui/text_render.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "ui/builtin_pictures.h"
@@ -36,16 +37,16 @@ void ApplyTag(Game& game, std::string_view body, Pen& pen) {
   } else if (name == "FONT") {
     pen.font = NearestInt(LeadingNumber(value));
   } else if (name == "WIDTH") {
-    pen.char_width = NearestInt(LeadingNumber(value));
+    pen.char_width = TagSize(LeadingNumber(value));
     state.TextCharWidth = pen.char_width;
   } else if (name == "HEIGHT") {
-    pen.char_height = NearestInt(LeadingNumber(value));
+    pen.char_height = TagSize(LeadingNumber(value));
     state.TextCharHeight = pen.char_height;
     state.TextMaxHeight = std::max(state.TextMaxHeight, pen.char_height);
   } else if (name == "RESCALE") {
     const double factor = LeadingNumber(value);
-    pen.char_width = NearestInt(FontCellWidth(game, pen.font) * factor);
-    pen.char_height = NearestInt(FontCellHeight(game, pen.font) * factor);
+    pen.char_width = TagSize(FontCellWidth(game, pen.font) * factor);
+    pen.char_height = TagSize(FontCellHeight(game, pen.font) * factor);
     state.TextCharWidth = pen.char_width;
     state.TextCharHeight = pen.char_height;
     state.TextMaxHeight = std::max(state.TextMaxHeight, pen.char_height);
@@ -139,6 +140,10 @@ void DrawGlyph(Game& game, Surface& target, const Pen& pen, unsigned char code, 
   }
 }
 
+bool InIntRange(long long value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 }  // namespace
 
 int FontCellWidth(const Game& game, int font) {
@@ -170,7 +175,8 @@ int DrawText(Game& game, std::string_view text, int x, int y, const TextStyle& s
   // Braces are tags only when the text holds both kinds somewhere.
   const bool tagged =
       text.find('{') != std::string_view::npos && text.find('}') != std::string_view::npos;
-  int pen_x = x;
+  // Wide: a long text of huge characters runs past the ends of an int.
+  long long pen_x = x;
   std::size_t p = 0;
   while (true) {
     bool stop = false;
@@ -185,8 +191,8 @@ int DrawText(Game& game, std::string_view text, int x, int y, const TextStyle& s
     }
     if (stop || p >= text.size()) break;
     const unsigned char c = static_cast<unsigned char>(text[p]);
-    if (c != '@' && -pen.char_height <= y && y <= display_height)
-      DrawGlyph(game, target, pen, c, pen_x, y);
+    if (c != '@' && -pen.char_height <= y && y <= display_height && InIntRange(pen_x))
+      DrawGlyph(game, target, pen, c, static_cast<int>(pen_x), y);
     pen_x += pen.char_width;
     state.TextMaxHeight = std::max(state.TextMaxHeight, pen.char_height);
     state.TextCharWidth = pen.char_width;
@@ -197,7 +203,8 @@ int DrawText(Game& game, std::string_view text, int x, int y, const TextStyle& s
   state.TextBold = pen.bold;
   state.TextGlyphOp = pen.glyph_op;
   state.TextMaskOp = pen.mask_op;
-  return pen_x - x;
+  return static_cast<int>(std::clamp<long long>(pen_x - x, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 int MeasureText(Game& game, std::string_view text, int font, int char_width, int char_height) {

@@ -71,6 +71,24 @@ TEST(Careers, SettingsNotMarkedValidGetTheDefaultsAndTheCareersStay) {
   EXPECT_EQ(model.GameConfig, (ConfigRecord{-1, kFalse, 5, 10}));
 }
 
+// A volume far out of range made every music fade take minutes with the
+// screen frozen; it is held to the range a player can hear.
+TEST(Careers, MusicVolumeOutOfRangeIsHeldToItsRange) {
+  struct Case {
+    std::uint8_t low, high;
+    std::int16_t volume;
+  };
+  for (const Case c : {Case{0xFF, 0x7F, kMaxMusicVolume}, Case{0x65, 0x00, kMaxMusicVolume},
+                       Case{0x00, 0x80, kMinMusicVolume}, Case{0xFF, 0xFF, kMinMusicVolume},
+                       Case{0x64, 0x00, 100}, Case{0x00, 0x00, 0}}) {
+    SavedFolder folder;
+    folder.Write("Config.dat", {0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, c.low, c.high});
+    ModelState model;
+    LoadCareers(model, folder.data());
+    EXPECT_EQ(model.GameConfig.MusicVolume, c.volume) << int{c.low} << " " << int{c.high};
+  }
+}
+
 // The settings file alone lost or emptied must not cost the careers, their
 // kennelled kibbix or their towns.
 TEST(Careers, LosingTheSettingsFileKeepsEveryCareer) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The fuzzers' seed files under tests/model/corpus/<reader>/, and the sweep
+// The fuzzers' seed files under tests/model/corpus/<reader>/ (or another
+// corpus folder), and the sweep
 // of their truncations and single-byte changes that the replay tests run on
 // every build (under CI with the sanitizers, so a reader that reads out of
 // bounds fails even without a fuzzer).
@@ -18,6 +19,11 @@
 #include <string_view>
 #include <vector>
 
+// The folder of the corpus folders: the model's readers' by default.
+#ifndef KV_CORPUS_DIR
+#define KV_CORPUS_DIR KV_MODEL_CORPUS_DIR
+#endif
+
 namespace kv::testing {
 
 using SeedBytes = std::vector<std::uint8_t>;
@@ -26,7 +32,7 @@ using SeedCheck = std::string (*)(std::span<const std::uint8_t> bytes);
 
 // "careers/exact_two_careers" -> the seed file's full path.
 inline std::string CorpusSeed(std::string_view relative) {
-  return (std::filesystem::path(KV_MODEL_CORPUS_DIR) / relative).string();
+  return (std::filesystem::path(KV_CORPUS_DIR) / relative).string();
 }
 
 inline SeedBytes ReadSeed(const std::filesystem::path& path) {
@@ -38,7 +44,7 @@ inline SeedBytes ReadSeed(const std::filesystem::path& path) {
 inline std::vector<std::filesystem::path> Seeds(std::string_view reader) {
   std::vector<std::filesystem::path> seeds;
   for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(KV_MODEL_CORPUS_DIR) / reader)) {
+       std::filesystem::directory_iterator(std::filesystem::path(KV_CORPUS_DIR) / reader)) {
     if (entry.is_regular_file()) seeds.push_back(entry.path());
   }
   std::sort(seeds.begin(), seeds.end());

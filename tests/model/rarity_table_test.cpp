@@ -165,6 +165,27 @@ TEST(TownList, NamesInBracketsUpToTheFirstEmptyLine) {
   EXPECT_THROW(ListedTowns({"[Jasper]", "[]"}), GameError);
 }
 
+// A garbage town list named a garbage town path; it names the list and the
+// line instead.
+TEST(TownList, AGarbageLineNamesTheListAndTheLine) {
+  for (const std::string& garbage :
+       {std::string("[]"), std::string("Jasper"), std::string("[Jasper"),
+        std::string("\x89PNG\x1a"), std::string("[..]"), std::string("[..\\..\\Career]"),
+        std::string("[a/b]"), std::string("[\x01\xff]")}) {
+    SCOPED_TRACE(garbage);
+    try {
+      ListedTowns({"[Jasper]", garbage});
+      ADD_FAILURE() << "taken as a town";
+    } catch (const GameError& error) {
+      EXPECT_EQ(error.failure(), Failure::BadFileFormat);
+      EXPECT_NE(std::string(error.what()).find("\"gmdat\\str\\maps.dat\" line 2"),
+                std::string::npos)
+          << error.what();
+      EXPECT_EQ(std::string(error.what()).find_first_of("\x01\x1a\xff"), std::string::npos);
+    }
+  }
+}
+
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
@@ -202,6 +223,8 @@ TEST(BuildRarityTable, ReadsTheListedTownsAndTheWorldAndLeavesTheLastTownInPlay)
   } catch (const GameError& error) {
     EXPECT_EQ(error.failure(), Failure::FileNotFound);
     EXPECT_NE(std::string(error.what()).find("gmdat\\map\\Gamma.dat"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("\"gmdat\\str\\maps.dat\" line 2"), std::string::npos)
+        << error.what();
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "breeds/part_types.h"
 #include "model/files/kennel.h"
 #include "model/rules/abilities.h"
@@ -201,6 +203,26 @@ TEST(RestKennelledKibbixTest, RegainsFirstAndHealsOnlyWhenRestedBefore) {
   EXPECT_EQ(dice.ForcedLeft(), 0u);
   EXPECT_EQ(kibbix.BodyTable[part::kTooth].Damage, 39);
   EXPECT_EQ(kibbix.BodyTable[part::kLeg].Damage, kibbix.BodyTable[part::kLeg].Capacity);
+}
+
+// A maximum the 16-bit fields cannot hold is never reached: billions of
+// rests (a GameTime near 2^31) end as soon as they change nothing, as a
+// thousand would.
+TEST(RestKennelledKibbixTest, AMaximumOutOfReachEndsTheRestsWhenTheyChangeNothing) {
+  KibbixRecord kibbix = Rested("Pip");
+  FillUp(kibbix);
+  kibbix.EnduranceBase = 32767;
+  kibbix.StaminaBase = 32767;
+  kibbix.Flags += "|PILL_ENDURANCE|";
+  ASSERT_GT(MaxEndurance(kibbix, 0, false), 32767);
+  kibbix.Endurance = 0;
+  kibbix.Stamina = 100;
+  KibbixRecord thousand = kibbix;
+  Dice dice;
+  RestKennelledKibbix(kibbix, std::numeric_limits<int>::max(), dice);
+  RestKennelledKibbix(thousand, 1000, dice);
+  EXPECT_EQ(kibbix.Endurance, 32767);
+  EXPECT_EQ(kibbix, thousand);
 }
 
 TEST(RestKennelTest, RestsOnlyTheOwnersKibbixAndRewritesTheKennel) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/game_error.h"
@@ -311,6 +312,73 @@ TEST(PictureFileTest, EveryKindOfBmpGivesItsColoursOrFails) {
     ASSERT_EQ(loaded.width(), 2) << c.name;
     ASSERT_EQ(loaded.height(), 1) << c.name;
     EXPECT_EQ(loaded.Pixels(), c.expected) << c.name;
+  }
+}
+
+std::vector<unsigned char> FromHex(std::string_view hex) {
+  std::vector<unsigned char> bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(
+        static_cast<unsigned char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  }
+  return bytes;
+}
+
+std::vector<unsigned char> BmpClaiming(std::uint32_t width, std::uint32_t height) {
+  Surface small(1, 1);
+  std::vector<unsigned char> bmp = Bmp24(small);
+  for (int i = 0; i < 4; ++i) {
+    bmp[18 + i] = static_cast<unsigned char>(width >> (8 * i));
+    bmp[22 + i] = static_cast<unsigned char>(height >> (8 * i));
+  }
+  return bmp;
+}
+
+// Pictures that hung the loader for ever or had it allocate gigabytes end
+// with an error naming the file, before any decoder allocates.
+TEST(PictureFileTest, HangingOrHugePicturesFailNamingTheFile) {
+  std::vector<unsigned char> huge_png = HandPng(1, 1, 8, 2, {{1, 2, 3}});
+  for (const int at : {18, 19, 22, 23}) huge_png[at] = 0xFF;  // 65535 x 65535, CRC left wrong
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"chunk_past_end.dat",
+       FromHex("89504e470d0a1a0a0000000d49484452000000030000000208060000009d74661a0000001067414d4"
+               "10000b18f"),
+       "past the end"},
+      {"no_end_chunk.png",
+       [] {
+         auto png = HandPng(1, 1, 8, 2, {{1, 2, 3}});
+         png.resize(png.size() - 12);
+         return png;
+       }(),
+       "cut short"},
+      {"huge.png", huge_png, "65535 x 65535"},
+      {"wide.png",
+       [] {
+         auto png = HandPng(1, 1, 8, 2, {{1, 2, 3}});
+         png[17] = 0x10;  // 1048577 wide
+         return png;
+       }(),
+       "too large"},
+      {"huge.bmp", BmpClaiming(65535, 65535), "65535 x 65535"},
+      {"tall_top_down.bmp", BmpClaiming(1, 0x80000000u), "too large"},
+      {"many_pixels.bmp", BmpClaiming(16384, 16384), "too large"},
+  };
+  for (const Case& c : cases) {
+    const auto path = OutputDir() / c.name;
+    WriteBytes(path, c.bytes);
+    try {
+      LoadPicture(path.string());
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const GameError& e) {
+      EXPECT_EQ(e.failure(), Failure::BadPicture) << c.name;
+      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+    }
   }
 }
 

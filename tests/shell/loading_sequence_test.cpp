@@ -134,15 +134,24 @@ TEST(LoadGameData, AMissingWorldMapIsAnErrorNamingItAndMakesNoFile) {
 
 // The sheets are decoded ahead of their steps; a broken one still ends the
 // loading at its own step, naming it, after the frames before it.
+// A PNG whose chunk runs past the end of the file: read ahead on the worker
+// thread, it once hung the loading for ever.
+const std::string kChunkPastEnd(
+    "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x03\0\0\0\x02\x08\x06\0\0\0\x9d\x74\x66\x1a"
+    "\0\0\0\x10gAMA\0\0\xb1\x8f",
+    45);
+
 TEST(LoadGameData, ABrokenSheetEndsTheLoadingAtItsStepNamingIt) {
   struct Case {
     const char* sheet;
     std::size_t frames;  // presented before the error: 58 before the sheets, two a sheet
+    std::string bytes = "not a picture";
   };
-  for (const Case& c : {Case{"pxl/tls/Default/NPC.dat", 59},
-                        Case{"pxl/tls/Default/Local_A.dat", 67}, Case{"pxl/scr/Title.dat", 79}}) {
+  for (const Case& c :
+       {Case{"pxl/tls/Default/NPC.dat", 59}, Case{"pxl/tls/Default/Local_A.dat", 67},
+        Case{"pxl/scr/Title.dat", 79}, Case{"pxl/tls/Default/Local_A.dat", 67, kChunkPastEnd}}) {
     LoadingFixture f;
-    f.folder.Write(c.sheet, "not a picture");
+    f.folder.Write(c.sheet, c.bytes);
     std::size_t frames = 0;
     f.device.SetFrameHook([&](HeadlessBackend&) { ++frames; });
     try {

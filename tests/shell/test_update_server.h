@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -27,6 +28,9 @@ class TestUpdateServer {
     std::vector<std::string> blocks;
     bool answer = true;
     int pause_ms = 60;
+    // After the blocks, the server goes on sending filler until the game
+    // closes the connection or the server is stopped.
+    bool stream_without_end = false;
   };
 
   explicit TestUpdateServer(Options options) : options_(std::move(options)) {
@@ -61,6 +65,7 @@ class TestUpdateServer {
   }
 
   int Connections() const { return connections_; }
+  long long BytesSent() const { return sent_; }
   std::string Request() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return request_;
@@ -110,6 +115,12 @@ class TestUpdateServer {
           if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.pause_ms));
           ::send(fd, options_.blocks[i].data(), options_.blocks[i].size(), MSG_NOSIGNAL);
         }
+        const std::string filler(64 * 1024, 'x');
+        while (options_.stream_without_end && !stop_) {
+          const ssize_t n = ::send(fd, filler.data(), filler.size(), MSG_NOSIGNAL);
+          if (n < 0 && errno != EINTR) break;
+          if (n > 0) sent_ += n;
+        }
       } else {
         while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
@@ -123,6 +134,7 @@ class TestUpdateServer {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
+  std::atomic<long long> sent_{0};
   mutable std::mutex mutex_;
   std::string request_;
 };

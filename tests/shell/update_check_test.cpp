@@ -43,6 +43,7 @@ struct CheckRun {
   std::string request;
   std::string expected_request;
   double seconds = 0;
+  long long sent = 0;  // by the server before the game closed the connection
 };
 
 CheckRun RunCheck(TestUpdateServer::Options options, double time_limit = 13) {
@@ -61,6 +62,7 @@ CheckRun RunCheck(TestUpdateServer::Options options, double time_limit = 13) {
   run.result = CheckForUpdates(f.game, settings);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   server.Stop();
+  run.sent = server.BytesSent();
   run.warnings = f.SoundsOf(kWarnSound);
   run.request = server.Request();
   run.expected_request = UpdateRequestText(settings);
@@ -114,6 +116,29 @@ TEST(CheckForUpdates, NoAnswerInTimeOrNoServerGoesOnQuietly) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3);
   EXPECT_EQ(f.SoundsOf(kWarnSound), 0);
   EXPECT_EQ(f.device.FramesPresented(), 1);  // "Checking for updates..." only
+}
+
+// A server that streams without end had the whole stream kept in memory
+// (gigabytes) until the time limit; the reply is read no further than a
+// small limit, and what came judged as any reply.
+TEST(CheckForUpdates, AStreamWithoutEndIsReadOnlyUpToTheLimit) {
+  struct Case {
+    const char* name;
+    std::string start;
+    UpdateCheckResult result;
+  };
+  const Case cases[] = {
+      {"no tag", "HTTP/1.1 200 OK\r\n\r\n", UpdateCheckResult::kNoAnswer},
+      {"a tag that never closes", "[Version:v4.0.7", UpdateCheckResult::kNewerVersionAccepted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CheckRun run = RunCheck({.blocks = {c.start}, .stream_without_end = true}, 60);
+    EXPECT_EQ(run.result, c.result);
+    // What the system's buffers took besides: far below what a minute of
+    // streaming on this machine sends.
+    EXPECT_LT(run.sent, 64LL << 20);
+  }
 }
 
 TEST(CheckForUpdates, ABuildWithoutAServerAsksNothingAndShowsNothing) {

@@ -148,6 +148,11 @@ TEST(SpriteRecolour, KeyColoursTakeTheChosenPaletteTinted) {
       {"|BRIGHTNESS:-50|", TintColour(k1, -50), TintColour(k2, -50)},
       {"|VARIATION:2.6|", b, c},  // tags are rounded
       {"|VARIATION:4|", 0, 0},    // the row holds no fourth palette
+      // Numbers far beyond any range (from a damaged career) are held to it.
+      {"|BRIGHTNESS:7777777777777777777777777777777777777777|", TintColour(k1, 100),
+       TintColour(k2, 100)},
+      {"|VARIATION:-99999999999999999999999999|", k1, k2},
+      {"|VARIATION:99999999999999999999999999|", 0, 0},
   };
   for (const PaletteCase& t : cases) {
     SCOPED_TRACE(t.tags);

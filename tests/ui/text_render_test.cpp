@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ui/builtin_pictures.h"
 #include "ui/text_markup.h"
 #include "ui/text_render.h"
@@ -207,6 +209,35 @@ TEST(DrawTextTest, SizesScaleOrCopyByTheSumOfTheSides) {
   // A huge size tag scales only what lands on the page.
   page.Reset(640, 480, kWhite);
   EXPECT_EQ(DrawText(f.game, "{WIDTH:100000}{HEIGHT:100000}W", 0, 0, dark), 100000);
+}
+
+// Size tags from a career name or a credits line overflowed the renderer's
+// sums (the sanitizer build aborted); they are held within kMaxTagSize and
+// the pen's run never wraps round.
+TEST(DrawTextTest, HugeSizeTagsAreHeldWithinTheirBound) {
+  UiFixture f;
+  struct Case {
+    std::string text;
+    int width;
+    int max_height;
+  };
+  const Case cases[] = {
+      {"{WIDTH:99999999999}abc", 3 * kMaxTagSize, 10},
+      {"{WIDTH:-99999999999}ab", -2 * kMaxTagSize, 10},
+      {"{HEIGHT:99999999999}a", 10, kMaxTagSize},
+      {"{RESCALE:99999999999999999999}a", kMaxTagSize, kMaxTagSize},
+      {"{RESCALE:-99999999999999999999}a", -kMaxTagSize, 0},
+      {"{WIDTH:99999999999}" + std::string(30000, 'x'), std::numeric_limits<int>::max(), 10},
+  };
+  const TextStyle dark{.glyph_op = rop::kSrcAnd, .mask_op = rop::kSrcPaint};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    EXPECT_EQ(MeasureText(f.game, c.text), c.width);
+    EXPECT_EQ(f.game.ui.Text.TextMaxHeight, c.max_height);
+    // Drawn too, at both ends of the page.
+    EXPECT_EQ(DrawText(f.game, c.text, -5, -5, dark), c.width);
+    EXPECT_EQ(DrawText(f.game, c.text, 630, 470, dark), c.width);
+  }
 }
 
 TEST(DrawTextTest, RowsBelowTheDisplayAreCountedButNotDrawn) {

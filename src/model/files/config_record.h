@@ -18,6 +18,9 @@ struct ConfigRecord {
 
 inline constexpr std::int16_t kConfigValid = -1;
 inline constexpr std::int16_t kDefaultMusicVolume = 60;
+// The settings a player can hear; far above, each music fade took minutes.
+inline constexpr std::int16_t kMinMusicVolume = 0;
+inline constexpr std::int16_t kMaxMusicVolume = 100;
 
 // What a first start, or a settings record not marked valid, gets.
 constexpr ConfigRecord DefaultConfig() {

@@ -1,5 +1,7 @@
 #include "model/files/settings_file.h"
 
+#include <algorithm>
+
 #include "model/files/record_reader.h"
 #include "util/byte_stream.h"
 
@@ -27,7 +29,10 @@ std::vector<std::uint8_t> EncodeSettingsFile(const SettingsFile& file) {
 }
 
 ConfigRecord EffectiveConfig(const ConfigRecord& read) {
-  return read.Valid == kConfigValid ? read : DefaultConfig();
+  if (read.Valid != kConfigValid) return DefaultConfig();
+  ConfigRecord config = read;
+  config.MusicVolume = std::clamp(config.MusicVolume, kMinMusicVolume, kMaxMusicVolume);
+  return config;
 }
 
 }  // namespace kv

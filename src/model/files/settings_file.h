@@ -25,8 +25,8 @@ struct SettingsFile {
 SettingsFile DecodeSettingsFile(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> EncodeSettingsFile(const SettingsFile& file);
 
-// The settings the game runs with: the record as read, or the defaults when
-// it is not marked valid.
+// The settings the game runs with: the record as read, its music volume held
+// to what a player can hear, or the defaults when it is not marked valid.
 ConfigRecord EffectiveConfig(const ConfigRecord& read);
 
 }  // namespace kv

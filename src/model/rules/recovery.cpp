@@ -162,6 +162,8 @@ void RestKennelledKibbix(KibbixRecord& kibbix, int times, Dice& dice) {
   // only once per call.
   bool changed = false;
   for (int rest = 0; rest < times; ++rest) {
+    const std::int16_t endurance_before = kibbix.Endurance;
+    const std::int16_t stamina_before = kibbix.Stamina;
     if (kibbix.Endurance != most_endurance) {
       kibbix.Endurance = RegainedTo(kibbix.Endurance, kKennelRegainPerRest, most_endurance);
       changed = true;
@@ -184,6 +186,12 @@ void RestKennelledKibbix(KibbixRecord& kibbix, int times, Dice& dice) {
     if (!changed) break;
     // Full again after the one pass: the rests left would change nothing.
     if (kibbix.Endurance == most_endurance && kibbix.Stamina == most_stamina) break;
+    // A maximum out of the fields' reach (above the 16-bit range, or below
+    // 0) is never met: once a rest after the first moves neither value, the
+    // rests left would not either, and a GameTime near 2^31 has billions.
+    if (rest > 0 && kibbix.Endurance == endurance_before && kibbix.Stamina == stamina_before) {
+      break;
+    }
   }
 }
 

@@ -32,6 +32,31 @@ float& PresenceOf(ZonePresence& presence, int zone) {
   return presence[static_cast<std::size_t>(zone - 1)];
 }
 
+// A town name becomes a file name in the map folder: printable, no folder
+// or drive in it, not a name of the folder itself.
+bool IsTownFileName(std::string_view name) {
+  constexpr std::string_view kNotInAFileName = "\\/:*?\"<>|[]";
+  for (const char c : name) {
+    if (c < ' ' || c > '~' || kNotInAFileName.find(c) != std::string_view::npos) return false;
+  }
+  return name.find_first_not_of('.') != std::string_view::npos;
+}
+
+std::string TownListLine(std::size_t index) {
+  return "\"" + std::string(kTownListPath) + "\" line " + std::to_string(index + 1);
+}
+
+// A line quoted in an error: its bytes that do not print shown as "?", and
+// no longer than a town name could be.
+std::string PrintableText(std::string_view text) {
+  constexpr std::size_t kMostShown = 60;
+  std::string shown(text.substr(0, kMostShown));
+  for (char& c : shown) {
+    if (c < ' ' || c > '~') c = '?';
+  }
+  return text.size() > kMostShown ? shown + "..." : shown;
+}
+
 }  // namespace
 
 std::vector<std::string> ListedTowns(const std::vector<std::string>& lines) {
@@ -39,9 +64,9 @@ std::vector<std::string> ListedTowns(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string line = TrimBlanks(lines[i]);
     if (line.empty()) break;
-    if (line.size() < 3) {
-      throw GameError(Failure::BadFileFormat, "\"" + std::string(kTownListPath) + "\" line " +
-                                                  std::to_string(i + 1) + " \"" + line +
+    const bool bracketed = line.size() >= 3 && line.front() == '[' && line.back() == ']';
+    if (!bracketed || !IsTownFileName(line.substr(1, line.size() - 2))) {
+      throw GameError(Failure::BadFileFormat, TownListLine(i) + " \"" + PrintableText(line) +
                                                   "\" holds no town name in brackets");
     }
     towns.push_back(line.substr(1, line.size() - 2));
@@ -167,10 +192,16 @@ RarityClassTable RarityClassesFromPresence(const ZonePresence& presence, int cla
 void BuildRarityTable(ModelState& model, WorldState& world, const DataFolder& data, int classes) {
   ZonePresence presence{};
   const std::vector<std::string> towns = ListedTowns(ReadTextLines(data.Resolve(kTownListPath)));
-  for (const std::string& town : towns) {
-    const std::string path = TownMapPath(town);
-    world.TownGrid = ReadTownMapFile(data, path).cells;
-    AddTownPresence(world.TownGrid, path, presence);
+  // The towns are the list's first lines, one a line.
+  for (std::size_t i = 0; i < towns.size(); ++i) {
+    const std::string path = TownMapPath(towns[i]);
+    try {
+      world.TownGrid = ReadTownMapFile(data, path).cells;
+      AddTownPresence(world.TownGrid, path, presence);
+    } catch (const GameError& error) {
+      throw GameError(error.failure(),
+                      std::string(error.what()) + " (the town of " + TownListLine(i) + ")");
+    }
   }
   AddWorldPresence(world.WorldGrid, presence);
   model.RarityClass = RarityClassesFromPresence(presence, classes);

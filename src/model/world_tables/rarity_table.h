@@ -30,8 +30,9 @@ using RarityClassTable = std::array<std::int16_t, kBreedCount>;
 inline constexpr std::string_view kTownListPath = "gmdat\\str\\maps.dat";
 
 // The towns of the town list: each line trimmed holds a name in brackets;
-// the list ends at the first empty line. A line too short to hold a name
-// throws GameError(BadFileFormat) naming the list and the line.
+// the list ends at the first empty line. A line that holds no name in
+// brackets fit for a file name (printable, no folder in it) throws
+// GameError(BadFileFormat) naming the list and the line.
 std::vector<std::string> ListedTowns(const std::vector<std::string>& lines);
 
 // Adds what one town's cells name: the zone of each "TRIGGER KIBBIX" or

@@ -1,5 +1,5 @@
 // libFuzzer target: one file reader on any bytes. KV_FUZZ_READER names the
-// reader as its corpus folder does ("kennel", "town_map", ...).
+// reader as its corpus folder does ("kennel", "town_map", "picture", ...).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "fuzz/reader_checks.h"
 #include "map_fuzz/map_reader_checks.h"
+#include "reader_fuzz/game_reader_checks.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ kv::testing::ReaderCheck FuzzedCheck() {
     if (reader.name == kReader) return reader.check;
   }
   for (const kv::testing::NamedMapReaderCheck& reader : kv::testing::kMapReaderChecks) {
+    if (reader.name == kReader) return reader.check;
+  }
+  for (const kv::testing::NamedGameReaderCheck& reader : kv::testing::kGameReaderChecks) {
     if (reader.name == kReader) return reader.check;
   }
   std::fprintf(stderr, "no reader check named %s\n", KV_FUZZ_READER);
