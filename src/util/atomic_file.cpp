@@ -57,7 +57,9 @@ class TemporaryFile {
   bool kept_ = false;
 };
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+}  // namespace
+
+bool WriteAllBytes(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -69,8 +71,6 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   }
   return true;
 }
-
-}  // namespace
 
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
   WriteFileAtomically(path, bytes, nullptr);
@@ -98,7 +98,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
   const mode_t mode = ::stat(path.c_str(), &old_state) == 0 ? (old_state.st_mode & 07777) : 0644;
   if (::fchmod(temp.fd(), mode) != 0) throw AccessError(path, "set permissions for", errno);
 
-  if (fails(AtomicWriteStep::Write) || !WriteAll(temp.fd(), bytes)) {
+  if (fails(AtomicWriteStep::Write) || !WriteAllBytes(temp.fd(), bytes)) {
     throw AccessError(path, "write", errno);
   }
   if (fails(AtomicWriteStep::Sync) || ::fsync(temp.fd()) != 0) {

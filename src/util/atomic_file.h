@@ -29,6 +29,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // GameError(FileAccess) naming the file the change was for.
 void FlushFolder(const std::filesystem::path& folder, const std::filesystem::path& changed_file);
 
+// Writes all the bytes to the open file, going on after interrupted and
+// partial writes; false when the system refuses (errno tells why).
+bool WriteAllBytes(int fd, std::span<const std::uint8_t> bytes);
+
 // Saves the text atomically unless the file already holds exactly it, so
 // that a build step that makes the same output again leaves the file's time
 // alone and nothing depending on it is rebuilt. Returns whether it wrote.

@@ -151,19 +151,6 @@ void CarryOut(const fs::path& record, const CommitPlan& plan,
   FlushFolder(base, record);
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Writes and flushes one new content beside its file; returns the
 // temporary file's path. On failure nothing of it is left.
 fs::path WriteTemporary(const fs::path& file, std::span<const std::uint8_t> bytes,
@@ -179,7 +166,7 @@ fs::path WriteTemporary(const fs::path& file, std::span<const std::uint8_t> byte
     const mode_t mode = ::stat(file.c_str(), &old_state) == 0 ? (old_state.st_mode & 07777) : 0644;
     if (::fchmod(fd, mode) != 0) throw AccessError(file, "set permissions for", errno);
     before_step();
-    if (!WriteAll(fd, bytes)) throw AccessError(file, "write", errno);
+    if (!WriteAllBytes(fd, bytes)) throw AccessError(file, "write", errno);
     before_step();
     if (::fsync(fd) != 0) throw AccessError(file, "flush", errno);
   } catch (...) {
