@@ -158,13 +158,22 @@ TEST(ResolveMove, HibernateIsPerformedAndPaidAsOneKind) {
   EXPECT_EQ(plain.SleepsSelf, kTrue);
 }
 
-TEST(ResolveMove, ASingleTargetMoveIsSetUpCostedAndClosed) {
+// BEASTIE has no teeth: its bite has X 0, makes no strike and misses, and
+// the miss may turn into a critical failure.
+TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   Arena arena;
   arena.Rex().Moves[1] = testing::Slot("BITE", 100);
-  const TurnRecord r = Resolve(arena, 1, Script({kCoveredBody}, kQuietUpkeep));
+  const ForcedRoll perceived = ForcedRoll::Of(100, 1);
+  const ForcedRoll no_critical_failure = ForcedRoll::Of(10000, 10000);
+  const TurnRecord r =
+      Resolve(arena, 1, Script({kCoveredBody, perceived, no_critical_failure}, kQuietUpkeep));
   EXPECT_EQ(r.Messages[0], "Rex bites Spot!" + kBreak);
+  EXPECT_EQ(r.Messages[1], "The move misses its target!");
   EXPECT_GE(r.AttackerStaminaCost, 1);
   EXPECT_EQ(r.HitCount, 0);
+  EXPECT_EQ(r.StrikesTried, 0);
+  EXPECT_EQ(r.MoveFailed, kTrue);
+  EXPECT_EQ(r.NothingHit, kTrue);
 }
 
 TEST(ResolveMove, TheSameInputsAndSeedGiveTheSameRecord) {
