@@ -176,6 +176,37 @@ TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   EXPECT_EQ(r.NothingHit, kTrue);
 }
 
+// A scratch parried onto Spot's claw, from set-up to the close: the draws
+// of every phase of the blow in their order.
+TEST(ResolveMove, AParriedScratchLandsOnTheClaw) {
+  Arena arena;
+  arena.Rex().Moves[1] = testing::Slot("SCRATCH", 100);
+  KibbixRecord& spot = arena.Spot();
+  spot.Flags = "|PARRY|";
+  spot.Agility = 50;
+  spot.Moves[1] = testing::Slot("PARRY", 100);
+  const ForcedRoll low = ForcedRoll::Min();
+  const ForcedRoll high = ForcedRoll::Max();
+  const TurnRecord r = Resolve(arena, 1,
+                               Script({kCoveredBody, low,              // perceived
+                                       high,                           // no excretions to slip on
+                                       high, low,                      // parried: d50 against d10
+                                       high,                           // strikes tried
+                                       low, high,                      // one lands, no critical
+                                       high,                           // no force field
+                                       high,                           // the claws do not wound
+                                       high, high, high, high, high},  // no armour
+                                      kQuietUpkeep));
+  EXPECT_EQ(r.Messages[1], "Spot parries Rex's attack!");
+  ASSERT_EQ(r.HitCount, 1);
+  EXPECT_EQ(r.HitList[1].PartType, 37);
+  EXPECT_GT(r.HitList[1].StrikePower, 0);
+  EXPECT_EQ(r.StrikesLanded, 1);
+  EXPECT_GT(r.TargetDefenceCost, 0);
+  EXPECT_EQ(r.MoveFailed, kFalse);
+  EXPECT_EQ(r.HitSounds, "scratch");
+}
+
 TEST(ResolveMove, TheSameInputsAndSeedGiveTheSameRecord) {
   Arena arena;
   arena.Rex().Moves[1] = testing::Slot("DODGE", 60);
