@@ -29,6 +29,9 @@ constexpr GoldenFight kFights[] = {
      "fight 1 5 1 5 --move DODGE --attacker burning=3,bleeding=2,poison=4,pill=antidote "
      "--partner 1 5 --seed 7 --dice-trace"},
     {"fight_bite.txt", "fight 7 10 1 10 --move BITE --aim head --seed 8 --dice-trace"},
+    // The same bite replayed with its strike roll forced to land on the body.
+    {"fight_bite_lands.txt",
+     "fight 7 10 1 10 --move BITE --aim head --seed 8 --force 27,2,2982,737,10 --dice-trace"},
     // The same bite replayed with its draws forced up to a penetration roll of
     // 1000: the four sharp teeth pass on three blows, one finds nothing.
     {"fight_bite_penetrates.txt",
