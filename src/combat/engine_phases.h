@@ -21,9 +21,8 @@ bool BranchOnMoveKind(ActionContext& context);
 
 // Phases filled by the later engine work. Each is called in its place now
 // and leaves the record as it is until its work lands:
-//   the blow:          Perceive (5), Slip (6), DodgeAndParry (7), Strike (8),
-//                      Swallow (9), TallyStrikes (10), ForceFieldAndWeapons (11)
-//                      and the defences of phase 12;
+//   the blow:          (filled) Perceive (5) to ForceFieldAndWeapons (11) and
+//                      DefendAndPenetrate (12, first half);
 //   consequences:      the damage report and the rest of phase 12,
 //                      HoldsAndMind (13), ContactEffects (14), BreakHolds (16);
 //   area moves:        ResolveAreaHits, called from the move branch.
@@ -34,6 +33,9 @@ NextPhase Strike(ActionContext& context);
 NextPhase Swallow(ActionContext& context);
 NextPhase TallyStrikes(ActionContext& context);
 NextPhase ForceFieldAndWeapons(ActionContext& context);
+// 12, first half: T's armour and natural defences, penetration and follow-on
+// hits, and the discharge of the attacker's charge.
+NextPhase DefendAndPenetrate(ActionContext& context);
 NextPhase DefencesAndDamage(ActionContext& context);
 NextPhase HoldsAndMind(ActionContext& context);
 void ContactEffects(ActionContext& context);  // 14

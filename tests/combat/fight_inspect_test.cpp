@@ -29,6 +29,28 @@ constexpr GoldenFight kFights[] = {
      "fight 1 5 1 5 --move DODGE --attacker burning=3,bleeding=2,poison=4,pill=antidote "
      "--partner 1 5 --seed 7 --dice-trace"},
     {"fight_bite.txt", "fight 7 10 1 10 --move BITE --aim head --seed 8 --dice-trace"},
+    // The same bite replayed with its strike roll forced to land on the body.
+    {"fight_bite_lands.txt",
+     "fight 7 10 1 10 --move BITE --aim head --seed 8 --force 27,2,2982,737,10 --dice-trace"},
+    // The same bite replayed with its draws forced up to a penetration roll of
+    // 1000: the four sharp teeth pass on three blows, one finds nothing.
+    {"fight_bite_penetrates.txt",
+     "fight 7 10 1 10 --move BITE --aim head --seed 8 --force "
+     "27,2,2982,737,10,8735,2,2982,24,2676,1162,1634,2514,717,300779 --dice-trace"},
+    {"fight_miss_critical_failure.txt",
+     "fight 1 10 1 10 --move \"COMBO SCRATCH\" --seed 3 --force 17,8,1 --dice-trace"},
+    {"fight_mind_move_fails.txt",
+     "fight 1 10 1 10 --move CONFUSE --seed 4 --force 30,2820,100 --dice-trace"},
+    {"fight_dodge_and_parry_tried.txt",
+     "fight 7 10 1 10 --move BITE --seed 9 --target dodge,parry --dice-trace"},
+    {"fight_swallow_forcefield.txt",
+     "fight 51 10 1 10 --move \"SWALLOW WHOLE\" --seed 5 --target forcefield=100 --dice-trace"},
+    {"fight_swallow_kills.txt",
+     "fight 51 10 1 10 --move \"SWALLOW WHOLE\" --seed 5 --attacker charge=30 --dice-trace"},
+    {"fight_lightning_conducts.txt",
+     "fight 26 10 1 10 --move THUNDERBOLT --seed 4 --target barding=1,greased --force "
+     "30,91,1769,18,9727,3608,101,1323,5 --dice-trace"},
+    {"fight_blow_passes_through.txt", "fight 7 30 1 5 --move BODYSLAM --seed 1 --dice-trace"},
 };
 
 TEST(FightInspect, GoldenFights) {

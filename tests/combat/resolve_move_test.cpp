@@ -158,13 +158,53 @@ TEST(ResolveMove, HibernateIsPerformedAndPaidAsOneKind) {
   EXPECT_EQ(plain.SleepsSelf, kTrue);
 }
 
-TEST(ResolveMove, ASingleTargetMoveIsSetUpCostedAndClosed) {
+// BEASTIE has no teeth: its bite has X 0, makes no strike and misses, and
+// the miss may turn into a critical failure.
+TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   Arena arena;
   arena.Rex().Moves[1] = testing::Slot("BITE", 100);
-  const TurnRecord r = Resolve(arena, 1, Script({kCoveredBody}, kQuietUpkeep));
+  const ForcedRoll perceived = ForcedRoll::Of(100, 1);
+  const ForcedRoll no_critical_failure = ForcedRoll::Of(10000, 10000);
+  const TurnRecord r =
+      Resolve(arena, 1, Script({kCoveredBody, perceived, no_critical_failure}, kQuietUpkeep));
   EXPECT_EQ(r.Messages[0], "Rex bites Spot!" + kBreak);
+  EXPECT_EQ(r.Messages[1], "The move misses its target!");
   EXPECT_GE(r.AttackerStaminaCost, 1);
   EXPECT_EQ(r.HitCount, 0);
+  EXPECT_EQ(r.StrikesTried, 0);
+  EXPECT_EQ(r.MoveFailed, kTrue);
+  EXPECT_EQ(r.NothingHit, kTrue);
+}
+
+// A scratch parried onto Spot's claw, from set-up to the close: the draws
+// of every phase of the blow in their order.
+TEST(ResolveMove, AParriedScratchLandsOnTheClaw) {
+  Arena arena;
+  arena.Rex().Moves[1] = testing::Slot("SCRATCH", 100);
+  KibbixRecord& spot = arena.Spot();
+  spot.Flags = "|PARRY|";
+  spot.Agility = 50;
+  spot.Moves[1] = testing::Slot("PARRY", 100);
+  const ForcedRoll low = ForcedRoll::Min();
+  const ForcedRoll high = ForcedRoll::Max();
+  const TurnRecord r = Resolve(arena, 1,
+                               Script({kCoveredBody, low,              // perceived
+                                       high,                           // no excretions to slip on
+                                       high, low,                      // parried: d50 against d10
+                                       high,                           // strikes tried
+                                       low, high,                      // one lands, no critical
+                                       high,                           // no force field
+                                       high,                           // the claws do not wound
+                                       high, high, high, high, high},  // no armour
+                                      kQuietUpkeep));
+  EXPECT_EQ(r.Messages[1], "Spot parries Rex's attack!");
+  ASSERT_EQ(r.HitCount, 1);
+  EXPECT_EQ(r.HitList[1].PartType, 37);
+  EXPECT_GT(r.HitList[1].StrikePower, 0);
+  EXPECT_EQ(r.StrikesLanded, 1);
+  EXPECT_GT(r.TargetDefenceCost, 0);
+  EXPECT_EQ(r.MoveFailed, kFalse);
+  EXPECT_EQ(r.HitSounds, "scratch");
 }
 
 TEST(ResolveMove, TheSameInputsAndSeedGiveTheSameRecord) {

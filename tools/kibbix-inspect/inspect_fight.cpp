@@ -3,7 +3,8 @@
 // first resolves one action against the second. Prints both fighters, the
 // action, the report pages as the match shows them (one sentence a line),
 // the motion, overlay and sound names, the hit list, every field that
-// differs from the move's definition, the per-fighter results and, with
+// differs from the move's definition, the per-fighter results, the blow's
+// working values for the phases after it and, with
 // --dice-trace, every draw of the action.
 
 #include <cstdio>
@@ -322,6 +323,33 @@ void PrintResults(const TurnRecord& r, const MoveRecord& definition) {
   }
 }
 
+// The working values a blow leaves for the phases after it; nothing when
+// they all kept their starting values (self, area and recovery actions).
+std::string BlowState(const ActionContext& c) {
+  std::string flags;
+  if (c.Parried) flags += " parried";
+  if (c.AllBlocked) flags += " all-blocked";
+  if (c.TargetKilled) flags += " target-killed";
+  std::string entries;
+  for (int k = 1; k <= kHitListSize; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (c.AbsorbedBy[i] || c.Blocked[i]) {
+      entries += " " + std::to_string(k) + (c.AbsorbedBy[i] ? "a" : "") + (c.Blocked[i] ? "b" : "");
+    }
+  }
+  if (flags.empty() && entries.empty() && c.Multiplier == 0 && c.DefenceList.empty() &&
+      c.ArmourList.empty() && c.AbsorbedDamage == 0 && c.AbsorbedCount == 0) {
+    return "";
+  }
+  char multiplier[32];
+  std::snprintf(multiplier, sizeof multiplier, "%.7g", static_cast<double>(c.Multiplier));
+  return "working values:\n  multiplier " + std::string(multiplier) + ", flags" +
+         (flags.empty() ? std::string(" none") : flags) + ", absorbed/blocked entries" +
+         (entries.empty() ? std::string(" none") : entries) + "\n  defences \"" + c.DefenceList +
+         "\", armour \"" + c.ArmourList + "\", absorbed damage " +
+         std::to_string(c.AbsorbedDamage) + " in " + std::to_string(c.AbsorbedCount) + " strikes\n";
+}
+
 // Reads the arguments; an empty text when they are good, else the problem.
 std::string ParseFight(std::span<char* const> args, FightOptions& o) {
   if (args.size() < 4) return "fight needs <breed> <level> <breed> <level>";
@@ -433,13 +461,16 @@ int InspectFight(std::span<char* const> args) {
   dice.SetLogging(o.trace);
   MoveRecord definition;
   std::string move_name;
+  std::string blow_state;
   const TurnRecord r = ResolveMove(action, slots, dice, [&](const ActionContext& context) {
     definition = context.Definition;
     move_name = context.MoveName;
+    blow_state = BlowState(context);
   });
   std::printf("action %d: %s\n", o.action, move_name.c_str());
   PrintPages(r);
   PrintResults(r, definition);
+  std::printf("%s", blow_state.c_str());
   if (o.trace) {
     std::printf("dice:");
     for (const DiceDraw& draw : dice.DrawLog()) {
