@@ -31,7 +31,7 @@ TEST(ContentCheck, ReportsEachRule) {
   auto write = [&](const std::string& path, const std::string& text) {
     temp.Write("gmdat/" + path, text);
   };
-  write("esc/msc/Good.dat", "IF GOT,1\r\nSOUND x\r\nSCRIPT twn\\ent\\World\r\n");
+  write("esc/msc/Good.dat", "IF GOT,1\r\nINFO x\r\nSCRIPT twn\\ent\\World\r\n");
   write("esc/twn/ent/World.dat", "CHOOSE a;b:0;1\r\nSKIP 1\r\nEXIT\r\n");
   write("esc/msc/Bad.dat",
         "IF GOT 2\r\nSKIP 9\r\nCHOOSE a;b\r\nSCRIPT Nowhere\r\nSPEAK hi\r\nITEMSIGN x\r\nWIBBLE\r\n"
