@@ -58,9 +58,10 @@ void FlipTile(MapCell& cell, int a, int b) {
   cell.Tile = static_cast<std::int16_t>(cell.Tile == a ? b : a);
 }
 
-void Redraw(Game& game) {
+void DrawView(Game& game, const std::string& verb, int x, int y) {
+  game.transcript.Add(verb + " @" + std::to_string(x) + "," + std::to_string(y));
   DrawMapView(game);
-  PresentFrame(game.platform);
+  if (verb.front() != '@') PresentFrame(game.platform);
 }
 
 }  // namespace
@@ -84,14 +85,14 @@ void ToggleVerb(Game& game, const CommandCall& call) {
   FlipTile(CellNamed(game, call.arguments),
            WholeNumberAfter(call.arguments, FieldSeparator::FirstColon),
            WholeNumberAfter(call.arguments, FieldSeparator::LastSlash));
-  Redraw(game);
+  DrawView(game, "REDRAW", call.x, call.y);
 }
 
 void DoorVerb(Game& game, const CommandCall& call) {
   FlipTile(Cell(game, call.x, call.y), WholeNumber(call.arguments),
            WholeNumberAfter(call.arguments, FieldSeparator::FirstSlash));
   PlaySound(game, kDoorSound);
-  Redraw(game);
+  DrawView(game, "REDRAW", call.x, call.y);
 }
 
 void UpdateEffectVerb(Game& game, const CommandCall& call) {
@@ -127,9 +128,7 @@ void UpdateMapNameVerb(Game& game, const CommandCall& call) {
 }
 
 void RedrawVerb(Game& game, const CommandCall& call) {
-  game.transcript.Add(call.verb + " @" + std::to_string(call.x) + "," + std::to_string(call.y));
-  DrawMapView(game);
-  if (call.verb.front() != '@') PresentFrame(game.platform);
+  DrawView(game, call.verb, call.x, call.y);
 }
 
 }  // namespace kv
