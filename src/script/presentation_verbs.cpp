@@ -35,6 +35,8 @@ constexpr int kShownKibbixY = 90;
 constexpr Colour kDarkening = Rgb(0, 0, 60);
 constexpr float kFlashSeconds = 0.04F;
 constexpr std::size_t kDocumentPageLines = 15;
+// High enough that a page of 15 lines stays on the screen.
+constexpr int kDocumentPageTop = 90;
 
 std::string TrackFile(int track) {
   return "gmdat\\thm\\" + std::to_string(track) + ".dat";
@@ -190,7 +192,7 @@ void ShowDocumentPages(Game& game, const std::string& name) {
     std::string page;
     for (std::size_t i = first; i < lines.size() && i < first + kDocumentPageLines; ++i)
       page += (i == first ? "" : "\r") + lines[i];
-    ShowMessage(game, page);
+    ShowMessage(game, page, "", kDocumentPageTop);
   }
 }
 
