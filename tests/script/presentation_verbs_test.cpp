@@ -84,8 +84,12 @@ TEST(ShowKib, PersistRestoresTheScreenPixelForPixelAndFreesTheBuffer) {
   const std::int64_t frames = f.device.FramesPresented();
   f.Run("SHOWKIB 1");
   EXPECT_NE(screen.Pixels(), before);
-  // Darkened: every pixel of the corner lost its red and most green.
-  EXPECT_EQ(screen.Pixel(5, 5), Rgb(0, 0, 10) & screen.Pixel(5, 5));
+  // Darkened away from the sprite: each pixel ANDed with (0, 0, 60).
+  for (const auto [x, y] : {std::pair{5, 5}, {600, 400}, {100, 300}}) {
+    const Colour was = before[static_cast<std::size_t>(y * screen.width() + x)];
+    EXPECT_EQ(screen.Pixel(x, y), ApplyDrawMode(pen::kMask, was, Rgb(0, 0, 60)));
+    EXPECT_NE(screen.Pixel(x, y), was);
+  }
   EXPECT_EQ(BuffersInUse(f), 1);
   SaveBackBuffer(f, "showkib.png");
   f.Run("PERSIST");
