@@ -9,6 +9,7 @@
 #include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
+#include "script/verb_argument_checks.h"
 #include "script/verb_shapes.h"
 #include "ui/menus.h"
 #include "ui/ui_state.h"
@@ -167,6 +168,7 @@ class Checker {
       CheckChoose(split, where, remaining);
       return;
     }
+    CheckVerbFiles(split, where);
     const VerbShape* shape = FindVerbShape(split.verb);
     if (shape == nullptr) return;
     if (!shape->needs.empty() && split.arguments.find(shape->needs) == std::string::npos) {
@@ -182,6 +184,12 @@ class Checker {
       if (field == shape->skips[0] || field == shape->skips[1])
         CheckSkip(text, split.verb, where, remaining);
     }
+  }
+
+  void CheckVerbFiles(const CommandLine& split, const std::string& where) {
+    const VerbArgumentCheck check = CheckVerbArguments(data_, split);
+    for (const std::string& error : check.errors) Add(Level::Error, where, error);
+    if (check.character > 0) CheckCharacter(check.character, where);
   }
 
   template <typename Cells>
@@ -220,6 +228,7 @@ class Checker {
       return;
     }
     if (split.verb == "SCRIPT") ScriptTarget(split, where);
+    CheckArguments(split, where, -1);
     if (split.verb == "TALK" && town != nullptr) {
       const int x = WholeNumber(split.arguments);
       const int y = WholeNumberAfter(split.arguments, FieldSeparator::FirstComma);

@@ -4,6 +4,7 @@
 
 #include "script/command_runner.h"
 #include "script/placeholders.h"
+#include "script/presentation_verbs.h"
 #include "ui/game.h"
 
 namespace kv {
@@ -43,8 +44,10 @@ void InstallServiceDefaults(GameSeams& s) {
   });
   FillIfEmpty(s.show_buy_goods, [](Game& g, int) { Note(g, "show_buy_goods"); });
   FillIfEmpty(s.show_sell_goods, [](Game& g, int) { Note(g, "show_sell_goods"); });
-  FillIfEmpty(s.show_document,
-              [](Game& g, const std::string& name, int) { Note(g, "show_document", name); });
+  FillIfEmpty(s.show_document, [](Game& g, const std::string& name, int) {
+    Note(g, "show_document", name);
+    ShowDocumentPages(g, name);
+  });
   FillIfEmpty(s.show_inventory, [](Game& g) { Note(g, "show_inventory"); });
   FillIfEmpty(s.show_kennel_club, [](Game& g, int) { Note(g, "show_kennel_club"); });
   FillIfEmpty(s.show_retrieve_items, [](Game& g, int) { Note(g, "show_retrieve_items"); });

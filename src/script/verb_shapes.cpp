@@ -7,7 +7,7 @@ namespace kv {
 namespace {
 
 // CHOOSE ("options:counts") is checked on its own.
-constexpr std::array<VerbShape, 33> kShapes = {{
+constexpr std::array<VerbShape, 39> kShapes = {{
     {"SKIP", "", "", {1, 0}},           {"DECIDE", "/", "", {1, 2}},
     {"IF", ",", ",", {2, 0}},           {"IFNOT", ",", ",", {2, 0}},
     {"IFHAS", ",", ",", {2, 0}},        {"IFNOTHAS", ",", ",", {2, 0}},
@@ -24,7 +24,10 @@ constexpr std::array<VerbShape, 33> kShapes = {{
     {"IFHASID", ",", "", {2, 3}},       {"IFHASCASH", ",", "", {2, 3}},
     {"@IFHASCASH", ",", "", {2, 3}},    {"EXIT", "", "", {0, 0}},
     {"FAIL", "", "", {0, 0}},           {"SCRIPT", "", "", {0, 0}, true},
-    {"TALK", ",", "", {0, 0}},
+    {"TALK", ",", "", {0, 0}},          {"ADDITEMS", ",", ",", {0, 0}},
+    {"REMOVEITEMS", ",", ",", {0, 0}},  {"REPLACEALL", ",", ",", {0, 0}},
+    {"BOOST", " ", " ", {0, 0}},        {"SHOWITEMSIGN", "", ":", {0, 0}},
+    {"VOICE", "", ":", {0, 0}},
 }};
 
 }  // namespace

@@ -113,6 +113,11 @@ void FadeMusic(Game& game, int from, int to, int step, int restore) {
   }
 }
 
+void FadeOutMusic(Game& game) {
+  const int volume = game.model.GameConfig.MusicVolume;
+  FadeMusic(game, volume, 0, 5, volume);
+}
+
 bool IsMusicPlaying(Game& game) {
   return game.audio.IsMusicPlaying();
 }

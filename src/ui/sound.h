@@ -41,6 +41,10 @@ void SetMusicVolume(Game& game, int setting);
 // volume `restore` (0: `from`) for the next track. A step of 0 goes to the
 // target in one step, and a target below 0 is taken as 0, so every fade ends.
 void FadeMusic(Game& game, int from, int to, int step, int restore);
+// Fades the music from the volume setting down to silence in steps of 5 and
+// sets the volume back for the next track: every screen and script verb that
+// changes the music does this first.
+void FadeOutMusic(Game& game);
 // Whether the current track is still sounding, by the game's own music clock.
 bool IsMusicPlaying(Game& game);
 // The 200 ms music-loop timer's tick: restarts a looping track that has ended.

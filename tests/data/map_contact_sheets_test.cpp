@@ -252,6 +252,52 @@ TEST_F(MapContactSheets, JasperWholeAndInTheTownView) {
   Save(view, "jasper_town_view.png");
 }
 
+TEST_F(MapContactSheets, InnRoomsWithTheirDoorAndLeverBothWays) {
+  // The two rooms of the Lantern Inn, as laid out, then again with the
+  // door open and the lever pulled; the indoor pieces four times their size.
+  const Surface a = DataPicture(paths.LocalATiles), b = DataPicture(paths.LocalBTiles);
+  std::map<int, int> key;
+  for (const std::string& line : DataLines(paths.TileKeyFile))
+    key[std::stoi(line)] = std::stoi(line.substr(line.find(':') + 1));
+  auto tile = [&](Surface& on, int t, int px, int py) {
+    if (key.contains(t)) {
+      const int n = key[t], bx = ((n - 1) % 8) * 41, by = ((n - 1) / 8) * 162;
+      Blit(on, px, py, 40, 40, a, ((t - 1) % 8) * 41, ((t - 1) / 8) * 41, rop::kSrcCopy);
+      Figure(on, px, py - 40, 40, 80, b, bx, by, bx, by + 81);
+    } else {
+      Blit(on, px, py, 40, 40, a, ((t - 1) % 8) * 41, ((t - 1) / 8) * 41, rop::kSrcCopy);
+    }
+  };
+  auto room = [&](Surface& on, TownCells cells, int x0, int y0, int x1, int y1, int ox, int oy) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        tile(on, cells.At(x, y).Tile, ox + (x - x0) * 40, oy + (y - y0) * 40);
+  };
+  TownCells inn = ReadTownMapFile(BuiltData(), TownMapPath("Inn")).cells;
+  const TownCells back = ReadTownMapFile(BuiltData(), TownMapPath("InnBackRoom")).cells;
+  Surface out(1220, 1040, kBack);
+  Label(out, "The Lantern Inn as laid out", 10, 4);
+  room(out, inn, 19, 18, 34, 27, 10, 20);
+  const int door = inn.At(32, 23).Tile, lever = inn.At(30, 23).Tile;
+  inn.At(32, 23).Tile = static_cast<std::int16_t>(inn.At(26, 26).Tile);  // the open door
+  inn.At(30, 23).Tile = static_cast<std::int16_t>(lever + 1);
+  Label(out, "Door opened, lever pulled", 620, 4);
+  room(out, inn, 19, 18, 34, 27, 620, 20);
+  Label(out, "The back room", 10, 444);
+  room(out, back, 19, 19, 29, 27, 10, 460);
+  Label(out, "Door shut and open, lever left and right, four times their size", 470, 444);
+  int i = 0;
+  for (int t : {door, static_cast<int>(inn.At(26, 26).Tile), lever, lever + 1}) {
+    Surface one(40, 40);
+    tile(one, t, 0, 0);
+    const Surface big = Scaled(one, 4);
+    Blit(out, 470 + (i % 4) * 170, 470, big.width(), big.height(), big, 0, 0, rop::kSrcCopy);
+    Label(out, std::to_string(t), 470 + (i % 4) * 170, 640);
+    ++i;
+  }
+  Save(out, "inn_rooms.png");
+}
+
 TEST_F(MapContactSheets, PeopleOfTheMaps) {
   const Surface player = DataPicture(paths.PlayerSprites), folk = DataPicture(paths.NPCSprites);
   const Surface fellows = DataPicture(paths.ViduzirSprites),

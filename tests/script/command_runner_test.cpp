@@ -30,7 +30,7 @@ TEST(VerbTables, HoldEverySpellingOnceAndSendItToItsHandler) {
   EXPECT_EQ(FileVerbs().front().spelling, "CHOOSE");
   EXPECT_EQ(FileVerbs().back().spelling, "BETMATCH");
   EXPECT_EQ(FindCommandHandler("SIGN") != &VerbNotYetBuilt, true);
-  EXPECT_EQ(FindCommandHandler("FLAG"), &VerbNotYetBuilt);
+  EXPECT_EQ(FindCommandHandler("WATCH"), &VerbNotYetBuilt);
   EXPECT_EQ(FindCommandHandler("sign"), nullptr);  // callers upper-case first
   EXPECT_EQ(FindCommandHandler("IF"), nullptr);    // a file verb only
 }
@@ -39,7 +39,8 @@ TEST(CommandRunner, PreparesTheLineThenRunsItsVerb) {
   struct Case {
     const char* line;
     std::vector<std::string> signs;
-    std::vector<std::string> unbuilt;
+    std::string flags;
+    int coins = 0;
   };
   const std::vector<Case> cases = {
       {"   sign   Two words  ", {"Two words"}, {}},
@@ -49,8 +50,8 @@ TEST(CommandRunner, PreparesTheLineThenRunsItsVerb) {
       {"", {}, {}},
       {"// a note", {}, {}},
       {"TRIGGER KIBBIX 3", {}, {}},
-      {"flag  Got_Map ", {}, {"FLAG Got_Map @3,4"}},
-      {"&KIBNAME1& 12,5", {}, {"ADDCASH 12,5 @3,4"}},  // a placeholder makes the verb
+      {"flag  Got_Map ", {}, "|GOT_MAP|"},
+      {"&KIBNAME1& 12,5", {}, "", 12},  // a placeholder makes the verb
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -58,7 +59,8 @@ TEST(CommandRunner, PreparesTheLineThenRunsItsVerb) {
     f.Breeder().Kibbix[1].Name = "addcash";
     f.Run(c.line);
     EXPECT_EQ(f.Lines("SIGN "), c.signs);
-    EXPECT_EQ(f.Lines("UNBUILT "), c.unbuilt);
+    EXPECT_EQ(f.Breeder().Flags, c.flags);
+    EXPECT_EQ(f.Breeder().Coins, c.coins);
   }
 }
 

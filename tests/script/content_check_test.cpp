@@ -31,7 +31,7 @@ TEST(ContentCheck, ReportsEachRule) {
   auto write = [&](const std::string& path, const std::string& text) {
     temp.Write("gmdat/" + path, text);
   };
-  write("esc/msc/Good.dat", "IF GOT,1\r\nSOUND x\r\nSCRIPT twn\\ent\\World\r\n");
+  write("esc/msc/Good.dat", "IF GOT,1\r\nINFO x\r\nSCRIPT twn\\ent\\World\r\n");
   write("esc/twn/ent/World.dat", "CHOOSE a;b:0;1\r\nSKIP 1\r\nEXIT\r\n");
   write("esc/msc/Bad.dat",
         "IF GOT 2\r\nSKIP 9\r\nCHOOSE a;b\r\nSCRIPT Nowhere\r\nSPEAK hi\r\nITEMSIGN x\r\nWIBBLE\r\n"
@@ -73,6 +73,36 @@ TEST(ContentCheck, ReportsEachRule) {
   EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const ContentFinding& f) {
     return f.level == Level::Note && f.what == "unknown verb WIBBLE does nothing";
   }));
+}
+
+TEST(ContentCheck, KnowsTheFilesAndCellsTheVerbsName) {
+  TempFolder temp;
+  temp.Write("gmdat/esc/msc/Verbs.dat",
+             "READ Notice\r\nSOUND door\r\nPLAYBGM 7\r\nSETBGM 0\r\nTOWN World\r\n"
+             "STEPS Inn , 3,4\r\nCHANGE 50,50:3\r\nBULKCHANGE 5,5,1,1:3\r\n"
+             "READ Missing\r\nSOUND hum\r\nBGM 9\r\nTOWN Nowhere\r\nUPDATE 51,2:3\r\n"
+             "BULKUPDATEEFFECT 1,0,2,1:SIGN x\r\nUPDATENPC 3,3:8\r\nVOICE Mira:hi\r\n"
+             "ADDITEMS Rope\r\nBOOST BRAVADO\r\n");
+  temp.Write("gmdat/str/doc/Notice.dat", "x\r\n");
+  temp.Write("gmdat/sfx/msc/door.dat", "");
+  temp.Write("gmdat/thm/7.dat", "");
+  temp.Write("gmdat/map/Inn.dat", "");
+  WriteFileAtomically(temp.path() / "gmdat/map/Inn.dat", EncodeTownMap(TownCells{}, 1, "Inn"));
+  const std::string at = "gmdat\\esc\\msc\\Verbs.dat line ";
+  EXPECT_EQ(Errors(CheckScriptContent(DataFolder(temp.path() / "gmdat"))),
+            (std::vector<std::string>{
+                at + "9: READ Missing: no file gmdat\\str\\doc\\Missing.dat",
+                at + "10: SOUND hum: no file gmdat\\sfx\\msc\\hum.dat",
+                at + "11: BGM 9: no file gmdat\\thm\\9.dat",
+                at + "12: TOWN Nowhere: no file gmdat\\map\\Nowhere.dat",
+                at + "13: UPDATE 51,2:3: cell (51, 2) lies outside 1..50",
+                at + "14: BULKUPDATEEFFECT 1,0,2,1:SIGN x: cell (1, 0) lies outside 1..50",
+                at + "15: character 8 has no gmdat\\npc\\8.dat",
+                at + "15: character 8 has no gmdat\\esc\\npc\\8.dat",
+                at + "16: VOICE without \";\" between the speaker and the sprite in \"Mira:hi\"",
+                at + "17: ADDITEMS without \",\" in \"Rope\"",
+                at + "18: BOOST without \" \" in \"BRAVADO\"",
+            }));
 }
 
 TEST(ContentCheck, TheToolPrintsTheFindingsAndFailsOnAnError) {

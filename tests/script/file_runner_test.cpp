@@ -1,5 +1,6 @@
 #include "script/file_runner.h"
 #include "model/files/npc_file.h"
+#include "model/rules/flag_strings.h"
 #include "model/world_tables/map_grid.h"
 #include "script_fixture.h"
 #include "util/atomic_file.h"
@@ -18,11 +19,11 @@ TEST(FileRunner, RunsEveryLineAndHandsTheRestToTheCommandRunner) {
     SCOPED_TRACE(ending[0] == '\r' ? "CR LF" : "LF");
     ScriptFixture f;
     const std::string nl = ending;
-    f.Script("msc/Lines.dat", "SOUND one" + nl + "   sound  two  " + nl + nl + "skip 1" + nl +
-                                  "SOUND skipped" + nl + "REDRAW" + nl + "SOUND last");
+    f.Script("msc/Lines.dat", "INFO one" + nl + "   info  two  " + nl + nl + "skip 1" + nl +
+                                  "INFO skipped" + nl + "REDRAW" + nl + "INFO last");
     f.Run("SCRIPT Lines", 7, 8);
     EXPECT_EQ(f.Marks(), (Marks{"one", "two", "last"}));
-    EXPECT_EQ(f.Lines("UNBUILT REDRAW"), (std::vector<std::string>{" @7,8"}));
+    EXPECT_EQ(f.Lines("REDRAW"), (std::vector<std::string>{" @7,8"}));
   }
 }
 
@@ -39,8 +40,8 @@ TEST(FileRunner, GatesTalkAndItemVerbsAndNamesTheItem) {
 
 TEST(FileRunner, NestedFilesEndAlone) {
   ScriptFixture f;
-  f.Script("msc/Outer.dat", "SCRIPT Inner\r\nSOUND outer\r\n");
-  f.Script("msc/Inner.dat", "SOUND inner\r\nEXIT\r\nSOUND never\r\n");
+  f.Script("msc/Outer.dat", "SCRIPT Inner\r\nINFO outer\r\n");
+  f.Script("msc/Inner.dat", "INFO inner\r\nEXIT\r\nINFO never\r\n");
   f.Run("SCRIPT Outer");
   EXPECT_EQ(f.Marks(), (Marks{"inner", "outer"}));
 }
@@ -48,7 +49,7 @@ TEST(FileRunner, NestedFilesEndAlone) {
 TEST(FileRunner, ErrorsNameTheFileAndLine) {
   ScriptFixture f;
   f.Script("msc/Self.dat", "SCRIPT Self\r\n");
-  f.Script("msc/Short.dat", "SOUND a\r\nSKIP 2\r\nSOUND b\r\n");
+  f.Script("msc/Short.dat", "INFO a\r\nSKIP 2\r\nINFO b\r\n");
   f.Script("msc/NoComma.dat", "\r\nIF GOT_MAP 2\r\n");
   const GameError self = ErrorOf([&] { f.Run("SCRIPT Self"); });
   EXPECT_EQ(self.failure(), Failure::OutOfRange);
@@ -80,7 +81,7 @@ struct TalkFixture : ScriptFixture {
     WriteFileAtomically(Gmdat() / "npc" / "7.dat", EncodeNpcFile(npc));
     game.world.NpcSpriteLayer[10][12] = 3;
     // The question shows frames, during which the sprite is seen.
-    Script("npc/7.dat", "DECIDE 0\r\nSOUND &ANTE1&\r\n");
+    Script("npc/7.dat", "DECIDE 0\r\nINFO &ANTE1&\r\n");
     auto answer = device.SetFrameHook(nullptr);
     device.SetFrameHook([this, answer](HeadlessBackend& d) {
       sprite_during = game.world.NpcSpriteLayer[10][12];
@@ -108,7 +109,7 @@ TEST(Talk, TurnsThePartnerAndSumsItsLivingKibbix) {
     EXPECT_EQ(f.game.session.NpcProwessSum, c.prowess);
     EXPECT_EQ(f.sprite_during, c.sprite_during);
     EXPECT_EQ(f.game.world.NpcSpriteLayer[10][12], 3);  // turned back at the end
-    EXPECT_EQ(f.Lines("UNBUILT REDRAW").size(), 1u);
+    EXPECT_EQ(f.Lines("REDRAW").size(), 1u);
   }
 }
 
@@ -126,7 +127,8 @@ TEST(Talk, TheHedgerOfBrindleTalksThroughTheRealInterpreter) {
   f.Breeder().TownX = 25;
   f.Breeder().TownY = 21;
   f.game.transcript.lines.clear();
-  f.keys = {kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kLeft, kEnter};
+  // Each REDRAW shows a frame, which takes a key of its own (0: none).
+  f.keys = {0, kEnter, kEnter, 0, kEnter, 0, kEnter, kEnter, kEnter, kLeft, kEnter};
   f.Run("TALK 25,20", 25, 21);
   EXPECT_EQ(
       f.Lines("SIGN "),
@@ -141,7 +143,7 @@ TEST(Talk, TheHedgerOfBrindleTalksThroughTheRealInterpreter) {
             (std::vector<std::string>{
                 "CHOOSE: Ask about the hedges | Ask for a tip | Say goodbye -> 1"}));
   EXPECT_EQ(f.Lines("ASK "), (std::vector<std::string>{"YES"}));
-  EXPECT_EQ(f.Lines("UNBUILT FLAG "), (std::vector<std::string>{"MET_HEDGER @25,21"}));
+  EXPECT_TRUE(HasFlag(f.Breeder().Flags, "MET_HEDGER"));
   EXPECT_EQ(f.game.world.NpcSpriteLayer[25][20], 5);
 }
 

@@ -6,8 +6,7 @@ namespace {
 
 // Runs the test line, then marks 1 to 5, as a file.
 Marks MarksAfter(ScriptFixture& f, const std::string& test_line) {
-  f.Script("msc/Flow.dat",
-           test_line + "\r\nSOUND 1\r\nSOUND 2\r\nSOUND 3\r\nSOUND 4\r\nSOUND 5\r\n");
+  f.Script("msc/Flow.dat", test_line + "\r\nINFO 1\r\nINFO 2\r\nINFO 3\r\nINFO 4\r\nINFO 5\r\n");
   f.Run("SCRIPT Flow");
   return f.Marks();
 }
@@ -69,20 +68,20 @@ TEST(FlowControl, IfHasCashRefusesWithTheAmountShown) {
   f.Breeder().Coins = 49;
   f.Breeder().Bravado = 5;
   EXPECT_EQ(MarksAfter(f, "IFHASCASH 1500,0,1"), (Marks{"2", "3", "4", "5"}));
-  EXPECT_EQ(f.Lines("MESSAGE "), (std::vector<std::string>{"You don't have 1,500 Coins!"}));
+  EXPECT_EQ(f.Lines("MESSAGE ").front(), "You don't have 1,500 Coins!");
   EXPECT_EQ(f.Breeder().Bravado, 4);
 }
 
 TEST(FlowControl, ChooseOffersItsOptionsAndSkipsByTheChoice) {
   ScriptFixture f;
-  f.keys = {kEscape, kDown, kDown, kEnter};  // Escape does nothing; the third option
+  f.keys = {0, kEscape, kDown, kDown, kEnter};  // the REDRAW's frame; Escape does nothing
   EXPECT_EQ(MarksAfter(f, "CHOOSE Yes;No;Maybe:0;2"), (Marks{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(f.game.session.LastMenuResult, 3);
   EXPECT_EQ(f.Lines("MENU "), (std::vector<std::string>{"CHOOSE: Yes | No | Maybe -> 3"}));
-  EXPECT_EQ(f.Lines("UNBUILT REDRAW").size(), 2u);
+  EXPECT_EQ(f.Lines("REDRAW").size(), 2u);
 
   ScriptFixture second;
-  second.keys = {kDown, kEnter};
+  second.keys = {0, kDown, kEnter};
   EXPECT_EQ(MarksAfter(second, "CHOOSE Yes;No:0;2"), (Marks{"3", "4", "5"}));
   EXPECT_EQ(second.game.session.LastMenuResult, 2);
 

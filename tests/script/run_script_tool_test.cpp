@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/files/careers_file.h"
+#include "model/rules/flag_strings.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
@@ -50,20 +51,23 @@ struct ToolFixture : ::testing::Test {
 TEST_F(ToolFixture, RunsATalkAndPrintsTheTranscriptFramesAndChanges) {
   const fs::path frames = fs::path(KV_TEST_OUTPUT_DIR) / "run_script_talk";
   fs::remove_all(frames);
-  const ToolRun run = RunTool(Careers() + " --slot 2 --map Brindle --talk 25,20 --trace --keys " +
-                              "Enter,Enter,Enter,Enter,Enter,Enter,Left,Enter --frames " +
-                              frames.string() + " --save " + (temp.path() / "out.dat").string());
+  // Each REDRAW shows a frame, which takes a key (the Escapes).
+  const ToolRun run =
+      RunTool(Careers() + " --slot 2 --map Brindle --talk 25,20 --trace --keys " +
+              "Escape,Enter,Enter,Escape,Enter,Escape,Enter,Enter,Enter,Left,Enter --frames " +
+              frames.string() + " --save " + (temp.path() / "out.dat").string());
   EXPECT_EQ(run.exit_code, 0) << run.output;
   for (const char* expected :
        {"SIGN Well met, Ada! I keep the hedges of Brindle.",
         "MENU CHOOSE: Ask about the hedges | Ask for a tip | Say goodbye -> 1",
         "LINE gmdat\\esc\\msc\\BrindleLore.dat:2 EXIT", "ASK YES", "SIGN Safe travels, Ada.",
-        "UNBUILT FLAG MET_HEDGER @25,21", "changes:", "LastMenuResult 1"})
+        "changes:", "LastMenuResult 1"})
     EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
   EXPECT_TRUE(fs::exists(frames / "0001.png"));
   const CareerRecords saved = DecodeCareersFile(ReadWholeFile(temp.path() / "out.dat"));
   EXPECT_EQ(saved[2].Name, "Ada");
   EXPECT_EQ(saved[2].MapName, "Brindle");
+  EXPECT_TRUE(HasFlag(saved[2].Flags, "MET_HEDGER"));
 }
 
 TEST_F(ToolFixture, AScriptErrorExitsOneAndWrongArgumentsTwo) {

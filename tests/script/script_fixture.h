@@ -57,17 +57,17 @@ struct ScriptFixture : FrontEndFixture {
       if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
     return out;
   }
-  // The marks a fixture script left: its "SOUND <mark>" lines, which reach
-  // the recording seam and wait for nothing.
+  // The marks a fixture script left: its "INFO <mark>" lines, one-word
+  // message boxes that the fixture's Enter closes (the game's own messages
+  // have more words).
   std::vector<std::string> Marks() const {
     std::vector<std::string> out;
-    for (std::string line : Lines("UNBUILT SOUND ")) out.push_back(line.substr(0, line.find(" @")));
+    for (const std::string& line : Lines("MESSAGE "))
+      if (line.find(' ') == std::string::npos) out.push_back(line);
     return out;
   }
 
-  void Run(const std::string& line, int x = 3, int y = 4) {
-    RunScriptCommand(game, line, x, y);
-  }
+  void Run(const std::string& line, int x = 3, int y = 4) { RunScriptCommand(game, line, x, y); }
 
   std::deque<int> keys;
 };

@@ -1,3 +1,4 @@
+#include "model/rules/flag_strings.h"
 #include "model/world_tables/zone_tables.h"
 #include "script/common_steps.h"
 #include "script/haggle.h"
@@ -147,7 +148,8 @@ TEST(ShowPlayerNotices, PlaysSoundsMessagesAndCommandsInOrder) {
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "SOUND gmdat\\sfx\\msc\\fanfare.dat", "MESSAGE Well done!",
                       "SEAM run_script_command SIGN She grows. @5,6", "SIGN She grows.",
-                      "SEAM run_script_command FLAG GREW @5,6", "UNBUILT FLAG GREW @5,6"}));
+                      "SEAM run_script_command FLAG GREW @5,6"}));
+  EXPECT_TRUE(HasFlag(f.Breeder().Flags, "GREW"));
 }
 
 int ZoneWithMusic() {

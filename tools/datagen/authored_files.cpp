@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "data_parts.h"
+#include "town_layout.h"
 
 namespace kv::datagen {
 
@@ -24,6 +25,14 @@ void MakeAuthoredFiles(const SourceFolder& sources, OutputFolder& out) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path.string());
+    if (first == "esc") {
+      // Scripts name indoor tiles by piece; the numbers are the generator's.
+      const std::string text(bytes.begin(), bytes.end());
+      if (text.find("{tile:") != std::string::npos) {
+        const std::string numbered = WithTileNumbers(text);
+        bytes.assign(numbered.begin(), numbered.end());
+      }
+    }
     out.Write(relative, bytes);
   }
 }

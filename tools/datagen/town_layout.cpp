@@ -43,8 +43,26 @@ const std::set<std::string>& Kinds() {
       "ford",     "hedge",     "fence",       "gate",       "oak",       "pine",      "fruittree",
       "bigtree",  "bush",      "rock",        "lamp",       "stallred",  "stallblue", "well",
       "signpost", "statue",    "noticeboard", "bench",      "crates",    "barrels",   "fountain",
-      "wheel",    "roofred",   "roofblue",    "roofthatch", "roofgreen", "wall",      "door"};
+      "wheel",    "roofred",   "roofblue",    "roofthatch", "roofgreen", "wall",      "door",
+      "floor",    "rug",       "stairs",      "dooropen",   "doorshut",  "leverleft", "leverright",
+      "counter",  "innwall",   "shelf"};
   return kinds;
+}
+
+// The indoor kinds, one piece each: a cell text may name their tile
+// numbers as "{tile:<kind>}", so that a "DOOR a/b" keeps in step with the
+// pieces' numbers.
+int IndoorTile(const std::string& kind) {
+  if (kind == "rug") return TownTile(TownPiece::Rug);
+  if (kind == "stairs") return TownTile(TownPiece::Stairs);
+  if (kind == "dooropen") return TownTile(TownPiece::DoorOpen);
+  if (kind == "doorshut") return TownTile(TownPiece::DoorShut);
+  if (kind == "leverleft") return TownTile(TownPiece::LeverLeft);
+  if (kind == "leverright") return TownTile(TownPiece::LeverRight);
+  if (kind == "counter") return TownTile(TownPiece::Counter);
+  if (kind == "innwall") return TownTile(TownPiece::InnWall, 0);
+  if (kind == "shelf") return TownTile(TownPiece::InnWall, 1);
+  return 0;
 }
 
 }  // namespace
@@ -130,9 +148,9 @@ class TownMaker {
       for (int x = 1; x <= kTownSize; ++x) {
         MapCell& cell = cells.At(x, y);
         cell.Tile = static_cast<std::int16_t>(TileAt(x, y));
-        cell.Text = layout_.legend.at(Char(x, y)).text;
+        cell.Text = WithTileNumbers(layout_.legend.at(Char(x, y)).text);
       }
-    for (const auto& t : layout_.texts) cells.At(t.x, t.y).Text = t.text;
+    for (const auto& t : layout_.texts) cells.At(t.x, t.y).Text = WithTileNumbers(t.text);
     for (const auto& n : layout_.npcs) cells.At(n.x, n.y).Npc = static_cast<std::int16_t>(n.id);
     return cells;
   }
@@ -221,6 +239,12 @@ class TownMaker {
       }
     }
     if (k == "gate") return TownTile(TownPiece::FenceGate);
+    if (k == "floor") {
+      // Boards with a knot here and there, the same every time.
+      const int variant = (x * 7 + y * 13) % 5 == 0 ? 1 + (x + y) % 2 : 0;
+      return TownTile(TownPiece::Floorboards, variant);
+    }
+    if (const int indoor = IndoorTile(k); indoor != 0) return indoor;
     if (k == "oak") return TownTile(TownPiece::Oak);
     if (k == "pine") return TownTile(TownPiece::Pine);
     if (k == "fruittree") return TownTile(TownPiece::FruitTree);
@@ -296,6 +320,19 @@ class TownMaker {
 };
 
 }  // namespace
+
+std::string WithTileNumbers(std::string text) {
+  for (std::size_t at = text.find("{tile:"); at != std::string::npos;
+       at = text.find("{tile:", at)) {
+    const std::size_t close = text.find('}', at);
+    if (close == std::string::npos) throw std::runtime_error("unclosed {tile: in " + text);
+    const std::string kind = text.substr(at + 6, close - at - 6);
+    const int tile = IndoorTile(kind);
+    if (tile == 0) throw std::runtime_error("no indoor piece " + kind + " in " + text);
+    text.replace(at, close - at + 1, std::to_string(tile));
+  }
+  return text;
+}
 
 TownCells BuildTown(const TownLayout& layout) {
   return TownMaker(layout).Make();

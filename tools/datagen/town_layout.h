@@ -41,4 +41,9 @@ TownLayout ParseTownLayout(std::string_view text);
 // std::runtime_error for an unknown kind.
 TownCells BuildTown(const TownLayout& layout);
 
+// The text with every "{tile:<kind>}" of an indoor kind ("doorshut",
+// "leverleft" ...) replaced by that piece's town tile number, so that cell
+// texts and scripts that flip tiles keep in step with the pieces.
+std::string WithTileNumbers(std::string text);
+
 }  // namespace kv::datagen

@@ -80,6 +80,15 @@ const std::map<int, Placed>& PieceNumbers() {
     range(TownPiece::WallPlaster, 200, 5);
     range(TownPiece::WallStone, 205, 5);
     range(TownPiece::WallTimber, 210, 5);
+    list(TownPiece::Floorboards, {2, 567, 568});
+    list(TownPiece::Rug, {853});
+    list(TownPiece::Stairs, {652});
+    list(TownPiece::DoorOpen, {656});
+    list(TownPiece::DoorShut, {600});
+    list(TownPiece::LeverLeft, {601});
+    list(TownPiece::LeverRight, {602});
+    list(TownPiece::Counter, {603});
+    range(TownPiece::InnWall, 604, 2);
     return m;
   }();
   return numbers;
@@ -95,6 +104,10 @@ bool Walks(TownPiece p) {
     case TownPiece::BridgeAcross:
     case TownPiece::BridgeAlong:
     case TownPiece::Ford:
+    case TownPiece::Floorboards:
+    case TownPiece::Rug:
+    case TownPiece::Stairs:
+    case TownPiece::DoorOpen:
       return true;
     default:
       return false;
@@ -775,6 +788,88 @@ void PaintSmallObject(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed)
   }
 }
 
+// ---------------------------------------------------------------- indoors
+
+const Rgbf kFloorWood = Rgbf8(150, 104, 62);
+const Rgbf kDoorWood = Rgbf8(122, 78, 44);
+
+void PaintDoorway(Canvas& c, int x0, int y0, bool open, unsigned seed) {
+  PaintPlanks(c, x0, y0, kSide, kSide, false, seed, kFloorWood);
+  c.FillRect(x0, y0, x0 + 5, y0 + kS, Solid(Rgbf8(90, 80, 74)));  // the frame
+  c.FillRect(x0 + 35, y0, x0 + kS, y0 + kS, Solid(Rgbf8(90, 80, 74)));
+  if (open) {
+    // The leaf stands back against the frame, edge on.
+    c.FillRect(x0 + 5, y0 + 2, x0 + 10, y0 + 38, Solid(kOutline));
+    c.FillRect(x0 + 6, y0 + 3, x0 + 9, y0 + 37, Solid(kDoorWood));
+    return;
+  }
+  c.FillRect(x0 + 5, y0 + 1, x0 + 35, y0 + 39, Solid(kOutline));
+  c.FillRect(x0 + 6, y0 + 2, x0 + 34, y0 + 38, Solid(kDoorWood));
+  for (int i = 1; i < 4; ++i)
+    c.StrokeLine({x0 + 6.0f + i * 7, y0 + 3.0f}, {x0 + 6.0f + i * 7, y0 + 37.0f}, 0.5f,
+                 Solid(Scale(kDoorWood, 0.7f)));
+  c.FillCircle({x0 + 29.0f, y0 + 21.0f}, 2.2f, Solid(Rgbf8(220, 190, 80)));
+}
+
+void PaintLever(Canvas& c, int x0, int y0, bool right, unsigned seed) {
+  PaintPlanks(c, x0, y0, kSide, kSide, true, seed, kFloorWood);
+  c.FillRect(x0 + 10, y0 + 26, x0 + 30, y0 + 36, Solid(kOutline));
+  c.FillRect(x0 + 11, y0 + 27, x0 + 29, y0 + 35, Solid(Rgbf8(110, 110, 120)));
+  const Point pivot{x0 + 20.0f, y0 + 28.0f};
+  const Point grip{right ? x0 + 32.0f : x0 + 8.0f, y0 + 8.0f};
+  c.StrokeLine(pivot, grip, 1.8f, Solid(kOutline));
+  c.StrokeLine(pivot, grip, 1.0f, Solid(Rgbf8(170, 170, 180)));
+  c.FillCircle(grip, 3.5f, Solid(kOutline));
+  c.FillCircle(grip, 2.8f, Solid(right ? Rgbf8(90, 200, 90) : Rgbf8(210, 60, 50)));
+}
+
+void PaintIndoors(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed) {
+  switch (piece) {
+    case TownPiece::Floorboards:
+      PaintPlanks(c, x0, y0, kSide, kSide, true, seed + static_cast<unsigned>(v), kFloorWood);
+      break;
+    case TownPiece::Rug:
+      PaintPlanks(c, x0, y0, kSide, kSide, true, seed, kFloorWood);
+      c.FillRect(x0 + 2, y0 + 2, x0 + 38, y0 + 38, Solid(Rgbf8(120, 30, 40)));
+      c.FillRect(x0 + 5, y0 + 5, x0 + 35, y0 + 35, Solid(Rgbf8(170, 50, 56)));
+      c.FillRect(x0 + 12, y0 + 12, x0 + 28, y0 + 28, Solid(Rgbf8(220, 170, 80)));
+      break;
+    case TownPiece::Stairs:
+      for (int step = 0; step < 5; ++step) {
+        const float shade = 1.0f - step * 0.13f;
+        c.FillRect(x0, y0 + step * 8, x0 + kS, y0 + step * 8 + 8, Solid(Scale(kFloorWood, shade)));
+        c.FillRect(x0, y0 + step * 8 + 7, x0 + kS, y0 + step * 8 + 8, Solid(kOutline));
+      }
+      break;
+    case TownPiece::DoorOpen:
+    case TownPiece::DoorShut:
+      PaintDoorway(c, x0, y0, piece == TownPiece::DoorOpen, seed);
+      break;
+    case TownPiece::LeverLeft:
+    case TownPiece::LeverRight:
+      PaintLever(c, x0, y0, piece == TownPiece::LeverRight, seed);
+      break;
+    case TownPiece::Counter:
+      c.FillRect(x0, y0, x0 + kS, y0 + kS, Solid(kOutline));
+      PaintPlanks(c, x0, y0 + 2, kSide, 14, true, seed, Rgbf8(190, 140, 90));
+      c.FillRect(x0, y0 + 17, x0 + kS, y0 + kS, Solid(Rgbf8(110, 70, 40)));
+      c.FillCircle({x0 + 12.0f, y0 + 9.0f}, 3.5f, Solid(Rgbf8(230, 220, 200)));  // a mug
+      break;
+    case TownPiece::InnWall:
+      PaintWall(c, x0, y0, TownPiece::WallTimber, 1, seed);
+      if (v == 1) {
+        c.FillRect(x0 + 2, y0 + 22, x0 + 38, y0 + 25, Solid(Rgbf8(110, 70, 40)));
+        for (int i = 0; i < 5; ++i) {
+          const Rgbf glass = i % 2 ? Rgbf8(60, 130, 70) : Rgbf8(120, 60, 40);
+          c.FillRect(x0 + 5 + i * 7, y0 + 12, x0 + 9 + i * 7, y0 + 22, Solid(glass));
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // ---------------------------------------------------------------- others
 
 // What the rest of the numbers show: their ground when one can walk there
@@ -987,6 +1082,17 @@ void PaintPiece(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed
       break;
     case TownPiece::Fountain:
       PaintFountain(c, x0, y0, v, seed);
+      break;
+    case TownPiece::Floorboards:
+    case TownPiece::Rug:
+    case TownPiece::Stairs:
+    case TownPiece::DoorOpen:
+    case TownPiece::DoorShut:
+    case TownPiece::LeverLeft:
+    case TownPiece::LeverRight:
+    case TownPiece::Counter:
+    case TownPiece::InnWall:
+      PaintIndoors(c, x0, y0, piece, v, seed);
       break;
     case TownPiece::RoofRed:
     case TownPiece::RoofBlue:

@@ -66,6 +66,16 @@ enum class TownPiece {
   WallPlaster,  // 0 left end, 1 plain, 2 window, 3 right end, 4 door
   WallStone,
   WallTimber,
+  // Indoors.
+  Floorboards,  // variants 0..2
+  Rug,
+  Stairs,    // down to another room
+  DoorOpen,  // walked through
+  DoorShut,
+  LeverLeft,  // the lever's two positions
+  LeverRight,
+  Counter,
+  InnWall,  // 0 plain, 1 with a shelf of bottles
 };
 
 // The A tile number of a piece.
