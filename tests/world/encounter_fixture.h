@@ -53,15 +53,34 @@ struct EncounterFixture : FrontEndFixture {
       KibbixRecord k = MakeKibbix(options.breed == 0 ? 1 : options.breed, fellow_prowess);
       return k;
     };
-    device.SetFrameHook([this](HeadlessBackend&) {
-      const int key = keys.empty() ? vk::kEnter : keys.front();
-      if (!keys.empty()) keys.pop_front();
-      game.platform.Input.LastKey = key;
-    });
+    device.SetFrameHook([this](HeadlessBackend&) { game.platform.Input.LastKey = NextKey(); });
   }
   ~EncounterFixture() { device.SetFrameHook(nullptr); }
 
   ViduzirRecord& Breeder() { return game.model.Careers[1]; }
+
+  bool MenuShowing() { return Region(1).Enabled && Region(1).H == 14; }
+
+  // A yes/no strip takes the next answer (NO when none is queued), a list
+  // menu the next menu key (Enter when none); anything else gets Enter.
+  int NextKey() {
+    if (YesNoShowing()) {
+      const bool yes = !answers.empty() && answers.front();
+      if (yes && !moved_to_yes) {
+        moved_to_yes = true;
+        return vk::kLeft;
+      }
+      if (!answers.empty()) answers.pop_front();
+      moved_to_yes = false;
+      return vk::kEnter;
+    }
+    if (MenuShowing() && !menu_keys.empty()) {
+      const int key = menu_keys.front();
+      menu_keys.pop_front();
+      return key;
+    }
+    return vk::kEnter;
+  }
 
   KibbixRecord MakeKibbix(int breed, int prowess) {
     Dice own(static_cast<std::uint32_t>(breed * 7 + prowess));
@@ -108,7 +127,9 @@ struct EncounterFixture : FrontEndFixture {
   std::vector<int> match_arenas;
   std::vector<std::string> lines;
   std::vector<std::string> sign_texts_seen;
-  std::deque<int> keys;
+  std::deque<bool> answers;  // true: YES
+  bool moved_to_yes = false;
+  std::deque<int> menu_keys;
 };
 
 inline ForcedRoll D(int sides, int value) {

@@ -108,7 +108,7 @@ TEST(EncounterSpotting, AnAcceptedAmbushIsAPlainWildKibbixAndAGivenBackdropStays
   EncounterFixture f;
   f.Breeder().Tracking = 100;
   f.wild_breed = 6;  // dangerous
-  f.keys = {vk::kLeft, vk::kEnter};
+  f.answers = {true};
   // No backdrop roll: the caller named one.
   f.Run({D(30, 1), D(2, 1), D(3, 2), D(120, 1)}, {.zone = 1, .backdrop = 22});
   EXPECT_TRUE(f.game.session.EncounterSpotted);
