@@ -112,6 +112,13 @@ struct EncounterFixture : FrontEndFixture {
     game.dice.SetStrict(false);
   }
 
+  // The same, the rolls after these coming from the seeded dice.
+  void RunLoose(std::vector<ForcedRoll> rolls, EncounterCall call = {.zone = 1}) {
+    game.dice.ForceScript(std::move(rolls));
+    RunEncounter(game, call, sources);
+    EXPECT_EQ(game.dice.ForcedLeft(), 0u) << "rolls left over";
+  }
+
   bool Sent(const std::string& prefix) const {
     for (const std::string& l : lines)
       if (l.rfind(prefix, 0) == 0) return true;
