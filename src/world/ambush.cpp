@@ -17,6 +17,7 @@
 #include "util/text_file.h"
 #include "world/career_end.h"
 #include "world/catch_chances.h"
+#include "world/defence_blow.h"
 #include "world/encounter_context.h"
 #include "world/encounter_handlers.h"
 #include "world/encounter_screen.h"
@@ -26,7 +27,6 @@ namespace kv {
 namespace {
 
 constexpr int kAllKibbixSkill = 26;
-constexpr int kEyePart = 11;
 constexpr int kEntryFrames = 17;
 constexpr int kFightFrames = 18;
 constexpr int kVictimFrame = 9;
@@ -197,52 +197,6 @@ int FightAnimation(EncounterContext& encounter, const Defenders& defenders) {
   return victim;
 }
 
-// The wild kibbix's blow on the victim, in the record; returns the text told.
-std::string StrikeVictim(EncounterContext& encounter, int victim) {
-  Game& game = encounter.game;
-  KibbixRecord& kibbix = encounter.Hand(victim);
-  const BreedDetails& details = encounter.player_details[static_cast<std::size_t>(victim - 1)];
-  const int part =
-      PickHitPart(game.dice, kibbix, {.aimed_part = 0, .accuracy = 3, .skill_value = 1});
-  const int damage = SkillAdjustedValue(encounter.wild, kAllKibbixSkill, encounter.wild.Strength);
-  kibbix.Endurance = static_cast<std::int16_t>(std::max(0, kibbix.Endurance - damage));
-  // A body without outer hit points is struck nowhere in particular: only
-  // its Endurance falls.
-  if (part < 1 || part > kBodyPartTypeCount)
-    return kibbix.Name + " is hit for " + NumberText(damage) + " damage!&NEWLINE&&NEWLINE&";
-
-  const bool single = details.SinglePart[static_cast<std::size_t>(part)];
-  std::string text = kibbix.Name + " is hit in the " + std::string(BodyPartName(part, single)) +
-                     " for " + NumberText(damage) + " damage";
-  BodyPart& body = kibbix.BodyTable[static_cast<std::size_t>(part)];
-  bool killed = false;
-  if (body.Damage != body.Capacity && body.Damage + damage >= body.Capacity) {
-    if (IsVitalPart(part)) {
-      text += " and killed";
-      killed = true;
-    } else if (part == kEyePart) {
-      text += " and blinded";
-    } else {
-      text +=
-          std::string(", leaving ") + (single ? "it" : "them") + " " + std::string(WoundWord(part));
-    }
-  }
-  text += "!&NEWLINE&&NEWLINE&";
-  body.Damage = static_cast<std::int16_t>(
-      std::clamp(body.Damage + damage, 0, static_cast<int>(body.Capacity)));
-  RemoveKibbixFlag(kibbix, "Had_First_Aid:" + NumberText(part));
-  if (killed) kibbix.Breed = 0;
-  return text;
-}
-
-void RemoveKilledVictim(EncounterContext& encounter, int victim) {
-  if (encounter.Hand(victim).Breed != 0) return;
-  if (victim == 1 && encounter.Hand(2).Breed > 0) {
-    encounter.Hand(1) = encounter.Hand(2);
-    encounter.Hand(2).Breed = 0;
-  }
-}
-
 void Defend(EncounterContext& encounter, const Defenders& defenders) {
   Game& game = encounter.game;
   DrawScreenPage(game.platform, kEncounterPage);
@@ -268,9 +222,13 @@ void Defend(EncounterContext& encounter, const Defenders& defenders) {
       true);
   CloseScreen(game);
   encounter.Command("REDRAW");
-  const std::string text = StrikeVictim(encounter, victim);
-  encounter.Sign(text);
-  RemoveKilledVictim(encounter, victim);
+  KibbixRecord& struck = encounter.Hand(victim);
+  DefenceBlow blow;
+  blow.part = PickHitPart(game.dice, struck, {.aimed_part = 0, .accuracy = 3, .skill_value = 1});
+  blow.damage = SkillAdjustedValue(encounter.wild, kAllKibbixSkill, encounter.wild.Strength);
+  encounter.Sign(ApplyDefenceBlow(encounter.Breeder(), victim,
+                                  encounter.player_details[static_cast<std::size_t>(victim - 1)],
+                                  blow));
   encounter.Hand(1).InMatch = kFalse;
   encounter.Hand(2).InMatch = kFalse;
 }
