@@ -13,9 +13,11 @@
 #include "breeds/breed_lookup.h"
 #include "data_folder_fixture.h"
 #include "model/encounter_texts/death_texts.h"
+#include "model/encounter_texts/special_encounter_file.h"
 #include "platform/audio_wav_info.h"
 #include "platform/midi_file.h"
 #include "platform/midi_timing.h"
+#include "script/command_runner.h"
 
 namespace kv {
 namespace {
@@ -335,6 +337,28 @@ TEST(DataFiles, GoodsAndNameListsSuitTheirPickers) {
     EXPECT_GE(names.size(), list.fewest);
   }
   EXPECT_FALSE(DataLines("gmdat\\esc\\udt\\Update.dat").empty());
+}
+
+TEST(DataFiles, SpecialEncountersRunKnownVerbsInRealZones) {
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(BuiltData().Resolve("gmdat\\str\\spx"))) {
+    ++files;
+    const std::string stem = entry.path().stem().string();
+    SCOPED_TRACE(stem);
+    const int zone = std::stoi(stem);
+    EXPECT_TRUE(zone >= 1 && zone <= 114);
+    std::string text;
+    for (const std::string& line : ReadTextLines(entry.path())) text += line + "\n";
+    const std::vector<SpecialEncounter> encounters = ReadSpecialEncounters(text);
+    EXPECT_FALSE(encounters.empty());
+    for (const SpecialEncounter& e : encounters) {
+      EXPECT_FALSE(e.description.empty());
+      const std::string verb = Upper(e.command.substr(0, e.command.find(' ')));
+      EXPECT_NE(FindCommandHandler(verb), nullptr) << e.command;
+    }
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST(DataFiles, EveryDangerousBreedHasADeathText) {
