@@ -242,7 +242,7 @@ void Undefended(EncounterContext& encounter) {
   CloseScreen(game);
   const bool horse_roll = game.dice.RollDice(3, 1) == 1;
   if (horse_roll && UpperCase(breeder.MapName) == "WORLD" && breeder.HasHorse != kFalse) {
-    encounter.Sign(kLuckyEscapeAmbush);
+    encounter.Sign("By an amazing stroke of fortune, you manage to escape unharmed...");
     encounter.Sign(
         "Unfortunately, your horse is not so lucky, and you are forced to abandon it to the "
         "wild " +

@@ -12,12 +12,12 @@ namespace {
 // A fellow breeder met unspotted on the world map in zone 1: a man, with
 // one kibbix (count roll 1) or two (3).
 std::vector<ForcedRoll> Challenge(int count_roll) {
-  std::vector<ForcedRoll> rolls = {D(30, 19), D(120, 120), D(2, 1), D(10, 2), ForcedRoll::Min(),
-                                   D(3, count_roll)};
+  std::vector<ForcedRoll> rolls = {D(30, 19), D(120, 120),       D(2, 1),
+                                   D(10, 2),  ForcedRoll::Min(), D(3, count_roll)};
   const int count = count_roll == 3 ? 2 : 1;
   for (int i = 1; i <= count; ++i) {
-    rolls.push_back(ForcedRoll::Min());  // the breed
-    rolls.push_back(ForcedRoll::Min());  // the level
+    rolls.push_back(ForcedRoll::Min());                               // the breed
+    rolls.push_back(ForcedRoll::Min());                               // the level
     rolls.push_back(i == 1 ? ForcedRoll::Min() : ForcedRoll::Max());  // the name
   }
   for (int i = 1; i <= count; ++i) rolls.push_back(D(2, 1));  // mirrored
@@ -78,7 +78,8 @@ TEST(FellowBreeders, WinAndLossMoveTheAnteThroughTheMatchSeam) {
     EXPECT_EQ(f.match_arenas, std::vector<int>{22});
     EXPECT_EQ(f.game.session.LastMenuResult, winner);
     const std::string cash = winner == 1 ? "ADDCASH " : "ADDCASH -";
-    EXPECT_EQ(f.lines, (std::vector<std::string>{"REDRAW @3,4", cash + std::to_string(ante) + " @3,4"}));
+    EXPECT_EQ(f.lines,
+              (std::vector<std::string>{"REDRAW @3,4", cash + std::to_string(ante) + " @3,4"}));
     const ViduzirRecord& fellow = f.game.model.Careers[5];
     EXPECT_FALSE(fellow.Name.empty());
     EXPECT_NE(fellow.ComputerControlled, kFalse);
@@ -95,8 +96,8 @@ TEST(FellowBreeders, TwoKibbixBearDifferentNames) {
   f.answers = {true};
   const ForcedRoll first = ForcedRoll::Min();
   // A woman with two kibbix; the second name comes up the same and is drawn again.
-  f.RunLoose({D(30, 19), D(120, 120), D(2, 1), D(10, 7), first, D(3, 3), first, first, first,
-              first, first, first, ForcedRoll::Max(), D(2, 1), D(2, 2)});
+  f.RunLoose({D(30, 19), D(120, 120), D(2, 1), D(10, 7), first, D(3, 3), first, first, first, first,
+              first, first, ForcedRoll::Max(), D(2, 1), D(2, 2)});
   const ViduzirRecord& fellow = f.game.model.Careers[5];
   EXPECT_FALSE(fellow.Kibbix[1].Name.empty());
   EXPECT_FALSE(fellow.Kibbix[2].Name.empty());
