@@ -116,5 +116,21 @@ TEST(FellowBreeders, DecliningInTheMenuCostsNothing) {
   EXPECT_EQ(f.Breeder().Bravado, 50);
 }
 
+TEST(FellowBreeders, TheGameGeneratesTheFellowsKibbix) {
+  EncounterFixture f;
+  f.sources = GeneratedEncounterSources();
+  f.GiveHand(1, 2, 3, "Pip");
+  f.answers = {true};
+  f.RunLoose({D(30, 19), D(120, 120), D(2, 1), D(10, 2), ForcedRoll::Min(), D(3, 3)});
+  ASSERT_EQ(f.match_arenas.size(), 1u);
+  const ViduzirRecord& fellow = f.game.model.Careers[5];
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_GT(fellow.Kibbix[i].Breed, 0);
+    EXPECT_GE(fellow.Kibbix[i].Prowess, 1);
+    EXPECT_NE(fellow.Kibbix[i].Name, "UNNAMED");
+  }
+  EXPECT_NE(fellow.Kibbix[1].Name, fellow.Kibbix[2].Name);
+}
+
 }  // namespace
 }  // namespace kv::testing
