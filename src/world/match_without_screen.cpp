@@ -57,6 +57,8 @@ int DecideMatchWithoutScreen(Game& game, const MatchRequest& request) {
     }
   }
   EndMatch(game.model);
+  // Nothing dies in a match decided without being played.
+  if (request.report != nullptr) request.report->deaths.clear();
   game.transcript.Add("MATCH DECIDED " + std::to_string(winner));
   if (!request.quiet && winner > 0)
     game.seams.run_script_command(

@@ -230,7 +230,9 @@ TEST(Ambush, DefendedOnlyWhenTheAgilityRollBeatsTheWildKibbix) {
     EXPECT_EQ(f.Sent("SIGN Pip is hit "), defends);
     EXPECT_EQ(f.Sent("FLAG Injured"), !defends);
     EXPECT_EQ(f.Breeder().Kibbix[1].InMatch, kFalse);
-    if (defends) EXPECT_LT(f.Breeder().Kibbix[1].Endurance, endurance);
+    if (defends) {
+      EXPECT_LT(f.Breeder().Kibbix[1].Endurance, endurance);
+    }
   }
 }
 

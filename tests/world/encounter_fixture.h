@@ -84,8 +84,11 @@ struct EncounterFixture : FrontEndFixture {
 
   KibbixRecord MakeKibbix(int breed, int prowess) {
     Dice own(static_cast<std::uint32_t>(breed * 7 + prowess));
-    KibbixRecord k =
-        GenerateKibbix(game.data, {.breed = breed, .extra_levels = 3, .natural_moves = true}, own);
+    GenerateKibbixOptions options;
+    options.breed = breed;
+    options.extra_levels = 3;
+    options.natural_moves = true;
+    KibbixRecord k = GenerateKibbix(game.data, options, own);
     k.Breed = static_cast<std::int16_t>(breed);
     k.Prowess = static_cast<std::int16_t>(prowess);
     k.Name = "Wild" + std::to_string(breed);

@@ -60,8 +60,11 @@ TEST(MatchWithoutScreen, AQuietMatchShowsNothing) {
   Field(f.game.model.Careers[5], "Bryn", {2});
   Field(f.game.model.Careers[6], "Cass", {0});
   f.game.dice.ForceScript({D(3, 3)});  // a kibbix of Prowess 0 still weighs 1
-  EXPECT_EQ(DecideMatchWithoutScreen(f.game, {.quiet = true}), 6);
+  MatchReport report;
+  report.deaths.push_back({.slot = 5, .hand = 1});
+  EXPECT_EQ(DecideMatchWithoutScreen(f.game, {.quiet = true, .report = &report}), 6);
   EXPECT_TRUE(f.lines.empty());
+  EXPECT_TRUE(report.deaths.empty());
 }
 
 }  // namespace

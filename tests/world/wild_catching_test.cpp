@@ -165,9 +165,10 @@ TEST(WildCatching, ThePouchWearsOnTamingAndFailureOnly) {
     const std::vector<std::string> tail(f.lines.end() - 1 - static_cast<long>(c.pouch_lines.size()),
                                         f.lines.end() - 1);
     EXPECT_EQ(tail, c.pouch_lines);
-    if (c.attempt.size() > 1)
+    if (c.attempt.size() > 1) {
       EXPECT_EQ(f.lines.front().rfind("SIGN Using your Kibbix Net and pouch of kib-nip, you ", 0),
                 0u);
+    }
   }
 }
 
