@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "model/match_report.h"
+
 namespace kv {
 
 struct Game;
@@ -26,7 +28,8 @@ struct MatchRequest {
   int arena = 0;
   int zone = 0;
   bool no_redraw = false;
-  bool quiet = false;  // no human fighter: decided without drawing
+  bool quiet = false;             // no human fighter: decided without drawing
+  MatchReport* report = nullptr;  // filled when given: which kibbix died
 };
 
 struct TourneyRequest {

@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "breeds/breed_count.h"
+#include "breeds/breed_lookup.h"
 #include "data_folder_fixture.h"
+#include "model/encounter_texts/death_texts.h"
+#include "model/encounter_texts/special_encounter_file.h"
 #include "platform/audio_wav_info.h"
 #include "platform/midi_file.h"
 #include "platform/midi_timing.h"
+#include "script/command_runner.h"
 
 namespace kv {
 namespace {
@@ -310,14 +316,17 @@ TEST(DataFiles, GoodsAndNameListsSuitTheirPickers) {
   EXPECT_FALSE(delimited_items(BuiltData().Resolve("gmdat\\str\\floatable.dat")).empty());
 
   // The name picker needs well over the 24 names the breeder records can bear.
+  // The tourney alone names 17 breeders and up to 34 kibbix beside the 24
+  // names in play, so the floors are the whole game's needs.
   struct NameList {
     const char* path;
     std::size_t longest;  // the name entry box's limit for such names
+    std::size_t fewest;
   };
-  for (const NameList& list :
-       {NameList{"gmdat\\str\\nme\\Masculine.dat", 12},
-        NameList{"gmdat\\str\\nme\\Feminine.dat", 12}, NameList{"gmdat\\str\\nme\\Kibbix.dat", 14},
-        NameList{"gmdat\\str\\nme\\Ship.dat", 17}}) {
+  for (const NameList& list : {NameList{"gmdat\\str\\nme\\Masculine.dat", 12, 60},
+                               NameList{"gmdat\\str\\nme\\Feminine.dat", 12, 60},
+                               NameList{"gmdat\\str\\nme\\Kibbix.dat", 14, 80},
+                               NameList{"gmdat\\str\\nme\\Ship.dat", 17, 30}}) {
     SCOPED_TRACE(list.path);
     std::set<std::string> names;
     for (const std::string& line : DataLines(list.path)) {
@@ -325,9 +334,48 @@ TEST(DataFiles, GoodsAndNameListsSuitTheirPickers) {
       EXPECT_LE(line.size(), list.longest) << line;
       EXPECT_TRUE(names.insert(Upper(Trim(line))).second) << line;
     }
-    EXPECT_GE(names.size(), 36u);
+    EXPECT_GE(names.size(), list.fewest);
   }
   EXPECT_FALSE(DataLines("gmdat\\esc\\udt\\Update.dat").empty());
+}
+
+TEST(DataFiles, SpecialEncountersRunKnownVerbsInRealZones) {
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(BuiltData().Resolve("gmdat\\str\\spx"))) {
+    ++files;
+    const std::string stem = entry.path().stem().string();
+    SCOPED_TRACE(stem);
+    const int zone = std::stoi(stem);
+    EXPECT_TRUE(zone >= 1 && zone <= 114);
+    std::string text;
+    for (const std::string& line : ReadTextLines(entry.path())) text += line + "\n";
+    const std::vector<SpecialEncounter> encounters = ReadSpecialEncounters(text);
+    EXPECT_FALSE(encounters.empty());
+    for (const SpecialEncounter& e : encounters) {
+      EXPECT_FALSE(e.description.empty());
+      const std::string verb = Upper(e.command.substr(0, e.command.find(' ')));
+      EXPECT_NE(FindCommandHandler(verb), nullptr) << e.command;
+    }
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(DataFiles, EveryDangerousBreedHasADeathText) {
+  std::string text;
+  for (const std::string& line : DataLines("gmdat\\str\\death.dat")) text += line + "\n";
+  int dangerous = 0;
+  for (int id = 1; id <= kBreedCount; ++id) {
+    const BreedDetails plain = GetBreedDetails(id);
+    if (plain.Name.empty() || !plain.Dangerous) continue;
+    ++dangerous;
+    for (const BreedDetails& details : {plain, GetBreedDetails(id, {.omega = true})}) {
+      const std::optional<std::string> found = FindDeathText(text, details.Name);
+      ASSERT_TRUE(found.has_value()) << details.Name;
+      EXPECT_GT(found->size(), 40u) << details.Name;
+    }
+  }
+  EXPECT_GT(dangerous, 0);
 }
 
 }  // namespace

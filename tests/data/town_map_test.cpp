@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/files/map_files.h"
 #include "model/world_tables/rarity_table.h"
 #include "model/world_tables/tile_tables.h"
+#include "model/world_tables/zone_tables.h"
 #include "script/content_check.h"
 
 namespace kv {
@@ -38,6 +40,22 @@ TEST(TownMaps, JasperGreetsANewCareer) {
   EXPECT_TRUE(BuiltData().Exists("gmdat\\thm\\" + std::to_string(jasper.music) + ".dat"));
   // A new career is put on town cell (26, 22).
   EXPECT_FALSE(IsTownTileBlocked(jasper.cells.At(26, 22).Tile));
+}
+
+TEST(TownMaps, GrassmeresTallGrassMeetsTheMeadowsKibbix) {
+  const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath("Grassmere"));
+  int grass = 0;
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x) {
+      const MapCell& cell = map.cells.At(x, y);
+      if (cell.Text != "TRIGGER KIBBIX 1") continue;
+      ++grass;
+      EXPECT_FALSE(IsTownTileBlocked(cell.Tile)) << x << "," << y;
+    }
+  EXPECT_GT(grass, 50);
+  EXPECT_FALSE(IsNoWildlifeZone(1));
+  const std::vector<std::string> towns = Towns();
+  EXPECT_NE(std::find(towns.begin(), towns.end(), "Grassmere"), towns.end());
 }
 
 TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {

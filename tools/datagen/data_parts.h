@@ -52,6 +52,10 @@ void MakeTownTiles(const SourceFolder& sources, OutputFolder& out);
 // NPC.dat, WorldPlayer.dat, Vavudod.dat and pxl\bdr\Default\Viduzir.dat.
 void MakeCharacterSprites(const SourceFolder& sources, OutputFolder& out);
 
+// The death texts str\death.dat: a line for every dangerous breed, by its
+// name and by its Omega name, from the breed catalogue.
+void MakeDeathTexts(const SourceFolder& sources, OutputFolder& out);
+
 // The encounter and match backgrounds pxl\bck\Default\<n>.dat, in two
 // halves.
 void MakeBackdropsEven(const SourceFolder& sources, OutputFolder& out);

@@ -40,6 +40,7 @@ std::vector<DataPart> AllDataParts() {
       {"world-tiles", MakeWorldTiles},
       {"towns", MakeTownMaps},
       {"npcs", MakeNpcFiles},
+      {"death-texts", MakeDeathTexts},
       {"town-tiles", MakeTownTiles},
       {"characters", MakeCharacterSprites},
       {"backdrops-a", MakeBackdropsEven},

@@ -1,6 +1,7 @@
 // kibbix-inspect run-script <careers file> --slot <n>
-//     (--line "<command line>" | --script <path> | --talk <x>,<y>)
-//     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--seed <n>]
+//     (--line "<command line>" | --script <path> | --talk <x>,<y> |
+//      --encounter <zone>[,<backdrop>])
+//     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--answers <list>] [--seed <n>]
 //     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
 //
 // Runs script lines for one career on the headless device, started as the
@@ -9,6 +10,10 @@
 // changed. Keys answer the waits in order ("Enter,Down,Escape,Left,Right,
 // Up,Space", a single character, or "text:<typed text>"); after them, and
 // without --keys, Enter answers every wait (YES/NO questions take NO).
+// --answers ("yes,no,yes") answers the YES/NO questions alone, in order,
+// whatever frames come between them (they take NO after the list). An
+// encounter is met as the world map meets one on a step (special
+// encounters only while the breeder is on the world map).
 // A script error exits 1 naming its file and line.
 
 #include <cstdio>
@@ -35,6 +40,8 @@
 #include "ui/game.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
+#include "util/text_edit.h"
+#include "world/encounter.h"
 #include "world/town_maps.h"
 
 namespace kv::inspect {
@@ -56,6 +63,9 @@ struct RunOptions {
   int x = 0, y = 0;
   bool at_given = false;
   std::deque<Answer> answers;
+  std::deque<bool> yes_no;  // true: YES
+  int encounter_zone = 0;
+  int encounter_backdrop = 0;
   unsigned seed = 20240601;
   std::string map;
   bool trace = false;
@@ -113,6 +123,19 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
       o.line = "SCRIPT " + value, ++forms;
     } else if (word == "--talk") {
       o.line = "TALK " + value, ++forms;
+    } else if (word == "--encounter") {
+      int backdrop = 0;
+      const bool with_backdrop = ParseCell(value, o.encounter_zone, backdrop);
+      if (!with_backdrop && !ParseInt(value, o.encounter_zone)) o.encounter_zone = 0;
+      if (o.encounter_zone < 1) return Usage("--encounter takes <zone>[,<backdrop>]");
+      o.encounter_backdrop = backdrop;
+      ++forms;
+    } else if (word == "--answers") {
+      std::stringstream in(value);
+      for (std::string item; std::getline(in, item, ',');) {
+        if (item != "yes" && item != "no") return Usage("--answers takes yes and no");
+        o.yes_no.push_back(item == "yes");
+      }
     } else if (word == "--data") {
       o.data = value;
     } else if (word == "--at") {
@@ -135,7 +158,7 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
     }
   }
   if (o.slot == 0) return Usage("run-script needs --slot");
-  if (forms != 1) return Usage("run-script takes one of --line, --script and --talk");
+  if (forms != 1) return Usage("run-script takes one of --line, --script, --talk and --encounter");
   return 0;
 }
 
@@ -241,6 +264,8 @@ int Run(const RunOptions& o) {
   const ViduzirRecord before = breeder;
   const TownCells town_before = game.world.TownGrid;
   std::deque<Answer> answers = o.answers;
+  std::deque<bool> yes_no = o.yes_no;
+  bool moved_to_yes = false;
   int frame_number = 0;
   std::vector<std::uint32_t> last_saved;
   device.on_present = [&](const Surface& frame) {
@@ -250,6 +275,20 @@ int Run(const RunOptions& o) {
       std::snprintf(name, sizeof name, "%04d.png", ++frame_number);
       SavePng(frame, (o.frames / name).string());
       last_saved = frame.Pixels();
+    }
+    const HotRegion& first = game.platform.Input.HotRegions[1];
+    const bool yes_no_showing = first.Enabled && first.W == 33 && first.H == 16;
+    if (yes_no_showing && !yes_no.empty()) {
+      // A YES first moves the choice from NO, then confirms it.
+      if (yes_no.front() && !moved_to_yes) {
+        moved_to_yes = true;
+        game.platform.Input.LastKey = 37;
+        return;
+      }
+      yes_no.pop_front();
+      moved_to_yes = false;
+      game.platform.Input.LastKey = 13;
+      return;
     }
     const Answer answer = answers.empty() ? Answer{13, 0} : answers.front();
     if (!answers.empty()) answers.pop_front();
@@ -264,7 +303,13 @@ int Run(const RunOptions& o) {
   const int y = o.at_given ? o.y : breeder.TownY;
   int exit_code = 0;
   try {
-    game.seams.run_script_command(game, o.line, x, y);
+    if (o.encounter_zone > 0)
+      RunEncounter(game, {.zone = o.encounter_zone,
+                          .backdrop = o.encounter_backdrop,
+                          .forced = false,
+                          .on_world = UpperCase(breeder.MapName) == "WORLD"});
+    else
+      game.seams.run_script_command(game, o.line, x, y);
   } catch (const GameError& error) {
     std::fprintf(stderr, "kibbix-inspect: script error #%d: %s\n", error.number(), error.what());
     exit_code = 1;

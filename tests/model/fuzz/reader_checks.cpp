@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
+#include "model/encounter_texts/death_texts.h"
+#include "model/encounter_texts/special_encounter_file.h"
 #include "model/files/careers_file.h"
 #include "model/files/kennel_file.h"
 #include "model/files/settings_file.h"
 #include "model/rules/task_list.h"
+#include "util/text_edit.h"
 #include "util/text_file.h"
 
 namespace kv::testing {
@@ -102,6 +106,42 @@ std::string CheckTaskListReader(std::span<const std::uint8_t> bytes) {
     if (list.empty() || list.front() != '|' || list.back() != '|') {
       return "task list: not closed by bars";
     }
+    return "";
+  });
+}
+
+std::string CheckSpecialEncounterReader(std::span<const std::uint8_t> bytes) {
+  return Guarded([&]() -> std::string {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::vector<SpecialEncounter> entries = ReadSpecialEncounters(text);
+    if (entries.size() > SplitTextLines(text).size()) return "special encounters: more than lines";
+    for (const SpecialEncounter& e : entries) {
+      if (e.condition != 0 && e.condition != '+' && e.condition != '-')
+        return "special encounters: a condition of another character";
+      if (e.description != TrimBlanks(e.description))
+        return "special encounters: a description with blanks at its ends";
+      if (e.unspottable && e.condition_name.empty()) return "special encounters: '!' without a key";
+      SpecialEncounterAvailable(e, "|[-X]|[+Y]|");
+    }
+    return "";
+  });
+}
+
+std::string CheckDeathTextReader(std::span<const std::uint8_t> bytes) {
+  return Guarded([&]() -> std::string {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The name of the first bracketed key, and one that is nowhere.
+    const std::size_t open = text.find('[');
+    const std::size_t close = open == std::string_view::npos ? open : text.find(']', open);
+    if (close != std::string_view::npos) {
+      const std::string name(text.substr(open + 1, close - open - 1));
+      if (name.find('\n') == std::string::npos && name.find('\r') == std::string::npos) {
+        const std::optional<std::string> found = FindDeathText(text, name);
+        if (!found) return "death texts: the first key is not found";
+        if (*found != TrimBlanks(*found)) return "death texts: a text with blanks at its ends";
+      }
+    }
+    FindDeathText(text, "NO SUCH BREED \x01");
     return "";
   });
 }

@@ -17,6 +17,8 @@ std::string CheckSettingsReader(std::span<const std::uint8_t> bytes);
 std::string CheckCareersReader(std::span<const std::uint8_t> bytes);
 std::string CheckKennelReader(std::span<const std::uint8_t> bytes);
 std::string CheckTaskListReader(std::span<const std::uint8_t> bytes);
+std::string CheckSpecialEncounterReader(std::span<const std::uint8_t> bytes);
+std::string CheckDeathTextReader(std::span<const std::uint8_t> bytes);
 
 // For a file the game itself wrote: writing what was read gives the file
 // back byte for byte. "" when it does.
@@ -31,6 +33,8 @@ inline constexpr NamedReaderCheck kReaderChecks[] = {
     {"careers", CheckCareersReader},
     {"kennel", CheckKennelReader},
     {"task_list", CheckTaskListReader},
+    {"special_encounters", CheckSpecialEncounterReader},
+    {"death_texts", CheckDeathTextReader},
 };
 
 }  // namespace kv::testing

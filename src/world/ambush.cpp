@@ -1,0 +1,338 @@
+#include <string>
+
+#include "breeds/breed_names.h"
+#include "model/encounter_texts/death_texts.h"
+#include "model/rules/body_part_words.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/skill_impairment.h"
+#include "model/rules/skill_roll.h"
+#include "platform/frame_pacing.h"
+#include "ui/game.h"
+#include "ui/kibbix_sprite.h"
+#include "ui/screen_transition.h"
+#include "ui/sound.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+#include "util/text_file.h"
+#include "world/career_end.h"
+#include "world/catch_chances.h"
+#include "world/defence_blow.h"
+#include "world/encounter_context.h"
+#include "world/encounter_handlers.h"
+#include "world/encounter_screen.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kAllKibbixSkill = 26;
+constexpr int kEntryFrames = 17;
+constexpr int kFightFrames = 18;
+constexpr int kVictimFrame = 9;
+constexpr int kClawFirstFrame = 10;
+constexpr int kClawLastFrame = 14;
+constexpr int kClawWidth = 48;
+constexpr int kClawHeight = 22;
+constexpr int kClawMaskX = 49;
+constexpr int kClawRowPitch = 23;
+constexpr int kDefenderTop = 30;
+constexpr int kDefenderBottomClip = 10;
+constexpr int kHand1X = 160;
+constexpr int kHand2X = 310;
+constexpr float kPause = 0.5f;
+
+constexpr char kHarmlessKillerText[] =
+    "Most kibbix are not dangerous to humans, but in this case, your adversary is lethal. Your "
+    "last thought as you hit the floor in a confused flash of darkening vision is that perhaps "
+    "you should have been more careful, or just more lucky.";
+constexpr char kLuckyEscape[] = "By an amazing stroke of luck, you manage to escape unharmed.";
+constexpr char kLuckyEscapeAmbush[] =
+    "By an amazing stroke of luck, you manage to escape unharmed...";
+constexpr char kLuckWarning[] =
+    "You should be more careful in future, though: you can't always rely on your luck to save "
+    "you.";
+constexpr char kBadlyInjured[] =
+    "However, you are badly injured in the struggle. You should seek medical attention as soon "
+    "as possible.";
+
+bool Injured(const ViduzirRecord& breeder) {
+  return HasFlag(breeder.Flags, "INJURED");
+}
+
+// "Injured, or a 1 in 3": the die is cast either way, so that what follows
+// rolls the same dice for a breeder hurt or whole.
+bool InjuredOrUnlucky(Game& game, const ViduzirRecord& breeder) {
+  const bool one_in_three = game.dice.RollDice(3, 1) == 1;
+  return Injured(breeder) || one_in_three;
+}
+
+void Pause(Game& game) {
+  WaitSeconds(game.platform, kPause);
+}
+
+void CloseScreen(Game& game) {
+  ScreenTransition(game, 0, false);
+  FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
+}
+
+// The death text of the killer's breed; a breed the file forgot gets the
+// text of a kibbix not dangerous to humans rather than no text at all.
+std::string DeathText(const EncounterContext& encounter) {
+  Game& game = encounter.game;
+  std::string text;
+  for (const std::string& line : ReadTextLines(game.data.Resolve(kDeathTextsPath)))
+    text += line + "\n";
+  return FindDeathText(text, encounter.wild_details.Name).value_or(kHarmlessKillerText);
+}
+
+void BreederDies(EncounterContext& encounter, const std::string& text) {
+  encounter.Sign(text);
+  EndCareerByDeath(encounter.game);
+}
+
+void GetAwayInjured(EncounterContext& encounter, bool world_cell_redraw) {
+  if (world_cell_redraw)
+    encounter.WorldCommand("REDRAW");
+  else
+    encounter.Command("REDRAW");
+  Pause(encounter.game);
+  encounter.WorldCommand("SIGN Somehow, you manage to get away from the wild " +
+                         encounter.WildName() + ".");
+  encounter.WorldCommand(std::string("SIGN ") + kBadlyInjured);
+  encounter.WorldCommand("FLAG Injured");
+}
+
+void EscapeByLuck(EncounterContext& encounter, const char* first_sign) {
+  encounter.Command("REDRAW");
+  Pause(encounter.game);
+  encounter.Sign(first_sign);
+  encounter.Sign(kLuckWarning);
+}
+
+// --- The defence --------------------------------------------------------------
+
+struct Defenders {
+  bool hand[3] = {false, false, false};
+  int Count() const { return hand[1] + hand[2]; }
+};
+
+KibbixSprite DefenderSprite(const KibbixRecord& kibbix, int x, int y) {
+  KibbixSprite sprite;
+  sprite.breed = kibbix.Breed;
+  sprite.x = x;
+  sprite.y = y;
+  sprite.back_view = true;
+  sprite.colour_tags = kibbix.ColourTags;
+  return sprite;
+}
+
+void DrawDefendersEntering(EncounterContext& encounter, const Defenders& defenders, int i) {
+  Game& game = encounter.game;
+  DrawBackdropWindow(game);
+  DrawWildKibbix(encounter, 0);
+  for (int hand = 1; hand <= 2; ++hand) {
+    if (!defenders.hand[hand]) continue;
+    const KibbixRecord& kibbix = encounter.Hand(hand);
+    KibbixSprite sprite = DefenderSprite(kibbix, hand == 1 ? kHand1X : kHand2X + i, kDefenderTop);
+    sprite.clip_bottom = kDefenderBottomClip;
+    if (hand == 1)
+      sprite.clip_left = i;
+    else
+      sprite.clip_right = i;
+    sprite.mirror = hand == 2;
+    sprite.grounded = kibbix.Barding != 0;
+    DrawKibbixSprite(game, sprite);
+  }
+  ProwessPlate(game, encounter.wild.Prowess, 320);
+}
+
+void DrawFightFrame(EncounterContext& encounter, const Defenders& defenders, int offset, int victim,
+                    int shake) {
+  Game& game = encounter.game;
+  DrawBackdropWindow(game);
+  DrawWildKibbix(encounter, offset);
+  for (int hand = 1; hand <= 2; ++hand) {
+    if (!defenders.hand[hand]) continue;
+    const KibbixRecord& kibbix = encounter.Hand(hand);
+    const int e = hand == victim ? shake : 0;
+    KibbixSprite sprite = DefenderSprite(kibbix, hand == 1 ? kHand1X : kHand2X, kDefenderTop + e);
+    sprite.clip_bottom = kDefenderBottomClip + e;
+    sprite.mirror = hand == 2;
+    sprite.barding = kibbix.Barding;
+    DrawKibbixSprite(game, sprite);
+  }
+  ProwessPlate(game, encounter.wild.Prowess, 320);
+}
+
+void DrawClawStroke(Game& game, int victim, int frame) {
+  const int x = victim == 1 ? 180 : 420;
+  const int y = 120 + 2 * frame;
+  const int row = kClawRowPitch * (frame - kClawFirstFrame);
+  Surface& screen = game.platform.GFXPage;
+  Blit(screen, x, y, kClawWidth, kClawHeight, game.pictures.MoveGFX, kClawMaskX, row, rop::kSrcAnd);
+  Blit(screen, x, y, kClawWidth, kClawHeight, game.pictures.MoveGFX, 0, row, rop::kSrcPaint);
+}
+
+void PaceFrame(Game& game) {
+  PresentFrame(game.platform);
+  WaitSeconds(game.platform, kAnimationFrameTime);
+}
+
+int FightAnimation(EncounterContext& encounter, const Defenders& defenders) {
+  Game& game = encounter.game;
+  int offset = 0;
+  int victim = 0;
+  for (int frame = 1; frame <= kFightFrames; ++frame) {
+    offset = LungeOffsetAfter(frame, offset);
+    if (frame == kVictimFrame)
+      victim = defenders.Count() == 2 ? game.dice.RollDice(2, 1) : (defenders.hand[1] ? 1 : 2);
+    const int shake = 3 * game.dice.RollDice(3, 1);
+    DrawFightFrame(encounter, defenders, offset, victim, shake);
+    if (frame == 2 || frame == 5) PlaySound(game, "gmdat\\sfx\\mov\\attack.dat");
+    if (frame == kVictimFrame) PlaySound(game, "gmdat\\sfx\\mov\\hit1.dat");
+    if (frame >= kClawFirstFrame && frame <= kClawLastFrame) DrawClawStroke(game, victim, frame);
+    PaceFrame(game);
+  }
+  return victim;
+}
+
+void Defend(EncounterContext& encounter, const Defenders& defenders) {
+  Game& game = encounter.game;
+  DrawScreenPage(game.platform, kEncounterPage);
+  DrawEncounterMessageBox(game);
+  for (int step = 0; step < kEntryFrames; ++step) {
+    const int i = 160 - 10 * step;
+    DrawDefendersEntering(encounter, defenders, i);
+    if (i == 100) PlaySound(game, "gmdat\\sfx\\mov\\attack.dat");
+    PaceFrame(game);
+  }
+  const bool both = defenders.Count() == 2;
+  const std::string a = defenders.hand[1] ? encounter.Hand(1).Name : "";
+  const std::string b = defenders.hand[2] ? encounter.Hand(2).Name : "";
+  EncounterPanelAndWait(
+      game, a + (both ? " and " : "") + b + (both ? " leap" : " leaps") + " to your defense...",
+      true);
+  DrawScreenPage(game.platform, kEncounterPage);
+  DrawEncounterMessageBox(game);
+  const int victim = FightAnimation(encounter, defenders);
+  EncounterPanelAndWait(
+      game,
+      "The " + encounter.WildName() + " injures " + encounter.Hand(victim).Name + " as it escapes!",
+      true);
+  CloseScreen(game);
+  encounter.Command("REDRAW");
+  KibbixRecord& struck = encounter.Hand(victim);
+  DefenceBlow blow;
+  blow.part = PickHitPart(game.dice, struck, {.aimed_part = 0, .accuracy = 3, .skill_value = 1});
+  blow.damage = SkillAdjustedValue(encounter.wild, kAllKibbixSkill, encounter.wild.Strength);
+  encounter.Sign(ApplyDefenceBlow(encounter.Breeder(), victim,
+                                  encounter.player_details[static_cast<std::size_t>(victim - 1)],
+                                  blow));
+  encounter.Hand(1).InMatch = kFalse;
+  encounter.Hand(2).InMatch = kFalse;
+}
+
+// --- Without defenders ----------------------------------------------------------
+
+void Undefended(EncounterContext& encounter) {
+  Game& game = encounter.game;
+  ViduzirRecord& breeder = encounter.Breeder();
+  LungeAnimation(encounter);
+  CloseScreen(game);
+  const bool horse_roll = game.dice.RollDice(3, 1) == 1;
+  if (horse_roll && UpperCase(breeder.MapName) == "WORLD" && breeder.HasHorse != kFalse) {
+    encounter.Sign("By an amazing stroke of fortune, you manage to escape unharmed...");
+    encounter.Sign(
+        "Unfortunately, your horse is not so lucky, and you are forced to abandon it to the "
+        "wild " +
+        encounter.WildName() + "!");
+    encounter.Command("TAKEHORSE");
+    encounter.Command("REDRAW");
+    Pause(game);
+    encounter.Sign("You should be more careful in future!");
+    return;
+  }
+  if (!InjuredOrUnlucky(game, breeder)) {
+    GetAwayInjured(encounter, true);
+    return;
+  }
+  // Luck has no floor here: below 1 it only makes death possible.
+  breeder.Luck = static_cast<std::int16_t>(breeder.Luck - 1);
+  if (breeder.Luck >= 1) {
+    EscapeByLuck(encounter, kLuckyEscapeAmbush);
+    return;
+  }
+  if (InjuredOrUnlucky(game, breeder)) {
+    BreederDies(encounter,
+                encounter.wild_details.Dangerous ? DeathText(encounter) : kHarmlessKillerText);
+    return;
+  }
+  encounter.Command("REDRAW");
+  Pause(game);
+  encounter.Sign("Somehow, you manage to get away from the wild " + encounter.WildName() + ".");
+  encounter.Sign(kBadlyInjured);
+  encounter.Command("FLAG Injured");
+}
+
+void ExplainAmbush(EncounterContext& encounter) {
+  const ViduzirRecord& breeder = encounter.Breeder();
+  const bool known = breeder.KnownBreeds.find("|" + std::to_string(encounter.wild.Breed) + "|") !=
+                     std::string::npos;
+  if (!known || encounter.wild_details.Dangerous) return;
+  encounter.WorldCommand("REDRAW");
+  Pause(encounter.game);
+  const std::string name = encounter.WildName();
+  if (HasFlag(breeder.Flags, "HELPED_WARWICK_MINE"))
+    encounter.WorldCommand("SIGN " + name +
+                           "s are not usually dangerous to humans. The kibnip you are wearing "
+                           "probably attracted that one.");
+  else
+    encounter.WorldCommand("SIGN " + name +
+                           "s are not usually dangerous to humans. You wonder why that one chose "
+                           "to attack you...");
+}
+
+}  // namespace
+
+void RunAmbush(EncounterContext& encounter) {
+  Game& game = encounter.game;
+  PlayMusic(game, "gmdat\\thm\\3" + NumberText(game.dice.RollDice(6, 1)) + ".dat", true);
+  EncounterScene(encounter);
+  EncounterPanelAndWait(game, "You are ambushed by a wild " + encounter.WildName() + "!", true);
+  Defenders defenders;
+  for (int hand = 1; hand <= 2; ++hand) {
+    KibbixRecord& kibbix = encounter.Hand(hand);
+    const int r = game.dice.RollDice(kibbix.Agility, 1);
+    defenders.hand[hand] = kibbix.Breed >= 1 && !IsChrysalis(kibbix) && r > encounter.wild.Agility;
+    if (defenders.hand[hand]) kibbix.InMatch = kTrue;
+  }
+  if (defenders.Count() == 0)
+    Undefended(encounter);
+  else
+    Defend(encounter, defenders);
+  ExplainAmbush(encounter);
+}
+
+bool RunAttackAfterFailedAttempt(EncounterContext& encounter) {
+  Game& game = encounter.game;
+  ViduzirRecord& breeder = encounter.Breeder();
+  encounter.Sign("The " + encounter.WildName() + " attacks you!");
+  LungeAnimation(encounter);
+  CloseScreen(game);
+  ChangeBravado(breeder, -6);
+  if (InjuredOrUnlucky(game, breeder)) {
+    if (breeder.Luck < 1) {
+      BreederDies(encounter, DeathText(encounter));
+      return false;
+    }
+    breeder.Luck = static_cast<std::int16_t>(breeder.Luck - 1);
+    EscapeByLuck(encounter, kLuckyEscape);
+    ChangeBravado(breeder, -6);
+    return true;
+  }
+  GetAwayInjured(encounter, false);
+  return true;
+}
+
+}  // namespace kv
