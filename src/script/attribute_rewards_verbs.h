@@ -1,0 +1,12 @@
+#pragma once
+
+#include "script/file_runner.h"
+
+namespace kv {
+
+// ENHANCE and @ENHANCE: "PLAYER <stat> <n>" changes the breeder's attribute
+// or skill; "KIBBIX <stat> [n]" raises a carried kibbix's stat by a roll
+// against its breed's rating, gives it a level, or adds training points.
+FileFlow EnhanceVerb(Game& game, ScriptFileCall& call);
+
+}  // namespace kv
