@@ -65,7 +65,9 @@ struct ScriptFixture : FrontEndFixture {
     return out;
   }
 
-  void Run(const std::string& line, int x = 3, int y = 4) { RunScriptCommand(game, line, x, y); }
+  void Run(const std::string& line, int x = 3, int y = 4) {
+    RunScriptCommand(game, line, x, y);
+  }
 
   std::deque<int> keys;
 };
