@@ -43,6 +43,26 @@ struct VerbFixture : ScriptFixture {
       if (l.rfind(line + " @", 0) == 0) return true;
     return false;
   }
+  // After the first YES, types the text and Enter into the next text entry;
+  // once the entry has closed, the later keys are queued.
+  void TypeAfterFirstYes(std::string text, std::deque<int> later) {
+    device.SetFrameHook([this, text, later, fed = false, queued = false](HeadlessBackend&) mutable {
+      const int key = keys.empty() ? vk::kEnter : keys.front();
+      if (!keys.empty()) keys.pop_front();
+      InputState& in = game.platform.Input;
+      in.LastKey = key;
+      const std::string last = game.transcript.lines.empty() ? "" : game.transcript.lines.back();
+      if (!queued && fed && !Lines("TYPED ").empty()) {
+        queued = true;
+        keys = later;
+      }
+      if (fed || last != "ASK YES") return;
+      fed = true;
+      in.LastKeyChar = text.front();
+      for (std::size_t i = 1; i < text.size(); ++i) in.TypedAhead.push_back(text[i]);
+      in.TypedAhead.push_back(vk::kEnter);
+    });
+  }
   bool Played(const std::string& sound) const {
     for (const std::string& l : Lines("SOUND "))
       if (l == "gmdat\\sfx\\" + sound + ".dat") return true;
