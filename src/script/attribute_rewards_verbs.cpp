@@ -227,7 +227,22 @@ FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string
   return FileFlow::GoesOn;
 }
 
+constexpr std::string_view kKibbixStats[] = {"STRENGTH", "POWER",   "PSYCHE",  "ENDURANCE",
+                                             "STAMINA",  "AGILITY", "PROWESS", "TRAINING"};
+
 }  // namespace
+
+bool IsPlayerStatWord(std::string_view word) {
+  for (const PlayerStat& stat : kPlayerStats)
+    if (stat.word == word) return true;
+  return false;
+}
+
+bool IsKibbixStatWord(std::string_view word) {
+  for (std::string_view stat : kKibbixStats)
+    if (stat == word) return true;
+  return false;
+}
 
 FileFlow EnhanceVerb(Game& game, ScriptFileCall& call) {
   // A line without a blank after its target word is the script's error.

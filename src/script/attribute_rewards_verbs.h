@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "script/file_runner.h"
 
 namespace kv {
@@ -8,5 +10,9 @@ namespace kv {
 // or skill; "KIBBIX <stat> [n]" raises a carried kibbix's stat by a roll
 // against its breed's rating, gives it a level, or adds training points.
 FileFlow EnhanceVerb(Game& game, ScriptFileCall& call);
+
+// The stat words each target knows (upper case).
+bool IsPlayerStatWord(std::string_view word);
+bool IsKibbixStatWord(std::string_view word);
 
 }  // namespace kv

@@ -245,6 +245,10 @@ Outcome RunKind(const Treatment& t, Kind kind) {
 
 }  // namespace
 
+bool IsHealKind(const std::string& word) {
+  return KindOf(word) != Kind::Unknown;
+}
+
 int PartFloor(const BodyPart& part) {
   return static_cast<int>(RoundUpTo(part.Capacity / 100.0, 1));
 }

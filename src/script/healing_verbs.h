@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "records/kibbix_record.h"
 #include "script/file_runner.h"
@@ -12,6 +13,9 @@ namespace kv {
 // screen for its whole run and lets the player try the other kibbix after a
 // refusal, a NO or a shortage.
 FileFlow HealVerb(Game& game, ScriptFileCall& call);
+
+// Whether the word (any case) is one of the kinds.
+bool IsHealKind(const std::string& word);
 
 // First aid never takes a part below one percent of its capacity, rounded up.
 int PartFloor(const BodyPart& part);
