@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // The careers file of the Tollmere try: Ada in slot 2 on the market path,
 // with an injured MOOSQUEE in hand 1 and an unbarded HEESQUEE in hand 2.
-// It is written where the try (tests/data/tries/tollmere.txt) finds it.
+// The try, docs/scripts/tollmere_try.sh, starts from a copy of it.
 CareerRecords TollmereCareers() {
   CareerRecords careers = NamedCareers({"", "Ada"});
   ViduzirRecord& ada = careers[2];
@@ -67,6 +67,9 @@ struct Tollmere : ::testing::Test {
   Tollmere() {
     fs::create_directories(gmdat / "sdf");
     WriteCareers(gmdat, TollmereCareers());
+    // The try (docs/scripts/tollmere_try.sh) starts from this copy.
+    WriteFileAtomically(gmdat.parent_path() / "Career-start.dat",
+                        EncodeCareersFile(TollmereCareers()));
   }
   // Talks to the character on (x, 24) with the keys, saving the careers
   // after it; the run's frames go to test-output/tollmere/<name>.
