@@ -90,6 +90,19 @@ TEST(RewardKibbix, ALossTakesTheWholeRollAndAnOmegaIsOnlyRewarded) {
   EXPECT_EQ(omega.Hand(1).Flags, "|WON_LAST_MATCH|");
 }
 
+TEST(RewardKibbix, ADamagedRecordsLevelLoopStillEnds) {
+  RewardFixture f;
+  f.Hand(1).Prowess = 150;
+  f.Hand(1).TrainingNeeded = 0;  // every level "paid for"
+  f.Hand(1).Flags = "|WON_LAST_MATCH|";
+  f.Run("SCRIPT Reward");
+  EXPECT_GT(f.Hand(1).Prowess, 150);
+  EXPECT_LE(f.Hand(1).Prowess, 196);
+  EXPECT_EQ(f.Messages().back(),
+            f.Hand(1).Omega ? "Nib becomes OMEGA*!" : "Nib's PROWESS increases!");
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
 TEST(Preenhance, AddsTheFlagQuietly) {
   RewardFixture f;
   f.Script("msc/Pre.dat", "PREENHANCE Strength\r\n");

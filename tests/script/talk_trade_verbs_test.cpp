@@ -106,6 +106,15 @@ TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {
   EXPECT_EQ(ErrorOf([&] { wrong.Talk("SELL 3,0\r\n"); }).failure(), Failure::InvalidCall);
 }
 
+TEST(SellKibbix, AKibbixBoughtInTheFileRollsWithTheEmptyHandsRatings) {
+  TalkVerbFixture f;
+  f.Talk("SELL 1,0\r\nENHANCE KIBBIX STRENGTH\r\nENHANCE KIBBIX ENDURANCE\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Hand(1).Name, "Squee");
+  EXPECT_EQ(f.Hand(1).Strength, 0);
+  EXPECT_TRUE(f.Messages().empty());
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
 TEST(BuyPrice, FollowsTheSixteenBitStepsAndItsFloor) {
   KibbixRecord k;
   k.Breed = kHeesquee;
