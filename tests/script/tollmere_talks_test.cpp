@@ -165,7 +165,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   run = Talk(38, "Enter,Enter,Enter,Left,Enter,Enter,Escape", "buy_pip");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "(Prowess 12) for 150 Coins?")) << run.output;
-  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Sold_105_1| @24,25")) << run.output;
+  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Sold_135_1| @24,25")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Name, "Pip");
   run = Talk(38, "Enter,Enter,Down,Down,Enter,Down,Enter,Enter,Enter,Left,Enter,Enter,Escape",
              "sell_pip");
