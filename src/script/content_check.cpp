@@ -7,6 +7,7 @@
 
 #include "model/files/map_files.h"
 #include "script/command_line.h"
+#include "script/care_trade_argument_checks.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
 #include "script/verb_argument_checks.h"
@@ -169,6 +170,8 @@ class Checker {
       return;
     }
     CheckVerbFiles(split, where);
+    for (std::string& fault : CheckCareTradeArguments(data_, split))
+      Add(Level::Error, where, std::move(fault));
     const VerbShape* shape = FindVerbShape(split.verb);
     if (shape == nullptr) return;
     if (!shape->needs.empty() && split.arguments.find(shape->needs) == std::string::npos) {

@@ -5,6 +5,7 @@
 #include "script/command_runner.h"
 #include "script/placeholders.h"
 #include "script/presentation_verbs.h"
+#include "script/screen_stand_ins.h"
 #include "ui/game.h"
 
 namespace kv {
@@ -21,20 +22,10 @@ void FillIfEmpty(Seam& seam, Default fallback) {
 }
 
 void InstallServiceDefaults(GameSeams& s) {
-  FillIfEmpty(s.learn_move, [](Game& g, const std::string& move, int hand) {
-    Note(g, "learn_move", move + " " + std::to_string(hand));
-    return false;
-  });
-  FillIfEmpty(s.learn_talent, [](Game& g, const std::string& talent, int hand) {
-    Note(g, "learn_talent", talent + " " + std::to_string(hand));
-    return false;
-  });
-  FillIfEmpty(s.show_breed_page,
-              [](Game& g, int breed) { Note(g, "show_breed_page", std::to_string(breed)); });
-  FillIfEmpty(s.show_injury_list, [](Game& g, const InjuryListRequest& r) {
-    Note(g, "show_injury_list", std::to_string(r.slot) + " " + std::to_string(r.hand));
-    return -1;
-  });
+  FillIfEmpty(s.learn_move, StandInLearnMove);
+  FillIfEmpty(s.learn_talent, StandInLearnTalent);
+  FillIfEmpty(s.show_breed_page, StandInBreedPage);
+  FillIfEmpty(s.show_injury_list, StandInInjuryList);
   FillIfEmpty(s.show_kibbix_status, [](Game& g, int slot, int hand, bool) {
     Note(g, "show_kibbix_status", std::to_string(slot) + " " + std::to_string(hand));
   });
@@ -42,8 +33,8 @@ void InstallServiceDefaults(GameSeams& s) {
     Note(g, "run_match", std::to_string(r.arena) + " " + std::to_string(r.zone));
     return 0;
   });
-  FillIfEmpty(s.show_buy_goods, [](Game& g, int) { Note(g, "show_buy_goods"); });
-  FillIfEmpty(s.show_sell_goods, [](Game& g, int) { Note(g, "show_sell_goods"); });
+  FillIfEmpty(s.show_buy_goods, StandInBuyGoods);
+  FillIfEmpty(s.show_sell_goods, StandInSellGoods);
   FillIfEmpty(s.show_document, [](Game& g, const std::string& name, int) {
     Note(g, "show_document", name);
     ShowDocumentPages(g, name);

@@ -19,9 +19,13 @@ std::string ExpandNewLinesOnly(Game& game, const std::string& text);
 struct InjuryListRequest {
   int slot = 0;
   int hand = 1;
-  std::string part_list;  // "|2|3|": only these types can be picked; "" all
-  int first_part = -1;    // highlighted first, -1 none
+  bool interactive = true;  // the player picks; false only shows the list
+  std::string part_list;    // "|2|3|": only these types can be picked; "" all
+  int first_part = -1;      // highlighted first, -1 none
+  bool figures = true;      // damage and capacity written beside each part
+  bool restore = false;     // put the screen found at entry back
   bool barding_entry = false;
+  bool allow_f3 = false;  // F3 opens the kibbix's status from the list
 };
 
 struct MatchRequest {

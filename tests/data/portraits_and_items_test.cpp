@@ -82,7 +82,9 @@ TEST(Portraits, TownsfolkHaveTheirMasksFourCellsToTheRight) {
 TEST(ItemPictures, EveryItemOfANewCareerAndItsTradersHasAPicture) {
   const char* items[] = {"CAMPINGEQUIPMENT", "NET_REGULAR",    "ELIXIR_STRENGTH",
                          "ELIXIR_POWER",     "ELIXIR_PSYCHE",  "ELIXIR_STAMINA",
-                         "ELIXIR_ENDURANCE", "ELIXIR_AGILITY", "ELIXIR_PROWESS"};
+                         "ELIXIR_ENDURANCE", "ELIXIR_AGILITY", "ELIXIR_PROWESS",
+                         "PILL_ANTIDOTE",    "VENOM_VIAL",     "GREASE_POT",
+                         "SHELL_FILLER"};
   std::set<std::vector<Colour>> seen;
   for (const char* item : items) {
     const Surface picture = DataPicture(std::string("gmdat\\pxl\\itm\\Default\\") + item + ".dat");

@@ -105,6 +105,31 @@ TEST(ContentCheck, KnowsTheFilesAndCellsTheVerbsName) {
             }));
 }
 
+TEST(ContentCheck, KnowsTheShapesOfTheCareTradeAndRewardVerbs) {
+  TempFolder temp;
+  temp.Write("gmdat/str/trd/General.dat", "|NET_REGULAR|\r\n");
+  temp.Write("gmdat/esc/npc/9.dat",
+             "ARMOUR 4,1,40\r\nARMOUR 5,1,40\r\nARMOUR 4\r\nHEAL injuries\r\nHEAL LIMBS\r\n"
+             "ENHANCE PLAYER LUCK 2\r\nENHANCE PLAYER LUCK\r\nENHANCE KIBBIX WINGS\r\n"
+             "ENHANCE player LUCK 1\r\n@ENHANCE KIBBIX\r\nSELL 2,100\r\nSELL 3,100\r\n"
+             "BUYITEMS NET_REGULAR,net,nets\r\nBUY ANY,0,0,-1\r\nTRADE General\r\n"
+             "BARTER Nowhere\r\n");
+  const std::string at = "gmdat\\esc\\npc\\9.dat line ";
+  const std::vector<std::string> expected = {
+      at + "2: ARMOUR for barding type 1 that breed 5 does not have",
+      at + "3: ARMOUR needs breed,type,rate in \"4\"",
+      at + "5: HEAL of the unknown kind \"LIMBS\" does nothing",
+      at + "7: ENHANCE PLAYER LUCK without its number",
+      at + "8: ENHANCE KIBBIX WINGS does nothing",
+      at + "9: ENHANCE with target \"player\" does nothing",
+      at + "10: @ENHANCE without a blank after its target word",
+      at + "12: SELL of kibbix 3 (1 or 2)",
+      at + "13: BUYITEMS needs four fields in \"NET_REGULAR,net,nets\"",
+      at + "16: BARTER: no trader list gmdat\\str\\trd\\Nowhere.dat",
+  };
+  EXPECT_EQ(Errors(CheckScriptContent(DataFolder(temp.path() / "gmdat"))), expected);
+}
+
 TEST(ContentCheck, TheToolPrintsTheFindingsAndFailsOnAnError) {
   const std::string tool = KV_KIBBIX_INSPECT;
   EXPECT_EQ(std::system((tool + " content-check --data " + KV_DATA_DIR + " > /dev/null").c_str()),

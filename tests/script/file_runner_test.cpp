@@ -32,10 +32,12 @@ TEST(FileRunner, GatesTalkAndItemVerbsAndNamesTheItem) {
   f.Script("itm/rmv/Rope.dat", "ITEMSIGN tied\r\nSPEAK hello\r\n");
   f.Script("msc/Plain.dat", "ITEMSIGN tied\r\nSPEAK hello\r\n");
   f.Run("SCRIPT itm\\rmv\\Rope");
-  EXPECT_EQ(f.Lines("UNBUILT "), (std::vector<std::string>{"ITEMSIGN tied @3,4"}));
+  EXPECT_EQ(f.Lines("ITEMSIGN "), (std::vector<std::string>{"tied"}));
+  EXPECT_TRUE(f.Lines("SPEECH ").empty());
   f.game.transcript.lines.clear();
   f.Run("SCRIPT Plain");  // both reach the command runner, which ignores them
-  EXPECT_TRUE(f.Lines("UNBUILT ").empty());
+  EXPECT_TRUE(f.Lines("ITEMSIGN ").empty());
+  EXPECT_TRUE(f.Lines("SPEECH ").empty());
 }
 
 TEST(FileRunner, NestedFilesEndAlone) {

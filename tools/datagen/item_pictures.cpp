@@ -108,7 +108,7 @@ void DrawNet(Canvas& c, const Ink& ink) {
 // ---- elixirs -----------------------------------------------------------------
 
 enum class Bottle { Round, Tall, Cone, Square };
-enum class Sign { Dumbbell, Bolt, Eye, Heart, Shield, Feather, Star };
+enum class Sign { Dumbbell, Bolt, Eye, Heart, Shield, Feather, Star, Fang };
 
 struct Elixir {
   const char* name;
@@ -125,6 +125,11 @@ constexpr Elixir kElixirs[] = {
     {"ELIXIR_ENDURANCE", {0.20f, 0.42f, 0.90f}, Bottle::Round, Sign::Shield},
     {"ELIXIR_AGILITY", {0.24f, 0.84f, 0.86f}, Bottle::Tall, Sign::Feather},
     {"ELIXIR_PROWESS", {0.96f, 0.80f, 0.20f}, Bottle::Cone, Sign::Star},
+    // The care items in the same glass: venom to coat with, grease, and a
+    // paste that fills a cracked shell.
+    {"VENOM_VIAL", {0.42f, 0.74f, 0.08f}, Bottle::Tall, Sign::Fang},
+    {"GREASE_POT", {0.72f, 0.56f, 0.22f}, Bottle::Square, Sign::Feather},
+    {"SHELL_FILLER", {0.66f, 0.64f, 0.60f}, Bottle::Round, Sign::Shield},
 };
 
 std::vector<Point> BottleBody(Bottle b) {
@@ -183,6 +188,10 @@ void DrawSign(Canvas& c, const Ink& ink, Sign sign, Point at, Rgbf colour) {
     case Sign::Feather:
       c.FillEllipse(at, 8, 3, p, 0);
       c.StrokeLine({at.x - 9, at.y + 2}, {at.x + 8, at.y - 1}, 0.6f, ink(Rgbf8(250, 246, 230)));
+      break;
+    case Sign::Fang:
+      c.FillPolygon({{at.x - 7, at.y - 5}, {at.x - 1, at.y - 5}, {at.x - 4, at.y + 6}}, p);
+      c.FillPolygon({{at.x + 1, at.y - 5}, {at.x + 7, at.y - 5}, {at.x + 4, at.y + 6}}, p);
       break;
     case Sign::Star: {
       std::vector<Point> star;
@@ -245,6 +254,18 @@ void DrawElixir(Canvas& c, const Ink& ink, const Elixir& e) {
       1.5f, Solid(Rgbf8(255, 255, 255)), ink.Alpha(0.55f));
 }
 
+// A two-coloured capsule lying on its side.
+void DrawPill(Canvas& c, const Ink& ink) {
+  OutlinedEllipse(c, ink, {26, 52}, 14, 14, Solid(Rgbf8(236, 236, 228)));
+  OutlinedEllipse(c, ink, {74, 52}, 14, 14, Solid(Rgbf8(40, 150, 110)));
+  c.FillRect(26, 39, 50, 65, ink(Rgbf8(236, 236, 228)));
+  c.FillRect(50, 39, 74, 65, ink(Rgbf8(40, 150, 110)));
+  c.StrokeLine({26, 38}, {74, 38}, 1.8f, ink(kInk));
+  c.StrokeLine({26, 66}, {74, 66}, 1.8f, ink(kInk));
+  c.StrokeLine({50, 38}, {50, 66}, 1.2f, ink(kInk));
+  c.StrokeLine({28, 44}, {46, 44}, 1.2f, Solid(Rgbf8(255, 255, 255)), ink.Alpha(0.8f));
+}
+
 const Elixir* FindElixir(std::string_view name) {
   for (const Elixir& e : kElixirs)
     if (name == e.name) return &e;
@@ -254,7 +275,7 @@ const Elixir* FindElixir(std::string_view name) {
 }  // namespace
 
 std::vector<std::string> ItemPictureNames() {
-  std::vector<std::string> names = {"CAMPINGEQUIPMENT", "NET_REGULAR"};
+  std::vector<std::string> names = {"CAMPINGEQUIPMENT", "NET_REGULAR", "PILL_ANTIDOTE"};
   for (const Elixir& e : kElixirs) names.emplace_back(e.name);
   return names;
 }
@@ -265,6 +286,8 @@ Surface DrawItemPicture(std::string_view name) {
     draw = DrawCampingEquipment;
   } else if (name == "NET_REGULAR") {
     draw = DrawNet;
+  } else if (name == "PILL_ANTIDOTE") {
+    draw = DrawPill;
   } else if (const Elixir* e = FindElixir(name)) {
     draw = [e](Canvas& c, const Ink& ink) { DrawElixir(c, ink, *e); };
   } else {

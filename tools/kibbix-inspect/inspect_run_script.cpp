@@ -8,7 +8,8 @@
 // program starts, on a temporary copy of the data folder's saved state:
 // nothing is written unless --save asks. Prints the transcript, then what
 // changed. Keys answer the waits in order ("Enter,Down,Escape,Left,Right,
-// Up,Space", a single character, or "text:<typed text>"); after them, and
+// Up,Space", a single character, "text:<typed text>", or "line:<typed text>"
+// for the text typed and Enter typed after it, as a text entry takes it); after them, and
 // without --keys, Enter answers every wait (YES/NO questions take NO).
 // --answers ("yes,no,yes") answers the YES/NO questions alone, in order,
 // whatever frames come between them (they take NO after the list). An
@@ -88,6 +89,13 @@ bool ParseKeys(const std::string& list, std::deque<Answer>& answers) {
   while (std::getline(in, item, ',')) {
     if (item.rfind("text:", 0) == 0) {
       for (char c : item.substr(5)) answers.push_back({0, c});
+      continue;
+    }
+    // A text entry's answer: the text typed, then Enter typed, which is how
+    // an entry takes it.
+    if (item.rfind("line:", 0) == 0) {
+      for (char c : item.substr(5)) answers.push_back({0, c});
+      answers.push_back({0, '\r'});
       continue;
     }
     bool found = false;

@@ -1,0 +1,256 @@
+#include "script/attribute_rewards_verbs.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/levelling.h"
+#include "script/command_line.h"
+#include "script/common_steps.h"
+#include "script/paid_service.h"
+#include "script/rewards_teaching_verbs.h"
+#include "script/verb_kit.h"
+#include "ui/game.h"
+#include "ui/kibbix_choosers.h"
+#include "util/dice.h"
+#include "util/list_text.h"
+#include "util/number_text.h"
+#include "util/numeric.h"
+#include "util/rounding.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+enum class Announce { Always, UnlessQuiet, ChangedAlways, ChangedUnlessQuiet };
+
+struct PlayerStat {
+  std::string_view word;
+  std::string_view label;
+  Announce announce;
+  bool skill;  // kept within 0..100
+};
+
+constexpr PlayerStat kPlayerStats[] = {
+    {"KARMA", "Your KARMA ", Announce::Always, false},
+    {"LUCK", "Your LUCK ", Announce::UnlessQuiet, false},
+    {"RENOWN", "Your RENOWN ", Announce::UnlessQuiet, false},
+    {"EXPERIENCE", "Your EXPERIENCE ", Announce::UnlessQuiet, false},
+    {"TRAINING", "Your TRAINING SKILL ", Announce::ChangedAlways, true},
+    {"CATCHING", "Your CATCHING SKILL ", Announce::ChangedUnlessQuiet, true},
+    {"TAMING", "Your TAMING SKILL ", Announce::ChangedUnlessQuiet, true},
+    {"FIRSTAID", "Your FIRST AID SKILL ", Announce::ChangedUnlessQuiet, true},
+    {"FISHING", "Your FISHING SKILL ", Announce::ChangedUnlessQuiet, true},
+    {"SEAFARING", "Your SEAFARING SKILL ", Announce::ChangedUnlessQuiet, true},
+    {"TRACKING", "Your TRACKING SKILL ", Announce::ChangedUnlessQuiet, true},
+};
+
+std::int16_t* SixteenBitField(ViduzirRecord& b, std::string_view word) {
+  if (word == "KARMA") return &b.Karma;
+  if (word == "LUCK") return &b.Luck;
+  if (word == "RENOWN") return &b.Renown;
+  if (word == "TRAINING") return &b.Training;
+  if (word == "CATCHING") return &b.Catching;
+  if (word == "TAMING") return &b.Taming;
+  if (word == "FIRSTAID") return &b.FirstAid;
+  if (word == "FISHING") return &b.Fishing;
+  if (word == "SEAFARING") return &b.Seafaring;
+  if (word == "TRACKING") return &b.Tracking;
+  return nullptr;
+}
+
+bool Announced(Announce announce, bool quiet, int n) {
+  switch (announce) {
+    case Announce::Always:
+      return true;
+    case Announce::UnlessQuiet:
+      return !quiet;
+    case Announce::ChangedAlways:
+      return n != 0;
+    case Announce::ChangedUnlessQuiet:
+      return n != 0 && !quiet;
+  }
+  return false;
+}
+
+void EnhancePlayer(Game& game, const std::string& text, bool quiet) {
+  const std::string upper = UpperCase(text);
+  const std::string word = TextBefore(upper, " ");
+  std::int16_t n = WholeNumber(upper.substr(word.size() + 1));
+  for (const PlayerStat& stat : kPlayerStats) {
+    if (stat.word != word) continue;
+    ViduzirRecord& breeder = PlayerBreeder(game);
+    if (word == "EXPERIENCE") {
+      breeder.Experience = Round32(static_cast<double>(breeder.Experience) + n);
+    } else {
+      std::int16_t& field = *SixteenBitField(breeder, word);
+      if (stat.skill) n = NearestInt16(Clamp<int, int, int>(n, -field, 100 - field));
+      field = Round16(static_cast<double>(field) + n);
+    }
+    if (!Announced(stat.announce, quiet, n)) return;
+    if (n >= 0)
+      PlayFanfare(game);
+    else
+      PlaySpeak(game);
+    Tell(game, std::string(stat.label) + (n >= 0 ? "increases" : "decreases") + " by " +
+                   NumberText(std::abs(n)) + "!");
+    return;
+  }
+}
+
+struct KibbixStat {
+  std::string_view word;
+  std::string_view text;
+};
+
+void AnnounceGain(Game& game, const KibbixRecord& kibbix, std::string_view text, int gain) {
+  PlayFanfare(game);
+  Tell(game, kibbix.Name + std::string(text) + NumberText(gain) + "!");
+}
+
+void RaiseProwess(Game& game, int hand) {
+  ViduzirRecord& breeder = PlayerBreeder(game);
+  KibbixRecord& kibbix = breeder.Kibbix[hand];
+  const KibbixRecord before = kibbix;
+  LevelUp(kibbix,
+          LevelUpOptions{.zone = breeder.Zone,
+                         .pay_training = false,
+                         .allow_metamorphosis = false,
+                         .quality = breeder.Training},
+          game.dice);
+  std::string list;
+  const auto rise = [&](const char* label, int was, int now) {
+    if (now > was) list += std::string(label) + NumberText(now - was) + ", ";
+  };
+  rise("Strength +", before.Strength, kibbix.Strength);
+  rise("Power +", before.Power, kibbix.Power);
+  rise("Psyche +", before.Psyche, kibbix.Psyche);
+  rise("Endurance +", before.EnduranceBase, kibbix.EnduranceBase);
+  rise("Stamina +", before.StaminaBase, kibbix.StaminaBase);
+  JoinWithAnd(list);
+  PlayFanfare(game);
+  Tell(game, "{BOLD:TRUE}" + kibbix.Name + "'s PROWESS increases! {BOLD:FALSE}" + list);
+  if (kibbix.Omega) {
+    PlayFanfare(game);
+    Tell(game, kibbix.Name + " becomes OMEGA*!");
+  }
+}
+
+void AddTraining(Game& game, int hand, int asked) {
+  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const int n = static_cast<int>(NearestWhole(Clamp(asked, -kibbix.Training, kNoBound)));
+  kibbix.Training += n;
+  if (n < 0) {
+    Refuse(game, kibbix.Name + "'s TRAINING decreases by " + NumberText(-n) + "!");
+    return;
+  }
+  if (n == 0) return;
+  PlayFanfare(game);
+  Tell(game, kibbix.Name + "'s TRAINING increases by " + NumberText(n) + "!");
+  if (kibbix.Training >= kibbix.TrainingNeeded) SpendTrainingOnLevels(game, hand, "EXPERIENCE");
+}
+
+// The rolled stats; false for a word that is not one of them.
+bool RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand, const std::string& word) {
+  KibbixRecord& k = PlayerBreeder(game).Kibbix[hand];
+  const auto& record = call.carried[hand];
+  // A hand empty when the file started rolls with ratings of 0.
+  const auto rating = [&](std::int16_t BreedDetails::*field) {
+    return record ? (*record).*field : 0;
+  };
+  Dice& dice = game.dice;
+  int gain = 0;
+  std::string_view text;
+  if (word == "STRENGTH") {
+    gain = dice.RollDice(rating(&BreedDetails::StrengthRating), 1);
+    if (gain >= 1) k.Strength = Round16(k.Strength + gain);
+    text = "'s STRENGTH increases by ";
+  } else if (word == "POWER") {
+    gain = dice.RollDice(rating(&BreedDetails::PowerRating), 1);
+    if (gain >= 1) k.Power = Round16(k.Power + gain);
+    text = "'s POWER increases by ";
+  } else if (word == "PSYCHE") {
+    gain = dice.RollDice(rating(&BreedDetails::PsycheRating), 1);
+    if (gain >= 1) k.Psyche = Round16(k.Psyche + gain);
+    text = "'s PSYCHE increases by ";
+  } else if (word == "ENDURANCE") {
+    gain = dice.RollDice(rating(&BreedDetails::EnduranceRating), 6);
+    if (gain >= 1) {
+      k.EnduranceBase = Round16(k.EnduranceBase + gain);
+      k.Endurance = Round16(k.Endurance + gain);
+    }
+    text = "'s ENDURANCE increases by ";
+  } else if (word == "STAMINA") {
+    gain = dice.RollDice(rating(&BreedDetails::StaminaRating), 1);
+    if (gain >= 1) {
+      k.StaminaBase = Round16(k.StaminaBase + gain);
+      k.Stamina = Round16(k.Stamina + gain);
+    }
+    text = "'s STAMINA increases by ";
+  } else if (word == "AGILITY") {
+    const int r = rating(&BreedDetails::AgilityRating);
+    gain = static_cast<int>(
+        NearestWhole(Clamp(dice.RollDice(r, 1), kNoBound, (r + 1) * 30 - k.Agility)));
+    if (gain >= 1) k.Agility = Round16(k.Agility + gain);
+    text = "'s AGILITY increases by ";
+  } else {
+    return false;
+  }
+  if (gain >= 1) AnnounceGain(game, k, text, gain);
+  return true;
+}
+
+FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string& rest) {
+  const ViduzirRecord& breeder = PlayerBreeder(game);
+  if (breeder.Kibbix[1].Breed == 0) {
+    Refuse(game, "You do not have an kibbix!");
+    return FileFlow::Ends;
+  }
+  const int hand = breeder.Kibbix[2].Breed < 1 ? 1 : SelectKibbix(game, 1);
+  if (hand == 0) return FileFlow::Ends;
+  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  if (IsChrysalis(kibbix)) {
+    Refuse(game, kibbix.Name + " is a chrysalis!");
+    return FileFlow::Ends;
+  }
+  if (kibbix.Omega) {
+    Refuse(game, kibbix.Name + " is OMEGA* and cannot further improve her abilities!");
+    return FileFlow::Ends;
+  }
+  const std::size_t blank = rest.find(' ');
+  const std::string word = rest.substr(0, blank);
+  if (RaiseRolledStat(game, call, hand, word)) return FileFlow::GoesOn;
+  if (word == "PROWESS") RaiseProwess(game, hand);
+  if (word == "TRAINING")
+    AddTraining(game, hand, WholeNumber(blank == std::string::npos ? "" : rest.substr(blank + 1)));
+  return FileFlow::GoesOn;
+}
+
+constexpr std::string_view kKibbixStats[] = {"STRENGTH", "POWER",   "PSYCHE",  "ENDURANCE",
+                                             "STAMINA",  "AGILITY", "PROWESS", "TRAINING"};
+
+}  // namespace
+
+bool IsPlayerStatWord(std::string_view word) {
+  for (const PlayerStat& stat : kPlayerStats)
+    if (stat.word == word) return true;
+  return false;
+}
+
+bool IsKibbixStatWord(std::string_view word) {
+  for (std::string_view stat : kKibbixStats)
+    if (stat == word) return true;
+  return false;
+}
+
+FileFlow EnhanceVerb(Game& game, ScriptFileCall& call) {
+  // A line without a blank after its target word is the script's error.
+  const std::string target = TextBefore(call.arguments, " ");
+  const std::string rest = call.arguments.substr(target.size() + 1);
+  if (target == "PLAYER") EnhancePlayer(game, rest, call.verb == "@ENHANCE");
+  if (target == "KIBBIX") return EnhanceKibbix(game, call, rest);
+  return FileFlow::GoesOn;
+}
+
+}  // namespace kv

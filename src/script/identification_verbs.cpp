@@ -1,0 +1,150 @@
+#include "script/identification_verbs.h"
+
+#include "model/rules/abilities.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/world_tables/zone_tables.h"
+#include "script/command_line.h"
+#include "script/common_steps.h"
+#include "script/paid_service.h"
+#include "script/talk_speech.h"
+#include "script/verb_kit.h"
+#include "ui/game.h"
+#include "util/number_text.h"
+#include "util/numeric.h"
+#include "util/rounding.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kShell = 14;
+
+int Choose(Game& game, std::string chrysalis_text) {
+  return ChooseCarriedKibbix(
+      game, {.refuse_chrysalis = true, .chrysalis_text = std::move(chrysalis_text)});
+}
+
+struct Coating {
+  std::string_view verb;
+  std::string_view flag;
+  std::string_view chrysalis_before;
+  std::string_view chrysalis_after;
+  std::string_view already;
+  std::string_view now;
+};
+
+constexpr Coating kCoatings[] = {
+    {"VENOMIZE", "VENOMIZED", "There is no reason to apply venom to ", " while she is a chrysalis!",
+     " is already venomous!", " is now venomous!"},
+    {"GREASEUP", "GREASEDUP", "There is no benefit to greasing up ", " while she is a chrysalis!",
+     " is already greased up!", " is now greased up!"},
+};
+
+const Coating& CoatingOf(std::string_view verb) {
+  return verb == "VENOMIZE" ? kCoatings[0] : kCoatings[1];
+}
+
+void Refill(std::int16_t& value, std::int16_t base, int maximum) {
+  value = NearestInt16(Clamp(1.1 * base, 0.0, static_cast<double>(maximum)));
+}
+
+}  // namespace
+
+FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
+  const int hand =
+      Choose(game, "This kibbix's breed cannot be identified while it is still a chrysalis!");
+  if (hand == 0) return FileFlow::Ends;
+  ViduzirRecord& breeder = PlayerBreeder(game);
+  const KibbixRecord& kibbix = breeder.Kibbix[hand];
+  const std::string id = NumberText(kibbix.Breed);
+  if (breeder.KnownBreeds.find("|" + id + "|") != std::string::npos) {
+    Refuse(game, "You have already identified this kibbix!");
+    return FileFlow::Ends;
+  }
+  const std::string name = call.carried[hand] ? call.carried[hand]->Name : std::string();
+  if (call.IsTalk())
+    PartnerSays(game, call, "This kibbix is " + ArticleFor(name) + " " + name + ".");
+  std::string& known = breeder.KnownBreeds;
+  if (known.empty() || known.front() != '|') known.insert(0, "|");
+  if (known.back() != '|') known += '|';
+  known += id + "|";
+  PlayFanfare(game);
+  Tell(game, "You have identified a new breed!");
+  game.seams.show_breed_page(game, kibbix.Breed);
+  RunLine(game, call, "REDRAW");
+  return FileFlow::GoesOn;
+}
+
+FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {
+  const Coating& coating = CoatingOf(call.verb);
+  const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
+  if (hand == 0) return FileFlow::Ends;
+  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  if (IsChrysalis(kibbix)) {
+    Refuse(game, std::string(coating.chrysalis_before) + kibbix.Name +
+                     std::string(coating.chrysalis_after));
+    return FileFlow::Ends;
+  }
+  if (kibbix.Flags.find("|" + std::string(coating.flag) + "|") != std::string::npos) {
+    Refuse(game, kibbix.Name + std::string(coating.already));
+    return FileFlow::GoesOn;
+  }
+  AddKibbixFlag(kibbix, coating.flag);
+  PlayFanfare(game);
+  Tell(game, kibbix.Name + std::string(coating.now));
+  return FileFlow::GoesOn;
+}
+
+FileFlow PillVerb(Game& game, ScriptFileCall& call) {
+  const int hand = ChooseKibbixNamed(game, " is a chrysalis, and cannot swallow the pill!");
+  if (hand == 0) return FileFlow::Ends;
+  ViduzirRecord& breeder = PlayerBreeder(game);
+  KibbixRecord& kibbix = breeder.Kibbix[hand];
+  const std::string word = TrimSpaces(call.arguments);
+  AddKibbixFlag(kibbix, "Pill_" + TitleCase(word));
+  const int climate = ZoneClimate(breeder.Zone);
+  const std::string upper = UpperCase(word);
+  // The maximum is taken with the pill's flag on: it counts the pill's bonus.
+  if (upper == "ENDURANCE")
+    Refill(kibbix.Endurance, kibbix.EnduranceBase, MaxEndurance(kibbix, climate, false));
+  if (upper == "STAMINA")
+    Refill(kibbix.Stamina, kibbix.StaminaBase, MaxStamina(kibbix, climate, false));
+  PlayFanfare(game);
+  Tell(game, "You feed " + kibbix.Name + " the pill!");
+  return FileFlow::GoesOn;
+}
+
+FileFlow FillerVerb(Game& game, ScriptFileCall& call) {
+  const int percent = WholeNumber(call.arguments);
+  const int hand = ChooseKibbixNamed(game, " is a chrysalis!");
+  if (hand == 0) return FileFlow::Ends;
+  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const auto& record = call.carried[hand];
+  if (!record || record->OuterHP[kShell] == 0) {
+    Refuse(game, kibbix.Name + " does not have a shell!");
+    return FileFlow::Ends;
+  }
+  BodyPart& shell = kibbix.BodyTable[kShell];
+  if (shell.Damage == 0) {
+    Refuse(game, kibbix.Name + "'s shell is not injured!");
+    return FileFlow::Ends;
+  }
+  if (kibbix.Flags.find("|HAD_FIRST_AID:14|") != std::string::npos) {
+    Refuse(game, "The damage to " + kibbix.Name + "'s shell has already been filled!");
+    return FileFlow::Ends;
+  }
+  RunLine(game, call, "BLACKOUT");
+  shell.Damage =
+      NearestInt16(Clamp(shell.Damage - shell.Capacity / 100.0 * percent, 0.0, kNoBound));
+  AddKibbixFlag(kibbix, "Had_First_Aid:14");
+  PlayFanfare(game);
+  RunLine(game, call,
+          "SIGN " + kibbix.Name + "'s shell " + (record->SinglePart[kShell] ? "is " : "are ") +
+              (shell.Damage == 0 ? "fully" : "partially") + " repaired!");
+  RunLine(game, call, "REDRAW");
+  return FileFlow::GoesOn;
+}
+
+}  // namespace kv

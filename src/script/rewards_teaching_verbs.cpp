@@ -1,0 +1,113 @@
+#include "script/rewards_teaching_verbs.h"
+
+#include <cstdlib>
+
+#include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/levelling.h"
+#include "script/command_line.h"
+#include "script/common_steps.h"
+#include "script/haggle.h"
+#include "script/paid_service.h"
+#include "script/verb_kit.h"
+#include "ui/game.h"
+#include "ui/sound.h"
+#include "util/dice.h"
+#include "util/leading_number.h"
+#include "util/number_text.h"
+#include "util/numeric.h"
+#include "util/rounding.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
+
+std::string Amount(std::int64_t coins) {
+  return NumberText(static_cast<double>(coins), {.thousands = true});
+}
+
+}  // namespace
+
+void SpendTrainingOnLevels(Game& game, int hand, const char* experience_word) {
+  ViduzirRecord& breeder = PlayerBreeder(game);
+  KibbixRecord& kibbix = breeder.Kibbix[hand];
+  const LevelUpOptions options{.zone = breeder.Zone,
+                               .pay_training = true,
+                               .allow_metamorphosis = false,
+                               .quality = breeder.Training};
+  // LevelUp refuses an Omega kibbix: that also ends a damaged record's loop.
+  do {
+    if (!LevelUp(kibbix, options, game.dice)) break;
+  } while (kibbix.Training >= kibbix.TrainingNeeded && !kibbix.Omega);
+  PlayFanfare(game);
+  Tell(game, kibbix.Name + "'s PROWESS increases!");
+  if (!kibbix.Omega) return;
+  breeder.Experience = Round32(static_cast<double>(breeder.Experience) + kibbix.Training);
+  PlayFanfare(game);
+  Tell(game, kibbix.Name + " becomes OMEGA*!");
+  if (kibbix.Training >= 1) {
+    PlayFanfare(game);
+    Tell(game, "You gain " + NumberText(kibbix.Training) + " " + experience_word + "!");
+    kibbix.Training = 0;
+  }
+}
+
+FileFlow RewardKibbixVerb(Game& game, ScriptFileCall&) {
+  const int hand = ChooseKibbixNamed(game, " is a chrysalis!");
+  if (hand == 0) return FileFlow::Ends;
+  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const int roll = game.dice.RollDice(3 * ((kibbix.Prowess - 1) / 60 + 1), 1);
+  if (HasFlag(kibbix.Flags, "WON_LAST_MATCH") && !kibbix.Omega) {
+    kibbix.Training += roll;
+    PlayFanfare(game);
+    Tell(game, kibbix.Name + "'s TRAINING increases by " + NumberText(roll) + "!");
+    RemoveKibbixFlag(kibbix, "WON_LAST_MATCH");
+    if (kibbix.Training >= kibbix.TrainingNeeded) SpendTrainingOnLevels(game, hand, "Experience");
+  } else if (HasFlag(kibbix.Flags, "LOST_LAST_MATCH") && !kibbix.Omega) {
+    kibbix.Training = std::max(0, kibbix.Training - roll);
+    Refuse(game, kibbix.Name + "'s TRAINING decreases by " + NumberText(roll) + "!");
+    RemoveKibbixFlag(kibbix, "LOST_LAST_MATCH");
+  } else {
+    PlaySpeak(game);
+    Tell(game, "You reward " + kibbix.Name + ".");
+  }
+  return FileFlow::GoesOn;
+}
+
+FileFlow PreenhanceVerb(Game& game, ScriptFileCall& call) {
+  const int hand = ChooseKibbixNamed(game, " is a chrysalis!");
+  if (hand == 0) return FileFlow::Ends;
+  AddKibbixFlag(PlayerBreeder(game).Kibbix[hand], "Preenhanced_" + call.arguments);
+  return FileFlow::GoesOn;
+}
+
+FileFlow TeachVerb(Game& game, ScriptFileCall& call) {
+  const int hand = ChooseKibbixNamed(game, " cannot train while a chrysalis!");
+  if (hand == 0) return FileFlow::Ends;
+  const bool learned = call.verb == "TEACH" ? game.seams.learn_move(game, call.arguments, hand)
+                                            : game.seams.learn_talent(game, call.arguments, hand);
+  return learned ? FileFlow::GoesOn : FileFlow::Ends;
+}
+
+FileFlow ChargeVerb(Game& game, ScriptFileCall& call) {
+  const bool quiet = call.verb == "@CHARGE";
+  const std::int16_t price = Round16(HaggleOverPrice(game, Round32(LeadingNumber(call.arguments))));
+  ViduzirRecord& breeder = PlayerBreeder(game);
+  if (breeder.Coins < price) {
+    Refuse(game, "You don't have " + Amount(std::abs(price)) + " Coins!");
+    breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
+    return FileFlow::Ends;
+  }
+  RunLine(game, call, "ADDCASH " + NumberText(-price));
+  if (price < 0 && !quiet)
+    Tell(game, "You receive " + Amount(-price) + " Coin" + PluralS(-price) + "!");
+  if (price > 0) {
+    PlaySound(game, kCoinsSound);
+    if (!quiet) Tell(game, "You pay " + Amount(price) + " Coin" + PluralS(price) + "!");
+  }
+  return FileFlow::GoesOn;
+}
+
+}  // namespace kv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/viduzir_record.h"
+#include "script/file_runner.h"
+
+namespace kv {
+
+struct Game;
+
+// Small steps the care, trade and reward verbs share.
+
+// The breeder in play.
+ViduzirRecord& PlayerBreeder(Game& game);
+
+// Runs a command line through the command runner with the call's trigger
+// cell, as every line a file verb hands on.
+void RunLine(Game& game, const ScriptFileCall& call, const std::string& line);
+
+void PlayFanfare(Game& game);
+void PlaySpeak(Game& game);
+
+// "s" after an amount above 1.
+std::string PluralS(std::int64_t amount);
+
+// The common choice of a carried kibbix whose chrysalis refusal is the
+// kibbix's name followed by the text; 0 when the file ends.
+int ChooseKibbixNamed(Game& game, const std::string& after_name);
+
+// Pays a price already agreed to: haggled over, then taken; a shortage is
+// refused with one point of Bravado lost. A price below 1 is paid at once.
+enum class Payment { Paid, Short };
+Payment PayAgreedPrice(Game& game, std::int32_t price);
+
+// The noun of a body part of the kibbix in that hand, singular as the
+// breed record the file started with says.
+std::string PartNoun(const ScriptFileCall& call, int hand, int type);
+bool PartIsSingle(const ScriptFileCall& call, int hand, int type);
+
+// A part whose damage reached its capacity.
+bool IsDestroyed(const KibbixRecord& kibbix, int type);
+
+// The damage left after r percent of the capacity is made whole again,
+// kept from 0 to capacity - 1 (a new part starts with r percent whole).
+std::int16_t DamageAfterRegrowth(const BodyPart& part, int percent);
+
+}  // namespace kv

@@ -1,0 +1,229 @@
+#include "script/healing_verbs.h"
+#include "ui/screen_stack.h"
+#include "util/game_error.h"
+#include "verb_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr int kHeesquee = 4;  // its metamorphic gland is covered
+constexpr int kBody = 1;
+constexpr int kLeg = 3;
+constexpr int kGland = 19;
+constexpr int kClaw = 37;
+constexpr int kMane = 50;
+
+// An injury screen that always picks one type (-1: leaves).
+void PickAlways(Game& game, int type, std::vector<InjuryListRequest>* calls = nullptr) {
+  game.seams.show_injury_list = [type, calls](Game&, const InjuryListRequest& r) {
+    if (calls) calls->push_back(r);
+    return type;
+  };
+}
+
+TEST(TreatablePart, KeepsTheFloorTheManeAndTheDestroyedParts) {
+  struct Case {
+    int type;
+    BodyPart part;
+    std::string flags;
+    bool treatable;
+  };
+  for (const Case& c :
+       {Case{kBody, {3, 250}, "", false},  // at its floor of 3
+        Case{kBody, {4, 250}, "", true},
+        Case{kLeg, {100, 100}, "", false},  // destroyed, does not regrow
+        Case{kClaw, {100, 100}, "", true},  // destroyed, regrows
+        Case{kMane, {50, 100}, "", false}, Case{kBody, {50, 100}, "|HAD_FIRST_AID:1|", false},
+        Case{kBody, {50, 100}, "|HAD_FIRST_AID:11|", true}}) {
+    SCOPED_TRACE(c.type);
+    KibbixRecord k;
+    k.BodyTable[c.type] = c.part;
+    k.Flags = c.flags;
+    EXPECT_EQ(IsTreatablePart(k, c.type), c.treatable);
+  }
+  EXPECT_EQ(PartFloor({0, 250}), 3);
+  EXPECT_EQ(PartFloor({0, 100}), 1);
+  EXPECT_EQ(PartFloor({0, 1}), 1);
+}
+
+TEST(HealInjuries, PricesByTreatableParts) {
+  struct Case {
+    std::string verb;
+    std::string offer;  // "" asks nothing
+  };
+  for (const Case& c : {Case{"HEAL", "Spend 40 Coins to perform first-aid on Nib?"},
+                        Case{"FIXEDRATEHEAL", "Spend 5 Coins to perform first-aid on Nib?"},
+                        Case{"FREEHEAL", ""}}) {
+    SCOPED_TRACE(c.verb);
+    VerbFixture f;
+    KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 40);
+    k.BodyTable[kBody].Damage = 80;
+    k.BodyTable[kLeg].Damage = 30;
+    k.Bleeding = 4;
+    f.Breeder().Coins = 100;
+    if (!c.offer.empty()) f.SignThenYes();
+    f.Script("msc/Heal.dat", c.verb + " injuries\r\nSOUND after\r\n");
+    f.Run("SCRIPT Heal");
+    Texts signs{"Nib's injuries are successfully treated!"};
+    if (!c.offer.empty()) signs.insert(signs.begin(), c.offer);
+    EXPECT_EQ(f.Signs(), signs);
+    EXPECT_EQ(f.Hand(1).BodyTable[kBody].Damage, 20);
+    EXPECT_EQ(f.Hand(1).BodyTable[kLeg].Damage, 1);  // not below the floor
+    EXPECT_EQ(f.Hand(1).Bleeding, 0);
+    EXPECT_EQ(f.Hand(1).Flags, "|HAD_FIRST_AID:1|HAD_FIRST_AID:3|");
+    EXPECT_EQ(f.Marks(), (Marks{"after"}));
+    EXPECT_TRUE(f.Handed("REDRAW"));
+  }
+}
+
+TEST(HealInjury, TakesSixtyPercentForAHealerAndTheSkillsShareForSelfHeal) {
+  struct Case {
+    std::string verb;
+    int first_aid;
+    int left;
+  };
+  for (const Case& c :
+       {Case{"FREEHEAL", 0, 50}, Case{"SELFHEAL", 0, 125}, Case{"SELFHEAL", 100, 50}}) {
+    SCOPED_TRACE(c.verb + std::to_string(c.first_aid));
+    VerbFixture f;
+    f.Give(1, kHeesquee, "Nib").BodyTable[kBody] = {200, 250};
+    f.Breeder().FirstAid = static_cast<std::int16_t>(c.first_aid);
+    PickAlways(f.game, kBody);
+    f.SignThenYes();
+    f.Script("msc/Heal.dat", c.verb + " INJURY\r\n" + c.verb + " INJURY\r\nSOUND after\r\n");
+    f.Run("SCRIPT Heal");
+    EXPECT_EQ(f.Signs(), (Texts{"Perform first-aid on Nib's damaged body?",
+                                "The injury to Nib's body is successfully treated!"}));
+    EXPECT_EQ(f.Hand(1).BodyTable[kBody].Damage, c.left);
+    // The second line finds nothing left to treat: one kibbix, the file ends.
+    EXPECT_EQ(f.Messages(), (Texts{"This kibbix has no injuries which can be treated!"}));
+    EXPECT_TRUE(f.Marks().empty());
+  }
+}
+
+TEST(HealInjury, ACoveredPartCostsTwiceAndARefusedPickShowsTheListAgain) {
+  VerbFixture f;
+  KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 10);
+  k.BodyTable[kGland] = {50, 100};
+  k.BodyTable[kLeg] = {100, 100};
+  f.Breeder().Coins = 10;
+  std::vector<InjuryListRequest> calls;
+  int call = 0;
+  f.game.seams.show_injury_list = [&](Game&, const InjuryListRequest& r) {
+    calls.push_back(r);
+    return ++call == 1 ? kLeg : kGland;
+  };
+  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};  // the refusal, the sign, YES
+  f.Script("msc/Heal.dat", "HEAL INJURY\r\n");
+  f.Run("SCRIPT Heal");
+  EXPECT_EQ(f.Messages(), (Texts{"This injury is far beyond the scope of first-aid!"}));
+  EXPECT_EQ(f.Signs().front(),
+            "Spend 10 Coins to perform first-aid on Nib's damaged metamorphic gland?");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].first_part, kLeg);  // the last pick highlighted
+  EXPECT_FALSE(calls[1].barding_entry);
+  EXPECT_EQ(calls[1].part_list, "");
+  EXPECT_EQ(f.Hand(1).BodyTable[kGland].Damage, 1);
+  EXPECT_EQ(f.Breeder().Coins, 0);
+}
+
+TEST(HealInjury, ABleedingIsStaunchedFirst) {
+  VerbFixture f;
+  KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 10);
+  k.Bleeding = 10;
+  k.BodyTable[kBody].Damage = 50;
+  f.Breeder().FirstAid = 50;
+  f.Script("msc/Heal.dat", "SELFHEAL INJURY\r\n");
+  f.Run("SCRIPT Heal");
+  EXPECT_EQ(f.Hand(1).Bleeding, 5);
+  EXPECT_EQ(f.Messages(), (Texts{"Nib's bleeding is partially staunched!"}));
+  EXPECT_EQ(f.Hand(1).BodyTable[kBody].Damage, 50);
+
+  VerbFixture paid;
+  paid.Give(1, kHeesquee, "Nib", 10).Bleeding = 10;
+  paid.Breeder().Coins = 5;
+  paid.SignThenYes();
+  paid.Script("msc/Heal.dat", "HEAL INJURY\r\n");
+  paid.Run("SCRIPT Heal");
+  EXPECT_EQ(paid.Signs(), (Texts{"Spend 5 Coins to perform first-aid on Nib?"}));
+  EXPECT_EQ(paid.Hand(1).Bleeding, 0);
+  EXPECT_EQ(paid.Breeder().Coins, 0);
+  EXPECT_EQ(paid.Messages(), (Texts{"Nib's bleeding is fully staunched!"}));
+}
+
+TEST(HealKinds, RefillAndStaunch) {
+  VerbFixture f;
+  KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
+  k.EnduranceBase = 200;
+  k.Endurance = 30;
+  k.Bleeding = 3;
+  k.Stamina = 40;
+  k.Poison = 2;
+  f.Script("msc/Heal.dat",
+           "FREEHEAL ENDURANCE\r\nFREEHEAL poison\r\nFREEHEAL POISON\r\nFREEHEAL COAGULANT\r\n"
+           "FREEHEAL WHATEVER\r\nSOUND after\r\n");
+  f.Run("SCRIPT Heal");
+  EXPECT_EQ(f.Messages(),
+            (Texts{"Nib regains 170 Endurance!", "Nib fully recovers from the poison!",
+                   "Nib is unaffected.", "Nib's bleeding is fully staunched!",
+                   "Nib's Stamina is reduced as her blood thickens."}));
+  EXPECT_EQ(f.Hand(1).Endurance, 200);
+  EXPECT_EQ(f.Hand(1).Bleeding, 0);
+  EXPECT_EQ(f.Hand(1).Stamina, 0);
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(HealFrame, RetriesWithTheOtherKibbixAfterARefusal) {
+  VerbFixture f;
+  f.Give(1, kHeesquee, "Nib");
+  f.Give(2, kHeesquee, "Tok").Bleeding = 6;
+  // Nib, the refusal, then Tok (Down from Nib), the message.
+  f.keys = {vk::kEnter, vk::kEnter, vk::kDown, vk::kEnter};
+  f.Script("msc/Heal.dat", "FREEHEAL BLEEDING\r\nSOUND after\r\n");
+  f.Run("SCRIPT Heal");
+  EXPECT_EQ(f.Messages(),
+            (Texts{"This kibbix is not bleeding!", "Tok's bleeding is fully staunched!"}));
+  EXPECT_EQ(f.Hand(2).Bleeding, 0);
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(HealFrame, GivesItsScreenBackOnEveryWayOut) {
+  struct Case {
+    const char* name;
+    bool two = false;
+    std::deque<int> keys;
+    std::string line;
+    bool throws = false;
+  };
+  for (const Case& c : {Case{"success", false, {}, "FREEHEAL ENDURANCE"},
+                        Case{"back", true, {vk::kEscape}, "FREEHEAL ENDURANCE"},
+                        Case{"refusal with one kibbix", false, {}, "FREEHEAL BLEEDING"},
+                        Case{"NO with one kibbix", false, {}, "HEAL INJURIES"},
+                        Case{"left the injury list", false, {}, "HEAL INJURY"},
+                        Case{"an error inside", false, {}, "FREEHEAL INJURY", true}}) {
+    SCOPED_TRACE(c.name);
+    VerbFixture f;
+    f.Give(1, kHeesquee, "Nib", 50).BodyTable[kBody].Damage = 50;
+    if (c.two) f.Give(2, kHeesquee, "Tok");
+    f.Breeder().Coins = 100;
+    f.keys = c.keys;
+    if (c.throws) {
+      f.game.seams.show_injury_list = [](Game&, const InjuryListRequest&) -> int {
+        throw GameError(Failure::InvalidCall, "screen failed");
+      };
+    } else {
+      PickAlways(f.game, -1);
+    }
+    f.Script("msc/Heal.dat", c.line + "\r\n");
+    if (c.throws) {
+      EXPECT_EQ(ErrorOf([&] { f.Run("SCRIPT Heal"); }).failure(), Failure::InvalidCall);
+    } else {
+      f.Run("SCRIPT Heal");
+    }
+    EXPECT_EQ(FindFreePersistPage(f.game), 1);
+    EXPECT_TRUE(f.game.ui.ScreenStack.empty());
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,322 @@
+#include "script/verb_kit.h"
+#include "util/game_error.h"
+#include "verb_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr int kHeesquee = 4;  // ratings: Strength 1, Power 0, Endurance 2, Stamina 4, Agility 2
+
+struct RewardFixture : VerbFixture {
+  RewardFixture() {
+    KibbixRecord& k = Give(1, kHeesquee, "Nib", 60);
+    k.TrainingNeeded = 100;
+    for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
+    Script("msc/Reward.dat", "REWARDKIB\r\nSOUND after\r\n");
+  }
+};
+
+TEST(RewardKibbix, RollsADieThatGrowsEverySixtyProwess) {
+  struct Case {
+    int prowess;
+    int sides;
+  };
+  for (const Case c : {Case{60, 3}, Case{61, 6}, Case{121, 9}, Case{181, 12}}) {
+    SCOPED_TRACE(c.prowess);
+    RewardFixture f;
+    f.Hand(1).Prowess = static_cast<std::int16_t>(c.prowess);
+    f.Hand(1).Flags = "|WON_LAST_MATCH|";
+    f.game.dice.ForceScript({ForcedRoll::Of(c.sides, 2)});
+    f.Run("SCRIPT Reward");
+    EXPECT_EQ(f.Hand(1).Training, 2);
+    EXPECT_EQ(f.Hand(1).Flags, "|");
+    EXPECT_EQ(f.Messages(), (Texts{"Nib's TRAINING increases by 2!"}));
+    EXPECT_EQ(f.Marks(), (Marks{"after"}));
+  }
+}
+
+TEST(RewardKibbix, LevelsUpOutOfTheTrainingItReaches) {
+  RewardFixture f;
+  f.Hand(1).Prowess = 61;
+  f.Hand(1).Training = 95;
+  f.Hand(1).Flags = "|WON_LAST_MATCH|";
+  f.game.dice.ForceScript({ForcedRoll::Of(6, 6)});
+  f.Run("SCRIPT Reward");
+  EXPECT_EQ(f.Hand(1).Prowess, 62);
+  EXPECT_EQ(f.Hand(1).Training, 1);  // the remainder after the level's 100
+  EXPECT_EQ(f.Messages(), (Texts{"Nib's TRAINING increases by 6!", "Nib's PROWESS increases!"}));
+
+  RewardFixture short_of;
+  short_of.Hand(1).Training = 95;
+  short_of.Hand(1).Flags = "|WON_LAST_MATCH|";
+  short_of.game.dice.ForceScript({ForcedRoll::Of(3, 3)});
+  short_of.Run("SCRIPT Reward");
+  EXPECT_EQ(short_of.Hand(1).Training, 98);
+  EXPECT_EQ(short_of.Messages(), (Texts{"Nib's TRAINING increases by 3!"}));
+}
+
+TEST(RewardKibbix, ANewOmegaHandsItsTrainingToTheBreeder) {
+  RewardFixture f;
+  f.Hand(1).Prowess = 195;  // the Omega roll always succeeds from here
+  f.Hand(1).Training = 150;
+  f.Hand(1).Flags = "|WON_LAST_MATCH|";
+  f.Breeder().Experience = 7;
+  f.Run("SCRIPT Reward");
+  ASSERT_TRUE(f.Hand(1).Omega);
+  EXPECT_EQ(f.Hand(1).Training, 0);
+  const Texts messages = f.Messages();
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[2], "Nib becomes OMEGA*!");
+  EXPECT_EQ(messages[3], "You gain " + std::to_string(f.Breeder().Experience - 7) + " Experience!");
+  EXPECT_GT(f.Breeder().Experience, 7);
+}
+
+TEST(RewardKibbix, ALossTakesTheWholeRollAndAnOmegaIsOnlyRewarded) {
+  RewardFixture f;
+  f.Hand(1).Prowess = 61;
+  f.Hand(1).Training = 2;
+  f.Hand(1).Flags = "|LOST_LAST_MATCH|";
+  f.game.dice.ForceScript({ForcedRoll::Of(6, 5)});
+  f.Run("SCRIPT Reward");
+  EXPECT_EQ(f.Hand(1).Training, 0);
+  EXPECT_EQ(f.Messages(), (Texts{"Nib's TRAINING decreases by 5!"}));
+  EXPECT_EQ(f.Hand(1).Flags, "|");
+
+  RewardFixture omega;
+  omega.Hand(1).Omega = kTrue;
+  omega.Hand(1).Flags = "|WON_LAST_MATCH|";
+  omega.Run("SCRIPT Reward");
+  EXPECT_EQ(omega.Messages(), (Texts{"You reward Nib."}));
+  EXPECT_EQ(omega.Hand(1).Flags, "|WON_LAST_MATCH|");
+}
+
+TEST(RewardKibbix, ADamagedRecordsLevelLoopStillEnds) {
+  RewardFixture f;
+  f.Hand(1).Prowess = 150;
+  f.Hand(1).TrainingNeeded = 0;  // every level "paid for"
+  f.Hand(1).Flags = "|WON_LAST_MATCH|";
+  f.Run("SCRIPT Reward");
+  EXPECT_GT(f.Hand(1).Prowess, 150);
+  EXPECT_LE(f.Hand(1).Prowess, 196);
+  EXPECT_EQ(f.Messages().back(),
+            f.Hand(1).Omega ? "Nib becomes OMEGA*!" : "Nib's PROWESS increases!");
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(Preenhance, AddsTheFlagQuietly) {
+  RewardFixture f;
+  f.Script("msc/Pre.dat", "PREENHANCE Strength\r\n");
+  f.Run("SCRIPT Pre");
+  EXPECT_EQ(f.Hand(1).Flags, "|PREENHANCED_STRENGTH|");
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+TEST(Teach, AFailedLessonEndsTheFile) {
+  for (const bool learned : {true, false}) {
+    RewardFixture f;
+    std::string asked;
+    f.game.seams.learn_move = [&](Game&, const std::string& move, int hand) {
+      asked = move + " " + std::to_string(hand);
+      return learned;
+    };
+    f.Script("msc/Teach.dat", "TEACH Ram\r\nSOUND after\r\n");
+    f.Run("SCRIPT Teach");
+    EXPECT_EQ(asked, "Ram 1");
+    EXPECT_EQ(f.Marks(), learned ? Marks{"after"} : Marks{});
+  }
+}
+
+TEST(Teach, TheStandInWritesAMoveTheBodyAllowsIntoAFreeSlot) {
+  RewardFixture f;
+  f.Script("msc/Teach.dat", "TEACH RAM\r\nTEACH BREATHE FIRE\r\nSOUND after\r\n");
+  f.Run("SCRIPT Teach");
+  EXPECT_EQ(f.Hand(1).Moves[1].Name, "RAM");
+  EXPECT_EQ(f.Hand(1).Moves[2].Name, "NOTHING");
+  EXPECT_TRUE(f.Played("msc\\noway"));
+  EXPECT_TRUE(f.Marks().empty());
+}
+
+TEST(Charge, TakesOrPaysWithTheRightWords) {
+  struct Case {
+    std::string line;
+    int coins;
+    Texts messages;
+    std::string handed;  // "" none
+    bool goes_on = true;
+  };
+  for (const Case& c : {
+           Case{"CHARGE 1", 10, {"You pay 1 Coin!"}, "ADDCASH -1"},
+           Case{"CHARGE 2000", 5000, {"You pay 2,000 Coins!"}, "ADDCASH -2000"},
+           Case{"CHARGE -25", 0, {"You receive 25 Coins!"}, "ADDCASH 25"},
+           Case{"@CHARGE -25", 0, {}, "ADDCASH 25"},
+           Case{"CHARGE 0", 0, {}, "ADDCASH 0"},
+           Case{"CHARGE 2000", 100, {"You don't have 2,000 Coins!"}, "", false},
+           Case{"@CHARGE 50", 10, {"You don't have 50 Coins!"}, "", false},
+       }) {
+    SCOPED_TRACE(c.line);
+    VerbFixture f;
+    f.Breeder().Coins = c.coins;
+    f.Breeder().Bravado = 10;
+    f.Script("msc/Pay.dat", c.line + "\r\nSOUND after\r\n");
+    f.Run("SCRIPT Pay");
+    EXPECT_EQ(f.Messages(), c.messages);
+    Texts cash;
+    for (const std::string& line : f.Handed())
+      if (line.rfind("ADDCASH", 0) == 0) cash.push_back(line.substr(0, line.find(" @")));
+    EXPECT_EQ(cash, c.handed.empty() ? Texts{} : Texts{c.handed});
+    EXPECT_EQ(f.Marks(), c.goes_on ? Marks{"after"} : Marks{});
+    EXPECT_EQ(f.Breeder().Bravado, c.goes_on ? 10 : 9);
+  }
+}
+
+TEST(Charge, AHagglingBreederIsPaidMore) {
+  VerbFixture f;
+  f.Breeder().Flags = "|CAN_HAGGLE|";
+  f.Breeder().Bravado = 100;
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.game.dice.Force({40});  // d = 60: a fifth more
+  f.Script("msc/Pay.dat", "CHARGE -25\r\n");
+  f.Run("SCRIPT Pay");
+  EXPECT_TRUE(f.Handed("ADDCASH 30"));
+  EXPECT_EQ(f.Messages().back(), "You receive 30 Coins!");
+}
+
+TEST(EnhancePlayer, AnnouncesAsItsTableSays) {
+  struct Case {
+    std::string line;
+    Texts messages;
+    std::int16_t ViduzirRecord::*field;
+    int before;
+    int after;
+  };
+  for (const Case& c : {
+           Case{"@ENHANCE PLAYER LUCK -2", {}, &ViduzirRecord::Luck, 5, 3},
+           Case{
+               "ENHANCE PLAYER luck -2", {"Your LUCK decreases by 2!"}, &ViduzirRecord::Luck, 5, 3},
+           Case{"@ENHANCE PLAYER KARMA -2",
+                {"Your KARMA decreases by 2!"},
+                &ViduzirRecord::Karma,
+                0,
+                -2},
+           Case{"ENHANCE PLAYER KARMA 0",
+                {"Your KARMA increases by 0!"},
+                &ViduzirRecord::Karma,
+                4,
+                4},
+           Case{"ENHANCE PLAYER FISHING 10",
+                {"Your FISHING SKILL increases by 5!"},
+                &ViduzirRecord::Fishing,
+                95,
+                100},
+           Case{"ENHANCE PLAYER FISHING 10", {}, &ViduzirRecord::Fishing, 100, 100},
+           Case{"@ENHANCE PLAYER TRAINING 3",
+                {"Your TRAINING SKILL increases by 3!"},
+                &ViduzirRecord::Training,
+                1,
+                4},
+           Case{"@ENHANCE PLAYER TAMING 3", {}, &ViduzirRecord::Taming, 1, 4},
+           Case{"ENHANCE PLAYER FIRSTAID -9",
+                {"Your FIRST AID SKILL decreases by 4!"},
+                &ViduzirRecord::FirstAid,
+                4,
+                0},
+           Case{"ENHANCE player LUCK 5", {}, &ViduzirRecord::Luck, 1, 1},
+           Case{"ENHANCE PLAYER WEALTH 5", {}, &ViduzirRecord::Luck, 1, 1},
+       }) {
+    SCOPED_TRACE(c.line);
+    VerbFixture f;
+    f.Breeder().*c.field = static_cast<std::int16_t>(c.before);
+    f.Script("msc/E.dat", c.line + "\r\n");
+    f.Run("SCRIPT E");
+    EXPECT_EQ(f.Messages(), c.messages);
+    EXPECT_EQ(f.Breeder().*c.field, c.after);
+  }
+  VerbFixture f;
+  f.Script("msc/E.dat", "ENHANCE PLAYER EXPERIENCE 40\r\n");
+  f.Run("SCRIPT E");
+  EXPECT_EQ(f.Breeder().Experience, 40);
+  EXPECT_EQ(f.Messages(), (Texts{"Your EXPERIENCE increases by 40!"}));
+}
+
+TEST(EnhancePlayer, MalformedLinesAreTheScriptsError) {
+  for (const char* line : {"ENHANCE PLAYER", "ENHANCE PLAYER LUCK", "ENHANCE KIBBIX"}) {
+    SCOPED_TRACE(line);
+    VerbFixture f;
+    f.Give(1, kHeesquee, "Nib");
+    f.Script("msc/E.dat", std::string(line) + "\r\n");
+    EXPECT_EQ(ErrorOf([&] { f.Run("SCRIPT E"); }).failure(), Failure::InvalidCall);
+  }
+  VerbFixture f;
+  f.Breeder().Karma = 32767;
+  f.Script("msc/E.dat", "ENHANCE PLAYER KARMA 1\r\n");
+  EXPECT_EQ(ErrorOf([&] { f.Run("SCRIPT E"); }).failure(), Failure::Overflow);
+}
+
+TEST(EnhanceKibbix, RollsAgainstTheBreedsRatings) {
+  VerbFixture f;
+  KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
+  k.Agility = 50;
+  k.Training = 200;
+  f.game.dice.ForceScript({ForcedRoll::Of(1, 1), ForcedRoll::Of(2, 2), ForcedRoll::Of(2, 1),
+                           ForcedRoll::Of(2, 2), ForcedRoll::Of(2, 2), ForcedRoll::Of(2, 1),
+                           ForcedRoll::Of(2, 2), ForcedRoll::Of(2, 2)});
+  f.Script("msc/E.dat",
+           "ENHANCE KIBBIX STRENGTH\r\nENHANCE KIBBIX POWER\r\nENHANCE KIBBIX ENDURANCE\r\n"
+           "ENHANCE KIBBIX AGILITY\r\nENHANCE KIBBIX TRAINING -500\r\nENHANCE KIBBIX WINGS\r\n"
+           "SOUND after\r\n");
+  f.Run("SCRIPT E");
+  EXPECT_EQ(f.Messages(),
+            (Texts{"Nib's STRENGTH increases by 1!", "Nib's ENDURANCE increases by 10!",
+                   "Nib's AGILITY increases by 2!", "Nib's TRAINING decreases by 200!"}));
+  EXPECT_EQ(f.Hand(1).Strength, 1);
+  EXPECT_EQ(f.Hand(1).EnduranceBase, 110);
+  EXPECT_EQ(f.Hand(1).Endurance, 110);
+  EXPECT_EQ(f.Hand(1).Agility, 52);
+  EXPECT_EQ(f.Hand(1).Training, 0);
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(EnhanceKibbix, AgilityStopsAtItsRatingsCeiling) {
+  VerbFixture f;
+  f.Give(1, kHeesquee, "Nib").Agility = 90;  // (2 + 1) x 30
+  f.game.dice.ForceScript({ForcedRoll::Of(2, 2)});
+  f.Script("msc/E.dat", "ENHANCE KIBBIX AGILITY\r\n");
+  f.Run("SCRIPT E");
+  EXPECT_EQ(f.Hand(1).Agility, 90);
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+TEST(EnhanceKibbix, TrainingLevelsUpAndProwessListsTheRises) {
+  VerbFixture f;
+  KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 20);
+  k.Training = 90;
+  k.TrainingNeeded = 100;
+  f.Script("msc/E.dat", "ENHANCE KIBBIX TRAINING 15\r\nENHANCE KIBBIX PROWESS\r\n");
+  f.Run("SCRIPT E");
+  EXPECT_EQ(f.Hand(1).Prowess, 22);
+  const Texts messages = f.Messages();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0], "Nib's TRAINING increases by 15!");
+  EXPECT_EQ(messages[1], "Nib's PROWESS increases!");
+  EXPECT_EQ(messages[2].rfind("{BOLD:TRUE}Nib's PROWESS increases! {BOLD:FALSE}", 0), 0u);
+  EXPECT_EQ(f.Hand(1).Training, 5);  // PROWESS does not spend Training
+}
+
+TEST(EnhanceKibbix, RefusesAChrysalisAndAnOmega) {
+  for (const bool omega : {false, true}) {
+    VerbFixture f;
+    KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
+    if (omega)
+      k.Omega = kTrue;
+    else
+      k.Flags = "|CHRYSALIS:3|";
+    f.Script("msc/E.dat", "ENHANCE KIBBIX STRENGTH\r\nSOUND after\r\n");
+    f.Run("SCRIPT E");
+    EXPECT_EQ(f.Messages(), (Texts{omega ? "Nib is OMEGA* and cannot further improve her abilities!"
+                                         : "Nib is a chrysalis!"}));
+    EXPECT_TRUE(f.Marks().empty());
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,279 @@
+#include <algorithm>
+
+#include "breeds/breed_names.h"
+#include "model/rules/flag_strings.h"
+#include "script/trading_verbs.h"
+#include "util/game_error.h"
+#include "verb_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr int kHeesquee = 4;  // stage 1
+constexpr int kMoosquee = 5;
+
+TEST(TalkSpeech, ThePartnerSpeaksPicksAndTellsTheScore) {
+  TalkVerbFixture f;
+  f.Breeder().Flags = "|DASH_SCORE=17|";
+  f.game.dice.ForceScript({ForcedRoll::Of(2, 2), ForcedRoll::Of(3, 2)});
+  f.Talk(
+      "SPEAK Hello there.\r\nRANDOM first|second\r\nRANDOM a||c\r\nSHOWDASHSCORE\r\n"
+      "SOUND after\r\n");
+  EXPECT_EQ(f.Lines("SPEECH "), (Texts{"Old Tam: Hello there.", "Old Tam: second",
+                                       "Old Tam: ", "Old Tam: Your best score so far is 17."}));
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(TalkSpeech, NoScoreSaysNothingAndOutsideATalkNothingIsSaid) {
+  TalkVerbFixture f;
+  f.Talk("SHOWDASHSCORE\r\n");
+  EXPECT_TRUE(f.Lines("SPEECH ").empty());
+  f.Breeder().Flags = "|DASH_SCORE=17|";
+  f.Script("msc/Plain.dat", "SPEAK hi\r\nRANDOM a|b\r\nSHOWDASHSCORE\r\nSOUND after\r\n");
+  f.Run("SCRIPT Plain");
+  EXPECT_TRUE(f.Lines("SPEECH ").empty());
+  EXPECT_EQ(f.game.dice.ForcedLeft(), 0u);
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(ItemSign, DrawsThePictureOnlyWhenTheItemHasOne) {
+  VerbFixture f;
+  f.Script("itm/NET_REGULAR.dat", "ITEMSIGN A sturdy net.\r\n");
+  f.Script("itm/NO_SUCH_THING.dat", "ITEMSIGN Nothing to see.\r\n");
+  f.Run("SCRIPT itm\\NET_REGULAR");
+  f.Run("SCRIPT itm\\NO_SUCH_THING");
+  EXPECT_EQ(f.Lines("ITEMSIGN "), (Texts{"A sturdy net. [picture]", "Nothing to see."}));
+}
+
+TEST(SellKibbix, AFreeKibbixComesWithoutQuestionCoinsOrFlag) {
+  TalkVerbFixture f;
+  f.Talk("SELL 1,0\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Hand(1).Name, "Squee");
+  EXPECT_EQ(f.Hand(1).Breed, kHeesquee);
+  EXPECT_TRUE(f.Lines("OFFER ").empty());
+  EXPECT_TRUE(f.Lines("ASK ").empty());
+  EXPECT_FALSE(f.Handed("FLAG Sold_7_1|"));
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
+  TalkVerbFixture f;
+  f.Give(1, kMoosquee, "Moo");
+  f.Breeder().Coins = 1000;
+  f.keys = {vk::kLeft, vk::kEnter};
+  f.Talk("SELL 2,1200\r\nSELL 1,300\r\nSOUND after\r\n");
+  const std::string moo = DisplayBreedName(kMoosquee, false, false, &f.Breeder());
+  const std::string squee = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
+  EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy this " + moo + " (Prowess 20) for 1,200 Coins?"}));
+  // The first offer was declined: the talk ended there.
+  EXPECT_TRUE(f.Marks().empty());
+  EXPECT_EQ(f.Hand(2).Breed, 0);
+
+  TalkVerbFixture g;
+  g.Give(1, kMoosquee, "Moo");
+  g.Breeder().Coins = 1000;
+  g.keys = {vk::kLeft, vk::kEnter};
+  g.Talk("SELL 1,300\r\nSOUND after\r\n");
+  EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy this " + squee + " (Prowess 11) for 300 Coins?"}));
+  EXPECT_EQ(g.Hand(2).Name, "Squee");
+  EXPECT_TRUE(g.Handed("ADDCASH -300"));
+  EXPECT_TRUE(g.Handed("FLAG Sold_7_1|"));
+  EXPECT_EQ(g.Messages(), (Texts{"You bought the " + squee + "!"}));
+  EXPECT_TRUE(g.Played("msc\\till"));
+  EXPECT_EQ(g.Marks(), (Marks{"after"}));
+}
+
+TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {
+  TalkVerbFixture f;
+  f.Give(1, kMoosquee, "Moo");
+  f.Give(2, kMoosquee, "Mae");
+  f.Breeder().Coins = 1000;
+  f.keys = {vk::kLeft, vk::kEnter};
+  f.Talk("SELL 1,300\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Messages(), (Texts{"You already possess two kibbix!"}));
+  EXPECT_FALSE(f.Handed("ADDCASH -300"));
+
+  TalkVerbFixture poor;
+  poor.Breeder().Coins = 299;
+  poor.Breeder().Bravado = 0;
+  poor.keys = {vk::kLeft, vk::kEnter};
+  poor.Talk("SELL 1,300\r\n");
+  EXPECT_EQ(poor.Messages(), (Texts{"You do not have enough Coins!"}));
+  EXPECT_EQ(poor.Breeder().Bravado, 0);
+  EXPECT_EQ(poor.Hand(1).Breed, 0);
+
+  TalkVerbFixture wrong;
+  EXPECT_EQ(ErrorOf([&] { wrong.Talk("SELL 3,0\r\n"); }).failure(), Failure::InvalidCall);
+}
+
+TEST(SellKibbix, AKibbixBoughtInTheFileRollsWithTheEmptyHandsRatings) {
+  TalkVerbFixture f;
+  f.Talk("SELL 1,0\r\nENHANCE KIBBIX STRENGTH\r\nENHANCE KIBBIX ENDURANCE\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Hand(1).Name, "Squee");
+  EXPECT_EQ(f.Hand(1).Strength, 0);
+  EXPECT_TRUE(f.Messages().empty());
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(BuyPrice, FollowsTheSixteenBitStepsAndItsFloor) {
+  KibbixRecord k;
+  k.Breed = kHeesquee;
+  k.KOs = 3;
+  k.Prowess = 90;
+  BreedDetails breed;
+  breed.Rarity = 4;
+  // 4^2.4 = 27.9 -> 28; x 0.9 -> 25; + 3 x 4 -> 37; / 2 -> 18 (half to even); up to 20.
+  EXPECT_EQ(ComputedBuyPrice({.kibbix = k, .breed = breed, .known = true}), 20);
+  EXPECT_EQ(
+      ComputedBuyPrice(
+          {.kibbix = k, .breed = breed, .known = true, .recently_sold = "4,1,4,4,4,4,4,4,4,4"}),
+      10);  // nine sales: half
+  std::string eighteen = "4";
+  for (int i = 1; i < 18; ++i) eighteen += ",4";
+  EXPECT_EQ(ComputedBuyPrice({.kibbix = k, .breed = breed, .recently_sold = eighteen}), 5);
+  k.Prowess = 180;
+  EXPECT_EQ(ComputedBuyPrice({.kibbix = k, .breed = breed}), 5);
+  k.Prowess = 200;
+  EXPECT_EQ(ComputedBuyPrice({.kibbix = k, .breed = breed}), 5);
+  breed.Dangerous = true;
+  EXPECT_EQ(ComputedBuyPrice({.kibbix = k, .breed = breed, .harvest = true, .organs = 2}), 120);
+}
+
+TEST(BuyPrice, TheRecentlySoldListKeepsEighteen) {
+  EXPECT_EQ(AddRecentlySold("", 12), "12");
+  EXPECT_EQ(AddRecentlySold("12,5", 12), "12,5,12");
+  std::string list = "1";
+  for (int i = 2; i <= 18; ++i) list += "," + std::to_string(i);
+  EXPECT_EQ(AddRecentlySold(list, 99).substr(0, 5), "2,3,4");
+  EXPECT_EQ(AddRecentlySold(list, 99).substr(AddRecentlySold(list, 99).size() - 6), ",18,99");
+}
+
+TEST(BuyKibbix, GivesAwayAtMinusOneAndHandTwoMovesUp) {
+  TalkVerbFixture f;
+  f.Give(1, kHeesquee, "Nib");
+  f.Give(2, kMoosquee, "Tok");
+  // Nib in the choice, the sign, YES, the message.
+  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.Talk("BUY ANY,0,0,-1\r\nSOUND after\r\n");
+  const std::string nib = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
+  EXPECT_EQ(f.Signs(), (Texts{"Offer Old Tam your " + nib + "?"}));
+  EXPECT_EQ(f.Messages(), (Texts{"You give your " + nib + " to Old Tam."}));
+  EXPECT_EQ(f.Hand(1).Name, "Tok");
+  EXPECT_EQ(f.Hand(2).Breed, 0);
+  EXPECT_TRUE(f.Lines("UNBUILT FLAG").empty());
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+TEST(BuyKibbix, SellsAtTheComputedPriceAndNotesTheBreed) {
+  TalkVerbFixture f;
+  f.game.model.RarityClass[kHeesquee - 1] = 4;
+  f.Give(1, kHeesquee, "Nib", 90).KOs = 3;
+  f.Breeder().KnownBreeds = "|4|";
+  f.Breeder().Flags = "|RECENTLY_SOLD_KIB:5,4|";
+  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.Talk("BUY heesquee|moosquee,0,0,0\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Signs(), (Texts{"Old Tam offers you 20 coins for this kibbix.",
+                              "Sell this HEESQUEE for 20 coins?"}));
+  EXPECT_EQ(f.Messages(), (Texts{"You sell your HEESQUEE for 20 Coins!"}));
+  EXPECT_TRUE(f.Handed("ADDCASH 20"));
+  EXPECT_TRUE(f.Handed("UNFLAG Recently_Sold_Kib:5,4"));
+  EXPECT_TRUE(f.Handed("FLAG Recently_Sold_Kib:5,4,4"));
+  EXPECT_EQ(f.Hand(1).Breed, 0);
+}
+
+TEST(BuyKibbix, JudgesByTheRecordsTheFileStartedWith) {
+  struct Case {
+    const char* name;
+    bool omega = false;
+    bool bought_here = false;
+    bool wounded = false;
+    int prowess = 10;
+    std::string line;
+    std::string sign;
+  };
+  for (const Case& c : {
+           Case{"omega by name", true, false, false, 10, "BUY HEESQUEE,0,0,-1",
+                "This breed is not what Old Tam is looking for."},
+           Case{"bought in the same file", false, true, false, 10, "BUY HEESQUEE,0,0,-1",
+                "This breed is not what Old Tam is looking for."},
+           Case{"wounded", false, false, true, 10, "BUY ANY,0,0,-1",
+                "Old Tam does not want a wounded kibbix!"},
+           Case{"small", false, false, false, 10, "BUY ANY,11,0,-1",
+                "Old Tam is not interested in kibbix this small."},
+           Case{"large", false, false, false, 10, "BUY ANY,0,9,-1",
+                "Old Tam is not interested in kibbix this large."},
+           Case{"no organs to harvest", false, false, true, 10, "BUY HARVEST,0,0,0",
+                "This kibbix does not have any uninjured transplantable organs!"},
+       }) {
+    SCOPED_TRACE(c.name);
+    TalkVerbFixture f;
+    if (!c.bought_here) {
+      KibbixRecord& k = f.Give(1, kHeesquee, "Nib", c.prowess);
+      k.Omega = c.omega ? kTrue : kFalse;
+      if (c.wounded) k.BodyTable[11].Damage = k.BodyTable[19].Damage = 1;
+    }
+    f.Talk((c.bought_here ? "SELL 1,0\r\n" : "") + c.line + "\r\nSOUND after\r\n");
+    EXPECT_EQ(f.Signs(), (Texts{c.sign}));
+    EXPECT_NE(f.Hand(1).Breed, 0);
+    EXPECT_TRUE(f.Marks().empty());
+  }
+}
+
+TEST(BuyItems, OneUnitAsksOnlyWhetherToOfferIt) {
+  TalkVerbFixture f;
+  f.Breeder().InventoryList = "|CAMPINGEQUIPMENT|net_regular|";
+  f.SignThenYes();
+  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Signs(), (Texts{"You are carrying a net. Offer it for sale?"}));
+  EXPECT_EQ(f.Lines("ASK "), (Texts{"YES"}));
+  const Texts handed = f.Handed();
+  const auto removed = std::find(handed.begin(), handed.end(), "REMOVEITEMS NET_REGULAR,1 @10,11");
+  ASSERT_NE(removed, handed.end());
+  EXPECT_EQ(*(removed + 1), "ADDCASH 40 @10,11");
+}
+
+TEST(BuyItems, SeveralUnitsAskHowManyAndTheTotal) {
+  TalkVerbFixture f;
+  f.Breeder().InventoryList = "|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.TypeAfterFirstYes("2", {vk::kLeft, vk::kEnter});  // the sign takes the first Enter
+  f.Talk("BUYITEMS NET_REGULAR,net,nets,1500\r\n");
+  EXPECT_EQ(f.Signs(), (Texts{"You are carrying three nets. Offer them for sale?",
+                              "Sell two nets for a total of 3,000 Coins?"}));
+  EXPECT_TRUE(f.Handed("REMOVEITEMS NET_REGULAR,2"));
+  EXPECT_TRUE(f.Handed("ADDCASH 3000"));
+}
+
+TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
+  TalkVerbFixture f;
+  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Messages(), (Texts{"You do not have any nets to offer!"}));
+  EXPECT_TRUE(f.Marks().empty());
+  TalkVerbFixture g;
+  EXPECT_EQ(ErrorOf([&] { g.Talk("BUYITEMS NET_REGULAR,net,nets\r\n"); }).failure(),
+            Failure::InvalidCall);
+}
+
+TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
+  TalkVerbFixture f;
+  f.keys = {vk::kEnter, vk::kEnter, vk::kDown, vk::kDown, vk::kEnter};
+  f.Talk("BARTER General\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 1"}));
+  EXPECT_NE(f.Breeder().TraderStock, "");
+  EXPECT_EQ(f.game.session.LastMenuResult, 3);
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+  const std::string stock = f.Breeder().TraderStock;
+  f.Talk("SELLGOODS Apothecary\r\nBUYGOODS Apothecary\r\n");
+  EXPECT_EQ(f.Breeder().TraderStock, stock);
+  EXPECT_EQ(f.Lines("SERVICE "),
+            (Texts{"show_buy_goods 1", "show_buy_goods 1", "show_sell_goods 1"}));
+}
+
+TEST(SoldFlag, TheTrailingBarStillLetsIfFindTheToken) {
+  std::string flags = "|";
+  AddFlag(flags, "Sold_7_1|");
+  EXPECT_TRUE(HasFlag(flags, "SOLD_7_1"));
+}
+
+}  // namespace
+}  // namespace kv::testing

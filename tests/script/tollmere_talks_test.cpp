@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "model/files/careers_file.h"
+#include "testing/careers_fixture.h"
+#include "util/atomic_file.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The careers file of the Tollmere try: Ada in slot 2 on the market path,
+// with an injured MOOSQUEE in hand 1 and an unbarded HEESQUEE in hand 2.
+// The try, docs/scripts/tollmere_try.sh, starts from a copy of it.
+CareerRecords TollmereCareers() {
+  CareerRecords careers = NamedCareers({"", "Ada"});
+  ViduzirRecord& ada = careers[2];
+  ada.MapName = "Tollmere";
+  ada.TownX = 24;
+  ada.TownY = 25;
+  ada.Portrait = 2;
+  ada.Coins = 1000;
+  ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
+  const auto kibbix = [](int breed, const char* name, int prowess) {
+    KibbixRecord k;
+    k.Breed = static_cast<std::int16_t>(breed);
+    k.Name = name;
+    k.Prowess = static_cast<std::int16_t>(prowess);
+    k.Endurance = k.EnduranceBase = 200;
+    k.Stamina = k.StaminaBase = 80;
+    k.TrainingNeeded = 100;
+    for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
+    for (BodyPart& part : k.BodyTable) part.Capacity = 40;
+    return k;
+  };
+  ada.Kibbix[1] = kibbix(5, "Bruise", 30);
+  ada.Kibbix[1].BodyTable[1].Damage = 30;   // the body
+  ada.Kibbix[1].BodyTable[11].Damage = 40;  // both eyes destroyed
+  ada.Kibbix[2] = kibbix(4, "Nib", 35);
+  ada.Kibbix[2].Training = 90;
+  return careers;
+}
+
+struct ToolRun {
+  int exit_code = 0;
+  std::string output;
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::string command = std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments +
+                              " --data " + KV_DATA_DIR + " 2>&1";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+    run.output += buffer;
+  const int status = pipe != nullptr ? pclose(pipe) : -1;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct Tollmere : ::testing::Test {
+  Tollmere() {
+    fs::create_directories(gmdat / "sdf");
+    WriteCareers(gmdat, TollmereCareers());
+    // The try (docs/scripts/tollmere_try.sh) starts from this copy.
+    WriteFileAtomically(gmdat.parent_path() / "Career-start.dat",
+                        EncodeCareersFile(TollmereCareers()));
+  }
+  // Talks to the character on (x, 24) with the keys, saving the careers
+  // after it; the run's frames go to test-output/tollmere/<name>.
+  ToolRun Talk(int x, const std::string& keys, const std::string& name) {
+    const fs::path frames = fs::path(KV_TEST_OUTPUT_DIR) / "tollmere" / name;
+    fs::remove_all(frames);
+    const std::string careers = (gmdat / "sdf" / "Career.dat").string();
+    return RunTool(careers + " --slot 2 --map Tollmere --talk " + std::to_string(x) +
+                   ",24 --seed 5 --keys " + keys + " --frames " + frames.string() + " --save " +
+                   careers);
+  }
+  CareerRecords Saved() const {
+    return DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
+  }
+  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "tollmere" / "gmdat";
+};
+
+bool Holds(const ToolRun& run, const std::string& text) {
+  return run.output.find(text) != std::string::npos;
+}
+
+// The whole round of the try, talk after talk on the saved careers: each
+// run's transcript, then the record it leaves. Coins moved by ADDCASH and
+// flags set by FLAG wait for those verbs; the services' own payments show.
+TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
+  // The healer: the uninjured Nib is refused, Bruise is treated after it.
+  ToolRun run = Talk(10,
+                     "Enter,Enter,Down,Enter,Down,Enter,Enter,Up,Enter,Enter,Enter,Left,Enter,"
+                     "Enter,Escape,Escape",
+                     "healer");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  for (const char* line : {"SPEECH Sister Wren: Welcome to my infirmary, Ada.",
+                           "MENU SELECT KIBBIX: Bruise | Nib | Back -> 2",
+                           "MESSAGE This kibbix has no injuries which can be treated!",
+                           "MENU SELECT KIBBIX: Bruise | Nib | Back -> 1",
+                           "MENU INJURIES: body 30/40 | eye 40/40 -> 1",
+                           "SIGN Spend 10 Coins to perform first-aid on Bruise's damaged body?",
+                           "SIGN The injury to Bruise's body is successfully treated!"})
+    EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
+  CareerRecords saved = Saved();
+  EXPECT_EQ(saved[2].Coins, 990);
+  EXPECT_EQ(saved[2].Kibbix[1].BodyTable[1].Damage, 6);
+  EXPECT_EQ(saved[2].Kibbix[1].Flags, "|HAD_FIRST_AID:1|");
+
+  // The armourer fits Nib with barding.
+  run = Talk(17, "Enter,Enter,Enter,Down,Enter,Enter,Left,Enter,Enter,Escape,Escape", "armour");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "SIGN Spend 140 Coins to fit Nib with barding?")) << run.output;
+  EXPECT_TRUE(Holds(run, "SIGN Nib is successfully fitted with barding!")) << run.output;
+  saved = Saved();
+  EXPECT_EQ(saved[2].Coins, 850);
+  EXPECT_EQ(saved[2].Kibbix[2].Barding, 1);
+  EXPECT_EQ(saved[2].Kibbix[2].BardingWear, (BodyPart{0, 200}));
+
+  // The surgeon gives Bruise new eyes through the injury list.
+  run = Talk(17, "Enter,Enter,Down,Down,Down,Enter,Enter,Enter,Enter,Left,Enter,Enter,Escape",
+             "transplant");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "SERVICE show_injury_list 2 1 |11|")) << run.output;
+  EXPECT_TRUE(Holds(run, "SIGN Bruise is successfully transplanted new eyes!")) << run.output;
+  saved = Saved();
+  EXPECT_LT(saved[2].Kibbix[1].BodyTable[11].Damage, 40);
+  EXPECT_EQ(saved[2].Kibbix[1].Flags, "|HAD_FIRST_AID:1|HAD_FIRST_AID:11|");
+
+  // The trainer's hard training gives Nib a level.
+  run = Talk(24,
+             "Enter,Enter,Down,Down,Down,Enter,Enter,Down,Enter,Enter,Enter,Enter,Enter,Enter,"
+             "Escape,Escape",
+             "trainer");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  for (const char* line :
+       {"UNBUILT ADDCASH -50", "MESSAGE Nib's TRAINING increases by 100!",
+        "MESSAGE Nib's PROWESS increases!", "MESSAGE Your TRAINING SKILL increases by 1!"})
+    EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
+  saved = Saved();
+  EXPECT_EQ(saved[2].Kibbix[2].Prowess, 36);
+  EXPECT_EQ(saved[2].Training, 1);
+
+  // The merchant buys two of the three nets.
+  run = Talk(31, "Enter,Enter,Down,Enter,Enter,Left,Enter,line:2,Enter,Left,Enter,Escape", "nets");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  for (const char* line : {"SIGN You are carrying three nets. Offer them for sale?", "TYPED 2",
+                           "SIGN Sell two nets for a total of 50 Coins?",
+                           "UNBUILT REMOVEITEMS NET_REGULAR,2 @24,25", "UNBUILT ADDCASH 50 @24,25"})
+    EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
+
+  // The dealer buys Nib, sells Pip, and buys Pip back.
+  run = Talk(38, "Enter,Enter,Down,Down,Enter,Down,Enter,Enter,Enter,Left,Enter,Enter,Escape",
+             "sell_nib");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Recently_Sold_Kib:4 @24,25")) << run.output;
+  EXPECT_EQ(Saved()[2].Kibbix[2].Breed, 0);
+  run = Talk(38, "Enter,Enter,Enter,Left,Enter,Enter,Escape", "buy_pip");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "(Prowess 12) for 150 Coins?")) << run.output;
+  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Sold_135_1| @24,25")) << run.output;
+  EXPECT_EQ(Saved()[2].Kibbix[2].Name, "Pip");
+  run = Talk(38, "Enter,Enter,Down,Down,Enter,Down,Enter,Enter,Enter,Left,Enter,Enter,Escape",
+             "sell_pip");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "MESSAGE You sell your")) << run.output;
+  saved = Saved();
+  EXPECT_EQ(saved[2].Kibbix[2].Breed, 0);
+  EXPECT_EQ(saved[2].Kibbix[1].Name, "Bruise");
+}
+
+}  // namespace
+}  // namespace kv::testing
