@@ -54,11 +54,19 @@ void DropAlpha(std::vector<std::uint32_t>::iterator begin,
   for (auto it = begin; it != end; ++it) *it &= 0x00FFFFFF;
 }
 
-// libpng reports errors by a long jump back to the setjmp here; the only
-// C++ objects touched between are the caller's, so none is skipped over.
-bool ReadRows(png_structp png, png_infop info, MemoryReader& reader,
-              std::vector<std::uint32_t>& band, std::vector<std::uint32_t>& pixels, int& width,
-              int& height) {
+// What the reading fills. It belongs to the caller: libpng reports errors by
+// a long jump back to the setjmp in ReadRows, which would skip the
+// destructor of anything ReadRows made itself.
+struct PngBuffers {
+  std::vector<std::uint32_t> band;
+  std::vector<std::uint32_t> pixels;
+  std::vector<png_bytep> rows;
+};
+
+bool ReadRows(png_structp png, png_infop info, MemoryReader& reader, PngBuffers& buffers,
+              int& width, int& height) {
+  std::vector<std::uint32_t>& band = buffers.band;
+  std::vector<std::uint32_t>& pixels = buffers.pixels;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &reader, ReadFromMemory);
   png_read_info(png, info);
@@ -75,7 +83,8 @@ bool ReadRows(png_structp png, png_infop info, MemoryReader& reader,
   if (passes > 1) {
     // Each pass fills in more of every row: the whole picture at once.
     pixels.resize(static_cast<std::size_t>(w) * h);
-    std::vector<png_bytep> rows(h);
+    std::vector<png_bytep>& rows = buffers.rows;
+    rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pixels[y * w]);
     png_read_image(png, rows.data());
     DropAlpha(pixels.begin(), pixels.end());
@@ -107,13 +116,12 @@ std::optional<Surface> DecodePng(std::span<const unsigned char> bytes) {
     return std::nullopt;
   }
   MemoryReader reader{bytes.data(), bytes.size(), 0};
-  std::vector<std::uint32_t> band;
-  std::vector<std::uint32_t> pixels;
+  PngBuffers buffers;
   int width = 0, height = 0;
-  const bool ok = ReadRows(png, info, reader, band, pixels, width, height);
+  const bool ok = ReadRows(png, info, reader, buffers, width, height);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) return std::nullopt;
-  return Surface::FromPixels(width, height, std::move(pixels));
+  return Surface::FromPixels(width, height, std::move(buffers.pixels));
 }
 
 std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface) {
