@@ -1,5 +1,6 @@
 #include <array>
 
+#include "script/challenge_matches.h"
 #include "script/file_runner.h"
 #include "script/flow_control.h"
 
@@ -82,11 +83,11 @@ constexpr std::array<FileVerb, 78> kFileVerbs = {{
     {"SELLGOODS", FileVerbNotYetBuilt, VerbGate::TalkOnly, "trading"},
     {"BUY", FileVerbNotYetBuilt, VerbGate::TalkOnly, "trading"},
     {"SELL", FileVerbNotYetBuilt, VerbGate::TalkOnly, "trading"},
-    {"FIGHT", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"!FIGHT", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"FIGHT1", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"FIGHT2", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"MATCH", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
+    {"FIGHT", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"!FIGHT", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"FIGHT1", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"FIGHT2", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"MATCH", MatchVerb, VerbGate::TalkOnly, "challenge matches"},
     {"TOURNEY", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
     {"RANDOMMATCH", FileVerbNotYetBuilt, VerbGate::Always, "random and bet matches"},
     {"BETMATCH", FileVerbNotYetBuilt, VerbGate::Always, "random and bet matches"},

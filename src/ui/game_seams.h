@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "model/match_report.h"
+
 namespace kv {
 
 struct Game;
@@ -27,6 +29,9 @@ struct MatchRequest {
   int zone = 0;
   bool no_redraw = false;
   bool quiet = false;  // no human fighter: decided without drawing
+  // Filled with the deaths of the match when given; callers that need no
+  // deaths pass nothing.
+  MatchReport* report = nullptr;
 };
 
 struct TourneyRequest {
