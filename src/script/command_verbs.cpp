@@ -2,6 +2,7 @@
 
 #include "script/command_runner.h"
 #include "script/file_runner.h"
+#include "script/possession_verbs.h"
 #include "script/sign.h"
 
 namespace kv {
@@ -32,22 +33,22 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"SOBERUP", VerbNotYetBuilt, "breeder state verbs"},
     {"SLEEP", VerbNotYetBuilt, "activity verbs"},
     {"BOOST", VerbNotYetBuilt, "breeder state verbs"},
-    {"ACCESSSTASH", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"ACCESSSTASH", AccessStashVerb, "possession, service and theft verbs"},
     {"KARMA", VerbNotYetBuilt, "breeder state verbs"},
-    {"GIVEHORSE", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"TAKEHORSE", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"DOCK", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"GIVESHIP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"TAKESHIP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"BOARDSHIP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"HATCHEGG", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"BANK", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"GIVEHORSE", GiveHorseVerb, "possession, service and theft verbs"},
+    {"TAKEHORSE", TakeHorseVerb, "possession, service and theft verbs"},
+    {"DOCK", DockVerb, "possession, service and theft verbs"},
+    {"GIVESHIP", GiveShipVerb, "possession, service and theft verbs"},
+    {"TAKESHIP", TakeShipVerb, "possession, service and theft verbs"},
+    {"BOARDSHIP", BoardShipVerb, "possession, service and theft verbs"},
+    {"HATCHEGG", HatchEggVerb, "possession, service and theft verbs"},
+    {"BANK", BankVerb, "possession, service and theft verbs"},
     {"VAVUDODDASH", VerbNotYetBuilt, "activity verbs"},
     {"READ", VerbNotYetBuilt, "presentation and sound verbs"},
-    {"ROBCHEST", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"STICKUP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"ROBBERY", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"LOOTING", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"ROBCHEST", RobChestVerb, "possession, service and theft verbs"},
+    {"STICKUP", TheftVerb, "possession, service and theft verbs"},
+    {"ROBBERY", TheftVerb, "possession, service and theft verbs"},
+    {"LOOTING", TheftVerb, "possession, service and theft verbs"},
     {"ADDCASH", VerbNotYetBuilt, "breeder state verbs"},
     {"ADDITEM", VerbNotYetBuilt, "breeder state verbs"},
     {"ADD", VerbNotYetBuilt, "breeder state verbs"},
@@ -77,7 +78,7 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"PLAYBGM", VerbNotYetBuilt, "presentation and sound verbs"},
     {"BGM", VerbNotYetBuilt, "presentation and sound verbs"},
     {"FADEBGM", VerbNotYetBuilt, "presentation and sound verbs"},
-    {"KENNELS", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"KENNELS", KennelsVerb, "possession, service and theft verbs"},
     {"INFO", VerbNotYetBuilt, "presentation and sound verbs"},
     {"INFOBOX", VerbNotYetBuilt, "presentation and sound verbs"},
     {"PAUSE", VerbNotYetBuilt, "presentation and sound verbs"},
