@@ -1,5 +1,6 @@
 #include <array>
 
+#include "script/activity_verbs.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
 #include "script/possession_verbs.h"
@@ -20,8 +21,8 @@ void SignVerb(Game& game, const CommandCall& call) {
 // The command runner's spellings; aliases of one verb stand next to each
 // other. Verbs whose group has not been built yet run VerbNotYetBuilt.
 constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
-    {"CHECKPOSTMATCHGAINS", VerbNotYetBuilt, "activity verbs"},
-    {"GOFISH", VerbNotYetBuilt, "activity verbs"},
+    {"CHECKPOSTMATCHGAINS", CheckPostMatchGainsVerb, "activity verbs"},
+    {"GOFISH", GoFishVerb, "activity verbs"},
     {"SHOWKIB", VerbNotYetBuilt, "presentation and sound verbs"},
     {"SHOWBREED", VerbNotYetBuilt, "presentation and sound verbs"},
     {"PERSIST", VerbNotYetBuilt, "presentation and sound verbs"},
@@ -31,7 +32,7 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"TAX", VerbNotYetBuilt, "breeder state verbs"},
     {"DRINK", VerbNotYetBuilt, "breeder state verbs"},
     {"SOBERUP", VerbNotYetBuilt, "breeder state verbs"},
-    {"SLEEP", VerbNotYetBuilt, "activity verbs"},
+    {"SLEEP", SleepVerb, "activity verbs"},
     {"BOOST", VerbNotYetBuilt, "breeder state verbs"},
     {"ACCESSSTASH", AccessStashVerb, "possession, service and theft verbs"},
     {"KARMA", VerbNotYetBuilt, "breeder state verbs"},
@@ -43,7 +44,7 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"BOARDSHIP", BoardShipVerb, "possession, service and theft verbs"},
     {"HATCHEGG", HatchEggVerb, "possession, service and theft verbs"},
     {"BANK", BankVerb, "possession, service and theft verbs"},
-    {"VAVUDODDASH", VerbNotYetBuilt, "activity verbs"},
+    {"VAVUDODDASH", VavudodDashVerb, "activity verbs"},
     {"READ", VerbNotYetBuilt, "presentation and sound verbs"},
     {"ROBCHEST", RobChestVerb, "possession, service and theft verbs"},
     {"STICKUP", TheftVerb, "possession, service and theft verbs"},
@@ -87,8 +88,8 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"LEAVETOWN", VerbNotYetBuilt, "travel and facing verbs"},
     {"TURN", VerbNotYetBuilt, "travel and facing verbs"},
     {"FACE", VerbNotYetBuilt, "travel and facing verbs"},
-    {"KIBBIX", VerbNotYetBuilt, "activity verbs"},
-    {"ENCOUNTER", VerbNotYetBuilt, "activity verbs"},
+    {"KIBBIX", WildEncounterVerb, "activity verbs"},
+    {"ENCOUNTER", WildEncounterVerb, "activity verbs"},
     {"CARTOGRAPHY", VerbNotYetBuilt, "travel and facing verbs"},
     {"VOICE", VerbNotYetBuilt, "presentation and sound verbs"},
     {"BLACKOUT", VerbNotYetBuilt, "presentation and sound verbs"},
@@ -112,8 +113,8 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"SIGN", SignVerb, "presentation and sound verbs"},
     {"SHOWITEMSIGN", VerbNotYetBuilt, "presentation and sound verbs"},
     {"SOUND", VerbNotYetBuilt, "presentation and sound verbs"},
-    {"WATCH", VerbNotYetBuilt, "activity verbs"},
-    {"WATCHRANDOM", VerbNotYetBuilt, "activity verbs"},
+    {"WATCH", WatchVerb, "activity verbs"},
+    {"WATCHRANDOM", WatchRandomVerb, "activity verbs"},
 }};
 
 }  // namespace
