@@ -3,6 +3,7 @@
 #include "script/challenge_matches.h"
 #include "script/file_runner.h"
 #include "script/flow_control.h"
+#include "script/random_matches.h"
 
 namespace kv {
 
@@ -89,8 +90,8 @@ constexpr std::array<FileVerb, 78> kFileVerbs = {{
     {"FIGHT2", FightVerb, VerbGate::TalkOnly, "challenge matches"},
     {"MATCH", MatchVerb, VerbGate::TalkOnly, "challenge matches"},
     {"TOURNEY", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
-    {"RANDOMMATCH", FileVerbNotYetBuilt, VerbGate::Always, "random and bet matches"},
-    {"BETMATCH", FileVerbNotYetBuilt, VerbGate::Always, "random and bet matches"},
+    {"RANDOMMATCH", RandomMatchVerb, VerbGate::Always, "random and bet matches"},
+    {"BETMATCH", BetMatchVerb, VerbGate::Always, "random and bet matches"},
 }};
 
 }  // namespace

@@ -80,7 +80,8 @@ void GenerateWatchedBreeder(Game& game, int slot, int level) {
     } else if (count == 2) {
       prowess = total - seat.Kibbix[1].Prowess;
     }
-    seat.Kibbix[hand] = GeneratedKibbix(game, {.zone = seat.Zone, .prowess = prowess});
+    seat.Kibbix[hand] = GeneratedKibbix(
+        game, {.zone = seat.Zone, .prowess = prowess, .move_list = {}, .barding_chance = 0});
   }
 }
 
