@@ -4,6 +4,7 @@
 #include "script/file_runner.h"
 #include "script/flow_control.h"
 #include "script/random_matches.h"
+#include "script/tourney_and_cards.h"
 
 namespace kv {
 
@@ -75,8 +76,8 @@ constexpr std::array<FileVerb, 78> kFileVerbs = {{
     {"ITEMSIGN", FileVerbNotYetBuilt, VerbGate::ItemOnly, "talk speech and item signs"},
     {"SPEAK", FileVerbNotYetBuilt, VerbGate::TalkOnly, "talk speech and item signs"},
     {"RANDOM", FileVerbNotYetBuilt, VerbGate::TalkOnly, "talk speech and item signs"},
-    {"SHITHEAD", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
-    {"SHITHEAD+", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
+    {"SHITHEAD", ShitheadVerb, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
+    {"SHITHEAD+", ShitheadVerb, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
     {"BUYITEMS", FileVerbNotYetBuilt, VerbGate::Always, "trading"},
     {"TRADE", FileVerbNotYetBuilt, VerbGate::TalkOnly, "trading"},
     {"BARTER", FileVerbNotYetBuilt, VerbGate::TalkOnly, "trading"},
@@ -89,7 +90,7 @@ constexpr std::array<FileVerb, 78> kFileVerbs = {{
     {"FIGHT1", FightVerb, VerbGate::TalkOnly, "challenge matches"},
     {"FIGHT2", FightVerb, VerbGate::TalkOnly, "challenge matches"},
     {"MATCH", MatchVerb, VerbGate::TalkOnly, "challenge matches"},
-    {"TOURNEY", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
+    {"TOURNEY", TourneyVerb, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
     {"RANDOMMATCH", RandomMatchVerb, VerbGate::Always, "random and bet matches"},
     {"BETMATCH", BetMatchVerb, VerbGate::Always, "random and bet matches"},
 }};
