@@ -176,7 +176,8 @@ class Checker {
       return;
     }
     std::string rest = split.arguments;
-    for (int field = 1; field <= 4; ++field) {
+    const int last_skip = std::max(shape->skips[0], shape->skips[1]);
+    for (int field = 1; field <= last_skip; ++field) {
       const std::string text = shape->fields.empty() ? (field == 1 ? rest : std::string())
                                                      : PopToken(rest, shape->fields);
       if (field == shape->skips[0] || field == shape->skips[1])
