@@ -87,12 +87,11 @@ void Deposit(Game& game, const CommandCall& call) {
   const std::string name = kibbix.Name;
   // The kennel and the careers change in one commit: a crash leaves the
   // kibbix in the hand or in the kennel, never in both or neither.
-  DepositKibbix(game.model, game.data, {.slot = game.model.CurrentSlot, .hand = hand});
+  // The hands close ranks in the same commit, which also saves the careers.
+  DepositKibbix(game.model, game.data,
+                {.slot = game.model.CurrentSlot, .hand = hand, .close_ranks = true});
   PlaySound(game, kHeesqueeSound);
   Tell(game, "You deposit " + name + " in the Kennel Club!");
-  if (hand == 1) breeder.Kibbix[1] = breeder.Kibbix[2];
-  breeder.Kibbix[2].Breed = 0;
-  SaveCareers(game.model, game.data);
 }
 
 void View(Game& game, ViduzirRecord& breeder) {
