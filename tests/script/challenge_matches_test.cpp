@@ -1,4 +1,5 @@
 #include "match_fixture.h"
+#include "world/town_maps.h"
 
 namespace kv::testing {
 namespace {
@@ -262,6 +263,28 @@ TEST(Match, DeadKibbixOfTheSpeakerAndOfAnExtraCharacter) {
     EXPECT_EQ(f.sides, c.sides);
     EXPECT_EQ(f.FlagsRaised(), c.raised);
   }
+}
+
+// Pitfield's challenger through the real runner, from the talk's first line
+// to its end, with the data set's character file and talk.
+TEST(Fight, RookVargaOfPitfieldFromTheFirstLineToTheEnd) {
+  MatchFixture f;
+  LoadTownMap(f.game, "Pitfield");
+  f.Breeder().TownX = 6;
+  f.Breeder().TownY = 25;
+  f.Hand(1, 4, 20, "Pip");
+  f.start_coins = f.Breeder().Coins;
+  // The greeting, "A match", YES on the panel, field Pip, the message.
+  f.keys = {kEnter, kEnter, kLeft, kEnter, kEnter, kEnter};
+  f.Run("TALK 6,24", 6, 25);
+  EXPECT_EQ(f.Lines("SIGN "), (Lines{"I am Rook Varga. Fancy a match, Ada?"}));
+  ASSERT_EQ(f.Lines("MATCH DETAILS ").size(), 1u);
+  EXPECT_NE(f.Lines("MATCH DETAILS ")[0].find("maximum Prowess rating for this match is 25."),
+            std::string::npos);
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 20", "5:Rook Varga 12 8"}));
+  EXPECT_EQ(f.CashChange(), 10);
+  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You won 10 Coins!"}));
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_110"}));
 }
 
 }  // namespace
