@@ -9,6 +9,7 @@
 #include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
+#include "script/match_content_check.h"
 #include "script/verb_shapes.h"
 #include "ui/menus.h"
 #include "ui/ui_state.h"
@@ -167,6 +168,8 @@ class Checker {
       CheckChoose(split, where, remaining);
       return;
     }
+    for (std::string& missing : MissingMatchData(data_, split))
+      Add(Level::Error, where, std::move(missing));
     const VerbShape* shape = FindVerbShape(split.verb);
     if (shape == nullptr) return;
     if (!shape->needs.empty() && split.arguments.find(shape->needs) == std::string::npos) {
