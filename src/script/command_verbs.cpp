@@ -1,10 +1,13 @@
 #include <array>
 
+#include "script/activity_verbs.h"
 #include "script/breeder_state_verbs.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
 #include "script/map_edit_verbs.h"
+#include "script/possession_verbs.h"
 #include "script/presentation_verbs.h"
+#include "script/sign.h"
 #include "script/travel_verbs.h"
 
 namespace kv {
@@ -18,8 +21,8 @@ void RunFileVerb(Game& game, const CommandCall& call) {
 // The command runner's spellings; aliases of one verb stand next to each
 // other. Verbs whose group has not been built yet run VerbNotYetBuilt.
 constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
-    {"CHECKPOSTMATCHGAINS", VerbNotYetBuilt, "activity verbs"},
-    {"GOFISH", VerbNotYetBuilt, "activity verbs"},
+    {"CHECKPOSTMATCHGAINS", CheckPostMatchGainsVerb, "activity verbs"},
+    {"GOFISH", GoFishVerb, "activity verbs"},
     {"SHOWKIB", ShowKibVerb, "presentation and sound verbs"},
     {"SHOWBREED", ShowBreedVerb, "presentation and sound verbs"},
     {"PERSIST", PersistVerb, "presentation and sound verbs"},
@@ -29,24 +32,24 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"TAX", TaxVerb, "breeder state verbs"},
     {"DRINK", DrinkVerb, "breeder state verbs"},
     {"SOBERUP", SoberUpVerb, "breeder state verbs"},
-    {"SLEEP", VerbNotYetBuilt, "activity verbs"},
+    {"SLEEP", SleepVerb, "activity verbs"},
     {"BOOST", BoostVerb, "breeder state verbs"},
-    {"ACCESSSTASH", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"ACCESSSTASH", AccessStashVerb, "possession, service and theft verbs"},
     {"KARMA", KarmaVerb, "breeder state verbs"},
-    {"GIVEHORSE", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"TAKEHORSE", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"DOCK", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"GIVESHIP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"TAKESHIP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"BOARDSHIP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"HATCHEGG", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"BANK", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"VAVUDODDASH", VerbNotYetBuilt, "activity verbs"},
+    {"GIVEHORSE", GiveHorseVerb, "possession, service and theft verbs"},
+    {"TAKEHORSE", TakeHorseVerb, "possession, service and theft verbs"},
+    {"DOCK", DockVerb, "possession, service and theft verbs"},
+    {"GIVESHIP", GiveShipVerb, "possession, service and theft verbs"},
+    {"TAKESHIP", TakeShipVerb, "possession, service and theft verbs"},
+    {"BOARDSHIP", BoardShipVerb, "possession, service and theft verbs"},
+    {"HATCHEGG", HatchEggVerb, "possession, service and theft verbs"},
+    {"BANK", BankVerb, "possession, service and theft verbs"},
+    {"VAVUDODDASH", VavudodDashVerb, "activity verbs"},
     {"READ", ReadVerb, "presentation and sound verbs"},
-    {"ROBCHEST", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"STICKUP", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"ROBBERY", VerbNotYetBuilt, "possession, service and theft verbs"},
-    {"LOOTING", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"ROBCHEST", RobChestVerb, "possession, service and theft verbs"},
+    {"STICKUP", TheftVerb, "possession, service and theft verbs"},
+    {"ROBBERY", TheftVerb, "possession, service and theft verbs"},
+    {"LOOTING", TheftVerb, "possession, service and theft verbs"},
     {"ADDCASH", AddCashVerb, "breeder state verbs"},
     {"ADDITEM", AddItemVerb, "breeder state verbs"},
     {"ADD", AddItemVerb, "breeder state verbs"},
@@ -76,7 +79,7 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"PLAYBGM", PlayBgmVerb, "presentation and sound verbs"},
     {"BGM", PlayBgmVerb, "presentation and sound verbs"},
     {"FADEBGM", FadeBgmVerb, "presentation and sound verbs"},
-    {"KENNELS", VerbNotYetBuilt, "possession, service and theft verbs"},
+    {"KENNELS", KennelsVerb, "possession, service and theft verbs"},
     {"INFO", InfoVerb, "presentation and sound verbs"},
     {"INFOBOX", InfoVerb, "presentation and sound verbs"},
     {"PAUSE", PauseVerb, "presentation and sound verbs"},
@@ -85,8 +88,8 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"LEAVETOWN", LeaveTownVerb, "travel and facing verbs"},
     {"TURN", TurnVerb, "travel and facing verbs"},
     {"FACE", TurnVerb, "travel and facing verbs"},
-    {"KIBBIX", VerbNotYetBuilt, "activity verbs"},
-    {"ENCOUNTER", VerbNotYetBuilt, "activity verbs"},
+    {"KIBBIX", WildEncounterVerb, "activity verbs"},
+    {"ENCOUNTER", WildEncounterVerb, "activity verbs"},
     {"CARTOGRAPHY", CartographyVerb, "travel and facing verbs"},
     {"VOICE", VoiceVerb, "presentation and sound verbs"},
     {"BLACKOUT", BlackoutVerb, "presentation and sound verbs"},
@@ -110,8 +113,8 @@ constexpr std::array<CommandVerb, 94> kCommandVerbs = {{
     {"SIGN", SignVerb, "presentation and sound verbs"},
     {"SHOWITEMSIGN", ShowItemSignVerb, "presentation and sound verbs"},
     {"SOUND", SoundVerb, "presentation and sound verbs"},
-    {"WATCH", VerbNotYetBuilt, "activity verbs"},
-    {"WATCHRANDOM", VerbNotYetBuilt, "activity verbs"},
+    {"WATCH", WatchVerb, "activity verbs"},
+    {"WATCHRANDOM", WatchRandomVerb, "activity verbs"},
 }};
 
 }  // namespace

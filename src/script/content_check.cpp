@@ -11,6 +11,7 @@
 #include "script/command_runner.h"
 #include "script/file_runner.h"
 #include "script/verb_argument_checks.h"
+#include "script/match_content_check.h"
 #include "script/verb_shapes.h"
 #include "ui/menus.h"
 #include "ui/ui_state.h"
@@ -172,6 +173,8 @@ class Checker {
     CheckVerbFiles(split, where);
     for (std::string& fault : CheckCareTradeArguments(data_, split))
       Add(Level::Error, where, std::move(fault));
+    for (std::string& missing : MissingMatchData(data_, split))
+      Add(Level::Error, where, std::move(missing));
     const VerbShape* shape = FindVerbShape(split.verb);
     if (shape == nullptr) return;
     if (!shape->needs.empty() && split.arguments.find(shape->needs) == std::string::npos) {
@@ -181,7 +184,8 @@ class Checker {
       return;
     }
     std::string rest = split.arguments;
-    for (int field = 1; field <= 4; ++field) {
+    const int last_skip = std::max(shape->skips[0], shape->skips[1]);
+    for (int field = 1; field <= last_skip; ++field) {
       const std::string text = shape->fields.empty() ? (field == 1 ? rest : std::string())
                                                      : PopToken(rest, shape->fields);
       if (field == shape->skips[0] || field == shape->skips[1])

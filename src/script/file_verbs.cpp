@@ -2,12 +2,15 @@
 
 #include "script/attribute_rewards_verbs.h"
 #include "script/barding_surgery_verbs.h"
+#include "script/challenge_matches.h"
 #include "script/file_runner.h"
 #include "script/flow_control.h"
 #include "script/healing_verbs.h"
 #include "script/identification_verbs.h"
+#include "script/random_matches.h"
 #include "script/rewards_teaching_verbs.h"
 #include "script/talk_speech.h"
+#include "script/tourney_and_cards.h"
 #include "script/trading_verbs.h"
 
 namespace kv {
@@ -80,8 +83,8 @@ constexpr std::array<FileVerb, 78> kFileVerbs = {{
     {"ITEMSIGN", ItemSignVerb, VerbGate::ItemOnly, "talk speech and item signs"},
     {"SPEAK", SpeakVerb, VerbGate::TalkOnly, "talk speech and item signs"},
     {"RANDOM", RandomVerb, VerbGate::TalkOnly, "talk speech and item signs"},
-    {"SHITHEAD", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
-    {"SHITHEAD+", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
+    {"SHITHEAD", ShitheadVerb, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
+    {"SHITHEAD+", ShitheadVerb, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
     {"BUYITEMS", BuyItemsVerb, VerbGate::Always, "trading"},
     {"TRADE", TradeVerb, VerbGate::TalkOnly, "trading"},
     {"BARTER", TradeVerb, VerbGate::TalkOnly, "trading"},
@@ -89,14 +92,14 @@ constexpr std::array<FileVerb, 78> kFileVerbs = {{
     {"SELLGOODS", GoodsVerb, VerbGate::TalkOnly, "trading"},
     {"BUY", BuyKibbixVerb, VerbGate::TalkOnly, "trading"},
     {"SELL", SellKibbixVerb, VerbGate::TalkOnly, "trading"},
-    {"FIGHT", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"!FIGHT", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"FIGHT1", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"FIGHT2", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"MATCH", FileVerbNotYetBuilt, VerbGate::TalkOnly, "challenge matches"},
-    {"TOURNEY", FileVerbNotYetBuilt, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
-    {"RANDOMMATCH", FileVerbNotYetBuilt, VerbGate::Always, "random and bet matches"},
-    {"BETMATCH", FileVerbNotYetBuilt, VerbGate::Always, "random and bet matches"},
+    {"FIGHT", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"!FIGHT", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"FIGHT1", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"FIGHT2", FightVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"MATCH", MatchVerb, VerbGate::TalkOnly, "challenge matches"},
+    {"TOURNEY", TourneyVerb, VerbGate::TalkOnly, "tourney entry and card-game stakes"},
+    {"RANDOMMATCH", RandomMatchVerb, VerbGate::Always, "random and bet matches"},
+    {"BETMATCH", BetMatchVerb, VerbGate::Always, "random and bet matches"},
 }};
 
 }  // namespace

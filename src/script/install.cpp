@@ -45,17 +45,23 @@ void InstallServiceDefaults(GameSeams& s) {
   FillIfEmpty(s.show_store_items, [](Game& g, int) { Note(g, "show_store_items"); });
   FillIfEmpty(s.play_vavudod_dash,
               [](Game& g, int hand) { Note(g, "play_vavudod_dash", std::to_string(hand)); });
+  // Until the card table lands, a game ends in a random place.
   FillIfEmpty(s.play_shithead, [](Game& g) {
     Note(g, "play_shithead");
-    return 1;
+    int players = 0;
+    for (const ShitheadSeat& seat : g.card_table.ShitheadSeats)
+      if (seat.InGame) ++players;
+    return g.dice.RollDice(players, 1);
   });
   FillIfEmpty(s.run_tourney, [](Game& g, const TourneyRequest& r) {
     Note(g, "run_tourney", std::to_string(r.level));
     return false;
   });
+  // Until the card table lands, the house rules stand as set and the
+  // player plays.
   FillIfEmpty(s.show_house_rules, [](Game& g) {
     Note(g, "show_house_rules");
-    return false;
+    return true;
   });
 }
 

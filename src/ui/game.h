@@ -3,14 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "model/card_table.h"
 #include "model/model_state.h"
 #include "model/world_state.h"
 #include "platform/audio_system.h"
 #include "platform/platform.h"
 #include "ui/game_pictures.h"
+#include "ui/game_seams.h"
 #include "ui/session_state.h"
 #include "ui/transcript.h"
-#include "ui/game_seams.h"
 #include "ui/ui_state.h"
 #include "util/data_path.h"
 #include "util/dice.h"
@@ -48,6 +49,8 @@ struct Game {
   GameSeams seams;
   // What the screens and the script verbs share between calls.
   SessionState session;
+  // The card game's seats and house rules, set by the script verbs.
+  CardTable card_table;
   // Off unless a test or a tool reads it.
   Transcript transcript;
 };

@@ -32,8 +32,10 @@ struct MatchRequest {
   int arena = 0;
   int zone = 0;
   bool no_redraw = false;
-  bool quiet = false;             // no human fighter: decided without drawing
-  MatchReport* report = nullptr;  // filled when given: which kibbix died
+  bool quiet = false;  // no human fighter: decided without drawing
+  // Filled with the deaths of the match when given; callers that need no
+  // deaths pass nothing.
+  MatchReport* report = nullptr;
 };
 
 struct TourneyRequest {

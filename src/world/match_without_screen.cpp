@@ -58,7 +58,7 @@ int DecideMatchWithoutScreen(Game& game, const MatchRequest& request) {
   }
   EndMatch(game.model);
   // Nothing dies in a match decided without being played.
-  if (request.report != nullptr) request.report->deaths.clear();
+  if (request.report != nullptr) *request.report = MatchReport{};
   game.transcript.Add("MATCH DECIDED " + std::to_string(winner));
   if (!request.quiet && winner > 0)
     game.seams.run_script_command(

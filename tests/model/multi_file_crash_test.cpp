@@ -190,6 +190,12 @@ const OperationCase kOperations[] = {
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        ASSERT_TRUE(DepositKibbix(model, data, {.slot = 1, .hand = 1}, hook));
      }},
+    {"deposit from hand 1 of career 2 at the kennel club desk, hand 2 moving up",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       ASSERT_GT(model.Careers[2].Kibbix[2].Breed, 0);
+       ASSERT_TRUE(DepositKibbix(model, data, {.slot = 2, .hand = 1, .close_ranks = true}, hook));
+       ASSERT_EQ(model.Careers[2].Kibbix[2].Breed, 0);
+     }},
     {"withdraw into hand 2 of career 3",
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        ASSERT_TRUE(WithdrawKibbix(model, data, {.slot = 3, .n = 2, .hand = 2}, hook));

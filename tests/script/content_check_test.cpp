@@ -143,5 +143,29 @@ TEST(ContentCheck, TheToolPrintsTheFindingsAndFailsOnAnError) {
   EXPECT_NE(std::system((tool + " content-check --wrong 2> /dev/null").c_str()), 0);
 }
 
+TEST(ContentCheck, TheMatchVerbsNameCharactersAndMoveListsThatExist) {
+  TempFolder temp;
+  temp.Write("gmdat/npc/5.dat", "");
+  temp.Write("gmdat/str/rml/Claws.dat", "");
+  temp.Write("gmdat/esc/msc/Pit.dat",
+             "RANDOMMATCH claws,3,30,1,0,0,0,0,0,,2\r\nBETMATCH general,3,30,1,0,0,0,0,0,,2\r\n"
+             "RANDOMMATCH Spikes,3,30,1,9,0,0,0,0,,2\r\nWATCH 5,0,0,8;1\r\n");
+  temp.Write("gmdat/esc/npc/5.dat", "MATCH 0,1,0:5;6;0\r\nSHITHEAD 5,0,7:0\r\nFIGHT 0,1,2\r\n");
+  EXPECT_EQ(Errors(CheckScriptContent(DataFolder(temp.path() / "gmdat"))),
+            (std::vector<std::string>{
+                "gmdat\\esc\\msc\\Pit.dat line 3: RANDOMMATCH names the move list SPIKES, "
+                "which has no gmdat\\str\\rml\\SPIKES.dat",
+                "gmdat\\esc\\msc\\Pit.dat line 3: RANDOMMATCH skips 9 lines, past the end of "
+                "its file",
+                "gmdat\\esc\\msc\\Pit.dat line 4: WATCH names character 8, which has no "
+                "gmdat\\npc\\8.dat",
+                "gmdat\\esc\\npc\\5.dat line 1: MATCH names character 6, which has no "
+                "gmdat\\npc\\6.dat",
+                "gmdat\\esc\\npc\\5.dat line 2: SHITHEAD names character 7, which has no "
+                "gmdat\\npc\\7.dat",
+                "gmdat\\esc\\npc\\5.dat line 3: FIGHT skips 2 lines, past the end of its "
+                "file"}));
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -61,10 +61,10 @@ TEST(MatchWithoutScreen, AQuietMatchShowsNothing) {
   Field(f.game.model.Careers[6], "Cass", {0});
   f.game.dice.ForceScript({D(3, 3)});  // a kibbix of Prowess 0 still weighs 1
   MatchReport report;
-  report.deaths.push_back({.slot = 5, .hand = 1});
+  report.MarkDead(5, 1);
   EXPECT_EQ(DecideMatchWithoutScreen(f.game, {.quiet = true, .report = &report}), 6);
   EXPECT_TRUE(f.lines.empty());
-  EXPECT_TRUE(report.deaths.empty());
+  EXPECT_FALSE(report.Died(5, 1));
 }
 
 }  // namespace

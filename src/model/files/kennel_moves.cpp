@@ -39,12 +39,17 @@ bool DepositKibbix(ModelState& model, const DataFolder& data, const KibbixDeposi
   if (hand.Breed <= 0) return false;
   KennelContents kennel = LoadKennel(data);
   kennel.entries.push_back(KennelEntry{static_cast<std::int16_t>(deposit.slot), hand});
-  const KibbixRecord lodged = hand;
+  auto& hands = BreederInSlot(model, deposit.slot).Kibbix;
+  const auto hands_before = hands;
   hand.Breed = 0;
+  if (deposit.close_ranks && deposit.hand == 1) {
+    hands[1] = hands[2];
+    hands[2].Breed = 0;
+  }
   try {
     SaveKennelAndCareers(model, data, kennel, before_step);
   } catch (...) {
-    hand = lodged;
+    hands = hands_before;
     throw;
   }
   return true;

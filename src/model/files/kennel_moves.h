@@ -13,6 +13,9 @@ namespace kv {
 struct KibbixDeposit {
   int slot = 0;  // the career slot 1..4 that lodges the kibbix
   int hand = 1;  // 1..kHandCount
+  // The hands close ranks in the same commit: the kibbix of hand 2 moves up
+  // into an emptied hand 1, as the kennel club desk leaves them.
+  bool close_ranks = false;
 };
 
 // The kibbix of the hand joins the kennel after its entries and the hand is

@@ -1,0 +1,58 @@
+#include "script/match_content_check.h"
+
+#include "model/files/npc_file.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+int NumberAfterLast(const std::string& text, char separator) {
+  const std::size_t at = text.rfind(separator);
+  return WholeNumber(at == std::string::npos ? text : text.substr(at + 1));
+}
+
+// The ids as the verb reads them; 0 for an empty seat or slot.
+std::vector<int> NamedIds(const CommandLine& line) {
+  const std::string& text = line.arguments;
+  if (line.verb == "MATCH") {
+    const std::size_t colon = text.find(':');
+    const std::string ids = colon == std::string::npos ? "" : text.substr(colon + 1);
+    return {WholeNumber(ids), WholeNumberAfter(ids, FieldSeparator::FirstSemicolon),
+            NumberAfterLast(ids, ';')};
+  }
+  if (line.verb == "SHITHEAD" || line.verb == "SHITHEAD+") {
+    const std::string seats = text.substr(0, text.find(':'));
+    return {WholeNumber(seats), WholeNumberAfter(seats, FieldSeparator::FirstComma),
+            NumberAfterLast(seats, ',')};
+  }
+  if (line.verb == "WATCH") {
+    const std::string seats = text.substr(0, text.find(';'));
+    std::vector<int> ids;
+    std::string rest = seats;
+    while (!rest.empty()) ids.push_back(WholeNumber(PopToken(rest, ",")));
+    return ids;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> MissingMatchData(const DataFolder& data, const CommandLine& line) {
+  std::vector<std::string> missing;
+  for (const int id : NamedIds(line)) {
+    if (id >= 1 && !data.Exists(NpcFilePath(id)))
+      missing.push_back(line.verb + " names character " + std::to_string(id) + ", which has no " +
+                        NpcFilePath(id));
+  }
+  if (line.verb == "RANDOMMATCH" || line.verb == "BETMATCH") {
+    std::string rest = line.arguments;
+    const std::string list = UpperCase(TrimSpaces(PopToken(rest, ",")));
+    const std::string file = "gmdat\\str\\rml\\" + list + ".dat";
+    if (!list.empty() && list != "GENERAL" && !data.Exists(file))
+      missing.push_back(line.verb + " names the move list " + list + ", which has no " + file);
+  }
+  return missing;
+}
+
+}  // namespace kv

@@ -1,0 +1,114 @@
+#include "script/possession_verbs.h"
+
+#include "breeds/breed_names.h"
+#include "model/model_state.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/rules/name_picking.h"
+#include "model/rules/player_notices.h"
+#include "script/command_runner.h"
+#include "script/common_steps.h"
+#include "ui/game.h"
+#include "ui/kibbix_choosers.h"
+#include "ui/menus.h"
+#include "ui/sound.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+// The text after the flag key up to the next "|"; "" without the key.
+std::string FlagValueAfter(const std::string& flags, const std::string& upper_key) {
+  const std::size_t at = UpperCase(flags).find(upper_key);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + upper_key.size();
+  return flags.substr(from, flags.find('|', from) - from);
+}
+
+void Run(Game& game, const CommandCall& call, const std::string& line) {
+  RunScriptCommand(game, line, call.x, call.y);
+}
+
+}  // namespace
+
+void GiveHorseVerb(Game&, const CommandCall& call) {
+  call.breeder.HasHorse = kTrue;
+}
+
+void TakeHorseVerb(Game& game, const CommandCall& call) {
+  call.breeder.HasHorse = kFalse;
+  if (UpperCase(call.breeder.Flags).find("|HORSENAME:") == std::string::npos) return;
+  Run(game, call, "UNFLAG HorseName:" + FlagValueAfter(call.breeder.Flags, "|HORSENAME:"));
+}
+
+void DockVerb(Game&, const CommandCall& call) {
+  call.breeder.OnShip = kFalse;
+}
+
+void GiveShipVerb(Game& game, const CommandCall& call) {
+  call.breeder.HasShip = kTrue;
+  Run(game, call,
+      "FLAG ShipName:" + PickUnusedName(game.data, game.model.Careers, "Ship", game.dice));
+}
+
+void TakeShipVerb(Game& game, const CommandCall& call) {
+  call.breeder.HasShip = kFalse;
+  if (UpperCase(call.breeder.Flags).find("|SHIPNAME:") != std::string::npos)
+    Run(game, call, "UNFLAG ShipName:" + FlagValueAfter(call.breeder.Flags, "|SHIPNAME:"));
+  Run(game, call, "UNFLAG Got_Own_Cannon");
+}
+
+void BoardShipVerb(Game& game, const CommandCall& call) {
+  call.breeder.OnShip = kTrue;
+  call.breeder.WorldX = call.breeder.ShipX;
+  call.breeder.WorldY = call.breeder.ShipY;
+  Run(game, call, "SCRIPT BoardShip");
+}
+
+void HatchEggVerb(Game& game, const CommandCall& call) {
+  ViduzirRecord& breeder = call.breeder;
+  PlaySound(game, kFanfareSound);
+  const KibbixRecord hatchling = GenerateRandomKibbix(
+      game.model.RarityClass,
+      {.zone = breeder.Zone, .quality = breeder.Training, .extra_levels = 1}, game.dice);
+  const std::string shown =
+      DisplayBreedName(hatchling.Breed, hatchling.Omega != 0, false, &breeder);
+  Tell(game, "The egg hatches a tiny " + shown + "!");
+  if (breeder.Kibbix[2].Breed < 1) {
+    const int hand = breeder.Kibbix[1].Breed > 0 ? 2 : 1;
+    breeder.Kibbix[hand] = hatchling;
+    game.seams.show_kibbix_status(game, game.model.CurrentSlot, hand, false);
+    return;
+  }
+  Refuse(game, "You already have two kibbix!");
+  Run(game, call, "SIGN Abandon one of your kibbix in order to care for the hatchling?");
+  if (!AskYes(game)) return;
+  const int hand = SelectKibbix(game, 1);
+  if (hand == 0) return;
+  Run(game, call,
+      "SIGN You abandon " + breeder.Kibbix[hand].Name +
+          " to the wild in order to take on the newly hatched " + shown + "!");
+  breeder.Kibbix[hand] = hatchling;
+  game.seams.show_kibbix_status(game, game.model.CurrentSlot, hand, false);
+}
+
+void AccessStashVerb(Game& game, const CommandCall& call) {
+  std::int16_t& choice = game.session.LastMenuResult;
+  choice = 1;
+  while (true) {
+    Run(game, call, "REDRAW");
+    auto& text = game.ui.Menu.MenuText;
+    text[1] = "Store Items";
+    text[2] = "Retrieve Items";
+    text[3] = "Neither";
+    choice = static_cast<std::int16_t>(ShowListMenu(game, 3, choice, {.title = "Chest"}));
+    if (choice == 1) {
+      game.seams.show_store_items(game, 0);
+      continue;
+    }
+    if (choice == 2) game.seams.show_retrieve_items(game, 0);
+    return;
+  }
+}
+
+}  // namespace kv

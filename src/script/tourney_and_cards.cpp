@@ -1,0 +1,166 @@
+#include "script/tourney_and_cards.h"
+
+#include <array>
+#include <string>
+
+#include "model/card_table.h"
+#include "model/files/npc_file.h"
+#include "model/model_state.h"
+#include "model/rules/player_notices.h"
+#include "script/command_line.h"
+#include "script/command_runner.h"
+#include "script/common_steps.h"
+#include "script/match_details.h"
+#include "script/match_settling.h"
+#include "ui/game.h"
+#include "ui/kibbix_choosers.h"
+#include "ui/sound.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
+constexpr int kSeatedIds = 3;  // seats 3 to 5
+
+ViduzirRecord& Player(Game& game) {
+  return BreederInSlot(game.model, game.model.CurrentSlot);
+}
+
+// The ante and each place's share of the pot, by the number of players.
+struct Stakes {
+  int players;
+  int ante;
+  int share;
+};
+constexpr std::array<Stakes, 4> kStakes = {{{2, 50, 100}, {3, 25, 25}, {4, 45, 30}, {5, 50, 25}}};
+
+Stakes StakesFor(int players) {
+  for (const Stakes& s : kStakes)
+    if (s.players == players) return s;
+  return kStakes.front();
+}
+
+std::string Coins(std::int64_t amount) {
+  return NumberText(static_cast<double>(amount), {.thousands = true});
+}
+
+int NumberAfterLast(const std::string& text, char separator) {
+  const std::size_t at = text.rfind(separator);
+  return WholeNumber(at == std::string::npos ? text : text.substr(at + 1));
+}
+
+// Seats the player, the speaker and the ids; returns the number of players.
+int SeatPlayers(Game& game, const ScriptFileCall& call, const std::array<int, kSeatedIds>& ids) {
+  CardTable& table = game.card_table;
+  table.ShitheadSeats[1] = {Player(game).Name, true};
+  table.ShitheadSeats[2] = {call.partner.Name, true};
+  int players = 2;
+  for (int k = 0; k < kSeatedIds; ++k) {
+    ShitheadSeat& seat = table.ShitheadSeats[static_cast<std::size_t>(3 + k)];
+    seat = {};
+    if (ids[k] < 1) continue;
+    seat = {ReadNpcFile(game.data, ids[k]).Name, true};
+    ++players;
+  }
+  return players;
+}
+
+void Boost(Game& game, const ScriptFileCall& call, int by) {
+  RunScriptCommand(game, "BOOST BRAVADO " + NumberText(by), call.trigger_x, call.trigger_y);
+}
+
+}  // namespace
+
+FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
+  std::string fields = call.arguments;
+  const int level = WholeNumber(PopToken(fields, ","));
+  const int arena = WholeNumber(PopToken(fields, ","));
+  const int skip = WholeNumber(PopToken(fields, ","));
+  ViduzirRecord& player = Player(game);
+  if (!IsFitHand(player.Kibbix[1]) && !IsFitHand(player.Kibbix[2])) {
+    Refuse(game, "You cannot enter this tourney as you do not have an kibbix!");
+    return FileFlow::Ends;
+  }
+  if (!IsFitWithin(player.Kibbix[1], level) && !IsFitWithin(player.Kibbix[2], level)) {
+    Refuse(game, "Your kibbix do not meet the entry requirements of this tourney!");
+    return FileFlow::Ends;
+  }
+  const int fielding = ChooseFieldedKibbix(game, {.prowess_limit = level,
+                                                  .single_only = false,
+                                                  .decline_text = "Decline Tourney",
+                                                  .no_decline = false});
+  if (fielding == 0) {
+    PlaySound(game, kBackSound);
+    return FileFlow::Ends;
+  }
+  const bool won = game.seams.run_tourney(
+      game, {.level = level, .arena = arena, .fielding = fielding, .zone = Player(game).Zone});
+  const ViduzirRecord& after = Player(game);
+  if (won) {
+    PlaySound(game, kFanfareSound);
+    RunScriptCommand(game, "SIGN You won the tourney!", after.TownX, after.TownY);
+    if (skip > 0) ScriptSkip(call, skip);
+  } else {
+    PlaySound(game, kNowaySound);
+    RunScriptCommand(game, "SIGN You are out of the tourney.", after.TownX, after.TownY);
+  }
+  PlayTownTheme(game);
+  return FileFlow::GoesOn;
+}
+
+FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
+  const std::string& text = call.arguments;
+  const std::array<int, kSeatedIds> ids = {WholeNumber(text),
+                                           WholeNumberAfter(text, FieldSeparator::FirstComma),
+                                           NumberAfterLast(text, ',')};
+  const int skip = WholeNumberAfter(text, FieldSeparator::FirstColon);
+  const int players = SeatPlayers(game, call, ids);
+  Stakes stakes = StakesFor(players);
+  CardTable& table = game.card_table;
+  ResetHouseRules(table);
+  if (call.verb == "SHITHEAD+" && !game.seams.show_house_rules(game)) return FileFlow::Ends;
+  if (table.DoubleTheAnte) {
+    stakes.ante *= 2;
+    stakes.share *= 2;
+  }
+  RunScriptCommand(game, "SIGN Ante " + Coins(stakes.ante) + " Coins on a game of Shithead?",
+                   call.trigger_x, call.trigger_y);
+  if (!AskYes(game)) return FileFlow::Ends;
+  if (Player(game).Coins < stakes.ante) {
+    Refuse(game, "You do not have enough Coins!");
+    Boost(game, call, -1);
+    return FileFlow::Ends;
+  }
+  AddCash(game, -stakes.ante);
+  RunScriptCommand(game, "BLACKOUT", call.trigger_x, call.trigger_y);
+  FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 1, 0);
+  const int rank = game.seams.play_shithead(game);
+  RunScriptCommand(game, "REDRAW", call.trigger_x, call.trigger_y);
+  PlayTownTheme(game);
+
+  const bool first_out = rank == players;
+  const std::int64_t payout = table.FirstOutEnds
+                                  ? (first_out ? std::int64_t{stakes.ante} * players : 0)
+                                  : std::int64_t{rank - 1} * stakes.share;
+  AddCash(game, payout);
+  if (payout == stakes.ante) {
+    Tell(game, "You broke even!");
+  } else if (payout < stakes.ante) {
+    PlaySound(game, kNowaySound);
+    Tell(game, "You lost " + Coins(stakes.ante - payout) + " Coins!");
+    Boost(game, call, -1);
+  } else {
+    PlaySound(game, kFanfareSound);
+    Tell(game, "You won " + Coins(payout - stakes.ante) + " Coins!");
+    Boost(game, call, 1);
+  }
+  if (!first_out) return FileFlow::GoesOn;
+  RaiseFlag(game, "Shithead_Beat_" + NumberText(call.npc_id));
+  for (int k = 0; k < players - 2; ++k) RaiseFlag(game, "Shithead_Beat_" + NumberText(ids[k]));
+  if (skip >= 1) ScriptSkip(call, skip);
+  return FileFlow::GoesOn;
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#!/bin/sh
+# A repeatable try of the match, service and activity verbs in Pitfield, the
+# verbs' test town: a new career made in the real game (slot 2), two eggs
+# hatched, a challenge taken, a bet placed, a bank account opened, a kibbix
+# deposited at the kennel club and a night slept, each step a talk or a
+# line run by kibbix-inspect run-script on the careers file the game wrote.
+# Frames go under shots/. Run from an empty folder:
+#   sh <repo>/tests/data/tries/pitfield_try.sh <repo>/build
+set -e
+build=$1
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+cp "$build/kibbix-viduzir" . && rm -rf gmdat && cp -r "$build/gmdat" . && rm -rf gmdat/sdf/*
+KV_HEADLESS=1 KV_SEED=7 KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" ./kibbix-viduzir
+I="$build/tools/kibbix-inspect/kibbix-inspect"
+# Keys answer frames in order; a typed Enter ends a number entry.
+cr=$(printf '\r')
+run() { "$I" run-script gmdat/sdf/Career.dat --slot 2 --data gmdat --save gmdat/sdf/Career.dat "$@"; }
+mkdir -p shots
+run --line HATCHEGG --seed 3
+run --line HATCHEGG --seed 4
+# Rook Varga: "A match", YES on the panel, field the first kibbix.
+run --map Pitfield --talk 6,24 --at 6,25 --seed 5 --frames shots/fight \
+    --keys "Enter,Enter,Left,Enter,Enter,Enter,Enter"
+# The pit master: "Bet on a match", a frame of the waiting box, YES, the
+# first breeder, 20 Coins, the question "Watch the match?" and NO.
+run --map Pitfield --talk 14,24 --at 14,25 --seed 6 --frames shots/bet \
+    --keys "Enter,Down,Enter,Space,Left,Enter,Enter,Down,Enter,Enter,Enter,Enter"
+# The banker: no account yet; YES, invest 60.
+run --map Pitfield --talk 26,24 --at 26,25 --seed 7 --frames shots/bank \
+    --keys "Enter,Enter,Enter,Left,Enter,text:60${cr},Enter"
+# The kennel club desk: Deposit, the first kibbix, YES. run-script keeps
+# only the careers file it is asked to save, never the kennel, so this step
+# saves nothing: its transcript and changes show the deposit.
+"$I" run-script gmdat/sdf/Career.dat --slot 2 --data gmdat --map Pitfield --talk 30,24 --at 30,25 --seed 8 --frames shots/kennel \
+    --keys "Enter,Enter,Enter,Enter,Left,Enter,Enter"
+# The inn bed.
+run --map Pitfield --line "SLEEP 8" --at 14,27 --seed 9
+"$I" career gmdat/sdf/Career.dat

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/files/npc_file.h"
+#include "model/model_state.h"
+#include "script_fixture.h"
+#include "util/atomic_file.h"
+
+namespace kv::testing {
+
+// A talk partner with id 7 on cell (10, 12), more characters to call, and a
+// match that returns a chosen winner and kills chosen kibbix, taking them
+// out of the working slots as the real match's closing does.
+struct MatchFixture : ScriptFixture {
+  MatchFixture() {
+    game.world.TownGrid.At(10, 12).Npc = 7;
+    game.world.TownGrid.At(10, 12).Tile = 2;
+    Character(7, "Old Tam", {{4, 40}, {5, 20}});
+    Breeder().KnownBreeds = "|4|5|9|";
+    Breeder().Coins = 500;
+    Hand(1, 4, 30, "Pip");
+    game.seams.run_match = [this](Game& g, const MatchRequest& request) {
+      ++matches;
+      last_request = request;
+      for (int slot = 1; slot <= 8; ++slot) {
+        const ViduzirRecord& b = BreederInSlot(g.model, slot);
+        if (b.InMatch == 0) continue;
+        std::string side = std::to_string(slot) + ":" + b.Name;
+        for (const KibbixRecord& k : b.Kibbix)
+          if (k.InMatch != 0 && k.Breed > 0) side += " " + std::to_string(k.Prowess);
+        sides.push_back(side);
+      }
+      for (const auto& [slot, hand] : deaths) {
+        if (request.report) request.report->MarkDead(slot, hand);
+        auto& kibbix = BreederInSlot(g.model, slot).Kibbix;
+        kibbix[hand].Breed = 0;
+      }
+      for (const auto& [slot, hand] : deaths) {
+        auto& kibbix = BreederInSlot(g.model, slot).Kibbix;
+        if (kibbix[1].Breed == 0 && kibbix[2].Breed > 0) {
+          kibbix[1] = kibbix[2];
+          kibbix[2].Breed = 0;
+        }
+      }
+      return winner;
+    };
+    start_coins = Breeder().Coins;
+  }
+
+  struct Kib {
+    int breed;
+    int prowess;
+  };
+  void Character(int id, const std::string& name, std::vector<Kib> kibbix) {
+    NpcRecord npc;
+    npc.Name = name;
+    npc.Sprite = 3;
+    for (std::size_t i = 0; i < kibbix.size(); ++i) {
+      npc.Kibbix[i + 1].Breed = static_cast<std::int16_t>(kibbix[i].breed);
+      npc.Kibbix[i + 1].Prowess = static_cast<std::int16_t>(kibbix[i].prowess);
+      npc.Kibbix[i + 1].Name = name + " kibbix " + std::to_string(i + 1);
+    }
+    WriteFileAtomically(Gmdat() / "npc" / (std::to_string(id) + ".dat"), EncodeNpcFile(npc));
+  }
+  void Hand(int hand, int breed, int prowess, const std::string& name) {
+    KibbixRecord& k = Breeder().Kibbix[hand];
+    k.Breed = static_cast<std::int16_t>(breed);
+    k.Prowess = static_cast<std::int16_t>(prowess);
+    k.Name = name;
+  }
+  void Talk(const std::string& text) {
+    Script("npc/7.dat", text);
+    start_coins = Breeder().Coins;
+    Run("TALK 10,12", 10, 13);
+  }
+
+  // The coins the verbs added or took: by the command runner's ADDCASH
+  // where it is built, or as the lines handed to it where it is not yet.
+  long long CashChange() const {
+    long long sum = Breeder0().Coins - start_coins;
+    for (const std::string& line : Lines("UNBUILT ADDCASH "))
+      sum += std::stoll(line.substr(0, line.find(" @")));
+    return sum;
+  }
+  // The flags raised, upper-cased: in the breeder's flags, or as the FLAG
+  // lines handed to the command runner while it does not build them.
+  std::set<std::string> FlagsRaised() const {
+    std::set<std::string> out;
+    for (std::string line : Lines("UNBUILT FLAG ")) {
+      line = line.substr(0, line.find(" @"));
+      for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      out.insert(line);
+    }
+    const std::string& flags = Breeder0().Flags;
+    std::size_t at = 0;
+    while ((at = flags.find('|', at)) != std::string::npos) {
+      const std::size_t end = flags.find('|', at + 1);
+      if (end == std::string::npos) break;
+      if (end > at + 1 && flags_at_start.find(flags.substr(at, end - at + 1)) == std::string::npos)
+        out.insert(flags.substr(at + 1, end - at - 1));
+      at = end;
+    }
+    return out;
+  }
+  void SetFlags(const std::string& flags) {
+    Breeder().Flags = flags;
+    flags_at_start = flags;
+  }
+  const ViduzirRecord& Breeder0() const { return game.model.Careers[1]; }
+
+  int winner = 1;
+  std::vector<std::pair<int, int>> deaths;
+  int matches = 0;
+  MatchRequest last_request;
+  std::vector<std::string> sides;
+  long long start_coins = 0;
+  std::string flags_at_start;
+};
+
+using Flags = std::set<std::string>;
+using Lines = std::vector<std::string>;
+
+}  // namespace kv::testing

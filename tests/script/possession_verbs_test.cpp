@@ -1,0 +1,289 @@
+#include "match_fixture.h"
+#include "model/files/careers.h"
+#include "model/files/kennel.h"
+#include "model/files/kennel_file.h"
+
+namespace kv::testing {
+namespace {
+
+// Typed characters go to the text entry once the queued keys are used up.
+struct PossessionFixture : MatchFixture {
+  PossessionFixture() {
+    auto answer = device.SetFrameHook(nullptr);
+    device.SetFrameHook([this, answer](HeadlessBackend& d) {
+      if (keys.empty() && !typed.empty() && game.platform.Input.LastKeyChar == 0) {
+        game.platform.Input.LastKeyChar = typed.front();
+        typed.pop_front();
+      }
+      answer(d);
+    });
+    Breeder().Kibbix[1].Breed = 0;
+    start_coins = Breeder().Coins;
+  }
+  void Type(const std::string& text) {
+    for (const char c : text) typed.push_back(c);
+    typed.push_back('\r');
+  }
+  // The lines the verbs handed to a command-runner verb not built here.
+  std::vector<std::string> Handed(const std::string& verb) const {
+    std::vector<std::string> out;
+    for (const std::string& line : Lines("UNBUILT " + verb + " "))
+      out.push_back(line.substr(0, line.find(" @")));
+    return out;
+  }
+  std::deque<int> typed;
+};
+
+TEST(Possessions, HorseAndShipComeAndGoWithTheirNames) {
+  PossessionFixture f;
+  f.Run("GIVEHORSE");
+  EXPECT_NE(f.Breeder().HasHorse, 0);
+  f.Run("TAKEHORSE");  // no name: only the horse goes
+  EXPECT_EQ(f.Breeder().HasHorse, 0);
+  EXPECT_TRUE(f.Handed("UNFLAG").empty());
+  f.Breeder().Flags = "|HORSENAME:Clover|SHIPNAME:Gull|";
+  f.Run("TAKEHORSE");
+  f.Run("TAKESHIP");
+  EXPECT_EQ(f.Handed("UNFLAG"), (Lines{"HorseName:Clover", "ShipName:Gull", "Got_Own_Cannon"}));
+  f.Run("GIVESHIP");
+  EXPECT_NE(f.Breeder().HasShip, 0);
+  ASSERT_EQ(f.Handed("FLAG").size(), 1u);
+  EXPECT_EQ(f.Handed("FLAG")[0].rfind("ShipName:", 0), 0u);
+  EXPECT_GT(f.Handed("FLAG")[0].size(), 9u);
+  f.Breeder().ShipX = 40;
+  f.Breeder().ShipY = 41;
+  f.Script("msc/BoardShip.dat", "SOUND aboard\r\n");
+  f.Run("BOARDSHIP");
+  EXPECT_NE(f.Breeder().OnShip, 0);
+  EXPECT_EQ(f.Breeder().WorldX, 40);
+  EXPECT_EQ(f.Breeder().WorldY, 41);
+  EXPECT_EQ(f.Marks(), (Lines{"aboard"}));
+  f.Run("DOCK");
+  EXPECT_EQ(f.Breeder().OnShip, 0);
+}
+
+TEST(Possessions, AnEggHatchesIntoTheFirstFreeHandOrIsLost) {
+  PossessionFixture f;
+  f.game.dice.Force({});
+  f.Run("HATCHEGG");
+  EXPECT_GT(f.Breeder().Kibbix[1].Breed, 0);
+  f.Run("HATCHEGG");
+  EXPECT_GT(f.Breeder().Kibbix[2].Breed, 0);
+  EXPECT_EQ(f.Lines("SERVICE show_kibbix_status "), (Lines{"1 1", "1 2"}));
+  const KibbixRecord one = f.Breeder().Kibbix[1];
+  const KibbixRecord two = f.Breeder().Kibbix[2];
+  f.game.transcript.lines.clear();
+  f.Run("HATCHEGG");  // Enter answers NO: the hatchling is lost
+  EXPECT_EQ(f.Breeder().Kibbix[1], one);
+  EXPECT_EQ(f.Breeder().Kibbix[2], two);
+  ASSERT_EQ(f.Lines("MESSAGE ").size(), 2u);
+  EXPECT_EQ(f.Lines("MESSAGE ")[0].rfind("The egg hatches a tiny ", 0), 0u);
+  EXPECT_EQ(f.Lines("MESSAGE ")[1], "You already have two kibbix!");
+  EXPECT_TRUE(f.Lines("SERVICE show_kibbix_status ").empty());
+  // YES, then hand 2 abandoned.
+  f.game.transcript.lines.clear();
+  f.keys = {kEnter, kEnter, kEnter, kLeft, kEnter, kDown, kEnter};
+  f.Run("HATCHEGG");
+  EXPECT_EQ(f.Breeder().Kibbix[1], one);
+  EXPECT_NE(f.Breeder().Kibbix[2], two);
+  EXPECT_EQ(f.Lines("SERVICE show_kibbix_status "), (Lines{"1 2"}));
+}
+
+TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
+  PossessionFixture f;
+  f.Breeder().Coins = 10;
+  f.Run("BANK");  // Enter answers NO
+  EXPECT_EQ(f.game.session.LastMenuResult, 0);
+  EXPECT_TRUE(f.Handed("FLAG").empty());
+  EXPECT_EQ(f.Breeder().Coins, 10);
+  for (const auto& [amount, message] :
+       {std::pair{"1", "You invest 1 Coin!"}, std::pair{"2", "You invest 2 Coins!"}}) {
+    PossessionFixture g;
+    g.Breeder().Coins = 10;
+    g.keys = {kEnter, kEnter, kLeft, kEnter};
+    g.Type(amount);
+    g.Run("BANK");
+    EXPECT_EQ(g.game.session.LastMenuResult, 1);
+    EXPECT_EQ(g.Breeder().Coins, 10 - std::stoi(amount));
+    EXPECT_EQ(g.Handed("UNFLAG"), (Lines{"Bank_Balance:0"}));
+    EXPECT_EQ(g.Handed("FLAG"), (Lines{std::string("Bank_Balance:") + amount}));
+    EXPECT_EQ(g.Lines("MESSAGE "), (Lines{message}));
+  }
+}
+TEST(Bank, WithdrawsAndRefusesMoreThanTheBalance) {
+  struct Case {
+    std::string amount;
+    int coins_after;
+    Lines flags;
+    Lines messages;
+  };
+  for (const Case& c : {
+           Case{"5", 15, {"Bank_Balance:1995"}, {"You withdraw 5 Coins."}},
+           Case{"1", 11, {"Bank_Balance:1999"}, {"You withdraw 1 Coins."}},
+           Case{"2001", 10, {}, {"You do not have that many Coins in your account!"}},
+           Case{"0", 10, {}, {}},
+       }) {
+    SCOPED_TRACE(c.amount);
+    PossessionFixture f;
+    f.Breeder().Coins = 10;
+    f.Breeder().Flags = "|BANK_BALANCE:2000|";
+    f.keys = {kDown, kEnter};
+    f.Type(c.amount);
+    f.Run("BANK");
+    EXPECT_EQ(f.game.session.LastMenuResult, 2);
+    EXPECT_EQ(f.Breeder().Coins, c.coins_after);
+    EXPECT_EQ(f.Handed("FLAG"), c.flags);
+    EXPECT_EQ(f.Lines("MESSAGE "), c.messages);
+  }
+}
+
+TEST(Bank, ChecksTheBalanceAndTheInterestSinceTheLastCheck) {
+  struct Case {
+    std::string flags;
+    Lines signs;
+    Lines flagged;
+  };
+  for (const Case& c : {
+           Case{"|BANK_BALANCE:1|",
+                {"Your current account balance is {BOLD:TRUE}1 Coin{BOLD:FALSE}."},
+                {}},
+           Case{"|BANK_BALANCE:12345|LAST_CHECKED_BALANCE:12000|",
+                {"Your account has earned {BOLD:TRUE}345 Coins{BOLD:FALSE} in interest since you "
+                 "last checked your balance.",
+                 "Your current account balance is {BOLD:TRUE}12,345 Coins{BOLD:FALSE}."},
+                {"Last_Checked_Balance:12345"}},
+           Case{"|BANK_BALANCE:50|LAST_CHECKED_BALANCE:50|",
+                {"Your current account balance is {BOLD:TRUE}50 Coins{BOLD:FALSE}."},
+                {"Last_Checked_Balance:50"}},
+       }) {
+    SCOPED_TRACE(c.flags);
+    PossessionFixture f;
+    f.Breeder().Flags = c.flags;
+    f.keys = {kDown, kDown, kEnter};
+    f.Run("BANK");
+    EXPECT_EQ(f.Lines("SIGN "), c.signs);
+    EXPECT_EQ(f.Handed("FLAG"), c.flagged);
+  }
+}
+
+TEST(Kennels, RefusesWithNothingToViewOrDepositEvenWithHandTwo) {
+  PossessionFixture f;
+  f.Hand(2, 4, 10, "Two");
+  f.Run("KENNELS");
+  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You have no kibbix deposited with the Kennel Club, and "
+                                        "no kibbix with you to deposit!"}));
+  EXPECT_TRUE(f.Lines("MENU ").empty());
+}
+
+TEST(Kennels, DepositsAHandInOneCommitAndMovesHandTwoUp) {
+  struct Case {
+    int hand;
+    std::deque<int> keys;
+  };
+  // Menu (Deposit is the first entry), SELECT KIBBIX, the sign, YES, the message.
+  for (const Case& c : {Case{1, {kEnter, kEnter, kEnter, kLeft, kEnter}},
+                        Case{2, {kEnter, kDown, kEnter, kEnter, kLeft, kEnter}}}) {
+    SCOPED_TRACE(c.hand);
+    PossessionFixture f;
+    f.Hand(1, 4, 10, "One");
+    f.Hand(2, 5, 12, "Two");
+    f.Breeder().Kibbix[c.hand].Flags = "|VENOMIZED|WON_LAST_MATCH|KEPT|";
+    f.Breeder().GameTime = 0;
+    f.keys = c.keys;
+    f.Run("KENNELS");
+    EXPECT_EQ(f.Lines("MENU "),
+              (Lines{"KENNEL CLUB: Deposit Kibbix | Exit -> 1",
+                     "SELECT KIBBIX: One | Two | Back -> " + std::to_string(c.hand)}));
+    const KennelContents kennel = LoadKennel(f.game.data);
+    ASSERT_EQ(kennel.entries.size(), 1u);
+    EXPECT_EQ(kennel.entries[0].owner, 1);
+    EXPECT_EQ(kennel.entries[0].kibbix.Name, c.hand == 1 ? "One" : "Two");
+    EXPECT_EQ(kennel.entries[0].kibbix.Flags, "|KEPT|");
+    EXPECT_EQ(f.Breeder().Kibbix[1].Name, c.hand == 1 ? "Two" : "One");
+    EXPECT_EQ(f.Breeder().Kibbix[2].Breed, 0);
+    EXPECT_EQ(f.Lines("MESSAGE ").back(),
+              std::string("You deposit ") + (c.hand == 1 ? "One" : "Two") + " in the Kennel Club!");
+    ModelState saved;
+    LoadCareers(saved, f.game.data);
+    EXPECT_EQ(saved.Careers[1].Kibbix[1].Name, f.Breeder().Kibbix[1].Name);
+    EXPECT_EQ(saved.Careers[1].Kibbix[2].Breed, 0);
+  }
+}
+
+TEST(Kennels, RefusesAWoundedOrChangingKibbixInOrder) {
+  struct Case {
+    int bleeding;
+    int poison;
+    std::string tail;
+  };
+  for (const Case& c : {
+           Case{1, 1,
+                " is poisoned and bleeding badly, and requires medical attention before "
+                "being deposited in the Kennel Club!"},
+           Case{1, 0,
+                " is bleeding badly, and requires medical attention before being deposited "
+                "in the Kennel Club!"},
+           Case{0, 1,
+                " is poisoned, and requires medical attention before being deposited in the "
+                "Kennel Club!"},
+       }) {
+    PossessionFixture f;
+    f.Hand(1, 4, 10, "One");
+    f.Breeder().Kibbix[1].Bleeding = static_cast<std::int16_t>(c.bleeding);
+    f.Breeder().Kibbix[1].Poison = static_cast<std::int16_t>(c.poison);
+    f.Run("KENNELS");
+    EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"One" + c.tail}));
+    EXPECT_TRUE(LoadKennel(f.game.data).entries.empty());
+  }
+}
+
+TEST(Kennels, ViewRestsOnlyWhenTimeWasGatheredAndOpensTheClub) {
+  PossessionFixture f;
+  f.Hand(1, 4, 10, "One");
+  f.Breeder().GameTime = 30;
+  f.keys = {kEnter, kEnter, kLeft, kEnter, kEnter};
+  f.Run("KENNELS");  // deposits One; the rest happens first
+  EXPECT_EQ(f.Breeder().GameTime, 0);
+  f.game.transcript.lines.clear();
+  f.Run("KENNELS");  // only View and Exit now
+  EXPECT_EQ(f.Lines("MENU "), (Lines{"KENNEL CLUB: View Kibbix | Exit -> 1"}));
+  EXPECT_EQ(f.Lines("SERVICE "), (Lines{"show_kennel_club"}));
+}
+
+TEST(Theft, TakesEachUnitOnceAndRobberySparesWornItems) {
+  struct Case {
+    const char* verb;
+    Lines removed;
+  };
+  for (const Case& c : {
+           Case{"STICKUP", {"NET_GOSSAMER", "TELESCOPE", "TELESCOPE"}},
+           Case{"LOOTING", {"NET_GOSSAMER", "TELESCOPE", "TELESCOPE"}},
+           Case{"ROBBERY", {"NET_GOSSAMER"}},
+       }) {
+    SCOPED_TRACE(c.verb);
+    PossessionFixture f;
+    f.Breeder().Coins = 77;
+    f.Breeder().Flags = "|WEARING_TELESCOPE|";
+    // Nothing takes the items away here, as a removal script that puts its
+    // item back would: the theft still ends.
+    f.Breeder().InventoryList = "|TELESCOPE|NET_GOSSAMER|Telescope|SHELL|";
+    f.Run(c.verb);
+    EXPECT_EQ(f.Breeder().Coins, 0);
+    EXPECT_EQ(f.Handed("REMOVEITEM"), c.removed);
+    EXPECT_EQ(f.Handed("FLOAT?"), c.removed);
+    EXPECT_EQ(f.Handed("FLAG"), (Lines{std::string("Undergoing_") + c.verb}));
+    EXPECT_EQ(f.Handed("UNFLAG"),
+              (Lines{"Undergoing_Robbery", "Undergoing_StickUp", "Undergoing_Looting"}));
+  }
+}
+
+TEST(Theft, RobbingTheChestFloatsEveryEntry) {
+  PossessionFixture f;
+  f.Breeder().ChestList = "|Telescope|SHELL|";
+  f.Run("ROBCHEST");
+  EXPECT_EQ(f.Breeder().ChestList, "|");
+  EXPECT_EQ(f.Handed("?FLOAT"), (Lines{"TELESCOPE", "SHELL"}));
+}
+
+}  // namespace
+}  // namespace kv::testing

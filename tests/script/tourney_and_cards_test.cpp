@@ -1,0 +1,172 @@
+#include "match_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+struct TableFixture : MatchFixture {
+  TableFixture() {
+    Character(8, "Bess", {{9, 15}});
+    Character(9, "Cal", {{9, 15}});
+    Character(10, "Dot", {{9, 15}});
+    game.seams.play_shithead = [this](Game& g) {
+      table_at_play = g.card_table;
+      return rank;
+    };
+    game.seams.show_house_rules = [this](Game& g) {
+      ++house_rules_shown;
+      change_rules(g.card_table);
+      return play;
+    };
+  }
+  std::vector<std::string> Boosts() const {
+    std::vector<std::string> out;
+    for (const std::string& line : Lines("UNBUILT BOOST "))
+      out.push_back(line.substr(0, line.find(" @")));
+    return out;
+  }
+  int rank = 1;
+  bool play = true;
+  int house_rules_shown = 0;
+  std::function<void(CardTable&)> change_rules = [](CardTable&) {};
+  CardTable table_at_play;
+};
+
+const std::deque<int> kSignThenYes = {kEnter, kLeft, kEnter};
+
+TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
+  for (const int rank : {2, 1}) {
+    SCOPED_TRACE(rank);
+    TableFixture f;
+    f.rank = rank;
+    f.keys = kSignThenYes;
+    f.Talk("SHITHEAD 0,0,0:2\r\nSOUND one\r\nSOUND two\r\nSOUND after\r\n");
+    EXPECT_EQ(f.Lines("SIGN "), (Lines{"Ante 50 Coins on a game of Shithead?"}));
+    EXPECT_TRUE(f.table_at_play.FirstOutEnds);
+    EXPECT_TRUE(f.table_at_play.ShitheadSeats[2].InGame);
+    EXPECT_EQ(f.table_at_play.ShitheadSeats[2].Name, "Old Tam");
+    EXPECT_FALSE(f.table_at_play.ShitheadSeats[3].InGame);
+    const bool won = rank == 2;
+    EXPECT_EQ(f.CashChange(), won ? 50 : -50);
+    EXPECT_EQ(f.Lines("MESSAGE "), (Lines{won ? "You won 50 Coins!" : "You lost 50 Coins!"}));
+    EXPECT_EQ(f.Boosts(), (Lines{won ? "BRAVADO 1" : "BRAVADO -1"}));
+    EXPECT_EQ(f.FlagsRaised(), won ? Flags{"SHITHEAD_BEAT_7"} : Flags{});
+    EXPECT_EQ(f.Marks(), won ? Lines{"after"} : (Lines{"one", "two", "after"}));
+  }
+}
+
+TEST(Shithead, HouseRulesChangeThePayoutAndTheAnte) {
+  struct Case {
+    const char* line;
+    std::function<void(CardTable&)> rules;
+    int rank;
+    std::string sign;
+    long long change;
+    Lines messages;
+  };
+  for (const Case& c : {
+           // To The Bitter End with three players: second place pays one share.
+           Case{"SHITHEAD+ 8,0,0:0",
+                [](CardTable& t) { t.FirstOutEnds = false; },
+                2,
+                "Ante 25 Coins on a game of Shithead?",
+                0,
+                {"You broke even!"}},
+           // Double The Ante with four: 90 to enter, first out takes the pot.
+           Case{"SHITHEAD+ 8,9,0:0",
+                [](CardTable& t) { t.DoubleTheAnte = true; },
+                4,
+                "Ante 90 Coins on a game of Shithead?",
+                270,
+                {"You won 270 Coins!"}},
+           Case{"SHITHEAD+ 8,9,0:0",
+                [](CardTable& t) {
+                  t.DoubleTheAnte = true;
+                  t.FirstOutEnds = false;
+                },
+                3,
+                "Ante 90 Coins on a game of Shithead?",
+                30,
+                {"You won 30 Coins!"}},
+       }) {
+    SCOPED_TRACE(c.line);
+    TableFixture f;
+    f.change_rules = c.rules;
+    f.rank = c.rank;
+    f.keys = kSignThenYes;
+    f.Talk(std::string(c.line) + "\r\n");
+    EXPECT_EQ(f.house_rules_shown, 1);
+    EXPECT_EQ(f.Lines("SIGN "), (Lines{c.sign}));
+    EXPECT_EQ(f.CashChange(), c.change);
+    EXPECT_EQ(f.Lines("MESSAGE "), c.messages);
+    EXPECT_TRUE(f.table_at_play.SpecialCardRules[13]);
+  }
+}
+
+TEST(Shithead, AFivePlayerWinBeatsEveryoneAtTheTable) {
+  TableFixture f;
+  f.rank = 5;
+  f.keys = kSignThenYes;
+  f.Talk("SHITHEAD 8,9,10:0\r\n");
+  EXPECT_EQ(f.Lines("SIGN "), (Lines{"Ante 50 Coins on a game of Shithead?"}));
+  EXPECT_EQ(f.table_at_play.ShitheadSeats[5].Name, "Dot");
+  EXPECT_EQ(f.CashChange(), 200);
+  EXPECT_EQ(f.FlagsRaised(),
+            (Flags{"SHITHEAD_BEAT_7", "SHITHEAD_BEAT_8", "SHITHEAD_BEAT_9", "SHITHEAD_BEAT_10"}));
+}
+
+TEST(Shithead, ShortOfCoinsOrBackingOutEndsTheTalk) {
+  TableFixture f;
+  f.Breeder().Coins = 49;
+  f.keys = kSignThenYes;
+  f.Talk("SHITHEAD 0,0,0:0\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You do not have enough Coins!"}));
+  EXPECT_EQ(f.Boosts(), (Lines{"BRAVADO -1"}));
+  EXPECT_TRUE(f.Marks().empty());
+  EXPECT_EQ(f.CashChange(), 0);
+  TableFixture back;
+  back.play = false;
+  back.Talk("SHITHEAD+ 0,0,0:0\r\nSOUND after\r\n");
+  EXPECT_TRUE(back.Lines("SIGN ").empty());
+  EXPECT_TRUE(back.Marks().empty());
+}
+
+TEST(Tourney, WonSkipsAndOutSaysSo) {
+  for (const bool won : {true, false}) {
+    TableFixture f;
+    f.Breeder().TownX = 4;
+    f.Breeder().TownY = 5;
+    f.Breeder().Zone = 2;
+    std::vector<TourneyRequest> asked;
+    f.game.seams.run_tourney = [&](Game&, const TourneyRequest& r) {
+      asked.push_back(r);
+      return won;
+    };
+    f.Talk("TOURNEY 40,3,3\r\nSOUND a\r\nSOUND b\r\nSOUND c\r\nSOUND after\r\n");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].level, 40);
+    EXPECT_EQ(asked[0].arena, 3);
+    EXPECT_EQ(asked[0].fielding, 1);
+    EXPECT_EQ(asked[0].zone, 2);
+    EXPECT_EQ(f.Lines("SIGN "),
+              (Lines{won ? "You won the tourney!" : "You are out of the tourney."}));
+    EXPECT_EQ(f.Marks(), won ? Lines{"after"} : (Lines{"a", "b", "c", "after"}));
+  }
+}
+
+TEST(Tourney, RefusesWithoutAKibbixOrAboveTheLevel) {
+  for (const int prowess : {0, 41}) {
+    TableFixture f;
+    if (prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
+    f.Hand(1, 4, prowess, "Pip");
+    if (prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
+    f.Talk("TOURNEY 40,3,3\r\nSOUND after\r\n");
+    EXPECT_EQ(
+        f.Lines("MESSAGE "),
+        (Lines{prowess == 0 ? "You cannot enter this tourney as you do not have an kibbix!"
+                            : "Your kibbix do not meet the entry requirements of this tourney!"}));
+    EXPECT_TRUE(f.Marks().empty());
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
