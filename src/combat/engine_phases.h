@@ -24,8 +24,6 @@ bool BranchOnMoveKind(ActionContext& context);
 //   the blow:          Perceive (5), Slip (6), DodgeAndParry (7), Strike (8),
 //                      Swallow (9), TallyStrikes (10), ForceFieldAndWeapons (11)
 //                      and the defences of phase 12;
-//   consequences:      the damage report and the rest of phase 12,
-//                      HoldsAndMind (13), ContactEffects (14), BreakHolds (16);
 //   area moves:        ResolveAreaHits, called from the move branch.
 NextPhase Perceive(ActionContext& context);
 NextPhase Slip(ActionContext& context);
@@ -35,10 +33,16 @@ NextPhase Swallow(ActionContext& context);
 NextPhase TallyStrikes(ActionContext& context);
 NextPhase ForceFieldAndWeapons(ActionContext& context);
 NextPhase DefencesAndDamage(ActionContext& context);
-NextPhase HoldsAndMind(ActionContext& context);
-void ContactEffects(ActionContext& context);  // 14
-void BreakHolds(ActionContext& context);      // 16
 void ResolveAreaHits(ActionContext& context);
+
+// What the blows did to the target after its defences (the rest of 12; a
+// killed target goes on with the contact effects), holds and the target's
+// mind (13), the contact effects on the attacker (14) and the holds broken
+// at the close (16).
+NextPhase DamageToTarget(ActionContext& context);
+NextPhase HoldsAndMind(ActionContext& context);
+void ContactEffects(ActionContext& context);
+void BreakHolds(ActionContext& context);
 
 void SettleFailureAndWounds(ActionContext& context);  // 15, first half
 void AttackerUpkeep(ActionContext& context);          // 15, second half

@@ -30,11 +30,6 @@ NextPhase ForceFieldAndWeapons(ActionContext&) {
 NextPhase DefencesAndDamage(ActionContext&) {
   return NextPhase::kGoOn;
 }
-NextPhase HoldsAndMind(ActionContext&) {
-  return NextPhase::kGoOn;
-}
-void ContactEffects(ActionContext&) {}
-void BreakHolds(ActionContext&) {}
 void ResolveAreaHits(ActionContext&) {}
 
 }  // namespace kv

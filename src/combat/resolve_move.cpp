@@ -37,7 +37,7 @@ using SingleTargetPhase = NextPhase (*)(ActionContext&);
 
 // Phases 5 to 13 of a single-target action, in order; the contact effects
 // (14) follow unless a phase sends the action straight to its close.
-constexpr std::array<SingleTargetPhase, 9> kSingleTargetPhases = {
+constexpr std::array<SingleTargetPhase, 10> kSingleTargetPhases = {
     Perceive,              // 5
     Slip,                  // 6
     DodgeAndParry,         // 7
@@ -45,7 +45,8 @@ constexpr std::array<SingleTargetPhase, 9> kSingleTargetPhases = {
     Swallow,               // 9: goes on with the contact effects
     TallyStrikes,          // 10
     ForceFieldAndWeapons,  // 11
-    DefencesAndDamage,     // 12: a killed target goes on with the contact effects
+    DefencesAndDamage,     // 12: the target's defences
+    DamageToTarget,        // 12: a killed target goes on with the contact effects
     HoldsAndMind,          // 13
 };
 
