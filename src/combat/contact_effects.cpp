@@ -21,8 +21,8 @@ constexpr int kFur = 12;
 constexpr int kFeathers = 13;
 constexpr int kFurTwice = 14;
 constexpr int kPoisonSkill = 19;
-constexpr int kStingSkill = 11;
-constexpr int kSpitSkill = 37;
+constexpr int kBiteSkill = 11;
+constexpr int kLickSkill = 37;
 constexpr int kCoverChanceDie = 1000;
 constexpr int kCoverChanceFrom = 900;
 
@@ -271,7 +271,7 @@ void Poison(ActionContext& c) {
     Say(c, 2, c.A.Name + " is poisoned!");
     return;
   }
-  const int factor = c.Skill == kStingSkill || c.Skill == kSpitSkill ? 3 : 1;
+  const int factor = c.Skill == kBiteSkill || c.Skill == kLickSkill ? 3 : 1;
   bool poisoned = false;
   for (int k = 1; k <= m.HitCount; ++k) {
     const int q = m.HitList[static_cast<std::size_t>(k)].PartType;
