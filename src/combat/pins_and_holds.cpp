@@ -151,7 +151,8 @@ void BreakHolds(ActionContext& c) {
   if (c.T.GripTarget > 0 && target_lets_go) LetGo(c, c.T.GripTarget);
   const bool attacker_lets_go =
       IsSet(m.AttackerFalls) || IsSet(m.AttackerStunned) || c.AttackerKilled;
-  if (c.A.GripTarget > 0 && attacker_lets_go) LetGo(c, c.A.GripTarget);
+  // a failed action has already let go of the attacker's hold, and said so
+  if (c.A.GripTarget > 0 && attacker_lets_go && !IsSet(m.MoveFailed)) LetGo(c, c.A.GripTarget);
 }
 
 }  // namespace kv

@@ -178,5 +178,17 @@ TEST_F(Releases, TheTargetAndTheAttackerLetGo) {
   EXPECT_EQ(standing.Page(3), "");
 }
 
+TEST_F(Releases, AFailedActionThatDownsTheAttackerFreesItsHoldOnce) {
+  arena.Rex().GripTarget = static_cast<std::int16_t>(kSpotCode);
+  Blow blow(arena, "TACKLE");
+  blow.M().MoveFailed = kTrue;
+  blow.M().AttackerFalls = kTrue;  // a missed TACKLE still puts its user down
+  blow.Run({}, [](ActionContext& c) {
+    SettleFailureAndWounds(c);
+    BreakHolds(c);
+  });
+  EXPECT_EQ(blow.Page(3), "Spot is free!" + kBreak);
+}
+
 }  // namespace
 }  // namespace kv
