@@ -26,7 +26,7 @@ bool Airborne(const ActionContext& c) {
   return IsTrue(c.T, kFlying) || CanFlyNow(c.T, c.TD);
 }
 
-void TargetFalls(ActionContext& c, int page) {
+void Fall(ActionContext& c, int page) {
   ApplyFallDamage(c.M, c.T, c.TD, page, c.dice);
 }
 
@@ -39,7 +39,7 @@ class KnockOut {
     }
     done_ = true;
     Say(c, page, c.T.Name + " is knocked out!");
-    if (!IsSet(c.M.TargetFalls)) TargetFalls(c, page);
+    if (!IsSet(c.M.TargetFalls)) Fall(c, page);
   }
 
  private:
@@ -102,7 +102,7 @@ void KnockOutOfTheSky(ActionContext& c) {
   if (struck || wings) {
     if (!BalanceRoll(c.T, c.TD, true, c.dice)) {
       Say(c, 2, c.T.Name + " is knocked out of the sky!");
-      TargetFalls(c, 2);
+      Fall(c, 2);
     } else {
       Say(c, 2, c.T.Name + " is almost knocked out of the sky, but manages to stay aloft!");
     }
@@ -119,7 +119,7 @@ bool LegsCollapse(ActionContext& c) {
       continue;
     }
     Say(c, 2, c.T.Name + " collapses to the ground!");
-    TargetFalls(c, 2);
+    Fall(c, 2);
     return true;
   }
   return false;
@@ -147,7 +147,7 @@ void KnockOffItsFeet(ActionContext& c) {
   if (IsCoated(c.T)) AddToPage(c.M, 2, "Slipping on " + CoatingsSlippedOn(c.T) + ", ");
   if (!BalanceRoll(c.T, c.TD, false, c.dice)) {
     Say(c, 2, c.T.Name + " is knocked down by the blow!");
-    TargetFalls(c, 2);
+    Fall(c, 2);
   } else {
     // the missing "to" is the game's own text
     Say(c, 2, c.T.Name + " is almost knocked down, but manages keep her balance!");
@@ -178,7 +178,7 @@ void StunByNerves(ActionContext& c, KnockOut& knock_out) {
   m.TargetStunned = kTrue;
   Say(c, 3, c.T.Name + " is stunned!");
   if (IsSet(m.TargetFalls)) return;
-  TargetFalls(c, 3);
+  Fall(c, 3);
   knock_out.Check(c, 3);
 }
 
@@ -190,7 +190,7 @@ void FallAsleep(ActionContext& c) {
   }
   Say(c, 4, c.T.Name + " falls asleep!");
   m.TargetFalls = kTrue;
-  if (Airborne(c)) TargetFalls(c, 4);
+  if (Airborne(c)) Fall(c, 4);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ void KnockDowns(ActionContext& c) {
   SlipOutOfGrasp(c);
   StunByBlows(c);
   Ensnare(c);
-  if (IsSet(c.M.TargetFalls)) TargetFalls(c, 2);
+  if (IsSet(c.M.TargetFalls)) Fall(c, 2);
   knock_out.Check(c, 2);
   KnockDown(c);
   knock_out.Check(c, 2);
