@@ -2,6 +2,7 @@
 
 #include "breeds/part_types.h"
 #include "consequence_fixture.h"
+#include "model/talent_effectiveness.h"
 
 namespace kv {
 namespace {
@@ -98,6 +99,23 @@ TEST(FireBloodPoison, AWholeBodyBlowSingesTheWholeCoat) {
                        D(10000, 1),     D(100, 100), D(10000, 10000)};
   blow.Run(Join({fire, NoBleeding(1), NoBloodNoPoison(1, 1)}), FireBloodAndPoison);
   EXPECT_EQ(blow.Page(3), "Spot's feathers catch fire!" + kBreak);
+}
+
+TEST(FireBloodPoison, AChancePastSixteenBitsIsFormedWholeAndAlwaysSucceeds) {
+  Arena arena;
+  Blow blow(arena, "IGNITE");
+  blow.context.AD.SkillRating[static_cast<std::size_t>(blow.context.Skill)] = 5;
+  blow.Talents("|IGNITION:64|");  // the first fur test: 100 x 2 x 164 = 32800
+  ASSERT_EQ(EffectiveTalentLevel(blow.A(), blow.context.AD, 1, "IGNITION"), 64);
+  blow.M().IgniteChance = 0;
+  blow.context.TD.PartAttr[part::kBody][14] = 100;
+  blow.Hit(part::kBody, 3);
+  blow.M().StrikesLanded = 1;
+  const Script fire = {D(10000, 10000), D(100, 100), D(10000, 10000), D(100, 100),
+                       D(10000, 1),     D(100, 100), D(10000, 1)};
+  blow.Run(Join({fire, NoBleeding(1), NoBloodNoPoison(1, 1)}), FireBloodAndPoison);
+  EXPECT_EQ(blow.Page(3), "Spot's fur catches fire!" + kBreak);
+  EXPECT_EQ(blow.M().TargetBurningGain, 1);
 }
 
 TEST(FireBloodPoison, AFlameShieldOfFortySetsABareTargetAlightFortyInAHundred) {
