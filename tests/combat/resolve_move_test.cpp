@@ -169,6 +169,35 @@ TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
       Resolve(arena, 1, Script({kCoveredBody, perceived, no_critical_failure}, kQuietUpkeep));
   EXPECT_EQ(r.Messages[0], "Rex bites Spot!" + kBreak);
   EXPECT_EQ(r.Messages[1], "The move misses its target!");
+  // (merge: the consequences' version of this test follows)
+}
+
+// What a single-target move that struck nothing still draws after its
+// strikes: the stun test, the knock-over and the nerve stun, HUMILIATION,
+// the eight tests of the attacker's flames, and the fire-shield and flame
+// tests of the contact effects; none of them succeeds.
+std::vector<ForcedRoll> HarmlessConsequences() {
+  std::vector<ForcedRoll> draws = {ForcedRoll::Of(60, 60),       ForcedRoll::Of(100, 100),
+                                   ForcedRoll::Of(60, 60),       ForcedRoll::Of(60, 60),
+                                   ForcedRoll::Of(10000, 10000), ForcedRoll::Of(100, 100),
+                                   ForcedRoll::Of(60, 60)};
+  for (int coat = 0; coat < 3; ++coat) {
+    draws.insert(draws.end(), {ForcedRoll::Of(100, 100), ForcedRoll::Of(100, 100),
+                               ForcedRoll::Of(100, 100), ForcedRoll::Of(60, 60)});
+  }
+  for (int test = 0; test < 2; ++test) {
+    draws.insert(draws.end(), {ForcedRoll::Max(), ForcedRoll::Of(100, 100),
+                               ForcedRoll::Of(100, 100), ForcedRoll::Of(100, 100)});
+  }
+  return draws;
+}
+
+TEST(ResolveMove, ASingleTargetMoveIsSetUpCostedAndClosed) {
+  Arena arena;
+  arena.Rex().Moves[1] = testing::Slot("SCRATCH", 100);
+  const TurnRecord r =
+      Resolve(arena, 1, Script(Script({kCoveredBody}, HarmlessConsequences()), kQuietUpkeep));
+  EXPECT_EQ(r.Messages[0], "Rex scratches Spot!" + kBreak);
   EXPECT_GE(r.AttackerStaminaCost, 1);
   EXPECT_EQ(r.HitCount, 0);
   EXPECT_EQ(r.StrikesTried, 0);
