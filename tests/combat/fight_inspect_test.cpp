@@ -51,21 +51,27 @@ constexpr GoldenFight kFights[] = {
      "fight 26 10 1 10 --move THUNDERBOLT --seed 4 --target barding=1,greased --force "
      "30,91,1769,18,9727,3608,101,1323,5 --dice-trace"},
     {"fight_blow_passes_through.txt", "fight 7 30 1 5 --move BODYSLAM --seed 1 --dice-trace"},
-    {"fight_taunt_humiliates.txt", "fight 1 10 1 10 --move TAUNT --seed 9 --dice-trace"},
+    {"fight_taunt_humiliates.txt", "fight 1 10 1 10 --move TAUNT --seed 4 --dice-trace"},
     {"fight_bite_fire_shield_and_charge.txt",
-     "fight 7 10 1 10 --move BITE --target flameshield=100,burning=20,charge=10 --seed 10 "
+     "fight 7 10 1 10 --move BITE --target flameshield=100,burning=20,charge=10 --seed 1 "
      "--dice-trace"},
     {"fight_hypnotize_flyer.txt",
-     "fight 7 10 31 10 --move HYPNOTIZE --target flying --seed 11 --dice-trace"},
+     "fight 1 10 31 10 --move HYPNOTIZE --target flying --seed 2 --dice-trace"},
     {"fight_gentle_lick_comes_to.txt",
-     "fight 7 10 1 10 --move \"GENTLE LICK\" --target unconscious,endurance=0 --seed 13 "
+     "fight 7 10 1 10 --move \"GENTLE LICK\" --target unconscious,endurance=0 --seed 1 "
      "--dice-trace"},
-    {"fight_crush_pins.txt", "fight 1 10 1 10 --move CRUSH --seed 21 --dice-trace"},
-    {"fight_crush_fails.txt", "fight 1 10 1 10 --move CRUSH --seed 20 --dice-trace"},
+    {"fight_crush_pins.txt", "fight 1 10 1 10 --move CRUSH --seed 32 --dice-trace"},
+    {"fight_crush_fails.txt", "fight 1 10 1 10 --move CRUSH --seed 5 --dice-trace"},
     {"fight_crush_greased_slips.txt",
-     "fight 1 10 1 10 --move CRUSH --target greased --seed 45 --dice-trace"},
+     "fight 1 10 1 10 --move CRUSH --target greased --seed 66 --dice-trace"},
     {"fight_crush_sleeper.txt",
-     "fight 1 10 1 10 --move CRUSH --target asleep --seed 21 --dice-trace"},
+     "fight 1 10 1 10 --move CRUSH --target asleep --seed 5 --dice-trace"},
+    // End-to-end single-target actions with real strikes.
+    {"fight_bite_kills.txt", "fight 7 40 1 2 --move BITE --seed 10 --dice-trace"},
+    {"fight_bodyslam_knocks_down_greased.txt",
+     "fight 1 30 1 10 --move BODYSLAM --target greased,slobbery --seed 1 --dice-trace"},
+    {"fight_bite_flyer_out_of_the_sky.txt",
+     "fight 7 30 31 10 --move BITE --target flying --seed 11 --dice-trace"},
 };
 
 TEST(FightInspect, GoldenFights) {
