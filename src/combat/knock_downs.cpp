@@ -1,5 +1,6 @@
 #include <string>
 
+#include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
@@ -88,8 +89,9 @@ void Ensnare(ActionContext& c) {
 }
 
 bool WingsGiveWay(ActionContext& c) {
+  const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (!SkillNeedsPart(c.T.Breed, p, kFlightSkill)) continue;
+    if (!SkillNeedsPart(plain, c.T.Breed, p, kFlightSkill)) continue;
     const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
     if (c.dice.RollDice(part.Capacity, 1) <= part.Damage + DamageThisAction(c.M, p)) return true;
   }
@@ -112,8 +114,9 @@ void KnockOutOfTheSky(ActionContext& c) {
 }
 
 bool LegsCollapse(ActionContext& c) {
+  const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (!SkillNeedsPart(c.T.Breed, p, kSkillWalking)) continue;
+    if (!SkillNeedsPart(plain, c.T.Breed, p, kSkillWalking)) continue;
     const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
     if (part.Damage >= part.Capacity || part.Damage + DamageThisAction(c.M, p) < part.Capacity) {
       continue;
