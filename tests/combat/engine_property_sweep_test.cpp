@@ -206,6 +206,12 @@ std::string Problems(const TurnRecord& r, const ActionContext& c) {
     out << "more strikes landed than tried; ";
   if (!IsSet(r.AreaEffect) || IsSet(r.MoveFailed)) {
     if (!(r.FighterResult == FighterResultTable{})) out << "FighterResult set; ";
+  } else {
+    const ActionRequest& q = c.request;
+    if (!(r.FighterResult[q.attacker_breeder][q.attacker_hand] == FighterResultEntry{})) {
+      out << "the attacker's own FighterResult set; ";
+    }
+    if (r.HitCount > kBreederSlotCount * kHandCount - 1) out << "more fighters hit than exist; ";
   }
   for (const Truth t : {r.MoveFailed, r.TargetStunned, r.AttackerStunned, r.NothingHit}) {
     if (!IsTruth(t)) out << "truth value " << t << "; ";

@@ -144,10 +144,11 @@ TEST(ResolveMove, HibernateIsPerformedAndPaidAsOneKind) {
   const int plain_cost = MoveCost(arena.Rex(), arena.Spot(), 1, hibernate->record);
   ASSERT_NE(area_cost, plain_cost);
 
-  // The d9 is drawn once, at set-up; the area kind goes to the area hand-over
-  // (no self-move roll).
-  const TurnRecord area =
-      Resolve(arena, 1, Script({ForcedRoll::Of(9, 1), kCoveredBody}, kQuietUpkeep));
+  // The d9 is drawn once, at set-up; the area kind goes to the area moves
+  // (no self-move roll), whose places are drawn freely here.
+  Dice free_dice(5);
+  free_dice.ForceScript({ForcedRoll::Of(9, 1), kCoveredBody});
+  const TurnRecord area = ResolveMove(Arena::Action(1), arena.slots, free_dice);
   EXPECT_EQ(area.AreaEffect, kTrue);
   EXPECT_EQ(area.AttackerStaminaCost, area_cost);
   // The plain kind is a self move with its success roll.
