@@ -115,6 +115,27 @@ void BM_SingleTargetAction(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleTargetAction);
 
+// THRASH ABOUT among eight breeders of two kibbix each.
+void BM_AreaAction(benchmark::State& state) {
+  BreederSlots slots;
+  for (int b = 1; b <= kBreederSlotCount; ++b) {
+    ViduzirRecord& breeder = slots[static_cast<std::size_t>(b)];
+    breeder.Name = "Breeder";
+    breeder.InMatch = kTrue;
+    for (int h = 1; h <= kHandCount; ++h) {
+      breeder.Kibbix[static_cast<std::size_t>(h)] =
+          Generated(10, 40, static_cast<std::uint32_t>(b * 2 + h), "Kib");
+    }
+  }
+  slots[1].Kibbix[1].Moves[1].Name = "THRASH ABOUT";
+  Dice dice(1);
+  ActionRequest action;
+  action.slot = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(ResolveMove(action, slots, dice));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AreaAction);
+
 // Actions of every slot between random breeds and levels, some of them in
 // states that change the phases' paths; prepared once, resolved in turn.
 struct PreparedAction {
