@@ -19,13 +19,15 @@ void SetSuccessThreshold(ActionContext& context);  // 3
 // recovery and self moves), which then go on with the closing phases.
 bool BranchOnMoveKind(ActionContext& context);
 
-// The phases of the blow and its consequences, and the one still to come
-// (it leaves the record as it is until its work lands):
-//   the blow:          (filled) Perceive (5) to ForceFieldAndWeapons (11) and
+// The phases of the blow and its consequences, and the area moves:
+//   the blow:          Perceive (5) to ForceFieldAndWeapons (11) and
 //                      DefendAndPenetrate (12, first half);
-//   consequences:      (filled) DamageToTarget (the rest of 12), HoldsAndMind
-//                      (13), ContactEffects (14), BreakHolds (16);
-//   area moves:        ResolveAreaHits, called from the move branch.
+//   consequences:      DamageToTarget (the rest of 12), HoldsAndMind (13),
+//                      ContactEffects (14), BreakHolds (16);
+//   area moves:        ResolveAreaHits, called from the move branch: the
+//                      victims, their defences and the damage recorded; the
+//                      contact, knock-down, death, mind and fire steps of a
+//                      victim are still to come.
 NextPhase Perceive(ActionContext& context);
 NextPhase Slip(ActionContext& context);
 NextPhase DodgeAndParry(ActionContext& context);
