@@ -90,8 +90,8 @@ std::vector<std::string> Scripted(const fs::path& script) {
 }
 
 // The example script: a new career in slot 2 named with twelve letters
-// typed a frame apart, its intro story to the end, the main menu again and
-// Quit. Twice, to the same bytes.
+// typed a frame apart, its intro story to the end, Jasper and its game
+// menu's Quit, the main menu again and Quit. Twice, to the same bytes.
 TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
   const fs::path shots = fs::path(KV_TEST_OUTPUT_DIR) / "headless_run";
   fs::remove_all(shots);
@@ -117,9 +117,9 @@ TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
   for (int slot : {1, 3, 4}) EXPECT_EQ(careers[slot], FreeCareer()) << slot;
 
   // The shots: whole frames, each a different screen, the same in both runs.
-  const std::vector<std::string> names = {"title",         "career_slots",    "character_creation",
-                                          "name_entry",    "intro_narration", "intro_edward",
-                                          "world_message", "main_menu"};
+  const std::vector<std::string> names = {"title",      "career_slots",    "character_creation",
+                                          "name_entry", "intro_narration", "intro_edward",
+                                          "jasper",     "main_menu"};
   std::vector<std::vector<std::uint32_t>> pictures;
   for (const std::string& name : names) {
     const std::vector<std::uint8_t> first = ReadWholeFile(shots / "1" / (name + ".png"));
