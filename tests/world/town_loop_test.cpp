@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "loop_fixture.h"
+#include "platform/virtual_keys.h"
+#include "world/town_loop.h"
+
+namespace kv {
+namespace {
+
+int FirstWalkableTownTile() {
+  for (int t = 1; t < 2000; ++t)
+    if (!IsTownTileBlocked(t)) return t;
+  return 0;
+}
+
+// A town of one walkable tile, the breeder placed at (x, y).
+struct TownLoop : testing::LoopFixture {
+  TownLoop(int x = 26, int y = 22) {
+    const auto walkable = static_cast<std::int16_t>(FirstWalkableTownTile());
+    for (int ty = 1; ty <= 50; ++ty)
+      for (int tx = 1; tx <= 50; ++tx) game.world.TownGrid.At(tx, ty).Tile = walkable;
+    Breeder().TownX = static_cast<std::int16_t>(x);
+    Breeder().TownY = static_cast<std::int16_t>(y);
+    game.session.ViduzirSnapshot = Breeder();
+  }
+  void Enter() { EnterTownLoop(game, state); }
+  bool Frame() { return RunTownFrame(game, state); }
+  TownLoopState state;
+};
+
+TEST(TownLoop, TheLastStartCellPlacesTheBreederAndItsWordTheFacing) {
+  struct Case {
+    const char* text;
+    int facing;
+  };
+  for (const Case c : {Case{"START", 1}, Case{"start  left ", 18}, Case{"STARTUP", 2},
+                       Case{"Start Right", 26}, Case{"START DOWN", 1}}) {
+    SCOPED_TRACE(c.text);
+    TownLoop t(0, 0);
+    t.game.world.TownGrid.At(3, 2).Text = "START UP";
+    t.game.world.TownGrid.At(10, 40).Text = c.text;
+    t.Enter();
+    EXPECT_EQ(t.Breeder().TownX, 10);
+    EXPECT_EQ(t.Breeder().TownY, 40);
+    EXPECT_EQ(t.Breeder().Facing, c.facing);
+  }
+  // No START cell, or a position from a file outside the town: the first
+  // cell a breeder can stand on.
+  TownLoop t(77, -3);
+  t.game.world.TownGrid.At(1, 1).Npc = 4;
+  t.Enter();
+  EXPECT_EQ(t.Breeder().TownX, 2);
+  EXPECT_EQ(t.Breeder().TownY, 1);
+}
+
+TEST(TownLoop, TheEntryFrameCountsAsAStepAndRunsItsTrigger) {
+  TownLoop t;
+  t.game.world.TownGrid.At(26, 22).Text = "trigger  SIGN Welcome. ";
+  t.Enter();
+  t.Frame();
+  EXPECT_TRUE(t.Ran("SIGN Welcome. @26,22"));
+  EXPECT_EQ(t.state.TownStepCount, 1);
+}
+
+TEST(TownLoop, AStepTakesEightFramesAfterItsStartOrTwentyWhenParalytic) {
+  for (const bool paralytic : {false, true}) {
+    SCOPED_TRACE(paralytic);
+    TownLoop t;
+    if (paralytic) t.Breeder().Flags = "|PARALYTIC|";
+    t.game.session.ViduzirSnapshot = t.Breeder();
+    t.Enter();
+    t.Hold(vk::kDown);
+    t.Frame();  // the step starts
+    t.Release(vk::kDown);
+    EXPECT_EQ(t.Breeder().StepOffsetY, paralytic ? 2.0F : 5.0F);
+    int frames = 0;
+    while (t.Breeder().TownY == 22 && frames < 50) {
+      t.Frame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, paralytic ? 20 : 8);
+    EXPECT_EQ(t.Breeder().Facing, 10);
+    EXPECT_EQ(t.Breeder().StepOffsetY, 0.0F);
+  }
+}
+
+TEST(TownLoop, TheEdgeLeavesWithAMapAndRefusesWithout) {
+  for (const int level : {0, 1}) {
+    SCOPED_TRACE(level);
+    TownLoop t(1, 20);
+    t.Breeder().MapLevel = static_cast<std::int16_t>(level);
+    t.game.session.ViduzirSnapshot = t.Breeder();
+    t.Enter();
+    t.Hold(vk::Letter('A'));
+    t.Frame();
+    EXPECT_EQ(t.Ran("LEAVETOWN @1,20"), level == 1);
+    EXPECT_EQ(t.Ran("SIGN Before leaving town, you need a map! @1,20"), level == 0);
+    EXPECT_EQ(t.Breeder().TownX, 1);
+  }
+}
+
+TEST(TownLoop, ACharacterIsTalkedToAndCannotBeEntered) {
+  TownLoop t;
+  t.game.world.TownGrid.At(26, 23).Npc = 2;
+  t.Enter();
+  t.Hold(vk::kDown);
+  t.Frame();
+  EXPECT_EQ(t.Breeder().StepOffsetY, 0.0F) << "only turned";
+  EXPECT_EQ(t.Breeder().Facing, 10);
+  t.Release(vk::kDown);
+  t.game.platform.Input.LastKey = vk::kEnter;
+  t.Frame();
+  EXPECT_TRUE(t.Ran("TALK 26,23 @26,23"));
+  // A cell without a character runs its own text, the faced cell as trigger.
+  t.game.world.TownGrid.At(27, 22).Text = "  SIGN A barrel. ";
+  t.Breeder().Facing = 26;
+  t.game.platform.Input.LastKey = vk::kEnter;
+  t.Frame();
+  EXPECT_TRUE(t.Ran("SIGN A barrel. @27,22"));
+  // Key 3 does nothing and stays.
+  t.game.platform.Input.LastKey = vk::Digit(3);
+  t.Frame();
+  EXPECT_EQ(t.game.platform.Input.LastKey, vk::Digit(3));
+}
+
+TEST(TownLoop, TheFirstKibbixRuleIsCaseSensitive) {
+  for (const char* flags :
+       {"|BOUGHT_FIRST_KIBBIX|", "|bought_first_kibbix|", "|BOUGHT_FIRST_KIBBIX|GOT_MAP_1|"}) {
+    SCOPED_TRACE(flags);
+    TownLoop t;
+    t.Breeder().Flags = flags;
+    t.game.session.ViduzirSnapshot = t.Breeder();
+    t.game.world.TownGrid.At(26, 23).Text = "SIGN A wall.";
+    t.Enter();
+    t.game.platform.Input.LastKey = vk::kEnter;
+    t.Frame();
+    EXPECT_EQ(t.Ran("SCRIPT JasperFail @26,22"), std::string(flags) == "|BOUGHT_FIRST_KIBBIX|");
+  }
+}
+
+TEST(TownLoop, QuitRequestEndsTheLoopAndLeavingTownSetsTheWorldBanner) {
+  TownLoop t;
+  t.Enter();
+  EXPECT_TRUE(t.Frame());
+  t.game.session.LeaveTownRequest = true;
+  EXPECT_FALSE(t.Frame());
+  EXPECT_FALSE(t.game.session.LeaveTownRequest);
+  EXPECT_EQ(t.game.session.TitleBannerY, 14);
+  t.game.session.QuitRequest = true;
+  EXPECT_FALSE(t.Frame());
+  EXPECT_TRUE(t.game.session.QuitRequest) << "left for the world loop";
+}
+
+}  // namespace
+}  // namespace kv
