@@ -15,6 +15,7 @@
 #include "platform/plain_png.h"
 #include "shell/character_creation.h"
 #include "shell/run_options.h"
+#include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
 
@@ -130,6 +131,41 @@ TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
     EXPECT_EQ(picture->height(), 480);
     for (const auto& earlier : pictures) EXPECT_NE(picture->Pixels(), earlier) << name;
     pictures.push_back(picture->Pixels());
+  }
+}
+
+// A career on the world map continued from the main menu: it walks (the
+// shots show the world view), and the game menu's Quit saves nothing:
+// walking alone never autosaves.
+TEST(HeadlessRun, ACareerOnTheWorldMapWalksAndItsMenuQuitSavesNothing) {
+  const fs::path shots = fs::path(KV_TEST_OUTPUT_DIR) / "headless_world";
+  fs::remove_all(shots);
+  Installation game;
+  CareerRecords careers = FreeCareers();
+  ViduzirRecord& b = careers[1];
+  b = NewCareerRecord("wanda", kMalePortrait - 1);
+  b.MapName = "World";
+  b.MapLevel = 1;
+  b.WorldX = 251;
+  b.WorldY = 253;
+  b.Zone = 1;
+  b.PlayTime = 600;
+  WriteCareers(game.Gmdat(), careers);
+  const RunResult result =
+      game.Run(Scripted(fs::path(KV_EXAMPLE_SCRIPTS) / "world_walk.txt"), shots);
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  // The main menu's own Quit writes the records as they stand (the new
+  // position); the play time shows that no autosave ran on the way.
+  const CareerRecords after = DecodeCareersFile(game.Saved("Career.dat"));
+  EXPECT_EQ(after[1].PlayTime, 600);
+  EXPECT_GT(after[1].WorldY, 253);
+  EXPECT_GT(after[1].WorldX, 251);
+  EXPECT_EQ(after[1].MapName, "World");
+  EXPECT_FALSE(fs::exists(game.Gmdat() / "sdf" / "Map" / "1.dat"));
+  for (const char* name : {"world_banner", "world_walking", "world_walked", "world_menu"}) {
+    const std::optional<Surface> picture =
+        DecodePng(ReadWholeFile(shots / (std::string(name) + ".png")));
+    ASSERT_TRUE(picture.has_value()) << name;
   }
 }
 
