@@ -301,10 +301,9 @@ void SlideBanner(Game& game) {
   s.TitleBannerY = static_cast<std::int16_t>(s.TitleBannerY - 5);
 }
 
-// Resumes the town the career stands in from its saved copy; without a
-// usable copy, from the town's own map, keeping a position the breeder can
-// stand on.
-void ResumeTown(Game& game) {
+}  // namespace
+
+void ResumeSavedTown(Game& game) {
   try {
     LoadSavedTownMap(game);
   } catch (const GameError&) {
@@ -317,6 +316,8 @@ void ResumeTown(Game& game) {
     if (!usable) placed.TownX = 0, placed.TownY = 0;
   }
 }
+
+namespace {
 
 void SaveAndEnd(Game& game) {
   game.session.QuitRequest = false;
@@ -402,7 +403,7 @@ void RunWorldLoop(Game& game) {
   game.session.ViduzirSnapshot = Breeder(game);
   game.session.LeaveTownRequest = false;
   if (UpperCase(Breeder(game).MapName) != "WORLD") {
-    ResumeTown(game);
+    ResumeSavedTown(game);
     RunTownLoop(game);
     StopMusic(game);
     if (game.session.QuitRequest) {

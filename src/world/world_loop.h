@@ -28,6 +28,12 @@ struct WorldLoopState {
 // game.session.SessionClock.
 void RunWorldLoop(Game& game);
 
+// Loads the town the career stands in from its saved copy; when that copy is
+// missing or cut short, from the town's own map, keeping the breeder's cell
+// when it can be stood on and leaving the START cell to the town loop
+// otherwise (TownX 0).
+void ResumeSavedTown(Game& game);
+
 // The world phase's entry: the zone's music, facing down, the arrival stage
 // due on the current cell, the banner "THE WORLD".
 void EnterWorldPhase(Game& game, WorldLoopState& state);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "loop_fixture.h"
+#include "model/files/map_files.h"
 #include "platform/virtual_keys.h"
 #include "world/town_loop.h"
+#include "world/world_loop.h"
 
 namespace kv {
 namespace {
@@ -149,6 +151,45 @@ TEST(TownLoop, QuitRequestEndsTheLoopAndLeavingTownSetsTheWorldBanner) {
   t.game.session.QuitRequest = true;
   EXPECT_FALSE(t.Frame());
   EXPECT_TRUE(t.game.session.QuitRequest) << "left for the world loop";
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// A saved town copy that is missing (or cut short) does not stop the career:
+// the town's own map is loaded, the breeder keeps a cell that can be stood on
+// and is otherwise left for the START cell.
+TEST(ResumeSavedTown, WithoutItsCopyTheTownsOwnMapIsLoaded) {
+  const int walkable = [] {
+    for (int t = 1; t < 2000; ++t)
+      if (!IsTownTileBlocked(t)) return t;
+    return 0;
+  }();
+  const int blocked = [] {
+    for (int t = 1; t < 2000; ++t)
+      if (IsTownTileBlocked(t)) return t;
+    return 0;
+  }();
+  for (const bool stand_on_blocked : {false, true}) {
+    SCOPED_TRACE(stand_on_blocked);
+    testing::LoopFixture f;
+    TownCells town;
+    for (int y = 1; y <= 50; ++y)
+      for (int x = 1; x <= 50; ++x) town.At(x, y).Tile = static_cast<std::int16_t>(walkable);
+    town.At(5, 6).Tile = static_cast<std::int16_t>(stand_on_blocked ? blocked : walkable);
+    town.At(9, 9).Text = "START";
+    const std::vector<std::uint8_t> bytes = EncodeTownMap(town, 3, "Dell");
+    f.temp.Write("gmdat/map/Dell.dat", std::string(bytes.begin(), bytes.end()));
+    f.Breeder().MapName = "Dell";
+    f.Breeder().TownX = 5;
+    f.Breeder().TownY = 6;
+    ResumeSavedTown(f.game);
+    EXPECT_EQ(f.game.world.TownMusic, 3);
+    EXPECT_EQ(f.Breeder().TownX, stand_on_blocked ? 0 : 5);
+  }
 }
 
 }  // namespace
