@@ -236,6 +236,20 @@ TEST_F(MapContactSheets, JasperWholeAndInTheTownView) {
   game.session.TitleBannerY = 1;
   DrawTownView(game);
   Save(game.platform.GFXPage, "jasper_town_view.png");
+
+  // The vision effects over the same place: darkness lit by Jasper's lamps,
+  // darkness with the torch, and the drunken zoom after a few frames.
+  game.session.TitleBannerY = -45;
+  Surface effects(2 * 650 + 10, 2 * 490 + 10, kBack);
+  const char* flags[] = {"|DARKNESS|", "|DARKNESS|TORCHLIGHT|", "|DRUNK|", "|DRUG_BLIND|"};
+  for (int i = 0; i < 4; ++i) {
+    breeder.Flags = flags[i];
+    breeder.TownY = static_cast<std::int16_t>(i == 3 ? 23 : 22);  // blind: the old picture stays
+    for (int frame = 0; frame < 3; ++frame) DrawTownView(game);
+    Blit(effects, 10 + (i % 2) * 650, 10 + (i / 2) * 490, 640, 480, game.platform.GFXPage, 0, 0,
+         rop::kSrcCopy);
+  }
+  Save(effects, "jasper_vision_effects.png");
 }
 
 TEST_F(MapContactSheets, PeopleOfTheMaps) {
