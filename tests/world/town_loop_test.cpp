@@ -3,6 +3,7 @@
 #include "loop_fixture.h"
 #include "model/files/map_files.h"
 #include "platform/virtual_keys.h"
+#include "world/map_loop_common.h"
 #include "world/town_loop.h"
 #include "world/world_loop.h"
 
@@ -189,6 +190,45 @@ TEST(ResumeSavedTown, WithoutItsCopyTheTownsOwnMapIsLoaded) {
     ResumeSavedTown(f.game);
     EXPECT_EQ(f.game.world.TownMusic, 3);
     EXPECT_EQ(f.Breeder().TownX, stand_on_blocked ? 0 : 5);
+  }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The game menu lists the kibbix entries only for filled hands and Fish
+// only with a rod, in both loops' wording; Escape cancels it (0).
+TEST(MapGameMenu, EntriesFollowTheHandsAndTheRod) {
+  struct Case {
+    MapKind kind;
+    bool kibbix;
+    bool rod;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {MapKind::kTown, false, false,
+       {"Back", "Character (4/F4)", "Task List (7/F7)", "Inventory (8/F8)", "Breeds    (5/F5)",
+        "Controls  (6/F6)", "Quit"}},
+      {MapKind::kTown, true, true,
+       {"Back", "Kibbix #1 (1/F1)", "Kibbix #2 (2/F2)", "Character (4/F4)", "Task List (7/F7)",
+        "Inventory (8/F8)", "Breeds    (5/F5)", "Controls  (6/F6)", "Fish         (F)", "Quit"}},
+      {MapKind::kWorld, true, false,
+       {"Back", "Kibbix 1  (1/F1)", "Kibbix 2  (2/F2)", "Character (4/F4)", "Task List (7/F7)",
+        "Inventory (8/F8)", "Breeds    (5/F5)", "Controls  (6/F6)", "Quit"}},
+  };
+  for (const Case& c : cases) {
+    testing::LoopFixture f;
+    if (c.kibbix) f.Breeder().Kibbix[1].Breed = f.Breeder().Kibbix[2].Breed = 3;
+    if (c.rod) f.Breeder().InventoryList = "|rod|";
+    f.PressLater(vk::kEscape, 2);
+    EXPECT_EQ(ShowMapGameMenu(f.game, c.kind), MapAction::kNone);
+    EXPECT_EQ(f.game.session.LastMenuResult, 0);
+    const auto& text = f.game.ui.Menu.MenuText;
+    EXPECT_EQ(std::vector<std::string>(text.begin() + 1, text.begin() + 1 + c.entries.size()),
+              c.entries);
   }
 }
 
