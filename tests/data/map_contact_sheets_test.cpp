@@ -18,7 +18,9 @@
 #include "ui/game.h"
 #include "ui/graphics_paths.h"
 #include "ui/text_render.h"
+#include "ui/time_of_day.h"
 #include "world/map_view.h"
+#include "world/town_loop.h"
 
 namespace kv {
 namespace {
@@ -250,6 +252,20 @@ TEST_F(MapContactSheets, JasperWholeAndInTheTownView) {
          rop::kSrcCopy);
   }
   Save(effects, "jasper_vision_effects.png");
+
+  // One frame of the town loop with damage notices of both hands: bleeding
+  // and poison of kibbix 1 stacked on the left, poison of kibbix 2 alone on
+  // the right.
+  breeder.Flags.clear();
+  game.session.ViduzirSnapshot = breeder;
+  TownLoopState state;
+  state.step_done = false;
+  const double now = TimeOfDay(game);
+  state.notices[0][0] = {"Ann takes 12 damage from blood-loss!", now};
+  state.notices[0][1] = {"Ann takes 3 damage from the poison!", now};
+  state.notices[1][1] = {"Bob takes 7 damage from the poison!", now};
+  RunTownFrame(game, state);
+  Save(game.platform.GFXPage, "jasper_damage_notices.png");
 }
 
 TEST_F(MapContactSheets, PeopleOfTheMaps) {
