@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "loop_fixture.h"
+#include "model/rules/abilities.h"
+#include "model/world_tables/zone_tables.h"
 #include "world/autosave.h"
 #include "world/kibbix_upkeep.h"
 
@@ -156,6 +158,45 @@ TEST(KibbixUpkeep, ThePresetsDifferAsTheTwoLoopsNeed) {
   EXPECT_EQ(town.regain, 1);
   EXPECT_TRUE(town.stop_at_death);
   EXPECT_EQ(town.cell_x * 1000 + town.cell_y, 3004);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// When the analgesic pill wears off, Endurance above the lower maximum falls
+// to it; one below stays. Recovery runs first and fills up to the pill's
+// maximum, so the cap shows.
+TEST(KibbixUpkeep, AWornOffEndurancePillCapsEnduranceAtTheNewMaximum) {
+  for (const bool above : {true, false}) {
+    SCOPED_TRACE(above);
+    testing::LoopFixture f;
+    ViduzirRecord& b = f.Breeder();
+    b.Zone = 1;
+    KibbixRecord k;
+    k.Name = "Cal";
+    k.Breed = 1;
+    k.EnduranceBase = 400;
+    k.StaminaBase = 400;
+    k.Flags = "|PILL_ENDURANCE|CHECKED_METAMORPH|";
+    const int climate = ZoneClimate(1);
+    const int with_pill = MaxEndurance(k, climate, false);
+    k.Flags = "|CHECKED_METAMORPH|";
+    const int without = MaxEndurance(k, climate, false);
+    ASSERT_GT(with_pill, without);
+    k.Flags = "|PILL_ENDURANCE|CHECKED_METAMORPH|";
+    k.Endurance = static_cast<std::int16_t>(above ? with_pill : without - 5);
+    b.Kibbix[1] = k;
+    UpkeepOptions o = WorldUpkeepOptions(b);
+    o.wear_off_die = 1;  // everything present wears off
+    o.regain = 0;
+    EXPECT_TRUE(RunKibbixUpkeep(f.game, o));
+    EXPECT_TRUE(f.Ran("SIGN The effects of Cal's analgesic pill have worn off. @0,0"));
+    EXPECT_EQ(b.Kibbix[1].Endurance, above ? without : without - 5);
+    EXPECT_EQ(b.Kibbix[1].Flags.find("PILL_ENDURANCE"), std::string::npos);
+  }
 }
 
 }  // namespace
