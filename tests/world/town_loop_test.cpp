@@ -209,13 +209,19 @@ TEST(MapGameMenu, EntriesFollowTheHandsAndTheRod) {
     std::vector<std::string> entries;
   };
   const std::vector<Case> cases = {
-      {MapKind::kTown, false, false,
+      {MapKind::kTown,
+       false,
+       false,
        {"Back", "Character (4/F4)", "Task List (7/F7)", "Inventory (8/F8)", "Breeds    (5/F5)",
         "Controls  (6/F6)", "Quit"}},
-      {MapKind::kTown, true, true,
+      {MapKind::kTown,
+       true,
+       true,
        {"Back", "Kibbix #1 (1/F1)", "Kibbix #2 (2/F2)", "Character (4/F4)", "Task List (7/F7)",
         "Inventory (8/F8)", "Breeds    (5/F5)", "Controls  (6/F6)", "Fish         (F)", "Quit"}},
-      {MapKind::kWorld, true, false,
+      {MapKind::kWorld,
+       true,
+       false,
        {"Back", "Kibbix 1  (1/F1)", "Kibbix 2  (2/F2)", "Character (4/F4)", "Task List (7/F7)",
         "Inventory (8/F8)", "Breeds    (5/F5)", "Controls  (6/F6)", "Quit"}},
   };
@@ -230,6 +236,40 @@ TEST(MapGameMenu, EntriesFollowTheHandsAndTheRod) {
     EXPECT_EQ(std::vector<std::string>(text.begin() + 1, text.begin() + 1 + c.entries.size()),
               c.entries);
   }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The entry frame counts as the first step, so the town's upkeep comes with
+// the second real step: a bleeding kibbix's notice appears then, not before.
+TEST(TownLoop, UpkeepComesEveryThirdStepCountingTheEntry) {
+  TownLoop t;
+  KibbixRecord& k = t.Breeder().Kibbix[1];
+  k.Name = "Ann";
+  k.Breed = 1;
+  k.Bleeding = 5;
+  k.Endurance = 500;
+  k.BodyTable[33].Capacity = 100;
+  k.Flags = "|CHECKED_METAMORPH|";
+  t.game.session.ViduzirSnapshot = t.Breeder();
+  t.Enter();
+  t.Frame();
+  EXPECT_EQ(t.state.TownStepCount, 1);
+  std::vector<int> steps_with_notice;
+  for (int step = 2; step <= 4; ++step) {
+    t.Hold(vk::kDown);
+    t.Frame();
+    t.Release(vk::kDown);
+    while (t.Breeder().StepOffsetY != 0) t.Frame();
+    if (!t.state.notices[0][0].text.empty()) steps_with_notice.push_back(t.state.TownStepCount);
+    t.state.notices[0][0].text.clear();
+  }
+  EXPECT_EQ(steps_with_notice, std::vector<int>{3});
+  EXPECT_LT(t.Breeder().Kibbix[1].Endurance, 500);
 }
 
 }  // namespace
