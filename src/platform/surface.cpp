@@ -146,8 +146,14 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* s = from->Row(sy + y) + sx;
     std::uint32_t* d = dst.Row(dy + y) + dx;
+    // The three operations every figure is drawn with run without the
+    // general dispatch per pixel.
     if (raster_op == rop::kSrcCopy) {
       std::copy_n(s, w, d);
+    } else if (raster_op == rop::kSrcAnd) {
+      for (int x = 0; x < w; ++x) d[x] = d[x] & s[x] & kColourMask;
+    } else if (raster_op == rop::kSrcPaint) {
+      for (int x = 0; x < w; ++x) d[x] = (d[x] | s[x]) & kColourMask;
     } else {
       for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s[x], d[x]);
     }
@@ -186,6 +192,10 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mod
   const Span ys = ClipRange(y1, y2, s.height());
   for (int y = ys.lo; y <= ys.hi; ++y) {
     std::uint32_t* row = s.Row(y);
+    if (mode == pen::kCopy) {
+      if (xs.lo <= xs.hi) std::fill(row + xs.lo, row + xs.hi + 1, colour & kColourMask);
+      continue;
+    }
     for (int x = xs.lo; x <= xs.hi; ++x) row[x] = ApplyDrawMode(mode, row[x], colour);
   }
 }

@@ -3,15 +3,10 @@
 #include "shell/logo_splash.h"
 #include "shell/startup.h"
 #include "shell/title_screen.h"
-#include "shell/world_loop_stand_in.h"
 
 namespace kv {
 
-FrontEnd::FrontEnd()
-    : SecondsOfDay([] { return static_cast<double>(SecondsSinceMidnight()); }),
-      Updates(BuiltInUpdateServer()),
-      World{.prepare_starting_town = PrepareStartingTownStandIn,
-            .run_world_loop = RunWorldLoopStandIn} {}
+FrontEnd::FrontEnd() : Updates(BuiltInUpdateServer()) {}
 
 void RunFrontEnd(Game& game, FrontEnd& front) {
   ShowLogoSplash(game);

@@ -18,6 +18,7 @@
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
 #include "ui/text_widgets.h"
+#include "ui/time_of_day.h"
 #include "util/leading_number.h"
 #include "util/rounding.h"
 #include "util/text_file.h"
@@ -230,7 +231,7 @@ class Story {
                      .spacing = 1.5f,
                      .char_width = 10});
       if (revealed_ >= length) {
-        if (static_cast<long long>(std::floor(front_.SecondsOfDay())) % 2 == 0) {
+        if (static_cast<long long>(std::floor(TimeOfDay(game_))) % 2 == 0) {
           DrawTextCentred(game_, "(ENTER)", 342, 0, kNoBound,
                           {.font = 1,
                            .glyph_op = rop::kSrcAnd,

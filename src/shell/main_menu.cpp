@@ -23,6 +23,8 @@
 #include "ui/sound.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
+#include "world/town_maps.h"
+#include "world/world_loop.h"
 
 namespace kv {
 
@@ -138,21 +140,28 @@ class MainMenu {
     PlaySound(game_, "gmdat\\sfx\\msc\\howl.dat");
     FadeOutMusic(game_);
     // The intro story counts as play time.
-    front_.SessionClock = PerformanceCounter(p_);
+    game_.session.SessionClock = PerformanceCounter(p_);
     PlayIntroStory(game_, front_);
-    front_.World.prepare_starting_town(game_, front_);
+    PrepareStartingTown();
     Play();
+  }
+
+  // The new career's town becomes its saved town copy.
+  void PrepareStartingTown() {
+    const std::string town = BreederInSlot(game_.model, game_.model.CurrentSlot).MapName;
+    LoadTownMap(game_, town);
+    SaveTownMap(game_);
   }
 
   void ContinueCareer() {
     ScreenTransition(game_, 0, false);
     FadeOutMusic(game_);
-    front_.SessionClock = PerformanceCounter(p_);
+    game_.session.SessionClock = PerformanceCounter(p_);
     Play();
   }
 
   void Play() {
-    front_.World.run_world_loop(game_, front_);
+    RunWorldLoop(game_);
     game_.model.CurrentSlot = 0;
     Enter();
   }

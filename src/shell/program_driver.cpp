@@ -89,10 +89,10 @@ void RunProgram(Game& game, FrontEnd& front) {
 }
 
 void RunProgram(Game& game) {
+  // The clock of the day is the device's (TimeOfDay): the real one, or the
+  // headless run's virtual one, so that a scripted run blinks the same way
+  // every time.
   FrontEnd front;
-  // The device's clock of the day: the real one, or the headless run's
-  // virtual one, so that a scripted run blinks the same way every time.
-  front.SecondsOfDay = [&game] { return game.platform.Device->SecondsOfDay(); };
   RunProgram(game, front);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
+#include "ui/time_of_day.h"
 
 namespace kv {
 
@@ -60,7 +61,7 @@ void RunTitle(Game& game, FrontEnd& front) {
     blink.MaybeStart(game);
     DrawScreenPage(p, 3);
     blink.Draw(p);
-    if (static_cast<long long>(std::floor(front.SecondsOfDay())) % 2 == 1) {
+    if (static_cast<long long>(std::floor(TimeOfDay(game))) % 2 == 1) {
       DrawTextCentred(game, "- PRESS START -", 450, 5, 645,
                       {.font = 1, .mask_op = rop::kSrcPaint, .bold = true});
     }

@@ -27,6 +27,7 @@ struct GamePictures {
   Surface MapTilePics;      // world-map tiles
   Surface MapPlayerPics;    // the breeder's world-map sprites
   Surface BackingPic;       // the encounter's or match's background (LoadBackingPicture)
+  Surface LightPage;        // the town view's light map in darkness, 640 x 480
 
   Surface MoveGFX;         // built in: move effects and the sprite overlays
   Surface TalentIconPics;  // built in: talent icons and masks

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ui/dialogs.h"
 #include "ui/game.h"
 
 namespace kv {
@@ -23,6 +24,11 @@ std::string ExpandNewLinesOnly(Game& /*game*/, const std::string& text) {
   }
   out.append(text, from);
   return out;
+}
+
+void ShowScreenNotBuiltYet(Game& game, const std::string& name, const std::string& detail) {
+  game.transcript.Add("SCREEN " + name + (detail.empty() ? "" : " " + detail));
+  ShowMessage(game, "This screen (" + name + ") is not built yet.");
 }
 
 }  // namespace kv

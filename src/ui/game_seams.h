@@ -14,6 +14,9 @@ struct Game;
 void KeepScriptCommandUnrun(Game& game, const std::string& line, int x, int y);
 // Replaces "&NEWLINE&" by a carriage return and leaves other placeholders.
 std::string ExpandNewLinesOnly(Game& game, const std::string& text);
+// Until a screen the map loops open is built: notes "SCREEN <name> <detail>"
+// in the transcript and tells the player in one line that it is not there yet.
+void ShowScreenNotBuiltYet(Game& game, const std::string& name, const std::string& detail);
 
 // What the injury screen is asked to show (see GameSeams::show_injury_list).
 struct InjuryListRequest {
@@ -95,6 +98,24 @@ struct GameSeams {
   std::function<int(Game&)> play_shithead;
   std::function<bool(Game&, const TourneyRequest&)> run_tourney;
   std::function<bool(Game&)> show_house_rules;
+
+  // --- Screens the map loops open (hot keys and the game menu) ------------
+  // Each returns to the loop, which redraws its own view. Installed by the
+  // creature and breeder screens (profile, breed browser) and the
+  // possession screens (tasks, glossary); until then ShowScreenNotBuiltYet.
+  std::function<void(Game&, bool restore_screen)> show_viduzir_profile = [](Game& g, bool) {
+    ShowScreenNotBuiltYet(g, "ShowViduzirProfile", "0");
+  };
+  std::function<void(Game&, bool restore_screen)> show_breed_browser = [](Game& g, bool) {
+    ShowScreenNotBuiltYet(g, "ShowBreedBrowser", "0");
+  };
+  std::function<void(Game&, bool restore_screen)> show_tasks = [](Game& g, bool) {
+    ShowScreenNotBuiltYet(g, "ShowTasks", "0");
+  };
+  std::function<void(Game&, const std::string& name, const std::string& title, bool)>
+      show_glossary = [](Game& g, const std::string& name, const std::string& title, bool) {
+        ShowScreenNotBuiltYet(g, "ShowGlossary", name + " " + title);
+      };
 };
 
 }  // namespace kv

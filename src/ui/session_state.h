@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "records/viduzir_record.h"
 
 namespace kv {
 
@@ -31,6 +34,28 @@ struct SessionState {
   // How many script files are open inside each other now; it bounds a file
   // that runs itself.
   int ScriptFileDepth = 0;
+
+  // --- The map loops and views --------------------------------------------
+  // When the map title banner was last shown (seconds since midnight) and
+  // where it stands; it slides up and is gone below -44.
+  float TitleBannerTime = 0;
+  std::int16_t TitleBannerY = -100;
+  // The first map column and row the last drawn view showed, and the map
+  // layer's pixel offset while a step is under way.
+  std::int16_t ViewLeft = 1;
+  std::int16_t ViewTop = 1;
+  std::int16_t TownScrollX = 0;
+  std::int16_t TownScrollY = 0;
+  std::int16_t WorldScrollX = 0;
+  std::int16_t WorldScrollY = 0;
+  // The inset of the drunken zoom: 0 at start, then 1, 2, 3, 4 round.
+  std::int16_t WobbleStep = 0;
+  // The career in play as it stood at the last autosave decision.
+  ViduzirRecord ViduzirSnapshot;
+  // The counter reading from which play time not yet in the record counts.
+  std::int64_t SessionClock = 0;
+  // Seconds since midnight; empty = the platform's clock. Tests set their own.
+  std::function<double()> SecondsOfDay;
 };
 
 }  // namespace kv

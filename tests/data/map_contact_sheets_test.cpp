@@ -1,6 +1,6 @@
 // Renders the maps and their sheets into PNG contact sheets under the build
 // folder: the tile sheets, the whole world reduced with its zones outlined,
-// the world and town views laid out the way the views draw them, Jasper
+// the world and town views as the game draws them, Jasper
 // whole, the people of the maps and every backdrop.
 
 #include <gtest/gtest.h>
@@ -18,6 +18,9 @@
 #include "ui/game.h"
 #include "ui/graphics_paths.h"
 #include "ui/text_render.h"
+#include "ui/time_of_day.h"
+#include "world/map_view.h"
+#include "world/town_loop.h"
 
 namespace kv {
 namespace {
@@ -65,31 +68,6 @@ class MapContactSheets : public ::testing::Test {
   Game game;
   const GraphicsPaths paths;
 };
-
-// The world view as it stands with the breeder at (x, y) and every map
-// level open: 33 x 25 cells of ten pixels in the middle of the screen, the
-// black frame, then the world screen's overlay page.
-Surface WorldView(const WorldCells& world, const Surface& tiles, const Surface& walker,
-                  const Surface& game_pages, int px, int py, bool on_ship) {
-  Surface page(640, 480);
-  const int left = std::clamp(px - 16, 1, 468), top = std::clamp(py - 12, 1, 476);
-  for (int col = 0; col < 33; ++col)
-    for (int row = 0; row < 25; ++row) {
-      const int t = world.At(left + col, top + row).Tile;
-      Blit(page, col * 10 + 155, row * 10 + 115, 10, 10, tiles, ((t - 1) % 16) * 11,
-           ((t - 1) / 16) * 11, rop::kSrcCopy);
-    }
-  const int sx = (px - left) * 10 + 155, sy = (py - top) * 10 + 115;
-  const int frame = on_ship ? 20 : 0;  // the ship's first frame, or standing facing down
-  Blit(page, sx, sy, 10, 10, walker, frame * 11, 11, rop::kSrcAnd);
-  Blit(page, sx, sy, 10, 10, walker, frame * 11, 0, rop::kSrcPaint);
-  FillRect(page, 0, 0, 639, 114, 0, pen::kCopy);
-  FillRect(page, 0, 115, 154, 479, 0, pen::kCopy);
-  FillRect(page, 155, 365, 639, 479, 0, pen::kCopy);
-  FillRect(page, 485, 115, 639, 365, 0, pen::kCopy);
-  Blit(page, 0, 0, 640, 480, game_pages, 0, 3 * 480, rop::kSrcPaint);
-  return page;
-}
 
 TEST_F(MapContactSheets, TileSheets) {
   // The world tiles four times their size, and the town tiles Jasper uses
@@ -181,10 +159,15 @@ TEST_F(MapContactSheets, WholeWorldWithItsZonesOutlined) {
 }
 
 TEST_F(MapContactSheets, WorldViews) {
-  const WorldCells world = ReadWorldMapFile(BuiltData());
-  const Surface tiles = DataPicture(paths.WorldTiles),
-                walker = DataPicture(paths.WorldPlayerSprites);
-  const Surface pages = DataPicture("gmdat\\pxl\\scr\\Game.dat");
+  game.world.WorldGrid = ReadWorldMapFile(BuiltData());
+  game.pictures.MapTilePics = DataPicture(paths.WorldTiles);
+  game.pictures.MapPlayerPics = DataPicture(paths.WorldPlayerSprites);
+  game.platform.Screens = DataPicture("gmdat\\pxl\\scr\\Game.dat");
+  game.model.CurrentSlot = 1;
+  ViduzirRecord& breeder = game.model.Careers[1];
+  breeder.MapName = "World";
+  breeder.MapLevel = 10;
+  breeder.Facing = 1;
   struct Place {
     int x, y;
     bool ship;
@@ -193,9 +176,13 @@ TEST_F(MapContactSheets, WorldViews) {
                           {262, 440, false}, {100, 420, false}, {432, 46, false}};
   Surface out(3 * 650 + 10, 2 * 490 + 10, kBack);
   for (int i = 0; i < 6; ++i) {
-    const Surface view =
-        WorldView(world, tiles, walker, pages, places[i].x, places[i].y, places[i].ship);
-    Blit(out, 10 + (i % 3) * 650, 10 + (i / 3) * 490, 640, 480, view, 0, 0, rop::kSrcCopy);
+    breeder.WorldX = breeder.ShipX = static_cast<std::int16_t>(places[i].x);
+    breeder.WorldY = breeder.ShipY = static_cast<std::int16_t>(places[i].y);
+    breeder.HasShip = breeder.OnShip = ToTruth(places[i].ship);
+    game.session.TitleBannerY = static_cast<std::int16_t>(i == 0 ? 14 : -45);
+    DrawWorldView(game);
+    Blit(out, 10 + (i % 3) * 650, 10 + (i / 3) * 490, 640, 480, game.platform.GFXPage, 0, 0,
+         rop::kSrcCopy);
   }
   Save(out, "world_views.png");
 }
@@ -234,22 +221,51 @@ TEST_F(MapContactSheets, JasperWholeAndInTheTownView) {
 
   // The town view with a new breeder on (26, 22): 15 x 11 cells around
   // the breeder in the framed window, the title banner above.
-  Surface view(640, 480);
-  draw_cells(view, 19, 17, 33, 28, 20, 20, 26, 22);
-  FillRect(view, 0, 0, 639, 19, 0, pen::kCopy);
-  FillRect(view, 0, 20, 19, 479, 0, pen::kCopy);
-  FillRect(view, 20, 460, 639, 479, 0, pen::kCopy);
-  FillRect(view, 620, 19, 639, 459, 0, pen::kCopy);
-  FrameRect(view, 19, 19, 620, 460, Rgb(170, 0, 0), pen::kCopy);
-  const std::string title = "Jasper";
-  const int w = static_cast<int>(title.size()) * 20 + 10,
-            x = 315 - 10 * static_cast<int>(title.size());
-  FillRect(view, x, 3, x + w, 43, Rgb(252, 240, 180), pen::kCopy);
-  FrameRect(view, x, 3, x + w, 43, Rgb(170, 0, 0), pen::kCopy);
-  DrawText(
-      game, title, x + 8, 13,
-      {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = 20, .char_height = 20, .target = &view});
-  Save(view, "jasper_town_view.png");
+  game.world.TownGrid = jasper.cells;
+  game.world.TownTitle = jasper.title;
+  game.world.TileKeyList = "|";
+  for (const std::string& line : DataLines(paths.TileKeyFile)) game.world.TileKeyList += line + "|";
+  game.pictures.ATilePics = a;
+  game.pictures.BTilePics = b;
+  game.pictures.PlayerPics = player;
+  game.model.CurrentSlot = 1;
+  ViduzirRecord& breeder = game.model.Careers[1];
+  breeder.MapName = "Jasper";
+  breeder.TownX = 26;
+  breeder.TownY = 22;
+  breeder.Facing = 1;
+  breeder.Portrait = 1;
+  game.session.TitleBannerY = 1;
+  DrawTownView(game);
+  Save(game.platform.GFXPage, "jasper_town_view.png");
+
+  // The vision effects over the same place: darkness lit by Jasper's lamps,
+  // darkness with the torch, and the drunken zoom after a few frames.
+  game.session.TitleBannerY = -45;
+  Surface effects(2 * 650 + 10, 2 * 490 + 10, kBack);
+  const char* flags[] = {"|DARKNESS|", "|DARKNESS|TORCHLIGHT|", "|DRUNK|", "|DRUG_BLIND|"};
+  for (int i = 0; i < 4; ++i) {
+    breeder.Flags = flags[i];
+    breeder.TownY = static_cast<std::int16_t>(i == 3 ? 23 : 22);  // blind: the old picture stays
+    for (int frame = 0; frame < 3; ++frame) DrawTownView(game);
+    Blit(effects, 10 + (i % 2) * 650, 10 + (i / 2) * 490, 640, 480, game.platform.GFXPage, 0, 0,
+         rop::kSrcCopy);
+  }
+  Save(effects, "jasper_vision_effects.png");
+
+  // One frame of the town loop with damage notices of both hands: bleeding
+  // and poison of kibbix 1 stacked on the left, poison of kibbix 2 alone on
+  // the right.
+  breeder.Flags.clear();
+  game.session.ViduzirSnapshot = breeder;
+  TownLoopState state;
+  state.step_done = false;
+  const double now = TimeOfDay(game);
+  state.notices[0][0] = {"Ann takes 12 damage from blood-loss!", now};
+  state.notices[0][1] = {"Ann takes 3 damage from the poison!", now};
+  state.notices[1][1] = {"Bob takes 7 damage from the poison!", now};
+  RunTownFrame(game, state);
+  Save(game.platform.GFXPage, "jasper_damage_notices.png");
 }
 
 TEST_F(MapContactSheets, InnRoomsWithTheirDoorAndLeverBothWays) {

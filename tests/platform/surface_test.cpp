@@ -208,3 +208,22 @@ TEST(SurfaceTest, ColoursKeepTheirTopByteEmpty) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// Rectangles beside the surface, in every draw mode, touch nothing (the
+// copy mode fills whole rows at once and must not fill a row it missed).
+TEST(SurfaceFill, RectanglesBesideTheSurfaceTouchNothing) {
+  for (const int mode : {pen::kCopy, pen::kXor, pen::kMerge}) {
+    Surface s(20, 10, Rgb(1, 2, 3));
+    const std::vector<std::uint32_t> before = s.Pixels();
+    FillRect(s, 30, 0, 40, 5, Rgb(9, 9, 9), mode);
+    FillRect(s, -40, 0, -30, 5, Rgb(9, 9, 9), mode);
+    FillRect(s, 0, 12, 5, 20, Rgb(9, 9, 9), mode);
+    EXPECT_EQ(s.Pixels(), before) << mode;
+  }
+}
+
+}  // namespace
+}  // namespace kv

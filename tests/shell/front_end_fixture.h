@@ -60,7 +60,7 @@ struct FrontEndFixture {
     game.ui.RecordSounds = true;
     // The same run every time.
     StartUp(game, 20240601);
-    front.SecondsOfDay = [this] { return seconds_of_day + device.VirtualSeconds(); };
+    game.session.SecondsOfDay = [this] { return seconds_of_day + device.VirtualSeconds(); };
     InstallScriptInterpreter(game);
   }
 

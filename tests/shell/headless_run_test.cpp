@@ -15,6 +15,7 @@
 #include "platform/plain_png.h"
 #include "shell/character_creation.h"
 #include "shell/run_options.h"
+#include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
 
@@ -90,8 +91,8 @@ std::vector<std::string> Scripted(const fs::path& script) {
 }
 
 // The example script: a new career in slot 2 named with twelve letters
-// typed a frame apart, its intro story to the end, the main menu again and
-// Quit. Twice, to the same bytes.
+// typed a frame apart, its intro story to the end, Jasper and its game
+// menu's Quit, the main menu again and Quit. Twice, to the same bytes.
 TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
   const fs::path shots = fs::path(KV_TEST_OUTPUT_DIR) / "headless_run";
   fs::remove_all(shots);
@@ -117,9 +118,9 @@ TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
   for (int slot : {1, 3, 4}) EXPECT_EQ(careers[slot], FreeCareer()) << slot;
 
   // The shots: whole frames, each a different screen, the same in both runs.
-  const std::vector<std::string> names = {"title",         "career_slots",    "character_creation",
-                                          "name_entry",    "intro_narration", "intro_edward",
-                                          "world_message", "main_menu"};
+  const std::vector<std::string> names = {"title",      "career_slots",    "character_creation",
+                                          "name_entry", "intro_narration", "intro_edward",
+                                          "jasper",     "main_menu"};
   std::vector<std::vector<std::uint32_t>> pictures;
   for (const std::string& name : names) {
     const std::vector<std::uint8_t> first = ReadWholeFile(shots / "1" / (name + ".png"));
@@ -130,6 +131,41 @@ TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
     EXPECT_EQ(picture->height(), 480);
     for (const auto& earlier : pictures) EXPECT_NE(picture->Pixels(), earlier) << name;
     pictures.push_back(picture->Pixels());
+  }
+}
+
+// A career on the world map continued from the main menu: it walks (the
+// shots show the world view), and the game menu's Quit saves nothing:
+// walking alone never autosaves.
+TEST(HeadlessRun, ACareerOnTheWorldMapWalksAndItsMenuQuitSavesNothing) {
+  const fs::path shots = fs::path(KV_TEST_OUTPUT_DIR) / "headless_world";
+  fs::remove_all(shots);
+  Installation game;
+  CareerRecords careers = FreeCareers();
+  ViduzirRecord& b = careers[1];
+  b = NewCareerRecord("wanda", kMalePortrait - 1);
+  b.MapName = "World";
+  b.MapLevel = 1;
+  b.WorldX = 251;
+  b.WorldY = 253;
+  b.Zone = 1;
+  b.PlayTime = 600;
+  WriteCareers(game.Gmdat(), careers);
+  const RunResult result =
+      game.Run(Scripted(fs::path(KV_EXAMPLE_SCRIPTS) / "world_walk.txt"), shots);
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  // The main menu's own Quit writes the records as they stand (the new
+  // position); the play time shows that no autosave ran on the way.
+  const CareerRecords after = DecodeCareersFile(game.Saved("Career.dat"));
+  EXPECT_EQ(after[1].PlayTime, 600);
+  EXPECT_GT(after[1].WorldY, 253);
+  EXPECT_GT(after[1].WorldX, 251);
+  EXPECT_EQ(after[1].MapName, "World");
+  EXPECT_FALSE(fs::exists(game.Gmdat() / "sdf" / "Map" / "1.dat"));
+  for (const char* name : {"world_banner", "world_walking", "world_walked", "world_menu"}) {
+    const std::optional<Surface> picture =
+        DecodePng(ReadWholeFile(shots / (std::string(name) + ".png")));
+    ASSERT_TRUE(picture.has_value()) << name;
   }
 }
 

@@ -99,7 +99,7 @@ TEST(TitleScreen, PressStartShowsInOddSecondsOnly) {
   for (const Case c : {Case{7.2, true}, Case{8.2, false}, Case{86399.9, true}}) {
     SCOPED_TRACE(c.seconds);
     FrontEndFixture f;
-    f.front.SecondsOfDay = [&] { return c.seconds; };
+    f.game.session.SecondsOfDay = [&] { return c.seconds; };
     QuitAfter(f, 5);
     EXPECT_THROW(ShowTitleScreen(f.game, f.front), QuitRequested);
     // The prompt's row against the title page under it.

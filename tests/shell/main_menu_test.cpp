@@ -7,7 +7,6 @@
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
-#include "shell/world_loop_stand_in.h"
 
 namespace kv::testing {
 namespace {
@@ -74,12 +73,7 @@ TEST(MainMenu, TheCareerSlotsShowTheirNamesAndPlayTimesOrAskForANewCareer) {
 TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
   FrontEndFixture f;
   f.Load();
-  int world_entries = 0;
-  f.front.World.run_world_loop = [&](Game& game, FrontEnd& front) {
-    ++world_entries;
-    EXPECT_EQ(game.model.CurrentSlot, 2);
-    RunWorldLoopStandIn(game, front);
-  };
+  int slot_in_town = 0;
   Player player(f.device);
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEnter}); });
@@ -101,9 +95,15 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
         player.Keys({kRight, kEnter});
         player.Type("bo bUBBLE\r", 6);
       });
-  // Through the story and the message of the saved career, a click at a
-  // time, back to the main menu.
+  // Through the story, a click at a time, into the town; its game menu's
+  // last entry, Quit, saves and leads back to the main menu.
   player.ClickUntil(
+      "the town", [&] { return f.game.ui.ScreenName == "town"; },
+      [&] {
+        slot_in_town = f.game.model.CurrentSlot;
+        player.Keys({kEscape, kUp, kEnter});
+      });
+  player.When(
       "the main menu again", [&] { return f.HasSaved("Career.dat") && f.MainMenuShowing(); },
       [&] {
         player.Keys({kUp, kEnter});
@@ -111,14 +111,16 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
   const ProgramExit exit = RunUntilExit([&] { ShowMainMenu(f.game, f.front); });
   EXPECT_EQ(exit.code, 0);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
-  EXPECT_EQ(world_entries, 1);
+  EXPECT_EQ(slot_in_town, 2);
   EXPECT_EQ(f.game.model.CurrentSlot, 0);
+  EXPECT_TRUE(f.HasSaved("Map/2.dat")) << "the town copy made for the new career";
 
   // The intro's scenes and their music, then the menu music again.
   const std::vector<std::string> tracks = f.TracksStarted();
   const std::vector<std::string> expected = {
       "gmdat\\thm\\2.dat",  "gmdat\\thm\\7.dat",  "gmdat\\thm\\11.dat", "gmdat\\thm\\9.dat",
-      "gmdat\\thm\\11.dat", "gmdat\\thm\\10.dat", "gmdat\\thm\\11.dat", "gmdat\\thm\\2.dat"};
+      "gmdat\\thm\\11.dat", "gmdat\\thm\\10.dat", "gmdat\\thm\\11.dat", "gmdat\\thm\\1.dat",
+      "gmdat\\thm\\2.dat"};  // the intro, Jasper's own music, the menu again
   EXPECT_EQ(tracks, expected);
   EXPECT_EQ(f.SoundsOf(kHowl), 1);
 

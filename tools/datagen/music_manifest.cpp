@@ -101,7 +101,8 @@ std::vector<TrackPlan> ParseMusicManifest(std::string_view text) {
       if (line.rfind("track ", 0) == 0) {
         if (!plans.empty()) Validate(plans.back());
         TrackPlan plan;
-        plan.number = ParseNumber(Trim(line.substr(6)), 1, 999);
+        // Track 0 is the theme of the zones without one of their own.
+        plan.number = ParseNumber(Trim(line.substr(6)), 0, 999);
         for (const TrackPlan& other : plans)
           if (other.number == plan.number) fail("track " + std::to_string(plan.number) + " twice");
         plans.push_back(std::move(plan));

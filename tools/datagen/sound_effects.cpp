@@ -1,6 +1,7 @@
 #include "sound_effects.h"
 
 #include <functional>
+#include <string>
 
 #include "synth.h"
 
@@ -387,6 +388,36 @@ Samples Steps() {
   return sketch.Render(0.6);
 }
 
+// One footfall: a burst of noise coloured by the ground and a soft thump;
+// the second foot is a little lower and rougher, so a walk alternates.
+struct Ground {
+  double lowpass_hz;  // bright for stone and metal, dull for grass and snow
+  double thump_hz;
+  double noise_volume;
+  double length;
+};
+
+Samples Footstep(const Ground& g, int foot) {
+  const double shift = foot == 1 ? 1.0 : 0.8;
+  return SoundSketch(kSoundRate)
+      .Add({.wave = Wave::Noise,
+            .length = g.length,
+            .from_hz = 22050,
+            .volume = g.noise_volume,
+            .attack = 0.002,
+            .decay = 2,
+            .lowpass_hz = g.lowpass_hz * shift,
+            .seed = static_cast<unsigned>(40 + foot)})
+      .Add({.wave = Wave::Sine,
+            .length = 0.06,
+            .from_hz = g.thump_hz * shift,
+            .to_hz = g.thump_hz * shift * 0.6,
+            .volume = 0.35,
+            .attack = 0.002,
+            .decay = 2})
+      .Render(g.length + 0.05);
+}
+
 Samples Door() {
   return SoundSketch(kSoundRate)
       .Add({.wave = Wave::Saw,
@@ -758,9 +789,27 @@ std::vector<SoundEffect> MakeSoundEffects() {
       {"sfx\\mov\\warn.dat", [] { return Warning(1200, 900, 0.07, 6); }},
       {"sfx\\mov\\withdraw.dat", Withdraw},
   };
+  // Footsteps: "sfx\stp\<surface><foot>.dat", and "<foot>.dat" for the
+  // walkable tiles without a surface.
+  struct Surface {
+    const char* name;
+    Ground ground;
+  };
+  const std::vector<Surface> surfaces = {
+      {"Wood", {2500, 140, 0.45, 0.07}}, {"Grass", {900, 90, 0.35, 0.09}},
+      {"Carpet", {600, 80, 0.25, 0.06}}, {"CarpetStone", {1800, 100, 0.35, 0.07}},
+      {"Stone", {4200, 110, 0.5, 0.05}}, {"Metal", {6500, 320, 0.45, 0.09}},
+      {"Dirt", {1200, 85, 0.4, 0.08}},   {"Snow", {700, 70, 0.45, 0.12}},
+      {"Sand", {1500, 75, 0.45, 0.1}},   {"Water", {3000, 200, 0.5, 0.14}},
+      {"Swamp", {500, 60, 0.5, 0.14}},   {"", {1600, 100, 0.4, 0.07}},
+  };
   std::vector<SoundEffect> effects;
-  effects.reserve(recipes.size());
+  effects.reserve(recipes.size() + 2 * surfaces.size());
   for (const Recipe& recipe : recipes) effects.push_back({recipe.path, recipe.make()});
+  for (const Surface& surface : surfaces)
+    for (int foot = 1; foot <= 2; ++foot)
+      effects.push_back({std::string("sfx\\stp\\") + surface.name + std::to_string(foot) + ".dat",
+                         Footstep(surface.ground, foot)});
   return effects;
 }
 

@@ -1,0 +1,422 @@
+#include "world/world_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "model/model_state.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/viduzir_progress.h"
+#include "model/world_tables/tile_tables.h"
+#include "model/world_tables/zone_tables.h"
+#include "model/world_tables/zones.h"
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "platform/virtual_keys.h"
+#include "ui/dialogs.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/screen_transition.h"
+#include "ui/sound.h"
+#include "ui/time_of_day.h"
+#include "util/game_error.h"
+#include "util/leading_number.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+#include "world/autosave.h"
+#include "world/encounter.h"
+#include "world/kibbix_upkeep.h"
+#include "world/map_loop_common.h"
+#include "world/map_view.h"
+#include "world/town_loop.h"
+#include "world/town_maps.h"
+
+namespace kv {
+
+namespace {
+
+constexpr float kStepEnd = 10.0F;
+constexpr int kMilestones[] = {300, 600, 3000, 10000, 30000, 60000};
+
+// A direction of a step on the world map and its four sprite frames after the
+// standing one.
+struct WorldDirection {
+  int arrow;
+  int letter;
+  int dx;
+  int dy;
+  int standing;  // 16 left, 6 up, 11 right, 1 down
+};
+
+constexpr WorldDirection kDirections[] = {
+    {vk::kLeft, vk::Letter('A'), -1, 0, 16},
+    {vk::kUp, vk::Letter('W'), 0, -1, 6},
+    {vk::kRight, vk::Letter('D'), 1, 0, 11},
+    {vk::kDown, vk::Letter('S'), 0, 1, 1},
+};
+
+ViduzirRecord& Breeder(Game& game) {
+  return BreederInSlot(game.model, game.model.CurrentSlot);
+}
+
+void Run(Game& game, const std::string& line) {
+  const ViduzirRecord& b = Breeder(game);
+  game.seams.run_script_command(game, line, b.WorldX, b.WorldY);
+}
+
+std::string ThemeFile(int theme) {
+  return "gmdat\\thm\\" + NumberText(theme) + ".dat";
+}
+
+bool IsCurrentMusic(Game& game, const std::string& file) {
+  return UpperCase(game.audio.current_music_file()) == UpperCase(file);
+}
+
+void FadeOut(Game& game) {
+  FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
+}
+
+int ZoneAt(Game& game, int x, int y) {
+  if (!WorldCells::Holds(x, y)) return 0;
+  return ZoneAtCell(game.world.WorldGrid, x, y);
+}
+
+// The square the map level unlocks, kept inside the world for any level.
+int LowEdge(int level) {
+  return std::max(1, 251 - 25 * level);
+}
+int HighEdge(int level) {
+  return std::min(kWorldSize, 250 + 25 * level);
+}
+
+void RemoveFishedFlags(Game& game) {
+  // A token the runner cannot remove (a value ending in a blank) would keep
+  // this going for ever: stop once a pass changes nothing.
+  for (;;) {
+    const std::string before = Breeder(game).Flags;
+    const std::string value = ViduzirFlagValue(game.model, game.model.CurrentSlot, "Fished");
+    Run(game, "UNFLAG Fished:" + value);
+    if (value.empty() || Breeder(game).Flags == before) return;
+  }
+}
+
+void PayInterest(Game& game) {
+  ViduzirRecord& b = Breeder(game);
+  if (UpperCase(b.Flags).find("|BANK_BALANCE:") == std::string::npos) return;
+  const double whole = std::floor(
+      LeadingNumber(ViduzirFlagValue(game.model, game.model.CurrentSlot, "Bank_Balance")));
+  Run(game, "UNFLAG Bank_Balance:" + NumberText(whole));
+  Run(game, "FLAG Bank_Balance:" + NumberText(std::ceil(whole * 1.01 - 1e-9)));
+}
+
+void MoveStage(Game& game, WorldLoopState& state) {
+  ViduzirRecord& b = Breeder(game);
+  const bool along_x = b.StepOffsetX != 0;
+  float& offset = along_x ? b.StepOffsetX : b.StepOffsetY;
+  if (offset == 0) return;
+  const int sign = offset > 0 ? 1 : -1;
+  const int dx = along_x ? sign : 0, dy = along_x ? 0 : sign;
+  const int standing = along_x ? (sign > 0 ? 11 : 16) : (sign > 0 ? 1 : 6);
+  // The step ends where the offset reaches or passes a whole cell, also when
+  // the pace changed during it.
+  if (offset * static_cast<float>(sign) < kStepEnd) {
+    const int zone = ZoneAt(game, b.WorldX + dx, b.WorldY + dy);
+    offset += static_cast<float>(sign) * TravelTimeFactor(game.model, zone, game.model.CurrentSlot);
+    ++b.StepCounter;
+    state.StepTickPending = true;
+    const int next = b.Facing + 1;
+    b.Facing = static_cast<std::int16_t>(next >= standing + 5 ? standing : next);
+    return;
+  }
+  offset = 0;
+  if (b.OnShip) {
+    b.ShipX = static_cast<std::int16_t>(b.ShipX + dx);
+    b.ShipY = static_cast<std::int16_t>(b.ShipY + dy);
+    b.WorldX = b.ShipX, b.WorldY = b.ShipY;
+  } else {
+    b.WorldX = static_cast<std::int16_t>(b.WorldX + dx);
+    b.WorldY = static_cast<std::int16_t>(b.WorldY + dy);
+  }
+  b.Facing = static_cast<std::int16_t>(standing);
+  state.Arrived = true;
+}
+
+void OwnShipArrival(Game& game) {
+  Run(game, "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
+  if (AskYesNo(game, 455) == kYes) {
+    ViduzirRecord& b = Breeder(game);
+    b.OnShip = kTrue;
+    b.Zone = static_cast<std::int16_t>(ZoneAt(game, b.WorldX, b.WorldY));
+    FadeOut(game);
+    PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), true, true);
+    Run(game, "SCRIPT BoardShip");
+  } else {
+    Run(game, "TURN BACK");
+  }
+}
+
+void ArrivalStage(Game& game, WorldLoopState& state) {
+  state.Arrived = false;
+  {
+    const ViduzirRecord& b = Breeder(game);
+    if (b.StepOffsetX == 0 && b.StepOffsetY == 0 && !b.OnShip && b.HasShip && b.WorldX == b.ShipX &&
+        b.WorldY == b.ShipY) {
+      OwnShipArrival(game);
+      state.EventThisStep = false;
+      return;
+    }
+  }
+  const ViduzirRecord& at = Breeder(game);
+  const std::string text = game.world.WorldGrid.At(at.WorldX, at.WorldY).Text;
+  if (!text.empty() && text != state.LastCellText) {
+    Run(game, text);
+    state.EventThisStep = true;
+  }
+  ViduzirRecord& b = Breeder(game);
+  state.LastCellText = WorldCells::Holds(b.WorldX, b.WorldY)
+                           ? game.world.WorldGrid.At(b.WorldX, b.WorldY).Text
+                           : std::string();
+  if (game.session.QuitRequest) {
+    state.end = WorldLoopEnd::kQuitRequested;
+    return;
+  }
+  const int z = ZoneAt(game, b.WorldX, b.WorldY);
+  if (z != b.Zone && z != 0) {
+    if (ZoneMusic(z) != 0 && !IsCurrentMusic(game, ThemeFile(ZoneMusic(z)))) {
+      FadeOut(game);
+      PlayMusic(game, ThemeFile(ZoneMusic(z)), true, true);
+    }
+    b.Zone = static_cast<std::int16_t>(z);
+  }
+  const int roll = game.dice.RollDice(100, 1);
+  if (z > 0 && !IsNoWildlifeZone(z) && roll <= 3 && !state.EventThisStep) {
+    RunEncounter(game, {.zone = z, .backdrop = 0, .forced = false, .on_world = true});
+    state.EventThisStep = true;
+    game.session.StartSignText.clear();
+  }
+  if (game.session.QuitRequest) {
+    state.end = WorldLoopEnd::kQuitRequested;
+    return;
+  }
+  const std::string theme = ThemeFile(ZoneMusic(Breeder(game).Zone));
+  if (!IsCurrentMusic(game, theme)) PlayMusic(game, theme, true, true);
+  state.EventThisStep = false;
+}
+
+// Tries one held direction; true when a step started.
+bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
+  ViduzirRecord& b = Breeder(game);
+  b.Facing = static_cast<std::int16_t>(d.standing);
+  const int level = b.MapLevel;
+  const bool inside =
+      (d.dx < 0 && b.WorldX > LowEdge(level)) || (d.dy < 0 && b.WorldY > LowEdge(level)) ||
+      (d.dx > 0 && b.WorldX < HighEdge(level)) || (d.dy > 0 && b.WorldY < HighEdge(level));
+  if (!inside) {
+    Run(game, "SIGN Your map does not currently extend further than this!");
+    return false;
+  }
+  const int tx = b.WorldX + d.dx, ty = b.WorldY + d.dy;
+  const int tz = ZoneAt(game, tx, ty);
+  if (tz != b.Zone && tz != 0) {
+    const std::string change(ZoneChangeText(b.Zone, tz));
+    if (!change.empty()) {
+      Run(game, "REDRAW");
+      Run(game, "SIGN " + change);
+      Run(game, "REDRAW");
+    }
+  }
+  ViduzirRecord& now = Breeder(game);
+  if (!WorldCells::Holds(tx, ty)) return false;
+  const int tile = game.world.WorldGrid.At(tx, ty).Tile;
+  const bool own_ship = tx == now.ShipX && ty == now.ShipY && now.HasShip;
+  const bool blocked = (IsWorldTileBlocked(tile) && !own_ship) || now.OnShip;
+  const bool land = IsLandTile(tile) || !now.OnShip;
+  if (blocked && land) return false;
+  const float f = TravelTimeFactor(game.model, tz, game.model.CurrentSlot);
+  if (d.dx != 0) now.StepOffsetX = f * static_cast<float>(d.dx);
+  if (d.dy != 0) now.StepOffsetY = f * static_cast<float>(d.dy);
+  ++now.StepCounter;
+  state.StepTickPending = true;
+  return true;
+}
+
+void StepStart(Game& game, WorldLoopState& state) {
+  for (const WorldDirection& d : kDirections) {
+    const ViduzirRecord& b = Breeder(game);
+    if (b.StepOffsetX != 0 || b.StepOffsetY != 0) return;
+    if (!IsKeyHeld(game.platform, d.arrow) && !IsKeyHeld(game.platform, d.letter)) continue;
+    if (TryStep(game, state, d)) return;
+  }
+}
+
+void Commands(Game& game, WorldLoopState& state) {
+  std::int32_t& key = game.platform.Input.LastKey;
+  const ViduzirRecord& b = Breeder(game);
+  const bool standing = b.StepOffsetX == 0 && b.StepOffsetY == 0;
+  if (key == vk::kEscape) {
+    key = 0;
+    if (!standing) return;
+    const MapAction chosen = ShowMapGameMenu(game, MapKind::kWorld);
+    if (chosen == MapAction::kQuit) {
+      PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+      ScreenTransition(game, 0, false);
+      FadeOut(game);
+      state.end = WorldLoopEnd::kQuit;
+    } else if (chosen == MapAction::kFish) {
+      if (standing) Run(game, "GOFISH");
+    } else {
+      OpenMapScreen(game, chosen, MapKind::kWorld);
+    }
+    return;
+  }
+  if (key == vk::kSpace) {
+    key = 0;
+    if (game.session.TitleBannerY < 1) {
+      game.session.TitleBannerTime = static_cast<float>(TimeOfDay(game));
+      game.session.TitleBannerY = 14;
+      PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+    }
+    return;
+  }
+  const MapAction action = HotKeyAction(key);
+  if (action == MapAction::kFish) {
+    if (HoldsRod(b) && standing) {
+      key = 0;
+      Run(game, "GOFISH");
+    }
+    return;
+  }
+  if (action != MapAction::kNone) {
+    key = 0;
+    OpenMapScreen(game, action, MapKind::kWorld);
+  }
+}
+
+void SlideBanner(Game& game) {
+  SessionState& s = game.session;
+  if (s.TitleBannerY < -44) return;
+  const double now = TimeOfDay(game);
+  if (now >= s.TitleBannerTime && now < s.TitleBannerTime + 3.0) return;
+  s.TitleBannerY = static_cast<std::int16_t>(s.TitleBannerY - 5);
+}
+
+}  // namespace
+
+void ResumeSavedTown(Game& game) {
+  try {
+    LoadSavedTownMap(game);
+  } catch (const GameError&) {
+    ViduzirRecord& b = Breeder(game);
+    const std::string town = b.MapName;
+    LoadTownMap(game, town);
+    ViduzirRecord& placed = Breeder(game);
+    const bool usable = TownCells::Holds(placed.TownX, placed.TownY) &&
+                        !IsTownTileBlocked(game.world.TownGrid.At(placed.TownX, placed.TownY).Tile);
+    if (!usable) placed.TownX = 0, placed.TownY = 0;
+  }
+}
+
+namespace {
+
+void SaveAndEnd(Game& game) {
+  game.session.QuitRequest = false;
+  SaveWithNotice(game, 630, 460);
+}
+
+}  // namespace
+
+void RunStepTick(Game& game, WorldLoopState& state) {
+  state.StepTickPending = false;
+  {
+    ViduzirRecord& b = Breeder(game);
+    for (int hand = 1; hand <= 2; ++hand) {
+      RemoveKibbixFlag(b.Kibbix[hand], "Won_Last_Match");
+      RemoveKibbixFlag(b.Kibbix[hand], "Lost_Last_Match");
+    }
+  }
+  const std::int32_t counter = Breeder(game).StepCounter;
+  if (counter % 10 == 0) {
+    Run(game, "SOBERUP");
+    RemoveFishedFlags(game);
+    ++Breeder(game).GameTime;
+    if (RunKibbixUpkeep(game, WorldUpkeepOptions(Breeder(game)))) state.EventThisStep = true;
+  }
+  for (const int milestone : kMilestones) {
+    if (counter % milestone != 0) continue;
+    Run(game, "SCRIPT Ptm\\" + std::to_string(milestone));
+    state.EventThisStep = true;
+  }
+  if (counter % 60000 == 0) {
+    Breeder(game).StepCounter = 0;
+    PayInterest(game);
+    ViduzirRecord& b = Breeder(game);
+    if (b.Portrait < 5)
+      UpdateViduzirPortrait(b, {.moves = game.model.MoveTotal, .talents = game.model.TalentTotal});
+  }
+}
+
+void EnterWorldPhase(Game& game, WorldLoopState& state) {
+  StopMusic(game);
+  ViduzirRecord& b = Breeder(game);
+  PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), true, true);
+  b.Facing = 1;
+  b.TownX = 0;
+  state = WorldLoopState{};
+  state.Arrived = true;
+  state.LastCellText =
+      WorldCells::Holds(b.WorldX, b.WorldY) ? game.world.WorldGrid.At(b.WorldX, b.WorldY).Text : "";
+  game.session.WorldScrollX = game.session.WorldScrollY = 0;
+  b.StepOffsetX = b.StepOffsetY = 0;
+  state.EventThisStep = true;
+  game.session.TitleBannerTime = static_cast<float>(TimeOfDay(game));
+  game.session.TitleBannerY = 14;
+  game.platform.Input.LastKey = 0;
+  game.platform.FrameStart = PerformanceCounter(game.platform);
+}
+
+bool RunWorldFrame(Game& game, WorldLoopState& state) {
+  Platform& p = game.platform;
+  SlideBanner(game);
+  DrawWorldView(game);
+  PresentFrame(p);
+  if (ViduzirRecordChanged(game)) SaveWithNotice(game, 640, 465);
+  PaceMapFrame(p);
+  if (game.session.NewTaskNotice) {
+    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    ShowMessage(game, "New Task!", "", 380);
+    game.session.NewTaskNotice = false;
+  }
+  if (state.StepTickPending) RunStepTick(game, state);
+  MoveStage(game, state);
+  if (state.Arrived) ArrivalStage(game, state);
+  if (state.end != WorldLoopEnd::kRunning) return false;
+  StepStart(game, state);
+  Commands(game, state);
+  return state.end == WorldLoopEnd::kRunning;
+}
+
+void RunWorldLoop(Game& game) {
+  Platform& p = game.platform;
+  ClearHotRegions(p.Input);
+  LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
+  game.session.ViduzirSnapshot = Breeder(game);
+  game.session.LeaveTownRequest = false;
+  if (UpperCase(Breeder(game).MapName) != "WORLD") {
+    ResumeSavedTown(game);
+    RunTownLoop(game);
+    StopMusic(game);
+    if (game.session.QuitRequest) {
+      SaveAndEnd(game);
+      return;
+    }
+  }
+  game.ui.ScreenName = "world";
+  WorldLoopState state;
+  EnterWorldPhase(game, state);
+  while (RunWorldFrame(game, state)) {
+  }
+  if (state.end == WorldLoopEnd::kQuitRequested) SaveAndEnd(game);
+}
+
+}  // namespace kv

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "loop_fixture.h"
+#include "model/world_tables/zones.h"
+#include "platform/virtual_keys.h"
+#include "world/world_loop.h"
+
+namespace kv {
+namespace {
+
+// A world of one walkable land tile in one wild zone, the breeder at
+// (251, 251) with the map level given.
+struct WorldLoop : testing::LoopFixture {
+  explicit WorldLoop(int level = 1, int zone = testing::FirstWildZone()) {
+    const int land = testing::FirstWalkableLandTile();
+    for (int y = 200; y <= 300; ++y)
+      for (int x = 200; x <= 300; ++x) {
+        MapCell& c = game.world.WorldGrid.At(x, y);
+        c.Tile = static_cast<std::int16_t>(land);
+        c.Zone() = static_cast<std::int16_t>(zone);
+      }
+    ViduzirRecord& b = Breeder();
+    b.MapName = "World";
+    b.MapLevel = static_cast<std::int16_t>(level);
+    b.WorldX = b.WorldY = 251;
+    b.Zone = static_cast<std::int16_t>(zone);
+    game.session.ViduzirSnapshot = b;
+    EnterWorldPhase(game, state);
+    state.Arrived = false;
+    state.EventThisStep = false;
+  }
+  bool Frame() { return RunWorldFrame(game, state); }
+
+  WorldLoopState state;
+};
+
+TEST(WorldLoop, TheMapLevelBoundsTheSquareTheBreederWalks) {
+  struct Case {
+    int level, x, key;
+    bool steps;
+  };
+  for (const Case c : {Case{0, 251, vk::kLeft, false}, Case{0, 251, vk::kRight, false},
+                       Case{1, 226, vk::kLeft, false}, Case{1, 227, vk::kLeft, true},
+                       Case{1, 275, vk::kRight, false}, Case{10, 2, vk::kLeft, true},
+                       Case{12, 1, vk::kLeft, false}, Case{12, 500, vk::kRight, false}}) {
+    SCOPED_TRACE(c.level * 1000 + c.x);
+    WorldLoop w(c.level);
+    if (c.x < 200 || c.x > 300)
+      for (int y = 250; y <= 252; ++y)
+        w.game.world.WorldGrid.At(c.x, y).Tile = w.game.world.WorldGrid.At(251, 251).Tile;
+    w.Breeder().WorldX = static_cast<std::int16_t>(c.x);
+    w.Hold(c.key);
+    w.Frame();
+    EXPECT_EQ(w.Breeder().StepOffsetX != 0, c.steps);
+    const std::string sign = "SIGN Your map does not currently extend further than this! @" +
+                             std::to_string(c.x) + ",251";
+    EXPECT_EQ(w.Ran(sign), !c.steps);
+  }
+}
+
+TEST(WorldLoop, AStepMakesTenOverTheFactorTicksAndArrives) {
+  WorldLoop w;
+  const float f = TravelTimeFactor(w.game.model, w.Breeder().Zone, 1);
+  ASSERT_GT(f, 0);
+  w.Hold(vk::kRight);
+  w.Frame();  // the step starts
+  w.Release(vk::kRight);
+  int frames = 0;
+  while (w.Breeder().WorldX == 251 && frames < 200) {
+    w.game.dice.Force({50});  // the arrival's roll, when it comes
+    w.Frame();
+    ++frames;
+  }
+  EXPECT_EQ(w.Breeder().WorldX, 252);
+  EXPECT_EQ(w.Breeder().StepCounter, static_cast<int>(10 / f));
+  EXPECT_EQ(frames, static_cast<int>(10 / f));
+  EXPECT_EQ(w.Breeder().Facing, 11);
+}
+
+TEST(WorldLoop, AnArrivalMeetsSomethingOnThreeUnlessSomethingElseHappened) {
+  {
+    WorldLoop w;
+    w.state.Arrived = true;
+    w.game.dice.Force({3});
+    w.Frame();
+    const std::string zone = std::to_string(w.Breeder().Zone);
+    EXPECT_EQ(w.Encounters(), std::vector<std::string>{"RUNENCOUNTER " + zone + " 0 0 1"});
+  }
+  {
+    WorldLoop w;
+    w.state.Arrived = true;
+    w.game.dice.Force({4});
+    w.Frame();
+    EXPECT_TRUE(w.Encounters().empty());
+  }
+  {
+    // A cell text shows first: the roll is still made, and meets nothing.
+    WorldLoop w;
+    w.game.world.WorldGrid.At(251, 251).Text = "SIGN A milestone.";
+    w.state.Arrived = true;
+    w.game.dice.Force({1});
+    w.Frame();
+    EXPECT_TRUE(w.Ran("SIGN A milestone. @251,251"));
+    EXPECT_TRUE(w.Encounters().empty());
+    EXPECT_EQ(w.game.dice.ForcedLeft(), 0u);
+    // The same text on the next cell runs nothing.
+    w.game.world.WorldGrid.At(252, 251).Text = "SIGN A milestone.";
+    w.Breeder().WorldX = 252;
+    w.state.Arrived = true;
+    w.game.dice.Force({50});
+    w.Frame();
+    EXPECT_EQ(w.Scripts().size(), 1u);
+  }
+}
+
+TEST(WorldLoop, OnFootWaterIsRefusedButTheOwnShipIsBoardedOrNot) {
+  WorldLoop w;
+  const int water = testing::FirstWaterTile();
+  ASSERT_GT(water, 0);
+  w.game.world.WorldGrid.At(250, 251).Tile = static_cast<std::int16_t>(water);
+  w.game.world.WorldGrid.At(252, 251).Tile = static_cast<std::int16_t>(water);
+  w.Breeder().HasShip = kTrue;
+  w.Breeder().ShipX = 252;
+  w.Breeder().ShipY = 251;
+  w.game.session.ViduzirSnapshot = w.Breeder();
+  w.Hold(vk::kLeft);
+  w.Frame();
+  EXPECT_EQ(w.Breeder().StepOffsetX, 0.0F) << "water refuses silently";
+  EXPECT_TRUE(w.Scripts().empty());
+  w.Release(vk::kLeft);
+  w.Hold(vk::kRight);
+  w.Frame();
+  w.Release(vk::kRight);
+  EXPECT_GT(w.Breeder().StepOffsetX, 0.0F) << "the own ship's cell is entered";
+  for (int i = 0; i < 30 && w.Breeder().StepOffsetX != 10; ++i) w.Frame();
+  // The question comes on the arrival; Enter answers NO, its first answer.
+  w.PressLater(vk::kEnter, 4);
+  w.Frame();
+  EXPECT_TRUE(w.Ran(
+      "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}? @252,251"));
+  EXPECT_TRUE(w.Ran("TURN BACK @252,251"));
+  EXPECT_FALSE(w.Breeder().OnShip);
+}
+
+TEST(WorldLoop, PlayTimeMilestonesAndInterest) {
+  {
+    WorldLoop w;
+    w.Breeder().StepCounter = 600;
+    RunStepTick(w.game, w.state);
+    EXPECT_TRUE(w.Ran("SCRIPT Ptm\\300 @251,251"));
+    EXPECT_TRUE(w.Ran("SCRIPT Ptm\\600 @251,251"));
+    EXPECT_FALSE(w.Ran("SCRIPT Ptm\\3000 @251,251"));
+    EXPECT_TRUE(w.state.EventThisStep);
+    EXPECT_EQ(w.Breeder().StepCounter, 600);
+  }
+  {
+    WorldLoop w;
+    w.Breeder().StepCounter = 60000;
+    w.Breeder().Flags = "|BANK_BALANCE:150|";
+    RunStepTick(w.game, w.state);
+    std::vector<std::string> milestones;
+    for (const std::string& s : w.Scripts())
+      if (s.rfind("SCRIPT Ptm", 0) == 0) milestones.push_back(s);
+    EXPECT_EQ(milestones, (std::vector<std::string>{
+                              "SCRIPT Ptm\\300 @251,251", "SCRIPT Ptm\\600 @251,251",
+                              "SCRIPT Ptm\\3000 @251,251", "SCRIPT Ptm\\10000 @251,251",
+                              "SCRIPT Ptm\\30000 @251,251", "SCRIPT Ptm\\60000 @251,251"}));
+    EXPECT_EQ(w.Breeder().StepCounter, 0);
+    EXPECT_TRUE(w.Ran("UNFLAG Bank_Balance:150 @251,251"));
+    EXPECT_TRUE(w.Ran("FLAG Bank_Balance:152 @251,251")) << "151.5 rounded up";
+  }
+}
+
+// A Fished value the interpreter cannot remove (here nothing removes it)
+// ends the removal after one pass instead of looping for ever.
+TEST(WorldLoop, TheFishedFlagRemovalStopsWhenAPassRemovesNothing) {
+  WorldLoop w;
+  w.Breeder().StepCounter = 10;
+  w.Breeder().Flags = "|FISHED:3 |";
+  RunStepTick(w.game, w.state);
+  int unflags = 0;
+  for (const std::string& s : w.Scripts())
+    if (s.rfind("UNFLAG Fished:", 0) == 0) ++unflags;
+  EXPECT_EQ(unflags, 1);
+  EXPECT_TRUE(w.Ran("SOBERUP @251,251"));
+  EXPECT_EQ(w.Breeder().GameTime, 1);
+}
+
+TEST(WorldLoop, EscapeDuringAStepIsDropped) {
+  WorldLoop w;
+  w.Breeder().StepOffsetX = 3;
+  w.game.platform.Input.LastKey = vk::kEscape;
+  w.game.dice.Force({50});
+  EXPECT_TRUE(w.Frame());
+  EXPECT_EQ(w.game.platform.Input.LastKey, 0);
+  // A key the loop does not know stays.
+  w.game.platform.Input.LastKey = vk::Digit(3);
+  w.Frame();
+  EXPECT_EQ(w.game.platform.Input.LastKey, vk::Digit(3));
+}
+
+}  // namespace
+}  // namespace kv
