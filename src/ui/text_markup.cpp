@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/rounding.h"
+
 namespace kv {
 
 std::string StripTags(std::string_view text) {
