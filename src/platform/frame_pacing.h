@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "platform/virtual_keys.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ void InitTimer(Platform& p);
 
 // Waits for the given time while processing the window's events; holds for as
 // long as the window is minimised first. With end_on_enter the wait ends as
-// soon as LastKey is 13 (Enter), which it then clears.
+// soon as LastKey is Enter, which it then clears.
 //
 // The wait sleeps for most of the time and spins only the last fraction of a
 // millisecond, so an idle screen keeps its pace without holding a core.
@@ -50,7 +51,7 @@ void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& options = {}
 void FillScreen(Platform& p, Colour colour, bool no_present, float seconds);
 
 struct WaitForKeysOptions {
-  std::string end_keys = "|13|32|1|";  // key codes between bars
+  std::string end_keys = vk::KeyList({vk::kEnter, vk::kSpace, vk::kLeftClick});
   std::string more_end_keys;
   std::string keep_keys;  // ending keys that are left in LastKey
   float timeout = 0;      // seconds, counted in frames; 0 = none

@@ -9,6 +9,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "shell/front_end.h"
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
@@ -85,7 +86,7 @@ std::string TrimSpaces(const std::string& text) {
 }
 
 bool Confirms(int key) {
-  return key == 13 || key == 32 || key == 1;
+  return key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick;
 }
 
 class Story {
@@ -100,7 +101,7 @@ class Story {
         PlayMusic(game_, "gmdat\\thm\\7.dat", true);
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\game.dat");
         revealed_ = 0;
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         break;
       case 2:
         ChangeScene();
@@ -113,12 +114,12 @@ class Story {
         WaitSeconds(p_, 1.5f);
         Flicker(kPieceB);
         WaitSeconds(p_, 1);
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         break;
       case 3:
         Flicker(kPieceB);
         WaitSeconds(p_, 1);
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         break;
       case 5:
         ChangeScene("gmdat\\thm\\9.dat");
@@ -163,7 +164,7 @@ class Story {
     ScreenTransition(game_, 5, false);
     FadeOutMusic(game_);
     LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
-    p_.Input.LastKey = 0;
+    p_.Input.LastKey = vk::kNone;
   }
 
  private:
@@ -172,7 +173,7 @@ class Story {
     FadeOutMusic(game_);
     if (music != nullptr) {
       PlayMusic(game_, music, true);
-      p_.Input.LastKey = 0;
+      p_.Input.LastKey = vk::kNone;
     }
   }
 
@@ -211,7 +212,7 @@ class Story {
     StartFrame(p_);
     for (;;) {
       DrawScreenPage(p_, 4);
-      if (revealed_ < length && ++revealed_ == length) p_.Input.LastKey = 0;
+      if (revealed_ < length && ++revealed_ == length) p_.Input.LastKey = vk::kNone;
       const int lines =
           DrawTextBlock(game_, text, 0, 0, 290, {.font = 1, .spacing = 1.5f, .char_width = 10});
       const int half = NearestInt((15.0 * lines + 20) / 2);
@@ -239,12 +240,12 @@ class Story {
                            .char_height = 8});
         }
         if (Confirms(p_.Input.LastKey)) {
-          p_.Input.LastKey = 0;
+          p_.Input.LastKey = vk::kNone;
           revealed_ = 0;
           return;
         }
       } else if (Confirms(p_.Input.LastKey)) {
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         revealed_ = length;
       }
       EndFrame(p_, kIntroFrameTime);
@@ -270,7 +271,7 @@ int SceneNumberOf(std::string_view heading) {
 }
 
 void PlayIntroStory(Game& game, FrontEnd& front) {
-  game.platform.Input.LastKey = 0;
+  game.platform.Input.LastKey = vk::kNone;
   const std::vector<std::string> lines = ReadTextLines(game.data.Resolve("gmdat\\str\\Ed.dat"));
   Story story(game, front);
   std::size_t next = 0;

@@ -12,6 +12,7 @@
 #include "model/world_tables/zone_tables.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
+#include "platform/virtual_keys.h"
 #include "shell/picture_read_ahead.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -229,7 +230,7 @@ void LoadGameData(Game& game) {
   panel.Show("Starting game");
   WaitSeconds(p, 0.6f);
   // Keys pressed while loading must not reach the logo.
-  p.Input.LastKey = 0;
+  p.Input.LastKey = vk::kNone;
 }
 
 }  // namespace kv

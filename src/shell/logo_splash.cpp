@@ -4,6 +4,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_transition.h"
@@ -120,13 +121,13 @@ void ShowLogoSplash(Game& game) {
     if (s.stage >= Stage::kReveal) DrawLogo(game, s);
     EndFrame(p, kMenuFrameTime);
     const int key = p.Input.LastKey;
-    if (key == 13 || key == 32 || key == 1) {
-      p.Input.LastKey = 0;
+    if (key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick) {
+      p.Input.LastKey = vk::kNone;
       return;
     }
     if (s.stage == Stage::kDone) {
       ScreenTransition(game, 7, false);
-      p.Input.LastKey = 0;
+      p.Input.LastKey = vk::kNone;
       return;
     }
   }

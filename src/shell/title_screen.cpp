@@ -4,6 +4,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "shell/credits.h"
 #include "shell/front_end.h"
 #include "shell/main_menu.h"
@@ -46,7 +47,7 @@ void StartTitle(Game& game) {
   PlayMusic(game, "gmdat\\thm\\41.dat", false);
   PlayGrowl(game);
   FillScreen(p, 0, false, 0.04f);
-  p.Input.LastKey = 0;
+  p.Input.LastKey = vk::kNone;
   ClearHotRegions(p.Input);
 }
 
@@ -80,8 +81,8 @@ void RunTitle(Game& game, FrontEnd& front) {
     }
 
     const int key = p.Input.LastKey;
-    if (key == 13 || key == 32 || key == 1) {
-      p.Input.LastKey = 0;
+    if (key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick) {
+      p.Input.LastKey = vk::kNone;
       PlayGrowl(game);
       ScreenTransition(game, 0, false);
       FadeOutMusic(game);

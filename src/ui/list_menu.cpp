@@ -3,6 +3,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/menu_common.h"
@@ -47,7 +48,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   auto& text = game.ui.Menu.MenuText;
   const auto& help = game.ui.Menu.MenuHelp;
 
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ClearHotRegions(in);
 
   // The panel draws the entries with their tags; the box is sized on the
@@ -102,12 +103,12 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
     pulse.Next();
     FollowMouse(game, count, selection);
     if (MoveSelection(game, count, selection)) continue;
-    if (in.LastKey == 13 || in.LastKey == 32) {
-      in.LastKey = 0;
+    if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace) {
+      in.LastKey = vk::kNone;
       PlayWidgetSound(game, ui_sound::kSplut);
       result = selection;
-    } else if (in.LastKey == 27 && !options.cancel_disabled) {
-      in.LastKey = 0;
+    } else if (in.LastKey == vk::kEscape && !options.cancel_disabled) {
+      in.LastKey = vk::kNone;
       PlayWidgetSound(game, ui_sound::kBack);
       result = 0;
     }

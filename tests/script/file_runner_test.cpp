@@ -1,6 +1,7 @@
 #include "script/file_runner.h"
 #include "model/files/npc_file.h"
 #include "model/world_tables/map_grid.h"
+#include "platform/virtual_keys.h"
 #include "script_fixture.h"
 #include "util/atomic_file.h"
 #include "world/town_maps.h"
@@ -126,7 +127,8 @@ TEST(Talk, TheHedgerOfBrindleTalksThroughTheRealInterpreter) {
   f.Breeder().TownX = 25;
   f.Breeder().TownY = 21;
   f.game.transcript.lines.clear();
-  f.keys = {kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kLeft, kEnter};
+  f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kEnter,
+            vk::kEnter, vk::kEnter, vk::kLeft,  vk::kEnter};
   f.Run("TALK 25,20", 25, 21);
   EXPECT_EQ(
       f.Lines("SIGN "),

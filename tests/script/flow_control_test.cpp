@@ -1,4 +1,5 @@
 #include "model/files/kennel.h"
+#include "platform/virtual_keys.h"
 #include "script_fixture.h"
 
 namespace kv::testing {
@@ -75,14 +76,15 @@ TEST(FlowControl, IfHasCashRefusesWithTheAmountShown) {
 
 TEST(FlowControl, ChooseOffersItsOptionsAndSkipsByTheChoice) {
   ScriptFixture f;
-  f.keys = {kEscape, kDown, kDown, kEnter};  // Escape does nothing; the third option
+  f.keys = {vk::kEscape, vk::kDown, vk::kDown,
+            vk::kEnter};  // Escape does nothing; the third option
   EXPECT_EQ(MarksAfter(f, "CHOOSE Yes;No;Maybe:0;2"), (Marks{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(f.game.session.LastMenuResult, 3);
   EXPECT_EQ(f.Lines("MENU "), (std::vector<std::string>{"CHOOSE: Yes | No | Maybe -> 3"}));
   EXPECT_EQ(f.Lines("UNBUILT REDRAW").size(), 2u);
 
   ScriptFixture second;
-  second.keys = {kDown, kEnter};
+  second.keys = {vk::kDown, vk::kEnter};
   EXPECT_EQ(MarksAfter(second, "CHOOSE Yes;No:0;2"), (Marks{"3", "4", "5"}));
   EXPECT_EQ(second.game.session.LastMenuResult, 2);
 

@@ -3,18 +3,13 @@
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zones.h"
+#include "platform/virtual_keys.h"
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "util/text_edit.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
 
 const std::string kSplut = "gmdat\\sfx\\msc\\splut.dat";
 const std::string kNoWay = "gmdat\\sfx\\msc\\noway.dat";
@@ -76,7 +71,7 @@ TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {
     const Surface before = f.game.platform.GFXPage;
     Player player(f.device);
     player.When(
-        "creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({kEscape}); });
+        "creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({vk::kEscape}); });
     const ViduzirRecord r = CreateCharacter(f.game, restore);
     EXPECT_EQ(r, FreeCareer());
     EXPECT_EQ(Widget(f, kBack), 1);
@@ -99,18 +94,19 @@ TEST(CreateCharacter, RefusesANameInUseComparedAsItWillBeSaved) {
   player.When(
       "creation", [&] { return f.CreationShowing(); },
       [&] {
-        player.Keys({kSpace, kRight, kEnter});
+        player.Keys({vk::kSpace, vk::kRight, vk::kEnter});
       });
   player.When(
       "the name box", [&] { return Widget(f, kSplut) == 1; },
       [&] { player.Type("Bo Bubble\r", 3); });
   player.When(
-      "the refusal", [&] { return Widget(f, kNoWay) == 1; }, [&] { player.Keys({kEnter}); });
+      "the refusal", [&] { return Widget(f, kNoWay) == 1; }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the name box again", [&] { return Widget(f, kMove) == 2; },
       [&] { player.Type("  bo bubble\r", 3); });
   player.When(
-      "the second refusal", [&] { return Widget(f, kNoWay) == 2; }, [&] { player.Keys({kEnter}); });
+      "the second refusal", [&] { return Widget(f, kNoWay) == 2; },
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the name box a third time", [&] { return Widget(f, kMove) == 3; },
       [&] { player.Type("bo bubbles\r", 3); });
@@ -128,13 +124,13 @@ TEST(CreateCharacter, EscapeInTheNameBoxGoesBackToTheSamePortrait) {
   player.When(
       "creation", [&] { return f.CreationShowing(); },
       [&] {
-        player.Keys({kRight, kEnter});
+        player.Keys({vk::kRight, vk::kEnter});
       });
   player.When(
-      "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Keys({kEscape}); });
+      "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Keys({vk::kEscape}); });
   player.When(
       "the portraits again", [&] { return Widget(f, kBack) == 1 && f.CreationShowing(); },
-      [&] { player.Keys({kEnter}); });
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the name box again", [&] { return Widget(f, kSplut) == 2; },
       [&] { player.Type("eda jo\r", 3); });

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
 #include "shell/logo_splash.h"
 #include "shell/title_screen.h"
@@ -54,22 +55,22 @@ TEST(LogoSplash, UnskippedItShowsItsFramesWithTheSoundsOnCueThenTheCurtains) {
   EXPECT_EQ(first_heard[kSlash], blips.back() + 24);
   EXPECT_EQ(first_heard[kAttack], kLogoSplashFrames);
   EXPECT_EQ(first_heard[kBite], kLogoSplashFrames);
-  EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+  EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
   // The wipe leaves the screen black.
   EXPECT_EQ(CountNot(f.device.LastFrame(), 0, 0, 639, 479, 0), 0);
 }
 
 TEST(LogoSplash, EnterSpaceOrAClickOnTheFirstFrameEndsItAtOnce) {
-  for (const int key : {13, 32, 1}) {
+  for (const int key : {vk::kEnter, vk::kSpace, vk::kLeftClick}) {
     SCOPED_TRACE(key);
     FrontEndFixture f;
-    if (key == 1)
+    if (key == vk::kLeftClick)
       f.device.Script().AddClick(1, MouseButton::Left, 300, 300);
     else
       f.device.Script().AddKey(1, key);
     ShowLogoSplash(f.game);
     EXPECT_EQ(f.device.FramesPresented(), 1);  // no wipe
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
     EXPECT_EQ(f.SoundsOf(kBlip), 0);
   }
 }
@@ -135,14 +136,14 @@ TEST(TitleScreen, TheCreditsFollowWhenTheTitleMusicHasEnded) {
 TEST(TitleScreen, EscapeIsIgnoredEnterOpensTheMenuAndLeavingItStartsTheTitleAgain) {
   FrontEndFixture f;
   Player player(f.device);
-  f.device.Script().AddKey(3, 27);
-  f.device.Script().AddKey(10, 13);
+  f.device.Script().AddKey(3, vk::kEscape);
+  f.device.Script().AddKey(10, vk::kEnter);
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); },
       [&] {
         // Escape on the title stayed unanswered until Enter came.
         EXPECT_GE(f.device.FramesPresented(), 10);
-        player.Keys({27});
+        player.Keys({vk::kEscape});
       });
   player.When(
       "the title again", [&] { return f.TracksStarted().size() == 3; }, [&] { QuitAfter(f, 3); });

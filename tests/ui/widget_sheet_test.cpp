@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/picture_file.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/menus.h"
 #include "ui/text_layout.h"
@@ -74,13 +75,13 @@ TEST(WidgetSheetTest, RendersPanelsMenuSpeechAndFontsToPng) {
   game.ui.Menu.MenuText[1] = "Buy";
   game.ui.Menu.MenuText[2] = "Sell";
   game.ui.Menu.MenuText[3] = "{BOLD:TRUE}Leave{BOLD:FALSE}";
-  f.Key(1, 40);
-  f.Key(2, 13);
+  f.Key(1, vk::kDown);
+  f.Key(2, vk::kEnter);
   EXPECT_EQ(ShowListMenu(game, 3, 1, {.title = "SHOP", .top_y = 20}), 2);
 
   game.ui.NPCPortraits = FacePortraits();
-  f.Key(1, 13);
-  f.Key(2, 13);
+  f.Key(1, vk::kEnter);
+  f.Key(2, vk::kEnter);
   ShowSpeechBox(game,
                 "Welcome, breeder! Your kibbix look hungry. Would you like to buy some "
                 "fresh nets, or perhaps a bag of pills?",
