@@ -104,11 +104,11 @@ void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& o) {
   const int width = o.width == 0 ? p.ScreenWidth : o.width;
   const int height = o.height == 0 ? p.ScreenHeight : o.height;
   Surface& target = o.target ? *o.target : p.GFXPage;
-  Blit(target, o.x, o.y, width, height, p.Screens, 0, height * (page - 1), o.raster_op);
+  Blit(target, {o.x, o.y, width, height}, p.Screens, {0, height * (page - 1)}, o.raster_op);
 }
 
 void FillScreen(Platform& p, Colour colour, bool no_present, float seconds) {
-  FillRect(p.GFXPage, 0, 0, p.ScreenWidth, p.ScreenHeight, colour, pen::kCopy);
+  FillRect(p.GFXPage, {0, 0, p.ScreenWidth, p.ScreenHeight}, colour, pen::kCopy);
   if (!no_present) PresentFrame(p);
   if (seconds > 0) WaitSeconds(p, seconds);
 }

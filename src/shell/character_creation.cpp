@@ -64,10 +64,10 @@ void DrawCreationFrame(Game& game, BorrowedScreen& background, int selection, co
   for (int i = kFemalePortrait; i <= kMalePortrait; ++i) {
     const int x = PortraitX(i);
     const int column = (i - 1) * kPortraitCell;
-    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, game.pictures.PlayerPortraits,
-         column, kPortraitCell, rop::kSrcAnd);
-    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, game.pictures.PlayerPortraits,
-         column, 0, rop::kSrcPaint);
+    Blit(p.GFXPage, {x, kPortraitY, kPortraitSize, kPortraitSize}, game.pictures.PlayerPortraits,
+         {column, kPortraitCell}, rop::kSrcAnd);
+    Blit(p.GFXPage, {x, kPortraitY, kPortraitSize, kPortraitSize}, game.pictures.PlayerPortraits,
+         {column, 0}, rop::kSrcPaint);
     DrawBox(p.GFXPage, {.x = x,
                         .y = kPortraitY,
                         .width = 99,

@@ -153,8 +153,8 @@ class Story {
     if (layout->speaking_pieces) {
       // One row lower than piece C was drawn: row 92 keeps the piece's top
       // row, as the cottage picture is drawn to match it there.
-      Blit(p_.GFXPage, kPieceC.x, kPieceC.y + 1, kPieceC.width, kPieceC.height, p_.Screens,
-           kPieceC.x, kPieceC.y + 1, rop::kSrcCopy);
+      Blit(p_.GFXPage, {kPieceC.x, kPieceC.y + 1, kPieceC.width, kPieceC.height}, p_.Screens,
+           {kPieceC.x, kPieceC.y + 1}, rop::kSrcCopy);
       PresentFrame(p_);
       WaitSeconds(p_, 0.06f);
     }
@@ -178,12 +178,12 @@ class Story {
   }
 
   void DrawPiece(const Piece& piece) {
-    Blit(p_.GFXPage, piece.x, piece.y, piece.width, piece.height, p_.Screens, 0, piece.row,
+    Blit(p_.GFXPage, {piece.x, piece.y, piece.width, piece.height}, p_.Screens, {0, piece.row},
          rop::kSrcCopy);
   }
 
   void RestorePiece(const Piece& piece) {
-    Blit(p_.GFXPage, piece.x, piece.y, piece.width, piece.height, p_.Screens, piece.x, piece.y,
+    Blit(p_.GFXPage, {piece.x, piece.y, piece.width, piece.height}, p_.Screens, {piece.x, piece.y},
          rop::kSrcCopy);
   }
 

@@ -102,7 +102,7 @@ void DrawLogo(Game& game, const Splash& s) {
   // The claw scratches: the overlay at the left of page 4, ANDed over the
   // logo's middle.
   if (s.stage >= Stage::kScratched)
-    Blit(p.GFXPage, 135, 0, 370, 480, p.Screens, 0, 1440, rop::kSrcAnd);
+    Blit(p.GFXPage, {135, 0, 370, 480}, p.Screens, {0, 1440}, rop::kSrcAnd);
 }
 
 }  // namespace

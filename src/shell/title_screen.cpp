@@ -34,8 +34,8 @@ struct Blink {
     if (step == 0) return;
     const int frame = step == 2 ? 2 : 1;
     const int row = 1441 + 76 * (frame - 1);
-    Blit(p.GFXPage, 253, 152, 90, 75, p.Screens, 459, row, rop::kSrcCopy);
-    Blit(p.GFXPage, 430, 152, 90, 75, p.Screens, 550, row, rop::kSrcCopy);
+    Blit(p.GFXPage, {253, 152, 90, 75}, p.Screens, {459, row}, rop::kSrcCopy);
+    Blit(p.GFXPage, {430, 152, 90, 75}, p.Screens, {550, row}, rop::kSrcCopy);
     step = step == 3 ? 0 : step + 1;
   }
 };

@@ -159,9 +159,9 @@ class Wipe {
     const Surface& mask = game_.ui.BlackoutScreens;
     const int p = progress_;
     Fill(0, p - 480, 640, p - 240);
-    Blit(page_, 0, p - 240, 640, 240, mask, 0, 0, rop::kSrcAnd);
+    Blit(page_, {0, p - 240, 640, 240}, mask, {0, 0}, rop::kSrcAnd);
     Fill(0, 720 - p, 640, 960 - p);
-    Blit(page_, 0, 480 - p, 640, 240, mask, 0, 240, rop::kSrcAnd);
+    Blit(page_, {0, 480 - p, 640, 240}, mask, {0, 240}, rop::kSrcAnd);
     progress_ += 15;
     return progress_ == 510;
   }

@@ -23,10 +23,10 @@ void DrawPortrait(Game& game, int portrait, int x, int y) {
   const Surface& sheet = game.ui.NPCPortraits;
   const int column = (portrait - 1) % 4, row = (portrait - 1) / 4;
   const int sy = kPortraitCell * row;
-  Blit(game.platform.GFXPage, x, y, kPortraitSize, kPortraitSize, sheet,
-       kPortraitCell * column + 4 * kPortraitCell, sy, rop::kSrcPaint);
-  Blit(game.platform.GFXPage, x, y, kPortraitSize, kPortraitSize, sheet, kPortraitCell * column, sy,
-       rop::kSrcAnd);
+  Blit(game.platform.GFXPage, {x, y, kPortraitSize, kPortraitSize}, sheet,
+       {kPortraitCell * column + 4 * kPortraitCell, sy}, rop::kSrcPaint);
+  Blit(game.platform.GFXPage, {x, y, kPortraitSize, kPortraitSize}, sheet,
+       {kPortraitCell * column, sy}, rop::kSrcAnd);
 }
 
 // The first `shown` characters of the text, with a markup tag that the cut

@@ -48,10 +48,10 @@ void DrawTalentIcons(Game& game, const KibbixRecord& kibbix, const BreedDetails&
     if (k < 1) continue;
     const int icon_x = leftward ? x - kTalentIconSpacing * i : x + kTalentIconSpacing * (i - 1);
     const int sheet_x = kTalentIconPitch * (k - 1);
-    Blit(gfx, icon_x, y, kTalentIconSize, kTalentIconSize, icons, sheet_x, kTalentIconPitch,
+    Blit(gfx, {icon_x, y, kTalentIconSize, kTalentIconSize}, icons, {sheet_x, kTalentIconPitch},
          rop::kSrcAnd);
     if (TalentLevel(kibbix, slot, name) == 100) {
-      Blit(gfx, icon_x, y, kTalentIconSize, kTalentIconSize, icons, sheet_x, 0, rop::kSrcPaint);
+      Blit(gfx, {icon_x, y, kTalentIconSize, kTalentIconSize}, icons, {sheet_x, 0}, rop::kSrcPaint);
       continue;
     }
     const int rows =

@@ -221,7 +221,7 @@ TEST(FramePacingTest, WaitForKeysKeepsListedKeysAndTimesOut) {
 TEST(FramePacingTest, DrawScreenPageCopiesItsRowsOfTheStrip) {
   HeadlessPlatform h;
   h.p.Screens.Reset(640, 1440);
-  for (int y = 0; y < 1440; ++y) FillRect(h.p.Screens, 0, y, 639, y, y, pen::kCopy);
+  for (int y = 0; y < 1440; ++y) FillRect(h.p.Screens, {0, y, 640, 1}, y, pen::kCopy);
   DrawScreenPage(h.p, 3);
   EXPECT_EQ(h.p.GFXPage.Pixel(0, 0), 960u);
   EXPECT_EQ(h.p.GFXPage.Pixel(639, 479), 1439u);

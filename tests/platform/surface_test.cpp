@@ -26,7 +26,7 @@ TEST(SurfaceTest, RasterOpsCombineSourceAndDestination) {
   };
   for (const Case& c : cases) {
     Surface from(1, 1, src), to(1, 1, dst);
-    Blit(to, 0, 0, 1, 1, from, 0, 0, c.op);
+    Blit(to, {0, 0, 1, 1}, from, {0, 0}, c.op);
     EXPECT_EQ(to.Pixel(0, 0), c.expected) << std::hex << "rop " << c.op;
   }
 }
@@ -58,7 +58,7 @@ TEST(SurfaceTest, BlitClipsAgainstBothSurfaces) {
   for (const Case& c : cases) {
     const Surface src = Numbered(8, 8);
     Surface dst(8, 8, 0xABCDEF);
-    Blit(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, rop::kSrcCopy);
+    Blit(dst, {c.dx, c.dy, c.w, c.h}, src, {c.sx, c.sy}, rop::kSrcCopy);
     int written = 0;
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 8; ++x) {
@@ -78,7 +78,7 @@ TEST(SurfaceTest, BlitClipsAgainstBothSurfaces) {
 TEST(SurfaceTest, BlitWithinOneSurfaceHandlesOverlap) {
   Surface s = Numbered(6, 1);
   const Surface before = s;
-  Blit(s, 1, 0, 5, 1, s, 0, 0, rop::kSrcCopy);
+  Blit(s, {1, 0, 5, 1}, s, {0, 0}, rop::kSrcCopy);
   for (int x = 1; x < 6; ++x) EXPECT_EQ(s.Pixel(x, 0), before.Pixel(x - 1, 0));
 }
 
@@ -133,7 +133,7 @@ TEST(SurfaceTest, PenModesApplyToEachPixelOnce) {
     // Outlines touch each pixel once: xor and invert leave no doubled corners.
     for (int shape = 0; shape < 3; ++shape) {
       Surface s(12, 12, pixel);
-      if (shape == 0) FrameRect(s, 2, 2, 9, 7, colour, c.mode);
+      if (shape == 0) FrameRect(s, {2, 2, 8, 6}, colour, c.mode);
       if (shape == 1) Ellipse(s, 6, 6, 5, 3, colour, c.mode, false);
       if (shape == 2) Ellipse(s, 6, 6, 4, 4, colour, c.mode, true);
       for (Colour v : s.Pixels()) EXPECT_TRUE(v == pixel || v == c.expected) << c.mode;
@@ -143,14 +143,14 @@ TEST(SurfaceTest, PenModesApplyToEachPixelOnce) {
 
 TEST(SurfaceTest, ShapesIncludeBothCornersAndClip) {
   Surface s(10, 10);
-  FillRect(s, 7, 8, 2, 3, 0xFF, pen::kCopy);  // corners in any order
+  FillRect(s, Rect::FromCorners(7, 8, 2, 3), 0xFF, pen::kCopy);  // corners in any order
   EXPECT_EQ(s.Pixel(2, 3), 0xFFu);
   EXPECT_EQ(s.Pixel(7, 8), 0xFFu);
   EXPECT_EQ(s.Pixel(8, 8), 0u);
   EXPECT_EQ(s.Pixel(7, 9), 0u);
 
   Surface clipped(4, 4);
-  FillRect(clipped, -5, -5, 100, 1, 0xAA, pen::kCopy);
+  FillRect(clipped, {-5, -5, 106, 7}, 0xAA, pen::kCopy);
   Line(clipped, -3, 3, 10, 3, 0xBB, pen::kCopy);
   for (int x = 0; x < 4; ++x) {
     EXPECT_EQ(clipped.Pixel(x, 1), 0xAAu);
@@ -163,7 +163,7 @@ TEST(SurfaceTest, ShapesIncludeBothCornersAndClip) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(line.Pixel(i, i), 1u) << "both ends are drawn";
 
   Surface frame(5, 5);
-  FrameRect(frame, 0, 0, 4, 4, 1, pen::kCopy);
+  FrameRect(frame, {0, 0, 5, 5}, 1, pen::kCopy);
   EXPECT_EQ(frame.Pixel(4, 4), 1u);
   EXPECT_EQ(frame.Pixel(2, 2), 0u);
 }

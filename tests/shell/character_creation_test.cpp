@@ -59,7 +59,7 @@ TEST(NewCareerRecord, StartsInJasperWithWhatANewBreederCarries) {
 
 // A picture behind the screen, so that what creation leaves can be told.
 void DrawBackground(FrontEndFixture& f) {
-  FillRect(f.game.platform.GFXPage, 0, 0, 639, 479, Rgb(200, 120, 40), pen::kCopy);
+  FillRect(f.game.platform.GFXPage, {0, 0, 640, 480}, Rgb(200, 120, 40), pen::kCopy);
 }
 
 TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {

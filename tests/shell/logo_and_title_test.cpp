@@ -105,7 +105,7 @@ TEST(TitleScreen, PressStartShowsInOddSecondsOnly) {
     EXPECT_THROW(ShowTitleScreen(f.game, f.front), QuitRequested);
     // The prompt's row against the title page under it.
     Surface title(640, 480);
-    Blit(title, 0, 0, 640, 480, f.game.platform.Screens, 0, 960, rop::kSrcCopy);
+    Blit(title, {0, 0, 640, 480}, f.game.platform.Screens, {0, 960}, rop::kSrcCopy);
     int differing = 0;
     for (int y = 445; y < 475; ++y)
       for (int x = 0; x < 640; ++x)

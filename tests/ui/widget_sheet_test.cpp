@@ -31,7 +31,7 @@ Surface FacePortraits() {
   FillRectangle(sheet, 38, 72, 62, 75, Rgb(170, 40, 40), pen::kCopy);
   DrawDisc(mask, 50, 52, 40, testing::kWhite, 1.2f, pen::kCopy);
   DrawDisc(mask, 50, 20, 36, testing::kWhite, 0.5f, pen::kCopy);
-  Blit(sheet, 404, 0, 100, 100, mask, 0, 0, rop::kSrcCopy);
+  Blit(sheet, {404, 0, 100, 100}, mask, {0, 0}, rop::kSrcCopy);
   return sheet;
 }
 
