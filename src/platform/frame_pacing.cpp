@@ -107,10 +107,10 @@ void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& o) {
   Blit(target, {o.x, o.y, width, height}, p.Screens, {0, height * (page - 1)}, o.raster_op);
 }
 
-void FillScreen(Platform& p, Colour colour, bool no_present, float seconds) {
+void FillScreen(Platform& p, Colour colour, const FillScreenOptions& options) {
   FillRect(p.GFXPage, {0, 0, p.ScreenWidth, p.ScreenHeight}, colour, pen::kCopy);
-  if (!no_present) PresentFrame(p);
-  if (seconds > 0) WaitSeconds(p, seconds);
+  if (options.present) PresentFrame(p);
+  if (options.wait_seconds > 0) WaitSeconds(p, options.wait_seconds);
 }
 
 void WaitForKeys(Platform& p, const WaitForKeysOptions& o) {

@@ -46,9 +46,12 @@ struct ScreenPageOptions {
 // Copies page `page` (1 = the top one) of Screens to the target.
 void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& options = {});
 
-// Paints GFXPage with the colour, presents it unless no_present, then waits
-// the given seconds when they are above 0.
-void FillScreen(Platform& p, Colour colour, bool no_present, float seconds);
+struct FillScreenOptions {
+  bool present = true;     // false: the filled back buffer is not shown yet
+  float wait_seconds = 0;  // waited after, when above 0
+};
+// Paints GFXPage with the colour, then presents and waits as the options say.
+void FillScreen(Platform& p, Colour colour, const FillScreenOptions& options = {});
 
 struct WaitForKeysOptions {
   std::string end_keys = vk::KeyList({vk::kEnter, vk::kSpace, vk::kLeftClick});

@@ -50,7 +50,7 @@ void ShowCredits(Game& game) {
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
   const int background = game.cosmetic_dice.RollDice(2, 1);
   int y = 480;
-  PlayMusic(game, "gmdat\\thm\\10.dat", true);
+  PlayMusic(game, "gmdat\\thm\\10.dat", MusicRepeat::kLoop);
 
   const std::string text = CreditsText(ReadTextLines(game.data.Resolve("gmdat\\str\\Credits.dat")));
   const int height =
@@ -67,7 +67,7 @@ void ShowCredits(Game& game) {
     if (y <= -height || EndsCredits(p.Input.LastKey)) break;
   }
   p.Input.LastKey = vk::kNone;
-  ScreenTransition(game, 0, false);
+  ScreenTransition(game, 0);
   FadeOutMusic(game);
 }
 

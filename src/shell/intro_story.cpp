@@ -96,9 +96,9 @@ class Story {
   void Heading(int scene) {
     switch (scene) {
       case 1:
-        ScreenTransition(game_, 0, false);
+        ScreenTransition(game_, 0);
         FadeOutMusic(game_);
-        PlayMusic(game_, "gmdat\\thm\\7.dat", true);
+        PlayMusic(game_, "gmdat\\thm\\7.dat", MusicRepeat::kLoop);
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\game.dat");
         revealed_ = 0;
         p_.Input.LastKey = vk::kNone;
@@ -107,7 +107,7 @@ class Story {
         ChangeScene();
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\intro.dat");
         DrawScreenPage(p_, kStoryPage);
-        PlayMusic(game_, "gmdat\\thm\\11.dat", true);
+        PlayMusic(game_, "gmdat\\thm\\11.dat", MusicRepeat::kLoop);
         PresentFrame(p_);
         WaitSeconds(p_, 5);
         Flicker(kPieceA);
@@ -161,7 +161,7 @@ class Story {
   }
 
   void End() {
-    ScreenTransition(game_, 5, false);
+    ScreenTransition(game_, 5);
     FadeOutMusic(game_);
     LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
     p_.Input.LastKey = vk::kNone;
@@ -169,10 +169,10 @@ class Story {
 
  private:
   void ChangeScene(const char* music = nullptr) {
-    ScreenTransition(game_, 5, false);
+    ScreenTransition(game_, 5);
     FadeOutMusic(game_);
     if (music != nullptr) {
-      PlayMusic(game_, music, true);
+      PlayMusic(game_, music, MusicRepeat::kLoop);
       p_.Input.LastKey = vk::kNone;
     }
   }

@@ -145,7 +145,7 @@ void LoadGameData(Game& game) {
                         [&](const std::string& file) { return file == default_paths.LocalATiles; });
   PictureReadAhead read_ahead(game.data, {ahead.begin(), ahead.end()});
 
-  FillScreen(p, 0, true, 0);
+  FillScreen(p, 0, {.present = false});
   LoadingPanel panel(game);
 
   panel.Show("Checking population data");

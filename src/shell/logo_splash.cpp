@@ -126,7 +126,7 @@ void ShowLogoSplash(Game& game) {
       return;
     }
     if (s.stage == Stage::kDone) {
-      ScreenTransition(game, 7, false);
+      ScreenTransition(game, 7);
       p.Input.LastKey = vk::kNone;
       return;
     }

@@ -37,7 +37,7 @@ bool IsFreeSlot(const ViduzirRecord& breeder) {
 }
 
 void StartMenuMusic(Game& game) {
-  PlayMusic(game, "gmdat\\thm\\2.dat", true);
+  PlayMusic(game, "gmdat\\thm\\2.dat", MusicRepeat::kLoop);
 }
 
 class MainMenu {
@@ -68,7 +68,7 @@ class MainMenu {
   void Enter() {
     LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
     StartMenuMusic(game_);
-    FillScreen(p_, 0, false, 0.04f);
+    FillScreen(p_, 0, {.wait_seconds = 0.04f});
     PlayGrowl(game_);
     highlight_ = 1;
     shown_ = MenuShown::kMain;
@@ -82,7 +82,7 @@ class MainMenu {
     text[3] = "Quit";
     switch (ShowTitleMenu(game_, 3, highlight_)) {
       case 0:
-        FillScreen(p_, 0, false, 0.04f);
+        FillScreen(p_, 0, {.wait_seconds = 0.04f});
         shown_ = MenuShown::kLeft;
         break;
       case 1:
@@ -134,7 +134,7 @@ class MainMenu {
     game_.model.Careers[slot] = CreateCharacter(game_, false);
     if (IsFreeSlot(game_.model.Careers[slot])) return;
     ShowMouseCursor(p_, false);
-    ScreenTransition(game_, 0, false);
+    ScreenTransition(game_, 0);
     PlaySound(game_, "gmdat\\sfx\\msc\\howl.dat");
     FadeOutMusic(game_);
     // The intro story counts as play time.
@@ -145,7 +145,7 @@ class MainMenu {
   }
 
   void ContinueCareer() {
-    ScreenTransition(game_, 0, false);
+    ScreenTransition(game_, 0);
     FadeOutMusic(game_);
     front_.SessionClock = PerformanceCounter(p_);
     Play();
@@ -189,12 +189,12 @@ class MainMenu {
         shown_ = MenuShown::kMain;
         break;
       case 1:
-        ScreenTransition(game_, 0, false);
+        ScreenTransition(game_, 0);
         FadeOutMusic(game_);
         ShowCredits(game_);
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
         StartMenuMusic(game_);
-        FillScreen(p_, 0, false, 0.04f);
+        FillScreen(p_, 0, {.wait_seconds = 0.04f});
         PlayGrowl(game_);
         highlight_ = 1;
         break;
@@ -214,7 +214,7 @@ class MainMenu {
   }
 
   [[noreturn]] void Quit() {
-    ScreenTransition(game_, 0, false);
+    ScreenTransition(game_, 0);
     FadeOutMusic(game_);
     SaveCareers(game_.model, game_.data);
     SetDisplayMode(p_, p_.DesktopWidth, p_.DesktopHeight);

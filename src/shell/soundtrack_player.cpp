@@ -225,7 +225,7 @@ void PlaySelected(Game& game, Player& pl) {
   RevealWithSound(game, pl);
   PlayWidgetSound(game, ui_sound::kSelect);
   if (IsMusicPlaying(game)) FadeOutMusic(game);
-  PlayMusic(game, "gmdat\\thm\\" + NumberText(pl.selected) + ".dat", false);
+  PlayMusic(game, "gmdat\\thm\\" + NumberText(pl.selected) + ".dat", MusicRepeat::kOnce);
   pl.playing = pl.selected;
   pl.last_check = game.platform.Device->TickCount();
 }

@@ -44,9 +44,9 @@ void StartTitle(Game& game) {
   Platform& p = game.platform;
   game.ui.ScreenName = "title";
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
-  PlayMusic(game, "gmdat\\thm\\41.dat", false);
+  PlayMusic(game, "gmdat\\thm\\41.dat", MusicRepeat::kOnce);
   PlayGrowl(game);
-  FillScreen(p, 0, false, 0.04f);
+  FillScreen(p, 0, {.wait_seconds = 0.04f});
   p.Input.LastKey = vk::kNone;
   ClearHotRegions(p.Input);
 }
@@ -73,9 +73,9 @@ void RunTitle(Game& game, FrontEnd& front) {
       // Minimised meanwhile: the track stood still, so give it time again.
       frames = 0;
     } else if (!IsMusicPlaying(game)) {
-      ScreenTransition(game, 0, false);
+      ScreenTransition(game, 0);
       FadeOutMusic(game);
-      FillScreen(p, 0, false, 0.04f);
+      FillScreen(p, 0, {.wait_seconds = 0.04f});
       ShowCredits(game);
       return;
     }
@@ -84,7 +84,7 @@ void RunTitle(Game& game, FrontEnd& front) {
     if (key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick) {
       p.Input.LastKey = vk::kNone;
       PlayGrowl(game);
-      ScreenTransition(game, 0, false);
+      ScreenTransition(game, 0);
       FadeOutMusic(game);
       ShowMainMenu(game, front);
       return;

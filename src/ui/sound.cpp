@@ -67,9 +67,9 @@ bool IsSoundLooping(Game& game, int channel, bool dedicated) {
 
 // --- Music -------------------------------------------------------------------
 
-void PlayMusic(Game& game, const std::string& path, bool loop, bool loop_by_restart) {
+void PlayMusic(Game& game, const std::string& path, MusicRepeat repeat) {
   game.transcript.Add("MUSIC " + path);
-  game.audio.PlayMusic(path, loop, loop_by_restart);
+  game.audio.PlayMusic(path, repeat);
   FinishMusicOperation(game, true);
 }
 
@@ -119,7 +119,8 @@ bool IsMusicPlaying(Game& game) {
 
 void MusicLoopTimer_Timer(Game& game) {
   if (!game.audio.music_loop_timer_enabled()) return;
-  if (!game.audio.IsMusicPlaying()) PlayMusic(game, game.audio.current_music_file(), true, true);
+  if (!game.audio.IsMusicPlaying())
+    PlayMusic(game, game.audio.current_music_file(), MusicRepeat::kLoop);
 }
 
 // --- Wiring ------------------------------------------------------------------

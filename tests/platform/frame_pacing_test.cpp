@@ -236,13 +236,13 @@ TEST(FramePacingTest, FillScreenPaintsPresentsAndWaits) {
   HeadlessPlatform h;
   h.p.GFXPage.draw_mode = pen::kMask;  // a mode left by an earlier box does not matter
   const double t0 = h.device.VirtualSeconds();
-  FillScreen(h.p, 0xFFFFFF, false, 0.04f);
+  FillScreen(h.p, 0xFFFFFF, {.wait_seconds = 0.04f});
   EXPECT_EQ(h.device.FramesPresented(), 1);
   EXPECT_EQ(h.device.LastFrame().Pixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(h.device.LastFrame().Pixel(639, 479), 0xFFFFFFu);
   EXPECT_NEAR(h.device.VirtualSeconds() - t0, 0.04, 1e-4);
 
-  FillScreen(h.p, 0, true, 0);
+  FillScreen(h.p, 0, {.present = false});
   EXPECT_EQ(h.device.FramesPresented(), 1);
   EXPECT_EQ(h.p.GFXPage.Pixel(320, 240), 0u);
 }

@@ -28,7 +28,7 @@ TEST(ShowCredits, ScrollsTheTextAwayAtAPixelAFrame) {
   std::int64_t wipe_frames = 0;
   {
     FrontEndFixture wipe;
-    ScreenTransition(wipe.game, 3, false);
+    ScreenTransition(wipe.game, 3);
     wipe_frames = wipe.device.FramesPresented();
   }
   FrontEndFixture f;

@@ -31,7 +31,7 @@ TEST(LogoSplash, UnskippedItShowsItsFramesWithTheSoundsOnCueThenTheCurtains) {
   std::int64_t wipe_frames = 0;
   {
     FrontEndFixture wipe;
-    ScreenTransition(wipe.game, 7, false);
+    ScreenTransition(wipe.game, 7);
     wipe_frames = wipe.device.FramesPresented();
   }
   FrontEndFixture f;
@@ -84,7 +84,7 @@ TEST(TitleScreen, ATransitionAndABlinkingTitleLeaveTheRulesForcedRollsInPlace) {
   EXPECT_EQ(f.game.dice.RollDice(6, 1), 4);
   // The transition picks its style, then the title blinks on its first frame.
   f.game.cosmetic_dice.Force({5, 3});
-  ScreenTransition(f.game, 0, false);
+  ScreenTransition(f.game, 0);
   QuitAfter(f, 8);
   EXPECT_THROW(ShowTitleScreen(f.game, f.front), QuitRequested);
   EXPECT_EQ(f.game.cosmetic_dice.ForcedLeft(), 0u) << "both drew for their looks";
