@@ -12,6 +12,7 @@
 #include "ui/sound.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
+#include "ui/text_panel.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
@@ -25,6 +26,8 @@ namespace kv {
 namespace {
 
 constexpr int kRows = 12;
+constexpr int kListPanelTop = 135;
+constexpr int kListPanelHeight = 305;
 constexpr int kTrackHeight = 242;  // the scroll bar's travel, in pixels
 constexpr int kUpRegion = 13;      // the track above the thumb
 constexpr int kThumbRegion = 14;
@@ -78,10 +81,10 @@ void Draw(Game& game, Player& pl) {
   Platform& p = game.platform;
   InputState& in = p.Input;
   DrawScreenPage(p, 1);
-  DrawBox(p.GFXPage, {.x = 35,
-                      .y = 135,
-                      .width = 570,
-                      .height = 305,
+  DrawBox(p.GFXPage, {.x = kWidePanelLeft,
+                      .y = kListPanelTop,
+                      .width = kWidePanelWidth,
+                      .height = kListPanelHeight,
                       .fill = Rgb(252, 240, 180),
                       .border = Rgb(240, 0, 0),
                       .fill_mode = pen::kMerge,

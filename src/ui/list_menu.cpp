@@ -15,7 +15,13 @@
 #include "util/rounding.h"
 
 namespace kv {
+
 namespace {
+
+// The panel of the selected entry's help line, below the list.
+constexpr int kHelpPanelLeft = 50;
+constexpr int kHelpPanelWidth = 540;
+constexpr int kHelpPanelGap = 50;
 
 // Cuts "{" .. "}" out of the entry while a "}" follows its first "{".
 void CutTags(std::string& entry) {
@@ -97,7 +103,8 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
                         .border = Rgb(0, pulse.level, 0),
                         .no_fill = true});
     if (options.show_help && !help[selection].empty())
-      DrawTextPanel(game, help[selection], 50, y + height + 50, 540, 66,
+      DrawTextPanel(game, help[selection], kHelpPanelLeft, y + height + kHelpPanelGap,
+                    kHelpPanelWidth, kMessagePanelHeight,
                     {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
     pulse.Next();

@@ -33,7 +33,7 @@ void ShowMessage(Game& game, std::string_view text, std::string_view closing_key
   StartFrame(p);
   // A key already waiting is not cleared: it closes the message at once.
   do {
-    DrawTextPanel(game, text, 35, top_y, 570, 66,
+    DrawTextPanel(game, text, kWidePanelLeft, top_y, kWidePanelWidth, kMessagePanelHeight,
                   {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
   } while (!ClosesMessage(in.LastKey, closing_keys));
