@@ -263,13 +263,14 @@ void PlotSpan(Surface& s, int y, int x_lo, int x_hi, Colour colour, int mode) {
 
 }  // namespace
 
-void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, bool filled) {
+void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode,
+             EllipseFill fill) {
   if (rx < 0 || ry < 0) return;
   for (int dy = -ry; dy <= ry; ++dy) {
     const int half = EllipseHalfWidth(rx, ry, dy);
     if (half < 0) continue;
     const int y = cy + dy;
-    if (filled) {
+    if (fill == EllipseFill::kFilled) {
       PlotSpan(s, y, cx - half, cx + half, colour, mode);
       continue;
     }

@@ -109,6 +109,7 @@ void FillRect(Surface& s, const Rect& area, Colour colour, int mode);
 void FrameRect(Surface& s, const Rect& area, Colour colour, int mode);
 void Line(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
 // An ellipse around (cx, cy) with radii rx and ry.
-void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, bool filled);
+enum class EllipseFill { kOutline, kFilled };
+void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, EllipseFill fill);
 
 }  // namespace kv

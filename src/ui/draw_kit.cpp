@@ -111,7 +111,8 @@ void Radii(int radius, float aspect, int& rx, int& ry) {
 void DrawCircle(Surface& surface, int x, int y, int radius, Colour colour, float aspect, int mode) {
   int rx = 0, ry = 0;
   Radii(radius, aspect, rx, ry);
-  Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode, false);
+  Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode,
+          EllipseFill::kOutline);
 }
 
 void DrawDisc(Surface& surface, int x, int y, int radius, Colour colour, float aspect, int mode) {
@@ -120,7 +121,8 @@ void DrawDisc(Surface& surface, int x, int y, int radius, Colour colour, float a
   if (radius >= 0) {
     int rx = 0, ry = 0;
     Radii(radius, aspect, rx, ry);
-    Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode, true);
+    Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode,
+            EllipseFill::kFilled);
   }
   surface.fill_solid = false;
 }

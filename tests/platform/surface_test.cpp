@@ -134,8 +134,8 @@ TEST(SurfaceTest, PenModesApplyToEachPixelOnce) {
     for (int shape = 0; shape < 3; ++shape) {
       Surface s(12, 12, pixel);
       if (shape == 0) FrameRect(s, {2, 2, 8, 6}, colour, c.mode);
-      if (shape == 1) Ellipse(s, 6, 6, 5, 3, colour, c.mode, false);
-      if (shape == 2) Ellipse(s, 6, 6, 4, 4, colour, c.mode, true);
+      if (shape == 1) Ellipse(s, 6, 6, 5, 3, colour, c.mode, EllipseFill::kOutline);
+      if (shape == 2) Ellipse(s, 6, 6, 4, 4, colour, c.mode, EllipseFill::kFilled);
       for (Colour v : s.Pixels()) EXPECT_TRUE(v == pixel || v == c.expected) << c.mode;
     }
   }
@@ -170,7 +170,7 @@ TEST(SurfaceTest, ShapesIncludeBothCornersAndClip) {
 
 TEST(SurfaceTest, EllipseKeepsItsRadiiAndIsClosed) {
   Surface s(21, 21);
-  Ellipse(s, 10, 10, 8, 4, 1, pen::kCopy, false);
+  Ellipse(s, 10, 10, 8, 4, 1, pen::kCopy, EllipseFill::kOutline);
   EXPECT_EQ(s.Pixel(2, 10), 1u);
   EXPECT_EQ(s.Pixel(18, 10), 1u);
   EXPECT_EQ(s.Pixel(10, 6), 1u);
@@ -185,14 +185,14 @@ TEST(SurfaceTest, EllipseKeepsItsRadiiAndIsClosed) {
   }
 
   Surface disc(9, 9);
-  Ellipse(disc, 4, 4, 4, 4, 1, pen::kCopy, true);
+  Ellipse(disc, 4, 4, 4, 4, 1, pen::kCopy, EllipseFill::kFilled);
   EXPECT_EQ(disc.Pixel(4, 4), 1u);
   EXPECT_EQ(disc.Pixel(0, 4), 1u);
   EXPECT_EQ(disc.Pixel(0, 0), 0u);
 
   Surface none(5, 5);
-  Ellipse(none, 2, 2, -1, 3, 1, pen::kCopy, true);
-  Ellipse(none, 2, 2, 3, -1, 1, pen::kCopy, false);
+  Ellipse(none, 2, 2, -1, 3, 1, pen::kCopy, EllipseFill::kFilled);
+  Ellipse(none, 2, 2, 3, -1, 1, pen::kCopy, EllipseFill::kOutline);
   for (Colour v : none.Pixels()) EXPECT_EQ(v, 0u);
 }
 
