@@ -24,8 +24,9 @@ struct Rect {
   // form in which the game's own drawing routines name a rectangle. Corners
   // beyond a billion pixels are brought in to it first, which changes no
   // surface and keeps the size within an int.
+  static constexpr int kFarCorner = (1 << 30) - 1;  // the widest span still fits an int
   static Rect FromCorners(int x1, int y1, int x2, int y2) {
-    const auto near = [](int v) { return std::clamp(v, -(1 << 30), 1 << 30); };
+    const auto near = [](int v) { return std::clamp(v, -kFarCorner, kFarCorner); };
     const int first_x = near(std::min(x1, x2)), last_x = near(std::max(x1, x2));
     const int first_y = near(std::min(y1, y2)), last_y = near(std::max(y1, y2));
     return Rect{first_x, first_y, last_x - first_x + 1, last_y - first_y + 1};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -166,6 +169,43 @@ TEST(SurfaceTest, ShapesIncludeBothCornersAndClip) {
   FrameRect(frame, {0, 0, 5, 5}, 1, pen::kCopy);
   EXPECT_EQ(frame.Pixel(4, 4), 1u);
   EXPECT_EQ(frame.Pixel(2, 2), 0u);
+}
+
+// Rectangles from outside input (a script's corners, a sign's size) reach
+// the ends of int: the last column must not wrap round to a small number.
+TEST(SurfaceTest, RectanglesAtTheEndsOfIntDrawWhatLiesInside) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    Rect area;
+    int filled;  // pixels of the 4 x 4 surface
+  };
+  const Case cases[] = {
+      {"corners at both ends", Rect::FromCorners(kMin, kMin, kMax, kMax), 16},
+      {"corners reversed at both ends", Rect::FromCorners(kMax, 1, kMin, 1), 4},
+      {"widest from the far left", {kMin, 0, kMax, 1}, 0},
+      {"widest from the origin", {0, 0, kMax, kMax}, 16},
+      {"from the far right", {kMax, 0, kMax, 4}, 0},
+      {"no width", {0, 0, 0, 4}, 0},
+      {"negative width", {2, 0, -3, 4}, 0},
+  };
+  const auto count = [](const Surface& s) {
+    return std::count(s.Pixels().begin(), s.Pixels().end(), Colour{1});
+  };
+  for (const Case& c : cases) {
+    Surface s(4, 4);
+    FillRect(s, c.area, 1, pen::kXor);
+    EXPECT_EQ(count(s), c.filled) << c.name;
+  }
+  // Of a frame from the origin to the end of int only the top row and the
+  // left column lie inside; one round the whole of int lies wholly outside.
+  Surface from_origin(4, 4);
+  FrameRect(from_origin, {0, 0, kMax, kMax}, 1, pen::kXor);
+  EXPECT_EQ(count(from_origin), 7);
+  Surface round_everything(4, 4);
+  FrameRect(round_everything, Rect::FromCorners(kMin, kMin, kMax, kMax), 1, pen::kXor);
+  EXPECT_EQ(count(round_everything), 0);
 }
 
 TEST(SurfaceTest, EllipseKeepsItsRadiiAndIsClosed) {
