@@ -154,7 +154,7 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
   return r;
 }
 
-ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
+ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after) {
   Platform& p = game.platform;
   InputState& in = p.Input;
   game.ui.ScreenName = "character creation";
@@ -199,7 +199,7 @@ ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
         break;
     }
   }
-  if (restore_screen) background.Restore();
+  if (after == ScreenAfterCreation::kRestored) background.Restore();
   ClearHotRegions(in);
   ShowMouseCursor(p, cursor_shown);
   return result;

@@ -131,7 +131,7 @@ class MainMenu {
   void NewCareer(int slot) {
     game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
     if (AskYesNo(game_, 455) != kYes) return;
-    game_.model.Careers[slot] = CreateCharacter(game_, false);
+    game_.model.Careers[slot] = CreateCharacter(game_, ScreenAfterCreation::kAsDrawn);
     if (IsFreeSlot(game_.model.Careers[slot])) return;
     ShowMouseCursor(p_, false);
     ScreenTransition(game_, 0);

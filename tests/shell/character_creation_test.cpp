@@ -72,7 +72,8 @@ TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {
     Player player(f.device);
     player.When(
         "creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({vk::kEscape}); });
-    const ViduzirRecord r = CreateCharacter(f.game, restore);
+    const ViduzirRecord r = CreateCharacter(
+        f.game, restore ? ScreenAfterCreation::kRestored : ScreenAfterCreation::kAsDrawn);
     EXPECT_EQ(r, FreeCareer());
     EXPECT_EQ(Widget(f, kBack), 1);
     EXPECT_EQ(f.game.platform.GFXPage.Pixels() == before.Pixels(), restore);
@@ -110,7 +111,7 @@ TEST(CreateCharacter, RefusesANameInUseComparedAsItWillBeSaved) {
   player.When(
       "the name box a third time", [&] { return Widget(f, kMove) == 3; },
       [&] { player.Type("bo bubbles\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, false);
+  const ViduzirRecord r = CreateCharacter(f.game, ScreenAfterCreation::kAsDrawn);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Name, "Bo Bubbles");
   EXPECT_EQ(r.Portrait, kMalePortrait);
@@ -134,7 +135,7 @@ TEST(CreateCharacter, EscapeInTheNameBoxGoesBackToTheSamePortrait) {
   player.When(
       "the name box again", [&] { return Widget(f, kSplut) == 2; },
       [&] { player.Type("eda jo\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, false);
+  const ViduzirRecord r = CreateCharacter(f.game, ScreenAfterCreation::kAsDrawn);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(r.Name, "Eda Jo");
@@ -158,7 +159,7 @@ TEST(CreateCharacter, ThePointerSelectsAPortraitOnceAndAClickChoosesIt) {
       });
   player.When(
       "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Type("Ann\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, false);
+  const ViduzirRecord r = CreateCharacter(f.game, ScreenAfterCreation::kAsDrawn);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(Widget(f, kMove), 1);
