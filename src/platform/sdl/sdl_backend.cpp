@@ -320,7 +320,7 @@ class SdlBackend : public Backend {
 
   void Translate(const SDL_Event& ev, const EventHandler& handler) {
     using Kind = InputEvent::Kind;
-    auto send = [&](Kind kind, int key = 0) {
+    auto send = [&](Kind kind, int key = vk::kNone) {
       InputEvent e;
       e.kind = kind;
       e.key = key;
