@@ -65,13 +65,13 @@ enum Scene { kStill = 0, kEveryColumn = 1, kShakingEntry = 2 };
 // selected entry of a title menu does.
 void DrawScene(kv::Platform& p, Scene scene, int frame, std::uint32_t& random) {
   if (scene == kEveryColumn) {
-    kv::FillRect(p.GFXPage, frame % 640, 0, frame % 640, 479, 0xFFFFFF, kv::pen::kXor);
+    kv::FillRect(p.GFXPage, {frame % 640, 0, 1, 480}, 0xFFFFFF, kv::pen::kXor);
   } else if (scene == kShakingEntry) {
     random = random * 1664525u + 1013904223u;
     const int shake = static_cast<int>((random >> 16) % 3) - 1;
-    kv::FillRect(p.GFXPage, 220, 199, 420, 221, kv::Rgb(24, 0, 0), kv::pen::kCopy);
+    kv::FillRect(p.GFXPage, {220, 199, 201, 23}, kv::Rgb(24, 0, 0), kv::pen::kCopy);
     for (int x = 224; x < 416; x += 12)
-      kv::FillRect(p.GFXPage, x, 202 + shake, x + 7, 217 + shake, 0xFFFFFF, kv::pen::kCopy);
+      kv::FillRect(p.GFXPage, {x, 202 + shake, 8, 16}, 0xFFFFFF, kv::pen::kCopy);
   }
 }
 
@@ -84,7 +84,7 @@ void BM_IdleFrameLoop(benchmark::State& state) {
     kv::InitTimer(p);
     const std::unique_ptr<kv::SdlAudioBackend> music = StartMusic();
     for (int y = 0; y < 480; ++y) {
-      kv::FillRect(p.GFXPage, 0, y, 639, y, kv::Rgb(y / 2, 64, 255 - y / 2), kv::pen::kCopy);
+      kv::FillRect(p.GFXPage, {0, y, 640, 1}, kv::Rgb(y / 2, 64, 255 - y / 2), kv::pen::kCopy);
     }
     const int frames = static_cast<int>(IdleSeconds() / kv::kMenuFrameTime);
     std::uint32_t random = 12345;

@@ -167,11 +167,11 @@ void AudioSystem::StopMusic() {
   music_loop_timer_enabled_ = false;
 }
 
-void AudioSystem::PlayMusic(const std::string& path, bool loop, bool loop_by_restart) {
-  if (data_folder_) PlayMusic(ReadFile(path), loop, loop_by_restart);
+void AudioSystem::PlayMusic(const std::string& path, MusicRepeat repeat) {
+  if (data_folder_) PlayMusic(ReadFile(path), repeat);
 }
 
-void AudioSystem::PlayMusic(const AudioFile& file, bool loop, bool loop_by_restart) {
+void AudioSystem::PlayMusic(const AudioFile& file, MusicRepeat repeat) {
   const std::int64_t length_ms = TrackLengthMs(file);  // a bad file fails before anything stops
   StopMusic();
   if (file.name != loaded_music_name_ || file.bytes != loaded_music_bytes_) {
@@ -180,15 +180,15 @@ void AudioSystem::PlayMusic(const AudioFile& file, bool loop, bool loop_by_resta
     loaded_music_bytes_ = file.bytes;
   }
   music_ever_loaded_ = true;
-  music_repeats_forever_ = loop && !loop_by_restart;
+  music_repeats_forever_ = repeat == MusicRepeat::kLoopInPlayer;
   backend_->PlayMusic({0, music_repeats_forever_, false});
   music_sounding_ = true;
   music_start_ms_ = backend_->NowMs();
   music_start_offset_ms_ = 0;
   music_length_ms_ = length_ms;
   current_music_file_ = file.name;
-  music_loop_timer_enabled_ = loop && loop_by_restart;
-  music_looping_ = loop;
+  music_loop_timer_enabled_ = repeat == MusicRepeat::kLoop;
+  music_looping_ = repeat != MusicRepeat::kOnce;
 }
 
 std::int64_t AudioSystem::MusicPositionMs() {

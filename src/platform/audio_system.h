@@ -11,6 +11,16 @@
 
 namespace kv {
 
+// How a track of music goes on after its end.
+enum class MusicRepeat {
+  kOnce,
+  // The game starts it again each time it ends (see
+  // music_loop_timer_enabled), so the restart is seen and timed.
+  kLoop,
+  // The player repeats it by itself.
+  kLoopInPlayer,
+};
+
 struct SoundOptions {
   bool dedicated = false;  // the 13 addressable channels instead of the round robin
   int channel = 0;         // 0 (or any number outside the bank): the next round-robin channel
@@ -61,11 +71,10 @@ class AudioSystem {
   int sound_volume() const { return sound_volume_; }
 
   // --- Music ---------------------------------------------------------------
-  // Stops the current track and plays this one from its start. With loop and
-  // loop_by_restart the game restarts it each time it ends (see
-  // music_loop_timer_enabled); with loop alone the player repeats it by itself.
-  void PlayMusic(const std::string& path, bool loop, bool loop_by_restart);
-  void PlayMusic(const AudioFile& file, bool loop, bool loop_by_restart);
+  // Stops the current track and plays this one from its start, repeated as
+  // the MusicRepeat says.
+  void PlayMusic(const std::string& path, MusicRepeat repeat);
+  void PlayMusic(const AudioFile& file, MusicRepeat repeat);
   void StopMusic();
   // Pausing keeps how far the track has played, summed over pauses; resuming
   // plays it from there modulo its length. A second pause, or a resume

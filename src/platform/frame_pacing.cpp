@@ -5,6 +5,7 @@
 
 #include "platform/input_events.h"
 #include "platform/platform.h"
+#include "platform/virtual_keys.h"
 
 namespace kv {
 
@@ -21,8 +22,8 @@ std::int64_t Counts(const Platform& p, double seconds) {
 }
 
 bool EndedOnEnter(Platform& p, bool end_on_enter) {
-  if (!end_on_enter || p.Input.LastKey != 13) return false;
-  p.Input.LastKey = 0;
+  if (!end_on_enter || p.Input.LastKey != vk::kEnter) return false;
+  p.Input.LastKey = vk::kNone;
   return true;
 }
 
@@ -103,18 +104,18 @@ void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& o) {
   const int width = o.width == 0 ? p.ScreenWidth : o.width;
   const int height = o.height == 0 ? p.ScreenHeight : o.height;
   Surface& target = o.target ? *o.target : p.GFXPage;
-  Blit(target, o.x, o.y, width, height, p.Screens, 0, height * (page - 1), o.raster_op);
+  Blit(target, {o.x, o.y, width, height}, p.Screens, {0, height * (page - 1)}, o.raster_op);
 }
 
-void FillScreen(Platform& p, Colour colour, bool no_present, float seconds) {
-  FillRect(p.GFXPage, 0, 0, p.ScreenWidth, p.ScreenHeight, colour, pen::kCopy);
-  if (!no_present) PresentFrame(p);
-  if (seconds > 0) WaitSeconds(p, seconds);
+void FillScreen(Platform& p, Colour colour, const FillScreenOptions& options) {
+  FillRect(p.GFXPage, {0, 0, p.ScreenWidth, p.ScreenHeight}, colour, pen::kCopy);
+  if (options.present) PresentFrame(p);
+  if (options.wait_seconds > 0) WaitSeconds(p, options.wait_seconds);
 }
 
 void WaitForKeys(Platform& p, const WaitForKeysOptions& o) {
   InputState& in = p.Input;
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ClearHotRegions(in);
   // A left click anywhere clicks region 1 instead of arriving as key 1.
   SetHotRegion(in, 1, 0, 0, 640, 480);
@@ -130,7 +131,7 @@ void WaitForKeys(Platform& p, const WaitForKeysOptions& o) {
     if (o.timeout > 0 && waited >= o.timeout) break;
   }
   if (!KeyListed(o.keep_keys, in.LastKey)) {
-    in.LastKey = 0;
+    in.LastKey = vk::kNone;
     ClearTypedChars(in);
   }
   ClearHotRegions(in);

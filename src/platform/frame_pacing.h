@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "platform/virtual_keys.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ void InitTimer(Platform& p);
 
 // Waits for the given time while processing the window's events; holds for as
 // long as the window is minimised first. With end_on_enter the wait ends as
-// soon as LastKey is 13 (Enter), which it then clears.
+// soon as LastKey is Enter, which it then clears.
 //
 // The wait sleeps for most of the time and spins only the last fraction of a
 // millisecond, so an idle screen keeps its pace without holding a core.
@@ -45,12 +46,15 @@ struct ScreenPageOptions {
 // Copies page `page` (1 = the top one) of Screens to the target.
 void DrawScreenPage(Platform& p, int page, const ScreenPageOptions& options = {});
 
-// Paints GFXPage with the colour, presents it unless no_present, then waits
-// the given seconds when they are above 0.
-void FillScreen(Platform& p, Colour colour, bool no_present, float seconds);
+struct FillScreenOptions {
+  bool present = true;     // false: the filled back buffer is not shown yet
+  float wait_seconds = 0;  // waited after, when above 0
+};
+// Paints GFXPage with the colour, then presents and waits as the options say.
+void FillScreen(Platform& p, Colour colour, const FillScreenOptions& options = {});
 
 struct WaitForKeysOptions {
-  std::string end_keys = "|13|32|1|";  // key codes between bars
+  std::string end_keys = vk::KeyList({vk::kEnter, vk::kSpace, vk::kLeftClick});
   std::string more_end_keys;
   std::string keep_keys;  // ending keys that are left in LastKey
   float timeout = 0;      // seconds, counted in frames; 0 = none

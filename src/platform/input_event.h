@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/virtual_keys.h"
+
 namespace kv {
 
 // Mouse buttons, numbered like the classic button masks the screens know.
@@ -25,7 +27,7 @@ struct InputEvent {
   };
 
   Kind kind = Kind::KeyDown;
-  int key = 0;
+  int key = vk::kNone;  // a virtual-key code, or a typed character
   int x = 0;
   int y = 0;
   MouseButton button = MouseButton::Left;

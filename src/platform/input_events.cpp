@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/virtual_keys.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -71,7 +72,7 @@ void OnMouseDown(InputState& input, MouseButton button, int x, int y, std::uint3
     case MouseButton::Left: {
       const int n = RegionAt(input, x, y);
       if (n == 0) {
-        OnKeyDown(input, 1, tick);
+        OnKeyDown(input, vk::kLeftClick, tick);
         return;
       }
       for (HotRegion& r : input.HotRegions) r.Clicked = false;
@@ -79,7 +80,7 @@ void OnMouseDown(InputState& input, MouseButton button, int x, int y, std::uint3
       return;
     }
     case MouseButton::Right:
-      OnKeyDown(input, 27, tick);
+      OnKeyDown(input, vk::kRightClick, tick);
       return;
     case MouseButton::Middle:
       return;

@@ -3,13 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/virtual_keys.h"
 #include "util/game_error.h"
 
 namespace kv {
 
 namespace {
 
-InputEvent Make(InputEvent::Kind kind, int key = 0) {
+InputEvent Make(InputEvent::Kind kind, int key = vk::kNone) {
   InputEvent e;
   e.kind = kind;
   e.key = key;
@@ -17,8 +18,8 @@ InputEvent Make(InputEvent::Kind kind, int key = 0) {
 }
 
 // Keys whose press also types a character, as text entry reads them.
-bool KeyTypesItself(int vk) {
-  return vk == 13 || vk == 8 || vk == 27;
+bool KeyTypesItself(int key) {
+  return key == vk::kEnter || key == vk::kBackspace || key == vk::kEscape;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/virtual_keys.h"
+
 namespace kv {
 
 // One clickable rectangle of the current screen. It covers the columns X to
@@ -40,7 +42,9 @@ class HotRegionTable {
 
 // The input values the running screen polls and clears. Events only set them.
 struct InputState {
-  std::int32_t LastKey = 0;       // virtual-key code of the last accepted press; 1 = click outside
+  // The virtual-key code of the last accepted press; vk::kLeftClick for a
+  // click outside every region.
+  std::int32_t LastKey = vk::kNone;
   std::uint32_t LastKeyTime = 0;  // tick count (ms) when LastKey was last set
   std::int32_t LastKeyChar = 0;   // the next typed character not yet consumed
   // Characters typed after LastKeyChar, oldest first: each moves up into

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -113,8 +114,9 @@ Colour ApplyDrawMode(int mode, Colour pixel, Colour colour) {
   }
 }
 
-void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
-          std::uint32_t raster_op) {
+void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint32_t raster_op) {
+  int dx = to.x, dy = to.y, w = to.width, h = to.height;
+  int sx = at.x, sy = at.y;
   if (w <= 0 || h <= 0) return;
   // Clip against the source, then the destination, moving both origins alike.
   auto clip = [](int& pos, int& other, int& len, int limit) {
@@ -187,7 +189,10 @@ void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
   }
 }
 
-void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode) {
+namespace {
+
+// The inclusive corners of a block, in either order.
+void FillCorners(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode) {
   const Span xs = ClipRange(x1, x2, s.width());
   const Span ys = ClipRange(y1, y2, s.height());
   for (int y = ys.lo; y <= ys.hi; ++y) {
@@ -200,16 +205,31 @@ void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mod
   }
 }
 
-void FrameRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
+// The last column or row of a block, held within an int: beyond the
+// largest surface it makes no difference.
+int LastInside(std::int64_t last) {
+  return static_cast<int>(std::clamp<std::int64_t>(last, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void FillRect(Surface& s, const Rect& area, Colour colour, int mode) {
+  if (area.empty()) return;
+  FillCorners(s, area.x, area.y, LastInside(area.right()), LastInside(area.bottom()), colour, mode);
+}
+
+void FrameRect(Surface& s, const Rect& area, Colour colour, int mode) {
+  if (area.empty()) return;
+  const int x1 = area.x, y1 = area.y;
+  const int x2 = LastInside(area.right()), y2 = LastInside(area.bottom());
   // Each pixel of the outline is touched once, so xor and invert modes leave
   // no doubled corners.
-  FillRect(s, x1, y1, x2, y1, colour, mode);
-  if (y2 > y1) FillRect(s, x1, y2, x2, y2, colour, mode);
+  FillCorners(s, x1, y1, x2, y1, colour, mode);
+  if (y2 > y1) FillCorners(s, x1, y2, x2, y2, colour, mode);
   if (y2 - y1 >= 2) {
-    FillRect(s, x1, y1 + 1, x1, y2 - 1, colour, mode);
-    if (x2 > x1) FillRect(s, x2, y1 + 1, x2, y2 - 1, colour, mode);
+    FillCorners(s, x1, y1 + 1, x1, y2 - 1, colour, mode);
+    if (x2 > x1) FillCorners(s, x2, y1 + 1, x2, y2 - 1, colour, mode);
   }
 }
 
@@ -248,18 +268,19 @@ int EllipseHalfWidth(int rx, int ry, int dy) {
 
 void PlotSpan(Surface& s, int y, int x_lo, int x_hi, Colour colour, int mode) {
   if (y < 0 || y >= s.height() || x_hi < x_lo) return;
-  FillRect(s, x_lo, y, x_hi, y, colour, mode);
+  FillCorners(s, x_lo, y, x_hi, y, colour, mode);
 }
 
 }  // namespace
 
-void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, bool filled) {
+void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode,
+             EllipseFill fill) {
   if (rx < 0 || ry < 0) return;
   for (int dy = -ry; dy <= ry; ++dy) {
     const int half = EllipseHalfWidth(rx, ry, dy);
     if (half < 0) continue;
     const int y = cy + dy;
-    if (filled) {
+    if (fill == EllipseFill::kFilled) {
       PlotSpan(s, y, cx - half, cx + half, colour, mode);
       continue;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace kv {
 
 // Colours are 0x00BBGGRR: red in the low byte.
@@ -88,10 +90,10 @@ class Surface {
 // Applies a pen draw mode to one pixel value.
 Colour ApplyDrawMode(int mode, Colour pixel, Colour colour);
 
-// Copies a w x h block from src (sx, sy) to dst (dx, dy) with a raster
-// operation. Source and destination may be the same surface.
-void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
-          std::uint32_t raster_op);
+// Copies the block `to` of dst from the block of the same size at `at` in
+// src, with a raster operation. Source and destination may be the same
+// surface.
+void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint32_t raster_op);
 
 struct StretchOptions {
   int dx = 0, dy = 0, dw = 0, dh = 0;  // negative dw/dh mirror
@@ -101,12 +103,13 @@ struct StretchOptions {
 // Scales a block by nearest neighbour.
 void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& options);
 
-// Shapes drawn with an explicit draw mode. Rectangles take two corners and
-// include both.
-void FillRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
-void FrameRect(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
+// Shapes drawn with an explicit draw mode. FrameRect draws the outermost
+// columns and rows of the block.
+void FillRect(Surface& s, const Rect& area, Colour colour, int mode);
+void FrameRect(Surface& s, const Rect& area, Colour colour, int mode);
 void Line(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int mode);
 // An ellipse around (cx, cy) with radii rx and ry.
-void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, bool filled);
+enum class EllipseFill { kOutline, kFilled };
+void Ellipse(Surface& s, int cx, int cy, int rx, int ry, Colour colour, int mode, EllipseFill fill);
 
 }  // namespace kv

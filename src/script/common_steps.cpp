@@ -32,7 +32,7 @@ void ResumePlaceMusic(Game& game) {
   if (track < 1) return;
   const std::string file = "gmdat\\thm\\" + std::to_string(track) + ".dat";
   if (file == game.audio.current_music_file() || IsFreeCareer(breeder)) return;
-  PlayMusic(game, file, true, true);
+  PlayMusic(game, file, MusicRepeat::kLoop);
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include "model/files/careers_file.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -63,10 +64,10 @@ void DrawCreationFrame(Game& game, BorrowedScreen& background, int selection, co
   for (int i = kFemalePortrait; i <= kMalePortrait; ++i) {
     const int x = PortraitX(i);
     const int column = (i - 1) * kPortraitCell;
-    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, game.pictures.PlayerPortraits,
-         column, kPortraitCell, rop::kSrcAnd);
-    Blit(p.GFXPage, x, kPortraitY, kPortraitSize, kPortraitSize, game.pictures.PlayerPortraits,
-         column, 0, rop::kSrcPaint);
+    Blit(p.GFXPage, {x, kPortraitY, kPortraitSize, kPortraitSize}, game.pictures.PlayerPortraits,
+         {column, kPortraitCell}, rop::kSrcAnd);
+    Blit(p.GFXPage, {x, kPortraitY, kPortraitSize, kPortraitSize}, game.pictures.PlayerPortraits,
+         {column, 0}, rop::kSrcPaint);
     DrawBox(p.GFXPage, {.x = x,
                         .y = kPortraitY,
                         .width = 99,
@@ -88,7 +89,7 @@ void FollowPointer(Game& game, int& selection) {
     }
     if (r.Clicked) {
       r.Clicked = false;
-      in.LastKey = 13;
+      in.LastKey = vk::kEnter;
     }
   }
 }
@@ -97,7 +98,7 @@ void FollowPointer(Game& game, int& selection) {
 // Escape character when the player went back to the portraits.
 std::string AskForName(Game& game) {
   Platform& p = game.platform;
-  p.Input.LastKey = 0;
+  p.Input.LastKey = vk::kNone;
   PlayWidgetSound(game, ui_sound::kSplut);
   BorrowedScreen creation_frame(game);
   std::string name;
@@ -153,14 +154,14 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
   return r;
 }
 
-ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
+ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after) {
   Platform& p = game.platform;
   InputState& in = p.Input;
   game.ui.ScreenName = "character creation";
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ReadMouseWheel(in);  // wheel turns from before the screen opened are dropped
 
   BorrowedScreen background(game);
@@ -174,7 +175,7 @@ ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
     pulse.Step();
     FollowPointer(game, selection);
     switch (in.LastKey) {
-      case 13: {
+      case vk::kEnter: {
         const std::string name = AskForName(game);
         if (name.size() == 1 && name[0] == kEntryCancelled) break;
         result = NewCareerRecord(name, selection);
@@ -182,15 +183,15 @@ ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
         done = true;
         break;
       }
-      case 27:
-        in.LastKey = 0;
+      case vk::kEscape:
+        in.LastKey = vk::kNone;
         PlayWidgetSound(game, ui_sound::kBack);
         result = FreeCareer();
         done = true;
         break;
-      case 37:
-      case 39:
-        in.LastKey = 0;
+      case vk::kLeft:
+      case vk::kRight:
+        in.LastKey = vk::kNone;
         selection = 3 - selection;
         PlayWidgetSound(game, ui_sound::kMove);
         break;
@@ -198,7 +199,7 @@ ViduzirRecord CreateCharacter(Game& game, bool restore_screen) {
         break;
     }
   }
-  if (restore_screen) background.Restore();
+  if (after == ScreenAfterCreation::kRestored) background.Restore();
   ClearHotRegions(in);
   ShowMouseCursor(p, cursor_shown);
   return result;

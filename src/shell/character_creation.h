@@ -23,8 +23,11 @@ std::string SavedCareerName(std::string_view typed_name);
 // picks a portrait (Left and Right, or the pointer) and types a name (at
 // most 12 letters; a name a career slot bears, letter for letter, is
 // refused). Returns the new breeder, or a blank record named "(EMPTY)" when
-// the player cancels with Escape. With restore_screen the screen found at
-// entry is put back on GFXPage (not shown) before returning.
-ViduzirRecord CreateCharacter(Game& game, bool restore_screen);
+// the player cancels with Escape. What is left on GFXPage before returning:
+enum class ScreenAfterCreation {
+  kAsDrawn,   // the creation screen as last drawn
+  kRestored,  // the screen found at entry (not shown)
+};
+ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after);
 
 }  // namespace kv

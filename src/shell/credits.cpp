@@ -2,6 +2,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -22,7 +23,7 @@ constexpr int kColumnX = 20;
 constexpr int kColumnWidth = 360;
 
 bool EndsCredits(int key) {
-  return key == 27 || key == 13 || key == 32 || key == 1;
+  return key == vk::kEscape || key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void ShowCredits(Game& game) {
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
   const int background = game.cosmetic_dice.RollDice(2, 1);
   int y = 480;
-  PlayMusic(game, "gmdat\\thm\\10.dat", true);
+  PlayMusic(game, "gmdat\\thm\\10.dat", MusicRepeat::kLoop);
 
   const std::string text = CreditsText(ReadTextLines(game.data.Resolve("gmdat\\str\\Credits.dat")));
   const int height =
@@ -65,8 +66,8 @@ void ShowCredits(Game& game) {
     EndFrame(p, kMenuFrameTime);
     if (y <= -height || EndsCredits(p.Input.LastKey)) break;
   }
-  p.Input.LastKey = 0;
-  ScreenTransition(game, 0, false);
+  p.Input.LastKey = vk::kNone;
+  ScreenTransition(game, 0);
   FadeOutMusic(game);
 }
 

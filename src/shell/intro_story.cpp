@@ -9,6 +9,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "shell/front_end.h"
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
@@ -86,7 +87,7 @@ std::string TrimSpaces(const std::string& text) {
 }
 
 bool Confirms(int key) {
-  return key == 13 || key == 32 || key == 1;
+  return key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick;
 }
 
 class Story {
@@ -96,30 +97,30 @@ class Story {
   void Heading(int scene) {
     switch (scene) {
       case 1:
-        ScreenTransition(game_, 0, false);
+        ScreenTransition(game_, 0);
         FadeOutMusic(game_);
-        PlayMusic(game_, "gmdat\\thm\\7.dat", true);
+        PlayMusic(game_, "gmdat\\thm\\7.dat", MusicRepeat::kLoop);
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\game.dat");
         revealed_ = 0;
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         break;
       case 2:
         ChangeScene();
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\intro.dat");
         DrawScreenPage(p_, kStoryPage);
-        PlayMusic(game_, "gmdat\\thm\\11.dat", true);
+        PlayMusic(game_, "gmdat\\thm\\11.dat", MusicRepeat::kLoop);
         PresentFrame(p_);
         WaitSeconds(p_, 5);
         Flicker(kPieceA);
         WaitSeconds(p_, 1.5f);
         Flicker(kPieceB);
         WaitSeconds(p_, 1);
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         break;
       case 3:
         Flicker(kPieceB);
         WaitSeconds(p_, 1);
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         break;
       case 5:
         ChangeScene("gmdat\\thm\\9.dat");
@@ -153,37 +154,37 @@ class Story {
     if (layout->speaking_pieces) {
       // One row lower than piece C was drawn: row 92 keeps the piece's top
       // row, as the cottage picture is drawn to match it there.
-      Blit(p_.GFXPage, kPieceC.x, kPieceC.y + 1, kPieceC.width, kPieceC.height, p_.Screens,
-           kPieceC.x, kPieceC.y + 1, rop::kSrcCopy);
+      Blit(p_.GFXPage, {kPieceC.x, kPieceC.y + 1, kPieceC.width, kPieceC.height}, p_.Screens,
+           {kPieceC.x, kPieceC.y + 1}, rop::kSrcCopy);
       PresentFrame(p_);
       WaitSeconds(p_, 0.06f);
     }
   }
 
   void End() {
-    ScreenTransition(game_, 5, false);
+    ScreenTransition(game_, 5);
     FadeOutMusic(game_);
     LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
-    p_.Input.LastKey = 0;
+    p_.Input.LastKey = vk::kNone;
   }
 
  private:
   void ChangeScene(const char* music = nullptr) {
-    ScreenTransition(game_, 5, false);
+    ScreenTransition(game_, 5);
     FadeOutMusic(game_);
     if (music != nullptr) {
-      PlayMusic(game_, music, true);
-      p_.Input.LastKey = 0;
+      PlayMusic(game_, music, MusicRepeat::kLoop);
+      p_.Input.LastKey = vk::kNone;
     }
   }
 
   void DrawPiece(const Piece& piece) {
-    Blit(p_.GFXPage, piece.x, piece.y, piece.width, piece.height, p_.Screens, 0, piece.row,
+    Blit(p_.GFXPage, {piece.x, piece.y, piece.width, piece.height}, p_.Screens, {0, piece.row},
          rop::kSrcCopy);
   }
 
   void RestorePiece(const Piece& piece) {
-    Blit(p_.GFXPage, piece.x, piece.y, piece.width, piece.height, p_.Screens, piece.x, piece.y,
+    Blit(p_.GFXPage, {piece.x, piece.y, piece.width, piece.height}, p_.Screens, {piece.x, piece.y},
          rop::kSrcCopy);
   }
 
@@ -212,7 +213,7 @@ class Story {
     StartFrame(p_);
     for (;;) {
       DrawScreenPage(p_, 4);
-      if (revealed_ < length && ++revealed_ == length) p_.Input.LastKey = 0;
+      if (revealed_ < length && ++revealed_ == length) p_.Input.LastKey = vk::kNone;
       const int lines =
           DrawTextBlock(game_, text, 0, 0, 290, {.font = 1, .spacing = 1.5f, .char_width = 10});
       const int half = NearestInt((15.0 * lines + 20) / 2);
@@ -240,12 +241,12 @@ class Story {
                            .char_height = 8});
         }
         if (Confirms(p_.Input.LastKey)) {
-          p_.Input.LastKey = 0;
+          p_.Input.LastKey = vk::kNone;
           revealed_ = 0;
           return;
         }
       } else if (Confirms(p_.Input.LastKey)) {
-        p_.Input.LastKey = 0;
+        p_.Input.LastKey = vk::kNone;
         revealed_ = length;
       }
       EndFrame(p_, kIntroFrameTime);
@@ -271,7 +272,7 @@ int SceneNumberOf(std::string_view heading) {
 }
 
 void PlayIntroStory(Game& game, FrontEnd& front) {
-  game.platform.Input.LastKey = 0;
+  game.platform.Input.LastKey = vk::kNone;
   const std::vector<std::string> lines = ReadTextLines(game.data.Resolve("gmdat\\str\\Ed.dat"));
   Story story(game, front);
   std::size_t next = 0;

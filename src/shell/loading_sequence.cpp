@@ -12,6 +12,7 @@
 #include "model/world_tables/zone_tables.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
+#include "platform/virtual_keys.h"
 #include "shell/picture_read_ahead.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -144,7 +145,7 @@ void LoadGameData(Game& game) {
                         [&](const std::string& file) { return file == default_paths.LocalATiles; });
   PictureReadAhead read_ahead(game.data, {ahead.begin(), ahead.end()});
 
-  FillScreen(p, 0, true, 0);
+  FillScreen(p, 0, {.present = false});
   LoadingPanel panel(game);
 
   panel.Show("Checking population data");
@@ -229,7 +230,7 @@ void LoadGameData(Game& game) {
   panel.Show("Starting game");
   WaitSeconds(p, 0.6f);
   // Keys pressed while loading must not reach the logo.
-  p.Input.LastKey = 0;
+  p.Input.LastKey = vk::kNone;
 }
 
 }  // namespace kv

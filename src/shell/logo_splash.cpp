@@ -4,6 +4,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_transition.h"
@@ -101,7 +102,7 @@ void DrawLogo(Game& game, const Splash& s) {
   // The claw scratches: the overlay at the left of page 4, ANDed over the
   // logo's middle.
   if (s.stage >= Stage::kScratched)
-    Blit(p.GFXPage, 135, 0, 370, 480, p.Screens, 0, 1440, rop::kSrcAnd);
+    Blit(p.GFXPage, {135, 0, 370, 480}, p.Screens, {0, 1440}, rop::kSrcAnd);
 }
 
 }  // namespace
@@ -120,13 +121,13 @@ void ShowLogoSplash(Game& game) {
     if (s.stage >= Stage::kReveal) DrawLogo(game, s);
     EndFrame(p, kMenuFrameTime);
     const int key = p.Input.LastKey;
-    if (key == 13 || key == 32 || key == 1) {
-      p.Input.LastKey = 0;
+    if (key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick) {
+      p.Input.LastKey = vk::kNone;
       return;
     }
     if (s.stage == Stage::kDone) {
-      ScreenTransition(game, 7, false);
-      p.Input.LastKey = 0;
+      ScreenTransition(game, 7);
+      p.Input.LastKey = vk::kNone;
       return;
     }
   }

@@ -39,7 +39,7 @@ bool IsFreeSlot(const ViduzirRecord& breeder) {
 }
 
 void StartMenuMusic(Game& game) {
-  PlayMusic(game, "gmdat\\thm\\2.dat", true);
+  PlayMusic(game, "gmdat\\thm\\2.dat", MusicRepeat::kLoop);
 }
 
 class MainMenu {
@@ -70,7 +70,7 @@ class MainMenu {
   void Enter() {
     LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
     StartMenuMusic(game_);
-    FillScreen(p_, 0, false, 0.04f);
+    FillScreen(p_, 0, {.wait_seconds = 0.04f});
     PlayGrowl(game_);
     highlight_ = 1;
     shown_ = MenuShown::kMain;
@@ -84,7 +84,7 @@ class MainMenu {
     text[3] = "Quit";
     switch (ShowTitleMenu(game_, 3, highlight_)) {
       case 0:
-        FillScreen(p_, 0, false, 0.04f);
+        FillScreen(p_, 0, {.wait_seconds = 0.04f});
         shown_ = MenuShown::kLeft;
         break;
       case 1:
@@ -133,10 +133,10 @@ class MainMenu {
   void NewCareer(int slot) {
     game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
     if (AskYesNo(game_, 455) != kYes) return;
-    game_.model.Careers[slot] = CreateCharacter(game_, false);
+    game_.model.Careers[slot] = CreateCharacter(game_, ScreenAfterCreation::kAsDrawn);
     if (IsFreeSlot(game_.model.Careers[slot])) return;
     ShowMouseCursor(p_, false);
-    ScreenTransition(game_, 0, false);
+    ScreenTransition(game_, 0);
     PlaySound(game_, "gmdat\\sfx\\msc\\howl.dat");
     FadeOutMusic(game_);
     // The intro story counts as play time.
@@ -154,7 +154,7 @@ class MainMenu {
   }
 
   void ContinueCareer() {
-    ScreenTransition(game_, 0, false);
+    ScreenTransition(game_, 0);
     FadeOutMusic(game_);
     game_.session.SessionClock = PerformanceCounter(p_);
     Play();
@@ -198,12 +198,12 @@ class MainMenu {
         shown_ = MenuShown::kMain;
         break;
       case 1:
-        ScreenTransition(game_, 0, false);
+        ScreenTransition(game_, 0);
         FadeOutMusic(game_);
         ShowCredits(game_);
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
         StartMenuMusic(game_);
-        FillScreen(p_, 0, false, 0.04f);
+        FillScreen(p_, 0, {.wait_seconds = 0.04f});
         PlayGrowl(game_);
         highlight_ = 1;
         break;
@@ -223,7 +223,7 @@ class MainMenu {
   }
 
   [[noreturn]] void Quit() {
-    ScreenTransition(game_, 0, false);
+    ScreenTransition(game_, 0);
     FadeOutMusic(game_);
     SaveCareers(game_.model, game_.data);
     SetDisplayMode(p_, p_.DesktopWidth, p_.DesktopHeight);

@@ -5,12 +5,14 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
+#include "ui/text_panel.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
@@ -24,11 +26,12 @@ namespace kv {
 namespace {
 
 constexpr int kRows = 12;
+constexpr int kListPanelTop = 135;
+constexpr int kListPanelHeight = 305;
 constexpr int kTrackHeight = 242;  // the scroll bar's travel, in pixels
 constexpr int kUpRegion = 13;      // the track above the thumb
 constexpr int kThumbRegion = 14;
 constexpr int kDownRegion = 15;  // the track below the thumb
-constexpr int kLeftButton = 1;
 
 struct Player {
   explicit Player(std::vector<std::string> list) : entries(std::move(list)) {}
@@ -78,10 +81,10 @@ void Draw(Game& game, Player& pl) {
   Platform& p = game.platform;
   InputState& in = p.Input;
   DrawScreenPage(p, 1);
-  DrawBox(p.GFXPage, {.x = 35,
-                      .y = 135,
-                      .width = 570,
-                      .height = 305,
+  DrawBox(p.GFXPage, {.x = kWidePanelLeft,
+                      .y = kListPanelTop,
+                      .width = kWidePanelWidth,
+                      .height = kListPanelHeight,
                       .fill = Rgb(252, 240, 180),
                       .border = Rgb(240, 0, 0),
                       .fill_mode = pen::kMerge,
@@ -168,7 +171,7 @@ void FollowPointer(Game& game, Player& pl) {
     }
     if (r.Clicked) {
       r.Clicked = false;
-      in.LastKey = 13;
+      in.LastKey = vk::kEnter;
     }
   }
 }
@@ -204,7 +207,7 @@ void FollowScrollBar(Game& game, Player& pl) {
     pl.grab = 12 * u;
   }
   if (!pl.dragging) return;
-  if (!IsKeyHeld(p, kLeftButton)) {
+  if (!IsKeyHeld(p, vk::kLeftButton)) {
     pl.dragging = false;
     return;
   }
@@ -225,7 +228,7 @@ void PlaySelected(Game& game, Player& pl) {
   RevealWithSound(game, pl);
   PlayWidgetSound(game, ui_sound::kSelect);
   if (IsMusicPlaying(game)) FadeOutMusic(game);
-  PlayMusic(game, "gmdat\\thm\\" + NumberText(pl.selected) + ".dat", false);
+  PlayMusic(game, "gmdat\\thm\\" + NumberText(pl.selected) + ".dat", MusicRepeat::kOnce);
   pl.playing = pl.selected;
   pl.last_check = game.platform.Device->TickCount();
 }
@@ -234,28 +237,28 @@ void PlaySelected(Game& game, Player& pl) {
 bool HandleKey(Game& game, Player& pl) {
   InputState& in = game.platform.Input;
   const int key = in.LastKey;
-  if (key == 27) {
+  if (key == vk::kEscape) {
     PlayWidgetSound(game, ui_sound::kBack);
     return false;
   }
   // An empty list has nothing to move through or play.
   if (pl.count() == 0) return true;
   switch (key) {
-    case 13:
-    case 32:
-      in.LastKey = 0;
+    case vk::kEnter:
+    case vk::kSpace:
+      in.LastKey = vk::kNone;
       PlaySelected(game, pl);
       break;
-    case 33:  // Page Up
-      in.LastKey = 0;
+    case vk::kPageUp:
+      in.LastKey = vk::kNone;
       if (pl.selected > 1) {
         PlayMove(game);
         pl.selected = std::max(pl.selected - 11, 1);
       }
       pl.Reveal();
       break;
-    case 34:  // Page Down
-      in.LastKey = 0;
+    case vk::kPageDown:
+      in.LastKey = vk::kNone;
       if (pl.selected < pl.count()) {
         PlayMove(game);
         pl.selected = std::min(pl.selected + 11, pl.count());
@@ -264,25 +267,25 @@ bool HandleKey(Game& game, Player& pl) {
         RevealWithSound(game, pl);
       }
       break;
-    case 35:  // End
-      in.LastKey = 0;
+    case vk::kEnd:
+      in.LastKey = vk::kNone;
       if (pl.selected < pl.count()) {
         PlayMove(game);
         pl.selected = pl.count();
         pl.offset = pl.max_offset();
       }
       break;
-    case 36:  // Home
-      in.LastKey = 0;
+    case vk::kHome:
+      in.LastKey = vk::kNone;
       if (pl.selected > 1) {
         PlayMove(game);
         pl.selected = 1;
         pl.offset = 0;
       }
       break;
-    case 38:  // Up
-    case 87:  // W
-      in.LastKey = 0;
+    case vk::kUp:
+    case vk::Letter('W'):
+      in.LastKey = vk::kNone;
       if (pl.selected > 1) {
         PlayMove(game);
         --pl.selected;
@@ -291,9 +294,9 @@ bool HandleKey(Game& game, Player& pl) {
         RevealWithSound(game, pl);
       }
       break;
-    case 40:  // Down
-    case 83:  // S
-      in.LastKey = 0;
+    case vk::kDown:
+    case vk::Letter('S'):
+      in.LastKey = vk::kNone;
       if (pl.selected < pl.count()) {
         PlayMove(game);
         ++pl.selected;
@@ -338,7 +341,7 @@ void ShowSoundtrackPlayer(Game& game) {
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ReadMouseWheel(in);  // wheel turns from before the player opened are dropped
 
   StartFrame(p);

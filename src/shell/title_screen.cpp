@@ -4,6 +4,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "shell/credits.h"
 #include "shell/front_end.h"
 #include "shell/main_menu.h"
@@ -34,8 +35,8 @@ struct Blink {
     if (step == 0) return;
     const int frame = step == 2 ? 2 : 1;
     const int row = 1441 + 76 * (frame - 1);
-    Blit(p.GFXPage, 253, 152, 90, 75, p.Screens, 459, row, rop::kSrcCopy);
-    Blit(p.GFXPage, 430, 152, 90, 75, p.Screens, 550, row, rop::kSrcCopy);
+    Blit(p.GFXPage, {253, 152, 90, 75}, p.Screens, {459, row}, rop::kSrcCopy);
+    Blit(p.GFXPage, {430, 152, 90, 75}, p.Screens, {550, row}, rop::kSrcCopy);
     step = step == 3 ? 0 : step + 1;
   }
 };
@@ -44,10 +45,10 @@ void StartTitle(Game& game) {
   Platform& p = game.platform;
   game.ui.ScreenName = "title";
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
-  PlayMusic(game, "gmdat\\thm\\41.dat", false);
+  PlayMusic(game, "gmdat\\thm\\41.dat", MusicRepeat::kOnce);
   PlayGrowl(game);
-  FillScreen(p, 0, false, 0.04f);
-  p.Input.LastKey = 0;
+  FillScreen(p, 0, {.wait_seconds = 0.04f});
+  p.Input.LastKey = vk::kNone;
   ClearHotRegions(p.Input);
 }
 
@@ -73,18 +74,18 @@ void RunTitle(Game& game, FrontEnd& front) {
       // Minimised meanwhile: the track stood still, so give it time again.
       frames = 0;
     } else if (!IsMusicPlaying(game)) {
-      ScreenTransition(game, 0, false);
+      ScreenTransition(game, 0);
       FadeOutMusic(game);
-      FillScreen(p, 0, false, 0.04f);
+      FillScreen(p, 0, {.wait_seconds = 0.04f});
       ShowCredits(game);
       return;
     }
 
     const int key = p.Input.LastKey;
-    if (key == 13 || key == 32 || key == 1) {
-      p.Input.LastKey = 0;
+    if (key == vk::kEnter || key == vk::kSpace || key == vk::kLeftClick) {
+      p.Input.LastKey = vk::kNone;
       PlayGrowl(game);
-      ScreenTransition(game, 0, false);
+      ScreenTransition(game, 0);
       FadeOutMusic(game);
       ShowMainMenu(game, front);
       return;

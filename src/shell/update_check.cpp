@@ -84,12 +84,12 @@ void WarnOfNewerVersion(Game& game, const UpdateServer& server) {
                            site + "{BOLD:FALSE}!\r\rContinue anyway?";
   DrawSignPanel(game, text, kWarningInTheMiddle);
   if (AskYesNo(game, 270) != kYes) {
-    ScreenTransition(game, 5, false);
+    ScreenTransition(game, 5);
     SetDisplayMode(p, p.DesktopWidth, p.DesktopHeight);
     ShutdownDirectX(p);
     throw ProgramExit{0};
   }
-  FillScreen(p, 0, false, 0.04f);
+  FillScreen(p, 0, {.wait_seconds = 0.04f});
   WaitSeconds(p, 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -61,7 +62,7 @@ int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int
   ReadMouseWheel(in);  // wheel turns made before the dialog do not count
   StartFrame(p);
   BorrowedScreen under(game);
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
 
   const TextStyle key_help{.glyph_op = rop::kSrcAnd, .char_width = 9};
   int result = 0;
@@ -99,44 +100,44 @@ int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int
     if (wheel < 0) amount.MoveBy(static_cast<long long>(std::floor(wheel / 120.0)));
 
     switch (in.LastKey) {
-      case 38:
-      case 39:
-      case 68:
-      case 87:
-      case 187:
-      case 190:  // Up, Right, D, W, =, .
+      case vk::kUp:
+      case vk::kRight:
+      case vk::Letter('D'):
+      case vk::Letter('W'):
+      case vk::kEquals:
+      case vk::kPeriod:
         amount.MoveBy(1);
         break;
-      case 37:
-      case 40:
-      case 65:
-      case 83:
-      case 188:
-      case 189:  // Left, Down, A, S, ",", -
+      case vk::kLeft:
+      case vk::kDown:
+      case vk::Letter('A'):
+      case vk::Letter('S'):
+      case vk::kComma:
+      case vk::kMinus:
         amount.MoveBy(-1);
         break;
-      case 33:  // Page Up
+      case vk::kPageUp:
         amount.MoveBy(10);
         break;
-      case 34:  // Page Down
+      case vk::kPageDown:
         amount.MoveBy(-10);
         break;
-      case 35:  // End: to the maximum, when there is one
+      case vk::kEnd:  // to the maximum, when there is one
         if (amount.maximum() != kNoBound)
           amount.MoveBy(static_cast<long long>(amount.maximum()) - amount.value());
         break;
-      case 36:  // Home: to the minimum, when there is one
+      case vk::kHome:  // to the minimum, when there is one
         if (amount.minimum() != kNoBound)
           amount.MoveBy(static_cast<long long>(amount.minimum()) - amount.value());
         break;
-      case 13:
-      case 32:
-      case 1:  // Enter, Space, a click outside the caller's regions
+      case vk::kEnter:
+      case vk::kSpace:
+      case vk::kLeftClick:  // a click outside the caller's regions
         PlayWidgetSound(game, ui_sound::kSplut);
         result = amount.value();
         done = true;
         break;
-      case 27:  // Escape, right click
+      case vk::kEscape:  // also a right click
         PlayWidgetSound(game, ui_sound::kNoWay);
         result = 0;
         done = true;
@@ -144,7 +145,7 @@ int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int
       default:
         continue;  // other codes stay in LastKey
     }
-    in.LastKey = 0;
+    in.LastKey = vk::kNone;
   }
   if (options.restore_screen) under.Restore();
   game.transcript.Add("AMOUNT " + std::string(prompt) + " -> " + std::to_string(result));

@@ -9,8 +9,8 @@ namespace kv {
 
 struct Game;
 
-// Shows the text (markup and placeholders allowed) in a white panel 570 wide
-// at (35, top_y), at least 66 high, until Enter, Space, Escape, a click or
+// Shows the text (markup and placeholders allowed) in the wide white panel
+// at top_y, at least kMessagePanelHeight high, until Enter, Space, Escape, a click or
 // one of the closing keys ("58|118": key codes between bars) arrives. A key
 // already waiting when it opens closes it after the first frame. The panel
 // stays drawn on GFXPage.

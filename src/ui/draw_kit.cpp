@@ -17,15 +17,15 @@ void DrawBox(Surface& gfx, const DrawBoxOptions& box) {
   const int x = box.x, y = box.y, w = box.width, h = box.height;
   if (!box.no_fill) {
     gfx.draw_mode = box.fill_mode;
-    FillRect(gfx, x, y, x + w, y + h, box.fill, box.fill_mode);
+    FillRect(gfx, Rect::FromCorners(x, y, x + w, y + h), box.fill, box.fill_mode);
   }
   gfx.draw_mode = box.border_mode;
   const int mode = box.border_mode;
   const Colour c = box.border;
-  FillRect(gfx, x, y - 2, x + w, y - 1, c, mode);
-  FillRect(gfx, x, y + h + 1, x + w, y + h + 2, c, mode);
-  FillRect(gfx, x - 2, y, x - 1, y + h, c, mode);
-  FillRect(gfx, x + w + 1, y, x + w + 2, y + h, c, mode);
+  FillRect(gfx, Rect::FromCorners(x, y - 2, x + w, y - 1), c, mode);
+  FillRect(gfx, Rect::FromCorners(x, y + h + 1, x + w, y + h + 2), c, mode);
+  FillRect(gfx, Rect::FromCorners(x - 2, y, x - 1, y + h), c, mode);
+  FillRect(gfx, Rect::FromCorners(x + w + 1, y, x + w + 2, y + h), c, mode);
   Line(gfx, x - 1, y - 1, x + 1, y + 1, c, mode);
   Line(gfx, x + w + 1, y - 1, x + w - 1, y + 1, c, mode);
   Line(gfx, x - 1, y + h + 1, x + 1, y + h - 1, c, mode);
@@ -52,10 +52,10 @@ void DrawBar(Surface& gfx, const DrawBarOptions& bar) {
                 .border = bar.border});
   if (bar.height < 6) return;
   const int s = bar.height / 6;
-  FillRect(gfx, bar.x, bar.y + s, bar.x + length, bar.y + 4 * s, TintColour(bar.bar, 18),
-           gfx.draw_mode);
-  FillRect(gfx, bar.x, bar.y + 2 * s, bar.x + length, bar.y + 3 * s, TintColour(bar.bar, 36),
-           gfx.draw_mode);
+  FillRect(gfx, Rect::FromCorners(bar.x, bar.y + s, bar.x + length, bar.y + 4 * s),
+           TintColour(bar.bar, 18), gfx.draw_mode);
+  FillRect(gfx, Rect::FromCorners(bar.x, bar.y + 2 * s, bar.x + length, bar.y + 3 * s),
+           TintColour(bar.bar, 36), gfx.draw_mode);
 }
 
 Colour TintColour(Colour colour, int percent) {
@@ -83,12 +83,14 @@ void DrawLine(Surface& surface, int x1, int y1, int x2, int y2, Colour colour, i
 }
 
 void FillRectangle(Surface& surface, int x1, int y1, int x2, int y2, Colour colour, int mode) {
-  FillRect(surface, x1, y1, x2, y2, colour, mode == 0 ? surface.draw_mode : mode);
+  FillRect(surface, Rect::FromCorners(x1, y1, x2, y2), colour,
+           mode == 0 ? surface.draw_mode : mode);
 }
 
 void DrawRectangle(Surface& surface, int x1, int y1, int x2, int y2, Colour colour, int mode,
                    int back_buffer_mode) {
-  FrameRect(surface, x1, y1, x2, y2, colour, mode == 0 ? back_buffer_mode : mode);
+  FrameRect(surface, Rect::FromCorners(x1, y1, x2, y2), colour,
+            mode == 0 ? back_buffer_mode : mode);
   surface.draw_mode = pen::kCopy;
 }
 
@@ -109,7 +111,8 @@ void Radii(int radius, float aspect, int& rx, int& ry) {
 void DrawCircle(Surface& surface, int x, int y, int radius, Colour colour, float aspect, int mode) {
   int rx = 0, ry = 0;
   Radii(radius, aspect, rx, ry);
-  Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode, false);
+  Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode,
+          EllipseFill::kOutline);
 }
 
 void DrawDisc(Surface& surface, int x, int y, int radius, Colour colour, float aspect, int mode) {
@@ -118,7 +121,8 @@ void DrawDisc(Surface& surface, int x, int y, int radius, Colour colour, float a
   if (radius >= 0) {
     int rx = 0, ry = 0;
     Radii(radius, aspect, rx, ry);
-    Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode, true);
+    Ellipse(surface, x, y, rx, ry, colour, mode == 0 ? surface.draw_mode : mode,
+            EllipseFill::kFilled);
   }
   surface.fill_solid = false;
 }

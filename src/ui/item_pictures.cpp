@@ -26,8 +26,8 @@ void DrawItemPicture(Game& game, std::string_view name, int x, int y) {
   Surface& gfx = game.platform.GFXPage;
   // The mask whitens the item's place, then the picture's ink darkens it;
   // the picture's white background changes nothing.
-  Blit(gfx, x, y, kItemPictureSize, kItemPictureSize, picture, 0, kItemMaskTop, rop::kSrcPaint);
-  Blit(gfx, x, y, kItemPictureSize, kItemPictureSize, picture, 0, 0, rop::kSrcAnd);
+  Blit(gfx, {x, y, kItemPictureSize, kItemPictureSize}, picture, {0, kItemMaskTop}, rop::kSrcPaint);
+  Blit(gfx, {x, y, kItemPictureSize, kItemPictureSize}, picture, {0, 0}, rop::kSrcAnd);
 }
 
 }  // namespace kv

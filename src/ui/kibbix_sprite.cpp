@@ -151,8 +151,8 @@ void DrawStars(Game& game, const KibbixSprite& s) {
     const int colour = Roll(game, 4);
     if (p.x > s.x && p.x < s.x + 159 - s.clip_right && p.y > s.y &&
         p.y < s.y + 159 - s.clip_bottom) {
-      Blit(gfx, p.x, p.y, 9, 11, effects, 40, source_y, rop::kSrcAnd);
-      Blit(gfx, p.x, p.y, 9, 11, effects, 10 * (colour - 1), source_y, rop::kSrcPaint);
+      Blit(gfx, {p.x, p.y, 9, 11}, effects, {40, source_y}, rop::kSrcAnd);
+      Blit(gfx, {p.x, p.y, 9, 11}, effects, {10 * (colour - 1), source_y}, rop::kSrcPaint);
     }
   }
 }
@@ -177,12 +177,13 @@ void DrawWeb(Game& game, const KibbixSprite& s) {
   Surface& gfx = game.platform.GFXPage;
   const Surface& effects = game.pictures.MoveGFX;
   if (!s.back_view) {
-    Blit(gfx, s.x, s.y, kSpriteSize - s.clip_left - s.clip_right,
-         kSpriteSize - s.clip_top - s.clip_bottom, effects, 147 + s.clip_left, s.clip_top,
-         rop::kSrcPaint);
+    Blit(gfx,
+         {s.x, s.y, kSpriteSize - s.clip_left - s.clip_right,
+          kSpriteSize - s.clip_top - s.clip_bottom},
+         effects, {147 + s.clip_left, s.clip_top}, rop::kSrcPaint);
   } else {
-    Blit(gfx, s.x, s.y + 84, 85 - s.clip_left - s.clip_right, 85 - s.clip_top - s.clip_bottom,
-         effects, 231 + s.clip_left, s.clip_top, rop::kSrcPaint);
+    Blit(gfx, {s.x, s.y + 84, 85 - s.clip_left - s.clip_right, 85 - s.clip_top - s.clip_bottom},
+         effects, {231 + s.clip_left, s.clip_top}, rop::kSrcPaint);
   }
 }
 
@@ -255,8 +256,8 @@ void DrawKibbixSprite(Game& game, const KibbixSprite& s) {
   Surface& gfx = game.platform.GFXPage;
   if (!s.mirror) {
     const int source_x = kSheetColumnWidth * (column - 1) + s.clip_left;
-    Blit(gfx, s.x, s.y, w, h, sheet, source_x, source_y + kSheetMaskTop, rop::kSrcAnd);
-    Blit(gfx, s.x, s.y, w, h, sheet, source_x, source_y, rop::kSrcPaint);
+    Blit(gfx, {s.x, s.y, w, h}, sheet, {source_x, source_y + kSheetMaskTop}, rop::kSrcAnd);
+    Blit(gfx, {s.x, s.y, w, h}, sheet, {source_x, source_y}, rop::kSrcPaint);
   } else if (w > 0 && h > 0) {
     // Drawn right to left from the area's right edge: the clip margins
     // still name the sides of the picture as it appears.

@@ -3,6 +3,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/menu_common.h"
@@ -14,7 +15,13 @@
 #include "util/rounding.h"
 
 namespace kv {
+
 namespace {
+
+// The panel of the selected entry's help line, below the list.
+constexpr int kHelpPanelLeft = 50;
+constexpr int kHelpPanelWidth = 540;
+constexpr int kHelpPanelGap = 50;
 
 // Cuts "{" .. "}" out of the entry while a "}" follows its first "{".
 void CutTags(std::string& entry) {
@@ -47,7 +54,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   auto& text = game.ui.Menu.MenuText;
   const auto& help = game.ui.Menu.MenuHelp;
 
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ClearHotRegions(in);
 
   // The panel draws the entries with their tags; the box is sized on the
@@ -96,18 +103,19 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
                         .border = Rgb(0, pulse.level, 0),
                         .no_fill = true});
     if (options.show_help && !help[selection].empty())
-      DrawTextPanel(game, help[selection], 50, y + height + 50, 540, 66,
+      DrawTextPanel(game, help[selection], kHelpPanelLeft, y + height + kHelpPanelGap,
+                    kHelpPanelWidth, kMessagePanelHeight,
                     {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
     pulse.Next();
     FollowMouse(game, count, selection);
     if (MoveSelection(game, count, selection)) continue;
-    if (in.LastKey == 13 || in.LastKey == 32) {
-      in.LastKey = 0;
+    if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace) {
+      in.LastKey = vk::kNone;
       PlayWidgetSound(game, ui_sound::kSplut);
       result = selection;
-    } else if (in.LastKey == 27 && !options.cancel_disabled) {
-      in.LastKey = 0;
+    } else if (in.LastKey == vk::kEscape && !options.cancel_disabled) {
+      in.LastKey = vk::kNone;
       PlayWidgetSound(game, ui_sound::kBack);
       result = 0;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/virtual_keys.h"
 #include "ui/game.h"
 #include "ui/widget_sound.h"
 #include "util/game_error.h"
@@ -26,7 +27,7 @@ void FollowMouse(Game& game, int count, int& selection) {
     }
     if (region.Clicked) {
       region.Clicked = false;
-      in.LastKey = 13;
+      in.LastKey = vk::kEnter;
     }
   }
 }
@@ -34,18 +35,18 @@ void FollowMouse(Game& game, int count, int& selection) {
 bool MoveSelection(Game& game, int count, int& selection) {
   InputState& in = game.platform.Input;
   switch (in.LastKey) {
-    case 38:  // Up
-    case 87:  // W
+    case vk::kUp:
+    case vk::Letter('W'):
       selection = selection == 1 ? count : selection - 1;
       break;
-    case 40:  // Down
-    case 83:  // S
+    case vk::kDown:
+    case vk::Letter('S'):
       selection = selection == count ? 1 : selection + 1;
       break;
     default:
       return false;
   }
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   PlayWidgetSound(game, ui_sound::kMove);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -13,8 +14,9 @@ namespace kv {
 namespace {
 
 bool ClosesMessage(int key, std::string_view closing_keys) {
-  if (key == 13 || key == 32 || key == 27 || key == 1) return true;
-  if (key == 0) return false;  // no key at all never matches a listed code
+  if (key == vk::kEnter || key == vk::kSpace || key == vk::kEscape || key == vk::kLeftClick)
+    return true;
+  if (key == vk::kNone) return false;  // no key at all never matches a listed code
   const std::string keys = "|" + std::string(closing_keys) + "|";
   return keys.find("|" + std::to_string(key) + "|") != std::string::npos;
 }
@@ -31,11 +33,11 @@ void ShowMessage(Game& game, std::string_view text, std::string_view closing_key
   StartFrame(p);
   // A key already waiting is not cleared: it closes the message at once.
   do {
-    DrawTextPanel(game, text, 35, top_y, 570, 66,
+    DrawTextPanel(game, text, kWidePanelLeft, top_y, kWidePanelWidth, kMessagePanelHeight,
                   {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
   } while (!ClosesMessage(in.LastKey, closing_keys));
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ShowMouseCursor(p, cursor_shown);
   PlayWidgetSound(game, ui_sound::kMove);
 }
@@ -76,17 +78,17 @@ int AskYesNo(Game& game, int top_y) {
       }
       if (region.Clicked) {
         region.Clicked = false;
-        in.LastKey = 13;
+        in.LastKey = vk::kEnter;
       }
     }
     const int key = in.LastKey;
-    if (key == 13 || key == 32) {
+    if (key == vk::kEnter || key == vk::kSpace) {
       PlayWidgetSound(game, ui_sound::kSplut);
-      in.LastKey = 0;
+      in.LastKey = vk::kNone;
       break;
     }
-    if (key == 37 || key == 39 || key == 65 || key == 68) {  // Left, Right, A, D
-      in.LastKey = 0;
+    if (key == vk::kLeft || key == vk::kRight || key == vk::Letter('A') || key == vk::Letter('D')) {
+      in.LastKey = vk::kNone;
       selection = 3 - selection;
       PlayWidgetSound(game, ui_sound::kMove);
     }

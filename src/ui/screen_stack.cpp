@@ -20,7 +20,7 @@ Surface& Page(Game& game, int n) {
 }
 
 void CopyWhole(Surface& to, const Surface& from) {
-  Blit(to, 0, 0, from.width(), from.height(), from, 0, 0, rop::kSrcCopy);
+  Blit(to, {0, 0, from.width(), from.height()}, from, {0, 0}, rop::kSrcCopy);
 }
 
 // The buffer number at the top of the stack; an empty stack is a failure.

@@ -159,9 +159,9 @@ class Wipe {
     const Surface& mask = game_.ui.BlackoutScreens;
     const int p = progress_;
     Fill(0, p - 480, 640, p - 240);
-    Blit(page_, 0, p - 240, 640, 240, mask, 0, 0, rop::kSrcAnd);
+    Blit(page_, {0, p - 240, 640, 240}, mask, {0, 0}, rop::kSrcAnd);
     Fill(0, 720 - p, 640, 960 - p);
-    Blit(page_, 0, 480 - p, 640, 240, mask, 0, 240, rop::kSrcAnd);
+    Blit(page_, {0, 480 - p, 640, 240}, mask, {0, 240}, rop::kSrcAnd);
     progress_ += 15;
     return progress_ == 510;
   }
@@ -212,12 +212,13 @@ class Wipe {
 
 }  // namespace
 
-void ScreenTransition(Game& game, int style, bool with_sound) {
+void ScreenTransition(Game& game, int style, TransitionSound sound) {
   // A style the game has no wipe for (a script's "BLACKOUT 12") is taken as
   // a random one: it would otherwise never reach an end.
   if (style < 1 || style > 8) style = game.cosmetic_dice.RollDice(8, 1);
   Platform& p = game.platform;
-  if (with_sound) PlayMusic(game, "gmdat\\thm\\30.dat", false, true);
+  const bool with_sound = sound == TransitionSound::kJingle;
+  if (with_sound) PlayMusic(game, "gmdat\\thm\\30.dat", MusicRepeat::kOnce);
   StartFrame(p);
   Wipe wipe(game, style);
   while (!wipe.DrawStep()) EndFrame(p, kFrameTime);

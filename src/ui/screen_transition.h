@@ -12,6 +12,7 @@ struct Game;
 // of blocks; 0, or any number outside 0 to 8, picks one of them at random.
 // With sound the transition jingle plays once and the call returns after it
 // has ended.
-void ScreenTransition(Game& game, int style, bool with_sound);
+enum class TransitionSound { kSilent, kJingle };
+void ScreenTransition(Game& game, int style, TransitionSound sound = TransitionSound::kSilent);
 
 }  // namespace kv

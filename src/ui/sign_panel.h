@@ -2,18 +2,15 @@
 
 #include <string_view>
 
+#include "platform/rect.h"
+
 namespace kv {
 
 struct Game;
 
 // Where a sign panel stands on the screen: its box, growing downward when
 // the text needs more lines.
-struct PanelPlace {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
+using PanelPlace = Rect;
 
 // A script's sign, and the questions asked in its place, along the bottom.
 inline constexpr PanelPlace kSignAlongTheBottom{2, 358, 635, 119};

@@ -55,7 +55,7 @@ void DrawSkillBar(Game& game, const KibbixRecord& kibbix, int slot, const SkillB
                 .value = effective});
   DrawTextCentred(game, SkillBarText(skill, effective, o.bonus), o.y + 5, o.x, o.x + o.width,
                   {.font = 1, .glyph_op = rop::kSrcAnd, .mask_op = rop::kSrcPaint, .bold = true});
-  DrawTalentIcons(game, kibbix, breed, slot, o.x + 4, o.y + 5, false);
+  DrawTalentIcons(game, kibbix, breed, slot, o.x + 4, o.y + 5, TalentRow::kRightward);
 }
 
 }  // namespace kv

@@ -12,19 +12,23 @@
 namespace kv {
 namespace {
 
+// Whether the music loop timer's interval starts afresh, as it does when a
+// track starts.
+enum class LoopInterval { kKeep, kRestart };
+
 // The platform's MusicLoopTimer follows the music: on while a track loops by
-// restart. Starting a track starts the timer's interval afresh.
-void SyncMusicLoopTimer(Game& game, bool restart_interval) {
+// restart.
+void SyncMusicLoopTimer(Game& game, LoopInterval interval) {
   PollTimer& timer = game.platform.MusicLoopTimer;
   const bool enabled = game.audio.music_loop_timer_enabled();
-  if (enabled && (restart_interval || !timer.Enabled)) timer.Armed = false;
+  if (enabled && (interval == LoopInterval::kRestart || !timer.Enabled)) timer.Armed = false;
   timer.Enabled = enabled;
 }
 
 // The music operations end by letting the window process its events, as the
 // game has always done; not when they run inside an event already.
-void FinishMusicOperation(Game& game, bool restart_interval = false) {
-  SyncMusicLoopTimer(game, restart_interval);
+void FinishMusicOperation(Game& game, LoopInterval interval = LoopInterval::kKeep) {
+  SyncMusicLoopTimer(game, interval);
   ProcessEvents(game.platform);
 }
 
@@ -67,10 +71,10 @@ bool IsSoundLooping(Game& game, int channel, bool dedicated) {
 
 // --- Music -------------------------------------------------------------------
 
-void PlayMusic(Game& game, const std::string& path, bool loop, bool loop_by_restart) {
+void PlayMusic(Game& game, const std::string& path, MusicRepeat repeat) {
   game.transcript.Add("MUSIC " + path);
-  game.audio.PlayMusic(path, loop, loop_by_restart);
-  FinishMusicOperation(game, true);
+  game.audio.PlayMusic(path, repeat);
+  FinishMusicOperation(game, LoopInterval::kRestart);
 }
 
 void StopMusic(Game& game) {
@@ -85,7 +89,7 @@ void PauseMusic(Game& game) {
 
 void ResumeMusic(Game& game) {
   game.audio.ResumeMusic();
-  FinishMusicOperation(game, true);
+  FinishMusicOperation(game, LoopInterval::kRestart);
 }
 
 void SetMusicVolume(Game& game, int setting) {
@@ -124,7 +128,8 @@ bool IsMusicPlaying(Game& game) {
 
 void MusicLoopTimer_Timer(Game& game) {
   if (!game.audio.music_loop_timer_enabled()) return;
-  if (!game.audio.IsMusicPlaying()) PlayMusic(game, game.audio.current_music_file(), true, true);
+  if (!game.audio.IsMusicPlaying())
+    PlayMusic(game, game.audio.current_music_file(), MusicRepeat::kLoop);
 }
 
 // --- Wiring ------------------------------------------------------------------
@@ -135,23 +140,23 @@ void ConnectAudio(Game& game, const DataFolder& data) {
   hooks.StartAudio = [&game] {
     Platform& p = game.platform;
     game.audio.SetBackend(p.Device->MakeAudioBackend([&p] { return PlatformClockMs(p); }));
-    SyncMusicLoopTimer(game, false);
+    SyncMusicLoopTimer(game, LoopInterval::kKeep);
   };
   hooks.StopAudio = [&game] {
     game.audio.StopAllSounds(true, true, false);
     game.audio.StopMusic();
-    SyncMusicLoopTimer(game, false);
+    SyncMusicLoopTimer(game, LoopInterval::kKeep);
     // The headless record stays for the test to read; a real device closes.
     if (RecordedAudio(game) == nullptr) game.audio.SetBackend(nullptr);
   };
   // These run inside the event pump already, so they do not pump again.
   hooks.PauseAudio = [&game] {
     game.audio.PauseForMinimise();
-    SyncMusicLoopTimer(game, false);
+    SyncMusicLoopTimer(game, LoopInterval::kKeep);
   };
   hooks.ResumeAudio = [&game] {
     game.audio.ResumeAfterRestore();
-    SyncMusicLoopTimer(game, true);
+    SyncMusicLoopTimer(game, LoopInterval::kRestart);
   };
   hooks.MusicLoopTick = [&game] { MusicLoopTimer_Timer(game); };
 }

@@ -28,9 +28,10 @@ bool IsSoundLooping(Game& game, int channel, bool dedicated);
 // --- Music -------------------------------------------------------------------
 // Tracks are "gmdat\thm\" + number + ".dat", standard MIDI files.
 
-// Stops the current track and plays this one from its start; a looping track
-// is restarted by MusicLoopTimer_Timer each time it ends.
-void PlayMusic(Game& game, const std::string& path, bool loop, bool loop_by_restart = true);
+// Stops the current track and plays this one from its start; a track played
+// with MusicRepeat::kLoop is restarted by MusicLoopTimer_Timer each time it
+// ends.
+void PlayMusic(Game& game, const std::string& path, MusicRepeat repeat);
 void StopMusic(Game& game);
 void PauseMusic(Game& game);
 void ResumeMusic(Game& game);

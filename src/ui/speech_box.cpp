@@ -3,6 +3,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/game.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -22,10 +23,10 @@ void DrawPortrait(Game& game, int portrait, int x, int y) {
   const Surface& sheet = game.ui.NPCPortraits;
   const int column = (portrait - 1) % 4, row = (portrait - 1) / 4;
   const int sy = kPortraitCell * row;
-  Blit(game.platform.GFXPage, x, y, kPortraitSize, kPortraitSize, sheet,
-       kPortraitCell * column + 4 * kPortraitCell, sy, rop::kSrcPaint);
-  Blit(game.platform.GFXPage, x, y, kPortraitSize, kPortraitSize, sheet, kPortraitCell * column, sy,
-       rop::kSrcAnd);
+  Blit(game.platform.GFXPage, {x, y, kPortraitSize, kPortraitSize}, sheet,
+       {kPortraitCell * column + 4 * kPortraitCell, sy}, rop::kSrcPaint);
+  Blit(game.platform.GFXPage, {x, y, kPortraitSize, kPortraitSize}, sheet,
+       {kPortraitCell * column, sy}, rop::kSrcAnd);
 }
 
 // The first `shown` characters of the text, with a markup tag that the cut
@@ -49,7 +50,8 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
   if (game.transcript.on)
-    game.transcript.Add("SPEECH " + o.speaker + ": " + game.seams.expand_text_tokens(game, std::string(text)));
+    game.transcript.Add("SPEECH " + o.speaker + ": " +
+                        game.seams.expand_text_tokens(game, std::string(text)));
 
   const int margin = o.portrait > 0 ? kPortraitMargin : 0;
   // Wrapped before it types out, so a word being typed sits where it ends up.
@@ -85,8 +87,8 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
     if (o.portrait > 0) DrawPortrait(game, o.portrait, x + 10, y + 10);
     EndFrame(p, kMenuFrameTime);
     // A key already waiting is not cleared: Enter completes the text at once.
-    if (in.LastKey == 13 || in.LastKey == 32 || in.LastKey == 1) {
-      in.LastKey = 0;
+    if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace || in.LastKey == vk::kLeftClick) {
+      in.LastKey = vk::kNone;
       if (shown >= said.size()) {
         PlayWidgetSound(game, ui_sound::kMove);
         break;

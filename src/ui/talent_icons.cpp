@@ -29,13 +29,13 @@ std::string NthTalentName(std::string_view talents, int i) {
 }  // namespace
 
 void DrawTalentIcons(Game& game, const KibbixRecord& kibbix, int slot, int x, int y,
-                     bool leftward) {
+                     TalentRow row) {
   if (TalentCount(kibbix, slot) < 1) return;
-  DrawTalentIcons(game, kibbix, GetKibbixBreedDetails(kibbix), slot, x, y, leftward);
+  DrawTalentIcons(game, kibbix, GetKibbixBreedDetails(kibbix), slot, x, y, row);
 }
 
 void DrawTalentIcons(Game& game, const KibbixRecord& kibbix, const BreedDetails& breed, int slot,
-                     int x, int y, bool leftward) {
+                     int x, int y, TalentRow row) {
   const int count = TalentCount(kibbix, slot);
   const std::string& talents = kibbix.Moves[static_cast<std::size_t>(slot)].Talents;
   const Surface& icons = game.pictures.TalentIconPics;
@@ -46,12 +46,13 @@ void DrawTalentIcons(Game& game, const KibbixRecord& kibbix, const BreedDetails&
     // A name the game does not know has no icon; the sheet has nothing to
     // the left of talent 1.
     if (k < 1) continue;
-    const int icon_x = leftward ? x - kTalentIconSpacing * i : x + kTalentIconSpacing * (i - 1);
+    const int icon_x =
+        row == TalentRow::kLeftward ? x - kTalentIconSpacing * i : x + kTalentIconSpacing * (i - 1);
     const int sheet_x = kTalentIconPitch * (k - 1);
-    Blit(gfx, icon_x, y, kTalentIconSize, kTalentIconSize, icons, sheet_x, kTalentIconPitch,
+    Blit(gfx, {icon_x, y, kTalentIconSize, kTalentIconSize}, icons, {sheet_x, kTalentIconPitch},
          rop::kSrcAnd);
     if (TalentLevel(kibbix, slot, name) == 100) {
-      Blit(gfx, icon_x, y, kTalentIconSize, kTalentIconSize, icons, sheet_x, 0, rop::kSrcPaint);
+      Blit(gfx, {icon_x, y, kTalentIconSize, kTalentIconSize}, icons, {sheet_x, 0}, rop::kSrcPaint);
       continue;
     }
     const int rows =

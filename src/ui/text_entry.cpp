@@ -2,6 +2,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/game.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
@@ -56,7 +57,7 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
   ClearTypedChars(in);
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   std::string entry = TrimBlanks(o.initial_text);
 
   // The panel is as high as the prompt's lines need.
@@ -97,20 +98,20 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
         PlayWidgetSound(game, WriteSoundPath(game.cosmetic_dice.RollDice(3, 1)));
       }
     } else if (typed == 27) {
-      in.LastKey = 27;
+      in.LastKey = vk::kEscape;
     } else if (room && Accepts(o, Classify(typed))) {
       entry += static_cast<char>(typed);
       PlayWidgetSound(game, WriteSoundPath(game.cosmetic_dice.RollDice(3, 1)));
     }
-    if (in.LastKey == 27) {  // Escape typed, pressed or a right click
+    if (in.LastKey == vk::kEscape) {  // Escape typed, pressed or a right click
       ClearTypedChars(in);
-      in.LastKey = 0;
+      in.LastKey = vk::kNone;
       PlayWidgetSound(game, ui_sound::kBack);
       result = std::string(1, kEntryCancelled);
       break;
     }
   }
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ShowMouseCursor(p, cursor_shown);
   if (o.restore_screen) under.Restore();
   game.transcript.Add(

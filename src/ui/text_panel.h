@@ -36,4 +36,10 @@ struct TextPanelOptions {
 int DrawTextPanel(Game& game, std::string_view text, int x, int y, int width, int height,
                   const TextPanelOptions& options = {});
 
+// The wide panel of messages and of the soundtrack list spans these columns.
+inline constexpr int kWidePanelLeft = 35;
+inline constexpr int kWidePanelWidth = 570;
+// A message panel is at least this high: room for one line of text.
+inline constexpr int kMessagePanelHeight = 66;
+
 }  // namespace kv

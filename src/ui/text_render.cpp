@@ -72,7 +72,7 @@ struct CellCopy {
 // merges rows or columns the font's scaling chose, so that no stroke is lost.
 void CopyCell(Game& game, Surface& target, const Surface& strip, const CellCopy& c) {
   if (c.cw + c.ch == c.w + c.h) {
-    Blit(target, c.dx, c.dy, c.w, c.h, strip, c.sx, c.sy, c.op);
+    Blit(target, {c.dx, c.dy, c.w, c.h}, strip, {c.sx, c.sy}, c.op);
     return;
   }
   if (c.cw <= 0 || c.ch <= 0) return;
@@ -102,7 +102,7 @@ void CopyCell(Game& game, Surface& target, const Surface& strip, const CellCopy&
       row[i - i0] = pixel;
     }
   }
-  Blit(target, c.dx + i0, c.dy + j0, i1 - i0, j1 - j0, cell, 0, 0, c.op);
+  Blit(target, {c.dx + i0, c.dy + j0, i1 - i0, j1 - j0}, cell, {0, 0}, c.op);
 }
 
 void DrawGlyph(Game& game, Surface& target, const Pen& pen, unsigned char code, int x, int y) {

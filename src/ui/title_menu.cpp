@@ -3,6 +3,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/menu_common.h"
@@ -53,7 +54,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
   const int top = 250 - 15 * count;
   const auto row = [&](int i) { return top + 10 + 30 * (i - 1); };
 
-  in.LastKey = 0;
+  in.LastKey = vk::kNone;
   ClearHotRegions(in);
   for (int i = 1; i <= count; ++i) SetHotRegion(in, i, x, row(i), width, 20);
   const bool cursor_shown = in.CursorShown;
@@ -98,21 +99,21 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
 
     if (MoveSelection(game, count, selection)) continue;
     switch (in.LastKey) {
-      case 13:
-      case 32:
-        in.LastKey = 0;
+      case vk::kEnter:
+      case vk::kSpace:
+        in.LastKey = vk::kNone;
         PlayWidgetSound(game, ui_sound::kSelect);
         result = selection;
         done = true;
         break;
-      case 27:
-        in.LastKey = 0;
+      case vk::kEscape:
+        in.LastKey = vk::kNone;
         PlayWidgetSound(game, ui_sound::kBack);
         result = 0;
         done = true;
         break;
-      case 46:  // Delete
-        in.LastKey = 0;
+      case vk::kDelete:
+        in.LastKey = vk::kNone;
         if (options.allow_delete && Deletable(text[selection])) {
           PlayWidgetSound(game, ui_sound::kSpeak);
           result = -selection;

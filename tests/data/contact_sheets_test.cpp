@@ -63,8 +63,8 @@ class ContactSheets : public ::testing::Test {
 
   // A filled box with a border, in copy mode.
   static void Box(Surface& on, int x, int y, int w, int h, Colour fill, Colour border) {
-    FillRect(on, x, y, x + w, y + h, fill, pen::kCopy);
-    FrameRect(on, x, y, x + w, y + h, border, pen::kCopy);
+    FillRect(on, {x, y, w + 1, h + 1}, fill, pen::kCopy);
+    FrameRect(on, {x, y, w + 1, h + 1}, border, pen::kCopy);
   }
 
   static void Save(const std::vector<Surface>& pages, int columns, const std::string& name) {
@@ -72,8 +72,8 @@ class ContactSheets : public ::testing::Test {
     Surface sheet(columns * 650 + 10, rows * 490 + 10, Rgb(40, 40, 48));
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-      Blit(sheet, 10 + column * 650, 10 + row * 490, pages[i].width(), pages[i].height(), pages[i],
-           0, 0, rop::kSrcCopy);
+      Blit(sheet, {10 + column * 650, 10 + row * 490, pages[i].width(), pages[i].height()},
+           pages[i], {0, 0}, rop::kSrcCopy);
     }
     const auto path = kSheets / name;
     SavePng(sheet, path.string());
@@ -89,8 +89,8 @@ TEST_F(ContactSheets, TitlePictures) {
   // The main menu over page 1, as the title menu draws it.
   Surface menu = Page(strip, 1);
   const int count = 3, width = 9 * 20, x = 320 - width / 2, y0 = 250 - 15 * count;
-  FillRect(menu, x, y0, x + width - 3, y0 + 30 * count + 10, Rgb(24, 0, 0), pen::kMerge);
-  FrameRect(menu, x, y0, x + width - 3, y0 + 30 * count + 10, Rgb(240, 0, 0), pen::kMask);
+  FillRect(menu, {x, y0, width - 2, 30 * count + 11}, Rgb(24, 0, 0), pen::kMerge);
+  FrameRect(menu, {x, y0, width - 2, 30 * count + 11}, Rgb(240, 0, 0), pen::kMask);
   DarkCentred(menu, "Career", y0 + 10, true, 10, 20);
   LightCentred(menu, "< Options >", y0 + 40, true, 10, 20);
   DarkCentred(menu, "Quit", y0 + 70, true, 10, 20);
@@ -99,15 +99,16 @@ TEST_F(ContactSheets, TitlePictures) {
   // claws over it.
   Surface logo = Page(strip, 2);
   const int covered[5][2] = {{194, 211}, {236, 253}, {299, 316}, {362, 382}, {428, 445}};
-  for (const auto& cell : covered) FillRect(logo, cell[0], 228, cell[1], 251, 0xFFFFFF, pen::kCopy);
+  for (const auto& cell : covered)
+    FillRect(logo, Rect::FromCorners(cell[0], 228, cell[1], 251), 0xFFFFFF, pen::kCopy);
   Surface logo_clawed = Page(strip, 2);
-  Blit(logo_clawed, 135, 0, 370, 480, strip, 0, 1440, rop::kSrcAnd);
+  Blit(logo_clawed, {135, 0, 370, 480}, strip, {0, 1440}, rop::kSrcAnd);
 
   Surface title = Page(strip, 3);
   LightCentred(title, "- PRESS START -", 450, true);
   Surface blinking = Page(strip, 3);
-  Blit(blinking, 253, 152, 90, 75, strip, 459, 1441, rop::kSrcCopy);
-  Blit(blinking, 430, 152, 90, 75, strip, 550, 1441, rop::kSrcCopy);
+  Blit(blinking, {253, 152, 90, 75}, strip, {459, 1441}, rop::kSrcCopy);
+  Blit(blinking, {430, 152, 90, 75}, strip, {550, 1441}, rop::kSrcCopy);
 
   Save({menu, logo, logo_clawed, title, blinking, Page(strip, 4)}, 3, "title_sheet.png");
 }
@@ -132,7 +133,7 @@ TEST_F(ContactSheets, IntroPictures) {
 
   // Scene 1: the narration box over page 4 of the play screens.
   Surface narration = Page(game_strip, 4);
-  FillRect(narration, 155, 115, 485, 365, 0, pen::kCopy);
+  FillRect(narration, {155, 115, 331, 251}, 0, pen::kCopy);
   Box(narration, 160, 120, 320, 240, Rgb(252, 240, 180), Rgb(170, 0, 0));
   Dark(narration, "The land of Viduzir is wide", 175, 200);
   Dark(narration, "and wild. In its meadows...", 175, 215);
@@ -140,9 +141,9 @@ TEST_F(ContactSheets, IntroPictures) {
 
   // Edward talking: page 1 with his open eyes and mouth, and the pet awake.
   Surface edward = Page(strip, 1);
-  Blit(edward, 268, 401, 32, 28, strip, 0, 2933, rop::kSrcCopy);
-  Blit(edward, 285, 76, 39, 14, strip, 0, 2919, rop::kSrcCopy);
-  Blit(edward, 275, 92, 69, 39, strip, 0, 2880, rop::kSrcCopy);
+  Blit(edward, {268, 401, 32, 28}, strip, {0, 2933}, rop::kSrcCopy);
+  Blit(edward, {285, 76, 39, 14}, strip, {0, 2919}, rop::kSrcCopy);
+  Blit(edward, {275, 92, 69, 39}, strip, {0, 2880}, rop::kSrcCopy);
   Box(edward, 15, 50, 180, 150, Rgb(0, 51, 153), 0xFFFFFF);
   Light(edward, "Ah, Bo! Come in,", 22, 58, true, 9);
   Light(edward, "come in, out of", 22, 73, true, 9);
@@ -179,8 +180,8 @@ TEST_F(ContactSheets, PlayScreenPictures) {
 
   // The document reader over whatever was on screen: mask with AND, paper with OR.
   Surface document = Page(intro, 2);
-  Blit(document, 0, 0, 640, 480, strip, 0, 4 * 480, rop::kSrcAnd);
-  Blit(document, 0, 0, 640, 480, strip, 0, 0, rop::kSrcPaint);
+  Blit(document, {0, 0, 640, 480}, strip, {0, 4 * 480}, rop::kSrcAnd);
+  Blit(document, {0, 0, 640, 480}, strip, {0, 0}, rop::kSrcPaint);
   Dark(document, "Dear breeder,", 140, 90);
   Dark(document, "the kennel club of Jasper meets", 140, 110);
   Dark(document, "every evening at the old mill.", 140, 130);
@@ -193,7 +194,7 @@ TEST_F(ContactSheets, PlayScreenPictures) {
 
   // The match screen: the arena view, the report box.
   Surface match = Page(strip, 3);
-  Blit(match, 10, 50, 320, 169, intro, 0, 2 * 480 + 150, rop::kSrcCopy);
+  Blit(match, {10, 50, 320, 169}, intro, {0, 2 * 480 + 150}, rop::kSrcCopy);
   Box(match, 10, 230, 620, 240, Rgb(252, 240, 180), Rgb(170, 0, 0));
   // The breeder's name: the mask pass whitens, the glyph pass inks over it.
   const int name_width = MeasureText(game, "BO BUBBLE", 1, 20, 20);
@@ -211,16 +212,16 @@ TEST_F(ContactSheets, PlayScreenPictures) {
   Surface world(640, 480, 0);
   for (int y = 115; y < 365; y += 10)
     for (int x = 155; x < 485; x += 10)
-      FillRect(world, x, y, x + 9, y + 9, ((x + y) / 10) % 7 ? Rgb(70, 150, 80) : Rgb(60, 110, 200),
+      FillRect(world, {x, y, 10, 10}, ((x + y) / 10) % 7 ? Rgb(70, 150, 80) : Rgb(60, 110, 200),
                pen::kCopy);
-  Blit(world, 0, 0, 640, 480, strip, 0, 3 * 480, rop::kSrcPaint);
+  Blit(world, {0, 0, 640, 480}, strip, {0, 3 * 480}, rop::kSrcPaint);
   Box(world, 225, 16, 190, 40, Rgb(252, 240, 180), Rgb(170, 0, 0));
   DarkCentred(world, "THE WORLD", 30);
   pages.push_back(world);
 
   // The encounter screen with a backdrop in its window and the message box.
   Surface encounter = Page(strip, 6);
-  Blit(encounter, 160, 20, 320, 169, intro, 100, 480 + 200, rop::kSrcCopy);
+  Blit(encounter, {160, 20, 320, 169}, intro, {100, 480 + 200}, rop::kSrcCopy);
   Box(encounter, 33, 235, 574, 210, Rgb(252, 240, 180), Rgb(170, 0, 0));
   DarkCentred(encounter, "You encounter a wild kibbix!", 300, true);
   pages.push_back(encounter);
@@ -229,7 +230,7 @@ TEST_F(ContactSheets, PlayScreenPictures) {
   Surface tourney(640, 480);
   for (const auto& [dx, dy] :
        {std::pair{-37, 23}, std::pair{603, -457}, std::pair{603, 23}, std::pair{-37, -457}})
-    Blit(tourney, dx, dy, 640, 480, strip, 0, 2 * 480, rop::kSrcCopy);
+    Blit(tourney, {dx, dy, 640, 480}, strip, {0, 2 * 480}, rop::kSrcCopy);
   pages.push_back(tourney);
   Save(pages, 3, "play_sheet.png");
 }

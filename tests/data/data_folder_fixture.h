@@ -33,13 +33,13 @@ inline Surface DataPicture(std::string_view game_path) {
 // One 640 x 480 page of a picture strip, counted from 1.
 inline Surface Page(const Surface& strip, int page) {
   Surface out(640, 480);
-  Blit(out, 0, 0, 640, 480, strip, 0, (page - 1) * 480, rop::kSrcCopy);
+  Blit(out, {0, 0, 640, 480}, strip, {0, (page - 1) * 480}, rop::kSrcCopy);
   return out;
 }
 
 inline Surface Cut(const Surface& from, int x, int y, int width, int height) {
   Surface out(width, height);
-  Blit(out, 0, 0, width, height, from, x, y, rop::kSrcCopy);
+  Blit(out, {0, 0, width, height}, from, {x, y}, rop::kSrcCopy);
   return out;
 }
 

@@ -39,12 +39,12 @@ class KibbixContactSheets : public ::testing::Test {
   void Label(Surface& on, std::string_view text, int x, int y) {
     Surface strip(640, kLabel);
     DrawText(game, text, 0, 1, {.font = 1, .mask_op = rop::kSrcPaint, .target = &strip});
-    Blit(on, x, y, 640, kLabel, strip, 0, 0, rop::kSrcPaint);
+    Blit(on, {x, y, 640, kLabel}, strip, {0, 0}, rop::kSrcPaint);
   }
 
   // A sprite on a tile of ground, as the screens draw it.
   void Tile(Surface& on, const Surface& sheet, int column, int block, int x, int y, int shade) {
-    FillRect(on, x, y, x + kSpriteSide - 1, y + kSpriteSide - 1, kGrounds[shade % 2], pen::kCopy);
+    FillRect(on, {x, y, kSpriteSide, kSpriteSide}, kGrounds[shade % 2], pen::kCopy);
     DrawSprite(on, sheet, column, block, x, y);
   }
 
@@ -142,31 +142,31 @@ TEST_F(KibbixContactSheets, PortraitsAndItems) {
   const Surface npcs = DataPicture("gmdat\\pxl\\ptt\\Default\\NPC.dat");
   Surface out(560, 600, Rgb(36, 36, 44));
   // The character creation panel's two portraits.
-  FillRect(out, 4, 4, 240, 124, Rgb(252, 240, 180), pen::kCopy);
+  FillRect(out, {4, 4, 237, 121}, Rgb(252, 240, 180), pen::kCopy);
   for (int i = 0; i < 2; ++i) {
-    Blit(out, 14 + 110 * i, 14, 100, 100, players, 101 * i, 101, rop::kSrcAnd);
-    Blit(out, 14 + 110 * i, 14, 100, 100, players, 101 * i, 0, rop::kSrcPaint);
+    Blit(out, {14 + 110 * i, 14, 100, 100}, players, {101 * i, 101}, rop::kSrcAnd);
+    Blit(out, {14 + 110 * i, 14, 100, 100}, players, {101 * i, 0}, rop::kSrcPaint);
   }
   // The speech box's portraits over its dark blue.
   const int portraits = 4 * ((npcs.height() + 1) / 101);
-  FillRect(out, 4, 130, 454, 130 + 110 * ((portraits + 3) / 4), Rgb(0, 51, 153), pen::kCopy);
+  FillRect(out, {4, 130, 451, (110 * ((portraits + 3) / 4)) + 1}, Rgb(0, 51, 153), pen::kCopy);
   for (int p = 1; p <= portraits; ++p) {
     const int sx = 101 * ((p - 1) % 4), sy = 101 * ((p - 1) / 4);
     const int x = 14 + 110 * ((p - 1) % 4), y = 135 + 110 * ((p - 1) / 4);
-    Blit(out, x, y, 100, 100, npcs, sx + 404, sy, rop::kSrcPaint);
-    Blit(out, x, y, 100, 100, npcs, sx, sy, rop::kSrcAnd);
+    Blit(out, {x, y, 100, 100}, npcs, {sx + 404, sy}, rop::kSrcPaint);
+    Blit(out, {x, y, 100, 100}, npcs, {sx, sy}, rop::kSrcAnd);
   }
   // The items as the inventory draws them.
   const char* items[] = {"CAMPINGEQUIPMENT", "NET_REGULAR",    "ELIXIR_STRENGTH",
                          "ELIXIR_POWER",     "ELIXIR_PSYCHE",  "ELIXIR_STAMINA",
                          "ELIXIR_ENDURANCE", "ELIXIR_AGILITY", "ELIXIR_PROWESS"};
   const int top = 140 + 110 * ((portraits + 3) / 4);
-  FillRect(out, 4, top, 555, top + 230, Rgb(60, 86, 64), pen::kCopy);
+  FillRect(out, {4, top, 552, 231}, Rgb(60, 86, 64), pen::kCopy);
   for (int i = 0; i < 9; ++i) {
     const Surface item = DataPicture(std::string("gmdat\\pxl\\itm\\Default\\") + items[i] + ".dat");
     const int x = 8 + (i % 5) * 110, y = top + 6 + (i / 5) * 112;
-    Blit(out, x, y, 100, 100, item, 0, 101, rop::kSrcPaint);
-    Blit(out, x, y, 100, 100, item, 0, 0, rop::kSrcAnd);
+    Blit(out, {x, y, 100, 100}, item, {0, 101}, rop::kSrcPaint);
+    Blit(out, {x, y, 100, 100}, item, {0, 0}, rop::kSrcAnd);
   }
   Save(out, "portraits_and_items.png");
 }
@@ -182,16 +182,16 @@ TEST_F(KibbixContactSheets, BuiltInEffectPictures) {
   const Surface sheet = Sheet("11.dat");
   for (int back = 0; back < 2; ++back) {
     const int x = 4 + back * 200, y = 2 * 170 + 4 * 22 + 20;
-    FillRect(out, x, y, x + 168, y + 168, kGrounds[back], pen::kCopy);
+    FillRect(out, {x, y, 169, 169}, kGrounds[back], pen::kCopy);
     DrawSprite(out, sheet, 2, back, x, y);
     if (back == 0)
-      Blit(out, x, y, 169, 169, moves, 147, 0, rop::kSrcPaint);
+      Blit(out, {x, y, 169, 169}, moves, {147, 0}, rop::kSrcPaint);
     else
-      Blit(out, x, y + 84, 85, 85, moves, 231, 0, rop::kSrcPaint);
+      Blit(out, {x, y + 84, 85, 85}, moves, {231, 0}, rop::kSrcPaint);
     for (int s = 0; s < 2; ++s) {
       const int sx = x + 40 + 70 * s, sy = y + 30 + 60 * s;
-      Blit(out, sx, sy, 9, 11, moves, 40, 115 + 12 * s, rop::kSrcAnd);
-      Blit(out, sx, sy, 9, 11, moves, 10 * (s + 1), 115 + 12 * s, rop::kSrcPaint);
+      Blit(out, {sx, sy, 9, 11}, moves, {40, 115 + 12 * s}, rop::kSrcAnd);
+      Blit(out, {sx, sy, 9, 11}, moves, {10 * (s + 1), 115 + 12 * s}, rop::kSrcPaint);
     }
   }
   Save(out, "builtin_effect_pictures.png");

@@ -42,7 +42,7 @@ class MapContactSheets : public ::testing::Test {
   void Label(Surface& on, std::string_view text, int x, int y) {
     Surface strip(640, 14);
     DrawText(game, text, 0, 1, {.font = 1, .mask_op = rop::kSrcPaint, .target = &strip});
-    Blit(on, x, y, 640, 14, strip, 0, 0, rop::kSrcPaint);
+    Blit(on, {x, y, 640, 14}, strip, {0, 0}, rop::kSrcPaint);
   }
 
   void Save(const Surface& sheet, const std::string& name) {
@@ -61,8 +61,8 @@ class MapContactSheets : public ::testing::Test {
   // A figure drawn the way the views draw it: mask with AND, picture with OR.
   static void Figure(Surface& on, int x, int y, int w, int h, const Surface& sheet, int px, int py,
                      int mx, int my) {
-    Blit(on, x, y, w, h, sheet, mx, my, rop::kSrcAnd);
-    Blit(on, x, y, w, h, sheet, px, py, rop::kSrcPaint);
+    Blit(on, {x, y, w, h}, sheet, {mx, my}, rop::kSrcAnd);
+    Blit(on, {x, y, w, h}, sheet, {px, py}, rop::kSrcPaint);
   }
 
   Game game;
@@ -85,14 +85,14 @@ TEST_F(MapContactSheets, TileSheets) {
   Surface out(std::max(world.width(), per_row * cell_w) + 20, world.height() + rows * cell_h + 60,
               kBack);
   Label(out, "World tiles 1 to 560, four times their size", 10, 4);
-  Blit(out, 10, 20, world.width(), world.height(), world, 0, 0, rop::kSrcCopy);
+  Blit(out, {10, 20, world.width(), world.height()}, world, {0, 0}, rop::kSrcCopy);
   int i = 0;
   const int top = world.height() + 40;
   Label(out, "Town tiles of Jasper, tall pictures drawn from the key", 10, top - 16);
   for (int t : used) {
     const int x = 10 + (i % per_row) * cell_w, y = top + (i / per_row) * cell_h;
-    FillRect(out, x, y, x + 39, y + 79, Rgb(20, 20, 24), pen::kCopy);
-    Blit(out, x, y + 40, 40, 40, a, ((t - 1) % 8) * 41, ((t - 1) / 8) * 41, rop::kSrcCopy);
+    FillRect(out, {x, y, 40, 80}, Rgb(20, 20, 24), pen::kCopy);
+    Blit(out, {x, y + 40, 40, 40}, a, {((t - 1) % 8) * 41, ((t - 1) / 8) * 41}, rop::kSrcCopy);
     if (key.contains(t)) {
       const int n = key[t], bx = ((n - 1) % 8) * 41, by = ((n - 1) / 8) * 162;
       Figure(out, x, y, 40, 80, b, bx, by, bx, by + 81);
@@ -131,7 +131,7 @@ TEST_F(MapContactSheets, WholeWorldWithItsZonesOutlined) {
       const bool edge = (x < kWorldSize && ZoneAtCell(world, x + 1, y) != z) ||
                         (y < kWorldSize && ZoneAtCell(world, x, y + 1) != z);
       const Colour c = mean_of(world.At(x, y).Tile);
-      FillRect(out, (x - 1) * 2, (y - 1) * 2, (x - 1) * 2 + 1, (y - 1) * 2 + 1, c, pen::kCopy);
+      FillRect(out, {(x - 1) * 2, (y - 1) * 2, 2, 2}, c, pen::kCopy);
       if (edge) out.SetPixel((x - 1) * 2 + 1, (y - 1) * 2 + 1, Rgb(20, 16, 20));
       if (edge) out.SetPixel((x - 1) * 2, (y - 1) * 2 + 1, Rgb(20, 16, 20));
       sum[z].first += x, sum[z].second += y, ++count[z];
@@ -147,14 +147,16 @@ TEST_F(MapContactSheets, WholeWorldWithItsZonesOutlined) {
           best = (x - cx) * (x - cx) + (y - cy) * (y - cy), best_x = x, best_y = y;
     const std::string text = std::to_string(z);
     const int w = static_cast<int>(text.size()) * 10 + 2;
-    FillRect(out, best_x * 2 - w / 2, best_y * 2 - 7, best_x * 2 + w / 2, best_y * 2 + 6,
-             Rgb(250, 244, 220), pen::kCopy);
+    FillRect(
+        out,
+        Rect::FromCorners(best_x * 2 - w / 2, best_y * 2 - 7, best_x * 2 + w / 2, best_y * 2 + 6),
+        Rgb(250, 244, 220), pen::kCopy);
     Surface strip(w, 14, Rgb(250, 244, 220));
     DrawText(game, text, 1, 1, {.font = 1, .glyph_op = rop::kSrcAnd, .target = &strip});
-    Blit(out, best_x * 2 - w / 2, best_y * 2 - 7, w, 14, strip, 0, 0, rop::kSrcCopy);
+    Blit(out, {best_x * 2 - w / 2, best_y * 2 - 7, w, 14}, strip, {0, 0}, rop::kSrcCopy);
   }
   // Jasper.
-  FrameRect(out, 496, 496, 506, 506, Rgb(220, 30, 30), pen::kCopy);
+  FrameRect(out, {496, 496, 11, 11}, Rgb(220, 30, 30), pen::kCopy);
   Save(out, "world_map_zones.png");
 }
 
@@ -206,7 +208,7 @@ TEST_F(MapContactSheets, JasperWholeAndInTheTownView) {
           const int n = key[t], bx = ((n - 1) % 8) * 41, by = ((n - 1) / 8) * 162;
           Figure(on, px, py - 40, 40, 80, b, bx, by, bx, by + 81);
         } else {
-          Blit(on, px, py, 40, 40, a, ((t - 1) % 8) * 41, ((t - 1) / 8) * 41, rop::kSrcCopy);
+          Blit(on, {px, py, 40, 40}, a, {((t - 1) % 8) * 41, ((t - 1) / 8) * 41}, rop::kSrcCopy);
         }
       }
       if (y == breeder_y)  // the first look, standing, facing down
@@ -345,7 +347,7 @@ TEST_F(MapContactSheets, PeopleOfTheMaps) {
   for (int f = 0; f < 60; ++f)
     Figure(strip, (f % 30) * 11, (f / 30) * 12, 10, 10, walker, f * 11, 0, f * 11, 11);
   const Surface big = Scaled(strip, 3);
-  Blit(out, 8, y, big.width(), big.height(), big, 0, 0, rop::kSrcCopy);
+  Blit(out, {8, y, big.width(), big.height()}, big, {0, 0}, rop::kSrcCopy);
   Save(out, "map_people.png");
 }
 
@@ -367,7 +369,7 @@ TEST_F(MapContactSheets, Backdrops) {
       const Surface picture =
           DataPicture("gmdat\\pxl\\bck\\Default\\" + std::to_string(numbers[k]) + ".dat");
       Label(out, "backdrop " + std::to_string(numbers[k]), x, y);
-      Blit(out, x, y + 16, 320, 169, picture, 0, 0, rop::kSrcCopy);
+      Blit(out, {x, y + 16, 320, 169}, picture, {0, 0}, rop::kSrcCopy);
     }
     Save(out, "backdrops_" + std::to_string(sheet + 1) + ".png");
   }

@@ -102,10 +102,10 @@ inline Surface Recoloured(const Surface& sheet, int column, int v) {
 
 // Draws one sprite as the renderer does: the mask ANDed, the picture ORed.
 inline void DrawSprite(Surface& on, const Surface& sheet, int column, int block, int x, int y) {
-  Blit(on, x, y, kSpriteSide, kSpriteSide, sheet, (column - 1) * kColumnWidth,
-       block * kBlockHeight + 170, rop::kSrcAnd);
-  Blit(on, x, y, kSpriteSide, kSpriteSide, sheet, (column - 1) * kColumnWidth, block * kBlockHeight,
-       rop::kSrcPaint);
+  Blit(on, {x, y, kSpriteSide, kSpriteSide}, sheet,
+       {(column - 1) * kColumnWidth, block * kBlockHeight + 170}, rop::kSrcAnd);
+  Blit(on, {x, y, kSpriteSide, kSpriteSide}, sheet,
+       {(column - 1) * kColumnWidth, block * kBlockHeight}, rop::kSrcPaint);
 }
 
 }  // namespace kv::testing

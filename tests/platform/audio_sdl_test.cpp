@@ -134,7 +134,7 @@ TEST_F(DiskAudio, AMidiTrackIsHeardAtTheDefaultVolume) {
   auto& backend = static_cast<SdlAudioBackend&>(audio.backend());
   if (!backend.device_open()) GTEST_SKIP() << "SDL has no disk audio driver";
   audio.SetMusicVolume(60);
-  audio.PlayMusic(AudioFile{"gmdat\\thm\\2.dat", MakeTune(1, 80)}, false, true);
+  audio.PlayMusic(AudioFile{"gmdat\\thm\\2.dat", MakeTune(1, 80)}, MusicRepeat::kOnce);
   EXPECT_TRUE(backend.music_available());
   EXPECT_TRUE(Eventually([&] { return !audio.IsMusicPlaying(); }));
   audio.StopMusic();

@@ -184,7 +184,7 @@ TEST(AudioSystemMusic, AOneOffTrackEndsByItsOwnLength) {
   a.audio.StopMusic();
   EXPECT_EQ(a.audio.current_music_file(), "");
 
-  a.audio.PlayMusic({"gmdat\\thm\\41.dat", MakeTune(3)}, false, true);
+  a.audio.PlayMusic({"gmdat\\thm\\41.dat", MakeTune(3)}, MusicRepeat::kOnce);
   EXPECT_EQ(a.audio.music_length_ms(), 3000);
   EXPECT_FALSE(a.audio.music_loop_timer_enabled());
   a.Advance(2999);
@@ -198,10 +198,10 @@ TEST(AudioSystemMusic, AOneOffTrackEndsByItsOwnLength) {
 TEST(AudioSystemMusic, PlayingTheSameTrackAgainRestartsItWithoutLoadingAgain) {
   RecordedAudio a;
   const AudioFile tune{"gmdat\\thm\\2.dat", MakeTune(5)};
-  a.audio.PlayMusic(tune, true, true);
+  a.audio.PlayMusic(tune, MusicRepeat::kLoop);
   EXPECT_TRUE(a.audio.music_loop_timer_enabled());
   a.Advance(2000);
-  a.audio.PlayMusic(tune, true, true);
+  a.audio.PlayMusic(tune, MusicRepeat::kLoop);
   EXPECT_EQ(a.audio.MusicPositionMs(), 0);
   EXPECT_EQ(a.record->Records(AudioCall::kLoadMusic).size(), 1u);
   const auto starts = a.MusicStarts();
@@ -211,7 +211,7 @@ TEST(AudioSystemMusic, PlayingTheSameTrackAgainRestartsItWithoutLoadingAgain) {
 
 TEST(AudioSystemMusic, PauseAndResumeKeepThePlaceAcrossTwoCycles) {
   RecordedAudio a;
-  a.audio.PlayMusic({"gmdat\\thm\\7.dat", MakeTune(60)}, true, true);
+  a.audio.PlayMusic({"gmdat\\thm\\7.dat", MakeTune(60)}, MusicRepeat::kLoop);
   a.Advance(30000);
   a.audio.PauseForMinimise();
   EXPECT_TRUE(a.audio.music_paused());
@@ -238,7 +238,7 @@ TEST(AudioSystemMusic, PauseAndResumeKeepThePlaceAcrossTwoCycles) {
 
 TEST(AudioSystemMusic, AnEndedOneOffTrackResumesAtItsPlayedTimeModuloItsLength) {
   RecordedAudio a;
-  a.audio.PlayMusic({"gmdat\\thm\\30.dat", MakeTune(4)}, false, true);
+  a.audio.PlayMusic({"gmdat\\thm\\30.dat", MakeTune(4)}, MusicRepeat::kOnce);
   a.Advance(6000);
   a.audio.PauseMusic();
   a.audio.ResumeMusic();
@@ -249,7 +249,7 @@ TEST(AudioSystemMusic, AnEndedOneOffTrackResumesAtItsPlayedTimeModuloItsLength) 
 
 TEST(AudioSystemMusic, PausingTwiceOrResumingUnpausedChangesNothing) {
   RecordedAudio a;
-  a.audio.PlayMusic({"gmdat\\thm\\2.dat", MakeTune(60)}, true, true);
+  a.audio.PlayMusic({"gmdat\\thm\\2.dat", MakeTune(60)}, MusicRepeat::kLoop);
   a.Advance(10000);
   a.audio.ResumeMusic();  // not paused: no jump back to an old place
   EXPECT_EQ(a.audio.MusicPositionMs(), 10000);
@@ -263,7 +263,7 @@ TEST(AudioSystemMusic, PausingTwiceOrResumingUnpausedChangesNothing) {
 TEST(AudioSystemMusic, ResumingATrackOfNoLengthStartsItAtZero) {
   RecordedAudio a;
   const AudioFile empty{"gmdat\\thm\\0.dat", testing::MakeSmf(0, 480, {{0x00, 0xFF, 0x2F, 0x00}})};
-  a.audio.PlayMusic(empty, true, true);
+  a.audio.PlayMusic(empty, MusicRepeat::kLoop);
   EXPECT_EQ(a.audio.music_length_ms(), 0);
   a.Advance(500);
   a.audio.PauseMusic();
@@ -281,7 +281,7 @@ TEST(AudioSystemFiles, ReadsFromTheDataFolderAndNamesBadFiles) {
 
   RecordedAudio a;
   a.audio.PlaySound("gmdat\\sfx\\mnu\\move.dat");
-  a.audio.PlayMusic("gmdat\\thm\\2.dat", true, true);
+  a.audio.PlayMusic("gmdat\\thm\\2.dat", MusicRepeat::kLoop);
   EXPECT_TRUE(a.record->records().empty()) << "without a data folder nothing is read or played";
 
   a.audio.SetDataFolder(DataFolder(folder.path() / "gmdat"));
@@ -298,7 +298,7 @@ TEST(AudioSystemFiles, ReadsFromTheDataFolderAndNamesBadFiles) {
   for (const auto& [path, music, failure] : failures) {
     try {
       if (music) {
-        a.audio.PlayMusic(path, true, true);
+        a.audio.PlayMusic(path, MusicRepeat::kLoop);
       } else {
         a.audio.PlaySound(path);
       }

@@ -5,6 +5,7 @@
 #include "headless_fixture.h"
 #include "platform/display_mode.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 
 namespace kv {
 namespace {
@@ -26,14 +27,14 @@ TEST(FramePacingTest, WaitSecondsSleepsToTheDeadlineOrEndsOnEnter) {
   EXPECT_LT(h.device.VirtualSeconds() - t0, 1e-4);
 
   // Enter ends a wait that asks for it, and is consumed; otherwise it stays.
-  h.device.Script().AddKey(0, 13, 100);
+  h.device.Script().AddKey(0, vk::kEnter, 100);
   t0 = h.device.VirtualSeconds();
   WaitSeconds(h.p, 5.0f, true);
   EXPECT_LT(h.device.VirtualSeconds() - t0, 0.2);
-  EXPECT_EQ(h.p.Input.LastKey, 0);
-  h.device.Script().AddKey(0, 13, 100);
+  EXPECT_EQ(h.p.Input.LastKey, vk::kNone);
+  h.device.Script().AddKey(0, vk::kEnter, 100);
   WaitSeconds(h.p, 1.0f);
-  EXPECT_EQ(h.p.Input.LastKey, 13);
+  EXPECT_EQ(h.p.Input.LastKey, vk::kEnter);
 }
 
 TEST(FramePacingTest, FramesKeepTheirPaceWhateverTheDrawingTime) {
@@ -175,10 +176,10 @@ TEST(FramePacingTest, WaitForKeysEndsOnEnterSpaceOrClickButNotEscape) {
     int key;  // 0: a left click at (600, 400)
     bool ends;
   };
-  const Case cases[] = {{"Enter", 13, true},
-                        {"Space", 32, true},
+  const Case cases[] = {{"Enter", vk::kEnter, true},
+                        {"Space", vk::kSpace, true},
                         {"click", 0, true},
-                        {"Escape", 27, false},
+                        {"Escape", vk::kEscape, false},
                         {"right click is Escape", -1, false}};
   for (const Case& c : cases) {
     HeadlessPlatform h;
@@ -186,13 +187,13 @@ TEST(FramePacingTest, WaitForKeysEndsOnEnterSpaceOrClickButNotEscape) {
     if (c.key > 0) h.device.Script().AddKey(3, c.key);
     if (c.key == 0) h.device.Script().AddClick(3, MouseButton::Left, 600, 400);
     if (c.key == -1) h.device.Script().AddClick(3, MouseButton::Right, 600, 400);
-    h.device.Script().AddKey(20, 13);  // ends it at the latest
+    h.device.Script().AddKey(20, vk::kEnter);  // ends it at the latest
     h.device.Script().AddChar(20, 'x');
 
     WaitForKeys(h.p);
 
     EXPECT_EQ(h.device.FramesPresented(), c.ends ? 3 : 20) << c.name;
-    EXPECT_EQ(h.p.Input.LastKey, 0) << c.name << ": the ending key is consumed";
+    EXPECT_EQ(h.p.Input.LastKey, vk::kNone) << c.name << ": the ending key is consumed";
     EXPECT_EQ(h.p.Input.LastKeyChar, 0) << c.name;
     for (const HotRegion& r : h.p.Input.HotRegions) {
       EXPECT_FALSE(r.Enabled || r.Clicked || r.Hover) << c.name;
@@ -202,11 +203,11 @@ TEST(FramePacingTest, WaitForKeysEndsOnEnterSpaceOrClickButNotEscape) {
 
 TEST(FramePacingTest, WaitForKeysKeepsListedKeysAndTimesOut) {
   HeadlessPlatform h;
-  h.device.Script().AddKey(2, 32);
+  h.device.Script().AddKey(2, vk::kSpace);
   WaitForKeysOptions keep;
-  keep.keep_keys = "|32|";
+  keep.keep_keys = vk::KeyList({vk::kSpace});
   WaitForKeys(h.p, keep);
-  EXPECT_EQ(h.p.Input.LastKey, 32);
+  EXPECT_EQ(h.p.Input.LastKey, vk::kSpace);
 
   HeadlessPlatform timed;
   WaitForKeysOptions timeout;
@@ -220,7 +221,7 @@ TEST(FramePacingTest, WaitForKeysKeepsListedKeysAndTimesOut) {
 TEST(FramePacingTest, DrawScreenPageCopiesItsRowsOfTheStrip) {
   HeadlessPlatform h;
   h.p.Screens.Reset(640, 1440);
-  for (int y = 0; y < 1440; ++y) FillRect(h.p.Screens, 0, y, 639, y, y, pen::kCopy);
+  for (int y = 0; y < 1440; ++y) FillRect(h.p.Screens, {0, y, 640, 1}, y, pen::kCopy);
   DrawScreenPage(h.p, 3);
   EXPECT_EQ(h.p.GFXPage.Pixel(0, 0), 960u);
   EXPECT_EQ(h.p.GFXPage.Pixel(639, 479), 1439u);
@@ -235,13 +236,13 @@ TEST(FramePacingTest, FillScreenPaintsPresentsAndWaits) {
   HeadlessPlatform h;
   h.p.GFXPage.draw_mode = pen::kMask;  // a mode left by an earlier box does not matter
   const double t0 = h.device.VirtualSeconds();
-  FillScreen(h.p, 0xFFFFFF, false, 0.04f);
+  FillScreen(h.p, 0xFFFFFF, {.wait_seconds = 0.04f});
   EXPECT_EQ(h.device.FramesPresented(), 1);
   EXPECT_EQ(h.device.LastFrame().Pixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(h.device.LastFrame().Pixel(639, 479), 0xFFFFFFu);
   EXPECT_NEAR(h.device.VirtualSeconds() - t0, 0.04, 1e-4);
 
-  FillScreen(h.p, 0, true, 0);
+  FillScreen(h.p, 0, {.present = false});
   EXPECT_EQ(h.device.FramesPresented(), 1);
   EXPECT_EQ(h.p.GFXPage.Pixel(320, 240), 0u);
 }

@@ -8,6 +8,7 @@
 #include "platform/frame_player.h"
 #include "platform/headless_fixture.h"
 #include "platform/plain_png.h"
+#include "platform/virtual_keys.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
@@ -54,13 +55,14 @@ TEST(HeadlessFrameHook, SeesEveryFrameAndItsInputArrivesBeforeTheNext) {
 // limit and no longer; while lines are still to come it is not idle.
 TEST(HeadlessIdleRule, EndsARunTheLimitAfterTheScriptsLastLine) {
   HeadlessPlatform h(HeadlessOptions{.max_idle_seconds = 2});
-  h.device.Script().AddKey(100, 13);  // three seconds in: longer than the limit
+  h.device.Script().AddKey(100, vk::kEnter);  // three seconds in: longer than the limit
   StartFrame(h.p);
   double delivered_at = -1;
   try {
     while (true) {
       EndFrame(h.p, kMenuFrameTime);
-      if (delivered_at < 0 && h.p.Input.LastKey == 13) delivered_at = h.device.VirtualSeconds();
+      if (delivered_at < 0 && h.p.Input.LastKey == vk::kEnter)
+        delivered_at = h.device.VirtualSeconds();
     }
   } catch (const HeadlessBudgetExceeded& stop) {
     EXPECT_EQ(stop.budget, HeadlessBudget::kIdle);

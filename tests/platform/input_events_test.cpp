@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "platform/virtual_keys.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -26,26 +27,26 @@ TEST(InputEventsTest, KeyPressesWithinFifteenMillisecondsAreDropped) {
   };
   for (const Case& c : cases) {
     InputState in;
-    in.LastKey = 65;
+    in.LastKey = vk::Letter('A');
     in.LastKeyTime = c.last_time;
-    OnKeyDown(in, 66, c.tick);
-    EXPECT_EQ(in.LastKey, c.accepted ? 66 : 65) << c.name;
+    OnKeyDown(in, vk::Letter('B'), c.tick);
+    EXPECT_EQ(in.LastKey, c.accepted ? vk::Letter('B') : vk::Letter('A')) << c.name;
     EXPECT_EQ(in.LastKeyTime, c.accepted ? c.tick : c.last_time) << c.name;
   }
 }
 
 TEST(InputEventsTest, ClickOutsideRegionsIsKeyOneUnderTheSameRule) {
   InputState in;
-  OnKeyDown(in, 13, 5000);
+  OnKeyDown(in, vk::kEnter, 5000);
   OnMouseDown(in, MouseButton::Left, 10, 10, 5010);  // 10 ms later: dropped
-  EXPECT_EQ(in.LastKey, 13);
+  EXPECT_EQ(in.LastKey, vk::kEnter);
   OnMouseDown(in, MouseButton::Left, 10, 10, 5020);
-  EXPECT_EQ(in.LastKey, 1);
+  EXPECT_EQ(in.LastKey, vk::kLeftClick);
   OnMouseDown(in, MouseButton::Right, 10, 10, 5040);
-  EXPECT_EQ(in.LastKey, 27);
-  in.LastKey = 0;
+  EXPECT_EQ(in.LastKey, vk::kEscape);
+  in.LastKey = vk::kNone;
   OnMouseDown(in, MouseButton::Middle, 10, 10, 6000);
-  EXPECT_EQ(in.LastKey, 0);
+  EXPECT_EQ(in.LastKey, vk::kNone);
   for (const HotRegion& r : in.HotRegions) EXPECT_FALSE(r.Clicked);
 }
 
@@ -67,7 +68,7 @@ TEST(InputEventsTest, HighestEnabledRegionTakesHoverAndClick) {
   OnMouseDown(in, MouseButton::Left, 65, 65, 1000);
   EXPECT_FALSE(in.HotRegions[3].Clicked);
   EXPECT_TRUE(in.HotRegions[7].Clicked);
-  EXPECT_EQ(in.LastKey, 0) << "a click inside a region never arrives as a key";
+  EXPECT_EQ(in.LastKey, vk::kNone) << "a click inside a region never arrives as a key";
 
   // Moving into region 3 only: hover moves, the click flag stays.
   OnMouseMove(in, 10, 10);
@@ -101,7 +102,7 @@ TEST(InputEventsTest, DisabledRegionClickBecomesKeyOne) {
   OnMouseDown(in, MouseButton::Left, 100, 100, 1000);
   EXPECT_FALSE(in.HotRegions[5].Hover);
   EXPECT_FALSE(in.HotRegions[5].Clicked);
-  EXPECT_EQ(in.LastKey, 1);
+  EXPECT_EQ(in.LastKey, vk::kLeftClick);
 }
 
 TEST(InputEventsTest, TypedCharactersQueueBehindTheOneWaiting) {
@@ -145,17 +146,17 @@ TEST(InputEventsTest, WheelAndHeldKeysComeThroughThePump) {
   testing::HeadlessPlatform h;
   h.device.Script().Add(0, InputEvent{.kind = InputEvent::Kind::Wheel, .amount = 240});
   h.device.Script().Add(0, InputEvent{.kind = InputEvent::Kind::Wheel, .amount = -120});
-  h.device.Script().Add(0, InputEvent{.kind = InputEvent::Kind::KeyHold, .key = 37});
+  h.device.Script().Add(0, InputEvent{.kind = InputEvent::Kind::KeyHold, .key = vk::kLeft});
   ProcessEvents(h.p);
   EXPECT_EQ(ReadMouseWheel(h.p.Input), 120);
   EXPECT_EQ(ReadMouseWheel(h.p.Input), 0);
-  EXPECT_TRUE(IsKeyHeld(h.p, 37));
-  EXPECT_FALSE(IsKeyHeld(h.p, 39));
+  EXPECT_TRUE(IsKeyHeld(h.p, vk::kLeft));
+  EXPECT_FALSE(IsKeyHeld(h.p, vk::kRight));
 
   // A held key does not count while another window is in front.
   h.device.Script().Add(0, InputEvent{.kind = InputEvent::Kind::FocusLost});
   ProcessEvents(h.p);
-  EXPECT_FALSE(IsKeyHeld(h.p, 37));
+  EXPECT_FALSE(IsKeyHeld(h.p, vk::kLeft));
 
   ShowMouseCursor(h.p, true);
   EXPECT_TRUE(h.p.Input.CursorShown);

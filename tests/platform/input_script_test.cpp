@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -35,10 +36,10 @@ TEST(InputScriptTest, LinesBecomeTimedEvents) {
   auto got = DeliverAll(s, 2, 0);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].kind, Kind::KeyDown);
-  EXPECT_EQ(got[0].key, 40);
-  EXPECT_EQ(got[1].key, 13);
+  EXPECT_EQ(got[0].key, vk::kDown);
+  EXPECT_EQ(got[1].key, vk::kEnter);
   EXPECT_EQ(got[2].kind, Kind::KeyChar) << "Enter also types its character";
-  EXPECT_EQ(got[2].key, 13);
+  EXPECT_EQ(got[2].key, vk::kEnter);
 
   EXPECT_TRUE(DeliverAll(s, 5, 1000).empty()) << "waits 300 ms from the frame";
   EXPECT_TRUE(DeliverAll(s, 5, 1299).empty());

@@ -11,6 +11,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_key_map.h"
+#include "platform/virtual_keys.h"
 
 namespace kv {
 namespace {
@@ -86,7 +87,7 @@ TEST(SdlBackendTest, InputScriptDrivesTheWindowDeviceWithoutADisplay) {
   try {
     for (; frames < 100; ++frames) {
       EndFrame(p, 0.005f);
-      if (p.Input.LastKey == 27 && escape_frame == 0) escape_frame = frames + 1;
+      if (p.Input.LastKey == vk::kEscape && escape_frame == 0) escape_frame = frames + 1;
     }
   } catch (const QuitRequested&) {
   }

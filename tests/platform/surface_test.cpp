@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -26,7 +29,7 @@ TEST(SurfaceTest, RasterOpsCombineSourceAndDestination) {
   };
   for (const Case& c : cases) {
     Surface from(1, 1, src), to(1, 1, dst);
-    Blit(to, 0, 0, 1, 1, from, 0, 0, c.op);
+    Blit(to, {0, 0, 1, 1}, from, {0, 0}, c.op);
     EXPECT_EQ(to.Pixel(0, 0), c.expected) << std::hex << "rop " << c.op;
   }
 }
@@ -58,7 +61,7 @@ TEST(SurfaceTest, BlitClipsAgainstBothSurfaces) {
   for (const Case& c : cases) {
     const Surface src = Numbered(8, 8);
     Surface dst(8, 8, 0xABCDEF);
-    Blit(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, rop::kSrcCopy);
+    Blit(dst, {c.dx, c.dy, c.w, c.h}, src, {c.sx, c.sy}, rop::kSrcCopy);
     int written = 0;
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 8; ++x) {
@@ -78,7 +81,7 @@ TEST(SurfaceTest, BlitClipsAgainstBothSurfaces) {
 TEST(SurfaceTest, BlitWithinOneSurfaceHandlesOverlap) {
   Surface s = Numbered(6, 1);
   const Surface before = s;
-  Blit(s, 1, 0, 5, 1, s, 0, 0, rop::kSrcCopy);
+  Blit(s, {1, 0, 5, 1}, s, {0, 0}, rop::kSrcCopy);
   for (int x = 1; x < 6; ++x) EXPECT_EQ(s.Pixel(x, 0), before.Pixel(x - 1, 0));
 }
 
@@ -133,9 +136,9 @@ TEST(SurfaceTest, PenModesApplyToEachPixelOnce) {
     // Outlines touch each pixel once: xor and invert leave no doubled corners.
     for (int shape = 0; shape < 3; ++shape) {
       Surface s(12, 12, pixel);
-      if (shape == 0) FrameRect(s, 2, 2, 9, 7, colour, c.mode);
-      if (shape == 1) Ellipse(s, 6, 6, 5, 3, colour, c.mode, false);
-      if (shape == 2) Ellipse(s, 6, 6, 4, 4, colour, c.mode, true);
+      if (shape == 0) FrameRect(s, {2, 2, 8, 6}, colour, c.mode);
+      if (shape == 1) Ellipse(s, 6, 6, 5, 3, colour, c.mode, EllipseFill::kOutline);
+      if (shape == 2) Ellipse(s, 6, 6, 4, 4, colour, c.mode, EllipseFill::kFilled);
       for (Colour v : s.Pixels()) EXPECT_TRUE(v == pixel || v == c.expected) << c.mode;
     }
   }
@@ -143,14 +146,14 @@ TEST(SurfaceTest, PenModesApplyToEachPixelOnce) {
 
 TEST(SurfaceTest, ShapesIncludeBothCornersAndClip) {
   Surface s(10, 10);
-  FillRect(s, 7, 8, 2, 3, 0xFF, pen::kCopy);  // corners in any order
+  FillRect(s, Rect::FromCorners(7, 8, 2, 3), 0xFF, pen::kCopy);  // corners in any order
   EXPECT_EQ(s.Pixel(2, 3), 0xFFu);
   EXPECT_EQ(s.Pixel(7, 8), 0xFFu);
   EXPECT_EQ(s.Pixel(8, 8), 0u);
   EXPECT_EQ(s.Pixel(7, 9), 0u);
 
   Surface clipped(4, 4);
-  FillRect(clipped, -5, -5, 100, 1, 0xAA, pen::kCopy);
+  FillRect(clipped, {-5, -5, 106, 7}, 0xAA, pen::kCopy);
   Line(clipped, -3, 3, 10, 3, 0xBB, pen::kCopy);
   for (int x = 0; x < 4; ++x) {
     EXPECT_EQ(clipped.Pixel(x, 1), 0xAAu);
@@ -163,14 +166,51 @@ TEST(SurfaceTest, ShapesIncludeBothCornersAndClip) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(line.Pixel(i, i), 1u) << "both ends are drawn";
 
   Surface frame(5, 5);
-  FrameRect(frame, 0, 0, 4, 4, 1, pen::kCopy);
+  FrameRect(frame, {0, 0, 5, 5}, 1, pen::kCopy);
   EXPECT_EQ(frame.Pixel(4, 4), 1u);
   EXPECT_EQ(frame.Pixel(2, 2), 0u);
 }
 
+// Rectangles from outside input (a script's corners, a sign's size) reach
+// the ends of int: the last column must not wrap round to a small number.
+TEST(SurfaceTest, RectanglesAtTheEndsOfIntDrawWhatLiesInside) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    Rect area;
+    int filled;  // pixels of the 4 x 4 surface
+  };
+  const Case cases[] = {
+      {"corners at both ends", Rect::FromCorners(kMin, kMin, kMax, kMax), 16},
+      {"corners reversed at both ends", Rect::FromCorners(kMax, 1, kMin, 1), 4},
+      {"widest from the far left", {kMin, 0, kMax, 1}, 0},
+      {"widest from the origin", {0, 0, kMax, kMax}, 16},
+      {"from the far right", {kMax, 0, kMax, 4}, 0},
+      {"no width", {0, 0, 0, 4}, 0},
+      {"negative width", {2, 0, -3, 4}, 0},
+  };
+  const auto count = [](const Surface& s) {
+    return std::count(s.Pixels().begin(), s.Pixels().end(), Colour{1});
+  };
+  for (const Case& c : cases) {
+    Surface s(4, 4);
+    FillRect(s, c.area, 1, pen::kXor);
+    EXPECT_EQ(count(s), c.filled) << c.name;
+  }
+  // Of a frame from the origin to the end of int only the top row and the
+  // left column lie inside; one round the whole of int lies wholly outside.
+  Surface from_origin(4, 4);
+  FrameRect(from_origin, {0, 0, kMax, kMax}, 1, pen::kXor);
+  EXPECT_EQ(count(from_origin), 7);
+  Surface round_everything(4, 4);
+  FrameRect(round_everything, Rect::FromCorners(kMin, kMin, kMax, kMax), 1, pen::kXor);
+  EXPECT_EQ(count(round_everything), 0);
+}
+
 TEST(SurfaceTest, EllipseKeepsItsRadiiAndIsClosed) {
   Surface s(21, 21);
-  Ellipse(s, 10, 10, 8, 4, 1, pen::kCopy, false);
+  Ellipse(s, 10, 10, 8, 4, 1, pen::kCopy, EllipseFill::kOutline);
   EXPECT_EQ(s.Pixel(2, 10), 1u);
   EXPECT_EQ(s.Pixel(18, 10), 1u);
   EXPECT_EQ(s.Pixel(10, 6), 1u);
@@ -185,14 +225,14 @@ TEST(SurfaceTest, EllipseKeepsItsRadiiAndIsClosed) {
   }
 
   Surface disc(9, 9);
-  Ellipse(disc, 4, 4, 4, 4, 1, pen::kCopy, true);
+  Ellipse(disc, 4, 4, 4, 4, 1, pen::kCopy, EllipseFill::kFilled);
   EXPECT_EQ(disc.Pixel(4, 4), 1u);
   EXPECT_EQ(disc.Pixel(0, 4), 1u);
   EXPECT_EQ(disc.Pixel(0, 0), 0u);
 
   Surface none(5, 5);
-  Ellipse(none, 2, 2, -1, 3, 1, pen::kCopy, true);
-  Ellipse(none, 2, 2, 3, -1, 1, pen::kCopy, false);
+  Ellipse(none, 2, 2, -1, 3, 1, pen::kCopy, EllipseFill::kFilled);
+  Ellipse(none, 2, 2, 3, -1, 1, pen::kCopy, EllipseFill::kOutline);
   for (Colour v : none.Pixels()) EXPECT_EQ(v, 0u);
 }
 
@@ -218,9 +258,9 @@ TEST(SurfaceFill, RectanglesBesideTheSurfaceTouchNothing) {
   for (const int mode : {pen::kCopy, pen::kXor, pen::kMerge}) {
     Surface s(20, 10, Rgb(1, 2, 3));
     const std::vector<std::uint32_t> before = s.Pixels();
-    FillRect(s, 30, 0, 40, 5, Rgb(9, 9, 9), mode);
-    FillRect(s, -40, 0, -30, 5, Rgb(9, 9, 9), mode);
-    FillRect(s, 0, 12, 5, 20, Rgb(9, 9, 9), mode);
+    FillRect(s, Rect::FromCorners(30, 0, 40, 5), Rgb(9, 9, 9), mode);
+    FillRect(s, Rect::FromCorners(-40, 0, -30, 5), Rgb(9, 9, 9), mode);
+    FillRect(s, Rect::FromCorners(0, 12, 5, 20), Rgb(9, 9, 9), mode);
     EXPECT_EQ(s.Pixels(), before) << mode;
   }
 }

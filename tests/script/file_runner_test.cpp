@@ -2,6 +2,7 @@
 #include "model/files/npc_file.h"
 #include "model/rules/flag_strings.h"
 #include "model/world_tables/map_grid.h"
+#include "platform/virtual_keys.h"
 #include "script_fixture.h"
 #include "util/atomic_file.h"
 #include "world/town_maps.h"
@@ -130,7 +131,7 @@ TEST(Talk, TheHedgerOfBrindleTalksThroughTheRealInterpreter) {
   f.Breeder().TownY = 21;
   f.game.transcript.lines.clear();
   // Each REDRAW shows a frame, which takes a key of its own (0: none).
-  f.keys = {0, kEnter, kEnter, 0, kEnter, 0, kEnter, kEnter, kEnter, kLeft, kEnter};
+  f.keys = {0, vk::kEnter, vk::kEnter, 0, vk::kEnter, 0, vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Run("TALK 25,20", 25, 21);
   EXPECT_EQ(
       f.Lines("SIGN "),

@@ -1,4 +1,5 @@
 #include "model/files/kennel.h"
+#include "platform/virtual_keys.h"
 #include "script_fixture.h"
 
 namespace kv::testing {
@@ -74,14 +75,14 @@ TEST(FlowControl, IfHasCashRefusesWithTheAmountShown) {
 
 TEST(FlowControl, ChooseOffersItsOptionsAndSkipsByTheChoice) {
   ScriptFixture f;
-  f.keys = {0, kEscape, kDown, kDown, kEnter};  // the REDRAW's frame; Escape does nothing
+  f.keys = {0, vk::kEscape, vk::kDown, vk::kDown, vk::kEnter};  // the REDRAW's frame; Escape does nothing
   EXPECT_EQ(MarksAfter(f, "CHOOSE Yes;No;Maybe:0;2"), (Marks{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(f.game.session.LastMenuResult, 3);
   EXPECT_EQ(f.Lines("MENU "), (std::vector<std::string>{"CHOOSE: Yes | No | Maybe -> 3"}));
   EXPECT_EQ(f.Lines("REDRAW").size(), 2u);
 
   ScriptFixture second;
-  second.keys = {0, kDown, kEnter};
+  second.keys = {0, vk::kDown, vk::kEnter};
   EXPECT_EQ(MarksAfter(second, "CHOOSE Yes;No:0;2"), (Marks{"3", "4", "5"}));
   EXPECT_EQ(second.game.session.LastMenuResult, 2);
 

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "script/command_runner.h"
 #include "shell/front_end_fixture.h"
 #include "ui/game.h"
 
 namespace kv::testing {
-
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kLeft = 37;
-inline constexpr int kDown = 40;
 
 // A game started as the program starts, with the interpreter installed, a
 // script folder of its own, the transcript on and career slot 1 in play.
@@ -37,7 +33,7 @@ struct ScriptFixture : FrontEndFixture {
     Breeder().Portrait = 2;
     Breeder().MapName = "Testtown";
     device.SetFrameHook([this](HeadlessBackend&) {
-      const int key = keys.empty() ? kEnter : keys.front();
+      const int key = keys.empty() ? vk::kEnter : keys.front();
       if (!keys.empty()) keys.pop_front();
       game.platform.Input.LastKey = key;
     });

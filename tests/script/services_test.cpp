@@ -1,5 +1,6 @@
 #include "model/rules/flag_strings.h"
 #include "model/world_tables/zone_tables.h"
+#include "platform/virtual_keys.h"
 #include "script/common_steps.h"
 #include "script/haggle.h"
 #include "script/paid_service.h"
@@ -25,7 +26,7 @@ TEST(HaggleOverPrice, GivesTheWorkedValues) {
     f.Breeder().Bravado = 100;
     f.Breeder().WorldX = 20;
     f.Breeder().WorldY = 30;
-    f.keys = {kEnter, kLeft, kEnter};  // the sign, then YES
+    f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};  // the sign, then YES
     f.game.dice.Force({100 - c.d});
     EXPECT_EQ(HaggleOverPrice(f.game, c.price), c.agreed);
     EXPECT_EQ(f.Lines("SIGN "), (std::vector<std::string>{"Haggle over the price?"}));
@@ -48,7 +49,7 @@ TEST(HaggleOverPrice, AsksOnlyWhenItMayAndFailsOnAHighRoll) {
   EXPECT_EQ(HaggleOverPrice(f.game, 500), 500);  // Enter answers NO
   EXPECT_EQ(f.Lines("ASK "), (std::vector<std::string>{"NO"}));
   f.Breeder().Bravado = 1;
-  f.keys = {kEnter, kLeft, kEnter};
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.Force({1});
   EXPECT_EQ(HaggleOverPrice(f.game, 500), 500);
   EXPECT_EQ(f.Lines("MESSAGE "), (std::vector<std::string>{"You fail to negotiate a new price."}));
@@ -59,11 +60,11 @@ TEST(PaidService, AsksHagglesAndTakesTheCoinsOrRefuses) {
   f.Breeder().Coins = 30;
   f.Breeder().Bravado = 0;
   const PaidServiceOptions offer{.offer_before = "Heal her for ", .offer_after = "?"};
-  f.keys = {kEnter, kLeft, kEnter};
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
   EXPECT_EQ(OfferPaidService(f.game, 25, offer), ServiceOutcome::Paid);
   EXPECT_EQ(f.Breeder().Coins, 5);
   EXPECT_EQ(f.Lines("SIGN "), (std::vector<std::string>{"Heal her for 25 Coins?"}));
-  f.keys = {kEnter, kLeft, kEnter};
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
   f.Breeder().Bravado = 3;
   EXPECT_EQ(OfferPaidService(f.game, 25, offer), ServiceOutcome::Short);
   EXPECT_EQ(f.Breeder().Bravado, 2);
@@ -83,10 +84,10 @@ TEST(ChooseCarriedKibbix, TakesTheOnlyKibbixOrAsks) {
   f.Breeder().Kibbix[2].Breed = 5;
   f.Breeder().Kibbix[2].Name = "Tok";
   f.Breeder().Kibbix[2].Flags = "|CHRYSALIS:2|";
-  f.keys = {kDown, kEnter};
+  f.keys = {vk::kDown, vk::kEnter};
   EXPECT_EQ(ChooseCarriedKibbix(f.game, {.chrysalis_text = "Not while she sleeps."}), 0);
   EXPECT_EQ(f.Lines("MESSAGE ").back(), "Not while she sleeps.");
-  f.keys = {kEscape};
+  f.keys = {vk::kEscape};
   EXPECT_EQ(ChooseCarriedKibbix(f.game), 0);
 }
 
@@ -100,16 +101,21 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     int answer;
   };
   const std::vector<Case> cases = {
-      {25, 10, "", {kDown, kEnter}, "Field Nib | Field Tok | Decline Match -> 2", 2},
+      {25, 10, "", {vk::kDown, vk::kEnter}, "Field Nib | Field Tok | Decline Match -> 2", 2},
       {0,
        10,
        "",
-       {kDown, kDown, kEnter},
+       {vk::kDown, vk::kDown, vk::kEnter},
        "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 3",
        3},
-      {0, 10, "|CHRYSALIS:1|", {kEnter}, "Field Nib | Decline Match -> 1", 1},
-      {15, 10, "", {kEnter}, "Field Tok | Decline Match -> 1", 2},
-      {0, 10, "", {kEscape}, "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 0", 0},
+      {0, 10, "|CHRYSALIS:1|", {vk::kEnter}, "Field Nib | Decline Match -> 1", 1},
+      {15, 10, "", {vk::kEnter}, "Field Tok | Decline Match -> 1", 2},
+      {0,
+       10,
+       "",
+       {vk::kEscape},
+       "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 0",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.menu);
@@ -130,9 +136,9 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
   }
   ScriptFixture f;
   f.Breeder().Kibbix[1].Name = "Nib";
-  f.keys = {kDown, kEnter};
+  f.keys = {vk::kDown, vk::kEnter};
   EXPECT_EQ(SelectKibbix(f.game, 1), 2);  // an empty second hand is listed all the same
-  f.keys = {kEnter};
+  f.keys = {vk::kEnter};
   EXPECT_EQ(SelectKibbix(f.game, 3), 0);
   EXPECT_EQ(f.Lines("MENU SELECT KIBBIX: ").front(), "Nib |  | Back -> 2");
 }

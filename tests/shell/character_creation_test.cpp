@@ -3,18 +3,13 @@
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zones.h"
+#include "platform/virtual_keys.h"
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "util/text_edit.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
 
 const std::string kSplut = "gmdat\\sfx\\msc\\splut.dat";
 const std::string kNoWay = "gmdat\\sfx\\msc\\noway.dat";
@@ -64,7 +59,7 @@ TEST(NewCareerRecord, StartsInJasperWithWhatANewBreederCarries) {
 
 // A picture behind the screen, so that what creation leaves can be told.
 void DrawBackground(FrontEndFixture& f) {
-  FillRect(f.game.platform.GFXPage, 0, 0, 639, 479, Rgb(200, 120, 40), pen::kCopy);
+  FillRect(f.game.platform.GFXPage, {0, 0, 640, 480}, Rgb(200, 120, 40), pen::kCopy);
 }
 
 TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {
@@ -76,8 +71,9 @@ TEST(CreateCharacter, EscapeOnThePortraitsGivesAFreeSlotRecord) {
     const Surface before = f.game.platform.GFXPage;
     Player player(f.device);
     player.When(
-        "creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({kEscape}); });
-    const ViduzirRecord r = CreateCharacter(f.game, restore);
+        "creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({vk::kEscape}); });
+    const ViduzirRecord r = CreateCharacter(
+        f.game, restore ? ScreenAfterCreation::kRestored : ScreenAfterCreation::kAsDrawn);
     EXPECT_EQ(r, FreeCareer());
     EXPECT_EQ(Widget(f, kBack), 1);
     EXPECT_EQ(f.game.platform.GFXPage.Pixels() == before.Pixels(), restore);
@@ -99,22 +95,23 @@ TEST(CreateCharacter, RefusesANameInUseComparedAsItWillBeSaved) {
   player.When(
       "creation", [&] { return f.CreationShowing(); },
       [&] {
-        player.Keys({kSpace, kRight, kEnter});
+        player.Keys({vk::kSpace, vk::kRight, vk::kEnter});
       });
   player.When(
       "the name box", [&] { return Widget(f, kSplut) == 1; },
       [&] { player.Type("Bo Bubble\r", 3); });
   player.When(
-      "the refusal", [&] { return Widget(f, kNoWay) == 1; }, [&] { player.Keys({kEnter}); });
+      "the refusal", [&] { return Widget(f, kNoWay) == 1; }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the name box again", [&] { return Widget(f, kMove) == 2; },
       [&] { player.Type("  bo bubble\r", 3); });
   player.When(
-      "the second refusal", [&] { return Widget(f, kNoWay) == 2; }, [&] { player.Keys({kEnter}); });
+      "the second refusal", [&] { return Widget(f, kNoWay) == 2; },
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the name box a third time", [&] { return Widget(f, kMove) == 3; },
       [&] { player.Type("bo bubbles\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, false);
+  const ViduzirRecord r = CreateCharacter(f.game, ScreenAfterCreation::kAsDrawn);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Name, "Bo Bubbles");
   EXPECT_EQ(r.Portrait, kMalePortrait);
@@ -128,17 +125,17 @@ TEST(CreateCharacter, EscapeInTheNameBoxGoesBackToTheSamePortrait) {
   player.When(
       "creation", [&] { return f.CreationShowing(); },
       [&] {
-        player.Keys({kRight, kEnter});
+        player.Keys({vk::kRight, vk::kEnter});
       });
   player.When(
-      "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Keys({kEscape}); });
+      "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Keys({vk::kEscape}); });
   player.When(
       "the portraits again", [&] { return Widget(f, kBack) == 1 && f.CreationShowing(); },
-      [&] { player.Keys({kEnter}); });
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the name box again", [&] { return Widget(f, kSplut) == 2; },
       [&] { player.Type("eda jo\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, false);
+  const ViduzirRecord r = CreateCharacter(f.game, ScreenAfterCreation::kAsDrawn);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(r.Name, "Eda Jo");
@@ -162,7 +159,7 @@ TEST(CreateCharacter, ThePointerSelectsAPortraitOnceAndAClickChoosesIt) {
       });
   player.When(
       "the name box", [&] { return Widget(f, kSplut) == 1; }, [&] { player.Type("Ann\r", 3); });
-  const ViduzirRecord r = CreateCharacter(f.game, false);
+  const ViduzirRecord r = CreateCharacter(f.game, ScreenAfterCreation::kAsDrawn);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(r.Portrait, kMalePortrait);
   EXPECT_EQ(Widget(f, kMove), 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "shell/credits.h"
 #include "shell/front_end_fixture.h"
 #include "shell/soundtrack_player.h"
@@ -10,14 +11,6 @@
 
 namespace kv::testing {
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kPageDown = 34;
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
-constexpr int kUp = 38;
-constexpr int kDown = 40;
 
 const std::string kCreditsTheme = "gmdat\\thm\\10.dat";
 
@@ -35,7 +28,7 @@ TEST(ShowCredits, ScrollsTheTextAwayAtAPixelAFrame) {
   std::int64_t wipe_frames = 0;
   {
     FrontEndFixture wipe;
-    ScreenTransition(wipe.game, 3, false);
+    ScreenTransition(wipe.game, 3);
     wipe_frames = wipe.device.FramesPresented();
   }
   FrontEndFixture f;
@@ -49,12 +42,12 @@ TEST(ShowCredits, ScrollsTheTextAwayAtAPixelAFrame) {
 }
 
 TEST(ShowCredits, AnyOfTheEndingKeysOrAClickEndsThemEarly) {
-  for (const int key : {13, 32, 27, 1, 2}) {
+  for (const int key : {vk::kEnter, vk::kSpace, vk::kEscape, vk::kLeftButton, vk::kRightButton}) {
     SCOPED_TRACE(key);
     FrontEndFixture f;
-    if (key == 1)
+    if (key == vk::kLeftButton)
       f.device.Script().AddClick(10, MouseButton::Left, 300, 300);
-    else if (key == 2)
+    else if (key == vk::kRightButton)
       f.device.Script().AddClick(10, MouseButton::Right, 300, 300);
     else
       f.device.Script().AddKey(10, key);
@@ -107,11 +100,11 @@ PlayerRun RunPlayer(int count, const std::vector<int>& keys) {
         run.up_track = f.Region(13).Enabled;
         run.down_track = f.Region(15).Enabled;
         for (int k = 1; k <= 12; ++k) run.rows += f.Region(k).Enabled;
-        player.Keys({kEscape});
+        player.Keys({vk::kEscape});
       });
   ShowSoundtrackPlayer(f.game);
   EXPECT_TRUE(player.Finished()) << player.Waiting();
-  EXPECT_EQ(f.game.platform.Input.LastKey, kEscape);  // left for the caller
+  EXPECT_EQ(f.game.platform.Input.LastKey, vk::kEscape);  // left for the caller
   EXPECT_FALSE(f.game.audio.IsMusicPlaying());
   run.tracks = f.TracksStarted();
   return run;
@@ -126,15 +119,15 @@ TEST(SoundtrackPlayer, KeysMoveThroughTheListAndEnterPlaysTheSelection) {
   };
   // 30 tracks: 242 / 30 pixels of scroll bar a track.
   const std::vector<Case> cases = {
-      {"Page Down from the first", {kPageDown, kEnter}, "gmdat\\thm\\12.dat", 187},
-      {"End", {kEnd, kEnter}, "gmdat\\thm\\30.dat", 332},
-      {"Up on the first does not wrap", {kUp, kEnter}, "gmdat\\thm\\1.dat", 187},
+      {"Page Down from the first", {vk::kPageDown, vk::kEnter}, "gmdat\\thm\\12.dat", 187},
+      {"End", {vk::kEnd, vk::kEnter}, "gmdat\\thm\\30.dat", 332},
+      {"Up on the first does not wrap", {vk::kUp, vk::kEnter}, "gmdat\\thm\\1.dat", 187},
       {"Page Down stops at the last",
-       {kPageDown, kPageDown, kPageDown, kEnter},
+       {vk::kPageDown, vk::kPageDown, vk::kPageDown, vk::kEnter},
        "gmdat\\thm\\30.dat",
        332},
-      {"End then Home", {kEnd, kHome, kEnter}, "gmdat\\thm\\1.dat", 187},
-      {"Down", {kDown, kDown, kEnter}, "gmdat\\thm\\3.dat", 187},
+      {"End then Home", {vk::kEnd, vk::kHome, vk::kEnter}, "gmdat\\thm\\1.dat", 187},
+      {"Down", {vk::kDown, vk::kDown, vk::kEnter}, "gmdat\\thm\\3.dat", 187},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,19 +141,19 @@ TEST(SoundtrackPlayer, KeysMoveThroughTheListAndEnterPlaysTheSelection) {
 
 // Fewer tracks than rows: the rows it has, the thumb filling the bar.
 TEST(SoundtrackPlayer, AShortOrEmptyListShowsWhatItHas) {
-  const PlayerRun three = RunPlayer(3, {kDown, kDown, kDown, kDown, kEnter});
+  const PlayerRun three = RunPlayer(3, {vk::kDown, vk::kDown, vk::kDown, vk::kDown, vk::kEnter});
   EXPECT_EQ(three.tracks, (std::vector<std::string>{"gmdat\\thm\\3.dat"}));
   EXPECT_EQ(three.rows, 3);
   EXPECT_EQ(three.thumb.H, 247);
   EXPECT_FALSE(three.up_track);
   EXPECT_FALSE(three.down_track);
 
-  const PlayerRun twelve = RunPlayer(12, {kEnd, kEnter});
+  const PlayerRun twelve = RunPlayer(12, {vk::kEnd, vk::kEnter});
   EXPECT_EQ(twelve.tracks, (std::vector<std::string>{"gmdat\\thm\\12.dat"}));
   EXPECT_EQ(twelve.thumb.H, 247);
   EXPECT_FALSE(twelve.down_track);
 
-  const PlayerRun none = RunPlayer(0, {kDown, kEnter, kEnd});
+  const PlayerRun none = RunPlayer(0, {vk::kDown, vk::kEnter, vk::kEnd});
   EXPECT_TRUE(none.tracks.empty());
   EXPECT_EQ(none.rows, 0);
 }
@@ -189,7 +182,8 @@ TEST(SoundtrackPlayer, TheWheelScrollsTheViewAndThePointerPicks) {
                                    row.Y + 2);
       });
   player.When(
-      "playing", [&] { return f.game.audio.IsMusicPlaying(); }, [&] { player.Keys({kEscape}); });
+      "playing", [&] { return f.game.audio.IsMusicPlaying(); },
+      [&] { player.Keys({vk::kEscape}); });
   ShowSoundtrackPlayer(f.game);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(thumb_y, 211);  // 187 + 3 x 242 / 30

@@ -7,15 +7,13 @@
 #include <string>
 
 #include "platform/picture_file.h"
+#include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
 #include "shell/intro_story.h"
 #include "shell/main_menu.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kDown = 40;
-constexpr int kEnter = 13;
 
 void Save(const Surface& frame, const std::string& name) {
   const std::filesystem::path out = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "shell" / name;
@@ -40,9 +38,9 @@ TEST(FrontEndScreens, TheCareerSlotsAndTheExtrasAreSavedToLookAt) {
         "the main menu", [&] { return f.MainMenuShowing(); },
         [&] {
           if (extras) {
-            player.Keys({kDown, kEnter});
+            player.Keys({vk::kDown, vk::kEnter});
           } else {
-            player.Keys({kEnter});
+            player.Keys({vk::kEnter});
           }
         });
     const std::string first_entry = extras ? "Credits" : "(EMPTY)";

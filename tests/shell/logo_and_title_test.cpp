@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
 #include "shell/logo_splash.h"
 #include "shell/title_screen.h"
@@ -30,7 +31,7 @@ TEST(LogoSplash, UnskippedItShowsItsFramesWithTheSoundsOnCueThenTheCurtains) {
   std::int64_t wipe_frames = 0;
   {
     FrontEndFixture wipe;
-    ScreenTransition(wipe.game, 7, false);
+    ScreenTransition(wipe.game, 7);
     wipe_frames = wipe.device.FramesPresented();
   }
   FrontEndFixture f;
@@ -54,22 +55,22 @@ TEST(LogoSplash, UnskippedItShowsItsFramesWithTheSoundsOnCueThenTheCurtains) {
   EXPECT_EQ(first_heard[kSlash], blips.back() + 24);
   EXPECT_EQ(first_heard[kAttack], kLogoSplashFrames);
   EXPECT_EQ(first_heard[kBite], kLogoSplashFrames);
-  EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+  EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
   // The wipe leaves the screen black.
   EXPECT_EQ(CountNot(f.device.LastFrame(), 0, 0, 639, 479, 0), 0);
 }
 
 TEST(LogoSplash, EnterSpaceOrAClickOnTheFirstFrameEndsItAtOnce) {
-  for (const int key : {13, 32, 1}) {
+  for (const int key : {vk::kEnter, vk::kSpace, vk::kLeftClick}) {
     SCOPED_TRACE(key);
     FrontEndFixture f;
-    if (key == 1)
+    if (key == vk::kLeftClick)
       f.device.Script().AddClick(1, MouseButton::Left, 300, 300);
     else
       f.device.Script().AddKey(1, key);
     ShowLogoSplash(f.game);
     EXPECT_EQ(f.device.FramesPresented(), 1);  // no wipe
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
     EXPECT_EQ(f.SoundsOf(kBlip), 0);
   }
 }
@@ -83,7 +84,7 @@ TEST(TitleScreen, ATransitionAndABlinkingTitleLeaveTheRulesForcedRollsInPlace) {
   EXPECT_EQ(f.game.dice.RollDice(6, 1), 4);
   // The transition picks its style, then the title blinks on its first frame.
   f.game.cosmetic_dice.Force({5, 3});
-  ScreenTransition(f.game, 0, false);
+  ScreenTransition(f.game, 0);
   QuitAfter(f, 8);
   EXPECT_THROW(ShowTitleScreen(f.game, f.front), QuitRequested);
   EXPECT_EQ(f.game.cosmetic_dice.ForcedLeft(), 0u) << "both drew for their looks";
@@ -104,7 +105,7 @@ TEST(TitleScreen, PressStartShowsInOddSecondsOnly) {
     EXPECT_THROW(ShowTitleScreen(f.game, f.front), QuitRequested);
     // The prompt's row against the title page under it.
     Surface title(640, 480);
-    Blit(title, 0, 0, 640, 480, f.game.platform.Screens, 0, 960, rop::kSrcCopy);
+    Blit(title, {0, 0, 640, 480}, f.game.platform.Screens, {0, 960}, rop::kSrcCopy);
     int differing = 0;
     for (int y = 445; y < 475; ++y)
       for (int x = 0; x < 640; ++x)
@@ -135,14 +136,14 @@ TEST(TitleScreen, TheCreditsFollowWhenTheTitleMusicHasEnded) {
 TEST(TitleScreen, EscapeIsIgnoredEnterOpensTheMenuAndLeavingItStartsTheTitleAgain) {
   FrontEndFixture f;
   Player player(f.device);
-  f.device.Script().AddKey(3, 27);
-  f.device.Script().AddKey(10, 13);
+  f.device.Script().AddKey(3, vk::kEscape);
+  f.device.Script().AddKey(10, vk::kEnter);
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); },
       [&] {
         // Escape on the title stayed unanswered until Enter came.
         EXPECT_GE(f.device.FramesPresented(), 10);
-        player.Keys({27});
+        player.Keys({vk::kEscape});
       });
   player.When(
       "the title again", [&] { return f.TracksStarted().size() == 3; }, [&] { QuitAfter(f, 3); });

@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kUp = 38;
-constexpr int kDown = 40;
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kDelete = 46;
 
 const std::string kHowl = "gmdat\\sfx\\msc\\howl.dat";
 
@@ -40,12 +33,12 @@ TEST(MainMenu, TheCareerSlotsShowTheirNamesAndPlayTimesOrAskForANewCareer) {
   f.Load();
   Player player(f.device);
   player.When(
-      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEnter}); });
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
   // Delete on a free slot offers nothing: the menu stays.
   player.When(
       "the career slots", [&] { return CareerMenuShowing(f); },
       [&] {
-        player.Keys({kDelete, kDown, kDown, kDown, kDown});
+        player.Keys({vk::kDelete, vk::kDown, vk::kDown, vk::kDown, vk::kDown});
       });
   player.When(
       "Back highlighted",
@@ -76,23 +69,23 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
   int slot_in_town = 0;
   Player player(f.device);
   player.When(
-      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEnter}); });
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the career slots", [&] { return CareerMenuShowing(f); },
       [&] {
-        player.Keys({kDown, kEnter});
+        player.Keys({vk::kDown, vk::kEnter});
       });
   player.When(
-      "the sign", [&] { return f.SignShowing(); }, [&] { player.Keys({kEnter}); });
+      "the sign", [&] { return f.SignShowing(); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the question", [&] { return f.YesNoShowing(); },
       [&] {
-        player.Keys({kLeft, kEnter});
+        player.Keys({vk::kLeft, vk::kEnter});
       });
   player.When(
       "character creation", [&] { return f.CreationShowing(); },
       [&] {
-        player.Keys({kRight, kEnter});
+        player.Keys({vk::kRight, vk::kEnter});
         player.Type("bo bUBBLE\r", 6);
       });
   // Through the story, a click at a time, into the town; its game menu's
@@ -106,7 +99,7 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
   player.When(
       "the main menu again", [&] { return f.HasSaved("Career.dat") && f.MainMenuShowing(); },
       [&] {
-        player.Keys({kUp, kEnter});
+        player.Keys({vk::kUp, vk::kEnter});
       });
   const ProgramExit exit = RunUntilExit([&] { ShowMainMenu(f.game, f.front); });
   EXPECT_EQ(exit.code, 0);
@@ -138,18 +131,19 @@ TEST(MainMenu, CancellingCreationLeavesTheSlotFreeWithoutStoryOrHowl) {
   f.Load();
   Player player(f.device);
   player.When(
-      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEnter}); });
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
-      "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({kEnter}); });
+      "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
-      "the sign", [&] { return f.SignShowing(); }, [&] { player.Keys({kEnter}); });
+      "the sign", [&] { return f.SignShowing(); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the question", [&] { return f.YesNoShowing(); },
       [&] {
-        player.Keys({kLeft, kEnter});
+        player.Keys({vk::kLeft, vk::kEnter});
       });
   player.When(
-      "character creation", [&] { return f.CreationShowing(); }, [&] { player.Keys({kEscape}); });
+      "character creation", [&] { return f.CreationShowing(); },
+      [&] { player.Keys({vk::kEscape}); });
   player.When(
       "the career slots again", [&] { return CareerMenuShowing(f); }, [&] { QuitNow(f); });
   EXPECT_THROW(ShowMainMenu(f.game, f.front), QuitRequested);
@@ -170,11 +164,11 @@ TEST(MainMenu, DeletingSlotThreeAsksAndOnlyYesClearsAndSavesIt) {
     bool question_on_screen = false;
     Player player(f.device);
     player.When(
-        "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEnter}); });
+        "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
     player.When(
         "the career slots", [&] { return CareerMenuShowing(f); },
         [&] {
-          player.Keys({kDown, kDown, kDelete});
+          player.Keys({vk::kDown, vk::kDown, vk::kDelete});
         });
     player.When(
         "the question", [&] { return f.YesNoShowing(); },
@@ -182,9 +176,9 @@ TEST(MainMenu, DeletingSlotThreeAsksAndOnlyYesClearsAndSavesIt) {
           // The question's purple panel along the bottom, behind YES / NO.
           question_on_screen = f.device.LastFrame().Pixel(20, 380) == Rgb(85, 0, 102);
           if (yes)
-            player.Keys({kLeft, kEnter, kEnter});  // YES, then the message
+            player.Keys({vk::kLeft, vk::kEnter, vk::kEnter});  // YES, then the message
           else
-            player.Keys({kEnter});
+            player.Keys({vk::kEnter});
         });
     player.When(
         "the career slots again",
@@ -216,26 +210,27 @@ TEST(MainMenu, TheUpdateSwitchTogglesAtOnceAndReachesTheSettingsAtTheNextSave) {
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); },
       [&] {
-        player.Keys({kDown, kEnter});
+        player.Keys({vk::kDown, vk::kEnter});
       });
   player.When(
       "the extras", [&] { return ExtrasMenuShowing(f); },
       [&] {
-        player.Keys({kDown, kDown, kEnter});
+        player.Keys({vk::kDown, vk::kDown, vk::kEnter});
       });
   player.When(
-      "the question", [&] { return f.YesNoShowing(); }, [&] { player.Keys({kEnter}); });  // NO
+      "the question", [&] { return f.YesNoShowing(); }, [&] { player.Keys({vk::kEnter}); });  // NO
   player.When(
       "the extras again",
       [&] { return ExtrasMenuShowing(f) && f.game.ui.Menu.MenuText[3] != "Updates (On)"; },
       [&] {
         label_after = f.game.ui.Menu.MenuText[3];
         saved_before_quit = f.HasSaved("Config.dat");
-        player.Keys({kEscape});
+        player.Keys({vk::kEscape});
       });
   // Leaving the extras puts the highlight on Quit.
   player.When(
-      "the main menu on Quit", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEnter}); });
+      "the main menu on Quit", [&] { return f.MainMenuShowing(); },
+      [&] { player.Keys({vk::kEnter}); });
   const ProgramExit exit = RunUntilExit([&] { ShowMainMenu(f.game, f.front); });
   EXPECT_EQ(exit.code, 0);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
@@ -250,7 +245,7 @@ TEST(MainMenu, EscapeLeavesForTheTitleWithTheScreenBlack) {
   f.Load();
   Player player(f.device);
   player.When(
-      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({kEscape}); });
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEscape}); });
   ShowMainMenu(f.game, f.front);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(CountNot(f.device.LastFrame(), 0, 0, 639, 479, 0), 0);

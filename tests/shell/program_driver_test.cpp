@@ -6,6 +6,7 @@
 #include "platform/headless_backend.h"
 #include "platform/picture_file.h"
 #include "platform/program_end.h"
+#include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
 #include "shell/program_driver.h"
 #include "shell/startup.h"
@@ -106,24 +107,24 @@ TEST(RunProgram, ClosingTheWindowSavesTheSettingsAndCareersAsQuitDoes) {
                       EncodeSettingsFile({1, ConfigRecord{kConfigValid, kFalse, 0, 45}}));
   Player player(f.device);
   player.When(
-      "the logo", [] { return true; }, [&] { player.Keys({13}); });
+      "the logo", [] { return true; }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the title", [&] { return f.game.audio.current_music_file() == "gmdat\\thm\\41.dat"; },
-      [&] { player.Keys({13}); });
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); },
       [&] {
-        player.Keys({40, 13});
+        player.Keys({vk::kDown, vk::kEnter});
       });
   player.When(
       "the extras", [&] { return f.TitleMenuShowing("Credits", 4); },
       [&] {
-        player.Keys({40, 40, 13});
+        player.Keys({vk::kDown, vk::kDown, vk::kEnter});
       });
   player.When(
       "the question", [&] { return f.YesNoShowing(); },
       [&] {
-        player.Keys({37, 13});
+        player.Keys({vk::kLeft, vk::kEnter});
       });  // YES
   player.When(
       "Updates on", [&] { return f.game.ui.Menu.MenuText[3] == "Updates (On)"; },
@@ -175,17 +176,18 @@ TEST(StartUpAndActivate, ADamagedCareersFileIsKeptAsideAndThePlayerTold) {
       [&] {
         ++messages_seen;
         SavePng(f.device.LastFrame(), std::string(KV_TEST_OUTPUT_DIR) + "/kept_aside.png");
-        player.Keys({13});
+        player.Keys({vk::kEnter});
       });
   player.When(
-      "the logo", [&] { return f.game.model.KeptAside.empty(); }, [&] { player.Keys({13}); });
+      "the logo", [&] { return f.game.model.KeptAside.empty(); },
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the title", [&] { return f.game.audio.current_music_file() == "gmdat\\thm\\41.dat"; },
-      [&] { player.Keys({13}); });
+      [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); },
       [&] {
-        player.Keys({38, 13});
+        player.Keys({vk::kUp, vk::kEnter});
       });
   const ProgramExit exit = RunUntilExit([&] { Activate(f.game); });
   EXPECT_EQ(exit.code, 0);
@@ -214,18 +216,18 @@ TEST(StartUpAndActivate, TheFrontEndRunsUntilQuitWhichSavesAndEnds) {
                       EncodeSettingsFile({1, ConfigRecord{kConfigValid, kFalse, 0, 45}}));
   Player player(f.device);
   player.When(
-      "the logo", [] { return true; }, [&] { player.Keys({13}); });
+      "the logo", [] { return true; }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "the title", [&] { return f.game.audio.current_music_file() == "gmdat\\thm\\41.dat"; },
       [&] {
         EXPECT_EQ(f.game.model.CurrentSlot, 0);
         EXPECT_FALSE(f.device.PointerShown());
-        player.Keys({13});
+        player.Keys({vk::kEnter});
       });
   player.When(
       "the main menu", [&] { return f.MainMenuShowing(); },
       [&] {
-        player.Keys({38, 13});
+        player.Keys({vk::kUp, vk::kEnter});
       });  // up to Quit
   const ProgramExit exit = RunUntilExit([&] { Activate(f.game); });
   EXPECT_EQ(exit.code, 0);

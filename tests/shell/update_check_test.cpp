@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
 #include "shell/test_update_server.h"
 #include "shell/update_check.h"
@@ -53,7 +54,7 @@ CheckRun RunCheck(TestUpdateServer::Options options, double time_limit = 13) {
   player.When(
       "the warning", [&] { return f.YesNoShowing(); },
       [&] {
-        player.Keys({37, 13});
+        player.Keys({vk::kLeft, vk::kEnter});
       });
   UpdateServer settings = server.Server();
   settings.time_limit_seconds = time_limit;
@@ -153,7 +154,7 @@ TEST(CheckForUpdates, DecliningTheNewerVersionEndsTheGameWithTheDesktopBack) {
   FrontEndFixture f;
   Player player(f.device);
   player.When(
-      "the warning", [&] { return f.YesNoShowing(); }, [&] { player.Keys({13}); });
+      "the warning", [&] { return f.YesNoShowing(); }, [&] { player.Keys({vk::kEnter}); });
   const ProgramExit exit = RunUntilExit([&] { CheckForUpdates(f.game, server.Server()); });
   EXPECT_EQ(exit.code, 0);
   EXPECT_FALSE(f.device.GameDisplayShown());

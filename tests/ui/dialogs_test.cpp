@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
@@ -25,10 +26,12 @@ TEST(AskYesNoTest, StartsOnNoAndOnlyConfirmingAnswers) {
     int answer;
   };
   const Case cases[] = {
-      {"enter at once is no", {13}, kNo},
-      {"left toggles to yes", {37, 13}, kYes},
-      {"each of the four toggles", {37, 39, 65, 68, 68, 32}, kYes},
-      {"escape does not answer", {27, 13}, kNo},
+      {"enter at once is no", {vk::kEnter}, kNo},
+      {"left toggles to yes", {vk::kLeft, vk::kEnter}, kYes},
+      {"each of the four toggles",
+       {vk::kLeft, vk::kRight, vk::Letter('A'), vk::Letter('D'), vk::Letter('D'), vk::kSpace},
+       kYes},
+      {"escape does not answer", {vk::kEscape, vk::kEnter}, kNo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -38,13 +41,13 @@ TEST(AskYesNoTest, StartsOnNoAndOnlyConfirmingAnswers) {
     EXPECT_EQ(AskYesNo(f.game, 455), c.answer);
     EXPECT_EQ(f.Frames() - before, static_cast<int>(c.keys.size()));
     EXPECT_EQ(f.Sounds().back(), ui_sound::kSplut);
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
   }
 }
 
 TEST(AskYesNoTest, AWaitingKeyAnswersAfterTheFirstFrame) {
   UiFixture f;
-  f.game.platform.Input.LastKey = 13;
+  f.game.platform.Input.LastKey = vk::kEnter;
   const auto before = f.Frames();
   EXPECT_EQ(AskYesNo(f.game, 455), kNo);
   EXPECT_EQ(f.Frames() - before, 1);
@@ -67,13 +70,13 @@ TEST(ShowMessageTest, ClosesOnStandardAndListedKeys) {
     int frames;
   };
   const Case cases[] = {
-      {"enter", "", {13}, 1},
-      {"space", "", {32}, 1},
-      {"escape", "", {27}, 1},
+      {"enter", "", {vk::kEnter}, 1},
+      {"space", "", {vk::kSpace}, 1},
+      {"escape", "", {vk::kEscape}, 1},
       {"listed 58", "58|118", {58}, 1},
       {"listed 118", "|58|118|", {118}, 1},
-      {"unlisted 59", "58|118", {59, 13}, 2},
-      {"nothing extra without a list", "", {58, 13}, 2},
+      {"unlisted 59", "58|118", {59, vk::kEnter}, 2},
+      {"nothing extra without a list", "", {58, vk::kEnter}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +85,7 @@ TEST(ShowMessageTest, ClosesOnStandardAndListedKeys) {
     const auto before = f.Frames();
     ShowMessage(f.game, "Hello", c.closing, 380);
     EXPECT_EQ(f.Frames() - before, c.frames);
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
     EXPECT_EQ(f.Sounds().back(), ui_sound::kMove);
   }
 }
@@ -97,7 +100,7 @@ TEST(ShowMessageTest, ClicksAnywhereCloseIt) {
     EXPECT_EQ(f.Frames() - before, 2);
   }
   UiFixture f;
-  f.game.platform.Input.LastKey = 1;  // a click waiting from before
+  f.game.platform.Input.LastKey = vk::kLeftClick;  // a click waiting from before
   ShowMessage(f.game, "Hello");
   EXPECT_EQ(f.Frames(), 1);
 }
@@ -106,14 +109,14 @@ TEST(ShowMessageTest, ALongMessageGrowsDownward) {
   UiFixture f;
   Surface& page = f.game.platform.GFXPage;
   page.Reset(640, 480, 0);
-  f.Key(1, 13);
+  f.Key(1, vk::kEnter);
   ShowMessage(f.game, "1&NEWLINE&2&NEWLINE&3&NEWLINE&4&NEWLINE&5&NEWLINE&6&NEWLINE&7", "", 100);
   const int height = 7 * 15 + 15;
   EXPECT_EQ(page.Pixel(37, 100 + height), testing::kWhite);
   EXPECT_EQ(page.Pixel(37, 100 + height + 3), 0u);
   // Never shorter than 66.
   page.Reset(640, 480, 0);
-  f.Key(1, 13);
+  f.Key(1, vk::kEnter);
   ShowMessage(f.game, "short", "", 100);
   EXPECT_EQ(page.Pixel(37, 166), testing::kWhite);
 }
@@ -127,17 +130,28 @@ struct AmountCase {
 
 TEST(AskAmountTest, KeysMoveWithinTheBounds) {
   const AmountCase cases[] = {
-      {"start below the minimum opens on it", 1, 50, 0, {13}, 1},
-      {"end", 1, 50, 0, {35, 13}, 50},
-      {"home", 1, 50, 20, {36, 32}, 1},
-      {"page up stops at the maximum", 1, 50, 45, {33, 13}, 50},
-      {"page down", 1, 50, 45, {34, 13}, 35},
-      {"up, right, D, W, =, .", 0, 100, 0, {38, 39, 68, 87, 187, 190, 13}, 6},
-      {"left, down, A, S, comma, minus", 0, 100, 10, {37, 40, 65, 83, 188, 189, 13}, 4},
-      {"a click outside the regions confirms", 0, 100, 7, {1}, 7},
-      {"escape gives 0", 0, 100, 7, {38, 27}, 0},
-      {"maximum below minimum pins it", 1, 0, 5, {38, 13}, 0},
-      {"other keys wait", 0, 9, 3, {70, 13}, 3},
+      {"start below the minimum opens on it", 1, 50, 0, {vk::kEnter}, 1},
+      {"end", 1, 50, 0, {vk::kEnd, vk::kEnter}, 50},
+      {"home", 1, 50, 20, {vk::kHome, vk::kSpace}, 1},
+      {"page up stops at the maximum", 1, 50, 45, {vk::kPageUp, vk::kEnter}, 50},
+      {"page down", 1, 50, 45, {vk::kPageDown, vk::kEnter}, 35},
+      {"up, right, D, W, =, .",
+       0,
+       100,
+       0,
+       {vk::kUp, vk::kRight, vk::Letter('D'), vk::Letter('W'), vk::kEquals, vk::kPeriod,
+        vk::kEnter},
+       6},
+      {"left, down, A, S, comma, minus",
+       0,
+       100,
+       10,
+       {vk::kLeft, vk::kDown, vk::Letter('A'), vk::Letter('S'), vk::kComma, vk::kMinus, vk::kEnter},
+       4},
+      {"a click outside the regions confirms", 0, 100, 7, {vk::kLeftClick}, 7},
+      {"escape gives 0", 0, 100, 7, {vk::kUp, vk::kEscape}, 0},
+      {"maximum below minimum pins it", 1, 0, 5, {vk::kUp, vk::kEnter}, 0},
+      {"other keys wait", 0, 9, 3, {vk::Letter('F'), vk::kEnter}, 3},
   };
   for (const AmountCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,22 +163,23 @@ TEST(AskAmountTest, KeysMoveWithinTheBounds) {
         f.Key(static_cast<int>(i) + 1, c.keys[i]);
     }
     EXPECT_EQ(AskAmount(f.game, "How many?", c.minimum, c.maximum, c.start), c.result);
-    EXPECT_EQ(f.Sounds().back(), c.keys.back() == 27 ? ui_sound::kNoWay : ui_sound::kSplut);
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.Sounds().back(),
+              c.keys.back() == vk::kEscape ? ui_sound::kNoWay : ui_sound::kSplut);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
   }
 }
 
 TEST(AskAmountTest, MovesAtTheBoundsAreSilent) {
   UiFixture f;
-  f.Key(1, 38);
-  f.Key(2, 40);
-  f.Key(3, 13);
+  f.Key(1, vk::kUp);
+  f.Key(2, vk::kDown);
+  f.Key(3, vk::kEnter);
   EXPECT_EQ(AskAmount(f.game, "", 5, 5, 5), 5);
   EXPECT_EQ(f.CountSounds(ui_sound::kSpeak), 0);
   f.Sounds().clear();
-  f.Key(1, 38);
-  f.Key(2, 40);
-  f.Key(3, 13);
+  f.Key(1, vk::kUp);
+  f.Key(2, vk::kDown);
+  f.Key(3, vk::kEnter);
   EXPECT_EQ(AskAmount(f.game, "", 0, 9, 5), 5);
   EXPECT_EQ(f.CountSounds(ui_sound::kSpeak), 2);
 }
@@ -185,7 +200,7 @@ TEST(AskAmountTest, WheelNotchesCountWholeEitherWay) {
     UiFixture f;
     f.game.platform.Input.MouseWheel = 600;  // turned before the dialog: ignored
     for (int w : c.wheel) f.Wheel(1, w);
-    f.Key(2, 13);
+    f.Key(2, vk::kEnter);
     EXPECT_EQ(AskAmount(f.game, "", 0, 100, 10), c.result);
   }
 }
@@ -197,7 +212,7 @@ TEST(AskAmountTest, LeavesTheScreenAndRegionsAsAsked) {
     page.Reset(640, 480, 0x102030);
     const Surface before = page;
     SetHotRegion(f.game.platform.Input, 7, 0, 0, 10, 10);
-    f.Key(1, 13);
+    f.Key(1, vk::kEnter);
     AskAmount(f.game, "Transfer how much Experience?", 1, 50, 3, {.restore_screen = restore});
     EXPECT_EQ(testing::SamePixels(page, before), restore);
     EXPECT_TRUE(f.game.platform.Input.HotRegions[7].Enabled);

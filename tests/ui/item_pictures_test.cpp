@@ -18,9 +18,9 @@ constexpr Colour kScreen = Rgb(10, 60, 110);
 // white over the square.
 Surface ItemPicture(Colour ink = kInk) {
   Surface s(100, 201, 0xFFFFFF);
-  FillRect(s, 0, 100, 99, 200, 0, pen::kCopy);
-  FillRect(s, 40, 40, 59, 59, ink, pen::kCopy);
-  FillRect(s, 40, 141, 59, 160, 0xFFFFFF, pen::kCopy);
+  FillRect(s, {0, 100, 100, 101}, 0, pen::kCopy);
+  FillRect(s, {40, 40, 20, 20}, ink, pen::kCopy);
+  FillRect(s, {40, 141, 20, 20}, 0xFFFFFF, pen::kCopy);
   return s;
 }
 

@@ -28,12 +28,11 @@ struct Sheet {
   }
   int X(int column) const { return kSheetColumnWidth * (column - 1); }
   void Picture(int column, int block, Colour colour) {
-    FillRect(s, X(column), kSheetPoseHeight * block, X(column) + 168,
-             kSheetPoseHeight * block + 168, colour, pen::kCopy);
+    FillRect(s, {X(column), kSheetPoseHeight * block, 169, 169}, colour, pen::kCopy);
   }
   void Mask(int column, int block, Colour colour) {
-    FillRect(s, X(column), kSheetPoseHeight * block + kSheetMaskTop, X(column) + 168,
-             kSheetPoseHeight * block + kSheetMaskTop + 168, colour, pen::kCopy);
+    FillRect(s, {X(column), kSheetPoseHeight * block + kSheetMaskTop, 169, 169}, colour,
+             pen::kCopy);
   }
   void Row(int column, int block, int row, const std::vector<Colour>& colours) {
     for (std::size_t i = 0; i < colours.size(); ++i)
@@ -235,7 +234,8 @@ TEST(SpriteDraw, ClipCutsThePictureAndMirrorKeepsTheCutSides) {
   // picture.
   for (int y = 0; y < 169; ++y)
     for (int x = 0; x < 100; ++x) sheet.Dot(2, 0, x, y, Rgb(x, y, 7));
-  FillRect(sheet.s, 170 + 100, kSheetMaskTop, 170 + 168, kSheetMaskTop + 168, 0xFFFFFF, pen::kCopy);
+  FillRect(sheet.s, Rect::FromCorners(170 + 100, kSheetMaskTop, 170 + 168, kSheetMaskTop + 168),
+           0xFFFFFF, pen::kCopy);
   sheet.Picture(1, 0, Rgb(255, 255, 255));  // never drawn
   f.Save("1.dat", sheet);
   Surface& gfx = f.game.platform.GFXPage;
@@ -343,7 +343,7 @@ TEST(SpriteDraw, ContactSheetOfGeneratedSprites) {
     s.y = 3;
     DrawKibbixSprite(f.game, s);
     const int column = static_cast<int>(i) % kAcross, row = static_cast<int>(i) / kAcross;
-    Blit(contact, column * kCell, row * kCell, kCell - 2, kCell - 2, gfx, 0, 0, rop::kSrcCopy);
+    Blit(contact, {column * kCell, row * kCell, kCell - 2, kCell - 2}, gfx, {0, 0}, rop::kSrcCopy);
   }
   std::filesystem::create_directories(KV_TEST_OUTPUT_DIR);
   SavePng(contact, std::string(KV_TEST_OUTPUT_DIR) + "/kibbix_sprites.png");

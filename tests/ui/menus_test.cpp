@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "ui/menus.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
@@ -44,12 +45,12 @@ struct KeyCase {
 
 TEST(ListMenuTest, KeysMoveWithWrapAndChoose) {
   const KeyCase cases[] = {
-      {"up from the first wraps", 3, 1, {38, 13}, 3, 1},
-      {"down from the last wraps", 3, 3, {40, 32}, 1, 1},
-      {"W and S move", 4, 2, {87, 87, 83, 13}, 1, 3},
-      {"one entry still sounds", 1, 1, {38, 40, 13}, 1, 2},
-      {"escape cancels", 3, 2, {27}, 0, 0},
-      {"other keys are ignored", 3, 2, {65, 13}, 2, 0},
+      {"up from the first wraps", 3, 1, {vk::kUp, vk::kEnter}, 3, 1},
+      {"down from the last wraps", 3, 3, {vk::kDown, vk::kSpace}, 1, 1},
+      {"W and S move", 4, 2, {vk::Letter('W'), vk::Letter('W'), vk::Letter('S'), vk::kEnter}, 1, 3},
+      {"one entry still sounds", 1, 1, {vk::kUp, vk::kDown, vk::kEnter}, 1, 2},
+      {"escape cancels", 3, 2, {vk::kEscape}, 0, 0},
+      {"other keys are ignored", 3, 2, {vk::Letter('A'), vk::kEnter}, 2, 0},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,7 +60,7 @@ TEST(ListMenuTest, KeysMoveWithWrapAndChoose) {
     EXPECT_EQ(ShowListMenu(f.game, c.count, c.initial), c.expected);
     EXPECT_EQ(f.CountSounds(ui_sound::kMove), c.move_sounds);
     EXPECT_EQ(f.Sounds().back(), c.expected ? ui_sound::kSplut : ui_sound::kBack);
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
     for (const HotRegion& r : f.game.platform.Input.HotRegions) EXPECT_FALSE(r.Enabled);
   }
 }
@@ -67,9 +68,9 @@ TEST(ListMenuTest, KeysMoveWithWrapAndChoose) {
 TEST(ListMenuTest, CancelDisabledLeavesEscapeWaiting) {
   UiFixture f;
   Fill(f.game, {"One", "Two"});
-  f.Key(1, 27);
+  f.Key(1, vk::kEscape);
   f.Click(3, 5, 5, MouseButton::Right);
-  f.Key(5, 13);
+  f.Key(5, vk::kEnter);
   const auto before = f.Frames();
   EXPECT_EQ(ShowListMenu(f.game, 2, 2, {.cancel_disabled = true}), 2);
   EXPECT_EQ(f.Frames() - before, 5);
@@ -97,7 +98,7 @@ TEST(ListMenuTest, SizesTheBoxOnTheBareTextAndKeepsIt) {
   Surface& page = f.game.platform.GFXPage;
   page.Reset(640, 480, 0);
   Fill(f.game, {"{BOLD:TRUE}Word{BOLD:FALSE}"});
-  f.Key(1, 13);
+  f.Key(1, vk::kEnter);
   EXPECT_EQ(ShowListMenu(f.game, 1, 1), 1);
   EXPECT_EQ(f.game.ui.Menu.MenuText[1], "Word");
   // Four characters: 64 wide at x 288, 30 high at y 215 (230 - 15).
@@ -114,7 +115,7 @@ TEST(ListMenuTest, ALongTitleWidensTheBox) {
   Surface& page = f.game.platform.GFXPage;
   page.Reset(640, 480, 0);
   Fill(f.game, {"A", "B"});
-  f.Key(1, 13);
+  f.Key(1, vk::kEnter);
   // 12 title characters: 24 x 10 + 24 = 264 wide; 45 + 30 high.
   ShowListMenu(f.game, 2, 1, {.title = "A LONG TITLE"});
   const int x = 320 - 132, y = static_cast<int>(std::nearbyint(230 - 75 / 2.0));
@@ -131,7 +132,7 @@ TEST(ListMenuTest, RestoresTheScreenOnlyWhenAsked) {
     page.Reset(640, 480, 0x203040);
     const Surface before = page;
     Fill(f.game, {"One", "Two"}, {"Help for one", ""});
-    f.Key(1, 13);
+    f.Key(1, vk::kEnter);
     ShowListMenu(f.game, 2, 1, {.show_help = true, .restore_screen = restore});
     EXPECT_EQ(testing::SamePixels(page, before), restore);
     if (!restore) {
@@ -157,11 +158,11 @@ TEST(TitleMenuTest, DeleteIsRefusedForEmptyAndBack) {
     int expected;
   };
   const Case cases[] = {
-      {"delete a career", true, 1, {46}, -1},
-      {"not on (empty)", true, 2, {46, 27}, 0},
-      {"not on back, any case", true, 3, {46, 27}, 0},
-      {"not when not allowed", false, 1, {46, 13}, 1},
-      {"enter chooses", false, 3, {40, 13}, 1},
+      {"delete a career", true, 1, {vk::kDelete}, -1},
+      {"not on (empty)", true, 2, {vk::kDelete, vk::kEscape}, 0},
+      {"not on back, any case", true, 3, {vk::kDelete, vk::kEscape}, 0},
+      {"not when not allowed", false, 1, {vk::kDelete, vk::kEnter}, 1},
+      {"enter chooses", false, 3, {vk::kDown, vk::kEnter}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +186,7 @@ TEST(TitleMenuTest, HelpBoxOnlyForAHelpLineAndTheHintBelowIt) {
     SCOPED_TRACE(c.help);
     UiFixture f;
     Fill(f.game, {"Career", "Back"}, {c.help, ""});
-    f.Key(1, 27);
+    f.Key(1, vk::kEscape);
     EXPECT_EQ(ShowTitleMenu(f.game, 2, 1, {.allow_delete = true, .show_help = true}), 0);
     // Width 160 (the longest entry, 6 + 2 characters at 20): from x 240; the
     // boxes are merged over the black title page.

@@ -21,7 +21,7 @@ TEST(ScreenTransitionTest, EveryStyleBlacksOutInItsFrameCount) {
       f.game.cosmetic_dice.Seed(static_cast<std::uint32_t>(seed));
       f.game.platform.GFXPage.Reset(640, 480, testing::kWhite);
       const auto before = f.Frames();
-      ScreenTransition(f.game, c.style, false);
+      ScreenTransition(f.game, c.style);
       EXPECT_EQ(f.Frames() - before, c.frames);
       const Surface& shown = f.device.LastFrame();
       const int lit = testing::CountNot(shown, 0, 0, 639, 479, 0);
@@ -45,7 +45,7 @@ TEST(ScreenTransitionTest, StyleZeroAndUnknownStylesPickAtRandom) {
     UiFixture f;
     f.game.cosmetic_dice.Force({c.forced});
     const auto before = f.Frames();
-    ScreenTransition(f.game, c.style, false);
+    ScreenTransition(f.game, c.style);
     EXPECT_EQ(f.Frames() - before, c.frames);
     EXPECT_EQ(testing::CountNot(f.device.LastFrame(), 0, 0, 639, 479, 0), 0);
   }

@@ -56,7 +56,7 @@ TEST(SignPanel, EachNamedPlaceDrawsThePanelAtItsBox) {
       for (int x = at.x + 4; x < at.x + at.width - 4; ++x) lit += page.Pixel(x, y) != kSignFill;
     }
     EXPECT_GT(lit, 50);
-    Blit(all, 0, at.y - 2, page.width(), height + 5, page, 0, at.y - 2, rop::kSrcCopy);
+    Blit(all, {0, at.y - 2, page.width(), height + 5}, page, {0, at.y - 2}, rop::kSrcCopy);
   }
   const std::filesystem::path out = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "sign_panels.png";
   std::filesystem::create_directories(out.parent_path());

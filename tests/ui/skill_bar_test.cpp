@@ -93,7 +93,7 @@ TEST(TalentIcons, AFinishedTalentShowsWholeEvenWhenItsLevelIsLowered) {
   KibbixRecord k = Kibbix(100);
   k.Flags = "|CHRYSALIS:1|";  // effective levels 0
   k.Moves[1].Talents = "|TARGETTING:100|";
-  DrawTalentIcons(f.game, k, 1, 200, 100, false);
+  DrawTalentIcons(f.game, k, 1, 200, 100, TalentRow::kRightward);
   const Surface& gfx = f.game.platform.GFXPage;
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c) {
@@ -112,7 +112,7 @@ TEST(TalentIcons, ATalentInTrainingFillsOneRowPerTenLevels) {
     IconFixture f;
     KibbixRecord k = Kibbix(100);
     k.Moves[1].Talents = "|RESOLVE:" + std::to_string(level) + "|";
-    DrawTalentIcons(f.game, k, 1, 200, 100, false);
+    DrawTalentIcons(f.game, k, 1, 200, 100, TalentRow::kRightward);
     const int k_x = 11 * (6 - 1);  // RESOLVE is talent 6
     const Surface& gfx = f.game.platform.GFXPage;
     for (int r = 0; r < 10; ++r)
@@ -128,7 +128,7 @@ TEST(TalentIcons, ATalentInTrainingFillsOneRowPerTenLevels) {
   KibbixRecord k = Kibbix(100);
   k.Flags = "|CHRYSALIS:1|";
   k.Moves[1].Talents = "|SPEED:90|";
-  DrawTalentIcons(f.game, k, 1, 200, 100, false);
+  DrawTalentIcons(f.game, k, 1, 200, 100, TalentRow::kRightward);
   EXPECT_EQ(CountOf(f.game.platform.GFXPage, 200, 100, 209, 109, Rgb(240, 0, 0)), 0);
 }
 
@@ -137,7 +137,7 @@ TEST(TalentIcons, RowsRunRightOrLeftAndNothingForNoTalents) {
   k.Moves[1].Talents = "|TARGETTING:100|REPETITION:100|ACCURACY:100|FELICITY:100|SEVERITY:100|";
   {
     IconFixture f;
-    DrawTalentIcons(f.game, k, 1, 630, 100, true);
+    DrawTalentIcons(f.game, k, 1, 630, 100, TalentRow::kLeftward);
     const Surface& gfx = f.game.platform.GFXPage;
     EXPECT_GT(CountNot(gfx, 570, 100, 579, 109, 0xFFFFFF), 0);
     EXPECT_GT(CountNot(gfx, 618, 100, 627, 109, 0xFFFFFF), 0);
@@ -145,7 +145,7 @@ TEST(TalentIcons, RowsRunRightOrLeftAndNothingForNoTalents) {
   }
   {
     IconFixture f;
-    DrawTalentIcons(f.game, k, 1, 10, 100, false);
+    DrawTalentIcons(f.game, k, 1, 10, 100, TalentRow::kRightward);
     const Surface& gfx = f.game.platform.GFXPage;
     // The first icon at x, the fifth at x + 48; the same sheet pictures.
     for (int i = 0; i < 5; ++i)
@@ -157,7 +157,7 @@ TEST(TalentIcons, RowsRunRightOrLeftAndNothingForNoTalents) {
   for (const char* none : {"", "|"}) {
     IconFixture f;
     k.Moves[2].Talents = none;
-    DrawTalentIcons(f.game, k, 2, 10, 100, false);
+    DrawTalentIcons(f.game, k, 2, 10, 100, TalentRow::kRightward);
     EXPECT_EQ(CountNot(f.game.platform.GFXPage, 0, 0, 639, 479, 0xFFFFFF), 0);
   }
 }

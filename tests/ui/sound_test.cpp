@@ -97,7 +97,7 @@ TEST(FadeMusic, StepsTheVolumeAndEnds) {
   };
   for (const Case& c : cases) {
     SoundGame s;
-    PlayMusic(s.game, kTheme, true);
+    PlayMusic(s.game, kTheme, MusicRepeat::kLoop);
     const std::size_t first = s.record->records().size();
     const std::int64_t start = s.NowMs();
 
@@ -123,7 +123,7 @@ TEST(FadeMusic, StepsTheVolumeAndEnds) {
 
 TEST(MusicLoopTimer, RestartsALoopingTrackWithin200MsOfItsEnd) {
   SoundGame s;
-  PlayMusic(s.game, kShortLoop, true);
+  PlayMusic(s.game, kShortLoop, MusicRepeat::kLoop);
   const std::int64_t start = s.NowMs();
   EXPECT_TRUE(s.game.platform.MusicLoopTimer.Enabled);
   s.RunFrames(3.1);
@@ -141,7 +141,7 @@ TEST(MusicLoopTimer, RestartsALoopingTrackWithin200MsOfItsEnd) {
 
 TEST(MusicLoopTimer, LeavesAOneOffTrackEnded) {
   SoundGame s;
-  PlayMusic(s.game, kJingle, false);
+  PlayMusic(s.game, kJingle, MusicRepeat::kOnce);
   EXPECT_FALSE(s.game.platform.MusicLoopTimer.Enabled);
   s.RunFrames(0.9);
   EXPECT_TRUE(IsMusicPlaying(s.game));
@@ -154,7 +154,7 @@ TEST(MusicLoopTimer, LeavesAOneOffTrackEnded) {
 
 TEST(WindowMinimise, PausesTheGameSoundsAndBringsThemBack) {
   SoundGame s;
-  PlayMusic(s.game, kTheme, true);
+  PlayMusic(s.game, kTheme, MusicRepeat::kLoop);
   PlaySound(s.game, kAmbience, {.dedicated = true, .channel = 1, .loop = true});
   PlaySound(s.game, kBlip);
   s.RunFrames(0.1);
@@ -189,7 +189,7 @@ TEST(WindowMinimise, PausesTheGameSoundsAndBringsThemBack) {
 TEST(SoundWiring, WithoutADataFolderNothingIsPlayedOrRead) {
   Game game(std::make_unique<HeadlessBackend>());
   PlaySound(game, kBlip);
-  PlayMusic(game, kTheme, true);
+  PlayMusic(game, kTheme, MusicRepeat::kLoop);
   EXPECT_FALSE(IsMusicPlaying(game));
   EXPECT_FALSE(game.platform.MusicLoopTimer.Enabled);
 }

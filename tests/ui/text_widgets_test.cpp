@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_widgets.h"
@@ -22,14 +23,14 @@ int CountWriteSounds(const UiFixture& f) {
 
 TEST(SpeechBoxTest, TypesTwoCharactersAFrame) {
   UiFixture f;
-  f.Key(10, 13);  // long after the 9 characters are out
+  f.Key(10, vk::kEnter);  // long after the 9 characters are out
   const auto before = f.Frames();
   ShowSpeechBox(f.game, "123456789", 2, 358, 635, 119);
   EXPECT_EQ(f.Frames() - before, 10);
   // 2, 4, 6, 8, 9 characters: a babble in each of the first five frames only.
   EXPECT_EQ(f.CountSounds(ui_sound::kSpeak), 5);
   EXPECT_EQ(f.Sounds().back(), ui_sound::kMove);
-  EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+  EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
 }
 
 TEST(SpeechBoxTest, FirstEnterCompletesSecondCloses) {
@@ -39,9 +40,9 @@ TEST(SpeechBoxTest, FirstEnterCompletesSecondCloses) {
     int frames;
   };
   const Case cases[] = {
-      {"enter", {13, 13}, 2},
-      {"space and a click", {32, 1}, 2},
-      {"escape is ignored", {27, 13, 13}, 3},
+      {"enter", {vk::kEnter, vk::kEnter}, 2},
+      {"space and a click", {vk::kSpace, vk::kLeftClick}, 2},
+      {"escape is ignored", {vk::kEscape, vk::kEnter, vk::kEnter}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,8 +63,8 @@ TEST(SpeechBoxTest, FirstEnterCompletesSecondCloses) {
 
 TEST(SpeechBoxTest, AWaitingEnterCompletesInsteadOfClosing) {
   UiFixture f;
-  f.game.platform.Input.LastKey = 13;
-  f.Key(3, 13);
+  f.game.platform.Input.LastKey = vk::kEnter;
+  f.Key(3, vk::kEnter);
   const auto before = f.Frames();
   ShowSpeechBox(f.game, "More than two characters", 2, 358, 635, 119);
   EXPECT_EQ(f.Frames() - before, 3);
@@ -102,8 +103,8 @@ TEST(SpeechBoxTest, DrawsPortraitAndNameTag) {
   f.game.ui.NPCPortraits = FixturePortraits();
   Surface& page = f.game.platform.GFXPage;
   page.Reset(640, 480, 0);
-  f.Key(1, 13);
-  f.Key(2, 13);
+  f.Key(1, vk::kEnter);
+  f.Key(2, vk::kEnter);
   const int x = 2, y = 358;
   ShowSpeechBox(f.game, "Hello there.", x, y, 635, 119, {.speaker = " Bob ", .portrait = 1});
   // The portrait shows through its mask; the box shows around it.
@@ -120,8 +121,8 @@ TEST(SpeechBoxTest, APortraitMovesTheTextRightAndWrapsItEarlier) {
   Surface& page = f.game.platform.GFXPage;
   auto first_ink_column = [&](int portrait) {
     page.Reset(640, 480, 0);
-    f.Key(1, 13);
-    f.Key(2, 13);
+    f.Key(1, vk::kEnter);
+    f.Key(2, vk::kEnter);
     ShowSpeechBox(f.game, "Hello", 2, 300, 300, 100, {.portrait = portrait});
     // Inside the box, on the first line's rows: the first lit pixel.
     for (int x = 3; x < 300; ++x)
@@ -156,9 +157,9 @@ TEST(InputTextBoxTest, FiltersWhatIsTyped) {
     SCOPED_TRACE(c.name);
     UiFixture f;
     f.Type(1, c.typed);
-    f.Char(static_cast<int>(c.typed.size()) + 1, 13);
+    f.Char(static_cast<int>(c.typed.size()) + 1, vk::kEnter);
     EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, c.width, c.options), c.result);
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
     EXPECT_EQ(f.game.platform.Input.LastKeyChar, 0);
   }
 }
@@ -169,7 +170,7 @@ TEST(InputTextBoxTest, BriskTypingLosesNothing) {
   // Enter as briskly.
   const std::string typed = "Bo Bubblewix";
   for (char c : typed) f.Script().AddChar(f.Frames() + 1, c, 5);
-  f.Script().AddChar(f.Frames() + 1, 13, 5);
+  f.Script().AddChar(f.Frames() + 1, vk::kEnter, 5);
   EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, 240, {}), typed);
   EXPECT_EQ(CountWriteSounds(f), 12);
 }
@@ -177,19 +178,19 @@ TEST(InputTextBoxTest, BriskTypingLosesNothing) {
 TEST(InputTextBoxTest, SoundsOnlyForWhatChanges) {
   UiFixture f;
   f.Type(1, "\bab1\b");  // backspace on empty: silent; a, b: sound; 1 refused; backspace
-  f.Char(6, 13);
+  f.Char(6, vk::kEnter);
   EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, 240, {.allow_digits = false}), "a");
   EXPECT_EQ(CountWriteSounds(f), 3);
 }
 
 TEST(InputTextBoxTest, EnterOnEmptyWaitsUnlessAllowed) {
   UiFixture f;
-  f.Char(1, 13);
+  f.Char(1, vk::kEnter);
   EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, 240, {.allow_empty = true}), "");
-  f.Char(1, 13);
-  f.Char(2, 13);
+  f.Char(1, vk::kEnter);
+  f.Char(2, vk::kEnter);
   f.Char(3, 'x');
-  f.Char(4, 13);
+  f.Char(4, vk::kEnter);
   const auto before = f.Frames();
   EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, 240), "x");
   EXPECT_EQ(f.Frames() - before, 4);
@@ -200,12 +201,12 @@ TEST(InputTextBoxTest, EscapeCancelsWhateverWasTyped) {
     SCOPED_TRACE(how);
     UiFixture f;
     f.Type(1, "abc");
-    if (how == 0) f.Key(4, 27);                          // the key: its character comes along
+    if (how == 0) f.Key(4, vk::kEscape);                 // the key: its character comes along
     if (how == 1) f.Char(4, 27);                         // the character alone
     if (how == 2) f.Click(4, 5, 5, MouseButton::Right);  // a right click
     EXPECT_EQ(InputTextBox(f.game, "Name?", 200, 190, 240), std::string(1, '\x1b'));
     EXPECT_EQ(f.Sounds().back(), ui_sound::kBack);
-    EXPECT_EQ(f.game.platform.Input.LastKey, 0);
+    EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
   }
 }
 
@@ -220,7 +221,7 @@ TEST(InputTextBoxTest, GroupsDigitsOfANumberEntry) {
   UiFixture f;
   Surface& page = f.game.platform.GFXPage;
   f.Type(1, "12345");
-  f.Char(6, 13);
+  f.Char(6, vk::kEnter);
   const TextEntryOptions digits{
       .title = "INVEST", .max_length = 9, .refuse_letters = true, .group_digits = true};
   EXPECT_EQ(InputTextBox(f.game, "How many Coins?", 200, 190, 240, digits), "12345");
@@ -241,7 +242,7 @@ TEST(InputTextBoxTest, PutsTheScreenBackWhenAsked) {
     page.Reset(640, 480, 0x405060);
     const Surface before = page;
     f.Type(1, "a");
-    f.Char(2, 13);
+    f.Char(2, vk::kEnter);
     InputTextBox(f.game, "Name?", 200, 190, 240, {.restore_screen = restore});
     EXPECT_EQ(testing::SamePixels(page, before), restore);
     EXPECT_EQ(FindFreePersistPage(f.game), 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/picture_file.h"
+#include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/menus.h"
 #include "ui/text_layout.h"
@@ -30,7 +31,7 @@ Surface FacePortraits() {
   FillRectangle(sheet, 38, 72, 62, 75, Rgb(170, 40, 40), pen::kCopy);
   DrawDisc(mask, 50, 52, 40, testing::kWhite, 1.2f, pen::kCopy);
   DrawDisc(mask, 50, 20, 36, testing::kWhite, 0.5f, pen::kCopy);
-  Blit(sheet, 404, 0, 100, 100, mask, 0, 0, rop::kSrcCopy);
+  Blit(sheet, {404, 0, 100, 100}, mask, {0, 0}, rop::kSrcCopy);
   return sheet;
 }
 
@@ -74,13 +75,13 @@ TEST(WidgetSheetTest, RendersPanelsMenuSpeechAndFontsToPng) {
   game.ui.Menu.MenuText[1] = "Buy";
   game.ui.Menu.MenuText[2] = "Sell";
   game.ui.Menu.MenuText[3] = "{BOLD:TRUE}Leave{BOLD:FALSE}";
-  f.Key(1, 40);
-  f.Key(2, 13);
+  f.Key(1, vk::kDown);
+  f.Key(2, vk::kEnter);
   EXPECT_EQ(ShowListMenu(game, 3, 1, {.title = "SHOP", .top_y = 20}), 2);
 
   game.ui.NPCPortraits = FacePortraits();
-  f.Key(1, 13);
-  f.Key(2, 13);
+  f.Key(1, vk::kEnter);
+  f.Key(2, vk::kEnter);
   ShowSpeechBox(game,
                 "Welcome, breeder! Your kibbix look hungry. Would you like to buy some "
                 "fresh nets, or perhaps a bag of pills?",

@@ -235,7 +235,7 @@ void DrawWeb(Surface& sheet) {
                    Solid(Rgbf8(250, 252, 255)));
   }
   const Surface s = web.ToSurface();
-  Blit(sheet, 147, 0, 169, 169, s, 0, 0, rop::kSrcCopy);
+  Blit(sheet, {147, 0, 169, 169}, s, {0, 0}, rop::kSrcCopy);
 }
 
 // ---- talent icons ----------------------------------------------------------
@@ -378,7 +378,7 @@ Surface DrawMoveEffectSheet() {
 
 Surface DrawTalentIconSheet() {
   Surface sheet(275, 22, kBlack);
-  FillRect(sheet, 0, 11, 274, 21, kWhite, pen::kCopy);
+  FillRect(sheet, {0, 11, 275, 11}, kWhite, pen::kCopy);
   for (int k = 1; k <= 25; ++k) {
     const Icon& icon = kIcons[static_cast<std::size_t>(k - 1)];
     const int x0 = 11 * (k - 1);

@@ -17,6 +17,7 @@
 #include "platform/input_script.h"
 #include "platform/sdl/audio_sdl_backend.h"
 #include "platform/sdl/sdl_key_map.h"
+#include "platform/virtual_keys.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -126,11 +127,12 @@ class SdlBackend : public Backend {
 
   bool IsKeyDown(int virtual_key) override {
     if (state_.held.count(virtual_key)) return true;
-    if (virtual_key == 1 || virtual_key == 2 || virtual_key == 4) {
+    if (virtual_key == vk::kLeftButton || virtual_key == vk::kRightButton ||
+        virtual_key == vk::kMiddleButton) {
       const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-      const Uint32 mask = virtual_key == 1   ? SDL_BUTTON_LMASK
-                          : virtual_key == 2 ? SDL_BUTTON_RMASK
-                                             : SDL_BUTTON_MMASK;
+      const Uint32 mask = virtual_key == vk::kLeftButton    ? SDL_BUTTON_LMASK
+                          : virtual_key == vk::kRightButton ? SDL_BUTTON_RMASK
+                                                            : SDL_BUTTON_MMASK;
       return (buttons & mask) != 0;
     }
     int count = 0;
@@ -318,7 +320,7 @@ class SdlBackend : public Backend {
 
   void Translate(const SDL_Event& ev, const EventHandler& handler) {
     using Kind = InputEvent::Kind;
-    auto send = [&](Kind kind, int key = 0) {
+    auto send = [&](Kind kind, int key = vk::kNone) {
       InputEvent e;
       e.kind = kind;
       e.key = key;
@@ -359,12 +361,14 @@ class SdlBackend : public Backend {
             return;
         }
       case SDL_KEYDOWN: {
-        const int vk = VirtualKeyFromSdlKeycode(ev.key.keysym.sym);
-        if (vk == 0) return;
-        send(Kind::KeyDown, vk);
+        const int key = VirtualKeyFromSdlKeycode(ev.key.keysym.sym);
+        if (key == vk::kNone) return;
+        send(Kind::KeyDown, key);
         // Text entry reads these from the typed character too; the text
         // events never carry them.
-        if (vk == 13 || vk == 8 || vk == 27) send(Kind::KeyChar, vk);
+        if (key == vk::kEnter || key == vk::kBackspace || key == vk::kEscape) {
+          send(Kind::KeyChar, key);
+        }
         return;
       }
       case SDL_TEXTINPUT:

@@ -2,109 +2,111 @@
 
 #include <SDL.h>
 
+#include "platform/virtual_keys.h"
+
 namespace kv {
 
 int VirtualKeyFromSdlKeycode(std::int32_t keycode) {
-  if (keycode >= SDLK_a && keycode <= SDLK_z) return 65 + (keycode - SDLK_a);
-  if (keycode >= SDLK_0 && keycode <= SDLK_9) return 48 + (keycode - SDLK_0);
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return 112 + (keycode - SDLK_F1);
-  if (keycode >= SDLK_F13 && keycode <= SDLK_F24) return 124 + (keycode - SDLK_F13);
-  if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) return 97 + (keycode - SDLK_KP_1);
+  if (keycode >= SDLK_a && keycode <= SDLK_z) return vk::Letter('A') + (keycode - SDLK_a);
+  if (keycode >= SDLK_0 && keycode <= SDLK_9) return vk::Digit(0) + (keycode - SDLK_0);
+  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return vk::kF1 + (keycode - SDLK_F1);
+  if (keycode >= SDLK_F13 && keycode <= SDLK_F24) return vk::kF13 + (keycode - SDLK_F13);
+  if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) return vk::kNumpad1 + (keycode - SDLK_KP_1);
   switch (keycode) {
     case SDLK_BACKSPACE:
-      return 8;
+      return vk::kBackspace;
     case SDLK_TAB:
-      return 9;
+      return vk::kTab;
     case SDLK_RETURN:
     case SDLK_RETURN2:
     case SDLK_KP_ENTER:
-      return 13;
+      return vk::kEnter;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
-      return 16;
+      return vk::kShift;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
-      return 17;
+      return vk::kControl;
     case SDLK_LALT:
     case SDLK_RALT:
-      return 18;
+      return vk::kAlt;
     case SDLK_PAUSE:
-      return 19;
+      return vk::kPause;
     case SDLK_CAPSLOCK:
-      return 20;
+      return vk::kCapsLock;
     case SDLK_ESCAPE:
-      return 27;
+      return vk::kEscape;
     case SDLK_SPACE:
-      return 32;
+      return vk::kSpace;
     case SDLK_PAGEUP:
-      return 33;
+      return vk::kPageUp;
     case SDLK_PAGEDOWN:
-      return 34;
+      return vk::kPageDown;
     case SDLK_END:
-      return 35;
+      return vk::kEnd;
     case SDLK_HOME:
-      return 36;
+      return vk::kHome;
     case SDLK_LEFT:
-      return 37;
+      return vk::kLeft;
     case SDLK_UP:
-      return 38;
+      return vk::kUp;
     case SDLK_RIGHT:
-      return 39;
+      return vk::kRight;
     case SDLK_DOWN:
-      return 40;
+      return vk::kDown;
     case SDLK_PRINTSCREEN:
-      return 44;
+      return vk::kPrintScreen;
     case SDLK_INSERT:
-      return 45;
+      return vk::kInsert;
     case SDLK_DELETE:
-      return 46;
+      return vk::kDelete;
     case SDLK_LGUI:
-      return 91;
+      return vk::kLeftWindows;
     case SDLK_RGUI:
-      return 92;
+      return vk::kRightWindows;
     case SDLK_APPLICATION:
-      return 93;
+      return vk::kApplications;
     case SDLK_KP_0:
-      return 96;
+      return vk::kNumpad0;
     case SDLK_KP_MULTIPLY:
-      return 106;
+      return vk::kNumpadMultiply;
     case SDLK_KP_PLUS:
-      return 107;
+      return vk::kNumpadPlus;
     case SDLK_KP_MINUS:
-      return 109;
+      return vk::kNumpadMinus;
     case SDLK_KP_PERIOD:
-      return 110;
+      return vk::kNumpadPeriod;
     case SDLK_KP_DIVIDE:
-      return 111;
+      return vk::kNumpadDivide;
     case SDLK_NUMLOCKCLEAR:
-      return 144;
+      return vk::kNumLock;
     case SDLK_SCROLLLOCK:
-      return 145;
+      return vk::kScrollLock;
     case SDLK_SEMICOLON:
-      return 186;
+      return vk::kSemicolon;
     case SDLK_EQUALS:
     case SDLK_PLUS:
-      return 187;
+      return vk::kEquals;
     case SDLK_COMMA:
-      return 188;
+      return vk::kComma;
     case SDLK_MINUS:
-      return 189;
+      return vk::kMinus;
     case SDLK_PERIOD:
-      return 190;
+      return vk::kPeriod;
     case SDLK_SLASH:
-      return 191;
+      return vk::kSlash;
     case SDLK_BACKQUOTE:
-      return 192;
+      return vk::kBackquote;
     case SDLK_LEFTBRACKET:
-      return 219;
+      return vk::kLeftBracket;
     case SDLK_BACKSLASH:
-      return 220;
+      return vk::kBackslash;
     case SDLK_RIGHTBRACKET:
-      return 221;
+      return vk::kRightBracket;
     case SDLK_QUOTE:
-      return 222;
+      return vk::kQuote;
     default:
-      return 0;
+      return vk::kNone;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/virtual_keys.h"
 #include "script/command_line.h"
 #include "script/install.h"
 #include "script/placeholders.h"
@@ -49,7 +50,7 @@ ScriptRunEnvironment::ScriptRunEnvironment() {
   game->data = DataFolder(Gmdat());
   StartUp(*game);
   InstallScriptInterpreter(*game);
-  device->on_present = [this] { game->platform.Input.LastKey = 13; };
+  device->on_present = [this] { game->platform.Input.LastKey = vk::kEnter; };
   Reset();
 }
 
