@@ -78,7 +78,7 @@ void TownMusicAfterEncounter(Game& game) {
   const std::string file = "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat";
   const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
   if (file == game.audio.current_music_file() || IsFreeCareer(breeder)) return;
-  PlayMusic(game, file, true);
+  PlayMusic(game, file, MusicRepeat::kLoop);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
   NpcRecord fielded = speaker;
   if (!fields_two) fielded.Kibbix[2].Breed = 0;
   SeatOpponent(game, kOpponentSlot, fielded, true);
-  ScreenTransition(game, 0, true);
+  ScreenTransition(game, 0, TransitionSound::kJingle);
 
   MatchReport report;
   const std::string id = NumberText(call.npc_id);
@@ -272,7 +272,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
   if (fielding == 0) return Declined(game);
 
   FieldHands(Player(game), fielding);
-  ScreenTransition(game, 0, true);
+  ScreenTransition(game, 0, TransitionSound::kJingle);
   for (int slot = kOpponentSlot; slot <= last_slot; ++slot) {
     ViduzirRecord& seat = BreederInSlot(game.model, slot);
     if (seat.Kibbix[1].Breed <= 0) continue;

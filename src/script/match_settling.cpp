@@ -63,7 +63,7 @@ void RaiseFlag(Game& game, const std::string& token) {
 void PlayTownTheme(Game& game) {
   // A town without a track has no file to play: what plays goes on.
   if (game.world.TownMusic < 1) return;
-  PlayMusic(game, "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat", true);
+  PlayMusic(game, "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat", MusicRepeat::kLoop);
 }
 
 void CheckGainsAfterMatch(Game& game) {

@@ -62,7 +62,7 @@ Surface& TakeSavedScreen(Game& game, const std::string& verb) {
   if (saved.width() != screen.width() || saved.height() != screen.height())
     saved.Reset(screen.width(), screen.height());
   saved.tag = kInUse;
-  Blit(saved, 0, 0, screen.width(), screen.height(), screen, 0, 0, rop::kSrcCopy);
+  Blit(saved, {0, 0, screen.width(), screen.height()}, screen, {0, 0}, rop::kSrcCopy);
   return saved;
 }
 
@@ -142,7 +142,7 @@ void PersistVerb(Game& game, const CommandCall& /*call*/) {
   if (page < 1 || page > kPersistPages) return;
   Surface& saved = game.ui.PersistPage[page - 1];
   Surface& screen = game.platform.GFXPage;
-  Blit(screen, 0, 0, saved.width(), saved.height(), saved, 0, 0, rop::kSrcCopy);
+  Blit(screen, {0, 0, saved.width(), saved.height()}, saved, {0, 0}, rop::kSrcCopy);
   saved.tag.clear();
   game.session.SavedScreenPage = 0;
 }
@@ -164,7 +164,7 @@ void PlayBgmVerb(Game& game, const CommandCall& call) {
   const std::int16_t track = WholeNumber(call.arguments);
   if (track == game.world.TownMusic) return;
   FadeOutMusic(game);
-  PlayMusic(game, TrackFile(track), true, true);
+  PlayMusic(game, TrackFile(track), MusicRepeat::kLoop);
   game.world.TownMusic = track;
 }
 
@@ -173,12 +173,12 @@ void FadeBgmVerb(Game& game, const CommandCall& /*call*/) {
 }
 
 void BlackoutVerb(Game& game, const CommandCall& call) {
-  ScreenTransition(game, WholeNumber(call.arguments), false);
+  ScreenTransition(game, WholeNumber(call.arguments));
   SoberUpOneLevel(game);
 }
 
 void FlashVerb(Game& game, const CommandCall& /*call*/) {
-  FillScreen(game.platform, Rgb(255, 255, 255), false, kFlashSeconds);
+  FillScreen(game.platform, Rgb(255, 255, 255), {.wait_seconds = kFlashSeconds});
 }
 
 void ReadVerb(Game& game, const CommandCall& call) {

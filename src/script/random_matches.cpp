@@ -163,7 +163,7 @@ struct Stakes {
 };
 
 void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const Stakes& s) {
-  ScreenTransition(game, 0, true);
+  ScreenTransition(game, 0, TransitionSound::kJingle);
   if (m.x > 0 && m.y > 0) {
     Player(game).TownX = static_cast<std::int16_t>(m.x);
     Player(game).TownY = static_cast<std::int16_t>(m.y);

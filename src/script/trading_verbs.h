@@ -23,9 +23,9 @@ struct BuyPriceInput {
   const KibbixRecord& kibbix;
   const BreedDetails& breed;  // the record made when the file started
   bool harvest = false;
-  int organs = 0;             // uninjured transplantable organs, for HARVEST
-  bool known = false;         // the breeder knows the breed
-  std::string recently_sold;  // the value of Recently_Sold_Kib
+  int organs = 0;               // uninjured transplantable organs, for HARVEST
+  bool known = false;           // the breeder knows the breed
+  std::string recently_sold{};  // the value of Recently_Sold_Kib
 };
 std::int16_t ComputedBuyPrice(const BuyPriceInput& input);
 

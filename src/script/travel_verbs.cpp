@@ -128,8 +128,9 @@ void EnterTownFromWorld(Game& game, ViduzirRecord& breeder, const std::string& t
   breeder.MapName = town;
   breeder.TownX = 0;
   PlaySound(game, kSpeakSound);
-  if (!TrimBlanks(game.session.StartSignText).empty()) PlayMusic(game, kArrivalTune, false);
-  ScreenTransition(game, kRandomTransition, false);
+  if (!TrimBlanks(game.session.StartSignText).empty())
+    PlayMusic(game, kArrivalTune, MusicRepeat::kOnce);
+  ScreenTransition(game, kRandomTransition);
   FadeOutMusic(game);
   if (game.data.Exists("gmdat\\esc\\twn\\ent\\" + town + ".dat"))
     RunScriptCommand(game, "SCRIPT twn\\ent\\" + town, x, y);
@@ -137,7 +138,7 @@ void EnterTownFromWorld(Game& game, ViduzirRecord& breeder, const std::string& t
   RunTownLoop(game);
   if (game.session.QuitRequest) return;
   breeder.MapName = "World";
-  PlayMusic(game, TrackFile(ZoneMusic(breeder.Zone)), true);
+  PlayMusic(game, TrackFile(ZoneMusic(breeder.Zone)), MusicRepeat::kLoop);
   breeder.Facing = 1;
 }
 
@@ -146,11 +147,11 @@ void ChangeTown(Game& game, ViduzirRecord& breeder, const std::string& town) {
   breeder.TownX = 0;
   LoadTownMap(game, town);
   if (breeder.TownX == 0) PlaceOnStartCell(game, breeder);
-  ScreenTransition(game, kRandomTransition, false);
+  ScreenTransition(game, kRandomTransition);
   const std::string track = TrackFile(game.world.TownMusic);
   if (UpperCase(game.audio.current_music_file()) == UpperCase(track)) return;
   if (IsMusicPlaying(game)) FadeOutMusic(game);
-  if (game.world.TownMusic > 0) PlayMusic(game, track, true);
+  if (game.world.TownMusic > 0) PlayMusic(game, track, MusicRepeat::kLoop);
 }
 
 void GoToTown(Game& game, ViduzirRecord& breeder, const std::string& name, int x, int y) {
@@ -240,7 +241,7 @@ void EnvironmentVerb(Game& game, const CommandCall& call) {
   if (OnWorldMap(call.breeder) && track != 0 &&
       TrackFile(track) != game.audio.current_music_file()) {
     FadeOutMusic(game);
-    PlayMusic(game, TrackFile(track), true);
+    PlayMusic(game, TrackFile(track), MusicRepeat::kLoop);
   }
   call.breeder.Zone = static_cast<std::int16_t>(zone);
 }

@@ -119,7 +119,7 @@ void WatchRandomVerb(Game& game, const CommandCall& call) {
   ClearWorkingSlots(game.model);
   for (int slot = kFirstWorkingSlot; slot <= last; ++slot)
     GenerateWatchedBreeder(game, slot, level);
-  ScreenTransition(game, 0, true);
+  ScreenTransition(game, 0, TransitionSound::kJingle);
   WatchedMatch(game, arena, nullptr);
   PlayTownTheme(game);
 }

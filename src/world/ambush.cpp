@@ -72,7 +72,7 @@ void Pause(Game& game) {
 }
 
 void CloseScreen(Game& game) {
-  ScreenTransition(game, 0, false);
+  ScreenTransition(game, 0);
   FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
 }
 
@@ -170,8 +170,9 @@ void DrawClawStroke(Game& game, int victim, int frame) {
   const int y = 120 + 2 * frame;
   const int row = kClawRowPitch * (frame - kClawFirstFrame);
   Surface& screen = game.platform.GFXPage;
-  Blit(screen, x, y, kClawWidth, kClawHeight, game.pictures.MoveGFX, kClawMaskX, row, rop::kSrcAnd);
-  Blit(screen, x, y, kClawWidth, kClawHeight, game.pictures.MoveGFX, 0, row, rop::kSrcPaint);
+  Blit(screen, {x, y, kClawWidth, kClawHeight}, game.pictures.MoveGFX, {kClawMaskX, row},
+       rop::kSrcAnd);
+  Blit(screen, {x, y, kClawWidth, kClawHeight}, game.pictures.MoveGFX, {0, row}, rop::kSrcPaint);
 }
 
 void PaceFrame(Game& game) {
@@ -297,7 +298,8 @@ void ExplainAmbush(EncounterContext& encounter) {
 
 void RunAmbush(EncounterContext& encounter) {
   Game& game = encounter.game;
-  PlayMusic(game, "gmdat\\thm\\3" + NumberText(game.dice.RollDice(6, 1)) + ".dat", true);
+  PlayMusic(game, "gmdat\\thm\\3" + NumberText(game.dice.RollDice(6, 1)) + ".dat",
+            MusicRepeat::kLoop);
   EncounterScene(encounter);
   EncounterPanelAndWait(game, "You are ambushed by a wild " + encounter.WildName() + "!", true);
   Defenders defenders;

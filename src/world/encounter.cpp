@@ -133,9 +133,9 @@ bool OfferSpottedEncounter(EncounterContext& encounter, const std::string& descr
 }
 
 void StartEncounterScreen(Game& game) {
-  ScreenTransition(game, 0, true);
+  ScreenTransition(game, 0, TransitionSound::kJingle);
   while (IsMusicPlaying(game)) WaitSeconds(game.platform, kMusicWaitSlice);
-  FillScreen(game.platform, Rgb(0, 0, 0), false, 0.04f);
+  FillScreen(game.platform, Rgb(0, 0, 0), {.wait_seconds = 0.04f});
 }
 
 void RunSpecialEncounter(EncounterContext& encounter, const SpecialEncounter& special) {

@@ -36,8 +36,8 @@ constexpr int kLungeFrames = 12;
 }  // namespace
 
 void DrawBackdropWindow(Game& game) {
-  Blit(game.platform.GFXPage, kBackdropLeft, kBackdropTop, kBackdropWidth, kBackdropHeight,
-       game.pictures.BackingPic, 0, 0, rop::kSrcCopy);
+  Blit(game.platform.GFXPage, {kBackdropLeft, kBackdropTop, kBackdropWidth, kBackdropHeight},
+       game.pictures.BackingPic, {0, 0}, rop::kSrcCopy);
 }
 
 void DrawWildKibbix(const EncounterContext& encounter, int offset) {

@@ -104,10 +104,10 @@ void DrawChallengeScreen(Game& game, const FellowBreeder& fellow) {
   DrawScreenPage(game.platform, kEncounterPage);
   DrawBackdropWindow(game);
   const int cell_x = (fellow.look - 1) * kPortraitPitch;
-  Blit(game.platform.GFXPage, kPortraitX, kPortraitY, kPortraitWidth, kPortraitHeight,
-       game.pictures.ViduzirPics, cell_x, kPortraitMaskRow, rop::kSrcAnd);
-  Blit(game.platform.GFXPage, kPortraitX, kPortraitY, kPortraitWidth, kPortraitHeight,
-       game.pictures.ViduzirPics, cell_x, 0, rop::kSrcPaint);
+  Blit(game.platform.GFXPage, {kPortraitX, kPortraitY, kPortraitWidth, kPortraitHeight},
+       game.pictures.ViduzirPics, {cell_x, kPortraitMaskRow}, rop::kSrcAnd);
+  Blit(game.platform.GFXPage, {kPortraitX, kPortraitY, kPortraitWidth, kPortraitHeight},
+       game.pictures.ViduzirPics, {cell_x, 0}, rop::kSrcPaint);
   DrawFellowKibbix(game, fellow.record.Kibbix[1], 160, false);
   ProwessPlate(game, fellow.record.Kibbix[1].Prowess, 245);
   if (fellow.count == 2) {
@@ -197,7 +197,7 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
     slot.Kibbix[i] = fellow.record.Kibbix[i];
     slot.Kibbix[i].InMatch = kTrue;
   }
-  ScreenTransition(game, 0, true);
+  ScreenTransition(game, 0, TransitionSound::kJingle);
   const int winner = game.seams.run_match(
       game,
       {.arena = encounter.backdrop, .zone = breeder.Zone, .no_redraw = false, .quiet = false});
@@ -225,7 +225,7 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
 void RunFellowBreederEncounter(EncounterContext& encounter) {
   Game& game = encounter.game;
   StopMusic(game);
-  PlayMusic(game, "gmdat\\thm\\9.dat", true);
+  PlayMusic(game, "gmdat\\thm\\9.dat", MusicRepeat::kLoop);
   const FellowBreeder fellow = BuildFellowBreeder(encounter);
   DrawChallengeScreen(game, fellow);
   if (!AcceptChallenge(encounter, fellow)) return;

@@ -125,7 +125,7 @@ MapAction ShowMapGameMenu(Game& game, MapKind kind) {
   game.session.LastMenuResult = static_cast<std::int16_t>(chosen);
   if (page > 0) {
     Surface& saved = game.ui.PersistPage[page - 1];
-    Blit(game.platform.GFXPage, 0, 0, 640, 480, saved, 0, 0, rop::kSrcCopy);
+    Blit(game.platform.GFXPage, {0, 0, 640, 480}, saved, {0, 0}, rop::kSrcCopy);
     saved.tag.clear();
   }
   if (chosen < 1 || chosen > static_cast<int>(entries.size())) return MapAction::kNone;

@@ -208,7 +208,7 @@ void StartStepOrTurn(Game& game) {
                          (d.dx > 0 && b.TownX > 49) || (d.dy > 0 && b.TownY > 49);
     if (at_edge) {
       if (b.MapLevel != 0) {
-        ScreenTransition(game, 0, false);
+        ScreenTransition(game, 0);
         FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
         Run(game, "LEAVETOWN");
       } else {
@@ -309,7 +309,7 @@ void EnterTownLoop(Game& game, TownLoopState& state) {
   SessionState& s = game.session;
   s.TownScrollX = s.TownScrollY = 0;
   if (game.world.TownMusic > 0)
-    PlayMusic(game, "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat", true, true);
+    PlayMusic(game, "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat", MusicRepeat::kLoop);
   s.TitleBannerTime = static_cast<float>(TimeOfDay(game));
   s.TitleBannerY = 1;
   ViduzirRecord& b = Breeder(game);
@@ -354,7 +354,7 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
   }
   HandleKey(game);
   if (s.QuitRequest) {
-    ScreenTransition(game, 0, false);
+    ScreenTransition(game, 0);
     FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
     return false;
   }

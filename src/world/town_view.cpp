@@ -56,8 +56,8 @@ int KeyedBTile(const std::string& key_list, int tile, bool& keyed) {
 
 void DrawFigure(Surface& dst, const Surface& sheet, int dx, int dy, int sx, int sy, int h,
                 int mask_dy) {
-  Blit(dst, dx, dy, kCell, h, sheet, sx, sy + mask_dy, rop::kSrcAnd);
-  Blit(dst, dx, dy, kCell, h, sheet, sx, sy, rop::kSrcPaint);
+  Blit(dst, {dx, dy, kCell, h}, sheet, {sx, sy + mask_dy}, rop::kSrcAnd);
+  Blit(dst, {dx, dy, kCell, h}, sheet, {sx, sy}, rop::kSrcPaint);
 }
 
 void DrawCell(Game& game, int town_x, int town_y, int left, int top) {
@@ -74,8 +74,8 @@ void DrawCell(Game& game, int town_x, int town_y, int left, int top) {
                  ((b_tile - 1) / 8) * kBTileRow, 2 * kCell, 81);
     }
   } else if (tile > 0) {
-    Blit(gfx, left, top, kCell, kCell, pics.ATilePics, ((tile - 1) % 8) * kPitch,
-         ((tile - 1) / 8) * kPitch, rop::kSrcCopy);
+    Blit(gfx, {left, top, kCell, kCell}, pics.ATilePics,
+         {((tile - 1) % 8) * kPitch, ((tile - 1) / 8) * kPitch}, rop::kSrcCopy);
   }
   if (cell.Npc > 0) {
     const int sprite = game.world.NpcSpriteLayer[town_x][town_y];
@@ -97,8 +97,8 @@ void DrawBreeder(Game& game, const TownViewFrame& f) {
   const int mask_y = portrait % 2 == 1 ? 0 : kPitch;
   const int image_y = ((portrait + 1) / 2) * kNpcRow + (1 - portrait % 2) * kPitch;
   Surface& gfx = game.platform.GFXPage;
-  Blit(gfx, x, y, kCell, kCell, game.pictures.PlayerPics, sx, mask_y, rop::kSrcAnd);
-  Blit(gfx, x, y, kCell, kCell, game.pictures.PlayerPics, sx, image_y, rop::kSrcPaint);
+  Blit(gfx, {x, y, kCell, kCell}, game.pictures.PlayerPics, {sx, mask_y}, rop::kSrcAnd);
+  Blit(gfx, {x, y, kCell, kCell}, game.pictures.PlayerPics, {sx, image_y}, rop::kSrcPaint);
 }
 
 void DrawCells(Game& game, const TownViewFrame& f) {
@@ -155,16 +155,16 @@ void Darkness(Game& game, const TownViewFrame& f) {
              NearestInt((b.TownY - f.view_top) * kCell + b.StepOffsetY + f.scroll_y + kCell),
              177 + game.cosmetic_dice.RollDice(3, 1), kTorchColour);
   }
-  Blit(game.platform.GFXPage, 0, 0, 640, 480, light, 0, 0, rop::kSrcAnd);
+  Blit(game.platform.GFXPage, {0, 0, 640, 480}, light, {0, 0}, rop::kSrcAnd);
 }
 
 void DrawTownFrame(Surface& gfx) {
   const int mode = gfx.draw_mode;
-  FillRect(gfx, 0, 0, 639, 19, 0, mode);
-  FillRect(gfx, 0, 20, 19, 479, 0, mode);
-  FillRect(gfx, 20, 460, 639, 479, 0, mode);
-  FillRect(gfx, 620, 19, 639, 459, 0, mode);
-  FrameRect(gfx, 19, 19, 620, 460, kFrameLine, mode);
+  FillRect(gfx, Rect::FromCorners(0, 0, 639, 19), 0, mode);
+  FillRect(gfx, Rect::FromCorners(0, 20, 19, 479), 0, mode);
+  FillRect(gfx, Rect::FromCorners(20, 460, 639, 479), 0, mode);
+  FillRect(gfx, Rect::FromCorners(620, 19, 639, 459), 0, mode);
+  FrameRect(gfx, Rect::FromCorners(19, 19, 620, 460), kFrameLine, mode);
 }
 
 std::string Trimmed(const std::string& text) {

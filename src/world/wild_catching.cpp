@@ -216,7 +216,7 @@ void SkillGain(EncounterContext& encounter, const Attempt& attempt) {
 }
 
 void CloseScreen(Game& game) {
-  ScreenTransition(game, 0, false);
+  ScreenTransition(game, 0);
   FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
 }
 
@@ -226,7 +226,7 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
   Game& game = encounter.game;
   ViduzirRecord& breeder = encounter.Breeder();
   const std::string name = encounter.WildName();
-  PlayMusic(game, "gmdat\\thm\\9.dat", true);
+  PlayMusic(game, "gmdat\\thm\\9.dat", MusicRepeat::kLoop);
   EncounterScene(encounter);
   if (!InventoryHas(breeder.InventoryList, "|NET_")) {
     game.platform.Input.LastKey = 0;

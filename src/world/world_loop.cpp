@@ -149,7 +149,7 @@ void OwnShipArrival(Game& game) {
     b.OnShip = kTrue;
     b.Zone = static_cast<std::int16_t>(ZoneAt(game, b.WorldX, b.WorldY));
     FadeOut(game);
-    PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), true, true);
+    PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), MusicRepeat::kLoop);
     Run(game, "SCRIPT BoardShip");
   } else {
     Run(game, "TURN BACK");
@@ -185,7 +185,7 @@ void ArrivalStage(Game& game, WorldLoopState& state) {
   if (z != b.Zone && z != 0) {
     if (ZoneMusic(z) != 0 && !IsCurrentMusic(game, ThemeFile(ZoneMusic(z)))) {
       FadeOut(game);
-      PlayMusic(game, ThemeFile(ZoneMusic(z)), true, true);
+      PlayMusic(game, ThemeFile(ZoneMusic(z)), MusicRepeat::kLoop);
     }
     b.Zone = static_cast<std::int16_t>(z);
   }
@@ -200,7 +200,7 @@ void ArrivalStage(Game& game, WorldLoopState& state) {
     return;
   }
   const std::string theme = ThemeFile(ZoneMusic(Breeder(game).Zone));
-  if (!IsCurrentMusic(game, theme)) PlayMusic(game, theme, true, true);
+  if (!IsCurrentMusic(game, theme)) PlayMusic(game, theme, MusicRepeat::kLoop);
   state.EventThisStep = false;
 }
 
@@ -260,7 +260,7 @@ void Commands(Game& game, WorldLoopState& state) {
     const MapAction chosen = ShowMapGameMenu(game, MapKind::kWorld);
     if (chosen == MapAction::kQuit) {
       PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
-      ScreenTransition(game, 0, false);
+      ScreenTransition(game, 0);
       FadeOut(game);
       state.end = WorldLoopEnd::kQuit;
     } else if (chosen == MapAction::kFish) {
@@ -359,7 +359,7 @@ void RunStepTick(Game& game, WorldLoopState& state) {
 void EnterWorldPhase(Game& game, WorldLoopState& state) {
   StopMusic(game);
   ViduzirRecord& b = Breeder(game);
-  PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), true, true);
+  PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), MusicRepeat::kLoop);
   b.Facing = 1;
   b.TownX = 0;
   state = WorldLoopState{};

@@ -48,9 +48,10 @@ void DrawWorldCell(Game& game, const WorldViewFrame& f, int world_x, int world_y
   if (!WorldCells::Holds(world_x, world_y)) return;
   const int tile = game.world.WorldGrid.At(world_x, world_y).Tile;
   if (tile < 1) return;
-  Blit(game.platform.GFXPage, (world_x - f.view_left) * kCell + kViewX + f.scroll_x,
-       (world_y - f.view_top) * kCell + kViewY + f.scroll_y, kCell, kCell,
-       game.pictures.MapTilePics, ((tile - 1) % 16) * kPitch, ((tile - 1) / 16) * kPitch,
+  Blit(game.platform.GFXPage,
+       {(world_x - f.view_left) * kCell + kViewX + f.scroll_x,
+        (world_y - f.view_top) * kCell + kViewY + f.scroll_y, kCell, kCell},
+       game.pictures.MapTilePics, {((tile - 1) % 16) * kPitch, ((tile - 1) / 16) * kPitch},
        rop::kSrcCopy);
 }
 
@@ -73,8 +74,8 @@ void DrawCells(Game& game, const WorldViewFrame& f) {
 void DrawSprite(Game& game, int x, int y, int column) {
   Surface& gfx = game.platform.GFXPage;
   const Surface& sheet = game.pictures.MapPlayerPics;
-  Blit(gfx, x, y, kCell, kCell, sheet, column * kPitch, kPitch, rop::kSrcAnd);
-  Blit(gfx, x, y, kCell, kCell, sheet, column * kPitch, 0, rop::kSrcPaint);
+  Blit(gfx, {x, y, kCell, kCell}, sheet, {column * kPitch, kPitch}, rop::kSrcAnd);
+  Blit(gfx, {x, y, kCell, kCell}, sheet, {column * kPitch, 0}, rop::kSrcPaint);
 }
 
 void DrawFigures(Game& game, const ViduzirRecord& b, const WorldViewFrame& f) {
@@ -100,10 +101,10 @@ void DrawFigures(Game& game, const ViduzirRecord& b, const WorldViewFrame& f) {
 void DrawWorldFrame(Game& game) {
   Surface& gfx = game.platform.GFXPage;
   const int mode = gfx.draw_mode;
-  FillRect(gfx, 0, 0, 639, 114, 0, mode);
-  FillRect(gfx, 0, 115, 154, 479, 0, mode);
-  FillRect(gfx, 155, 365, 639, 479, 0, mode);
-  FillRect(gfx, 485, 115, 639, 365, 0, mode);
+  FillRect(gfx, Rect::FromCorners(0, 0, 639, 114), 0, mode);
+  FillRect(gfx, Rect::FromCorners(0, 115, 154, 479), 0, mode);
+  FillRect(gfx, Rect::FromCorners(155, 365, 639, 479), 0, mode);
+  FillRect(gfx, Rect::FromCorners(485, 115, 639, 365), 0, mode);
   if (game.platform.Screens.height() >= kOverlayPage * 480)
     DrawScreenPage(game.platform, kOverlayPage, {.raster_op = rop::kSrcPaint});
 }
@@ -113,7 +114,7 @@ void DrawWorldFrame(Game& game) {
 void DrawWorldView(Game& game) {
   const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
   Surface& gfx = game.platform.GFXPage;
-  FillRect(gfx, 0, 0, gfx.width() - 1, gfx.height() - 1, 0, pen::kCopy);
+  FillRect(gfx, Rect::FromCorners(0, 0, gfx.width() - 1, gfx.height() - 1), 0, pen::kCopy);
   WorldViewFrame f;
   f.scroll_x = -static_cast<int>(std::floor(b.StepOffsetX));
   f.scroll_y = -static_cast<int>(std::floor(b.StepOffsetY));

@@ -36,7 +36,9 @@ TEST(AreaHits, OneAgainstOneHitsOnlyTheFoe) {
   EXPECT_GT(r.FighterResult[2][1].EnduranceLoss, 0);
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     for (int h = 1; h <= kHandCount; ++h) {
-      if (b != 2 || h != 1) EXPECT_TRUE(Untouched(r.FighterResult[b][h])) << b << "/" << h;
+      if (b != 2 || h != 1) {
+        EXPECT_TRUE(Untouched(r.FighterResult[b][h])) << b << "/" << h;
+      }
     }
   }
   EXPECT_NE(r.Messages[2].find("Spot is hit "), std::string::npos) << r.Messages[2];

@@ -183,7 +183,7 @@ TEST_F(MapContactSheets, WorldViews) {
     breeder.HasShip = breeder.OnShip = ToTruth(places[i].ship);
     game.session.TitleBannerY = static_cast<std::int16_t>(i == 0 ? 14 : -45);
     DrawWorldView(game);
-    Blit(out, 10 + (i % 3) * 650, 10 + (i / 3) * 490, 640, 480, game.platform.GFXPage, 0, 0,
+    Blit(out, {10 + (i % 3) * 650, 10 + (i / 3) * 490, 640, 480}, game.platform.GFXPage, {0, 0},
          rop::kSrcCopy);
   }
   Save(out, "world_views.png");
@@ -250,7 +250,7 @@ TEST_F(MapContactSheets, JasperWholeAndInTheTownView) {
     breeder.Flags = flags[i];
     breeder.TownY = static_cast<std::int16_t>(i == 3 ? 23 : 22);  // blind: the old picture stays
     for (int frame = 0; frame < 3; ++frame) DrawTownView(game);
-    Blit(effects, 10 + (i % 2) * 650, 10 + (i / 2) * 490, 640, 480, game.platform.GFXPage, 0, 0,
+    Blit(effects, {10 + (i % 2) * 650, 10 + (i / 2) * 490, 640, 480}, game.platform.GFXPage, {0, 0},
          rop::kSrcCopy);
   }
   Save(effects, "jasper_vision_effects.png");
@@ -280,10 +280,10 @@ TEST_F(MapContactSheets, InnRoomsWithTheirDoorAndLeverBothWays) {
   auto tile = [&](Surface& on, int t, int px, int py) {
     if (key.contains(t)) {
       const int n = key[t], bx = ((n - 1) % 8) * 41, by = ((n - 1) / 8) * 162;
-      Blit(on, px, py, 40, 40, a, ((t - 1) % 8) * 41, ((t - 1) / 8) * 41, rop::kSrcCopy);
+      Blit(on, {px, py, 40, 40}, a, {((t - 1) % 8) * 41, ((t - 1) / 8) * 41}, rop::kSrcCopy);
       Figure(on, px, py - 40, 40, 80, b, bx, by, bx, by + 81);
     } else {
-      Blit(on, px, py, 40, 40, a, ((t - 1) % 8) * 41, ((t - 1) / 8) * 41, rop::kSrcCopy);
+      Blit(on, {px, py, 40, 40}, a, {((t - 1) % 8) * 41, ((t - 1) / 8) * 41}, rop::kSrcCopy);
     }
   };
   auto room = [&](Surface& on, TownCells cells, int x0, int y0, int x1, int y1, int ox, int oy) {
@@ -309,7 +309,7 @@ TEST_F(MapContactSheets, InnRoomsWithTheirDoorAndLeverBothWays) {
     Surface one(40, 40);
     tile(one, t, 0, 0);
     const Surface big = Scaled(one, 4);
-    Blit(out, 470 + (i % 4) * 170, 470, big.width(), big.height(), big, 0, 0, rop::kSrcCopy);
+    Blit(out, {470 + (i % 4) * 170, 470, big.width(), big.height()}, big, {0, 0}, rop::kSrcCopy);
     Label(out, std::to_string(t), 470 + (i % 4) * 170, 640);
     ++i;
   }

@@ -22,7 +22,7 @@ struct FishingFixture : MatchFixture {
   }
 };
 
-const std::deque<int> kSignThenYes = {kEnter, kLeft, kEnter};
+const std::deque<int> kSignThenYes = {vk::kEnter, vk::kLeft, vk::kEnter};
 
 TEST(GoFish, ARollEqualToTheChanceCatchesAndOneAboveFails) {
   for (const int roll : {1800, 1801}) {
@@ -42,7 +42,7 @@ TEST(GoFish, ARollEqualToTheChanceCatchesAndOneAboveFails) {
 TEST(GoFish, ATreatIsUsedEvenWhenTheCatchFails) {
   FishingFixture f;
   f.Breeder().InventoryList = "|KIBBIXTREAT|";
-  f.keys = {kEnter, kLeft, kEnter, kEnter, kLeft, kEnter};
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.Force({1, 3601});  // 1800 + 1800 with the bait
   f.Run("GOFISH");
   EXPECT_EQ(f.Handed("REMOVEITEM"), (Lines{"KibbixTreat"}));

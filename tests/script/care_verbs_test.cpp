@@ -80,8 +80,11 @@ TEST(Pill, EnduranceRefillsToTheMaximumTakenWithThePill) {
     f.Run("SCRIPT Pill");
     const int maximum = MaxEndurance(f.Hand(1), ZoneClimate(f.Breeder().Zone), false);
     EXPECT_EQ(f.Hand(1).Endurance, std::min(220, maximum));
-    if (injured == 0) EXPECT_GE(maximum, 220);
-    if (injured != 0) EXPECT_LT(maximum, 220);
+    if (injured == 0) {
+      EXPECT_GE(maximum, 220);
+    } else {
+      EXPECT_LT(maximum, 220);
+    }
     EXPECT_EQ(f.Hand(1).Flags, "|PILL_ENDURANCE|PILL_PSYCHE|");
     EXPECT_EQ(f.Messages(), (Texts{"You feed Nib the pill!", "You feed Nib the pill!"}));
   }
@@ -197,8 +200,8 @@ TEST(Castrate, PricesByRarityAndTheFreeOneAsksNothing) {
 
 // An injury screen that picks the given types in turn and notes each call.
 struct PickingInjuryList {
-  std::vector<int> picks;
-  std::vector<InjuryListRequest> calls;
+  std::vector<int> picks{};
+  std::vector<InjuryListRequest> calls{};
   void Install(Game& game) {
     game.seams.show_injury_list = [this](Game&, const InjuryListRequest& r) {
       calls.push_back(r);
@@ -217,7 +220,7 @@ TEST(Transplant, ListsBothEyesOnceAndReplacesTheOrgan) {
   k.BodyTable[kEye] = {100, 100};
   k.Endurance = 50;
   f.Breeder().Coins = 100;
-  PickingInjuryList screen{{kEye, kEye}};
+  PickingInjuryList screen{.picks = {kEye, kEye}};
   screen.Install(f.game);
   // NO to the first question shows the list again; YES to the second.
   f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
@@ -243,7 +246,7 @@ TEST(Transplant, AFreeGlandUndoesTheCastrationAndLeavingEndsTheFile) {
   KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
   k.BodyTable[kGland] = {1, 1};  // capacity 1: a new one is whole
   k.Castrated = kTrue;
-  PickingInjuryList screen{{kGland}};
+  PickingInjuryList screen{.picks = {kGland}};
   screen.Install(f.game);
   f.SignThenYes();
   f.game.dice.ForceScript({ForcedRoll::Of(30, 1)});
@@ -271,7 +274,7 @@ TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   k.BodyTable[kLeg] = {100, 100};
   k.Endurance = 50;
   f.Breeder().Coins = 400;
-  PickingInjuryList screen{{kLeg}};
+  PickingInjuryList screen{.picks = {kLeg}};
   screen.Install(f.game);
   f.SignThenYes();
   f.game.dice.ForceScript({ForcedRoll::Of(30, 30)});
@@ -287,7 +290,7 @@ TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   poor.Give(1, kHeesquee, "Nib", 20).BodyTable[kLeg] = {100, 100};
   poor.Breeder().Coins = 119;
   poor.Breeder().Bravado = 5;
-  PickingInjuryList again{{kLeg}};
+  PickingInjuryList again{.picks = {kLeg}};
   again.Install(poor.game);
   poor.SignThenYes();
   poor.Script("msc/Set.dat", "SETLIMB\r\nSOUND after\r\n");

@@ -6,7 +6,7 @@ namespace {
 
 const std::string kCr2 = "\r\r";
 const std::string kCr4 = "\r\r\r\r";
-const std::deque<int> kYesKeys = {kLeft, kEnter};
+const std::deque<int> kYesKeys = {vk::kLeft, vk::kEnter};
 
 TEST(Fight, ShowsTheSideCapAndAntePaysAndSkipsWhenWon) {
   MatchFixture f;
@@ -275,7 +275,7 @@ TEST(Fight, RookVargaOfPitfieldFromTheFirstLineToTheEnd) {
   f.Hand(1, 4, 20, "Pip");
   f.start_coins = f.Breeder().Coins;
   // The greeting, "A match", YES on the panel, field Pip, the message.
-  f.keys = {kEnter, kEnter, kLeft, kEnter, kEnter, kEnter};
+  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter};
   f.Run("TALK 6,24", 6, 25);
   EXPECT_EQ(f.Lines("SIGN "), (Lines{"I am Rook Varga. Fancy a match, Ada?"}));
   ASSERT_EQ(f.Lines("MATCH DETAILS ").size(), 1u);

@@ -79,7 +79,7 @@ TEST(MatchFrames, PanelsMenusAndTheBankEntryAsShown) {
     shots.menus = {"bank_menu.png"};
     shots.entries = {"bank_entry.png"};
     shots.typed = {'1', '2', '3', '4', '\r'};
-    f.keys = {kEnter};
+    f.keys = {vk::kEnter};
     f.Run("BANK");
     EXPECT_EQ(shots.saved, (std::vector<std::string>{"bank_menu.png", "bank_entry.png"}));
     EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You invest 1,234 Coins!"}));
@@ -88,7 +88,7 @@ TEST(MatchFrames, PanelsMenusAndTheBankEntryAsShown) {
     MatchFixture f;
     ShotTaker shots(f);
     shots.menus = {"kennel_menu.png"};
-    f.keys = {kDown, kEnter};
+    f.keys = {vk::kDown, vk::kEnter};
     f.Run("KENNELS");
     EXPECT_EQ(shots.saved.size(), 1u);
   }
@@ -97,7 +97,7 @@ TEST(MatchFrames, PanelsMenusAndTheBankEntryAsShown) {
     ShotTaker shots(f);
     shots.menus = {"bet_place.png", "bet_amount.png"};
     f.game.dice.Force({3});
-    f.keys = {0, kLeft, kEnter, kEnter, kEscape, kEscape};
+    f.keys = {0, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEscape, vk::kEscape};
     f.Script("msc/Pit.dat", "BETMATCH GENERAL,3,30,1,0,0,0,0,0,,4\r\n");
     f.Run("SCRIPT Pit");
     EXPECT_EQ(shots.saved, (std::vector<std::string>{"bet_place.png", "bet_amount.png"}));

@@ -82,7 +82,7 @@ TEST(Possessions, AnEggHatchesIntoTheFirstFreeHandOrIsLost) {
   EXPECT_TRUE(f.Lines("SERVICE show_kibbix_status ").empty());
   // YES, then hand 2 abandoned.
   f.game.transcript.lines.clear();
-  f.keys = {kEnter, kEnter, kEnter, kLeft, kEnter, kDown, kEnter};
+  f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kDown, vk::kEnter};
   f.Run("HATCHEGG");
   EXPECT_EQ(f.Breeder().Kibbix[1], one);
   EXPECT_NE(f.Breeder().Kibbix[2], two);
@@ -100,7 +100,7 @@ TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
        {std::pair{"1", "You invest 1 Coin!"}, std::pair{"2", "You invest 2 Coins!"}}) {
     PossessionFixture g;
     g.Breeder().Coins = 10;
-    g.keys = {kEnter, kEnter, kLeft, kEnter};
+    g.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
     g.Type(amount);
     g.Run("BANK");
     EXPECT_EQ(g.game.session.LastMenuResult, 1);
@@ -127,7 +127,7 @@ TEST(Bank, WithdrawsAndRefusesMoreThanTheBalance) {
     PossessionFixture f;
     f.Breeder().Coins = 10;
     f.Breeder().Flags = "|BANK_BALANCE:2000|";
-    f.keys = {kDown, kEnter};
+    f.keys = {vk::kDown, vk::kEnter};
     f.Type(c.amount);
     f.Run("BANK");
     EXPECT_EQ(f.game.session.LastMenuResult, 2);
@@ -159,7 +159,7 @@ TEST(Bank, ChecksTheBalanceAndTheInterestSinceTheLastCheck) {
     SCOPED_TRACE(c.flags);
     PossessionFixture f;
     f.Breeder().Flags = c.flags;
-    f.keys = {kDown, kDown, kEnter};
+    f.keys = {vk::kDown, vk::kDown, vk::kEnter};
     f.Run("BANK");
     EXPECT_EQ(f.Lines("SIGN "), c.signs);
     EXPECT_EQ(f.Handed("FLAG"), c.flagged);
@@ -181,8 +181,9 @@ TEST(Kennels, DepositsAHandInOneCommitAndMovesHandTwoUp) {
     std::deque<int> keys;
   };
   // Menu (Deposit is the first entry), SELECT KIBBIX, the sign, YES, the message.
-  for (const Case& c : {Case{1, {kEnter, kEnter, kEnter, kLeft, kEnter}},
-                        Case{2, {kEnter, kDown, kEnter, kEnter, kLeft, kEnter}}}) {
+  for (const Case& c :
+       {Case{1, {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter}},
+        Case{2, {vk::kEnter, vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter}}}) {
     SCOPED_TRACE(c.hand);
     PossessionFixture f;
     f.Hand(1, 4, 10, "One");
@@ -241,7 +242,7 @@ TEST(Kennels, ViewRestsOnlyWhenTimeWasGatheredAndOpensTheClub) {
   PossessionFixture f;
   f.Hand(1, 4, 10, "One");
   f.Breeder().GameTime = 30;
-  f.keys = {kEnter, kEnter, kLeft, kEnter, kEnter};
+  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter};
   f.Run("KENNELS");  // deposits One; the rest happens first
   EXPECT_EQ(f.Breeder().GameTime, 0);
   f.game.transcript.lines.clear();

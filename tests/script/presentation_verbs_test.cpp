@@ -85,7 +85,7 @@ TEST(ShowKib, PersistRestoresTheScreenPixelForPixelAndFreesTheBuffer) {
   f.Run("SHOWKIB 1");
   EXPECT_NE(screen.Pixels(), before);
   // Darkened away from the sprite: each pixel ANDed with (0, 0, 60).
-  for (const auto [x, y] : {std::pair{5, 5}, {600, 400}, {100, 300}}) {
+  for (const auto& [x, y] : {std::pair{5, 5}, {600, 400}, {100, 300}}) {
     const Colour was = before[static_cast<std::size_t>(y * screen.width() + x)];
     EXPECT_EQ(screen.Pixel(x, y), ApplyDrawMode(pen::kMask, was, Rgb(0, 0, 60)));
     EXPECT_NE(screen.Pixel(x, y), was);
@@ -134,7 +134,7 @@ TEST(MusicVerbs, PlayOnlyANewTrack) {
 TEST(PresentationVerbs, PauseFlashStartSignAndRead) {
   ScriptFixture f;
   const double start = f.device.VirtualSeconds();
-  f.game.platform.Input.LastKey = kEnter;
+  f.game.platform.Input.LastKey = vk::kEnter;
   f.Run("PAUSE 0.5");
   EXPECT_NEAR(f.device.VirtualSeconds() - start, 0.5, 0.06);
   EXPECT_EQ(f.game.platform.Input.LastKey, 0);

@@ -5,7 +5,7 @@ namespace {
 
 // The waiting box shows one frame before the panel asks.
 constexpr int kNoKey = 0;
-const std::deque<int> kYesKeys = {kNoKey, kLeft, kEnter};
+const std::deque<int> kYesKeys = {kNoKey, vk::kLeft, vk::kEnter};
 
 struct PitFixture : MatchFixture {
   PitFixture() { Hand(1, 4, 10, "Pip"); }
@@ -92,7 +92,8 @@ TEST(BetMatch, ATwentyCoinBetAmongFourWonAndLost) {
     PitFixture f;
     f.winner = winner;
     // YES, the first breeder, 20 Coins, the question's message, NO: unwatched.
-    f.keys = {kNoKey, kLeft, kEnter, kEnter, kDown, kEnter, kEnter, kEnter};
+    f.keys = {kNoKey,    vk::kLeft,  vk::kEnter, vk::kEnter,
+              vk::kDown, vk::kEnter, vk::kEnter, vk::kEnter};
     f.game.dice.Force({3});
     f.Pit("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,4\r\n");
     EXPECT_EQ(f.Generated(), 4);
@@ -108,7 +109,7 @@ TEST(BetMatch, ZeroOrOneBreedersMakeTwoAndEscapeGoesBackOrEnds) {
   for (const char* most : {"0", "1"}) {
     PitFixture f;
     // YES, a breeder, Escape in BET AMOUNT, Escape in PLACE BET.
-    f.keys = {kNoKey, kLeft, kEnter, kEnter, kEscape, kEscape};
+    f.keys = {kNoKey, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEscape, vk::kEscape};
     f.Pit(std::string("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,") + most + "\r\nSOUND after\r\n");
     EXPECT_EQ(f.Generated(), 2);
     const Lines menus = f.Lines("MENU ");
@@ -125,7 +126,8 @@ TEST(BetMatch, ALostBetIsTakenWhateverTheCoins) {
   PitFixture f;
   f.Breeder().Coins = 10;
   f.winner = 6;
-  f.keys = {kNoKey, kLeft, kEnter, kEnter, kDown, kDown, kEnter, kEnter, kLeft, kEnter};
+  f.keys = {kNoKey,    vk::kLeft,  vk::kEnter, vk::kEnter, vk::kDown,
+            vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft,  vk::kEnter};
   f.Pit("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,2\r\n");
   EXPECT_FALSE(f.last_request.quiet);
   const Lines handed = f.Lines("UNBUILT ADDCASH ");

@@ -31,7 +31,7 @@ struct TableFixture : MatchFixture {
   CardTable table_at_play;
 };
 
-const std::deque<int> kSignThenYes = {kEnter, kLeft, kEnter};
+const std::deque<int> kSignThenYes = {vk::kEnter, vk::kLeft, vk::kEnter};
 
 TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
   for (const int rank : {2, 1}) {

@@ -94,7 +94,7 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
       "the town", [&] { return f.game.ui.ScreenName == "town"; },
       [&] {
         slot_in_town = f.game.model.CurrentSlot;
-        player.Keys({kEscape, kUp, kEnter});
+        player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
       });
   player.When(
       "the main menu again", [&] { return f.HasSaved("Career.dat") && f.MainMenuShowing(); },

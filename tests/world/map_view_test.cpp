@@ -98,7 +98,7 @@ TEST(TownView, VisionEffects) {
   f.Breeder().TownX = 26;
   f.Breeder().TownY = 22;
   // Drug-blind: the map layer is not drawn; the frame still is.
-  FillRect(f.game.platform.GFXPage, 0, 0, 639, 479, Rgb(9, 9, 9), pen::kCopy);
+  FillRect(f.game.platform.GFXPage, Rect::FromCorners(0, 0, 639, 479), Rgb(9, 9, 9), pen::kCopy);
   f.Breeder().Flags = "|DRUG_BLIND|";
   DrawTownView(f.game);
   EXPECT_EQ(f.At(100, 100), Rgb(9, 9, 9));
@@ -166,7 +166,9 @@ TEST(WorldView, TheViewKeepsToTheSquareTheMapLevelUnlocks) {
     DrawMapView(f.game);
     EXPECT_EQ(f.game.session.ViewLeft, c.view_left);
     EXPECT_EQ(f.game.session.ViewTop, c.view_top);
-    if (c.level > 0) EXPECT_EQ(f.At(c.sprite_x + 5, c.sprite_y + 5), testing::kFootColour);
+    if (c.level > 0) {
+      EXPECT_EQ(f.At(c.sprite_x + 5, c.sprite_y + 5), testing::kFootColour);
+    }
     EXPECT_EQ(f.At(100, 100), 0u) << "the frame";
   }
 }

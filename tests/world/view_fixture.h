@@ -41,29 +41,37 @@ struct ViewFixture {
     pics.NPCPics.Reset(8 * 41, 2 * 82, 0);
     pics.PlayerPics.Reset(33 * 41, 8 * 41, Rgb(255, 255, 255));
     for (int n = 1; n <= 320; ++n)
-      FillRect(pics.ATilePics, ((n - 1) % 8) * 41, ((n - 1) / 8) * 41, ((n - 1) % 8) * 41 + 39,
-               ((n - 1) / 8) * 41 + 39, ATileColour(n), pen::kCopy);
+      FillRect(pics.ATilePics,
+               Rect::FromCorners(((n - 1) % 8) * 41, ((n - 1) / 8) * 41, ((n - 1) % 8) * 41 + 39,
+                                 ((n - 1) / 8) * 41 + 39),
+               ATileColour(n), pen::kCopy);
     for (int n = 1; n <= 32; ++n) {
       const int x = ((n - 1) % 8) * 41, y = ((n - 1) / 8) * 162;
-      FillRect(pics.BTilePics, x, y, x + 39, y + 79, BTileColour(n), pen::kCopy);
-      FillRect(pics.BTilePics, x, y + 81, x + 39, y + 160, Rgb(255, 255, 255), pen::kCopy);
+      FillRect(pics.BTilePics, Rect::FromCorners(x, y, x + 39, y + 79), BTileColour(n), pen::kCopy);
+      FillRect(pics.BTilePics, Rect::FromCorners(x, y + 81, x + 39, y + 160), Rgb(255, 255, 255),
+               pen::kCopy);
       // Opaque but the top 10 rows of the upper half, to see through it.
-      FillRect(pics.BTilePics, x, y + 91, x + 39, y + 160, 0, pen::kCopy);
+      FillRect(pics.BTilePics, Rect::FromCorners(x, y + 91, x + 39, y + 160), 0, pen::kCopy);
     }
     for (int s = 1; s <= 16; ++s) {
       const int x = ((s - 1) % 8) * 41, y = ((s - 1) / 8) * 82;
-      FillRect(pics.NPCPics, x, y, x + 39, y + 39, NpcColour(s), pen::kCopy);
+      FillRect(pics.NPCPics, Rect::FromCorners(x, y, x + 39, y + 39), NpcColour(s), pen::kCopy);
     }
     // Masks (rows 0 and 1) black; every image row the breeder's colour.
-    FillRect(pics.PlayerPics, 0, 0, pics.PlayerPics.width() - 1, 81, 0, pen::kCopy);
+    FillRect(pics.PlayerPics, Rect::FromCorners(0, 0, pics.PlayerPics.width() - 1, 81), 0,
+             pen::kCopy);
     pics.MapTilePics.Reset(16 * 11, 40 * 11, 0);
     for (int n = 1; n <= 640; ++n)
-      FillRect(pics.MapTilePics, ((n - 1) % 16) * 11, ((n - 1) / 16) * 11, ((n - 1) % 16) * 11 + 9,
-               ((n - 1) / 16) * 11 + 9, WorldTileColour(n), pen::kCopy);
+      FillRect(pics.MapTilePics,
+               Rect::FromCorners(((n - 1) % 16) * 11, ((n - 1) / 16) * 11, ((n - 1) % 16) * 11 + 9,
+                                 ((n - 1) / 16) * 11 + 9),
+               WorldTileColour(n), pen::kCopy);
     pics.MapPlayerPics.Reset(60 * 11, 22, 0);
-    FillRect(pics.MapPlayerPics, 0, 0, 20 * 11 - 1, 10, kFootColour, pen::kCopy);
-    FillRect(pics.MapPlayerPics, 20 * 11, 0, 40 * 11 - 1, 10, kShipColour, pen::kCopy);
-    FillRect(pics.MapPlayerPics, 40 * 11, 0, 60 * 11 - 1, 10, kHorseColour, pen::kCopy);
+    FillRect(pics.MapPlayerPics, Rect::FromCorners(0, 0, 20 * 11 - 1, 10), kFootColour, pen::kCopy);
+    FillRect(pics.MapPlayerPics, Rect::FromCorners(20 * 11, 0, 40 * 11 - 1, 10), kShipColour,
+             pen::kCopy);
+    FillRect(pics.MapPlayerPics, Rect::FromCorners(40 * 11, 0, 60 * 11 - 1, 10), kHorseColour,
+             pen::kCopy);
     for (int y = 1; y <= 50; ++y)
       for (int x = 1; x <= 50; ++x) game.world.TownGrid.At(x, y).Tile = 1;
     for (int y = 1; y <= 500; ++y)
