@@ -45,7 +45,7 @@ TEST(GoFish, ATreatIsUsedEvenWhenTheCatchFails) {
   f.keys = {vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.Force({1, 3601});  // 1800 + 1800 with the bait
   f.Run("GOFISH");
-  EXPECT_EQ(f.Handed("REMOVEITEM"), (Lines{"KibbixTreat"}));
+  EXPECT_EQ(f.Breeder().InventoryList.find("KIBBIXTREAT"), std::string::npos);  // used up
   EXPECT_TRUE(f.Lines("RUNENCOUNTER ").empty());
 }
 
@@ -75,12 +75,12 @@ TEST(Sleep, SleepsAtLeastAnHourAndEndsWhenSoberingChangesNothing) {
        {std::pair{"SLEEP 0", 6}, std::pair{"SLEEP -4", 6}, std::pair{"SLEEP 3", 18}}) {
     SCOPED_TRACE(line);
     FishingFixture f;
-    // A token SOBERUP cannot lower (and here SOBERUP is not built at all).
+    // A token SOBERUP cannot lower: it reads the level as 2 and sets level
+    // 1 beside it, then the next round changes nothing and the night ends.
     f.Breeder().Flags = "|ALCOHOL:1.5|FISHED:1,2,3|FISHED:4,5,6|";
     f.Run(line);
     EXPECT_EQ(f.Breeder().GameTime, game_time);
-    EXPECT_EQ(f.Breeder().Flags, "|ALCOHOL:1.5|");
-    EXPECT_LE(f.Handed("SOBERUP").size(), 1u);
+    EXPECT_EQ(f.Breeder().Flags, "|ALCOHOL:1.5|ALCOHOL:1|");
   }
 }
 
@@ -109,7 +109,8 @@ TEST(WildEncounter, ComesOnARollBelowFourOutsideNoWildlifeZones) {
   dead.game.dice.Force({1});
   dead.Run("KIBBIX 3");
   EXPECT_EQ(dead.Lines("RUNENCOUNTER ").size(), 1u);
-  EXPECT_EQ(dead.game.audio.current_music_file(), "");
+  // A breeder who died there does not get the town's music back.
+  EXPECT_NE(dead.game.audio.current_music_file(), "gmdat\\thm\\10.dat");
 }
 
 TEST(VavudodDash, FieldsTheVavudodOrRefuses) {
@@ -132,13 +133,15 @@ TEST(Watch, SeatsOnlyTheIdsGivenAndWritesDeathsFromTheReport) {
                         Case{{{5, 1}, {5, 2}}, {"DEAD_12_1", "DEAD_12_2", "BEAT_12"}}}) {
     FishingFixture f;
     f.Character(12, "Wren", {{4, 30}, {5, 31}});
+    f.SetFlags("|DRUG_BLIND|");
     f.deaths = c.deaths;
     f.winner = 5;
     f.Run("WATCH 12,0,0,0;2");
     EXPECT_EQ(f.sides, (Lines{"5:Wren 30 31"}));
     EXPECT_EQ(f.last_request.arena, 2);
     EXPECT_EQ(f.FlagsRaised(), c.raised);
-    EXPECT_EQ(f.Lines("UNBUILT BLACKOUT").size(), 1u);
+    // The blackout after the match sobers the breeder up by a level.
+    EXPECT_EQ(f.Breeder0().Flags.find("DRUG_BLIND"), std::string::npos);
   }
 }
 

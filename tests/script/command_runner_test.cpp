@@ -30,7 +30,8 @@ TEST(VerbTables, HoldEverySpellingOnceAndSendItToItsHandler) {
   EXPECT_EQ(FileVerbs().front().spelling, "CHOOSE");
   EXPECT_EQ(FileVerbs().back().spelling, "BETMATCH");
   EXPECT_EQ(FindCommandHandler("SIGN") != &VerbNotYetBuilt, true);
-  EXPECT_EQ(FindCommandHandler("WATCH"), &VerbNotYetBuilt);
+  for (const CommandVerb& v : CommandVerbs())  // every group is built now
+    EXPECT_NE(v.handler, &VerbNotYetBuilt) << v.spelling;
   EXPECT_EQ(FindCommandHandler("sign"), nullptr);  // callers upper-case first
   EXPECT_EQ(FindCommandHandler("IF"), nullptr);    // a file verb only
 }

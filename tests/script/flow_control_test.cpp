@@ -75,7 +75,8 @@ TEST(FlowControl, IfHasCashRefusesWithTheAmountShown) {
 
 TEST(FlowControl, ChooseOffersItsOptionsAndSkipsByTheChoice) {
   ScriptFixture f;
-  f.keys = {0, vk::kEscape, vk::kDown, vk::kDown, vk::kEnter};  // the REDRAW's frame; Escape does nothing
+  f.keys = {0, vk::kEscape, vk::kDown, vk::kDown,
+            vk::kEnter};  // the REDRAW's frame; Escape does nothing
   EXPECT_EQ(MarksAfter(f, "CHOOSE Yes;No;Maybe:0;2"), (Marks{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(f.game.session.LastMenuResult, 3);
   EXPECT_EQ(f.Lines("MENU "), (std::vector<std::string>{"CHOOSE: Yes | No | Maybe -> 3"}));
