@@ -22,7 +22,7 @@ TEST(Identify, LearnsTheBreedOnceAndSaysItsArticleInATalk) {
   TalkVerbFixture f;
   f.Breeder().KnownBreeds = "";
   f.Give(1, 27, "Zap");  // ELECTRABEL: "an"
-  f.Talk("IDENTIFY\r\nINFO after\r\n");
+  f.Talk("IDENTIFY\r\nSOUND after\r\n");
   EXPECT_EQ(f.Breeder().KnownBreeds, "|27|");
   EXPECT_EQ(f.Lines("SPEECH "), (Texts{"Old Tam: This kibbix is an ELECTRABEL."}));
   EXPECT_EQ(f.Messages(), (Texts{"You have identified a new breed!",
@@ -30,7 +30,7 @@ TEST(Identify, LearnsTheBreedOnceAndSaysItsArticleInATalk) {
   EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_breed_page 27"}));
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
   f.game.transcript.lines.clear();
-  f.Script("msc/Again.dat", "IDENTIFY\r\nINFO after\r\n");
+  f.Script("msc/Again.dat", "IDENTIFY\r\nSOUND after\r\n");
   f.Run("SCRIPT Again");  // outside a talk nothing is said; a known breed ends the file
   EXPECT_TRUE(f.Lines("SPEECH ").empty());
   EXPECT_EQ(f.Messages(), (Texts{"You have already identified this kibbix!"}));
@@ -50,7 +50,7 @@ TEST(Identify, ClosesAListWithoutBars) {
 TEST(Coatings, TheSecondCoatIsRefusedAndTheFileGoesOn) {
   VerbFixture f;
   f.Give(1, kHeesquee, "Nib");
-  f.Script("msc/Coat.dat", "VENOMIZE\r\nVENOMIZE\r\nGREASEUP\r\nINFO after\r\n");
+  f.Script("msc/Coat.dat", "VENOMIZE\r\nVENOMIZE\r\nGREASEUP\r\nSOUND after\r\n");
   f.Run("SCRIPT Coat");
   EXPECT_EQ(f.Messages(),
             (Texts{"Nib is now venomous!", "Nib is already venomous!", "Nib is now greased up!"}));
@@ -61,7 +61,7 @@ TEST(Coatings, TheSecondCoatIsRefusedAndTheFileGoesOn) {
 TEST(Coatings, AChrysalisEndsTheFile) {
   VerbFixture f;
   f.Give(1, kHeesquee, "Nib").Flags = "|CHRYSALIS:3|";
-  f.Script("msc/Coat.dat", "GREASEUP\r\nINFO after\r\n");
+  f.Script("msc/Coat.dat", "GREASEUP\r\nSOUND after\r\n");
   f.Run("SCRIPT Coat");
   EXPECT_EQ(f.Messages(),
             (Texts{"There is no benefit to greasing up Nib while she is a chrysalis!"}));
@@ -94,7 +94,7 @@ TEST(Filler, FillsOnceAndRefusesWithoutAShell) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kShelltoise, "Shelly");
   k.BodyTable[14] = {30, 40};
-  f.Script("msc/Fill.dat", "FILLER 50\r\nINFO after\r\n");
+  f.Script("msc/Fill.dat", "FILLER 50\r\nSOUND after\r\n");
   f.Run("SCRIPT Fill");
   EXPECT_EQ(f.Hand(1).BodyTable[14].Damage, 10);
   EXPECT_EQ(f.Signs(), (Texts{"Shelly's shell is partially repaired!"}));
@@ -132,7 +132,7 @@ TEST(Armour, FitsBardingSizedByTheToughness) {
   k.Flags = "|BARDING_AGE:12|";
   f.Breeder().Coins = 500;
   f.SignThenYes();
-  f.Script("msc/Fit.dat", "ARMOUR 4,1,40\r\nINFO after\r\n");
+  f.Script("msc/Fit.dat", "ARMOUR 4,1,40\r\nSOUND after\r\n");
   f.Run("SCRIPT Fit");
   EXPECT_EQ(f.Signs(), (Texts{"Spend 140 Coins to fit Nib with barding?",
                               "Nib is successfully fitted with barding!"}));
@@ -149,7 +149,7 @@ TEST(Armour, RefusesAnotherBreedByTheNameTheBreederKnows) {
   VerbFixture f;
   f.Give(1, kMoosquee, "Moo");
   f.Breeder().Coins = 500;
-  f.Script("msc/Fit.dat", "ARMOUR 4,1,40\r\nINFO after\r\n");
+  f.Script("msc/Fit.dat", "ARMOUR 4,1,40\r\nSOUND after\r\n");
   f.Run("SCRIPT Fit");
   const std::string shown = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
   EXPECT_NE(shown, "HEESQUEE");  // the breeder does not know breed 4
@@ -225,7 +225,7 @@ TEST(Transplant, ListsBothEyesOnceAndReplacesTheOrgan) {
   // NO to the first question shows the list again; YES to the second.
   f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.ForceScript({ForcedRoll::Of(30, 10)});
-  f.Script("msc/New.dat", "TRANSPLANT\r\nINFO after\r\n");
+  f.Script("msc/New.dat", "TRANSPLANT\r\nSOUND after\r\n");
   f.Run("SCRIPT New");
   ASSERT_EQ(screen.calls.size(), 2u);
   EXPECT_EQ(screen.calls[0].part_list, "|11|");
@@ -250,7 +250,7 @@ TEST(Transplant, AFreeGlandUndoesTheCastrationAndLeavingEndsTheFile) {
   screen.Install(f.game);
   f.SignThenYes();
   f.game.dice.ForceScript({ForcedRoll::Of(30, 1)});
-  f.Script("msc/New.dat", "FREETRANSPLANT\r\nFREETRANSPLANT\r\nINFO after\r\n");
+  f.Script("msc/New.dat", "FREETRANSPLANT\r\nFREETRANSPLANT\r\nSOUND after\r\n");
   f.Run("SCRIPT New");
   EXPECT_EQ(f.Signs().front(), "Transplant a new metamorphic gland to Nib?");
   EXPECT_EQ(f.Hand(1).BodyTable[kGland].Damage, 0);
@@ -262,7 +262,7 @@ TEST(Transplant, AFreeGlandUndoesTheCastrationAndLeavingEndsTheFile) {
   back.Give(1, kHeesquee, "Nib").BodyTable[kGland] = {5, 5};
   PickingInjuryList none{};
   none.Install(back.game);
-  back.Script("msc/New.dat", "FREETRANSPLANT\r\nINFO after\r\n");
+  back.Script("msc/New.dat", "FREETRANSPLANT\r\nSOUND after\r\n");
   back.Run("SCRIPT New");
   EXPECT_TRUE(back.Played("mnu\\back"));
   EXPECT_TRUE(back.Marks().empty());
@@ -278,7 +278,7 @@ TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   screen.Install(f.game);
   f.SignThenYes();
   f.game.dice.ForceScript({ForcedRoll::Of(30, 30)});
-  f.Script("msc/Set.dat", "SETLIMB\r\nINFO after\r\n");
+  f.Script("msc/Set.dat", "SETLIMB\r\nSOUND after\r\n");
   f.Run("SCRIPT Set");
   EXPECT_EQ(f.Signs(),
             (Texts{"Spend 400 Coins to set Nib's legs?", "Nib's legs are successfully set!"}));
@@ -293,7 +293,7 @@ TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   PickingInjuryList again{.picks = {kLeg}};
   again.Install(poor.game);
   poor.SignThenYes();
-  poor.Script("msc/Set.dat", "SETLIMB\r\nINFO after\r\n");
+  poor.Script("msc/Set.dat", "SETLIMB\r\nSOUND after\r\n");
   poor.Run("SCRIPT Set");
   EXPECT_EQ(poor.Signs(), (Texts{"Spend 120 Coins to set Nib's legs?"}));
   EXPECT_EQ(poor.Messages(), (Texts{"You do not have enough Coins!"}));

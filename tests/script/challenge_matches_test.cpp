@@ -12,7 +12,7 @@ TEST(Fight, ShowsTheSideCapAndAntePaysAndSkipsWhenWon) {
   MatchFixture f;
   f.keys = kYesKeys;
   f.Breeder().Zone = 3;
-  f.Talk("FIGHT -3,1,2\r\nINFO skipped\r\nINFO skipped too\r\nINFO after\r\n");
+  f.Talk("FIGHT -3,1,2\r\nSOUND skipped\r\nSOUND skipped too\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("MATCH DETAILS ").size(), 1u);
   const std::string text = f.Lines("MATCH DETAILS ")[0];
   EXPECT_NE(
@@ -122,7 +122,7 @@ TEST(Fight, RefusesInOrderAndOnlyBangFightGoesOn) {
     f.Breeder().Coins = c.coins;
     f.Breeder().Bravado = 50;
     f.keys = kYesKeys;
-    f.Talk(std::string(c.line) + "\r\nINFO next\r\n");
+    f.Talk(std::string(c.line) + "\r\nSOUND next\r\n");
     EXPECT_EQ(f.Lines("MESSAGE "), (Lines{c.message}));
     EXPECT_EQ(f.Breeder().Bravado, c.bravado_after);
     EXPECT_EQ(f.Marks(), c.marks);
@@ -136,7 +136,7 @@ TEST(Fight, ALostMatchTakesTheAnteAndWithAnteZeroSaysNothing) {
     MatchFixture f;
     f.winner = 5;
     f.keys = kYesKeys;
-    f.Talk("FIGHT " + std::to_string(ante) + ",1,1\r\nINFO after\r\n");
+    f.Talk("FIGHT " + std::to_string(ante) + ",1,1\r\nSOUND after\r\n");
     EXPECT_EQ(f.CashChange(), -ante);
     EXPECT_EQ(f.Lines("MESSAGE "),
               ante == 0 ? Lines{} : Lines{"You lost " + std::to_string(ante) + " Coins."});
@@ -191,7 +191,7 @@ TEST(Fight, TheNextTalkMeetsACharacterWithBothKibbixDeadWithNone) {
   for (const std::string& flag : f.FlagsRaised())
     if (f.Breeder().Flags.find("|" + flag + "|") == std::string::npos)
       f.Breeder().Flags += flag + "|";
-  f.Talk("INFO again\r\n");
+  f.Talk("SOUND again\r\n");
   EXPECT_EQ(f.game.session.NpcProwessSum, 0);
 }
 
@@ -201,7 +201,7 @@ TEST(Match, AgainstThreePaysThreeAntesAndBeatsEveryone) {
   f.Character(9, "Cal", {{4, 10}, {4, 12}});
   f.Hand(1, 4, 60, "Pip");
   f.keys = kYesKeys;
-  f.Talk("MATCH 20,1,1:8;9;0\r\nINFO skipped\r\nINFO after\r\n");
+  f.Talk("MATCH 20,1,1:8;9;0\r\nSOUND skipped\r\nSOUND after\r\n");
   const std::string text = f.Lines("MATCH DETAILS ")[0];
   EXPECT_NE(text.find("lines: {BOLD:TRUE}Old Tam"), std::string::npos) << text;
   EXPECT_NE(text.find("{BOLD:TRUE}Bess{BOLD:FALSE} has an {BOLD:TRUE}UNIHORN"), std::string::npos);

@@ -62,7 +62,7 @@ TEST(HealInjuries, PricesByTreatableParts) {
     k.Bleeding = 4;
     f.Breeder().Coins = 100;
     if (!c.offer.empty()) f.SignThenYes();
-    f.Script("msc/Heal.dat", c.verb + " injuries\r\nINFO after\r\n");
+    f.Script("msc/Heal.dat", c.verb + " injuries\r\nSOUND after\r\n");
     f.Run("SCRIPT Heal");
     Texts signs{"Nib's injuries are successfully treated!"};
     if (!c.offer.empty()) signs.insert(signs.begin(), c.offer);
@@ -90,7 +90,7 @@ TEST(HealInjury, TakesSixtyPercentForAHealerAndTheSkillsShareForSelfHeal) {
     f.Breeder().FirstAid = static_cast<std::int16_t>(c.first_aid);
     PickAlways(f.game, kBody);
     f.SignThenYes();
-    f.Script("msc/Heal.dat", c.verb + " INJURY\r\n" + c.verb + " INJURY\r\nINFO after\r\n");
+    f.Script("msc/Heal.dat", c.verb + " INJURY\r\n" + c.verb + " INJURY\r\nSOUND after\r\n");
     f.Run("SCRIPT Heal");
     EXPECT_EQ(f.Signs(), (Texts{"Perform first-aid on Nib's damaged body?",
                                 "The injury to Nib's body is successfully treated!"}));
@@ -161,7 +161,7 @@ TEST(HealKinds, RefillAndStaunch) {
   k.Poison = 2;
   f.Script("msc/Heal.dat",
            "FREEHEAL ENDURANCE\r\nFREEHEAL poison\r\nFREEHEAL POISON\r\nFREEHEAL COAGULANT\r\n"
-           "FREEHEAL WHATEVER\r\nINFO after\r\n");
+           "FREEHEAL WHATEVER\r\nSOUND after\r\n");
   f.Run("SCRIPT Heal");
   EXPECT_EQ(f.Messages(),
             (Texts{"Nib regains 170 Endurance!", "Nib fully recovers from the poison!",
@@ -179,7 +179,7 @@ TEST(HealFrame, RetriesWithTheOtherKibbixAfterARefusal) {
   f.Give(2, kHeesquee, "Tok").Bleeding = 6;
   // Nib, the refusal, then Tok (Down from Nib), the message.
   f.keys = {vk::kEnter, vk::kEnter, vk::kDown, vk::kEnter};
-  f.Script("msc/Heal.dat", "FREEHEAL BLEEDING\r\nINFO after\r\n");
+  f.Script("msc/Heal.dat", "FREEHEAL BLEEDING\r\nSOUND after\r\n");
   f.Run("SCRIPT Heal");
   EXPECT_EQ(f.Messages(),
             (Texts{"This kibbix is not bleeding!", "Tok's bleeding is fully staunched!"}));

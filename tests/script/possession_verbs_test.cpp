@@ -52,7 +52,7 @@ TEST(Possessions, HorseAndShipComeAndGoWithTheirNames) {
   EXPECT_GT(f.Handed("FLAG")[0].size(), 9u);
   f.Breeder().ShipX = 40;
   f.Breeder().ShipY = 41;
-  f.Script("msc/BoardShip.dat", "INFO aboard\r\n");
+  f.Script("msc/BoardShip.dat", "SOUND aboard\r\n");
   f.Run("BOARDSHIP");
   EXPECT_NE(f.Breeder().OnShip, 0);
   EXPECT_EQ(f.Breeder().WorldX, 40);

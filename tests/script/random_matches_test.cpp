@@ -26,7 +26,7 @@ TEST(RandomMatch, WonAgainstThreePaysTheAnteThriceAndSkips) {
   PitFixture f;
   f.keys = kYesKeys;
   f.game.dice.Force({3});
-  f.Pit("RANDOMMATCH Brawler,3,30,1,1,50,0,0,0,,3\r\nINFO skipped\r\nINFO after\r\n");
+  f.Pit("RANDOMMATCH Brawler,3,30,1,1,50,0,0,0,,3\r\nSOUND skipped\r\nSOUND after\r\n");
   EXPECT_EQ(f.Generated(), 3);
   EXPECT_EQ(f.CashChange(), 150);
   EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You won 150 Coins!"}));
@@ -110,7 +110,7 @@ TEST(BetMatch, ZeroOrOneBreedersMakeTwoAndEscapeGoesBackOrEnds) {
     PitFixture f;
     // YES, a breeder, Escape in BET AMOUNT, Escape in PLACE BET.
     f.keys = {kNoKey, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEscape, vk::kEscape};
-    f.Pit(std::string("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,") + most + "\r\nINFO after\r\n");
+    f.Pit(std::string("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,") + most + "\r\nSOUND after\r\n");
     EXPECT_EQ(f.Generated(), 2);
     const Lines menus = f.Lines("MENU ");
     ASSERT_EQ(menus.size(), 3u);

@@ -12,7 +12,7 @@ struct RewardFixture : VerbFixture {
     KibbixRecord& k = Give(1, kHeesquee, "Nib", 60);
     k.TrainingNeeded = 100;
     for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
-    Script("msc/Reward.dat", "REWARDKIB\r\nINFO after\r\n");
+    Script("msc/Reward.dat", "REWARDKIB\r\nSOUND after\r\n");
   }
 };
 
@@ -119,7 +119,7 @@ TEST(Teach, AFailedLessonEndsTheFile) {
       asked = move + " " + std::to_string(hand);
       return learned;
     };
-    f.Script("msc/Teach.dat", "TEACH Ram\r\nINFO after\r\n");
+    f.Script("msc/Teach.dat", "TEACH Ram\r\nSOUND after\r\n");
     f.Run("SCRIPT Teach");
     EXPECT_EQ(asked, "Ram 1");
     EXPECT_EQ(f.Marks(), learned ? Marks{"after"} : Marks{});
@@ -128,7 +128,7 @@ TEST(Teach, AFailedLessonEndsTheFile) {
 
 TEST(Teach, TheStandInWritesAMoveTheBodyAllowsIntoAFreeSlot) {
   RewardFixture f;
-  f.Script("msc/Teach.dat", "TEACH RAM\r\nTEACH BREATHE FIRE\r\nINFO after\r\n");
+  f.Script("msc/Teach.dat", "TEACH RAM\r\nTEACH BREATHE FIRE\r\nSOUND after\r\n");
   f.Run("SCRIPT Teach");
   EXPECT_EQ(f.Hand(1).Moves[1].Name, "RAM");
   EXPECT_EQ(f.Hand(1).Moves[2].Name, "NOTHING");
@@ -157,7 +157,7 @@ TEST(Charge, TakesOrPaysWithTheRightWords) {
     VerbFixture f;
     f.Breeder().Coins = c.coins;
     f.Breeder().Bravado = 10;
-    f.Script("msc/Pay.dat", c.line + "\r\nINFO after\r\n");
+    f.Script("msc/Pay.dat", c.line + "\r\nSOUND after\r\n");
     f.Run("SCRIPT Pay");
     EXPECT_EQ(f.Messages(), c.messages);
     Texts cash;
@@ -263,7 +263,7 @@ TEST(EnhanceKibbix, RollsAgainstTheBreedsRatings) {
   f.Script("msc/E.dat",
            "ENHANCE KIBBIX STRENGTH\r\nENHANCE KIBBIX POWER\r\nENHANCE KIBBIX ENDURANCE\r\n"
            "ENHANCE KIBBIX AGILITY\r\nENHANCE KIBBIX TRAINING -500\r\nENHANCE KIBBIX WINGS\r\n"
-           "INFO after\r\n");
+           "SOUND after\r\n");
   f.Run("SCRIPT E");
   EXPECT_EQ(f.Messages(),
             (Texts{"Nib's STRENGTH increases by 1!", "Nib's ENDURANCE increases by 10!",
@@ -310,7 +310,7 @@ TEST(EnhanceKibbix, RefusesAChrysalisAndAnOmega) {
       k.Omega = kTrue;
     else
       k.Flags = "|CHRYSALIS:3|";
-    f.Script("msc/E.dat", "ENHANCE KIBBIX STRENGTH\r\nINFO after\r\n");
+    f.Script("msc/E.dat", "ENHANCE KIBBIX STRENGTH\r\nSOUND after\r\n");
     f.Run("SCRIPT E");
     EXPECT_EQ(f.Messages(), (Texts{omega ? "Nib is OMEGA* and cannot further improve her abilities!"
                                          : "Nib is a chrysalis!"}));

@@ -18,7 +18,7 @@ TEST(TalkSpeech, ThePartnerSpeaksPicksAndTellsTheScore) {
   f.game.dice.ForceScript({ForcedRoll::Of(2, 2), ForcedRoll::Of(3, 2)});
   f.Talk(
       "SPEAK Hello there.\r\nRANDOM first|second\r\nRANDOM a||c\r\nSHOWDASHSCORE\r\n"
-      "INFO after\r\n");
+      "SOUND after\r\n");
   EXPECT_EQ(f.Lines("SPEECH "), (Texts{"Old Tam: Hello there.", "Old Tam: second",
                                        "Old Tam: ", "Old Tam: Your best score so far is 17."}));
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
@@ -29,7 +29,7 @@ TEST(TalkSpeech, NoScoreSaysNothingAndOutsideATalkNothingIsSaid) {
   f.Talk("SHOWDASHSCORE\r\n");
   EXPECT_TRUE(f.Lines("SPEECH ").empty());
   f.Breeder().Flags = "|DASH_SCORE=17|";
-  f.Script("msc/Plain.dat", "SPEAK hi\r\nRANDOM a|b\r\nSHOWDASHSCORE\r\nINFO after\r\n");
+  f.Script("msc/Plain.dat", "SPEAK hi\r\nRANDOM a|b\r\nSHOWDASHSCORE\r\nSOUND after\r\n");
   f.Run("SCRIPT Plain");
   EXPECT_TRUE(f.Lines("SPEECH ").empty());
   EXPECT_EQ(f.game.dice.ForcedLeft(), 0u);
@@ -47,7 +47,7 @@ TEST(ItemSign, DrawsThePictureOnlyWhenTheItemHasOne) {
 
 TEST(SellKibbix, AFreeKibbixComesWithoutQuestionCoinsOrFlag) {
   TalkVerbFixture f;
-  f.Talk("SELL 1,0\r\nINFO after\r\n");
+  f.Talk("SELL 1,0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Hand(1).Name, "Squee");
   EXPECT_EQ(f.Hand(1).Breed, kHeesquee);
   EXPECT_TRUE(f.Lines("OFFER ").empty());
@@ -61,7 +61,7 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   f.Give(1, kMoosquee, "Moo");
   f.Breeder().Coins = 1000;
   f.keys = {vk::kLeft, vk::kEnter};
-  f.Talk("SELL 2,1200\r\nSELL 1,300\r\nINFO after\r\n");
+  f.Talk("SELL 2,1200\r\nSELL 1,300\r\nSOUND after\r\n");
   const std::string moo = DisplayBreedName(kMoosquee, false, false, &f.Breeder());
   const std::string squee = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
   EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy this " + moo + " (Prowess 20) for 1,200 Coins?"}));
@@ -73,7 +73,7 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   g.Give(1, kMoosquee, "Moo");
   g.Breeder().Coins = 1000;
   g.keys = {vk::kLeft, vk::kEnter};
-  g.Talk("SELL 1,300\r\nINFO after\r\n");
+  g.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy this " + squee + " (Prowess 11) for 300 Coins?"}));
   EXPECT_EQ(g.Hand(2).Name, "Squee");
   EXPECT_TRUE(g.Handed("ADDCASH -300"));
@@ -89,7 +89,7 @@ TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {
   f.Give(2, kMoosquee, "Mae");
   f.Breeder().Coins = 1000;
   f.keys = {vk::kLeft, vk::kEnter};
-  f.Talk("SELL 1,300\r\nINFO after\r\n");
+  f.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(f.Messages(), (Texts{"You already possess two kibbix!"}));
   EXPECT_FALSE(f.Handed("ADDCASH -300"));
 
@@ -108,7 +108,7 @@ TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {
 
 TEST(SellKibbix, AKibbixBoughtInTheFileRollsWithTheEmptyHandsRatings) {
   TalkVerbFixture f;
-  f.Talk("SELL 1,0\r\nENHANCE KIBBIX STRENGTH\r\nENHANCE KIBBIX ENDURANCE\r\nINFO after\r\n");
+  f.Talk("SELL 1,0\r\nENHANCE KIBBIX STRENGTH\r\nENHANCE KIBBIX ENDURANCE\r\nSOUND after\r\n");
   EXPECT_EQ(f.Hand(1).Name, "Squee");
   EXPECT_EQ(f.Hand(1).Strength, 0);
   EXPECT_TRUE(f.Messages().empty());
@@ -154,7 +154,7 @@ TEST(BuyKibbix, GivesAwayAtMinusOneAndHandTwoMovesUp) {
   f.Give(2, kMoosquee, "Tok");
   // Nib in the choice, the sign, YES, the message.
   f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
-  f.Talk("BUY ANY,0,0,-1\r\nINFO after\r\n");
+  f.Talk("BUY ANY,0,0,-1\r\nSOUND after\r\n");
   const std::string nib = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
   EXPECT_EQ(f.Signs(), (Texts{"Offer Old Tam your " + nib + "?"}));
   EXPECT_EQ(f.Messages(), (Texts{"You give your " + nib + " to Old Tam."}));
@@ -171,7 +171,7 @@ TEST(BuyKibbix, SellsAtTheComputedPriceAndNotesTheBreed) {
   f.Breeder().KnownBreeds = "|4|";
   f.Breeder().Flags = "|RECENTLY_SOLD_KIB:5,4|";
   f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
-  f.Talk("BUY heesquee|moosquee,0,0,0\r\nINFO after\r\n");
+  f.Talk("BUY heesquee|moosquee,0,0,0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"Old Tam offers you 20 coins for this kibbix.",
                               "Sell this HEESQUEE for 20 coins?"}));
   EXPECT_EQ(f.Messages(), (Texts{"You sell your HEESQUEE for 20 Coins!"}));
@@ -212,7 +212,7 @@ TEST(BuyKibbix, JudgesByTheRecordsTheFileStartedWith) {
       k.Omega = c.omega ? kTrue : kFalse;
       if (c.wounded) k.BodyTable[11].Damage = k.BodyTable[19].Damage = 1;
     }
-    f.Talk((c.bought_here ? "SELL 1,0\r\n" : "") + c.line + "\r\nINFO after\r\n");
+    f.Talk((c.bought_here ? "SELL 1,0\r\n" : "") + c.line + "\r\nSOUND after\r\n");
     EXPECT_EQ(f.Signs(), (Texts{c.sign}));
     EXPECT_NE(f.Hand(1).Breed, 0);
     EXPECT_TRUE(f.Marks().empty());
@@ -223,7 +223,7 @@ TEST(BuyItems, OneUnitAsksOnlyWhetherToOfferIt) {
   TalkVerbFixture f;
   f.Breeder().InventoryList = "|CAMPINGEQUIPMENT|net_regular|";
   f.SignThenYes();
-  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nINFO after\r\n");
+  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"You are carrying a net. Offer it for sale?"}));
   EXPECT_EQ(f.Lines("ASK "), (Texts{"YES"}));
   const Texts handed = f.Handed();
@@ -246,7 +246,7 @@ TEST(BuyItems, SeveralUnitsAskHowManyAndTheTotal) {
 
 TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
   TalkVerbFixture f;
-  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nINFO after\r\n");
+  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
   EXPECT_EQ(f.Messages(), (Texts{"You do not have any nets to offer!"}));
   EXPECT_TRUE(f.Marks().empty());
   TalkVerbFixture g;
@@ -257,7 +257,7 @@ TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
 TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   TalkVerbFixture f;
   f.keys = {vk::kEnter, vk::kEnter, vk::kDown, vk::kDown, vk::kEnter};
-  f.Talk("BARTER General\r\nINFO after\r\n");
+  f.Talk("BARTER General\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 1"}));
   EXPECT_NE(f.Breeder().TraderStock, "");
   EXPECT_EQ(f.game.session.LastMenuResult, 3);

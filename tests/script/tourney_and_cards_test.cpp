@@ -39,7 +39,7 @@ TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
     TableFixture f;
     f.rank = rank;
     f.keys = kSignThenYes;
-    f.Talk("SHITHEAD 0,0,0:2\r\nINFO one\r\nINFO two\r\nINFO after\r\n");
+    f.Talk("SHITHEAD 0,0,0:2\r\nSOUND one\r\nSOUND two\r\nSOUND after\r\n");
     EXPECT_EQ(f.Lines("SIGN "), (Lines{"Ante 50 Coins on a game of Shithead?"}));
     EXPECT_TRUE(f.table_at_play.FirstOutEnds);
     EXPECT_TRUE(f.table_at_play.ShitheadSeats[2].InGame);
@@ -118,14 +118,14 @@ TEST(Shithead, ShortOfCoinsOrBackingOutEndsTheTalk) {
   TableFixture f;
   f.Breeder().Coins = 49;
   f.keys = kSignThenYes;
-  f.Talk("SHITHEAD 0,0,0:0\r\nINFO after\r\n");
+  f.Talk("SHITHEAD 0,0,0:0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You do not have enough Coins!"}));
   EXPECT_EQ(f.Boosts(), (Lines{"BRAVADO -1"}));
   EXPECT_TRUE(f.Marks().empty());
   EXPECT_EQ(f.CashChange(), 0);
   TableFixture back;
   back.play = false;
-  back.Talk("SHITHEAD+ 0,0,0:0\r\nINFO after\r\n");
+  back.Talk("SHITHEAD+ 0,0,0:0\r\nSOUND after\r\n");
   EXPECT_TRUE(back.Lines("SIGN ").empty());
   EXPECT_TRUE(back.Marks().empty());
 }
@@ -141,7 +141,7 @@ TEST(Tourney, WonSkipsAndOutSaysSo) {
       asked.push_back(r);
       return won;
     };
-    f.Talk("TOURNEY 40,3,3\r\nINFO a\r\nINFO b\r\nINFO c\r\nINFO after\r\n");
+    f.Talk("TOURNEY 40,3,3\r\nSOUND a\r\nSOUND b\r\nSOUND c\r\nSOUND after\r\n");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].level, 40);
     EXPECT_EQ(asked[0].arena, 3);
@@ -159,7 +159,7 @@ TEST(Tourney, RefusesWithoutAKibbixOrAboveTheLevel) {
     if (prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
     f.Hand(1, 4, prowess, "Pip");
     if (prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
-    f.Talk("TOURNEY 40,3,3\r\nINFO after\r\n");
+    f.Talk("TOURNEY 40,3,3\r\nSOUND after\r\n");
     EXPECT_EQ(
         f.Lines("MESSAGE "),
         (Lines{prowess == 0 ? "You cannot enter this tourney as you do not have an kibbix!"
