@@ -23,10 +23,14 @@ struct ScriptFixture : FrontEndFixture {
   ScriptFixture() {
     namespace fs = std::filesystem;
     // The scripts and characters are copies: tests add their own.
-    for (const char* folder : {"esc", "npc"}) {
+    for (const char* folder : {"esc", "npc", "sfx"}) {
       fs::remove(Gmdat() / folder);
       fs::copy(fs::path(KV_DATA_DIR) / folder, Gmdat() / folder, fs::copy_options::recursive);
     }
+    // Sounds a test script plays to mark how far it ran.
+    for (const char* mark : kSoundMarks)
+      fs::copy_file(Gmdat() / "sfx" / "msc" / "page.dat",
+                    Gmdat() / "sfx" / "msc" / (std::string(mark) + ".dat"));
     game.transcript.on = true;
     game.model.CurrentSlot = 1;
     Breeder().Name = "Ada";
@@ -56,12 +60,21 @@ struct ScriptFixture : FrontEndFixture {
   // The marks a fixture script left: its "INFO <mark>" lines, one-word
   // message boxes that the fixture's Enter closes (the game's own messages
   // have more words).
+  // Scripts that mark with "SOUND <mark>" instead (a sound of kSoundMarks)
+  // leave the messages alone: then only those sounds are the marks.
   std::vector<std::string> Marks() const {
+    std::vector<std::string> sounds;
+    for (const std::string& line : Lines("SOUND gmdat\\sfx\\msc\\"))
+      for (const char* mark : kSoundMarks)
+        if (line == std::string(mark) + ".dat") sounds.push_back(mark);
+    if (!sounds.empty()) return sounds;
     std::vector<std::string> out;
     for (const std::string& line : Lines("MESSAGE "))
       if (line.find(' ') == std::string::npos) out.push_back(line);
     return out;
   }
+  static constexpr const char* kSoundMarks[] = {
+      "after", "skipped", "skipped too", "next", "again", "one", "two", "aboard", "a", "b", "c"};
 
   void Run(const std::string& line, int x = 3, int y = 4) { RunScriptCommand(game, line, x, y); }
 
