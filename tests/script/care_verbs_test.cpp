@@ -94,11 +94,13 @@ TEST(Filler, FillsOnceAndRefusesWithoutAShell) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kShelltoise, "Shelly");
   k.BodyTable[14] = {30, 40};
+  f.Breeder().Flags = "|DRUG_BLIND|";
   f.Script("msc/Fill.dat", "FILLER 50\r\nSOUND after\r\n");
   f.Run("SCRIPT Fill");
   EXPECT_EQ(f.Hand(1).BodyTable[14].Damage, 10);
   EXPECT_EQ(f.Signs(), (Texts{"Shelly's shell is partially repaired!"}));
-  EXPECT_TRUE(f.Handed("BLACKOUT"));
+  // The blackout after the work sobers the breeder up by a level.
+  EXPECT_EQ(f.Breeder().Flags.find("DRUG_BLIND"), std::string::npos);
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
   f.game.transcript.lines.clear();
   f.Run("SCRIPT Fill");
