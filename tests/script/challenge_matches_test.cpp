@@ -6,7 +6,8 @@ namespace {
 
 const std::string kCr2 = "\r\r";
 const std::string kCr4 = "\r\r\r\r";
-const std::deque<int> kYesKeys = {vk::kLeft, vk::kEnter};
+// The first frame is the talk's redrawn map, which reads no key.
+const std::deque<int> kYesKeys = {vk::kNone, vk::kLeft, vk::kEnter};
 
 TEST(Fight, ShowsTheSideCapAndAntePaysAndSkipsWhenWon) {
   MatchFixture f;

@@ -31,8 +31,8 @@ struct VerbFixture : ScriptFixture {
     return k;
   }
 
-  // A sign (Enter), then YES (Left, Enter).
-  void SignThenYes() { keys.insert(keys.end(), {vk::kEnter, vk::kLeft, vk::kEnter}); }
+  // The redrawn map (no key read), a sign (Enter), then YES (Left, Enter).
+  void SignThenYes() { keys.insert(keys.end(), {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter}); }
 
   Texts Messages() const { return Lines("MESSAGE "); }
   Texts Signs() const { return Lines("SIGN "); }
