@@ -31,7 +31,8 @@ struct TableFixture : MatchFixture {
   CardTable table_at_play;
 };
 
-const std::deque<int> kSignThenYes = {vk::kEnter, vk::kLeft, vk::kEnter};
+// The talk's redrawn map reads no key; then a sign (Enter) and YES.
+const std::deque<int> kSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
 
 TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
   for (const int rank : {2, 1}) {
