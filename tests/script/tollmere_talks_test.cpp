@@ -143,7 +143,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
              "trainer");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   for (const char* line :
-       {"UNBUILT ADDCASH -50", "MESSAGE Nib's TRAINING increases by 100!",
+       {"MESSAGE You pay 50 Coins!", "MESSAGE Nib's TRAINING increases by 100!",
         "MESSAGE Nib's PROWESS increases!", "MESSAGE Your TRAINING SKILL increases by 1!"})
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
   saved = Saved();
@@ -156,7 +156,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   ASSERT_EQ(run.exit_code, 0) << run.output;
   for (const char* line : {"SIGN You are carrying three nets. Offer them for sale?", "TYPED 2",
                            "SIGN Sell two nets for a total of 50 Coins?",
-                           "UNBUILT REMOVEITEMS NET_REGULAR,2 @24,25", "UNBUILT ADDCASH 50 @24,25"})
+                           "+ InventoryList: \"|CAMPINGEQUIPMENT|NET_REGULAR|\"", "+ Coins: 790"})
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
 
   // The dealer buys Nib, sells Pip, and buys Pip back.
@@ -164,12 +164,12 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
       Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
            "sell_nib");
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Recently_Sold_Kib:4 @24,25")) << run.output;
+  EXPECT_TRUE(Holds(run, "flag added: RECENTLY_SOLD_KIB:4")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Breed, 0);
   run = Talk(38, "Z,Enter,Enter,Z,Enter,Z,Left,Enter,Enter,Escape", "buy_pip");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "(Prowess 12) for 150 Coins?")) << run.output;
-  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Sold_135_1| @24,25")) << run.output;
+  EXPECT_TRUE(Holds(run, "flag added: SOLD_135_1")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Name, "Pip");
   run =
       Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
