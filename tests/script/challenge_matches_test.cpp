@@ -275,8 +275,10 @@ TEST(Fight, RookVargaOfPitfieldFromTheFirstLineToTheEnd) {
   f.Breeder().TownY = 25;
   f.Hand(1, 4, 20, "Pip");
   f.start_coins = f.Breeder().Coins;
-  // The greeting, "A match", YES on the panel, field Pip, the message.
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter};
+  // Each redrawn map's frame reads no key: the greeting, "A match", the
+  // details' frames, YES on the panel, field Pip, the message.
+  f.keys = {vk::kNone, vk::kEnter, vk::kNone,  vk::kEnter, vk::kNone,
+            vk::kNone, vk::kLeft,  vk::kEnter, vk::kEnter, vk::kEnter};
   f.Run("TALK 6,24", 6, 25);
   EXPECT_EQ(f.Lines("SIGN "), (Lines{"I am Rook Varga. Fancy a match, Ada?"}));
   ASSERT_EQ(f.Lines("MATCH DETAILS ").size(), 1u);

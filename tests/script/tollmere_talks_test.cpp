@@ -92,13 +92,14 @@ bool Holds(const ToolRun& run, const std::string& text) {
 }
 
 // The whole round of the try, talk after talk on the saved careers: each
+// redrawn map's frame reads no key and takes a Z that nothing answers. Each
 // run's transcript, then the record it leaves. Coins moved by ADDCASH and
 // flags set by FLAG wait for those verbs; the services' own payments show.
 TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   // The healer: the uninjured Nib is refused, Bruise is treated after it.
   ToolRun run = Talk(10,
-                     "Enter,Enter,Down,Enter,Down,Enter,Enter,Up,Enter,Enter,Enter,Left,Enter,"
-                     "Enter,Escape,Escape",
+                     "Z,Enter,Enter,Z,Down,Enter,Z,Down,Enter,Enter,Up,Enter,Enter,Enter,Left,"
+                     "Enter,Enter,Escape,Escape",
                      "healer");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   for (const char* line : {"SPEECH Sister Wren: Welcome to my infirmary, Ada.",
@@ -115,7 +116,8 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_EQ(saved[2].Kibbix[1].Flags, "|HAD_FIRST_AID:1|");
 
   // The armourer fits Nib with barding.
-  run = Talk(17, "Enter,Enter,Enter,Down,Enter,Enter,Left,Enter,Enter,Escape,Escape", "armour");
+  run =
+      Talk(17, "Z,Enter,Enter,Z,Enter,Z,Down,Enter,Enter,Left,Enter,Enter,Escape,Escape", "armour");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Spend 140 Coins to fit Nib with barding?")) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Nib is successfully fitted with barding!")) << run.output;
@@ -125,7 +127,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_EQ(saved[2].Kibbix[2].BardingWear, (BodyPart{0, 200}));
 
   // The surgeon gives Bruise new eyes through the injury list.
-  run = Talk(17, "Enter,Enter,Down,Down,Down,Enter,Enter,Enter,Enter,Left,Enter,Enter,Escape",
+  run = Talk(17, "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Enter,Enter,Enter,Left,Enter,Enter,Escape",
              "transplant");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "SERVICE show_injury_list 2 1 |11|")) << run.output;
@@ -136,12 +138,12 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
 
   // The trainer's hard training gives Nib a level.
   run = Talk(24,
-             "Enter,Enter,Down,Down,Down,Enter,Enter,Down,Enter,Enter,Enter,Enter,Enter,Enter,"
-             "Escape,Escape",
+             "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Enter,Down,Enter,Enter,Enter,Enter,Enter,"
+             "Enter,Escape,Escape",
              "trainer");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   for (const char* line :
-       {"UNBUILT ADDCASH -50", "MESSAGE Nib's TRAINING increases by 100!",
+       {"MESSAGE You pay 50 Coins!", "MESSAGE Nib's TRAINING increases by 100!",
         "MESSAGE Nib's PROWESS increases!", "MESSAGE Your TRAINING SKILL increases by 1!"})
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
   saved = Saved();
@@ -149,26 +151,29 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_EQ(saved[2].Training, 1);
 
   // The merchant buys two of the three nets.
-  run = Talk(31, "Enter,Enter,Down,Enter,Enter,Left,Enter,line:2,Enter,Left,Enter,Escape", "nets");
+  run = Talk(31, "Z,Enter,Enter,Z,Down,Enter,Z,Enter,Left,Enter,line:2,Enter,Left,Enter,Escape",
+             "nets");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   for (const char* line : {"SIGN You are carrying three nets. Offer them for sale?", "TYPED 2",
                            "SIGN Sell two nets for a total of 50 Coins?",
-                           "UNBUILT REMOVEITEMS NET_REGULAR,2 @24,25", "UNBUILT ADDCASH 50 @24,25"})
+                           "+ InventoryList: \"|CAMPINGEQUIPMENT|NET_REGULAR|\"", "+ Coins: 790"})
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
 
   // The dealer buys Nib, sells Pip, and buys Pip back.
-  run = Talk(38, "Enter,Enter,Down,Down,Enter,Down,Enter,Enter,Enter,Left,Enter,Enter,Escape",
-             "sell_nib");
+  run =
+      Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
+           "sell_nib");
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Recently_Sold_Kib:4 @24,25")) << run.output;
+  EXPECT_TRUE(Holds(run, "flag added: RECENTLY_SOLD_KIB:4")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Breed, 0);
-  run = Talk(38, "Enter,Enter,Enter,Left,Enter,Enter,Escape", "buy_pip");
+  run = Talk(38, "Z,Enter,Enter,Z,Enter,Z,Left,Enter,Enter,Escape", "buy_pip");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "(Prowess 12) for 150 Coins?")) << run.output;
-  EXPECT_TRUE(Holds(run, "UNBUILT FLAG Sold_135_1| @24,25")) << run.output;
+  EXPECT_TRUE(Holds(run, "flag added: SOLD_135_1")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Name, "Pip");
-  run = Talk(38, "Enter,Enter,Down,Down,Enter,Down,Enter,Enter,Enter,Left,Enter,Enter,Escape",
-             "sell_pip");
+  run =
+      Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
+           "sell_pip");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "MESSAGE You sell your")) << run.output;
   saved = Saved();

@@ -128,9 +128,18 @@ TEST(TownVerbs, FromTheWorldIntoATownAndBack) {
   f.OnWorld();
   f.Breeder().Facing = 6;
   f.Script("twn/ent/BRINDLE.dat", "INFO entering\r\n");
+  // Once the town is walked, the breeder takes its way out, as a LEAVETOWN
+  // cell would.
+  int town_frames = 0;
+  f.device.SetFrameHook([&f, &town_frames](HeadlessBackend&) {
+    const bool in_town = f.game.ui.ScreenName == "town";
+    town_frames += in_town ? 1 : 0;
+    f.game.platform.Input.LastKey = in_town ? 0 : vk::kEnter;
+    if (in_town) f.game.session.LeaveTownRequest = true;
+  });
   f.Run("TOWN Brindle");
   EXPECT_EQ(f.Marks(), (Marks{"entering"}));
-  EXPECT_EQ(f.Lines("RUNTOWNLOOP").size(), 1u);
+  EXPECT_GT(town_frames, 0);  // the town loop ran
   EXPECT_EQ(f.Breeder().MapName, "World");
   EXPECT_EQ(f.Breeder().Facing, 1);
   EXPECT_EQ(f.Lines("MUSIC ").back(), "gmdat\\thm\\8.dat");

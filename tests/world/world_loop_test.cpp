@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "loop_fixture.h"
+#include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
 #include "platform/virtual_keys.h"
 #include "world/world_loop.h"
@@ -30,6 +33,12 @@ struct WorldLoop : testing::LoopFixture {
     state.EventThisStep = false;
   }
   bool Frame() { return RunWorldFrame(game, state); }
+  // The pictures and names a met encounter needs, from the built data folder.
+  void LinkPictures() {
+    for (const char* folder : {"pxl", "str"})
+      std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_DIR) / folder,
+                                                temp.path() / "gmdat" / folder);
+  }
 
   WorldLoopState state;
 };
@@ -79,10 +88,18 @@ TEST(WorldLoop, AStepMakesTenOverTheFactorTicksAndArrives) {
 
 TEST(WorldLoop, AnArrivalMeetsSomethingOnThreeUnlessSomethingElseHappened) {
   {
-    WorldLoop w;
+    // The encounter's own roll then finds a fellow breeder where none walk,
+    // so it ends without a screen to answer.
+    int lonely = 0;
+    for (int z = 1; z <= 114 && lonely == 0; ++z)
+      if (!IsNoWildlifeZone(z) && TerrainSlowdown(z) == 1 && !HasFellowViduzirs(z)) lonely = z;
+    ASSERT_GT(lonely, 0);
+    WorldLoop w(1, lonely);
+    w.LinkPictures();
     w.state.Arrived = true;
-    w.game.dice.Force({3});
+    w.game.dice.Force({3, 19});
     w.Frame();
+    EXPECT_EQ(w.game.dice.ForcedLeft(), 0u);
     const std::string zone = std::to_string(w.Breeder().Zone);
     EXPECT_EQ(w.Encounters(), std::vector<std::string>{"RUNENCOUNTER " + zone + " 0 0 1"});
   }
