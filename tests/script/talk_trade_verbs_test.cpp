@@ -72,12 +72,12 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   TalkVerbFixture g;
   g.Give(1, kMoosquee, "Moo");
   g.Breeder().Coins = 1000;
-  g.keys = {vk::kLeft, vk::kEnter};
+  g.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   g.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy this " + squee + " (Prowess 11) for 300 Coins?"}));
   EXPECT_EQ(g.Hand(2).Name, "Squee");
-  EXPECT_TRUE(g.Handed("ADDCASH -300"));
-  EXPECT_TRUE(g.Handed("FLAG Sold_7_1|"));
+  EXPECT_EQ(g.Breeder().Coins, 700);
+  EXPECT_TRUE(HasFlag(g.Breeder().Flags, "SOLD_7_1")) << g.Breeder().Flags;
   EXPECT_EQ(g.Messages(), (Texts{"You bought the " + squee + "!"}));
   EXPECT_TRUE(g.Played("msc\\till"));
   EXPECT_EQ(g.Marks(), (Marks{"after"}));
@@ -88,15 +88,15 @@ TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {
   f.Give(1, kMoosquee, "Moo");
   f.Give(2, kMoosquee, "Mae");
   f.Breeder().Coins = 1000;
-  f.keys = {vk::kLeft, vk::kEnter};
+  f.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   f.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(f.Messages(), (Texts{"You already possess two kibbix!"}));
-  EXPECT_FALSE(f.Handed("ADDCASH -300"));
+  EXPECT_EQ(f.Breeder().Coins, 1000);
 
   TalkVerbFixture poor;
   poor.Breeder().Coins = 299;
   poor.Breeder().Bravado = 0;
-  poor.keys = {vk::kLeft, vk::kEnter};
+  poor.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   poor.Talk("SELL 1,300\r\n");
   EXPECT_EQ(poor.Messages(), (Texts{"You do not have enough Coins!"}));
   EXPECT_EQ(poor.Breeder().Bravado, 0);
