@@ -152,15 +152,15 @@ TEST(BuyKibbix, GivesAwayAtMinusOneAndHandTwoMovesUp) {
   TalkVerbFixture f;
   f.Give(1, kHeesquee, "Nib");
   f.Give(2, kMoosquee, "Tok");
-  // Nib in the choice, the sign, YES, the message.
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  // The redrawn map, Nib in the choice, the redrawn map, the sign, YES.
+  f.keys = {vk::kNone, vk::kEnter, vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Talk("BUY ANY,0,0,-1\r\nSOUND after\r\n");
   const std::string nib = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
   EXPECT_EQ(f.Signs(), (Texts{"Offer Old Tam your " + nib + "?"}));
   EXPECT_EQ(f.Messages(), (Texts{"You give your " + nib + " to Old Tam."}));
   EXPECT_EQ(f.Hand(1).Name, "Tok");
   EXPECT_EQ(f.Hand(2).Breed, 0);
-  EXPECT_TRUE(f.Lines("UNBUILT FLAG").empty());
+  EXPECT_EQ(f.Breeder().Flags.find("RECENTLY_SOLD"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 
@@ -170,14 +170,14 @@ TEST(BuyKibbix, SellsAtTheComputedPriceAndNotesTheBreed) {
   f.Give(1, kHeesquee, "Nib", 90).KOs = 3;
   f.Breeder().KnownBreeds = "|4|";
   f.Breeder().Flags = "|RECENTLY_SOLD_KIB:5,4|";
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Talk("BUY heesquee|moosquee,0,0,0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"Old Tam offers you 20 coins for this kibbix.",
                               "Sell this HEESQUEE for 20 coins?"}));
   EXPECT_EQ(f.Messages(), (Texts{"You sell your HEESQUEE for 20 Coins!"}));
-  EXPECT_TRUE(f.Handed("ADDCASH 20"));
-  EXPECT_TRUE(f.Handed("UNFLAG Recently_Sold_Kib:5,4"));
-  EXPECT_TRUE(f.Handed("FLAG Recently_Sold_Kib:5,4,4"));
+  EXPECT_EQ(f.Breeder().Coins, 20);
+  EXPECT_FALSE(HasFlag(f.Breeder().Flags, "RECENTLY_SOLD_KIB:5,4")) << f.Breeder().Flags;
+  EXPECT_TRUE(HasFlag(f.Breeder().Flags, "RECENTLY_SOLD_KIB:5,4,4")) << f.Breeder().Flags;
   EXPECT_EQ(f.Hand(1).Breed, 0);
 }
 
