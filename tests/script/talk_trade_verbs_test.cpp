@@ -222,26 +222,26 @@ TEST(BuyKibbix, JudgesByTheRecordsTheFileStartedWith) {
 TEST(BuyItems, OneUnitAsksOnlyWhetherToOfferIt) {
   TalkVerbFixture f;
   f.Breeder().InventoryList = "|CAMPINGEQUIPMENT|net_regular|";
+  f.Breeder().Coins = 5;
   f.SignThenYes();
   f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"You are carrying a net. Offer it for sale?"}));
   EXPECT_EQ(f.Lines("ASK "), (Texts{"YES"}));
-  const Texts handed = f.Handed();
-  const auto removed = std::find(handed.begin(), handed.end(), "REMOVEITEMS NET_REGULAR,1 @10,11");
-  ASSERT_NE(removed, handed.end());
-  EXPECT_EQ(*(removed + 1), "ADDCASH 40 @10,11");
+  EXPECT_EQ(f.Breeder().InventoryList, "|CAMPINGEQUIPMENT|");
+  EXPECT_EQ(f.Breeder().Coins, 45);
 }
 
 TEST(BuyItems, SeveralUnitsAskHowManyAndTheTotal) {
   TalkVerbFixture f;
   f.Breeder().InventoryList = "|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.Breeder().Coins = 0;
+  f.keys = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
   f.TypeAfterFirstYes("2", {vk::kLeft, vk::kEnter});  // the sign takes the first Enter
   f.Talk("BUYITEMS NET_REGULAR,net,nets,1500\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"You are carrying three nets. Offer them for sale?",
                               "Sell two nets for a total of 3,000 Coins?"}));
-  EXPECT_TRUE(f.Handed("REMOVEITEMS NET_REGULAR,2"));
-  EXPECT_TRUE(f.Handed("ADDCASH 3000"));
+  EXPECT_EQ(f.Breeder().InventoryList, "|NET_REGULAR|");
+  EXPECT_EQ(f.Breeder().Coins, 3000);
 }
 
 TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
