@@ -256,7 +256,8 @@ TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
 
 TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   TalkVerbFixture f;
-  f.keys = {vk::kEnter, vk::kEnter, vk::kDown, vk::kDown, vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kNone,
+            vk::kNone, vk::kDown, vk::kDown,  vk::kEnter};
   f.Talk("BARTER General\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 1"}));
   EXPECT_NE(f.Breeder().TraderStock, "");
