@@ -299,6 +299,20 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
   return FileFlow::GoesOn;
 }
 
+namespace {
+
+// The units were counted in any case; the removal finds only upper-case
+// names, so a lower-case unit would be paid for and kept.
+void UpperCaseUnits(std::string& list, const std::string& item) {
+  const std::string entry = UpperCase("|" + item + "|");
+  const std::string upper = UpperCase(list);
+  for (std::size_t at = upper.find(entry); at != std::string::npos;
+       at = upper.find(entry, at + entry.size() - 1))
+    list.replace(at, entry.size(), entry);
+}
+
+}  // namespace
+
 FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
   // All four fields are needed: a shorter line is the script's error.
   std::string rest = call.arguments;
@@ -338,7 +352,8 @@ FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
     if (!AskYes(game)) return FileFlow::Ends;
   }
   const std::int32_t paid = HaggleOverPrice(game, Round32(static_cast<double>(-total)));
-  const ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = PlayerBreeder(game);
+  UpperCaseUnits(breeder.InventoryList, item);
   RunScriptCommand(game, "REMOVEITEMS " + item + "," + NumberText(k), breeder.TownX, breeder.TownY);
   RunScriptCommand(game, "ADDCASH " + NumberText(-paid), breeder.TownX, breeder.TownY);
   return FileFlow::GoesOn;

@@ -143,7 +143,7 @@ TEST(Armour, FitsBardingSizedByTheToughness) {
   EXPECT_EQ(f.Hand(1).Barding, 1);
   EXPECT_EQ(f.Hand(1).BardingWear, (BodyPart{0, static_cast<std::int16_t>(40 * (toughness + 2))}));
   EXPECT_EQ(f.Hand(1).Flags, "|BARDING_AGE:35|");
-  EXPECT_TRUE(f.Handed("SHOWKIB 1"));
+  EXPECT_GT(f.game.session.SavedScreenPage, 0);  // the fitted kibbix is shown over the kept screen
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 

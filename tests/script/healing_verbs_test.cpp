@@ -72,7 +72,7 @@ TEST(HealInjuries, PricesByTreatableParts) {
     EXPECT_EQ(f.Hand(1).Bleeding, 0);
     EXPECT_EQ(f.Hand(1).Flags, "|HAD_FIRST_AID:1|HAD_FIRST_AID:3|");
     EXPECT_EQ(f.Marks(), (Marks{"after"}));
-    EXPECT_TRUE(f.Handed("REDRAW"));
+    EXPECT_FALSE(f.Lines("REDRAW ").empty());
   }
 }
 

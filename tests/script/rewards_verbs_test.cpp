@@ -141,17 +141,17 @@ TEST(Charge, TakesOrPaysWithTheRightWords) {
     std::string line;
     int coins;
     Texts messages;
-    std::string handed;  // "" none
+    int coins_after;
     bool goes_on = true;
   };
   for (const Case& c : {
-           Case{"CHARGE 1", 10, {"You pay 1 Coin!"}, "ADDCASH -1"},
-           Case{"CHARGE 2000", 5000, {"You pay 2,000 Coins!"}, "ADDCASH -2000"},
-           Case{"CHARGE -25", 0, {"You receive 25 Coins!"}, "ADDCASH 25"},
-           Case{"@CHARGE -25", 0, {}, "ADDCASH 25"},
-           Case{"CHARGE 0", 0, {}, "ADDCASH 0"},
-           Case{"CHARGE 2000", 100, {"You don't have 2,000 Coins!"}, "", false},
-           Case{"@CHARGE 50", 10, {"You don't have 50 Coins!"}, "", false},
+           Case{"CHARGE 1", 10, {"You pay 1 Coin!"}, 9},
+           Case{"CHARGE 2000", 5000, {"You pay 2,000 Coins!"}, 3000},
+           Case{"CHARGE -25", 0, {"You receive 25 Coins!"}, 25},
+           Case{"@CHARGE -25", 0, {}, 25},
+           Case{"CHARGE 0", 7, {}, 7},
+           Case{"CHARGE 2000", 100, {"You don't have 2,000 Coins!"}, 100, false},
+           Case{"@CHARGE 50", 10, {"You don't have 50 Coins!"}, 10, false},
        }) {
     SCOPED_TRACE(c.line);
     VerbFixture f;
@@ -160,10 +160,7 @@ TEST(Charge, TakesOrPaysWithTheRightWords) {
     f.Script("msc/Pay.dat", c.line + "\r\nSOUND after\r\n");
     f.Run("SCRIPT Pay");
     EXPECT_EQ(f.Messages(), c.messages);
-    Texts cash;
-    for (const std::string& line : f.Handed())
-      if (line.rfind("ADDCASH", 0) == 0) cash.push_back(line.substr(0, line.find(" @")));
-    EXPECT_EQ(cash, c.handed.empty() ? Texts{} : Texts{c.handed});
+    EXPECT_EQ(f.Breeder().Coins, c.coins_after);
     EXPECT_EQ(f.Marks(), c.goes_on ? Marks{"after"} : Marks{});
     EXPECT_EQ(f.Breeder().Bravado, c.goes_on ? 10 : 9);
   }
@@ -173,11 +170,12 @@ TEST(Charge, AHagglingBreederIsPaidMore) {
   VerbFixture f;
   f.Breeder().Flags = "|CAN_HAGGLE|";
   f.Breeder().Bravado = 100;
+  f.Breeder().Coins = 0;
   f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.Force({40});  // d = 60: a fifth more
   f.Script("msc/Pay.dat", "CHARGE -25\r\n");
   f.Run("SCRIPT Pay");
-  EXPECT_TRUE(f.Handed("ADDCASH 30"));
+  EXPECT_EQ(f.Breeder().Coins, 30);
   EXPECT_EQ(f.Messages().back(), "You receive 30 Coins!");
 }
 

@@ -72,12 +72,12 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   TalkVerbFixture g;
   g.Give(1, kMoosquee, "Moo");
   g.Breeder().Coins = 1000;
-  g.keys = {vk::kLeft, vk::kEnter};
+  g.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   g.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy this " + squee + " (Prowess 11) for 300 Coins?"}));
   EXPECT_EQ(g.Hand(2).Name, "Squee");
-  EXPECT_TRUE(g.Handed("ADDCASH -300"));
-  EXPECT_TRUE(g.Handed("FLAG Sold_7_1|"));
+  EXPECT_EQ(g.Breeder().Coins, 700);
+  EXPECT_TRUE(HasFlag(g.Breeder().Flags, "SOLD_7_1")) << g.Breeder().Flags;
   EXPECT_EQ(g.Messages(), (Texts{"You bought the " + squee + "!"}));
   EXPECT_TRUE(g.Played("msc\\till"));
   EXPECT_EQ(g.Marks(), (Marks{"after"}));
@@ -88,15 +88,15 @@ TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {
   f.Give(1, kMoosquee, "Moo");
   f.Give(2, kMoosquee, "Mae");
   f.Breeder().Coins = 1000;
-  f.keys = {vk::kLeft, vk::kEnter};
+  f.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   f.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(f.Messages(), (Texts{"You already possess two kibbix!"}));
-  EXPECT_FALSE(f.Handed("ADDCASH -300"));
+  EXPECT_EQ(f.Breeder().Coins, 1000);
 
   TalkVerbFixture poor;
   poor.Breeder().Coins = 299;
   poor.Breeder().Bravado = 0;
-  poor.keys = {vk::kLeft, vk::kEnter};
+  poor.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   poor.Talk("SELL 1,300\r\n");
   EXPECT_EQ(poor.Messages(), (Texts{"You do not have enough Coins!"}));
   EXPECT_EQ(poor.Breeder().Bravado, 0);
@@ -152,15 +152,15 @@ TEST(BuyKibbix, GivesAwayAtMinusOneAndHandTwoMovesUp) {
   TalkVerbFixture f;
   f.Give(1, kHeesquee, "Nib");
   f.Give(2, kMoosquee, "Tok");
-  // Nib in the choice, the sign, YES, the message.
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  // The redrawn map, Nib in the choice, the redrawn map, the sign, YES.
+  f.keys = {vk::kNone, vk::kEnter, vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Talk("BUY ANY,0,0,-1\r\nSOUND after\r\n");
   const std::string nib = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
   EXPECT_EQ(f.Signs(), (Texts{"Offer Old Tam your " + nib + "?"}));
   EXPECT_EQ(f.Messages(), (Texts{"You give your " + nib + " to Old Tam."}));
   EXPECT_EQ(f.Hand(1).Name, "Tok");
   EXPECT_EQ(f.Hand(2).Breed, 0);
-  EXPECT_TRUE(f.Lines("UNBUILT FLAG").empty());
+  EXPECT_EQ(f.Breeder().Flags.find("RECENTLY_SOLD"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 
@@ -170,14 +170,14 @@ TEST(BuyKibbix, SellsAtTheComputedPriceAndNotesTheBreed) {
   f.Give(1, kHeesquee, "Nib", 90).KOs = 3;
   f.Breeder().KnownBreeds = "|4|";
   f.Breeder().Flags = "|RECENTLY_SOLD_KIB:5,4|";
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Talk("BUY heesquee|moosquee,0,0,0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"Old Tam offers you 20 coins for this kibbix.",
                               "Sell this HEESQUEE for 20 coins?"}));
   EXPECT_EQ(f.Messages(), (Texts{"You sell your HEESQUEE for 20 Coins!"}));
-  EXPECT_TRUE(f.Handed("ADDCASH 20"));
-  EXPECT_TRUE(f.Handed("UNFLAG Recently_Sold_Kib:5,4"));
-  EXPECT_TRUE(f.Handed("FLAG Recently_Sold_Kib:5,4,4"));
+  EXPECT_EQ(f.Breeder().Coins, 20);
+  EXPECT_FALSE(HasFlag(f.Breeder().Flags, "RECENTLY_SOLD_KIB:5,4")) << f.Breeder().Flags;
+  EXPECT_TRUE(HasFlag(f.Breeder().Flags, "RECENTLY_SOLD_KIB:5,4,4")) << f.Breeder().Flags;
   EXPECT_EQ(f.Hand(1).Breed, 0);
 }
 
@@ -222,26 +222,26 @@ TEST(BuyKibbix, JudgesByTheRecordsTheFileStartedWith) {
 TEST(BuyItems, OneUnitAsksOnlyWhetherToOfferIt) {
   TalkVerbFixture f;
   f.Breeder().InventoryList = "|CAMPINGEQUIPMENT|net_regular|";
+  f.Breeder().Coins = 5;
   f.SignThenYes();
   f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"You are carrying a net. Offer it for sale?"}));
   EXPECT_EQ(f.Lines("ASK "), (Texts{"YES"}));
-  const Texts handed = f.Handed();
-  const auto removed = std::find(handed.begin(), handed.end(), "REMOVEITEMS NET_REGULAR,1 @10,11");
-  ASSERT_NE(removed, handed.end());
-  EXPECT_EQ(*(removed + 1), "ADDCASH 40 @10,11");
+  EXPECT_EQ(f.Breeder().InventoryList, "|CAMPINGEQUIPMENT|");
+  EXPECT_EQ(f.Breeder().Coins, 45);
 }
 
 TEST(BuyItems, SeveralUnitsAskHowManyAndTheTotal) {
   TalkVerbFixture f;
   f.Breeder().InventoryList = "|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.Breeder().Coins = 0;
+  f.keys = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
   f.TypeAfterFirstYes("2", {vk::kLeft, vk::kEnter});  // the sign takes the first Enter
   f.Talk("BUYITEMS NET_REGULAR,net,nets,1500\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"You are carrying three nets. Offer them for sale?",
                               "Sell two nets for a total of 3,000 Coins?"}));
-  EXPECT_TRUE(f.Handed("REMOVEITEMS NET_REGULAR,2"));
-  EXPECT_TRUE(f.Handed("ADDCASH 3000"));
+  EXPECT_EQ(f.Breeder().InventoryList, "|NET_REGULAR|");
+  EXPECT_EQ(f.Breeder().Coins, 3000);
 }
 
 TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
@@ -256,7 +256,8 @@ TEST(BuyItems, RefusesWhatIsNotCarriedAndShortLinesAreErrors) {
 
 TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   TalkVerbFixture f;
-  f.keys = {vk::kEnter, vk::kEnter, vk::kDown, vk::kDown, vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kNone,
+            vk::kNone, vk::kDown, vk::kDown,  vk::kEnter};
   f.Talk("BARTER General\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 1"}));
   EXPECT_NE(f.Breeder().TraderStock, "");
