@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "match_fixture.h"
 #include "model/files/careers.h"
 #include "model/files/kennel.h"
@@ -30,6 +32,13 @@ struct PossessionFixture : MatchFixture {
     for (const std::string& line : Lines("UNBUILT " + verb + " "))
       out.push_back(line.substr(0, line.find(" @")));
     return out;
+  }
+  // Whether the breeder carries the flag, compared upper-cased.
+  bool HasFlag(std::string flag) {
+    for (char& c : flag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string flags = Breeder().Flags;
+    for (char& c : flags) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return flags.find("|" + flag + "|") != std::string::npos;
   }
   std::deque<int> typed;
 };
@@ -94,7 +103,7 @@ TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
   f.Breeder().Coins = 10;
   f.Run("BANK");  // Enter answers NO
   EXPECT_EQ(f.game.session.LastMenuResult, 0);
-  EXPECT_TRUE(f.Handed("FLAG").empty());
+  EXPECT_EQ(f.Breeder().Flags, "");
   EXPECT_EQ(f.Breeder().Coins, 10);
   for (const auto& [amount, message] :
        {std::pair{"1", "You invest 1 Coin!"}, std::pair{"2", "You invest 2 Coins!"}}) {
@@ -105,8 +114,8 @@ TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
     g.Run("BANK");
     EXPECT_EQ(g.game.session.LastMenuResult, 1);
     EXPECT_EQ(g.Breeder().Coins, 10 - std::stoi(amount));
-    EXPECT_EQ(g.Handed("UNFLAG"), (Lines{"Bank_Balance:0"}));
-    EXPECT_EQ(g.Handed("FLAG"), (Lines{std::string("Bank_Balance:") + amount}));
+    EXPECT_FALSE(g.HasFlag("Bank_Balance:0"));
+    EXPECT_TRUE(g.HasFlag(std::string("Bank_Balance:") + amount)) << g.Breeder().Flags;
     EXPECT_EQ(g.Lines("MESSAGE "), (Lines{message}));
   }
 }
@@ -132,7 +141,12 @@ TEST(Bank, WithdrawsAndRefusesMoreThanTheBalance) {
     f.Run("BANK");
     EXPECT_EQ(f.game.session.LastMenuResult, 2);
     EXPECT_EQ(f.Breeder().Coins, c.coins_after);
-    EXPECT_EQ(f.Handed("FLAG"), c.flags);
+    if (c.flags.empty()) {
+      EXPECT_EQ(f.Breeder().Flags, "|BANK_BALANCE:2000|");
+    } else {
+      EXPECT_FALSE(f.HasFlag("Bank_Balance:2000"));
+      EXPECT_TRUE(f.HasFlag(c.flags[0])) << f.Breeder().Flags;
+    }
     EXPECT_EQ(f.Lines("MESSAGE "), c.messages);
   }
 }
@@ -162,7 +176,11 @@ TEST(Bank, ChecksTheBalanceAndTheInterestSinceTheLastCheck) {
     f.keys = {vk::kDown, vk::kDown, vk::kEnter};
     f.Run("BANK");
     EXPECT_EQ(f.Lines("SIGN "), c.signs);
-    EXPECT_EQ(f.Handed("FLAG"), c.flagged);
+    if (c.flagged.empty()) {
+      EXPECT_EQ(f.Breeder().Flags, c.flags);
+    } else {
+      EXPECT_TRUE(f.HasFlag(c.flagged[0])) << f.Breeder().Flags;
+    }
   }
 }
 
