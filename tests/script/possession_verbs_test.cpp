@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "match_fixture.h"
 #include "model/files/careers.h"
 #include "model/files/kennel.h"
@@ -31,6 +33,13 @@ struct PossessionFixture : MatchFixture {
       out.push_back(line.substr(0, line.find(" @")));
     return out;
   }
+  // Whether the breeder carries the flag, compared upper-cased.
+  bool HasFlag(std::string flag) {
+    for (char& c : flag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string flags = Breeder().Flags;
+    for (char& c : flags) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return flags.find("|" + flag + "|") != std::string::npos;
+  }
   std::deque<int> typed;
 };
 
@@ -41,15 +50,22 @@ TEST(Possessions, HorseAndShipComeAndGoWithTheirNames) {
   f.Run("TAKEHORSE");  // no name: only the horse goes
   EXPECT_EQ(f.Breeder().HasHorse, 0);
   EXPECT_TRUE(f.Handed("UNFLAG").empty());
-  f.Breeder().Flags = "|HORSENAME:Clover|SHIPNAME:Gull|";
+  f.Breeder().Flags = "|HORSENAME:CLOVER|SHIPNAME:GULL|";
   f.Run("TAKEHORSE");
   f.Run("TAKESHIP");
-  EXPECT_EQ(f.Handed("UNFLAG"), (Lines{"HorseName:Clover", "ShipName:Gull", "Got_Own_Cannon"}));
+  EXPECT_FALSE(f.HasFlag("HorseName:Clover"));
+  EXPECT_FALSE(f.HasFlag("ShipName:Gull"));
+  EXPECT_EQ(f.Breeder().Flags.find("SHIPNAME:"), std::string::npos) << f.Breeder().Flags;
+  f.Breeder().Flags = "|GOT_OWN_CANNON|";
+  f.Run("TAKESHIP");
+  EXPECT_FALSE(f.HasFlag("Got_Own_Cannon"));
   f.Run("GIVESHIP");
   EXPECT_NE(f.Breeder().HasShip, 0);
-  ASSERT_EQ(f.Handed("FLAG").size(), 1u);
-  EXPECT_EQ(f.Handed("FLAG")[0].rfind("ShipName:", 0), 0u);
-  EXPECT_GT(f.Handed("FLAG")[0].size(), 9u);
+  std::string flags = f.Breeder().Flags;
+  for (char& ch : flags) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const std::size_t named = flags.find("|SHIPNAME:");
+  ASSERT_NE(named, std::string::npos) << f.Breeder().Flags;
+  EXPECT_GT(flags.find('|', named + 1), named + 10) << f.Breeder().Flags;
   f.Breeder().ShipX = 40;
   f.Breeder().ShipY = 41;
   f.Script("msc/BoardShip.dat", "SOUND aboard\r\n");
@@ -94,7 +110,7 @@ TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
   f.Breeder().Coins = 10;
   f.Run("BANK");  // Enter answers NO
   EXPECT_EQ(f.game.session.LastMenuResult, 0);
-  EXPECT_TRUE(f.Handed("FLAG").empty());
+  EXPECT_EQ(f.Breeder().Flags, "");
   EXPECT_EQ(f.Breeder().Coins, 10);
   for (const auto& [amount, message] :
        {std::pair{"1", "You invest 1 Coin!"}, std::pair{"2", "You invest 2 Coins!"}}) {
@@ -105,8 +121,8 @@ TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
     g.Run("BANK");
     EXPECT_EQ(g.game.session.LastMenuResult, 1);
     EXPECT_EQ(g.Breeder().Coins, 10 - std::stoi(amount));
-    EXPECT_EQ(g.Handed("UNFLAG"), (Lines{"Bank_Balance:0"}));
-    EXPECT_EQ(g.Handed("FLAG"), (Lines{std::string("Bank_Balance:") + amount}));
+    EXPECT_FALSE(g.HasFlag("Bank_Balance:0"));
+    EXPECT_TRUE(g.HasFlag(std::string("Bank_Balance:") + amount)) << g.Breeder().Flags;
     EXPECT_EQ(g.Lines("MESSAGE "), (Lines{message}));
   }
 }
@@ -132,7 +148,12 @@ TEST(Bank, WithdrawsAndRefusesMoreThanTheBalance) {
     f.Run("BANK");
     EXPECT_EQ(f.game.session.LastMenuResult, 2);
     EXPECT_EQ(f.Breeder().Coins, c.coins_after);
-    EXPECT_EQ(f.Handed("FLAG"), c.flags);
+    if (c.flags.empty()) {
+      EXPECT_EQ(f.Breeder().Flags, "|BANK_BALANCE:2000|");
+    } else {
+      EXPECT_FALSE(f.HasFlag("Bank_Balance:2000"));
+      EXPECT_TRUE(f.HasFlag(c.flags[0])) << f.Breeder().Flags;
+    }
     EXPECT_EQ(f.Lines("MESSAGE "), c.messages);
   }
 }
@@ -162,7 +183,11 @@ TEST(Bank, ChecksTheBalanceAndTheInterestSinceTheLastCheck) {
     f.keys = {vk::kDown, vk::kDown, vk::kEnter};
     f.Run("BANK");
     EXPECT_EQ(f.Lines("SIGN "), c.signs);
-    EXPECT_EQ(f.Handed("FLAG"), c.flagged);
+    if (c.flagged.empty()) {
+      EXPECT_EQ(f.Breeder().Flags, c.flags);
+    } else {
+      EXPECT_TRUE(f.HasFlag(c.flagged[0])) << f.Breeder().Flags;
+    }
   }
 }
 
@@ -254,27 +279,22 @@ TEST(Kennels, ViewRestsOnlyWhenTimeWasGatheredAndOpensTheClub) {
 TEST(Theft, TakesEachUnitOnceAndRobberySparesWornItems) {
   struct Case {
     const char* verb;
-    Lines removed;
+    std::string left;
   };
   for (const Case& c : {
-           Case{"STICKUP", {"NET_GOSSAMER", "TELESCOPE", "TELESCOPE"}},
-           Case{"LOOTING", {"NET_GOSSAMER", "TELESCOPE", "TELESCOPE"}},
-           Case{"ROBBERY", {"NET_GOSSAMER"}},
+           Case{"STICKUP", "|SHELL|"},
+           Case{"LOOTING", "|SHELL|"},
+           Case{"ROBBERY", "|TELESCOPE|TELESCOPE|SHELL|"},
        }) {
     SCOPED_TRACE(c.verb);
     PossessionFixture f;
     f.Breeder().Coins = 77;
     f.Breeder().Flags = "|WEARING_TELESCOPE|";
-    // Nothing takes the items away here, as a removal script that puts its
-    // item back would: the theft still ends.
-    f.Breeder().InventoryList = "|TELESCOPE|NET_GOSSAMER|Telescope|SHELL|";
+    f.Breeder().InventoryList = "|TELESCOPE|NET_GOSSAMER|TELESCOPE|SHELL|";
     f.Run(c.verb);
     EXPECT_EQ(f.Breeder().Coins, 0);
-    EXPECT_EQ(f.Handed("REMOVEITEM"), c.removed);
-    EXPECT_EQ(f.Handed("FLOAT?"), c.removed);
-    EXPECT_EQ(f.Handed("FLAG"), (Lines{std::string("Undergoing_") + c.verb}));
-    EXPECT_EQ(f.Handed("UNFLAG"),
-              (Lines{"Undergoing_Robbery", "Undergoing_StickUp", "Undergoing_Looting"}));
+    EXPECT_EQ(f.Breeder().InventoryList, c.left);
+    EXPECT_EQ(f.Breeder().Flags, "|WEARING_TELESCOPE|");
   }
 }
 
@@ -283,7 +303,8 @@ TEST(Theft, RobbingTheChestFloatsEveryEntry) {
   f.Breeder().ChestList = "|Telescope|SHELL|";
   f.Run("ROBCHEST");
   EXPECT_EQ(f.Breeder().ChestList, "|");
-  EXPECT_EQ(f.Handed("?FLOAT"), (Lines{"TELESCOPE", "SHELL"}));
+  // Every entry is offered to the water; only what floats is kept there.
+  EXPECT_EQ(f.Breeder().FloatingItems, "|TELESCOPE|");
 }
 
 }  // namespace

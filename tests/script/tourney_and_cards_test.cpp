@@ -17,13 +17,11 @@ struct TableFixture : MatchFixture {
       change_rules(g.card_table);
       return play;
     };
+    // Midway, so a BOOST either way shows.
+    Breeder().Bravado = kStartBravado;
   }
-  std::vector<std::string> Boosts() const {
-    std::vector<std::string> out;
-    for (const std::string& line : Lines("UNBUILT BOOST "))
-      out.push_back(line.substr(0, line.find(" @")));
-    return out;
-  }
+  int BravadoChange() { return Breeder().Bravado - kStartBravado; }
+  static constexpr std::int16_t kStartBravado = 50;
   int rank = 1;
   bool play = true;
   int house_rules_shown = 0;
@@ -49,7 +47,7 @@ TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
     const bool won = rank == 2;
     EXPECT_EQ(f.CashChange(), won ? 50 : -50);
     EXPECT_EQ(f.Lines("MESSAGE "), (Lines{won ? "You won 50 Coins!" : "You lost 50 Coins!"}));
-    EXPECT_EQ(f.Boosts(), (Lines{won ? "BRAVADO 1" : "BRAVADO -1"}));
+    EXPECT_EQ(f.BravadoChange(), won ? 1 : -1);
     EXPECT_EQ(f.FlagsRaised(), won ? Flags{"SHITHEAD_BEAT_7"} : Flags{});
     EXPECT_EQ(f.Marks(), won ? Lines{"after"} : (Lines{"one", "two", "after"}));
   }
@@ -121,7 +119,7 @@ TEST(Shithead, ShortOfCoinsOrBackingOutEndsTheTalk) {
   f.keys = kSignThenYes;
   f.Talk("SHITHEAD 0,0,0:0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You do not have enough Coins!"}));
-  EXPECT_EQ(f.Boosts(), (Lines{"BRAVADO -1"}));
+  EXPECT_EQ(f.BravadoChange(), -1);
   EXPECT_TRUE(f.Marks().empty());
   EXPECT_EQ(f.CashChange(), 0);
   TableFixture back;
