@@ -17,9 +17,11 @@ function(kv_link_rules_define)
     FORBID "SDL2"
     EXCEPT kv_platform_sdl kibbix-viduzir test_platform_sdl platform_idle_bench fontgen
     LOADED_BY test_model test_world test_ui test_shell kibbix-inspect)
-  # The rules of a fight reach no window, sound or picture code.
-  kv_link_rule(CombatReachesNoPlatform
-    FORBID "^kv_platform"
+  # The rules of a fight stay pure: the engine reaches only the model, the
+  # breeds, the records and util, never a window, sound, picture, screen,
+  # script or world code, nor a library above it.
+  kv_link_rule(CombatReachesOnlyTheLayersBelow
+    FORBID "^(kv_(platform|ui|world|script|match|screens|games|shell|data|combat)|SDL2|PNG)"
     IN kv_combat)
 endfunction()
 

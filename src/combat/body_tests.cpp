@@ -97,8 +97,8 @@ bool CanUseWhilePinning(const KibbixRecord& kibbix, const BreedDetails& breed, i
                            breed.LimbChain[static_cast<std::size_t>(g)]);
 }
 
-bool SkillNeedsPart(const BreedDetails& plain, int breed_id, int part_type, int skill) {
-  if (!ValidSkill(skill) || !SkillUsesPart(breed_id, part_type, skill)) return false;
+bool SkillNeedsPart(const BreedDetails& plain, int /*breed_id*/, int part_type, int skill) {
+  if (!ValidSkill(skill) || !SkillUsesPart(plain, part_type, skill)) return false;
   for (const PartChain& chain : plain.LimbChain[static_cast<std::size_t>(skill)]) {
     bool empty = true;
     bool has = false;

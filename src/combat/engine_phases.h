@@ -19,13 +19,15 @@ void SetSuccessThreshold(ActionContext& context);  // 3
 // recovery and self moves), which then go on with the closing phases.
 bool BranchOnMoveKind(ActionContext& context);
 
-// Phases filled by the later engine work. Each is called in its place now
-// and leaves the record as it is until its work lands:
-//   the blow:          (filled) Perceive (5) to ForceFieldAndWeapons (11) and
+// The phases of the blow and its consequences, and the area moves:
+//   the blow:          Perceive (5) to ForceFieldAndWeapons (11) and
 //                      DefendAndPenetrate (12, first half);
-//   consequences:      the damage report and the rest of phase 12,
-//                      HoldsAndMind (13), ContactEffects (14), BreakHolds (16);
-//   area moves:        ResolveAreaHits, called from the move branch.
+//   consequences:      DamageToTarget (the rest of 12), HoldsAndMind (13),
+//                      ContactEffects (14), BreakHolds (16);
+//   area moves:        ResolveAreaHits, called from the move branch: the
+//                      victims, their defences and the damage recorded; the
+//                      contact, knock-down, death, mind and fire steps of a
+//                      victim are still to come.
 NextPhase Perceive(ActionContext& context);
 NextPhase Slip(ActionContext& context);
 NextPhase DodgeAndParry(ActionContext& context);
@@ -36,11 +38,16 @@ NextPhase ForceFieldAndWeapons(ActionContext& context);
 // 12, first half: T's armour and natural defences, penetration and follow-on
 // hits, and the discharge of the attacker's charge.
 NextPhase DefendAndPenetrate(ActionContext& context);
-NextPhase DefencesAndDamage(ActionContext& context);
-NextPhase HoldsAndMind(ActionContext& context);
-void ContactEffects(ActionContext& context);  // 14
-void BreakHolds(ActionContext& context);      // 16
 void ResolveAreaHits(ActionContext& context);
+
+// What the blows did to the target after its defences (the rest of 12; a
+// killed target goes on with the contact effects), holds and the target's
+// mind (13), the contact effects on the attacker (14) and the holds broken
+// at the close (16).
+NextPhase DamageToTarget(ActionContext& context);
+NextPhase HoldsAndMind(ActionContext& context);
+void ContactEffects(ActionContext& context);
+void BreakHolds(ActionContext& context);
 
 void SettleFailureAndWounds(ActionContext& context);  // 15, first half
 void AttackerUpkeep(ActionContext& context);          // 15, second half

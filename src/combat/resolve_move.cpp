@@ -46,7 +46,7 @@ constexpr std::array<SingleTargetPhase, 10> kSingleTargetPhases = {
     TallyStrikes,          // 10
     ForceFieldAndWeapons,  // 11
     DefendAndPenetrate,    // 12: armour, penetration and the discharge
-    DefencesAndDamage,     // 12: the damage report on; a killed target goes on to 14
+    DamageToTarget,        // 12: the damage report on; a killed target goes on to 14
     HoldsAndMind,          // 13
 };
 

@@ -9,14 +9,14 @@
 namespace kv {
 namespace {
 
-using testing::Blow;
+using testing::BlowPhase;
 using testing::kBreak;
 
 // Every armour roll of X 100 lands in 1..100; Min keeps a defence of any
 // value in the way.
 const ForcedRoll kInTheWay = ForcedRoll::Min();
 
-void SetAttribute(Blow& b, int part_type, int attribute, int value) {
+void SetAttribute(BlowPhase& b, int part_type, int attribute, int value) {
   b.c.TD.PartAttr[part_type][attribute] = static_cast<std::uint8_t>(value);
 }
 
@@ -29,7 +29,7 @@ TEST(Armour, PlatesAndNailsCrushingAndShatter) {
   } cases[] = {
       {"plain", false, "", 2}, {"crushing", true, "", 6}, {"shatter 50", false, "|SHATTER:50|", 3}};
   for (const Case& k : cases) {
-    Blow b("BODYSLAM");
+    BlowPhase b("BODYSLAM");
     b.c.M.HardBlow = ToTruth(k.crushing);
     b.Talents(k.talents);
     SetAttribute(b, part::kBody, attribute::kBonyPlate, 50);
@@ -44,7 +44,7 @@ TEST(Armour, PlatesAndNailsCrushingAndShatter) {
     EXPECT_EQ(b.c.ArmourList, "bony plates, ") << k.name;
     EXPECT_EQ(b.c.M.Messages[2], "Protected by her bony plates, ") << k.name;
   }
-  Blow nail("BODYSLAM");
+  BlowPhase nail("BODYSLAM");
   SetAttribute(nail, part::kBody, attribute::kHornyNail, 50);
   nail.c.TD.AttrSingle[attribute::kHornyNail] = true;
   nail.Hit(part::kBody, 20);
@@ -66,7 +66,7 @@ TEST(Armour, LightningAndElectricityAgainstEachDefence) {
       {"scales", attribute::kToughScales, 20, 20},   {"hard part", 0, 20, 20}};
   for (const Case& k : cases) {
     for (const char* move : {"THUNDERBOLT", "SHOCK"}) {
-      Blow b(move);
+      BlowPhase b(move);
       b.c.M.Kind = 1;
       if (k.attribute == 0) {
         b.c.TD.Hard[part::kBody] = true;
@@ -86,7 +86,7 @@ TEST(Armour, LightningAndElectricityAgainstEachDefence) {
 }
 
 TEST(Armour, BlubberSoftensAndAHardPartStillTakesTheBlow) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   SetAttribute(b, part::kBody, attribute::kBlubber, 100);
   b.c.TD.Hard[part::kBody] = true;
   b.Hit(part::kBody, 20);
@@ -100,7 +100,7 @@ TEST(Armour, BlubberSoftensAndAHardPartStillTakesTheBlow) {
 }
 
 TEST(Armour, BardingAbsorbsOneStrikeWhileAChinkIsFoundOnTheNext) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   b.Talents("|CHINK:100|");
   SetAttribute(b, part::kBody, attribute::kBardingArmour, 100);
   b.Hit(part::kBody, 20);
@@ -119,7 +119,7 @@ TEST(Armour, BardingAbsorbsOneStrikeWhileAChinkIsFoundOnTheNext) {
 }
 
 TEST(Armour, WithoutChinkTheBardingAlwaysHolds) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   SetAttribute(b, part::kBody, attribute::kBardingArmour, 100);
   b.Hit(part::kBody, 20);
   b.Run({kInTheWay}, ApplyArmour);  // no chink draw, and plates pass the absorbed blow over
@@ -128,7 +128,7 @@ TEST(Armour, WithoutChinkTheBardingAlwaysHolds) {
 
 TEST(Armour, AChinkOpensTheShellButNoOtherHardPart) {
   for (const int part_type : {part::kShell, part::kBody}) {
-    Blow b("BODYSLAM");
+    BlowPhase b("BODYSLAM");
     b.Talents("|CHINK:100|");
     b.c.TD.Hard[part_type] = true;
     b.Hit(part_type, 20);
@@ -144,7 +144,7 @@ TEST(Armour, AChinkOpensTheShellButNoOtherHardPart) {
 }
 
 TEST(Armour, FireResistanceAndPartFactorsAndMindMoves) {
-  Blow fire("FIREBALL");
+  BlowPhase fire("FIREBALL");
   fire.c.M.Kind = 1;
   SetAttribute(fire, part::kBody, attribute::kFireResistance, 25);
   fire.c.TD.DamageMultiplier[part::kBody] = 0.5F;
@@ -155,7 +155,7 @@ TEST(Armour, FireResistanceAndPartFactorsAndMindMoves) {
   EXPECT_EQ(fire.Entry(1).Damage, 8);  // 20 x 0.75 = 15, then x 0.5 = 7.5
   EXPECT_EQ(fire.c.M.Messages[2], "Protected by her fire-resistance, ");
 
-  Blow mind("CONFUSE");
+  BlowPhase mind("CONFUSE");
   mind.c.TD.DamageMultiplier[part::kBody] = 0;
   mind.Hit(part::kBody, 20);
   mind.Run({}, ApplyArmour);
@@ -163,7 +163,7 @@ TEST(Armour, FireResistanceAndPartFactorsAndMindMoves) {
 }
 
 TEST(Penetration, SharpTeethPassOnFourBlowsAndOneFindsNothing) {
-  Blow b("BITE");
+  BlowPhase b("BITE");
   b.c.AD.BiteStrikes = 4;
   b.c.M.Piercing = kTrue;
   b.Hit(part::kBody, 5);
@@ -187,7 +187,7 @@ TEST(Penetration, SharpTeethPassOnFourBlowsAndOneFindsNothing) {
 }
 
 TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
-  Blow stays("BITE");
+  BlowPhase stays("BITE");
   stays.c.M.Piercing = kTrue;
   stays.c.M.StrikesTried = 2;
   stays.Hit(part::kBody, 10);
@@ -195,7 +195,7 @@ TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
   EXPECT_EQ(stays.c.M.PenetratingHits, 0);
   EXPECT_TRUE(stays.c.M.Messages[1].empty());
 
-  Blow bleeds("BODYSLAM");  // goes deeper anyway, the roll still drawn
+  BlowPhase bleeds("BODYSLAM");  // goes deeper anyway, the roll still drawn
   bleeds.c.M.StrikesTried = 2;
   bleeds.Hit(part::kBody, 10);
   bleeds.Entry(1).Bleeds = kTrue;
@@ -203,7 +203,7 @@ TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
   EXPECT_EQ(bleeds.Entry(2).Damage, 6);
   EXPECT_EQ(bleeds.c.M.Messages[1], "A penetrating attack!" + kBreak);
 
-  Blow rigid("BITE");
+  BlowPhase rigid("BITE");
   rigid.c.M.Piercing = kTrue;
   rigid.Hit(part::kHead, 10);
   rigid.Hit(part::kBody, 10);
@@ -213,7 +213,7 @@ TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
 }
 
 TEST(Penetration, APiercedShellPassesOnNineTenthsAndTakesNothing) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   b.c.TD.OuterHP[part::kShell] = 20;
   b.c.TD.Cover[part::kVitalOrgan] = part::kShell;
   b.Hit(part::kShell, 10);
@@ -242,7 +242,7 @@ TEST(Penetration, LightningConductsThroughBardingAndMoistSkin) {
       {0, "", 10, ""},
   };
   for (const Case& k : cases) {
-    Blow b("THUNDERBOLT");
+    BlowPhase b("THUNDERBOLT");
     b.c.T.Barding = static_cast<std::int16_t>(k.barding);
     b.c.T.Flags = k.flags;
     b.Hit(part::kBody, 10);
@@ -250,7 +250,7 @@ TEST(Penetration, LightningConductsThroughBardingAndMoistSkin) {
     EXPECT_EQ(b.Entry(1).Damage, k.damage) << k.flags;
     EXPECT_EQ(b.c.M.Messages[1], k.page) << k.flags;
   }
-  Blow nerves("THUNDERBOLT");
+  BlowPhase nerves("THUNDERBOLT");
   nerves.Hit(part::kBody, 13);
   nerves.Hit(part::kBody, 4);
   nerves.c.Blocked[2] = true;
@@ -262,7 +262,7 @@ TEST(Penetration, LightningConductsThroughBardingAndMoistSkin) {
 
 TEST(Penetration, TheTongueAndTheLostPartsOfAnUnconsciousTarget) {
   for (const int roll : {6, 7}) {
-    Blow b("BODYSLAM");
+    BlowPhase b("BODYSLAM");
     b.c.TD.Has[part::kTongue] = true;
     b.Hit(part::kTooth, 10);
     b.Run({ForcedRoll::Of(100, roll)}, Penetrate);
@@ -273,7 +273,7 @@ TEST(Penetration, TheTongueAndTheLostPartsOfAnUnconsciousTarget) {
     EXPECT_EQ(b.Entry(2).Penetration, 1);
     EXPECT_EQ(b.Entry(2).Concussive, kTrue);
   }
-  Blow out("BODYSLAM");
+  BlowPhase out("BODYSLAM");
   out.c.T.ConditionFlags[kUnconscious] = kTrue;
   out.c.T.BodyTable[part::kLeg].Damage = out.c.T.BodyTable[part::kLeg].Capacity;
   out.Hit(part::kLeg, 10);

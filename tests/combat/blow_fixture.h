@@ -11,18 +11,18 @@
 #include "combat/action_context.h"
 #include "combat/engine_phases.h"
 #include "combat_fixture.h"
-#include "model/rules/kibbix_breed.h"
 #include "model/moves/move_catalogue.h"
+#include "model/rules/kibbix_breed.h"
 #include "testing/dice_script.h"
 
 namespace kv::testing {
 
-struct Blow {
+struct BlowPhase {
   Arena arena;
   Dice dice;
   ActionContext c{arena.slots, dice, Arena::Action(1)};
 
-  explicit Blow(const std::string& move, int x = 100) {
+  explicit BlowPhase(const std::string& move, int x = 100) {
     arena.Rex().Moves[1] = Slot(move, x);
     c.A = arena.Rex();
     c.T = arena.Spot();

@@ -51,6 +51,43 @@ constexpr GoldenFight kFights[] = {
      "fight 26 10 1 10 --move THUNDERBOLT --seed 4 --target barding=1,greased --force "
      "30,91,1769,18,9727,3608,101,1323,5 --dice-trace"},
     {"fight_blow_passes_through.txt", "fight 7 30 1 5 --move BODYSLAM --seed 1 --dice-trace"},
+    {"fight_taunt_humiliates.txt", "fight 1 10 1 10 --move TAUNT --seed 4 --dice-trace"},
+    {"fight_bite_fire_shield_and_charge.txt",
+     "fight 7 10 1 10 --move BITE --target flameshield=100,burning=20,charge=10 --seed 1 "
+     "--dice-trace"},
+    {"fight_hypnotize_flyer.txt",
+     "fight 1 10 31 10 --move HYPNOTIZE --target flying --seed 2 --dice-trace"},
+    {"fight_gentle_lick_comes_to.txt",
+     "fight 7 10 1 10 --move \"GENTLE LICK\" --target unconscious,endurance=0 --seed 1 "
+     "--dice-trace"},
+    {"fight_crush_pins.txt", "fight 1 10 1 10 --move CRUSH --seed 32 --dice-trace"},
+    {"fight_crush_fails.txt", "fight 1 10 1 10 --move CRUSH --seed 5 --dice-trace"},
+    {"fight_crush_greased_slips.txt",
+     "fight 1 10 1 10 --move CRUSH --target greased --seed 66 --dice-trace"},
+    {"fight_crush_sleeper.txt",
+     "fight 1 10 1 10 --move CRUSH --target asleep --seed 5 --dice-trace"},
+    // End-to-end single-target actions with real strikes.
+    {"fight_bite_kills.txt", "fight 7 40 1 2 --move BITE --seed 10 --dice-trace"},
+    {"fight_bodyslam_knocks_down_greased.txt",
+     "fight 1 30 1 10 --move BODYSLAM --target greased,slobbery --seed 1 --dice-trace"},
+    {"fight_bite_flyer_out_of_the_sky.txt",
+     "fight 7 30 31 10 --move BITE --target flying --seed 11 --dice-trace"},
+    {"fight_combo_scratch_two_parts.txt",
+     "fight 10 20 1 10 --move \"COMBO SCRATCH\" --seed 1 --dice-trace"},
+    {"fight_claws_recoil_from_barding.txt",
+     "fight 10 20 4 10 --move \"COMBO SCRATCH\" --target barding=1 --seed 1 --dice-trace"},
+    // The grip forced onto the neck, and its stun roll forced to 3 of 100.
+    {"fight_death_grip_stuns.txt",
+     "fight 40 40 1 10 --move \"DEATH GRIP\" --seed 1 --force "
+     "13,100,1456,1884,1,1282,4031,843,100,57,3 --dice-trace"},
+    {"fight_ignite_damp_target.txt",
+     "fight 19 20 1 10 --move IGNITE --target slobbery --seed 4 --dice-trace"},
+    {"fight_carnage_bleeds.txt",
+     "fight 7 20 1 10 --move BITE --aim neck --talents \"|CARNAGE:100|\" --seed 109 "
+     "--dice-trace"},
+    {"fight_shields_strike_back.txt",
+     "fight 6 20 29 10 --move BITE --target starshield=100,flameshield=100,power=60 --seed 1 "
+     "--dice-trace"},
 };
 
 TEST(FightInspect, GoldenFights) {
@@ -67,7 +104,7 @@ TEST(FightInspect, WrongArgumentsExitTwo) {
        {"fight 1 10 1", "fight NOBREED 10 1 10", "fight 1 10 1 10 --move NOSUCHMOVE",
         "fight 1 10 1 10 --move PREPARE", "fight 1 10 1 10 --attacker sleepy",
         "fight 1 10 1 10 --aim tail-feather", "fight 1 10 1 10 --action 8",
-        "fight 1 10 1 10 --bogus 1"}) {
+        "fight 1 10 1 10 --talents CARNAGE:50", "fight 1 10 1 10 --bogus 1"}) {
     EXPECT_EQ(Inspect(arguments).exit_code, 2) << arguments;
   }
 }

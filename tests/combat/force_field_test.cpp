@@ -9,11 +9,11 @@
 namespace kv {
 namespace {
 
-using testing::Blow;
+using testing::BlowPhase;
 using testing::kBreak;
 
 TEST(Swallowing, AFieldOfHundredAlwaysHolds) {
-  Blow b("SWALLOW WHOLE");
+  BlowPhase b("SWALLOW WHOLE");
   b.c.T.ConditionCounters[kForceFielded] = 100;
   b.c.A.ConditionCounters[kElectricallyCharged] = 5;
   const NextPhase next = b.Run({ForcedRoll::Max()}, Swallow);
@@ -26,13 +26,13 @@ TEST(Swallowing, AFieldOfHundredAlwaysHolds) {
 }
 
 TEST(Swallowing, NoFieldNeverHoldsEvenAtXZero) {
-  Blow b("SWALLOW WHOLE", 0);
+  BlowPhase b("SWALLOW WHOLE", 0);
   b.Run({}, Swallow);  // the field roll of figure 0 draws nothing
   EXPECT_TRUE(b.c.TargetKilled);
 }
 
 TEST(Swallowing, KillsAndTheBreederDropsOutWhenThePartnerCannotFight) {
-  Blow b("SWALLOW WHOLE");
+  BlowPhase b("SWALLOW WHOLE");
   b.arena.Fighter(2, 2) = testing::MakeFighter("Bess");
   b.arena.Fighter(2, 2).ConditionFlags[kUnconscious] = kTrue;
   b.c.A.ConditionCounters[kElectricallyCharged] = 1;
@@ -56,14 +56,14 @@ TEST(Swallowing, KillsAndTheBreederDropsOutWhenThePartnerCannotFight) {
   EXPECT_EQ(b.Entry(2).PartType, part::kNervousSystem);
   EXPECT_EQ(b.Entry(2).Damage, 1);
 
-  Blow fit("SWALLOW WHOLE");
+  BlowPhase fit("SWALLOW WHOLE");
   fit.arena.Fighter(2, 2) = testing::MakeFighter("Bess");
   fit.Run({ForcedRoll::Max()}, Swallow);
   EXPECT_EQ(fit.c.M.Messages[4], "Spot is dead!" + kBreak);
 }
 
 TEST(ForceField, StopsOnlyStrikesWithUnabsorbedDamage) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   b.c.T.ConditionCounters[kForceFielded] = 50;
   b.Hit(1, 5);
   b.Hit(1, 0);
@@ -79,14 +79,14 @@ TEST(ForceField, StopsOnlyStrikesWithUnabsorbedDamage) {
   EXPECT_EQ(b.c.M.EffectSounds, "none|forcefield2");
   EXPECT_EQ(b.c.DefenceList, "forcefield, ");
 
-  Blow all("BODYSLAM");
+  BlowPhase all("BODYSLAM");
   all.c.T.ConditionCounters[kForceFielded] = 50;
   all.Hit(1, 5);
   all.Hit(1, 6);
   all.Run({ForcedRoll::Min(), ForcedRoll::Min()}, BlockSingleStrikes);
   EXPECT_TRUE(all.c.AllBlocked);
 
-  Blow mind("CONFUSE");
+  BlowPhase mind("CONFUSE");
   mind.c.T.ConditionCounters[kForceFielded] = 100;
   mind.Hit(0, 5);
   mind.Run({}, BlockSingleStrikes);
@@ -100,7 +100,7 @@ TEST(Discharge, ShockFactorOfSkinAndBarding) {
     int shock;
   } cases[] = {{false, 0, 100}, {true, 0, 100}, {false, 1, 100}, {true, 1, 101}};
   for (const Case& k : cases) {
-    Blow b("BODYSLAM");
+    BlowPhase b("BODYSLAM");
     b.c.A.ConditionCounters[kElectricallyCharged] = 100;
     b.c.TD.Slippery = k.slippery;
     b.c.T.Barding = static_cast<std::int16_t>(k.barding);
@@ -111,7 +111,7 @@ TEST(Discharge, ShockFactorOfSkinAndBarding) {
     EXPECT_EQ(b.c.M.EffectSounds, "none|thunder");
     EXPECT_EQ(b.c.M.TargetStunned, kFalse);
   }
-  Blow blocked("BODYSLAM");
+  BlowPhase blocked("BODYSLAM");
   blocked.c.A.ConditionCounters[kElectricallyCharged] = 100;
   blocked.c.AllBlocked = true;
   blocked.Run({}, ElectricDischarge);
@@ -120,7 +120,7 @@ TEST(Discharge, ShockFactorOfSkinAndBarding) {
 }
 
 TEST(Discharge, AFailedMoveTellsTheStunAndTheFall) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   b.c.A.ConditionCounters[kElectricallyCharged] = 1;
   b.c.T.EnduranceBase = 1;
   b.c.M.MoveFailed = kTrue;
@@ -132,7 +132,7 @@ TEST(Discharge, AFailedMoveTellsTheStunAndTheFall) {
 }
 
 TEST(KnockThrough, AForceMovePassesThroughUntilTheResistanceHolds) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   b.c.M.StrikingPart = -1;  // T's own Endurance 60 is the impact
   b.OnlyParts({{part::kBody, 30}, {part::kLeg, 32}});
   b.Hit(part::kBody, 10);  // resistance Round(60 / 140 x 30) = 13
@@ -148,22 +148,22 @@ TEST(KnockThrough, AForceMovePassesThroughUntilTheResistanceHolds) {
 }
 
 TEST(KnockThrough, PiercingBlockedAndWeightlessBlowsStay) {
-  Blow piercing("BODYSLAM");
+  BlowPhase piercing("BODYSLAM");
   piercing.c.M.Piercing = kTrue;
   piercing.Hit(part::kBody, 10);
   piercing.Run({}, KnockThrough);
-  Blow blocked("BODYSLAM");
+  BlowPhase blocked("BODYSLAM");
   blocked.Hit(part::kBody, 0);
   blocked.c.Blocked[1] = true;
   blocked.Run({}, KnockThrough);
-  Blow bite("BITE");
+  BlowPhase bite("BITE");
   bite.Hit(part::kBody, 10);
   bite.Run({}, KnockThrough);
   EXPECT_EQ(piercing.c.M.HitCount + blocked.c.M.HitCount + bite.c.M.HitCount, 3);
 }
 
 TEST(KnockThrough, ABodyWithoutResistanceEndsWhenEveryPartIsStruck) {
-  Blow b("BODYSLAM");
+  BlowPhase b("BODYSLAM");
   b.c.M.StrikingPart = -1;
   b.c.TD.TotalOuterHP = 30000;  // every part's share rounds to 0
   b.Hit(part::kBody, 10);
@@ -186,7 +186,7 @@ TEST(NaturalWeapons, NamesAndNumberOfTheWeapons) {
       {attribute::kHorns, false, 0, "Rex's horns cause additional damage!" + kBreak},
   };
   for (const Case& k : cases) {
-    Blow b("KICK");
+    BlowPhase b("KICK");
     b.c.AD.PartAttr[part::kLeg][k.leg_attribute] = 100;
     b.c.AD.AttrSingle[k.leg_attribute] = k.leg_single;
     if (k.foot_attribute != 0) {
@@ -204,27 +204,27 @@ TEST(NaturalWeapons, NamesAndNumberOfTheWeapons) {
 }
 
 TEST(NaturalWeapons, TheChanceTheMovesOwnWeaponAndTheBleedRoll) {
-  Blow low("KICK");
+  BlowPhase low("KICK");
   low.c.AD.PartAttr[part::kLeg][attribute::kSpikes] = 100;  // 100 over two links
   low.Hit(part::kBody, 10);
   low.Run({ForcedRoll::Of(100, 51)}, NaturalWeapons);
   EXPECT_EQ(low.Entry(1).Damage, 10);
   EXPECT_TRUE(low.c.M.Messages[1].empty());
 
-  Blow claws("SCRATCH");  // a claw attack's claws are not counted again
+  BlowPhase claws("SCRATCH");  // a claw attack's claws are not counted again
   claws.c.AD.PartAttr[part::kLeg][attribute::kClaws] = 100;
   claws.Hit(part::kBody, 10);
   claws.Run({ForcedRoll::Of(100, 1)}, NaturalWeapons);
   EXPECT_EQ(claws.Entry(1).Damage, 10);
 
-  Blow shell("KICK");  // the bleed roll is drawn on every wound
+  BlowPhase shell("KICK");  // the bleed roll is drawn on every wound
   shell.c.AD.PartAttr[part::kLeg][attribute::kSpikes] = 100;
   shell.Hit(part::kShell, 10);
   shell.Run({ForcedRoll::Of(100, 1), ForcedRoll::Of(1000, 1000)}, NaturalWeapons);
   EXPECT_EQ(shell.Entry(1).Bleeds, kFalse);
   EXPECT_EQ(shell.Entry(1).Penetration, 1);
 
-  Blow gentle("GENTLE LICK");
+  BlowPhase gentle("GENTLE LICK");
   gentle.Hit(0, 10);
   gentle.Run({}, NaturalWeapons);
 }

@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-using testing::Blow;
+using testing::BlowPhase;
 using testing::kBreak;
 
 const std::string kUnfocused = "Rex is unable to focus on her target!" + kBreak;
@@ -59,7 +59,7 @@ TEST(Perception, SightSensesAndHindrances) {
        100, true, "Hindered by her impaired vision and Spot's camouflage, " + kUnfocused},
   };
   for (const Case& k : cases) {
-    Blow b("SCRATCH");
+    BlowPhase b("SCRATCH");
     k.setup(b.c);
     b.Run({ForcedRoll::Of(100, k.roll)}, Perceive);
     EXPECT_EQ(IsSet(b.c.M.MoveFailed), k.fails) << k.name;
@@ -69,18 +69,18 @@ TEST(Perception, SightSensesAndHindrances) {
 }
 
 TEST(Perception, MindMovesAndFailedMovesAreNotTested) {
-  Blow mind("CONFUSE");
+  BlowPhase mind("CONFUSE");
   mind.c.T.ConditionFlags[kInvisible] = kTrue;
   mind.Run({}, Perceive);
   EXPECT_EQ(mind.c.M.MoveFailed, kFalse);
-  Blow failed("SCRATCH");
+  BlowPhase failed("SCRATCH");
   failed.c.M.MoveFailed = kTrue;
   failed.Run({}, Perceive);
   EXPECT_TRUE(failed.c.M.Messages[1].empty());
 }
 
 TEST(Perception, AFailureShowsNothingReached) {
-  Blow thrash("SCRATCH");
+  BlowPhase thrash("SCRATCH");
   thrash.c.M.Strikes = 3;
   thrash.c.M.MissSounds = "whoosh";
   thrash.c.T.ConditionFlags[kInvisible] = kTrue;
@@ -90,7 +90,7 @@ TEST(Perception, AFailureShowsNothingReached) {
   EXPECT_EQ(thrash.c.M.TargetEffect, "NONE");
   EXPECT_EQ(thrash.c.M.HitSounds, "whoosh");
 
-  Blow spit("SCRATCH");
+  BlowPhase spit("SCRATCH");
   spit.c.M.Strikes = 2;
   spit.c.M.TargetEffect = "acidSpit";
   spit.c.T.ConditionFlags[kInvisible] = kTrue;
@@ -101,16 +101,16 @@ TEST(Perception, AFailureShowsNothingReached) {
 }
 
 TEST(Slipping, WhatNeverSlipsDrawsNothing) {
-  const std::pair<const char*, std::function<void(Blow&)>> cases[] = {
-      {"flying", [](Blow& b) { b.c.A.ConditionFlags[kFlying] = kTrue; }},
-      {"able to fly", [](Blow& b) { b.c.AD.Flyer = true; }},
-      {"never falls", [](Blow& b) { b.c.AD.NeverFalls = true; }},
-      {"failed already", [](Blow& b) { b.c.M.MoveFailed = kTrue; }},
-      {"ranged", [](Blow& b) { b.c.M.Kind = 2; }},
-      {"mind", [](Blow& b) { b.c.M.Kind = 3; }},
+  const std::pair<const char*, std::function<void(BlowPhase&)>> cases[] = {
+      {"flying", [](BlowPhase& b) { b.c.A.ConditionFlags[kFlying] = kTrue; }},
+      {"able to fly", [](BlowPhase& b) { b.c.AD.Flyer = true; }},
+      {"never falls", [](BlowPhase& b) { b.c.AD.NeverFalls = true; }},
+      {"failed already", [](BlowPhase& b) { b.c.M.MoveFailed = kTrue; }},
+      {"ranged", [](BlowPhase& b) { b.c.M.Kind = 2; }},
+      {"mind", [](BlowPhase& b) { b.c.M.Kind = 3; }},
   };
   for (const auto& [name, setup] : cases) {
-    Blow b("SCRATCH");
+    BlowPhase b("SCRATCH");
     b.c.TD.SlipChance = 99;
     setup(b);
     b.Run({}, Slip);
@@ -119,7 +119,7 @@ TEST(Slipping, WhatNeverSlipsDrawsNothing) {
 }
 
 TEST(Slipping, NoExcretionsGiveNothingToSlipOnEvenAtXZero) {
-  Blow b("SCRATCH", 0);
+  BlowPhase b("SCRATCH", 0);
   b.Run({}, Slip);  // SkillRoll(0, 100) is 0 without a draw
   EXPECT_TRUE(b.c.M.Messages[1].empty());
 }
@@ -127,7 +127,7 @@ TEST(Slipping, NoExcretionsGiveNothingToSlipOnEvenAtXZero) {
 TEST(Slipping, TheChanceAgainstTheSkillRollAndTheBalance) {
   // Chance 50 + 60, kept at 99; X 100 rolls SkillRoll(100, 100) on a d5050.
   auto slippery = [] {
-    auto b = std::make_unique<Blow>("SCRATCH");
+    auto b = std::make_unique<BlowPhase>("SCRATCH");
     b->c.TD.SlipChance = 50;
     b->c.T.ConditionCounters[kSlipperyCounter] = 60;
     return b;
@@ -156,7 +156,7 @@ TEST(Slipping, TheChanceAgainstTheSkillRollAndTheBalance) {
 
 // Rex's Agility 10 adds 1 to the move's speed 3: each attempt costs 4.
 struct Stances : ::testing::Test {
-  Blow b{"SCRATCH"};
+  BlowPhase b{"SCRATCH"};
   Stances() {
     b.c.M.AttackSpeed = 3;
     b.c.T.Stamina = 4;
@@ -196,7 +196,7 @@ TEST_F(Stances, AParryLimitsTheAttackAndTooLittleStaminaPaysNothing) {
   EXPECT_EQ(b.c.M.MoveFailed, kFalse);
   EXPECT_EQ(b.c.M.Messages[1], "Spot parries Rex's attack!" + kBreak);
 
-  Blow tired("SCRATCH");
+  BlowPhase tired("SCRATCH");
   tired.c.M.AttackSpeed = 3;
   tired.c.T.Stamina = 3;
   tired.c.T.Flags = "|DODGE|PARRY|";
@@ -207,17 +207,17 @@ TEST_F(Stances, AParryLimitsTheAttackAndTooLittleStaminaPaysNothing) {
 }
 
 TEST_F(Stances, WhichMovesMeetWhichStance) {
-  Blow mind("CONFUSE");
+  BlowPhase mind("CONFUSE");
   mind.c.T.Flags = "|DODGE|PARRY|";
   mind.Run({}, DodgeAndParry);
   EXPECT_TRUE(mind.c.M.Messages[1].empty());
 
-  Blow gentle("GENTLE LICK");
+  BlowPhase gentle("GENTLE LICK");
   gentle.c.T.Flags = "|DODGE|PARRY|";
   gentle.Run({}, DodgeAndParry);
   EXPECT_TRUE(gentle.c.M.Messages[1].empty());
 
-  Blow ranged("ZAP");
+  BlowPhase ranged("ZAP");
   ranged.c.T.Flags = "|DODGE|PARRY|";
   ranged.c.T.Stamina = 40;
   ranged.Run({ForcedRoll::Of(10, 1)}, DodgeAndParry);  // the dodge only

@@ -144,10 +144,11 @@ TEST(ResolveMove, HibernateIsPerformedAndPaidAsOneKind) {
   const int plain_cost = MoveCost(arena.Rex(), arena.Spot(), 1, hibernate->record);
   ASSERT_NE(area_cost, plain_cost);
 
-  // The d9 is drawn once, at set-up; the area kind goes to the area hand-over
-  // (no self-move roll).
-  const TurnRecord area =
-      Resolve(arena, 1, Script({ForcedRoll::Of(9, 1), kCoveredBody}, kQuietUpkeep));
+  // The d9 is drawn once, at set-up; the area kind goes to the area moves
+  // (no self-move roll), whose places are drawn freely here.
+  Dice free_dice(5);
+  free_dice.ForceScript({ForcedRoll::Of(9, 1), kCoveredBody});
+  const TurnRecord area = ResolveMove(Arena::Action(1), arena.slots, free_dice);
   EXPECT_EQ(area.AreaEffect, kTrue);
   EXPECT_EQ(area.AttackerStaminaCost, area_cost);
   // The plain kind is a self move with its success roll.
@@ -176,9 +177,14 @@ TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   EXPECT_EQ(r.NothingHit, kTrue);
 }
 
-// A scratch parried onto Spot's claw, from set-up to the close: the draws
-// of every phase of the blow in their order.
-TEST(ResolveMove, AParriedScratchLandsOnTheClaw) {
+ForcedRoll D(int sides, int value) {
+  return ForcedRoll::Of(sides, value);
+}
+
+// A scratch parried onto Spot's claw, from set-up to the close: every
+// phase of a single-target action draws in its order, and the hard claw
+// sends the recoil back to Rex.
+TEST(ResolveMove, AParriedScratchRunsThroughEveryPhase) {
   Arena arena;
   arena.Rex().Moves[1] = testing::Slot("SCRATCH", 100);
   KibbixRecord& spot = arena.Spot();
@@ -187,17 +193,50 @@ TEST(ResolveMove, AParriedScratchLandsOnTheClaw) {
   spot.Moves[1] = testing::Slot("PARRY", 100);
   const ForcedRoll low = ForcedRoll::Min();
   const ForcedRoll high = ForcedRoll::Max();
-  const TurnRecord r = Resolve(arena, 1,
-                               Script({kCoveredBody, low,              // perceived
-                                       high,                           // no excretions to slip on
-                                       high, low,                      // parried: d50 against d10
-                                       high,                           // strikes tried
-                                       low, high,                      // one lands, no critical
-                                       high,                           // no force field
-                                       high,                           // the claws do not wound
-                                       high, high, high, high, high},  // no armour
-                                      kQuietUpkeep));
+  const std::vector<ForcedRoll> blow = {
+      kCoveredBody,
+      low,                                   // perceived
+      high,                                  // no excretions to slip on
+      high,         low,                     // parried: d50 against d10
+      high,                                  // strikes tried
+      low,          high,                    // one lands, no critical
+      high,                                  // no force field
+      high,                                  // the claws do not wound
+      high,         high, high, high, high,  // armour: nothing but the hard claw
+  };
+  const std::vector<ForcedRoll> damage = {
+      D(60, 49),      D(100, 14),  // no stun: d(EnduranceBase) and d100
+      D(60, 55),                   // not knocked off its feet
+      D(60, 51),                   // no brain or nerve stun
+      D(10000, 1270),              // no humiliation
+  };
+  const std::vector<ForcedRoll> fire_blood_poison = {
+      // the move's fire on the one strike: ignition, then fur twice, fur
+      // and feathers, each a d100 and a d10000
+      D(10000, 9689), D(100, 92), D(10000, 2211), D(100, 64), D(10000, 3082), D(100, 10),
+      D(10000, 5473),
+      // Rex's flames: the flame shield, her burning, then three coats twice
+      D(100, 28), D(60, 12), D(100, 55), D(100, 100), D(100, 96), D(60, 60), D(100, 97), D(100, 97),
+      D(100, 16), D(60, 44), D(100, 98), D(100, 99), D(100, 96), D(60, 7),
+      D(10000, 4854),  // the wound does not bleed
+      D(1, 1),         // no blood splashes into the eyes
+  };
+  const std::vector<ForcedRoll> contact = {
+      D(3433, 2748),                                      // no star shield
+      D(3433, 1020), D(100, 15), D(100, 1),  D(100, 43),  // no fire shield
+      D(1260, 142),  D(100, 92), D(100, 64), D(100, 80),  // no flames
+      D(3433, 3016),                                      // no spikes strike back
+      D(100, 96),                                         // no poison
+  };
+  const TurnRecord r = Resolve(
+      arena, 1,
+      Script(Script(Script(Script(blow, damage), fire_blood_poison), contact), kQuietUpkeep));
+  EXPECT_EQ(r.Messages[0], "Rex scratches Spot!" + kBreak);
   EXPECT_EQ(r.Messages[1], "Spot parries Rex's attack!");
+  EXPECT_EQ(r.Messages[2], "Spot is hit in the claws for 1 damage!" + kBreak +
+                               "Rex injures her claws on Spot's claws for 3 damage!");
+  EXPECT_EQ(r.Messages[3], "");
+  EXPECT_EQ(r.Messages[4], "");
   ASSERT_EQ(r.HitCount, 1);
   EXPECT_EQ(r.HitList[1].PartType, 37);
   EXPECT_GT(r.HitList[1].StrikePower, 0);

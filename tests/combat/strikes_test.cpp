@@ -10,13 +10,13 @@
 namespace kv {
 namespace {
 
-using testing::Blow;
+using testing::BlowPhase;
 using testing::kBreak;
 
 const ForcedRoll kNoCritical = ForcedRoll::Of(10000, 10000);
 
 TEST(Strikes, TheFirstRollAboveTheThresholdEndsTheSequence) {
-  Blow b("SCRATCH");
+  BlowPhase b("SCRATCH");
   b.c.M.WholeBody = kTrue;
   b.c.M.Strikes = 3;
   // SkillRoll(100, 300): 300 tries 3 strikes; 99 lands, 100 stops at threshold 99.
@@ -31,7 +31,7 @@ TEST(Strikes, TheFirstRollAboveTheThresholdEndsTheSequence) {
 }
 
 TEST(Strikes, XZeroMakesNoStrikeAndMisses) {
-  Blow b("SCRATCH", 0);
+  BlowPhase b("SCRATCH", 0);
   const NextPhase next = b.Run({}, Strike);
   EXPECT_EQ(next, NextPhase::kAfterAction);
   EXPECT_EQ(b.c.M.StrikesTried, 0);
@@ -42,7 +42,7 @@ TEST(Strikes, XZeroMakesNoStrikeAndMisses) {
 
 TEST(Strikes, ACriticalNeedsARollBelowFelicityPlusX) {
   for (const int roll : {99, 100}) {
-    Blow b("SCRATCH");
+    BlowPhase b("SCRATCH");
     b.c.M.WholeBody = kTrue;
     b.Run({ForcedRoll::Max(), ForcedRoll::Of(100, 1), ForcedRoll::Of(10000, roll)}, Strike);
     const bool critical = roll < 100;
@@ -53,7 +53,7 @@ TEST(Strikes, ACriticalNeedsARollBelowFelicityPlusX) {
 }
 
 TEST(Strikes, AParriedFixedAimOffTheClawMissesAndLeavesNoTrace) {
-  Blow b("TRIP");
+  BlowPhase b("TRIP");
   b.c.Parried = true;
   b.c.M.Strikes = 3;
   b.Run({ForcedRoll::Max(), ForcedRoll::Of(100, 1), ForcedRoll::Of(10000, 1)}, Strike);
@@ -64,7 +64,7 @@ TEST(Strikes, AParriedFixedAimOffTheClawMissesAndLeavesNoTrace) {
   EXPECT_EQ(b.Entry(1), HitEntry{});
   EXPECT_EQ(b.c.M.Messages[1], "The move misses its target!" + kBreak);
 
-  Blow parried("SCRATCH");
+  BlowPhase parried("SCRATCH");
   parried.c.Parried = true;
   parried.c.M.Strikes = 3;
   parried.Run({ForcedRoll::Max(), ForcedRoll::Of(100, 1), kNoCritical}, Strike);
@@ -74,7 +74,7 @@ TEST(Strikes, AParriedFixedAimOffTheClawMissesAndLeavesNoTrace) {
 
 TEST(Strikes, OnlyTheNeckKeepsTheMovesCut) {
   for (const int aimed : {part::kNeck, part::kBody}) {
-    Blow b("SCRATCH");
+    BlowPhase b("SCRATCH");
     b.c.M.Cut = 1;
     b.c.M.AimedPart = static_cast<std::int16_t>(aimed);
     b.OnlyParts({{aimed, 4}});  // the aimed part alone: no location draws
@@ -85,11 +85,11 @@ TEST(Strikes, OnlyTheNeckKeepsTheMovesCut) {
 }
 
 TEST(Strikes, AMindMoveStrikesTheWholeAndFailsRatherThanMisses) {
-  Blow hit("CONFUSE");
+  BlowPhase hit("CONFUSE");
   hit.Run({ForcedRoll::Max(), ForcedRoll::Of(100, 1), kNoCritical}, Strike);
   EXPECT_EQ(hit.Entry(1).PartType, 0);
   EXPECT_EQ(hit.Entry(1).Concussive, kFalse);
-  Blow miss("CONFUSE");
+  BlowPhase miss("CONFUSE");
   miss.Run({ForcedRoll::Max(), ForcedRoll::Of(100, 100)}, Strike);
   EXPECT_EQ(miss.c.M.Messages[1], "The move fails!" + kBreak);
 }
@@ -101,7 +101,7 @@ TEST(Tally, CountsHitsOfManyStrikeMoves) {
     std::string page;
   } cases[] = {{3, 3, "3 hits!" + kBreak}, {2, 1, "1 hit!" + kBreak}, {1, 1, ""}};
   for (const Case& k : cases) {
-    Blow b("SCRATCH");
+    BlowPhase b("SCRATCH");
     b.c.M.WholeBody = kTrue;
     b.c.M.Strikes = static_cast<std::int16_t>(k.strikes);
     for (int i = 0; i < k.hits; ++i) b.Hit(0, 0);
@@ -109,28 +109,28 @@ TEST(Tally, CountsHitsOfManyStrikeMoves) {
     EXPECT_EQ(b.c.M.StrikesLanded, k.hits);
     EXPECT_EQ(b.c.M.Messages[1], k.page);
   }
-  Blow tackle("TACKLE");
+  BlowPhase tackle("TACKLE");
   tackle.Hit(0, 0);
   tackle.Run({}, TallyStrikes);
   EXPECT_EQ(tackle.c.M.Messages[1], "Rex hits the dirt!" + kBreak);
 }
 
 TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
-  Blow full("BODYSLAM", 100);
+  BlowPhase full("BODYSLAM", 100);
   full.Hit(1, 0);
   full.Run({}, TallyStrikes);
   EXPECT_FLOAT_EQ(full.c.Multiplier, 1.1F);
-  Blow none("BODYSLAM", 0);
+  BlowPhase none("BODYSLAM", 0);
   none.Hit(1, 0);
   none.Run({}, TallyStrikes);
   EXPECT_FLOAT_EQ(none.c.Multiplier, 0.9F);
-  Blow claws("SCRATCH", 100);  // three claws add 0.2
+  BlowPhase claws("SCRATCH", 100);  // three claws add 0.2
   claws.Hit(1, 0);
   claws.Run({}, TallyStrikes);
   EXPECT_NEAR(claws.c.Multiplier, 1.3, 1e-6);
 
   // Prone, pinned by a third fighter and holding Bess: +0.3.
-  Blow held("BODYSLAM", 100);
+  BlowPhase held("BODYSLAM", 100);
   held.c.Definition.AttackerWeights.Strength = 1;
   held.c.T.ConditionFlags[kProne] = kTrue;
   held.arena.Fighter(3, 1) = testing::MakeFighter("Pin");
@@ -143,7 +143,7 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   EXPECT_EQ(held.c.M.Messages[1],
             "Spot is hit while prone, pinned and concentrating on attacking Bess!" + kBreak);
 
-  Blow braced("BODYSLAM", 100);
+  BlowPhase braced("BODYSLAM", 100);
   braced.c.Definition.AttackerWeights.Strength = 1;
   braced.c.T.ConditionFlags[kTuckedUp] = kTrue;
   braced.c.T.ConditionFlags[kPrepared] = kTrue;
@@ -152,7 +152,7 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   EXPECT_NEAR(braced.c.Multiplier, 0.9, 1e-6);
   EXPECT_EQ(braced.c.M.Messages[1], "Spot is tucked up and prepared for the attack..." + kBreak);
 
-  Blow tucked("BODYSLAM", 100);
+  BlowPhase tucked("BODYSLAM", 100);
   tucked.c.Definition.AttackerWeights.Strength = 1;
   tucked.c.T.ConditionFlags[kTuckedUp] = kTrue;
   tucked.c.T.ConditionFlags[kProne] = kTrue;
@@ -160,7 +160,7 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   tucked.Run({}, TallyStrikes);
   EXPECT_EQ(tucked.c.M.Messages[1], "Spot is hit while prone, but tucked up!" + kBreak);
 
-  Blow weightless("BODYSLAM", 100);
+  BlowPhase weightless("BODYSLAM", 100);
   weightless.c.Definition.AttackerWeights = {};
   weightless.c.Definition.TargetWeights = {};
   weightless.c.T.ConditionFlags[kProne] = kTrue;
@@ -171,12 +171,12 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
 }
 
 TEST(AttackPower, SentencesOfAnAttackFromAboveAndAPreparedOne) {
-  Blow above("BODYSLAM");
+  BlowPhase above("BODYSLAM");
   above.c.A.ConditionFlags[kFlying] = kTrue;
   above.Hit(1, 0);
   above.Run({}, TallyStrikes);
   EXPECT_TRUE(above.c.M.Messages[1].starts_with("A powerful attack from above!" + kBreak));
-  Blow prepared("BODYSLAM");
+  BlowPhase prepared("BODYSLAM");
   prepared.c.A.ConditionFlags[kPrepared] = kTrue;
   prepared.Hit(1, 0);
   prepared.Run({}, TallyStrikes);
@@ -185,7 +185,7 @@ TEST(AttackPower, SentencesOfAnAttackFromAboveAndAPreparedOne) {
 }
 
 TEST(AttackPower, FourStrikesCompoundAndForceScalesTheKnock) {
-  Blow b("SCRATCH");
+  BlowPhase b("SCRATCH");
   b.c.M.AttackerWeights.Strength = 20;
   b.c.M.KnockWeights.Strength = 10;
   b.c.M.StaminaDrain = 2;
@@ -201,7 +201,7 @@ TEST(AttackPower, FourStrikesCompoundAndForceScalesTheKnock) {
   }
   const int knock = b.c.M.KnockForce;
 
-  Blow forced("SCRATCH");
+  BlowPhase forced("SCRATCH");
   forced.c.M.AttackerWeights.Strength = 20;
   forced.c.M.KnockWeights.Strength = 10;
   forced.Talents("|FORCE:100|");

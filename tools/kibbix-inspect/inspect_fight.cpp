@@ -48,6 +48,7 @@ struct FightOptions {
   std::vector<int> forced;
   int action = 1;
   std::string move;
+  std::string talents;  // of the attacker's first move slot, "|CARNAGE:100|" and the like
   int aim = 0;
   int zone = 0;
   bool trace = false;
@@ -388,6 +389,10 @@ std::string ParseFight(std::span<char* const> args, FightOptions& o) {
         return o.move +
                " is an action, not a slot move: use --action 6 or 7, or a burrowed attacker";
       }
+    } else if (option == "--talents") {
+      if (value.empty() || value.front() != '|' || value.back() != '|')
+        return "talents are written |NAME:level|..., not " + value;
+      o.talents = UpperCase(value);
     } else if (option == "--aim") {
       if (!ParseInt(value, o.aim)) o.aim = PartTypeOfWord(value);
       if (o.aim < 1 || o.aim > kBodyPartTypeCount) return "unknown part " + value;
@@ -442,6 +447,7 @@ int InspectFight(std::span<char* const> args) {
   spot = Generate(o.target, "Spot", o.seed + 1);
   if (o.has_partner) slots[1].Kibbix[2] = Generate(o.partner, "Kit", o.seed + 2);
   if (!o.move.empty()) rex.Moves[1].Name = o.move;
+  if (!o.talents.empty()) rex.Moves[1].Talents = o.talents;
   std::string state_problem;
   if (!ApplyState(rex, o.attacker.state, state_problem) ||
       !ApplyState(spot, o.target.state, state_problem)) {

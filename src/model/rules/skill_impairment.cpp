@@ -106,7 +106,11 @@ bool SkillUsesNerves(int skill) {
 
 bool SkillUsesPart(int breed_id, int part_type, int skill) {
   if (!IsSkill(skill) || part_type == 0) return false;
-  const BreedDetails breed = GetBreedDetails(breed_id);
+  return SkillUsesPart(GetBreedDetails(breed_id), part_type, skill);
+}
+
+bool SkillUsesPart(const BreedDetails& breed, int part_type, int skill) {
+  if (!IsSkill(skill) || part_type == 0) return false;
   for (const PartChain& chain : breed.LimbChain[skill]) {
     for (const std::uint8_t type : chain) {
       if (type == part_type) return true;

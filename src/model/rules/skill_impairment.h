@@ -30,6 +30,8 @@ bool SkillUsesNerves(int skill);
 // Whether the part type lies on any link of the skill's chains in the
 // breed's plain record.
 bool SkillUsesPart(int breed_id, int part_type, int skill);
+// The same for a breed record already built (the plain breed, as the id gives it).
+bool SkillUsesPart(const BreedDetails& breed, int part_type, int skill);
 
 // The value scaled by the breed's rating in the skill (rating 3 keeps it)
 // and lowered by the skill's impairment.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "breeds/breed_details.h"
+#include "combat/action_context.h"
+
+namespace kv {
+
+// What the blows of a single-target action did, step by step in the order
+// the action runs them. Each step reads the context the blow left and adds
+// to the record; tests drive them one at a time with a prepared HitList.
+
+// Endurance, Stamina, critical hits, SEVERITY, concussion and whiplash (page 2).
+void ReportDamage(ActionContext& context);
+
+// A grasp slipped, stuns, ensnaring, falls out of the sky, knock-downs,
+// knock-outs (once per action) and sleep.
+void KnockDowns(ActionContext& context);
+
+// Armour recoil on the attacker, the barding report, destroyed parts and
+// death, humiliation and the target dropping out; sets TargetKilled.
+void SettleTargetWounds(ActionContext& context);
+
+// Fire from the move and from the attacker's flames, bleeding, blood in the
+// eyes, poison and coatings.
+void FireBloodAndPoison(ActionContext& context);
+
+// The contest that decides whether a pinning move takes hold.
+void PinContest(ActionContext& context);
+
+// Coming to, confusion, disobedience, blinding and waking.
+void TargetMind(ActionContext& context);
+
+// Shared by the steps: the noun of a part type as the breed has it
+// ("leg" for an unpaired part, "legs" otherwise).
+std::string PartNoun(const BreedDetails& breed, int part_type);
+
+// The damage the action's HitList entries deal to one part type.
+int DamageThisAction(const TurnRecord& record, int part_type);
+
+// A coating of grease, slobber or gunk on the kibbix (the tokens exactly
+// as written).
+bool IsCoated(const KibbixRecord& kibbix);
+
+}  // namespace kv

@@ -1,0 +1,300 @@
+#include <string>
+
+#include "breeds/part_types.h"
+#include "combat/body_tests.h"
+#include "combat/consequence_steps.h"
+#include "combat/engine_math.h"
+#include "combat/engine_phases.h"
+#include "combat/falls.h"
+#include "model/rules/skill_impairment.h"
+#include "model/rules/skill_roll.h"
+#include "model/moves/talent_effectiveness.h"
+#include "util/list_text.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "contact effects";
+constexpr int kFur = 12;
+constexpr int kFeathers = 13;
+constexpr int kFurTwice = 14;
+constexpr int kPoisonSkill = 19;
+constexpr int kBiteSkill = 11;
+constexpr int kLickSkill = 37;
+constexpr int kCoverChanceDie = 1000;
+constexpr int kCoverChanceFrom = 900;
+
+void Say(ActionContext& c, int page, const std::string& text) {
+  AddToPage(c.M, page, text + kSentenceBreak);
+}
+
+// Drawn afresh at every use: an accurate, effective move rolls high.
+int AccuracyRoll(ActionContext& c, int n) {
+  const int accuracy = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "ACCURACY");
+  const double f = Ceiling(c.X / 3.0 * (accuracy / 100.0 + c.M.Accuracy));
+  return SkillRoll(c.dice, Round16At(f, kStep), n);
+}
+
+// The wounds the target deals the attacker, gathered for one sentence.
+struct Wounds {
+  std::string parts;
+  std::int16_t total = 0;
+};
+
+// Barding, bony plate and horny nail, blubber and scales, then the part's
+// own damage factor; true when the blow counts as stopped.
+bool ReduceWound(ActionContext& c, int p, int& d, Wounds& wounds) {
+  const auto attribute = [&](int a) { return PartAttribute(c.A, c.AD, p, a); };
+  bool stopped = false;
+  if (attribute(attribute::kBardingArmour) >= c.dice.RollDice(100, 1)) {
+    AddChecked(c.M.AttackerBardingDamage, d, kStep);
+    AddToList(wounds.parts, "barding");
+    AddChecked(wounds.total, d, kStep);
+    d = 0;
+    stopped = true;
+  } else {
+    const int r2 = c.dice.RollDice(100, 1);
+    const int r3 = c.dice.RollDice(100, 1);
+    if (attribute(attribute::kBonyPlate) >= r2 || attribute(attribute::kHornyNail) >= r3) {
+      d = Round16At(d * 0.1, kStep);
+      stopped = true;
+    } else {
+      const int r4 = c.dice.RollDice(100, 1);
+      const int r5 = c.dice.RollDice(100, 1);
+      if (attribute(attribute::kBlubber) >= r4 || attribute(attribute::kToughScales) >= r5) {
+        d = Round16At(d * 0.6, kStep);
+      }
+    }
+  }
+  d = Round16At(static_cast<float>(d) * c.AD.DamageMultiplier[static_cast<std::size_t>(p)], kStep);
+  return stopped;
+}
+
+void Wound(ActionContext& c, int p, int d, Wounds& wounds, std::string& list) {
+  AddChecked(c.M.AttackerPartDamage[static_cast<std::size_t>(p)], d, kStep);
+  AddChecked(wounds.total, d, kStep);
+  AddToList(list, PartNoun(c.AD, p));
+}
+
+void StarShield(ActionContext& c) {
+  bool struck_back = false;
+  Wounds wounds;
+  const int shield = c.T.ConditionCounters[kStarShielded];
+  for (int k = 1; k <= c.M.HitCount; ++k) {
+    // each entry starts unhurt: only a strike-back of its own wounds
+    int d = 0;
+    int p = 0;
+    if (AccuracyRoll(c, 100) <= shield) {
+      struck_back = true;
+      d = Round16At(c.T.Power / 5.0 * 3, kStep);
+      p = PickMovePart(c.A.Breed, c.MoveName, c.dice);
+    }
+    if (d <= 0 || p <= 0) continue;
+    ReduceWound(c, p, d, wounds);
+    if (d > 0) Wound(c, p, d, wounds, wounds.parts);
+  }
+  if (!struck_back) return;
+  c.M.EffectSounds += "|blast";
+  if (wounds.total <= 0) return;
+  JoinWithAnd(wounds.parts);
+  Say(c, 2,
+      c.A.Name + " sustains " + NumberText(wounds.total) + " damage to her " + wounds.parts +
+          " from " + c.T.Name + "'s star shield!");
+}
+
+// Whether the attacker catches fire from a flame level, its coat making it
+// two or four times as likely; the coat's three rolls are always drawn.
+bool CatchesFire(ActionContext& c, int roll, int level) {
+  const auto doubled = [&](int attribute, int factor) {
+    const int r = c.dice.RollDice(100, 1);
+    return BodyAttributePercent(c.A, c.AD, attribute) >= r ? factor : 1;
+  };
+  const int fur = doubled(kFur, 2);
+  const int feathers = doubled(kFeathers, 2);
+  const int fur_twice = doubled(kFurTwice, 4);
+  return roll <= level * fur * feathers * fur_twice;
+}
+
+bool AttackerAlight(const ActionContext& c) {
+  return c.A.Burning != 0 || c.M.AttackerBurningGain != 0;
+}
+
+void CatchFire(ActionContext& c, const std::string& worse, const std::string& first) {
+  Say(c, 2, c.A.Name + (AttackerAlight(c) ? worse : first));
+  c.M.EffectSounds += "|fire";
+  AddChecked(c.M.AttackerBurningGain, 1, kStep);
+}
+
+void FireShield(ActionContext& c) {
+  const int s = AccuracyRoll(c, 100);
+  if (!CatchesFire(c, s, c.T.ConditionCounters[kFlameShielded])) return;
+  CatchFire(c, " is burned by " + c.T.Name + "'s fire shield, worsening her flames!",
+            " is burned by " + c.T.Name + "'s fire shield and catches fire!");
+}
+
+void TargetFlames(ActionContext& c) {
+  const int s = AccuracyRoll(c, c.T.EnduranceBase);
+  if (!CatchesFire(c, s, c.T.Burning)) return;
+  CatchFire(c, " is burned by the fire, worsening her own flames!",
+            " is burned by the flames and also catches fire!");
+}
+
+struct Weapon {
+  int attribute;
+  const char* word;
+};
+constexpr Weapon kWeapons[] = {{attribute::kSpikes, "spike"},
+                               {attribute::kHorns, "horn"},
+                               {attribute::kClaws, "claw"},
+                               {attribute::kTusks, "tusk"}};
+
+int WeaponsOnPart(const ActionContext& c, int q, std::string& weapons) {
+  int sum = 0;
+  for (const Weapon& weapon : kWeapons) {
+    const int value = PartAttribute(c.T, c.TD, q, weapon.attribute);
+    sum += value;
+    if (value <= 0) continue;
+    const bool single = c.TD.AttrSingle[static_cast<std::size_t>(weapon.attribute)];
+    AddToList(weapons, std::string(weapon.word) + (single ? "" : "s"));
+  }
+  return sum;
+}
+
+// A blow to the whole body meets the mean of the outer parts' weapons.
+int WeaponValue(const ActionContext& c, int q, std::string& weapons) {
+  if (q != 0) return WeaponsOnPart(c, q, weapons);
+  int sum = 0;
+  int parts = 0;
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (c.TD.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
+    sum += WeaponsOnPart(c, p, weapons);
+    ++parts;
+  }
+  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
+}
+
+void SpikeWound(ActionContext& c, int p, int d, Wounds& wounds, std::string& covered,
+                int& wound_count) {
+  const bool swallowing = IsSet(c.M.Swallows);
+  if (!swallowing) {
+    const bool stopped = ReduceWound(c, p, d, wounds) || c.AD.Hard[static_cast<std::size_t>(p)];
+    if (!stopped) {
+      ++wound_count;
+      const int r = c.dice.RollDice(kCoverChanceDie, 1);
+      if (!IsRigidPart(p) && p != part::kShell && r >= kCoverChanceFrom) {
+        const int under = PickCoveredPart(c.AD, p, c.dice);
+        const int d2 = Round16At(d * 0.6, kStep);
+        if (under > 0 && d2 > 0) Wound(c, under, d2, wounds, covered);
+      }
+    }
+  }
+  if (d > 0) Wound(c, p, d, wounds, wounds.parts);
+}
+
+void Spikes(ActionContext& c) {
+  bool struck_back = false;
+  Wounds wounds;
+  std::string weapons;
+  std::string covered;
+  int wound_count = 0;
+  for (int k = 1; k <= c.M.HitCount; ++k) {
+    const HitEntry& hit = c.M.HitList[static_cast<std::size_t>(k)];
+    const int s = WeaponValue(c, hit.PartType, weapons);
+    // each entry starts unhurt: only a strike-back of its own wounds
+    int d = 0;
+    int p = 0;
+    if (AccuracyRoll(c, 100) <= s) {
+      struck_back = true;
+      d = Round16At(s * 0.01 * hit.StrikePower, kStep);
+      p = IsSet(c.M.Swallows) ? part::kVitalOrgan : PickMovePart(c.A.Breed, c.MoveName, c.dice);
+    }
+    if (d > 0 && p > 0) SpikeWound(c, p, d, wounds, covered, wound_count);
+  }
+  if (!struck_back || wounds.total <= 0) return;
+  wounds.parts += covered;
+  JoinWithAnd(wounds.parts);
+  JoinWithAnd(weapons);
+  Say(c, 2,
+      c.A.Name + " sustains " + NumberText(wounds.total) + " damage to her " + wounds.parts +
+          " from " + c.T.Name + "'s " + weapons + "!");
+  AddChecked(c.M.SpikeWounds, wound_count, kStep);
+}
+
+void Shock(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const int charge = c.T.ConditionCounters[kElectricallyCharged];
+  if (charge <= 0 || m.Kind != 1 || c.AllBlocked) return;
+  const double b = c.A.Barding > 0 ? 0.1 : 0;
+  const double w = c.AD.Slippery ? 0.1 : 0;
+  const int d = Round16At(charge * (1 + b * w), kStep);
+  AddChecked(m.AttackerEnduranceLoss, d, kStep);
+  m.EffectSounds += "|thunder";
+  m.TargetChargeSpent = kTrue;
+  int e = 0;
+  if (c.dice.RollDice(c.A.EnduranceBase, 1) <= d) {
+    e = Round16At(Ceiling(d * 0.6), kStep);
+    AddChecked(m.AttackerPartDamage[part::kNervousSystem], e, kStep);
+  }
+  Say(c, 2, c.A.Name + " is shocked for " + NumberText(d + e) + " damage!");
+  if (c.dice.RollDice(c.A.EnduranceBase, 1) > d) return;
+  m.AttackerStunned = kTrue;
+  Say(c, 3, c.A.Name + " is stunned!");
+  ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
+}
+
+int MeanPoison(const ActionContext& c) {
+  int sum = 0;
+  int parts = 0;
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (c.TD.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
+    sum += PartAttribute(c.T, c.TD, p, attribute::kPoison);
+    ++parts;
+  }
+  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
+}
+
+void Poison(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const double dose = Ceiling((100 - SkillImpairment(c.T, c.TD, kPoisonSkill)) / 100.0 *
+                              c.TD.SkillRating[kPoisonSkill] * c.T.Prowess / 5.0);
+  if (IsSet(m.Swallows)) {
+    std::int16_t total = 0;
+    for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+      if (PartAttribute(c.T, c.TD, p, attribute::kPoison) > 0) {
+        total = Round16At(total + dose, kStep);
+      }
+    }
+    if (total <= 0) return;
+    AddChecked(m.AttackerPoisonGain, total, kStep);
+    Say(c, 2, c.A.Name + " is poisoned!");
+    return;
+  }
+  const int factor = c.Skill == kBiteSkill || c.Skill == kLickSkill ? 3 : 1;
+  bool poisoned = false;
+  for (int k = 1; k <= m.HitCount; ++k) {
+    const int q = m.HitList[static_cast<std::size_t>(k)].PartType;
+    const int a = q != 0 ? PartAttribute(c.T, c.TD, q, attribute::kPoison) : MeanPoison(c);
+    if (c.dice.RollDice(100, 1) > a * factor) continue;
+    poisoned = true;
+    m.AttackerPoisonGain = Round16At(m.AttackerPoisonGain + dose, kStep);
+  }
+  if (poisoned) Say(c, 2, c.A.Name + " is poisoned!");
+}
+
+}  // namespace
+
+void ContactEffects(ActionContext& c) {
+  const TurnRecord& m = c.M;
+  if (IsSet(m.Untargeted) || IsSet(m.MoveFailed) || m.Kind != 1) return;
+  StarShield(c);
+  FireShield(c);
+  TargetFlames(c);
+  Spikes(c);
+  Shock(c);
+  if (IsSet(m.AttackerFalls) && IsSet(m.Leaped)) ApplyOwnFallDamage(c.M, c.A, c.AD, 1, c.dice);
+  Poison(c);
+}
+
+}  // namespace kv

@@ -1,0 +1,200 @@
+#include <string>
+
+#include "breeds/part_types.h"
+#include "combat/body_tests.h"
+#include "combat/consequence_steps.h"
+#include "combat/engine_math.h"
+#include "model/rules/skill_impairment.h"
+#include "model/moves/talent_effectiveness.h"
+#include "util/number_text.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "fire, bleeding and poison";
+constexpr int kFireDie = 10000;
+constexpr int kFurTwice = 14;  // fur that catches fire twice as readily
+constexpr int kFur = 12;
+constexpr int kFeathers = 13;
+constexpr int kPoisonSkill = 19;
+constexpr std::uint8_t kSplashingPart = 255;
+constexpr double kBleedShare = 0.1;
+constexpr int kBleedWeight = 3 * 100;
+
+void Say(ActionContext& c, const std::string& text) {
+  AddToPage(c.M, 3, text + kSentenceBreak);
+}
+
+struct Flames {
+  int caught = 0;
+  int fur = 0;
+  int feathers = 0;
+  int Total() const { return caught + fur + feathers; }
+};
+
+bool IsDamp(const ActionContext& c) {
+  return UpperCase(c.T.Flags).find("|SLOBBERY|") != std::string::npos || c.TD.Slippery;
+}
+
+int TargetAttribute(const ActionContext& c, int part_type, int attribute) {
+  if (part_type == 0) return BodyAttributePercent(c.T, c.TD, attribute);
+  return PartAttribute(c.T, c.TD, part_type, attribute);
+}
+
+// One singeing test: a roll against the attribute, then the chance.
+bool Singes(ActionContext& c, int attribute_value, double chance) {
+  const int q = c.dice.RollDice(100, 1);
+  const int r = c.dice.RollDice(kFireDie, 1);
+  return q <= attribute_value && r <= chance;
+}
+
+void AddBurning(ActionContext& c, const Flames& flames) {
+  AddChecked(c.M.TargetBurningGain, flames.Total(), kStep);
+  c.M.EffectSounds += "|fire";
+}
+
+void MoveSetsAlight(ActionContext& c) {
+  TurnRecord& m = c.M;
+  Flames flames;
+  const int ignition = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "IGNITION");
+  const double damp = IsDamp(c) ? 2 : 1;
+  // 32-bit products: a chance above the die always succeeds
+  const std::int32_t scale = ignition + 100;
+  const double ignite = static_cast<std::int32_t>(m.IgniteChance) * scale / damp;
+  const double singe = static_cast<std::int32_t>(m.EnergyBurn) * scale / damp;
+  for (int i = 1; i <= m.HitCount; ++i) {
+    const HitEntry& hit = m.HitList[static_cast<std::size_t>(i)];
+    if (i > m.StrikesLanded && !IsSet(hit.FollowThrough)) continue;
+    if (c.dice.RollDice(kFireDie, 1) <= ignite) ++flames.caught;
+    if (Singes(c, TargetAttribute(c, hit.PartType, kFurTwice), 2 * singe)) ++flames.fur;
+    if (Singes(c, TargetAttribute(c, hit.PartType, kFur), singe)) ++flames.fur;
+    if (Singes(c, TargetAttribute(c, hit.PartType, kFeathers), singe)) ++flames.feathers;
+  }
+  if (flames.Total() <= 0) return;
+  if (c.T.Burning != 0 || m.TargetBurningGain != 0) {
+    Say(c, c.T.Name + "'s flames worsen!");
+  } else if (flames.caught > 0) {
+    Say(c, c.T.Name + " catches fire!");
+  } else if (flames.feathers == 0) {
+    Say(c, c.T.Name + "'s fur catches fire!");
+  } else if (flames.fur == 0) {
+    Say(c, c.T.Name + "'s feathers catch fire!");
+  } else {
+    Say(c, c.T.Name + "'s feathers and fur catch fire!");
+  }
+  AddBurning(c, flames);
+}
+
+// One test of the attacker's flame shield (die 100) or own flames (die of
+// its Endurance base) against the target's coat.
+bool CoatCatches(ActionContext& c, int coat, int flame_die, int level) {
+  const int q = c.dice.RollDice(100, 1);
+  const int r = c.dice.RollDice(flame_die, 1);
+  return q <= coat && r <= 2 * level;
+}
+
+void AttackerFlamesSetAlight(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (m.Kind != 1) return;
+  Flames flames;
+  const int shield = c.A.ConditionCounters[kFlameShielded];
+  const int burning = c.A.Burning;
+  const int endurance = c.A.EnduranceBase;
+  const int fur_twice = BodyAttributePercent(c.T, c.TD, kFurTwice);
+  const int fur = BodyAttributePercent(c.T, c.TD, kFur);
+  const int feathers = BodyAttributePercent(c.T, c.TD, kFeathers);
+  if (c.dice.RollDice(100, 1) <= shield) ++flames.caught;
+  if (c.dice.RollDice(endurance, 1) <= burning) ++flames.caught;
+  if (CoatCatches(c, fur_twice, 100, shield)) ++flames.fur;
+  if (CoatCatches(c, fur_twice, endurance, burning)) ++flames.fur;
+  if (CoatCatches(c, fur, 100, shield)) ++flames.fur;
+  if (CoatCatches(c, fur, endurance, burning)) ++flames.fur;
+  if (CoatCatches(c, feathers, 100, shield)) ++flames.feathers;
+  if (CoatCatches(c, feathers, endurance, burning)) ++flames.feathers;
+  if (flames.Total() <= 0) return;
+  if (c.T.Burning != 0 || m.TargetBurningGain != 0) {
+    Say(c, c.T.Name + "'s fire is worsened by " + c.A.Name + "'s flames!");
+  } else {
+    std::string how;
+    if (flames.caught > 0) {
+      how = "'s flames, and catches fire!";
+    } else if (flames.feathers == 0) {
+      how = "'s flames, setting her fur alight!";
+    } else if (flames.fur == 0) {
+      how = "'s flames, setting her feathers alight!";
+    } else {
+      how = "'s flames, setting her feathers and fur alight!";
+    }
+    Say(c, c.T.Name + " is burned by " + c.A.Name + how);
+  }
+  AddBurning(c, flames);
+}
+
+// Returns the number of bleeding wounds that may splash into the eyes.
+int Bleeding(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const int carnage = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "CARNAGE");
+  int splashers = 0;
+  for (int i = 1; i <= m.HitCount; ++i) {
+    const HitEntry& hit = m.HitList[static_cast<std::size_t>(i)];
+    const double chance =
+        static_cast<double>(hit.Penetration) * kBleedWeight * (carnage / 100.0 + 1);
+    if (c.dice.RollDice(kFireDie, 1) > chance) continue;
+    m.TargetBleedingGain = Round16At(m.TargetBleedingGain + kBleedShare * hit.Damage, kStep);
+    if (hit.PartType != 0 && c.TD.Eyes[static_cast<std::size_t>(hit.PartType)] == kSplashingPart) {
+      ++splashers;
+    }
+  }
+  if (m.TargetBleedingGain > 0) {
+    Say(c, c.T.Name + " is bleeding badly from the attack...");
+    m.CausesBleeding = kTrue;
+  }
+  return splashers;
+}
+
+void BloodInTheEyes(ActionContext& c, int splashers) {
+  TurnRecord& m = c.M;
+  if (HasCondition(c.T, kBlind) || c.TD.SenseWeight >= 100 || IsSet(m.TargetBlinded) ||
+      VisionImpairment(c.T, c.TD) >= 100 || c.EyeLost) {
+    return;
+  }
+  // without a hit there is no blood: a die of no sides would give 0 and splash
+  if (m.HitCount <= 0 || c.dice.RollDice(m.HitCount, 1) > splashers) return;
+  m.TargetBlinded = kTrue;
+  if (c.T.Endurance <= m.TargetEnduranceLoss) return;
+  Say(c, "Blood splashes into " + c.T.Name + "'s " + PartNoun(c.TD, part::kEye) +
+             ", temporarily blinding her!");
+}
+
+void Poison(ActionContext& c) {
+  TurnRecord& m = c.M;
+  const int through = m.HitCount - c.AbsorbedCount;
+  for (int k = 1; k <= through; ++k) {
+    const int v = c.dice.RollDice(100, 1);
+    const bool venom = v <= c.A.ConditionCounters[kVenomous] && m.Kind == 1;
+    if (!venom && !IsSet(m.Poisons)) continue;
+    const double dose = Ceiling(c.X / 100.0 * (100 - SkillImpairment(c.A, c.AD, kPoisonSkill)) /
+                                100.0 * c.AD.SkillRating[kPoisonSkill] * c.A.Prowess / 5.0);
+    m.TargetPoisonGain = Round16At(m.TargetPoisonGain + dose, kStep);
+  }
+  if (m.TargetPoisonGain > 0) Say(c, c.T.Name + " is poisoned!");
+}
+
+void Coatings(ActionContext& c) {
+  if (c.M.Slobbers == kTrue) Say(c, c.T.Name + " is slathered in slobber!");
+  if (c.M.Gunks == kTrue) Say(c, c.T.Name + " is slathered in gunk!");
+}
+
+}  // namespace
+
+void FireBloodAndPoison(ActionContext& c) {
+  MoveSetsAlight(c);
+  AttackerFlamesSetAlight(c);
+  BloodInTheEyes(c, Bleeding(c));
+  Poison(c);
+  Coatings(c);
+}
+
+}  // namespace kv

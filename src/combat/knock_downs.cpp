@@ -1,0 +1,214 @@
+#include <string>
+
+#include "breeds/breed_lookup.h"
+#include "breeds/part_types.h"
+#include "combat/body_tests.h"
+#include "combat/consequence_steps.h"
+#include "combat/engine_math.h"
+#include "combat/falls.h"
+#include "model/rules/abilities.h"
+#include "model/rules/skill_impairment.h"
+#include "util/list_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kLightningSkill = 7;
+constexpr int kElectricitySkill = 57;
+constexpr int kFlightSkill = 10;
+constexpr int kStunWeight = 3;
+
+void Say(ActionContext& c, int page, const std::string& text) {
+  AddToPage(c.M, page, text + kSentenceBreak);
+}
+
+bool Airborne(const ActionContext& c) {
+  return IsTrue(c.T, kFlying) || CanFlyNow(c.T, c.TD);
+}
+
+void Fall(ActionContext& c, int page) {
+  ApplyFallDamage(c.M, c.T, c.TD, page, c.dice);
+}
+
+// The Endurance used up by the action knocks the target out, once.
+class KnockOut {
+ public:
+  void Check(ActionContext& c, int page) {
+    if (done_ || HasCondition(c.T, kUnconscious) || c.M.TargetEnduranceLoss < c.T.Endurance) {
+      return;
+    }
+    done_ = true;
+    Say(c, page, c.T.Name + " is knocked out!");
+    if (!IsSet(c.M.TargetFalls)) Fall(c, page);
+  }
+
+ private:
+  bool done_ = false;
+};
+
+void SlipOutOfGrasp(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (!IsSet(m.Hefts) || m.Kind != 1) return;
+  const int a = c.dice.RollDice(EffectiveAgility(c.A, c.AD, true), 1);
+  const int t = c.dice.RollDice(EffectiveAgility(c.T, c.TD, true), 1);
+  if (!(IsCoated(c.T) || c.TD.Slippery) || a >= t) return;
+  Say(c, 1, c.T.Name + " proves too slippery for " + c.A.Name + " to grasp!");
+  m.TargetEffect = "NONE";
+  m.HitSounds = "grip";
+  m.KnockForce = 0;
+  m.TargetFalls = kFalse;
+}
+
+void StunByBlows(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (HasCondition(c.T, kStunned)) return;
+  const int e = c.dice.RollDice(c.T.EnduranceBase, 1);
+  const int r = c.dice.RollDice(100, 1);
+  const bool electric = c.Skill == kLightningSkill || c.Skill == kElectricitySkill;
+  const double chance =
+      static_cast<double>(kStunWeight) * m.StrikesLanded * m.StunFactor * c.X / 100.0;
+  if (!IsSet(m.TargetStunned) && !(electric && e <= m.TargetEnduranceLoss) && !(r <= chance)) {
+    return;
+  }
+  m.TargetStunned = kTrue;
+  m.TargetFalls = kTrue;
+  Say(c, 2,
+      c.T.Name + " is stunned" + (IsTrue(c.T, kFlying) ? ", and falls out of the sky" : "") + "!");
+}
+
+void Ensnare(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (HasCondition(c.T, kEnsnared) || m.Ensnares != kTrue) return;
+  std::string text = c.T.Name + " is ensnared";
+  if (Airborne(c) && !IsSet(m.TargetStunned)) {
+    text += " and falls out of the sky";
+    m.TargetFalls = kTrue;
+  }
+  Say(c, 2, text + "!");
+}
+
+bool WingsGiveWay(ActionContext& c) {
+  const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (!SkillNeedsPart(plain, c.T.Breed, p, kFlightSkill)) continue;
+    const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
+    if (c.dice.RollDice(part.Capacity, 1) <= part.Damage + DamageThisAction(c.M, p)) return true;
+  }
+  return false;
+}
+
+void KnockOutOfTheSky(ActionContext& c) {
+  const bool wings = WingsGiveWay(c);
+  const bool struck = c.dice.RollDice(c.T.EnduranceBase, 1) <= c.M.KnockForce;
+  if (struck || wings) {
+    if (!BalanceRoll(c.T, c.TD, true, c.dice)) {
+      Say(c, 2, c.T.Name + " is knocked out of the sky!");
+      Fall(c, 2);
+    } else {
+      Say(c, 2, c.T.Name + " is almost knocked out of the sky, but manages to stay aloft!");
+    }
+  } else if (IsSet(c.M.KnocksOver)) {
+    Say(c, 2, "The move fails to knock " + c.T.Name + " out of the sky!");
+  }
+}
+
+bool LegsCollapse(ActionContext& c) {
+  const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (!SkillNeedsPart(plain, c.T.Breed, p, kSkillWalking)) continue;
+    const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
+    if (part.Damage >= part.Capacity || part.Damage + DamageThisAction(c.M, p) < part.Capacity) {
+      continue;
+    }
+    Say(c, 2, c.T.Name + " collapses to the ground!");
+    Fall(c, 2);
+    return true;
+  }
+  return false;
+}
+
+std::string CoatingsSlippedOn(const KibbixRecord& t) {
+  std::string list;
+  if (FlagsHold(t.Flags, "|GREASEDUP|")) AddToList(list, "her body grease");
+  if (FlagsHold(t.Flags, "|SLOBBERY|")) AddToList(list, "the slobber");
+  if (FlagsHold(t.Flags, "|GUNKY|")) AddToList(list, "the gunk");
+  JoinWithAnd(list);
+  return list;
+}
+
+void KnockOffItsFeet(ActionContext& c) {
+  const TurnRecord& m = c.M;
+  if (LegsCollapse(c) || IsSet(m.TargetFalls)) return;
+  const bool may_fall = (m.Kind == 1 || m.Kind == 2) && !IsSet(m.MakesGrip) && !IsSet(m.Hefts) &&
+                        !IsSet(m.NoKnockOver) && !c.TD.NeverFalls;
+  if (!may_fall) return;
+  if (c.dice.RollDice(c.T.EnduranceBase, 1) > m.KnockForce) {
+    if (IsSet(m.KnocksOver)) Say(c, 2, "The move fails to knock " + c.T.Name + " over!");
+    return;
+  }
+  if (IsCoated(c.T)) AddToPage(c.M, 2, "Slipping on " + CoatingsSlippedOn(c.T) + ", ");
+  if (!BalanceRoll(c.T, c.TD, false, c.dice)) {
+    Say(c, 2, c.T.Name + " is knocked down by the blow!");
+    Fall(c, 2);
+  } else {
+    // the missing "to" is the game's own text
+    Say(c, 2, c.T.Name + " is almost knocked down, but manages keep her balance!");
+  }
+}
+
+void KnockDown(ActionContext& c) {
+  if (IsSet(c.M.TargetFalls)) return;
+  const bool lies_low = HasCondition(c.T, kProne) || HasCondition(c.T, kWithdrawn);
+  if (lies_low && !IsSet(c.M.Hefts)) return;
+  if (Airborne(c)) {
+    KnockOutOfTheSky(c);
+  } else {
+    KnockOffItsFeet(c);
+  }
+}
+
+void StunByNerves(ActionContext& c, KnockOut& knock_out) {
+  TurnRecord& m = c.M;
+  if (HasCondition(c.T, kStunned) || HasCondition(c.T, kUnconscious) ||
+      c.T.Endurance <= m.TargetEnduranceLoss) {
+    m.TargetStunned = kFalse;  // its report line stays
+    return;
+  }
+  if (IsSet(m.TargetStunned)) return;
+  const int d = DamageThisAction(m, part::kBrain) + DamageThisAction(m, part::kNervousSystem);
+  if (c.dice.RollDice(c.T.EnduranceBase, 1) > d) return;
+  m.TargetStunned = kTrue;
+  Say(c, 3, c.T.Name + " is stunned!");
+  if (IsSet(m.TargetFalls)) return;
+  Fall(c, 3);
+  knock_out.Check(c, 3);
+}
+
+void FallAsleep(ActionContext& c) {
+  TurnRecord& m = c.M;
+  if (HasCondition(c.T, kAsleep) || HasCondition(c.T, kUnconscious) ||
+      c.T.Endurance <= m.TargetEnduranceLoss || m.PutsToSleep != kTrue) {
+    return;
+  }
+  Say(c, 4, c.T.Name + " falls asleep!");
+  m.TargetFalls = kTrue;
+  if (Airborne(c)) Fall(c, 4);
+}
+
+}  // namespace
+
+void KnockDowns(ActionContext& c) {
+  KnockOut knock_out;
+  SlipOutOfGrasp(c);
+  StunByBlows(c);
+  Ensnare(c);
+  if (IsSet(c.M.TargetFalls)) Fall(c, 2);
+  knock_out.Check(c, 2);
+  KnockDown(c);
+  knock_out.Check(c, 2);
+  StunByNerves(c, knock_out);
+  FallAsleep(c);
+}
+
+}  // namespace kv

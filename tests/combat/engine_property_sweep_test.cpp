@@ -1,0 +1,332 @@
+// A seeded sweep over random matches: every breed, random states the game
+// can reach, every action; the record must keep its invariants. The size is
+// a count of actions; KV_COMBAT_SWEEP_ACTIONS and KV_COMBAT_SWEEP_SEED run a
+// longer sweep or repeat a failure.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "breeds/barding.h"
+#include "breeds/breed_count.h"
+#include "combat/action_context.h"
+#include "combat/resolve_move.h"
+#include "combat_fixture.h"
+#include "model/rules/body_part_words.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_generation.h"
+#include "model/rules/metamorphosis.h"
+
+namespace kv {
+namespace {
+
+constexpr int kDefaultActions = 3000;
+constexpr std::uint64_t kDrawsPerAction = 100000;  // far above any action: a hang fails
+const std::string kBreak = kSentenceBreak;
+
+int EnvInt(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text == nullptr ? fallback : std::atoi(text);
+}
+
+int Pick(Dice& dice, int lowest, int highest) {
+  return lowest + dice.RollDice(highest - lowest + 1, 1) - 1;
+}
+
+bool Chance(Dice& dice, int percent) {
+  return dice.RollDice(100, 1) <= percent;
+}
+
+// One generated kibbix per breed and level band, made once: generating is
+// slow, shaping a copy is not.
+class KibbixPool {
+ public:
+  const KibbixRecord& Get(int breed, int band) {
+    const int key = breed * 4 + band;
+    auto found = pool_.find(key);
+    if (found != pool_.end()) return found->second;
+    static constexpr int kBandLevels[] = {1, 12, 40, 100};
+    Dice dice(static_cast<std::uint32_t>(key));
+    GenerateKibbixOptions options;
+    options.breed = breed;
+    options.extra_levels = kBandLevels[band];
+    options.natural_moves = true;
+    KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
+    for (int stage = 1; stage < 3 && k.Breed < breed; ++stage) Metamorphose(k, {}, dice);
+    k.InMatch = kTrue;
+    return pool_.emplace(key, k).first->second;
+  }
+
+ private:
+  std::map<int, KibbixRecord> pool_;
+};
+
+// The moves a breed can have in a slot: its natural and innate moves.
+std::vector<std::string> BreedMoves(const BreedDetails& details) {
+  std::vector<std::string> moves = {"NOTHING"};
+  for (int i = 1; i <= kBreedMoveCount; ++i) {
+    for (const std::string& name : {details.NaturalMoves[i], details.InnateMoves[i]}) {
+      if (!name.empty() && name != "-") moves.push_back(name);
+    }
+  }
+  return moves;
+}
+
+void Shape(KibbixRecord& k, Dice& dice) {
+  const BreedDetails details = GetKibbixBreedDetails(k);
+  static constexpr ConditionFlag kStates[] = {
+      kProne,   kPrepared, kTuckedUp, kWithdrawn, kBurrowed, kAsleep,           kUnconscious,
+      kStunned, kConfused, kBlind,    kInvisible, kHiding,   kComputerConfused, kEnsnared};
+  for (const ConditionFlag flag : kStates) {
+    if (Chance(dice, 8)) k.ConditionFlags[flag] = kTrue;
+  }
+  if (details.Flyer && Chance(dice, 30)) k.ConditionFlags[kFlying] = kTrue;
+  for (int counter = 1; counter <= kConditionCounterCount; ++counter) {
+    if (Chance(dice, 8))
+      k.ConditionCounters[counter] = static_cast<std::int16_t>(Pick(dice, 1, 100));
+  }
+  static constexpr const char* kTokens[] = {"|GREASED|", "|SLOBBERY|", "|GUNKY|", "|DODGE|",
+                                            "|PARRY|"};
+  for (const char* token : kTokens) {
+    if (Chance(dice, 8)) k.Flags += token;
+  }
+  if (Chance(dice, 15)) k.Burning = static_cast<std::int16_t>(Pick(dice, 1, 20));
+  if (Chance(dice, 15)) k.Bleeding = static_cast<std::int16_t>(Pick(dice, 1, 20));
+  if (Chance(dice, 15)) k.Poison = static_cast<std::int16_t>(Pick(dice, 1, 20));
+  const int barding_types = BardingTypeCount(k.Breed);
+  if (barding_types > 0 && Chance(dice, 30)) {
+    k.Barding = static_cast<std::int16_t>(Pick(dice, 1, barding_types));
+  }
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    BodyPart& part = k.BodyTable[type];
+    if (part.Capacity <= 0 || IsVitalPart(type) || !Chance(dice, 10)) continue;
+    part.Damage = static_cast<std::int16_t>(Pick(dice, 0, part.Capacity));
+  }
+  if (Chance(dice, 20)) k.Endurance = static_cast<std::int16_t>(Pick(dice, 0, k.Endurance));
+  if (Chance(dice, 20)) k.Stamina = static_cast<std::int16_t>(Pick(dice, 0, k.Stamina));
+  const std::vector<std::string> moves = BreedMoves(details);
+  for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
+    if (!Chance(dice, 50)) continue;
+    k.Moves[slot].Name =
+        moves[static_cast<std::size_t>(Pick(dice, 0, static_cast<int>(moves.size()) - 1))];
+  }
+}
+
+struct Match {
+  BreederSlots slots;
+  std::vector<std::pair<int, int>> fighters;  // breeder slot and hand
+};
+
+Match MakeMatch(KibbixPool& pool, Dice& dice) {
+  Match match;
+  for (ViduzirRecord& breeder : match.slots) breeder.Name = "(EMPTY)";
+  const int breeders = Pick(dice, 2, kBreederSlotCount);
+  for (int b = 1; b <= breeders; ++b) {
+    ViduzirRecord& breeder = match.slots[static_cast<std::size_t>(b)];
+    breeder.Name = "Breeder" + std::to_string(b);
+    breeder.InMatch = kTrue;
+    const int hands = Pick(dice, 1, kHandCount);
+    for (int h = 1; h <= hands; ++h) {
+      KibbixRecord k = pool.Get(Pick(dice, 1, kBreedCount), Pick(dice, 0, 3));
+      k.Name = "K" + std::to_string(b) + std::to_string(h);
+      Shape(k, dice);
+      breeder.Kibbix[static_cast<std::size_t>(h)] = k;
+      match.fighters.emplace_back(b, h);
+    }
+  }
+  return match;
+}
+
+ActionRequest MakeAction(const Match& match, Dice& dice) {
+  const int count = static_cast<int>(match.fighters.size());
+  const auto [ab, ah] = match.fighters[static_cast<std::size_t>(Pick(dice, 0, count - 1))];
+  auto [tb, th] = match.fighters[static_cast<std::size_t>(Pick(dice, 0, count - 1))];
+  if (tb == ab && th == ah)
+    std::tie(tb, th) = match.fighters[static_cast<std::size_t>((Pick(dice, 0, count - 1)))];
+  ActionRequest action;
+  action.slot = Pick(dice, 1, kRecoverAction);
+  action.attacker_breeder = ab;
+  action.attacker_hand = ah;
+  action.target_breeder = tb;
+  action.target_hand = th;
+  action.zone = Pick(dice, 1, 114);
+  action.aimed_at = Chance(dice, 25) ? Pick(dice, 1, kBodyPartTypeCount) : 0;
+  return action;
+}
+
+bool IsTruth(Truth t) {
+  return t == kTrue || t == kFalse;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The problems of a page's sentences; empty when it is well formed.
+std::string PageProblems(const std::string& page) {
+  std::string rest = page;
+  if (EndsWith(rest, kBreak)) rest.resize(rest.size() - kBreak.size());
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    const std::size_t end = rest.find(kBreak, start);
+    const std::string sentence = rest.substr(start, end == std::string::npos ? end : end - start);
+    if (!rest.empty()) {
+      if (sentence.empty()) return "an empty sentence";
+      if (sentence.find('&') != std::string::npos) return "an '&' outside the break: " + sentence;
+      if (!EndsWith(sentence, "!") && !EndsWith(sentence, ".") && !EndsWith(sentence, ", ")) {
+        return "a sentence without its end: " + sentence;
+      }
+    }
+    if (end == std::string::npos) break;
+    start = end + kBreak.size();
+  }
+  return "";
+}
+
+// Every invariant of one record; the first broken one, or empty.
+std::string Problems(const TurnRecord& r, const ActionContext& c) {
+  std::ostringstream out;
+  if (r.HitCount < 0 || r.HitCount > kHitListSize) out << "HitCount " << r.HitCount << "; ";
+  for (int k = 1; k <= kHitListSize; ++k) {
+    const HitEntry& e = r.HitList[k];
+    if (k > r.HitCount && !(e == HitEntry{})) out << "entry " << k << " past HitCount; ";
+    if (e.PartType < 0 || e.PartType > kBodyPartTypeCount) out << "part " << e.PartType << "; ";
+    if (e.Damage < 0) out << "negative damage in entry " << k << "; ";
+    for (const Truth t : {e.Concussive, e.Critical, e.Bleeds, e.PassedOn, e.FollowThrough}) {
+      if (!IsTruth(t)) out << "truth value " << t << " in entry " << k << "; ";
+    }
+  }
+  const bool parried_at_x_zero = r.StrikesTried == 0 && r.StrikesLanded == 1;
+  if (r.StrikesLanded > r.StrikesTried && !parried_at_x_zero)
+    out << "more strikes landed than tried; ";
+  if (!IsSet(r.AreaEffect) || IsSet(r.MoveFailed)) {
+    if (!(r.FighterResult == FighterResultTable{})) out << "FighterResult set; ";
+  } else {
+    const ActionRequest& q = c.request;
+    if (!(r.FighterResult[q.attacker_breeder][q.attacker_hand] == FighterResultEntry{})) {
+      out << "the attacker's own FighterResult set; ";
+    }
+    if (r.HitCount > kBreederSlotCount * kHandCount - 1) out << "more fighters hit than exist; ";
+  }
+  for (const Truth t : {r.MoveFailed, r.TargetStunned, r.AttackerStunned, r.NothingHit}) {
+    if (!IsTruth(t)) out << "truth value " << t << "; ";
+  }
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (r.AttackerPartDamage[p] < 0) out << "negative attacker part damage; ";
+  }
+  for (const int gain :
+       {r.TargetBleedingGain, r.TargetPoisonGain, r.TargetBurningGain, r.TargetBardingDamage,
+        r.AttackerBurningGain, r.AttackerPoisonGain, r.AttackerBardingDamage}) {
+    if (gain < 0) out << "negative gain " << gain << "; ";
+  }
+  if (r.AttackerPoisonLoss > c.A.Poison) out << "poison loss above poison; ";
+  if (r.AttackerBurningLoss > c.A.Burning) out << "burning loss above burning; ";
+  const int slot = c.request.slot;
+  if (slot >= 1 && slot <= 6 && !EndsWith(r.Messages[0], "!" + kBreak)) {
+    out << "page 0 without its end: " << r.Messages[0] << "; ";
+  }
+  if (slot == 7 && !r.Messages[0].empty()) out << "page 0 of a recovery; ";
+  for (int page = 0; page < kReportPageCount; ++page) {
+    const std::string& text = r.Messages[static_cast<std::size_t>(page)];
+    if (page >= 1 && page != 2 && EndsWith(text, kBreak))
+      out << "page " << page << " ends in a break; ";
+    const std::string problem = PageProblems(text);
+    if (!problem.empty()) out << "page " << page << ": " << problem << "; ";
+  }
+  for (int b = 1; b <= kBreederSlotCount; ++b) {
+    for (int h = 1; h <= kHandCount; ++h) {
+      if (c.FellThisTurn[b][h] != 2) continue;
+      const std::string& name =
+          c.slots[static_cast<std::size_t>(b)].Kibbix[static_cast<std::size_t>(h)].Name;
+      if (r.Messages[4].find(name + " is dead!") == std::string::npos)
+        out << name << " died unreported; ";
+    }
+  }
+  return out.str();
+}
+
+std::string Describe(const ActionRequest& a) {
+  std::ostringstream out;
+  out << "slot " << a.slot << ", " << a.attacker_breeder << "/" << a.attacker_hand << " on "
+      << a.target_breeder << "/" << a.target_hand << ", zone " << a.zone << ", aim " << a.aimed_at;
+  return out.str();
+}
+
+// The checks themselves: a sound record passes, and each kind of broken one
+// is caught.
+TEST(EngineSweep, TheChecksCatchABrokenRecord) {
+  testing::Arena arena;
+  Dice dice(1);
+  std::string sound = "unset";
+  const TurnRecord r = ResolveMove(testing::Arena::Action(6), arena.slots, dice,
+                                   [&](const ActionContext& c) { sound = Problems(c.M, c); });
+  EXPECT_EQ(sound, "");
+  ActionContext c(arena.slots, dice, testing::Arena::Action(6));
+  const auto broken = [&](auto breaking) {
+    c.M = r;
+    breaking(c.M);
+    return !Problems(c.M, c).empty();
+  };
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.HitCount = 19; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.HitList[2].PartType = 61; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.HitList[1].Damage = -1; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.StrikesTried = 1, m.StrikesLanded = 2; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.FighterResult[3][1].EnduranceLoss = 1; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.MoveFailed = 1; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[0] = "Rex prepares"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[1] = "One!" + kBreak; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[3] = "One!" + kBreak + kBreak + "Two!"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[4] = "A & B!"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[2] = "No end"; }));
+  c.FellThisTurn[2][1] = 2;
+  EXPECT_TRUE(broken([](TurnRecord&) {}));
+}
+
+TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
+  const int actions = EnvInt("KV_COMBAT_SWEEP_ACTIONS", kDefaultActions);
+  const auto seed = static_cast<std::uint32_t>(EnvInt("KV_COMBAT_SWEEP_SEED", 2026));
+  KibbixPool pool;
+  Dice chooser(seed);
+  Match match = MakeMatch(pool, chooser);
+  int failures = 0;
+  int struck = 0;  // actions whose blows reached their target
+  std::map<std::string, int> moves_run;
+  for (int n = 1; n <= actions && failures < 10; ++n) {
+    if (n % 8 == 0) match = MakeMatch(pool, chooser);
+    const ActionRequest action = MakeAction(match, chooser);
+    const BreederSlots before = match.slots;
+    const auto where = [&] {
+      return "seed " + std::to_string(seed) + ", action " + std::to_string(n) + " (" +
+             Describe(action) + "): ";
+    };
+    try {
+      Dice dice(static_cast<std::uint32_t>(n));
+      dice.LimitDraws(kDrawsPerAction);
+      std::string problems;
+      const TurnRecord r = ResolveMove(
+          action, match.slots, dice, [&](const ActionContext& c) { problems = Problems(c.M, c); });
+      Dice again(static_cast<std::uint32_t>(n));
+      if (!(ResolveMove(action, match.slots, again) == r)) problems += "not repeatable; ";
+      if (!(match.slots == before)) problems += "breeder slots changed; ";
+      if (r.HitCount > 0) ++struck;
+      ++moves_run[r.HitCount > 0 ? "hit" : "other"];
+      if (!problems.empty()) {
+        ADD_FAILURE() << where() << problems;
+        ++failures;
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << where() << error.what();
+      ++failures;
+    }
+  }
+  std::printf("sweep: %d actions, %d struck\n", actions, struck);
+  EXPECT_GT(struck, actions / 10) << "the sweep hardly reaches the blows";
+}
+
+}  // namespace
+}  // namespace kv
