@@ -26,13 +26,6 @@ struct PossessionFixture : MatchFixture {
     for (const char c : text) typed.push_back(c);
     typed.push_back('\r');
   }
-  // The lines the verbs handed to a command-runner verb not built here.
-  std::vector<std::string> Handed(const std::string& verb) const {
-    std::vector<std::string> out;
-    for (const std::string& line : Lines("UNBUILT " + verb + " "))
-      out.push_back(line.substr(0, line.find(" @")));
-    return out;
-  }
   // Whether the breeder carries the flag, compared upper-cased.
   bool HasFlag(std::string flag) {
     for (char& c : flag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -47,9 +40,10 @@ TEST(Possessions, HorseAndShipComeAndGoWithTheirNames) {
   PossessionFixture f;
   f.Run("GIVEHORSE");
   EXPECT_NE(f.Breeder().HasHorse, 0);
+  f.Breeder().Flags = "|SHIPNAME:GULL|";
   f.Run("TAKEHORSE");  // no name: only the horse goes
   EXPECT_EQ(f.Breeder().HasHorse, 0);
-  EXPECT_TRUE(f.Handed("UNFLAG").empty());
+  EXPECT_EQ(f.Breeder().Flags, "|SHIPNAME:GULL|");
   f.Breeder().Flags = "|HORSENAME:CLOVER|SHIPNAME:GULL|";
   f.Run("TAKEHORSE");
   f.Run("TAKESHIP");
