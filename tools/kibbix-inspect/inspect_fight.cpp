@@ -166,14 +166,14 @@ bool ApplyStateWord(KibbixRecord& k, const std::string& item) {
   return false;
 }
 
-KibbixRecord Generate(const FighterSpec& spec, const std::string& name, unsigned seed) {
+KibbixRecord Generate(const FighterSpec& fighter, const std::string& name, unsigned seed) {
   Dice dice(seed);
   GenerateKibbixOptions options;
-  options.breed = spec.breed;
-  options.extra_levels = spec.level;
+  options.breed = fighter.breed;
+  options.extra_levels = fighter.level;
   options.natural_moves = true;
   KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
-  for (int stage = 1; stage < kLineageStages && k.Breed < spec.breed; ++stage) {
+  for (int stage = 1; stage < kLineageStages && k.Breed < fighter.breed; ++stage) {
     Metamorphose(k, MetamorphoseOptions{}, dice);
   }
   k.Name = name;
