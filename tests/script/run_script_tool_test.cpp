@@ -6,6 +6,7 @@
 
 #include "model/files/careers_file.h"
 #include "model/rules/flag_strings.h"
+#include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
@@ -14,24 +15,6 @@ namespace kv::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-  int exit_code = 0;
-  std::string output;
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  const std::string command = std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments +
-                              " --data " + KV_DATA_DIR + " 2>&1";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-    run.output += buffer;
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 // A career in slot 2 standing below the hedger of Brindle.
 struct ToolFixture : ::testing::Test {

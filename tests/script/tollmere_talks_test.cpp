@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/files/careers_file.h"
+#include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 
@@ -43,24 +44,6 @@ CareerRecords TollmereCareers() {
   ada.Kibbix[2] = kibbix(4, "Nib", 35);
   ada.Kibbix[2].Training = 90;
   return careers;
-}
-
-struct ToolRun {
-  int exit_code = 0;
-  std::string output;
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  const std::string command = std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments +
-                              " --data " + KV_DATA_DIR + " 2>&1";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-    run.output += buffer;
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
 }
 
 struct Tollmere : ::testing::Test {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace kv::testing {
+
+// What one run of `kibbix-inspect run-script` printed and how it ended.
+struct ToolRun {
+  int exit_code = 0;
+  std::string output;
+};
+
+// Runs the tool on the built data folder with the given arguments.
+inline ToolRun RunTool(const std::string& arguments) {
+  const std::string command = std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments +
+                              " --data " + KV_DATA_DIR + " 2>&1";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+    run.output += buffer;
+  const int status = pipe != nullptr ? pclose(pipe) : -1;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+}  // namespace kv::testing
