@@ -43,6 +43,16 @@ constexpr GoldenFight kFights[] = {
      "fight 1 10 1 10 --move CONFUSE --seed 4 --force 30,2820,100 --dice-trace"},
     {"fight_dodge_and_parry_tried.txt",
      "fight 7 10 1 10 --move BITE --seed 9 --target dodge,parry --dice-trace"},
+    // The stances defend with the proficiency of their slot's move.
+    {"fight_dodge_then_parry_test.txt",
+     "fight 7 10 1 10 --move BITE --seed 1 --target dodge,parry --target-slot 4=DODGE:90 "
+     "--target-slot 5=PARRY:90 --dice-trace"},
+    {"fight_parry_onto_the_claw.txt",
+     "fight 7 10 1 10 --move BITE --seed 14 --target dodge,parry --target-slot 4=DODGE:90 "
+     "--target-slot 5=PARRY:90 --dice-trace"},
+    {"fight_barding_absorbs_then_chink.txt",
+     "fight 7 20 4 10 --move GNASH --talents \"|CHINK:100|\" --target-barding 1 --seed 152 "
+     "--dice-trace"},
     {"fight_swallow_forcefield.txt",
      "fight 51 10 1 10 --move \"SWALLOW WHOLE\" --seed 5 --target forcefield=100 --dice-trace"},
     {"fight_swallow_kills.txt",
@@ -104,7 +114,11 @@ TEST(FightInspect, WrongArgumentsExitTwo) {
        {"fight 1 10 1", "fight NOBREED 10 1 10", "fight 1 10 1 10 --move NOSUCHMOVE",
         "fight 1 10 1 10 --move PREPARE", "fight 1 10 1 10 --attacker sleepy",
         "fight 1 10 1 10 --aim tail-feather", "fight 1 10 1 10 --action 8",
-        "fight 1 10 1 10 --talents CARNAGE:50", "fight 1 10 1 10 --bogus 1"}) {
+        "fight 1 10 1 10 --talents CARNAGE:50", "fight 1 10 1 10 --bogus 1",
+        "fight 1 10 1 10 --target-slot DODGE", "fight 1 10 1 10 --target-slot 6=DODGE",
+        "fight 1 10 1 10 --target-slot 4=NOSUCHMOVE", "fight 1 10 1 10 --target-slot 4=DODGE:101",
+        "fight 1 10 1 10 --attacker-slot 2=RECOVER", "fight 1 10 1 10 --target-barding 1",
+        "fight 1 10 4 10 --target-barding 3", "fight 1 10 4 10 --attacker-barding -1"}) {
     EXPECT_EQ(Inspect(arguments).exit_code, 2) << arguments;
   }
 }
