@@ -95,6 +95,10 @@ constexpr GoldenFight kFights[] = {
     {"fight_carnage_bleeds.txt",
      "fight 7 20 1 10 --move BITE --aim neck --talents \"|CARNAGE:100|\" --seed 109 "
      "--dice-trace"},
+    // The spike roll forced to 9, the mean of the outer parts' weapons.
+    {"fight_swallow_spikes_and_poison.txt",
+     "fight 51 10 133 10 --move \"SWALLOW WHOLE\" --seed 1 --target unconscious --force "
+     "13,100,1782,2307,1,1282,504,1663,245,24,10,40,191,39,35,67,18 --dice-trace"},
     {"fight_shields_strike_back.txt",
      "fight 6 20 29 10 --move BITE --target starshield=100,flameshield=100,power=60 --seed 1 "
      "--dice-trace"},
