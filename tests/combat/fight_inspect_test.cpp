@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "breeds/breed_count.h"
+#include "breeds/breed_lookup.h"
+#include "combat/turn_record.h"
 #include "model/inspect_run.h"
+#include "model/moves/move_catalogue.h"
 #include "testing/golden_file.h"
 
 namespace kv {
@@ -111,6 +115,42 @@ TEST(FightInspect, GoldenFights) {
     testing::ExpectMatchesGoldenFile(run.output,
                                      std::string(KV_COMBAT_GOLDEN_DIR) + "/" + fight.file);
   }
+}
+
+// The first breed that has the move by nature, else the first breed: a
+// real breed either way, as a new user would try it.
+int BreedWithMove(const std::string& move) {
+  for (int breed = 1; breed <= kBreedCount; ++breed) {
+    const BreedDetails details = GetBreedDetails(breed);
+    for (int i = 1; i <= kBreedMoveCount; ++i) {
+      if (details.NaturalMoves[i] == move || details.InnateMoves[i] == move) return breed;
+    }
+  }
+  return 1;
+}
+
+// Every single-target move of the catalogue is resolved by the tool from its
+// intro to its report, on a breed that has it against a real breed.
+TEST(FightInspect, EverySingleTargetMoveOfTheCatalogueResolves) {
+  int tried = 0;
+  for (const CataloguedMove& move : BuiltInMoves().Moves()) {
+    const std::string& name = move.name;
+    if (IsSet(move.record.Untargeted) || name == "PREPARE" || name == "RECOVER" ||
+        name == "RESURFACE") {
+      continue;
+    }
+    const int breed = BreedWithMove(name);
+    const std::string arguments = "fight " + std::to_string(breed) + " 12 " +
+                                  std::to_string(kBreedCount + 1 - breed) + " 12 --move \"" + name +
+                                  "\" --seed " + std::to_string(++tried);
+    const testing::ToolRun run = Inspect(arguments);
+    EXPECT_EQ(run.exit_code, 0) << arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("action 1: " + name + "\npage 0:\n  Rex "), std::string::npos)
+        << arguments << "\n"
+        << run.output;
+    EXPECT_NE(run.output.find("\nhit list ("), std::string::npos) << arguments;
+  }
+  EXPECT_GT(tried, 100);  // the catalogue's single-target moves, not a few
 }
 
 TEST(FightInspect, WrongArgumentsExitTwo) {
