@@ -130,11 +130,17 @@ int BreedWithMove(const std::string& move) {
 }
 
 // Every single-target move of the catalogue is resolved by the tool from its
-// intro to its report, on a breed that has it against a real breed.
-TEST(FightInspect, EverySingleTargetMoveOfTheCatalogueResolves) {
+// intro to its report, on a breed that has it against a real breed. The
+// catalogue is run in three shares, one a test, so that they run side by
+// side; a share returns how many moves it ran.
+constexpr int kShares = 3;
+
+int ResolveShareOfTheCatalogue(int share) {
   int tried = 0;
+  int index = 0;
   for (const CataloguedMove& move : BuiltInMoves().Moves()) {
     const std::string& name = move.name;
+    if (index++ % kShares != share) continue;
     if (IsSet(move.record.Untargeted) || name == "PREPARE" || name == "RECOVER" ||
         name == "RESURFACE") {
       continue;
@@ -142,15 +148,26 @@ TEST(FightInspect, EverySingleTargetMoveOfTheCatalogueResolves) {
     const int breed = BreedWithMove(name);
     const std::string arguments = "fight " + std::to_string(breed) + " 12 " +
                                   std::to_string(kBreedCount + 1 - breed) + " 12 --move \"" + name +
-                                  "\" --seed " + std::to_string(++tried);
+                                  "\" --seed " + std::to_string(index);
     const testing::ToolRun run = Inspect(arguments);
     EXPECT_EQ(run.exit_code, 0) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("action 1: " + name + "\npage 0:\n  Rex "), std::string::npos)
         << arguments << "\n"
         << run.output;
     EXPECT_NE(run.output.find("\nhit list ("), std::string::npos) << arguments;
+    ++tried;
   }
-  EXPECT_GT(tried, 100);  // the catalogue's single-target moves, not a few
+  return tried;
+}
+
+TEST(FightInspect, EverySingleTargetMoveResolvesFirstShare) {
+  EXPECT_GT(ResolveShareOfTheCatalogue(0), 30);
+}
+TEST(FightInspect, EverySingleTargetMoveResolvesSecondShare) {
+  EXPECT_GT(ResolveShareOfTheCatalogue(1), 30);
+}
+TEST(FightInspect, EverySingleTargetMoveResolvesThirdShare) {
+  EXPECT_GT(ResolveShareOfTheCatalogue(2), 30);
 }
 
 TEST(FightInspect, WrongArgumentsExitTwo) {
