@@ -1,5 +1,6 @@
 #include <string>
 
+#include "breeds/part_types.h"
 #include "combat/blow_steps.h"
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
@@ -10,6 +11,17 @@ namespace kv {
 namespace {
 
 constexpr int kMindMove = 3;
+
+// A swallow never reaches the attack power, and its move weighs nothing, so
+// its strikes would carry no power for the target's spikes to turn against
+// the swallower. What a swallow does is take the whole body in, wrecking it
+// to its capacity: that capacity is its power. The discharge's entries,
+// added after, are no blows and keep none.
+void GiveSwallowItsPower(ActionContext& c) {
+  const std::int16_t body = c.T.BodyTable[part::kBody].Capacity;
+  for (int k = 1; k <= c.M.HitCount; ++k)
+    c.M.HitList[static_cast<std::size_t>(k)].StrikePower = body;
+}
 
 }  // namespace
 
@@ -22,6 +34,7 @@ NextPhase Swallow(ActionContext& c) {
     c.AllBlocked = true;
     return NextPhase::kContactEffects;
   }
+  GiveSwallowItsPower(c);
   ElectricDischarge(c);
   AddToPage(m, 2, Sentence(c.T.Name + " is swallowed whole!"));
   AddToPage(m, 4, Sentence(c.T.Name + " is dead!"));

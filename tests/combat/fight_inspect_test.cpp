@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "breeds/breed_count.h"
+#include "breeds/breed_lookup.h"
+#include "combat/turn_record.h"
 #include "model/inspect_run.h"
+#include "model/moves/move_catalogue.h"
 #include "testing/golden_file.h"
 
 namespace kv {
@@ -43,6 +47,16 @@ constexpr GoldenFight kFights[] = {
      "fight 1 10 1 10 --move CONFUSE --seed 4 --force 30,2820,100 --dice-trace"},
     {"fight_dodge_and_parry_tried.txt",
      "fight 7 10 1 10 --move BITE --seed 9 --target dodge,parry --dice-trace"},
+    // The stances defend with the proficiency of their slot's move.
+    {"fight_dodge_then_parry_test.txt",
+     "fight 7 10 1 10 --move BITE --seed 1 --target dodge,parry --target-slot 4=DODGE:90 "
+     "--target-slot 5=PARRY:90 --dice-trace"},
+    {"fight_parry_onto_the_claw.txt",
+     "fight 7 10 1 10 --move BITE --seed 14 --target dodge,parry --target-slot 4=DODGE:90 "
+     "--target-slot 5=PARRY:90 --dice-trace"},
+    {"fight_barding_absorbs_then_chink.txt",
+     "fight 7 20 4 10 --move GNASH --talents \"|CHINK:100|\" --target-barding 1 --seed 152 "
+     "--dice-trace"},
     {"fight_swallow_forcefield.txt",
      "fight 51 10 1 10 --move \"SWALLOW WHOLE\" --seed 5 --target forcefield=100 --dice-trace"},
     {"fight_swallow_kills.txt",
@@ -85,6 +99,10 @@ constexpr GoldenFight kFights[] = {
     {"fight_carnage_bleeds.txt",
      "fight 7 20 1 10 --move BITE --aim neck --talents \"|CARNAGE:100|\" --seed 109 "
      "--dice-trace"},
+    // The spike roll forced to 9, the mean of the outer parts' weapons.
+    {"fight_swallow_spikes_and_poison.txt",
+     "fight 51 10 133 10 --move \"SWALLOW WHOLE\" --seed 1 --target unconscious --force "
+     "13,100,1782,2307,1,1282,504,1663,245,24,10,40,191,39,35,67,18 --dice-trace"},
     {"fight_shields_strike_back.txt",
      "fight 6 20 29 10 --move BITE --target starshield=100,flameshield=100,power=60 --seed 1 "
      "--dice-trace"},
@@ -99,12 +117,69 @@ TEST(FightInspect, GoldenFights) {
   }
 }
 
+// The first breed that has the move by nature, else the first breed: a
+// real breed either way, as a new user would try it.
+int BreedWithMove(const std::string& move) {
+  for (int breed = 1; breed <= kBreedCount; ++breed) {
+    const BreedDetails details = GetBreedDetails(breed);
+    for (int i = 1; i <= kBreedMoveCount; ++i) {
+      if (details.NaturalMoves[i] == move || details.InnateMoves[i] == move) return breed;
+    }
+  }
+  return 1;
+}
+
+// Every single-target move of the catalogue is resolved by the tool from its
+// intro to its report, on a breed that has it against a real breed. The
+// catalogue is run in three shares, one a test, so that they run side by
+// side; a share returns how many moves it ran.
+constexpr int kShares = 3;
+
+int ResolveShareOfTheCatalogue(int share) {
+  int tried = 0;
+  int index = 0;
+  for (const CataloguedMove& move : BuiltInMoves().Moves()) {
+    const std::string& name = move.name;
+    if (index++ % kShares != share) continue;
+    if (IsSet(move.record.Untargeted) || name == "PREPARE" || name == "RECOVER" ||
+        name == "RESURFACE") {
+      continue;
+    }
+    const int breed = BreedWithMove(name);
+    const std::string arguments = "fight " + std::to_string(breed) + " 12 " +
+                                  std::to_string(kBreedCount + 1 - breed) + " 12 --move \"" + name +
+                                  "\" --seed " + std::to_string(index);
+    const testing::ToolRun run = Inspect(arguments);
+    EXPECT_EQ(run.exit_code, 0) << arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("action 1: " + name + "\npage 0:\n  Rex "), std::string::npos)
+        << arguments << "\n"
+        << run.output;
+    EXPECT_NE(run.output.find("\nhit list ("), std::string::npos) << arguments;
+    ++tried;
+  }
+  return tried;
+}
+
+TEST(FightInspect, EverySingleTargetMoveResolvesFirstShare) {
+  EXPECT_GT(ResolveShareOfTheCatalogue(0), 30);
+}
+TEST(FightInspect, EverySingleTargetMoveResolvesSecondShare) {
+  EXPECT_GT(ResolveShareOfTheCatalogue(1), 30);
+}
+TEST(FightInspect, EverySingleTargetMoveResolvesThirdShare) {
+  EXPECT_GT(ResolveShareOfTheCatalogue(2), 30);
+}
+
 TEST(FightInspect, WrongArgumentsExitTwo) {
   for (const char* arguments :
        {"fight 1 10 1", "fight NOBREED 10 1 10", "fight 1 10 1 10 --move NOSUCHMOVE",
         "fight 1 10 1 10 --move PREPARE", "fight 1 10 1 10 --attacker sleepy",
         "fight 1 10 1 10 --aim tail-feather", "fight 1 10 1 10 --action 8",
-        "fight 1 10 1 10 --talents CARNAGE:50", "fight 1 10 1 10 --bogus 1"}) {
+        "fight 1 10 1 10 --talents CARNAGE:50", "fight 1 10 1 10 --bogus 1",
+        "fight 1 10 1 10 --target-slot DODGE", "fight 1 10 1 10 --target-slot 6=DODGE",
+        "fight 1 10 1 10 --target-slot 4=NOSUCHMOVE", "fight 1 10 1 10 --target-slot 4=DODGE:101",
+        "fight 1 10 1 10 --attacker-slot 2=RECOVER", "fight 1 10 1 10 --target-barding 1",
+        "fight 1 10 4 10 --target-barding 3", "fight 1 10 4 10 --attacker-barding -1"}) {
     EXPECT_EQ(Inspect(arguments).exit_code, 2) << arguments;
   }
 }

@@ -62,6 +62,30 @@ TEST(Swallowing, KillsAndTheBreederDropsOutWhenThePartnerCannotFight) {
   EXPECT_EQ(fit.c.M.Messages[4], "Spot is dead!" + kBreak);
 }
 
+// The swallow's strike carries the body it takes in, so the target's spikes
+// have a power to turn against the swallower; a discharge is no blow, and a
+// swallow the field keeps out carries nothing.
+TEST(Swallowing, TheStrikeCarriesTheCapacityOfTheSwallowedBody) {
+  BlowPhase b("SWALLOW WHOLE");
+  b.c.T.BodyTable[part::kBody].Capacity = 47;
+  b.c.T.BodyTable[part::kBody].Damage = 20;  // a wounded body is still taken in whole
+  b.c.A.ConditionCounters[kElectricallyCharged] = 5;
+  b.Hit(0, 0);
+  // the field roll, then the shock misses the nerves and does not stun
+  b.Run({ForcedRoll::Max(), ForcedRoll::Max(), ForcedRoll::Max()}, Swallow);
+  ASSERT_EQ(b.c.M.HitCount, 2);
+  EXPECT_EQ(b.Entry(1).StrikePower, 47);
+  EXPECT_EQ(b.Entry(1).Damage, 0);
+  EXPECT_EQ(b.Entry(2).StrikePower, 0);
+  EXPECT_EQ(b.Entry(2).Damage, 5);
+
+  BlowPhase kept_out("SWALLOW WHOLE");
+  kept_out.c.T.ConditionCounters[kForceFielded] = 100;
+  kept_out.Hit(0, 0);
+  kept_out.Run({ForcedRoll::Max()}, Swallow);
+  EXPECT_EQ(kept_out.Entry(1).StrikePower, 0);
+}
+
 TEST(ForceField, StopsOnlyStrikesWithUnabsorbedDamage) {
   BlowPhase b("BODYSLAM");
   b.c.T.ConditionCounters[kForceFielded] = 50;

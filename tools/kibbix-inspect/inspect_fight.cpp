@@ -1,6 +1,9 @@
 // kibbix-inspect fight <breed> <level> <breed> <level> [options]: two
 // generated kibbix (natural moves; no data folder is read) meet, and the
-// first resolves one action against the second. Prints both fighters, the
+// first resolves one action against the second. Either fighter may be
+// given moves in its slots (--attacker-slot, --target-slot: a DODGE or PARRY
+// stance needs its move in a slot) and a barding type its breed can wear
+// (--attacker-barding, --target-barding). Prints both fighters, the
 // action, the report pages as the match shows them (one sentence a line),
 // the motion, overlay and sound names, the hit list, every field that
 // differs from the move's definition, the per-fighter results, the blow's
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "breeds/barding.h"
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
 #include "combat/resolve_move.h"
@@ -23,6 +27,7 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/metamorphosis.h"
+#include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv::inspect {
@@ -32,10 +37,22 @@ namespace {
 constexpr int kMaxLevel = 200;
 constexpr int kLineageStages = 3;
 
+constexpr int kNoBarding = -1;
+
+// One move written into a fighter's slot; a proficiency of -1 keeps the
+// slot's own.
+struct SlotSpec {
+  int slot = 0;
+  std::string move;
+  int skill = -1;
+};
+
 struct FighterSpec {
   int breed = 0;
   int level = 0;
   std::string state;
+  std::vector<SlotSpec> slots;
+  int barding = kNoBarding;  // a barding type to fit, kNoBarding for none given
 };
 
 struct FightOptions {
@@ -351,6 +368,38 @@ std::string BlowState(const ActionContext& c) {
          std::to_string(c.AbsorbedDamage) + " in " + std::to_string(c.AbsorbedCount) + " strikes\n";
 }
 
+// An empty text when the move can stand in a slot, else the problem.
+std::string CheckSlotMove(const std::string& move, std::string_view written) {
+  if (BuiltInMoves().Find(move) == nullptr) return "unknown move " + std::string(written);
+  if (move == "PREPARE" || move == "RECOVER" || move == "RESURFACE") {
+    return move + " is an action, not a slot move: use --action 6 or 7, or a burrowed attacker";
+  }
+  return "";
+}
+
+// Reads "<slot>=<MOVE>[:<percent>]".
+std::string ParseSlot(const std::string& value, std::vector<SlotSpec>& slots) {
+  const std::size_t equals = value.find('=');
+  if (equals == std::string::npos) return "a slot is written <n>=<MOVE>[:<percent>], not " + value;
+  SlotSpec spec;
+  if (!ParseInt(value.substr(0, equals), spec.slot) || spec.slot < 1 ||
+      spec.slot > kMoveSlotCount) {
+    return "bad move slot " + value;
+  }
+  std::string move = value.substr(equals + 1);
+  const std::size_t colon = move.find(':');
+  if (colon != std::string::npos) {
+    if (!ParseInt(move.substr(colon + 1), spec.skill) || spec.skill < 0 || spec.skill > 100)
+      return "bad proficiency " + value;
+    move.resize(colon);
+  }
+  spec.move = UpperCase(move);
+  const std::string problem = CheckSlotMove(spec.move, move);
+  if (!problem.empty()) return problem;
+  slots.push_back(spec);
+  return "";
+}
+
 // Reads the arguments; an empty text when they are good, else the problem.
 std::string ParseFight(std::span<char* const> args, FightOptions& o) {
   if (args.size() < 4) return "fight needs <breed> <level> <breed> <level>";
@@ -384,11 +433,8 @@ std::string ParseFight(std::span<char* const> args, FightOptions& o) {
         return "bad action " + value;
     } else if (option == "--move") {
       o.move = UpperCase(value);
-      if (BuiltInMoves().Find(o.move) == nullptr) return "unknown move " + value;
-      if (o.move == "PREPARE" || o.move == "RECOVER" || o.move == "RESURFACE") {
-        return o.move +
-               " is an action, not a slot move: use --action 6 or 7, or a burrowed attacker";
-      }
+      const std::string problem = CheckSlotMove(o.move, value);
+      if (!problem.empty()) return problem;
     } else if (option == "--talents") {
       if (value.empty() || value.front() != '|' || value.back() != '|')
         return "talents are written |NAME:level|..., not " + value;
@@ -398,6 +444,14 @@ std::string ParseFight(std::span<char* const> args, FightOptions& o) {
       if (o.aim < 1 || o.aim > kBodyPartTypeCount) return "unknown part " + value;
     } else if (option == "--zone") {
       if (!ParseInt(value, o.zone) || o.zone < 0) return "bad zone " + value;
+    } else if (option == "--attacker-slot" || option == "--target-slot") {
+      const std::string problem =
+          ParseSlot(value, option == "--attacker-slot" ? o.attacker.slots : o.target.slots);
+      if (!problem.empty()) return problem;
+    } else if (option == "--attacker-barding" || option == "--target-barding") {
+      FighterSpec& fighter = option == "--attacker-barding" ? o.attacker : o.target;
+      if (!ParseInt(value, fighter.barding) || fighter.barding < 0)
+        return "bad barding type " + value;
     } else if (option == "--attacker") {
       o.attacker.state = value;
     } else if (option == "--target") {
@@ -415,6 +469,25 @@ std::string ParseFight(std::span<char* const> args, FightOptions& o) {
   return "";
 }
 
+// Fitted as a barding maker fits it: whole, sized by the kibbix's build.
+bool FitBarding(KibbixRecord& k, int type, std::string& problem) {
+  if (type == kNoBarding) return true;
+  const int types = BardingTypeCount(k.Breed);
+  if (type > types) {
+    const std::string breed = "breed " + std::to_string(k.Breed);
+    problem = types == 0 ? breed + " wears no barding"
+                         : breed + " wears barding types 1 to " + std::to_string(types) + ", not " +
+                               std::to_string(type);
+    return false;
+  }
+  k.Barding = static_cast<std::int16_t>(type);
+  k.BardingWear.Damage = 0;
+  k.BardingWear.Capacity =
+      type == 0 ? 0
+                : NearestInt16(k.EnduranceBase / 5.0 * (BardingSpec(k.Breed, type).Toughness + 2));
+  return true;
+}
+
 bool ApplyState(KibbixRecord& k, const std::string& state, std::string& problem) {
   if (state.empty()) return true;
   for (const std::string& item : Split(state, ',')) {
@@ -424,6 +497,16 @@ bool ApplyState(KibbixRecord& k, const std::string& state, std::string& problem)
     }
   }
   return true;
+}
+
+// Slots, barding, then the state words (which may still change a value).
+bool Shape(KibbixRecord& k, const FighterSpec& spec, std::string& problem) {
+  for (const SlotSpec& slot : spec.slots) {
+    MoveSlot& move = k.Moves[static_cast<std::size_t>(slot.slot)];
+    move.Name = slot.move;
+    if (slot.skill >= 0) move.Skill = static_cast<std::int16_t>(slot.skill);
+  }
+  return FitBarding(k, spec.barding, problem) && ApplyState(k, spec.state, problem);
 }
 
 }  // namespace
@@ -449,8 +532,7 @@ int InspectFight(std::span<char* const> args) {
   if (!o.move.empty()) rex.Moves[1].Name = o.move;
   if (!o.talents.empty()) rex.Moves[1].Talents = o.talents;
   std::string state_problem;
-  if (!ApplyState(rex, o.attacker.state, state_problem) ||
-      !ApplyState(spot, o.target.state, state_problem)) {
+  if (!Shape(rex, o.attacker, state_problem) || !Shape(spot, o.target, state_problem)) {
     return Usage(state_problem);
   }
 
