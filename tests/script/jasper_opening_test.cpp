@@ -57,7 +57,9 @@ struct JasperOpening : ::testing::Test {
     careers[2].Flags = flags;
     WriteCareers(gmdat, careers);
   }
-  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "jasper_opening" / "gmdat";
+  // A folder of each test's own, since the tests may run side by side.
+  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "jasper_opening" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() / "gmdat";
 };
 
 bool Holds(const ToolRun& run, const std::string& text) {
