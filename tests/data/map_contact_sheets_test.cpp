@@ -13,6 +13,7 @@
 
 #include "data_folder_fixture.h"
 #include "model/files/map_files.h"
+#include "model/files/npc_file.h"
 #include "model/world_tables/zones.h"
 #include "platform/headless_backend.h"
 #include "ui/game.h"
@@ -316,6 +317,68 @@ TEST_F(MapContactSheets, InnRoomsWithTheirDoorAndLeverBothWays) {
   Save(out, "inn_rooms.png");
 }
 
+TEST_F(MapContactSheets, JasperInteriorsWithTheirPeople) {
+  // Jasper's six rooms as the town view lays them (tiles, then each
+  // character's down-facing sprite), and every town piece of the indoors
+  // four times its size.
+  const Surface a = DataPicture(paths.LocalATiles), folk = DataPicture(paths.NPCSprites);
+  auto tile = [&](Surface& on, int t, int px, int py) {
+    Blit(on, {px, py, 40, 40}, a, {((t - 1) % 8) * 41, ((t - 1) / 8) * 41}, rop::kSrcCopy);
+  };
+  const char* rooms[] = {"JasperInn",        "JasperStore", "JasperKennelClub",
+                         "JasperApothecary", "JasperNets",  "JasperCurios"};
+  Surface out(3 * 690 + 10, 2 * 500 + 420, kBack);
+  for (int r = 0; r < 6; ++r) {
+    const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath(rooms[r]));
+    const int ox = 10 + (r % 3) * 690, oy = 20 + (r / 3) * 500;
+    Label(out, rooms[r], ox, oy - 16);
+    for (int y = 17; y <= 28; ++y)
+      for (int x = 17; x <= 33; ++x) {
+        const MapCell& cell = map.cells.At(x, y);
+        tile(out, cell.Tile, ox + (x - 17) * 40, oy + (y - 17) * 40);
+        if (cell.Npc <= 0) continue;
+        const NpcRecord npc = ReadNpcFile(BuiltData(), cell.Npc);
+        const int s = npc.Sprite - 1;
+        Figure(out, ox + (x - 17) * 40, oy + (y - 17) * 40, 40, 40, folk, (s % 8) * 41,
+               (s / 8) * 82, (s % 8) * 41, (s / 8) * 82 + 41);
+      }
+  }
+  Label(out, "The indoor pieces: floor, stone, rug, stairs, doors, levers, counter, walls, bed,",
+        10, 1016);
+  Label(out, "chest, table, bookshelf, hearth, kennel pen", 10, 1030);
+  int i = 0;
+  for (int t : {2, 52, 853, 652, 656, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611}) {
+    Surface one(40, 40);
+    tile(one, t, 0, 0);
+    const Surface big = Scaled(one, 4);
+    const int px = 10 + (i % 9) * 170, py = 1050 + (i / 9) * 190;
+    Blit(out, {px, py, big.width(), big.height()}, big, {0, 0}, rop::kSrcCopy);
+    Label(out, std::to_string(t), px, py + 162);
+    ++i;
+  }
+  Save(out, "jasper_interiors.png");
+}
+
+TEST_F(MapContactSheets, TownsfolkInPairsBesideTheirPortraits) {
+  // Person k: sprite 2k - 1 (facing down), sprite 2k (facing up) and
+  // portrait k, on the speech box's blue.
+  const Surface folk = DataPicture(paths.NPCSprites);
+  const Surface portraits = DataPicture(paths.NPCPortraitFile);
+  const int people = 4 * ((portraits.height() + 1) / 101);
+  Surface out(5 * 200 + 10, ((people + 4) / 5) * 120 + 10, Rgb(0, 51, 153));
+  for (int k = 1; k <= people; ++k) {
+    const int ox = 10 + ((k - 1) % 5) * 200, oy = 10 + ((k - 1) / 5) * 120;
+    for (int s : {2 * k - 2, 2 * k - 1})
+      Figure(out, ox + (s % 2) * 44, oy + 30, 40, 40, folk, (s % 8) * 41, (s / 8) * 82,
+             (s % 8) * 41, (s / 8) * 82 + 41);
+    const int px = 101 * ((k - 1) % 4), py = 101 * ((k - 1) / 4);
+    Blit(out, {ox + 90, oy, 100, 100}, portraits, {px + 404, py}, rop::kSrcPaint);
+    Blit(out, {ox + 90, oy, 100, 100}, portraits, {px, py}, rop::kSrcAnd);
+    Label(out, std::to_string(k), ox, oy);
+  }
+  Save(out, "townsfolk_pairs.png");
+}
+
 TEST_F(MapContactSheets, PeopleOfTheMaps) {
   const Surface player = DataPicture(paths.PlayerSprites), folk = DataPicture(paths.NPCSprites);
   const Surface fellows = DataPicture(paths.ViduzirSprites),
@@ -329,7 +392,7 @@ TEST_F(MapContactSheets, PeopleOfTheMaps) {
     for (int facing = 1; facing <= 33; ++facing)
       Figure(out, 8 + (facing - 1) * 44, y, 40, 40, player, (facing - 1) * 41, (look + 1) * 41,
              (facing - 1) * 41, (1 - look % 2) * 41);
-  Label(out, "Townsfolk 1 to 16", 8, y);
+  Label(out, "Townsfolk sprites 1 to 16", 8, y);
   y += 16;
   for (int s = 0; s < 16; ++s)
     Figure(out, 8 + s * 44, y, 40, 40, folk, (s % 8) * 41, (s / 8) * 82, (s % 8) * 41,

@@ -57,7 +57,7 @@ TEST(MapSheets, SpriteSheetsHaveExactMasksAndAFigureInEveryFrame) {
     int count, per_row, w, h, row_pitch, mask_offset, min_figure;
   };
   const Layout layouts[] = {
-      {paths.NPCSprites, 16, 8, 40, 40, 82, 41, 150},
+      {paths.NPCSprites, 40, 8, 40, 40, 82, 41, 150},
       {paths.VavudodSprites, 30, 30, 40, 40, 0, 41, 60},
       {paths.ViduzirSprites, 10, 10, 40, 90, 0, 91, 600},
       {paths.WorldPlayerSprites, 60, 60, 10, 10, 0, 11, 8},

@@ -92,7 +92,11 @@ TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {
     int ways_out = 0;
     for (int y = 1; y <= kTownSize; ++y)
       for (int x = 1; x <= kTownSize; ++x) {
-        if ((x == 1 || y == 1 || x == kTownSize || y == kTownSize) && reached(x, y)) ++ways_out;
+        // A walled interior's way out is a reachable trigger to another map.
+        const std::string text = Upper(map.cells.At(x, y).Text);
+        const bool edge = x == 1 || y == 1 || x == kTownSize || y == kTownSize;
+        const bool door = text.rfind("TRIGGER STEPS ", 0) == 0 || text == "TRIGGER LEAVETOWN";
+        if ((edge || door) && reached(x, y)) ++ways_out;
         if (map.cells.At(x, y).Text.empty() || walkable(x, y)) continue;
         bool faced = false;
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})

@@ -210,5 +210,28 @@ TEST(HeadlessRun, TheUnexpectedErrorReportEndsTheRunWithAFailureCode) {
   EXPECT_FALSE(fs::exists(game.Gmdat() / "sdf" / "Career.dat"));
 }
 
+// Jasper's opening as a new player plays it (tests/data/tries/
+// jasper_opening.txt): the Kennel Club, the first kibbix, the first match
+// won, the map, the inn, and out of the south gate onto the world map.
+TEST(HeadlessRun, JaspersOpeningEndsOnTheWorldMapWithTheFirstMap) {
+  const fs::path script = fs::path(KV_EXAMPLE_SCRIPTS).parent_path().parent_path() / "tests" /
+                          "data" / "tries" / "jasper_opening.txt";
+  Installation game;
+  const RunResult result =
+      game.Run({"KV_HEADLESS=1", "KV_SEED=1", "KV_INPUT_SCRIPT=" + script.string()},
+               fs::path(KV_TEST_OUTPUT_DIR) / "jasper_opening_try");
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  const ViduzirRecord marigold = DecodeCareersFile(game.Saved("Career.dat"))[3];
+  EXPECT_EQ(marigold.Name, "Marigold");
+  EXPECT_EQ(marigold.MapName, "World");
+  EXPECT_EQ(marigold.MapLevel, 1);
+  EXPECT_EQ(marigold.Coins, 100 - 60 - 3 - 10);
+  EXPECT_EQ(marigold.Kibbix[1].Name, "Pipkin");
+  EXPECT_EQ(marigold.InventoryList, "|WORLDMAP1|CAMPINGEQUIPMENT|NET_REGULAR|");
+  EXPECT_EQ(
+      marigold.Flags,
+      "|ALCOHOL_TOLERANCE:2|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|");
+}
+
 }  // namespace
 }  // namespace kv::testing

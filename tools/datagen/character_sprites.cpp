@@ -14,6 +14,7 @@
 #include "paint_canvas.h"
 #include "paint_noise.h"
 #include "picture_output.h"
+#include "townsfolk_cast.h"
 
 namespace kv::datagen {
 
@@ -26,8 +27,8 @@ const Rgbf kInk = Rgbf8(36, 26, 30);
 
 // ---------------------------------------------------------------- people
 
-enum class Hair { Short, Long, Ponytail, Bald, Bun, Curly };
-enum class Hat { None, Cap, Wide, Helmet, Straw, Hood, Bandana };
+using Hair = CastHair;
+using Hat = CastHat;
 enum class View { Down, Up, Left, Right };
 
 struct Look {
@@ -411,73 +412,13 @@ void FacingFrame(int facing, View& view, float& stride, bool& walking) {
 
 // ---------------------------------------------------------------- townsfolk
 
-std::array<Look, kTownsfolkCount> Townsfolk() {
-  std::array<Look, kTownsfolkCount> t;
-  auto set = [&](int i, Rgbf skin, Rgbf hair, Rgbf top, Rgbf legs, Hair hs, Hat hat = Hat::None,
-                 Rgbf hat_colour = {}) {
-    Look& l = t[static_cast<std::size_t>(i)];
-    l.skin = skin, l.hair = hair, l.top = top, l.legs = legs, l.hair_style = hs, l.hat_style = hat;
-    l.hat = hat_colour, l.trim = Rgbf8(220, 200, 140);
-  };
-  // The first eight are the townsfolk of the portraits, in their order.
-  set(0, Rgbf8(236, 190, 160), Rgbf8(170, 160, 150), Rgbf8(120, 80, 50), Rgbf8(80, 70, 60),
-      Hair::Bald);
-  t[0].beard = true;
-  set(1, Rgbf8(250, 214, 184), Rgbf8(110, 60, 40), Rgbf8(170, 70, 90), Rgbf8(170, 70, 90),
-      Hair::Bun);
-  t[1].apron = t[1].skirt = true;
-  set(2, Rgbf8(200, 146, 110), Rgbf8(70, 60, 50), Rgbf8(240, 200, 60), Rgbf8(60, 80, 120),
-      Hair::Short, Hat::Wide, Rgbf8(70, 90, 110));
-  set(3, Rgbf8(160, 110, 80), Rgbf8(30, 24, 22), Rgbf8(230, 120, 40), Rgbf8(60, 70, 110),
-      Hair::Curly);
-  t[3].scale = 0.8f;
-  set(4, Rgbf8(240, 196, 170), Rgbf8(200, 160, 80), Rgbf8(100, 30, 40), Rgbf8(60, 50, 50),
-      Hair::Short, Hat::Helmet, Rgbf8(150, 156, 170));
-  set(5, Rgbf8(246, 218, 196), Rgbf8(230, 226, 220), Rgbf8(60, 50, 90), Rgbf8(60, 50, 90),
-      Hair::Long);
-  t[5].skirt = true;
-  set(6, Rgbf8(226, 170, 130), Rgbf8(190, 120, 50), Rgbf8(90, 130, 180), Rgbf8(120, 90, 60),
-      Hair::Short, Hat::Straw, Rgbf8(236, 206, 120));
-  set(7, Rgbf8(210, 190, 180), Rgbf8(40, 30, 50), Rgbf8(50, 50, 60), Rgbf8(50, 50, 60), Hair::Long,
-      Hat::Hood, Rgbf8(70, 40, 90));
-  // And eight more who live in the towns.
-  set(8, Rgbf8(240, 200, 170), Rgbf8(140, 70, 40), Rgbf8(70, 140, 90), Rgbf8(70, 140, 90),
-      Hair::Long);
-  t[8].skirt = true;
-  set(9, Rgbf8(230, 190, 160), Rgbf8(200, 200, 200), Rgbf8(120, 100, 140), Rgbf8(120, 100, 140),
-      Hair::Bun);
-  t[9].skirt = true;
-  set(10, Rgbf8(236, 186, 150), Rgbf8(90, 60, 40), Rgbf8(240, 240, 230), Rgbf8(70, 60, 60),
-      Hair::Bald);
-  t[10].apron = true, t[10].beard = true;
-  set(11, Rgbf8(250, 220, 190), Rgbf8(210, 170, 90), Rgbf8(80, 150, 200), Rgbf8(70, 80, 110),
-      Hair::Short, Hat::Cap, Rgbf8(200, 60, 60));
-  t[11].scale = 0.82f;
-  set(12, Rgbf8(200, 150, 110), Rgbf8(60, 40, 30), Rgbf8(60, 100, 70), Rgbf8(90, 80, 60),
-      Hair::Ponytail, Hat::Bandana, Rgbf8(240, 180, 60));
-  set(13, Rgbf8(226, 180, 150), Rgbf8(60, 50, 50), Rgbf8(40, 60, 110), Rgbf8(230, 230, 236),
-      Hair::Short, Hat::Cap, Rgbf8(30, 40, 80));
-  set(14, Rgbf8(140, 96, 70), Rgbf8(20, 16, 16), Rgbf8(200, 170, 60), Rgbf8(120, 60, 40),
-      Hair::Curly);
-  t[14].skirt = true;
-  set(15, Rgbf8(246, 210, 180), Rgbf8(120, 110, 100), Rgbf8(110, 90, 70), Rgbf8(90, 70, 50),
-      Hair::Short, Hat::Wide, Rgbf8(60, 50, 40));
-  t[15].beard = true;
-  return t;
-}
-
-// Which way each townsperson looks: most face the street, a few turn.
-View TownsfolkView(int i) {
-  switch (i) {
-    case 9:
-      return View::Left;
-    case 12:
-      return View::Right;
-    case 13:
-      return View::Left;
-    default:
-      return View::Down;
-  }
+Look TownsfolkLook(const CastMember& m) {
+  Look l;
+  l.skin = m.skin, l.hair = m.hair, l.top = m.clothes, l.legs = m.legs, l.hat = m.hat_colour;
+  l.trim = Rgbf8(220, 200, 140);
+  l.hair_style = m.hair_style, l.hat_style = m.hat;
+  l.apron = m.apron, l.beard = m.beard, l.skirt = m.skirt, l.scale = m.height;
+  return l;
 }
 
 // ---------------------------------------------------------------- fellow breeders
@@ -782,13 +723,20 @@ Surface DrawPlayerSprites() {
   return sheet;
 }
 
+int TownsfolkSpriteCount() {
+  return 2 * static_cast<int>(TownsfolkCast().size());
+}
+
 Surface DrawTownsfolkSprites() {
-  const int rows = (kTownsfolkCount + 7) / 8;
+  const int count = TownsfolkSpriteCount();
+  const int rows = (count + 7) / 8;
   Surface sheet(8 * 41, rows * 82, kBlack);
-  const auto folk = Townsfolk();
-  for (int i = 0; i < kTownsfolkCount; ++i) {
+  for (int i = 0; i < count; ++i) {
+    // Each person twice: facing down the map, then facing up it.
+    const Look look = TownsfolkLook(TownsfolkCast()[static_cast<std::size_t>(i / 2)]);
+    const View view = i % 2 == 0 ? View::Down : View::Up;
     const MaskedFigure f = DrawMaskedFigure(40, 40, kInk, [&](Canvas& c, const Ink& ink) {
-      DrawPerson(c, ink, folk[static_cast<std::size_t>(i)], kChibi, TownsfolkView(i), 0, false, 20);
+      DrawPerson(c, ink, look, kChibi, view, 0, false, 20);
     });
     const int x = (i % 8) * 41, y = (i / 8) * 82;
     Lay(sheet, f, x, y, x, y + 41);
@@ -796,7 +744,7 @@ Surface DrawTownsfolkSprites() {
   for (int row = 0; row < rows; ++row)
     for (int y = 41; y < 82; ++y)
       for (int x = 0; x < sheet.width(); ++x)
-        if (x % 41 == 40 || y == 81 || (row * 8 + x / 41) >= kTownsfolkCount)
+        if (x % 41 == 40 || y == 81 || (row * 8 + x / 41) >= count)
           sheet.SetPixel(x, row * 82 + y, kWhite);
   return sheet;
 }

@@ -18,8 +18,9 @@ constexpr int kPlayerLooks = 6;
 Surface DrawPlayerSprites();
 
 // The townsfolk (pxl\tls\Default\NPC.dat): eight to a row, each row of 82
-// pixels a picture band and its mask band 41 pixels lower.
-constexpr int kTownsfolkCount = 16;
+// pixels a picture band and its mask band 41 pixels lower; each person of
+// the cast twice, sprite 2k - 1 facing down and 2k facing up.
+int TownsfolkSpriteCount();
 Surface DrawTownsfolkSprites();
 
 // The breeder on the world map (pxl\tls\Default\WorldPlayer.dat): 10 x 10

@@ -7,6 +7,7 @@
 #include "masked_figure.h"
 #include "picture_output.h"
 #include "portrait_pictures.h"
+#include "townsfolk_cast.h"
 
 namespace kv::datagen {
 
@@ -16,8 +17,8 @@ constexpr int kCell = 101;  // a 100 x 100 portrait and a gap
 constexpr Colour kBlack = 0;
 constexpr Colour kWhite = Rgb(255, 255, 255);
 
-enum class Hair { Short, Long, Ponytail, Bald, Bun, Curly };
-enum class Hat { None, Cap, Wide, Helmet, Straw, Hood, Bandana };
+using Hair = CastHair;
+using Hat = CastHat;
 
 struct Person {
   Rgbf skin, hair, clothes, trim, eyes;
@@ -391,49 +392,18 @@ Person MaleBreeder() {
   return p;
 }
 
-std::array<Person, 8> Townsfolk() {
-  std::array<Person, 8> t;
-  // 1 an old kennel keeper with a beard
-  t[0].skin = Rgbf8(236, 190, 160), t[0].hair = Rgbf8(150, 140, 130),
-  t[0].clothes = Rgbf8(120, 80, 50);
-  t[0].trim = Rgbf8(90, 130, 70), t[0].eyes = Rgbf8(70, 90, 140), t[0].hair_style = Hair::Bald;
-  t[0].beard = true, t[0].age = 0.9f, t[0].width = 1.05f;
-  // 2 a shopkeeper with her hair up and an apron
-  t[1].skin = Rgbf8(250, 214, 184), t[1].hair = Rgbf8(110, 60, 40),
-  t[1].clothes = Rgbf8(170, 70, 90);
-  t[1].trim = Rgbf8(250, 240, 230), t[1].eyes = Rgbf8(100, 70, 40), t[1].hair_style = Hair::Bun;
-  t[1].apron = true, t[1].smile = 0.9f, t[1].width = 0.95f;
-  // 3 a fisherman in a wide hat
-  t[2].skin = Rgbf8(200, 146, 110), t[2].hair = Rgbf8(70, 60, 50),
-  t[2].clothes = Rgbf8(240, 200, 60);
-  t[2].trim = Rgbf8(60, 80, 120), t[2].eyes = Rgbf8(40, 40, 40), t[2].moustache = true,
-  t[2].age = 0.5f;
-  t[2].hat = Hat::Wide, t[2].hat_colour = Rgbf8(70, 90, 110);
-  // 4 a child with curls
-  t[3].skin = Rgbf8(160, 110, 80), t[3].hair = Rgbf8(30, 24, 22),
-  t[3].clothes = Rgbf8(230, 120, 40);
-  t[3].trim = Rgbf8(250, 250, 250), t[3].eyes = Rgbf8(60, 40, 30), t[3].hair_style = Hair::Curly;
-  t[3].width = 0.9f, t[3].smile = 1.0f;
-  // 5 a town guard
-  t[4].skin = Rgbf8(240, 196, 170), t[4].hair = Rgbf8(200, 160, 80),
-  t[4].clothes = Rgbf8(100, 30, 40);
-  t[4].trim = Rgbf8(210, 180, 90), t[4].eyes = Rgbf8(80, 120, 170), t[4].hat = Hat::Helmet;
-  t[4].hat_colour = Rgbf8(130, 136, 150), t[4].smile = 0.1f, t[4].width = 1.08f;
-  // 6 a scholar with glasses
-  t[5].skin = Rgbf8(246, 218, 196), t[5].hair = Rgbf8(230, 226, 220),
-  t[5].clothes = Rgbf8(60, 50, 90);
-  t[5].trim = Rgbf8(200, 190, 160), t[5].eyes = Rgbf8(70, 70, 70), t[5].hair_style = Hair::Long;
-  t[5].glasses = true, t[5].age = 0.8f, t[5].smile = 0.4f;
-  // 7 a farmer in a straw hat
-  t[6].skin = Rgbf8(226, 170, 130), t[6].hair = Rgbf8(190, 120, 50),
-  t[6].clothes = Rgbf8(90, 130, 180);
-  t[6].trim = Rgbf8(180, 60, 50), t[6].eyes = Rgbf8(90, 110, 60), t[6].freckles = true;
-  t[6].hat = Hat::Straw, t[6].hat_colour = Rgbf8(236, 206, 120), t[6].smile = 0.9f;
-  // 8 a hooded stranger
-  t[7].skin = Rgbf8(210, 190, 180), t[7].hair = Rgbf8(40, 30, 50), t[7].clothes = Rgbf8(50, 50, 60);
-  t[7].trim = Rgbf8(120, 40, 140), t[7].eyes = Rgbf8(150, 60, 170), t[7].hair_style = Hair::Long;
-  t[7].hat = Hat::Hood, t[7].hat_colour = Rgbf8(70, 40, 90), t[7].smile = 0.2f;
-  return t;
+std::vector<Person> Townsfolk() {
+  std::vector<Person> people;
+  for (const CastMember& m : TownsfolkCast()) {
+    Person p;
+    p.skin = m.skin, p.hair = m.hair, p.clothes = m.clothes, p.trim = m.trim, p.eyes = m.eyes;
+    p.hair_style = m.hair_style, p.hat = m.hat, p.hat_colour = m.hat_colour;
+    p.beard = m.beard, p.moustache = m.moustache, p.glasses = m.glasses;
+    p.freckles = m.freckles, p.apron = m.apron;
+    p.age = m.age, p.width = m.width, p.smile = m.smile;
+    people.push_back(p);
+  }
+  return people;
 }
 
 MaskedFigure Portrait(const Person& p) {
@@ -463,7 +433,7 @@ Surface DrawPlayerPortraits() {
 Surface DrawNpcPortraits() {
   // Four portraits to a row on white, each with its mask (white over the
   // figure, black elsewhere) four cells to the right.
-  const std::array<Person, 8> people = Townsfolk();
+  const std::vector<Person> people = Townsfolk();
   const int rows = static_cast<int>(people.size() + 3) / 4;
   Surface sheet(8 * kCell, rows * kCell, kWhite);
   for (std::size_t i = 0; i < people.size(); ++i) {
@@ -480,7 +450,7 @@ Surface DrawNpcPortraits() {
 }
 
 int NpcPortraitCount() {
-  return 8;
+  return static_cast<int>(TownsfolkCast().size());
 }
 
 void MakePortraitPictures(const SourceFolder&, OutputFolder& out) {

@@ -39,13 +39,14 @@ std::string Rest(const std::string& line, std::size_t words) {
 
 const std::set<std::string>& Kinds() {
   static const std::set<std::string> kinds = {
-      "grass",    "tallgrass", "flowers",     "path",       "plaza",     "water",     "bridge",
-      "ford",     "hedge",     "fence",       "gate",       "oak",       "pine",      "fruittree",
-      "bigtree",  "bush",      "rock",        "lamp",       "stallred",  "stallblue", "well",
-      "signpost", "statue",    "noticeboard", "bench",      "crates",    "barrels",   "fountain",
-      "wheel",    "roofred",   "roofblue",    "roofthatch", "roofgreen", "wall",      "door",
-      "floor",    "rug",       "stairs",      "dooropen",   "doorshut",  "leverleft", "leverright",
-      "counter",  "innwall",   "shelf"};
+      "grass",     "tallgrass", "flowers",     "path",       "plaza",     "water",     "bridge",
+      "ford",      "hedge",     "fence",       "gate",       "oak",       "pine",      "fruittree",
+      "bigtree",   "bush",      "rock",        "lamp",       "stallred",  "stallblue", "well",
+      "signpost",  "statue",    "noticeboard", "bench",      "crates",    "barrels",   "fountain",
+      "wheel",     "roofred",   "roofblue",    "roofthatch", "roofgreen", "wall",      "door",
+      "floor",     "rug",       "stairs",      "dooropen",   "doorshut",  "leverleft", "leverright",
+      "counter",   "innwall",   "shelf",       "stonefloor", "bed",       "chest",     "table",
+      "bookshelf", "hearth",    "pen"};
   return kinds;
 }
 
@@ -62,6 +63,12 @@ int IndoorTile(const std::string& kind) {
   if (kind == "counter") return TownTile(TownPiece::Counter);
   if (kind == "innwall") return TownTile(TownPiece::InnWall, 0);
   if (kind == "shelf") return TownTile(TownPiece::InnWall, 1);
+  if (kind == "bed") return TownTile(TownPiece::Bed);
+  if (kind == "chest") return TownTile(TownPiece::Chest);
+  if (kind == "table") return TownTile(TownPiece::Table);
+  if (kind == "bookshelf") return TownTile(TownPiece::Bookshelf);
+  if (kind == "hearth") return TownTile(TownPiece::Hearth);
+  if (kind == "pen") return TownTile(TownPiece::KennelPen);
   return 0;
 }
 
@@ -244,6 +251,7 @@ class TownMaker {
       const int variant = (x * 7 + y * 13) % 5 == 0 ? 1 + (x + y) % 2 : 0;
       return TownTile(TownPiece::Floorboards, variant);
     }
+    if (k == "stonefloor") return TownTile(TownPiece::StoneFloor, (x * 5 + y * 3) % 7 == 0 ? 1 : 0);
     if (const int indoor = IndoorTile(k); indoor != 0) return indoor;
     if (k == "oak") return TownTile(TownPiece::Oak);
     if (k == "pine") return TownTile(TownPiece::Pine);

@@ -89,6 +89,13 @@ const std::map<int, Placed>& PieceNumbers() {
     list(TownPiece::LeverRight, {602});
     list(TownPiece::Counter, {603});
     range(TownPiece::InnWall, 604, 2);
+    list(TownPiece::StoneFloor, {52, 54});
+    list(TownPiece::Bed, {606});
+    list(TownPiece::Chest, {607});
+    list(TownPiece::Table, {608});
+    list(TownPiece::Bookshelf, {609});
+    list(TownPiece::Hearth, {610});
+    list(TownPiece::KennelPen, {611});
     return m;
   }();
   return numbers;
@@ -108,6 +115,7 @@ bool Walks(TownPiece p) {
     case TownPiece::Rug:
     case TownPiece::Stairs:
     case TownPiece::DoorOpen:
+    case TownPiece::StoneFloor:
       return true;
     default:
       return false;
@@ -823,8 +831,90 @@ void PaintLever(Canvas& c, int x0, int y0, bool right, unsigned seed) {
   c.FillCircle(grip, 2.8f, Solid(right ? Rgbf8(90, 200, 90) : Rgbf8(210, 60, 50)));
 }
 
+// Furniture stands on the boards it was carried in over.
+void PaintFurniture(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed) {
+  PaintPlanks(c, x0, y0, kSide, kSide, true, seed, kFloorWood);
+  const auto box = [&](float l, float t, float r, float b, Rgbf fill) {
+    c.FillRect(x0 + l - 1, y0 + t - 1, x0 + r + 1, y0 + b + 1, Solid(kOutline));
+    c.FillRect(x0 + l, y0 + t, x0 + r, y0 + b, Solid(fill));
+  };
+  switch (piece) {
+    case TownPiece::Bed:
+      box(5, 1, 35, 39, Rgbf8(110, 70, 40));    // the frame
+      box(7, 3, 33, 12, Rgbf8(240, 236, 224));  // the pillow
+      box(7, 14, 33, 37, Rgbf8(70, 110, 170));  // the quilt
+      c.FillRect(x0 + 7, y0 + 14, x0 + 33, y0 + 17, Solid(Rgbf8(230, 226, 214)));
+      for (int i = 0; i < 3; ++i)
+        c.StrokeLine({x0 + 8.0f, y0 + 22.0f + i * 5}, {x0 + 32.0f, y0 + 22.0f + i * 5}, 0.5f,
+                     Solid(Rgbf8(50, 84, 140)));
+      break;
+    case TownPiece::Chest:
+      box(5, 12, 35, 34, Rgbf8(140, 92, 50));
+      c.FillRect(x0 + 5, y0 + 12, x0 + 35, y0 + 19, Solid(Rgbf8(160, 108, 60)));  // the lid
+      c.FillRect(x0 + 5, y0 + 19, x0 + 35, y0 + 20, Solid(kOutline));
+      for (float bx : {9.0f, 29.0f})
+        c.FillRect(x0 + bx, y0 + 12, x0 + bx + 3, y0 + 34, Solid(Rgbf8(90, 90, 100)));
+      box(18, 18, 22, 24, Rgbf8(220, 190, 80));  // the lock
+      break;
+    case TownPiece::Table:
+      box(3, 8, 37, 30, Rgbf8(176, 124, 74));
+      for (float lx : {5.0f, 33.0f}) box(lx, 30, lx + 2, 37, Rgbf8(110, 70, 40));
+      c.FillEllipse({x0 + 13.0f, y0 + 17.0f}, 6, 4, Solid(Rgbf8(236, 232, 220)));  // a plate
+      c.FillCircle({x0 + 28.0f, y0 + 16.0f}, 3.5f, Solid(Rgbf8(200, 190, 170)));   // a cup
+      break;
+    case TownPiece::Bookshelf:
+      box(2, 0, 38, 38, Rgbf8(100, 64, 36));
+      for (int shelf = 0; shelf < 3; ++shelf) {
+        const float top = 2.0f + shelf * 12;
+        c.FillRect(x0 + 4, y0 + top, x0 + 36, y0 + top + 10, Solid(Rgbf8(60, 40, 26)));
+        for (int b = 0; b < 8; ++b) {
+          const float h = 6 + Hash01(b, shelf, seed) * 4;
+          const Rgbf spine = Rgbf8(80 + 40 * ((b + shelf) % 4), 60 + 30 * (b % 3),
+                                   50 + 50 * ((b * 3 + shelf) % 3));
+          c.FillRect(x0 + 4 + b * 4, y0 + top + 10 - h, x0 + 7 + b * 4, y0 + top + 10,
+                     Solid(spine));
+        }
+      }
+      break;
+    case TownPiece::Hearth:
+      box(1, 2, 39, 38, Rgbf8(130, 120, 116));  // the stone surround
+      for (int row = 0; row < 4; ++row)
+        c.StrokeLine({x0 + 2.0f, y0 + 10.0f + row * 8}, {x0 + 38.0f, y0 + 10.0f + row * 8}, 0.4f,
+                     Solid(Rgbf8(90, 84, 80)));
+      box(9, 14, 31, 36, Rgbf8(30, 22, 20));  // the fire box
+      c.FillEllipse({x0 + 20.0f, y0 + 30.0f}, 8, 6, Solid(Rgbf8(220, 90, 30)));
+      c.FillEllipse({x0 + 20.0f, y0 + 31.0f}, 4.5f, 4, Solid(Rgbf8(250, 200, 70)));
+      break;
+    case TownPiece::KennelPen:
+      c.FillRect(x0, y0, x0 + kS, y0 + kS, Solid(Rgbf8(200, 176, 110)));  // straw
+      for (int i = 0; i < 14; ++i) {
+        const float sx = Hash01(i, 1, seed) * 36 + 2, sy = Hash01(i, 2, seed) * 36 + 2;
+        c.StrokeLine({x0 + sx, y0 + sy}, {x0 + sx + 3, y0 + sy + 1}, 0.4f,
+                     Solid(Rgbf8(160, 130, 70)));
+      }
+      for (int bar = 0; bar < 6; ++bar)
+        c.FillRect(x0 + 2 + bar * 7, y0, x0 + 4 + bar * 7, y0 + kS, Solid(Rgbf8(80, 80, 90)));
+      c.FillRect(x0, y0 + 2, x0 + kS, y0 + 5, Solid(Rgbf8(80, 80, 90)));
+      c.FillRect(x0, y0 + 34, x0 + kS, y0 + 37, Solid(Rgbf8(80, 80, 90)));
+      break;
+    default:
+      break;
+  }
+}
+
 void PaintIndoors(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed) {
   switch (piece) {
+    case TownPiece::StoneFloor:
+      PaintSurface(c, x0, y0, kSide, kSide, "Stone", seed + static_cast<unsigned>(v));
+      break;
+    case TownPiece::Bed:
+    case TownPiece::Chest:
+    case TownPiece::Table:
+    case TownPiece::Bookshelf:
+    case TownPiece::Hearth:
+    case TownPiece::KennelPen:
+      PaintFurniture(c, x0, y0, piece, seed);
+      break;
     case TownPiece::Floorboards:
       PaintPlanks(c, x0, y0, kSide, kSide, true, seed + static_cast<unsigned>(v), kFloorWood);
       break;
@@ -1092,6 +1182,13 @@ void PaintPiece(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed
     case TownPiece::LeverRight:
     case TownPiece::Counter:
     case TownPiece::InnWall:
+    case TownPiece::StoneFloor:
+    case TownPiece::Bed:
+    case TownPiece::Chest:
+    case TownPiece::Table:
+    case TownPiece::Bookshelf:
+    case TownPiece::Hearth:
+    case TownPiece::KennelPen:
       PaintIndoors(c, x0, y0, piece, v, seed);
       break;
     case TownPiece::RoofRed:

@@ -75,7 +75,14 @@ enum class TownPiece {
   LeverLeft,  // the lever's two positions
   LeverRight,
   Counter,
-  InnWall,  // 0 plain, 1 with a shelf of bottles
+  InnWall,     // 0 plain, 1 with a shelf of bottles
+  StoneFloor,  // flags, variants 0..1
+  Bed,
+  Chest,
+  Table,
+  Bookshelf,
+  Hearth,
+  KennelPen,
 };
 
 // The A tile number of a piece.

@@ -1,0 +1,145 @@
+// Jasper's opening, talk by talk on one saved career, as the real data set
+// has it: the Kennel Club's desk, the first kibbix, the first match, the map;
+// and a breeder whose first kibbix is gone before the map.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/files/careers_file.h"
+#include "run_script_tool.h"
+#include "testing/careers_fixture.h"
+#include "util/atomic_file.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A career as character creation makes it, in slot 2, standing in the
+// Kennel Club.
+CareerRecords NewCareerInTheKennelClub() {
+  CareerRecords careers = NamedCareers({"", "Rue"});
+  ViduzirRecord& rue = careers[2];
+  rue.MapName = "JasperKennelClub";
+  rue.TownX = 25;
+  rue.TownY = 21;
+  rue.Portrait = 1;
+  rue.Coins = 100;
+  rue.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|";
+  return careers;
+}
+
+struct JasperOpening : ::testing::Test {
+  JasperOpening() {
+    fs::remove_all(gmdat);
+    fs::create_directories(gmdat / "sdf");
+    WriteCareers(gmdat, NewCareerInTheKennelClub());
+  }
+  std::string Careers() const { return (gmdat / "sdf" / "Career.dat").string(); }
+  // Talks to the character on (x, y) of the map, Enter answering every wait
+  // and YES every question, and saves the careers after it.
+  ToolRun Talk(const std::string& map, int x, int y, int seed = 1) {
+    return RunTool(Careers() + " --slot 2 --map " + map + " --talk " + std::to_string(x) + "," +
+                   std::to_string(y) + " --seed " + std::to_string(seed) +
+                   " --answers yes,yes,yes --save " + Careers());
+  }
+  ToolRun Script(const std::string& path) {
+    return RunTool(Careers() + " --slot 2 --map Jasper --at 26,22 --script " + path + " --save " +
+                   Careers());
+  }
+  ViduzirRecord Saved() const {
+    return DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"))[2];
+  }
+  void SetFlags(const std::string& flags) {
+    CareerRecords careers = DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
+    careers[2].Flags = flags;
+    WriteCareers(gmdat, careers);
+  }
+  // A folder of each test's own, since the tests may run side by side.
+  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "jasper_opening" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() / "gmdat";
+};
+
+bool Holds(const ToolRun& run, const std::string& text) {
+  return run.output.find(text) != std::string::npos;
+}
+
+TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
+  // Before the first kibbix, the challenger and the map maker send the
+  // breeder on.
+  ToolRun run = Talk("JasperKennelClub", 30, 24);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "No kibbix yet?")) << run.output;
+
+  run = Talk("JasperKennelClub", 25, 19);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Saved().Flags, "|KENNEL_MEMBER|FIRST_KIBBIX|");
+
+  run = Talk("JasperKennelClub", 20, 23);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  ViduzirRecord rue = Saved();
+  EXPECT_EQ(rue.Kibbix[1].Name, "Pipkin");
+  EXPECT_EQ(rue.Coins, 40);
+  EXPECT_EQ(rue.Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|FIRST_VICTORY|");
+
+  run = Talk("JasperCurios", 30, 23);
+  EXPECT_TRUE(Holds(run, "Win a match first")) << run.output;
+
+  run = Talk("JasperKennelClub", 30, 24);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "Well played!")) << run.output;
+  EXPECT_EQ(Saved().Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|FIRST_MAP|");
+
+  run = Talk("JasperCurios", 30, 23);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  rue = Saved();
+  EXPECT_EQ(rue.MapLevel, 1);
+  EXPECT_EQ(rue.InventoryList, "|WORLDMAP1|CAMPINGEQUIPMENT|NET_REGULAR|");
+  EXPECT_EQ(rue.Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|");
+
+  // A second word with the map maker hands out no second map, and the
+  // banner's script changes nothing.
+  ASSERT_EQ(Talk("JasperCurios", 30, 23).exit_code, 0);
+  ASSERT_EQ(Script("Controls").exit_code, 0);
+  ASSERT_EQ(Script("Controls").exit_code, 0);
+  EXPECT_EQ(Saved().MapLevel, 1);
+  EXPECT_EQ(Saved().Flags, rue.Flags);
+}
+
+TEST_F(JasperOpening, AFirstKibbixLostBeforeTheMapIsReplacedOnce) {
+  // The first-kibbix rule holds: bought, no map, an empty hand.
+  SetFlags("|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|");
+  ToolRun run = Script("JasperFail");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Saved().Flags, "|KENNEL_MEMBER|SOLD_205_1||FIRST_KIBBIX_LOST|FIRST_KIBBIX|");
+
+  // Tobin gives another without asking for coins; the rule's flag is back
+  // with a kibbix in hand.
+  run = Talk("JasperKennelClub", 20, 23);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const ViduzirRecord rue = Saved();
+  EXPECT_EQ(rue.Kibbix[1].Name, "Nettle");
+  EXPECT_EQ(rue.Coins, 100);
+  EXPECT_EQ(rue.Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|");
+}
+
+TEST_F(JasperOpening, TheBannerScriptClosesTheOpeningsTasksOnlyWithTheMap) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c : {Case{"|GOT_MAP_1|FIRST_VICTORY|FIRST_MAP|", "|GOT_MAP_1|"},
+                        Case{"|FIRST_KIBBIX|FIRST_VICTORY|", "|FIRST_KIBBIX|FIRST_VICTORY|"}}) {
+    SCOPED_TRACE(c.before);
+    SetFlags(c.before);
+    for (int run = 0; run < 2; ++run) {
+      ASSERT_EQ(Script("Controls").exit_code, 0);
+      EXPECT_EQ(Saved().Flags, c.after);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing

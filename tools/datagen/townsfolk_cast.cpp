@@ -1,0 +1,106 @@
+#include "townsfolk_cast.h"
+
+namespace kv::datagen {
+
+namespace {
+
+using H = CastHair;
+using T = CastHat;
+
+CastMember Member(const char* who, Rgbf skin, Rgbf hair, Rgbf clothes, Rgbf trim, Rgbf legs,
+                  Rgbf eyes, H hair_style, T hat = T::None, Rgbf hat_colour = {}) {
+  CastMember m;
+  m.who = who, m.skin = skin, m.hair = hair, m.clothes = clothes, m.trim = trim, m.legs = legs;
+  m.eyes = eyes, m.hair_style = hair_style, m.hat = hat, m.hat_colour = hat_colour;
+  return m;
+}
+
+std::vector<CastMember> MakeCast() {
+  std::vector<CastMember> c;
+  // 1 to 8: the first townsfolk, as the portraits first showed them.
+  c.push_back(Member("an old kennel keeper", Rgbf8(236, 190, 160), Rgbf8(150, 140, 130),
+                     Rgbf8(120, 80, 50), Rgbf8(90, 130, 70), Rgbf8(80, 70, 60), Rgbf8(70, 90, 140),
+                     H::Bald));
+  c.back().beard = true, c.back().age = 0.9f, c.back().width = 1.05f;
+  c.push_back(Member("a shopkeeper", Rgbf8(250, 214, 184), Rgbf8(110, 60, 40), Rgbf8(170, 70, 90),
+                     Rgbf8(250, 240, 230), Rgbf8(170, 70, 90), Rgbf8(100, 70, 40), H::Bun));
+  c.back().apron = c.back().skirt = true, c.back().smile = 0.9f, c.back().width = 0.95f;
+  c.push_back(Member("a fisherman", Rgbf8(200, 146, 110), Rgbf8(70, 60, 50), Rgbf8(240, 200, 60),
+                     Rgbf8(60, 80, 120), Rgbf8(60, 80, 120), Rgbf8(40, 40, 40), H::Short, T::Wide,
+                     Rgbf8(70, 90, 110)));
+  c.back().moustache = true, c.back().age = 0.5f;
+  c.push_back(Member("a child", Rgbf8(160, 110, 80), Rgbf8(30, 24, 22), Rgbf8(230, 120, 40),
+                     Rgbf8(250, 250, 250), Rgbf8(60, 70, 110), Rgbf8(60, 40, 30), H::Curly));
+  c.back().width = 0.9f, c.back().smile = 1.0f, c.back().height = 0.8f;
+  c.push_back(Member("a town guard", Rgbf8(240, 196, 170), Rgbf8(200, 160, 80), Rgbf8(100, 30, 40),
+                     Rgbf8(210, 180, 90), Rgbf8(60, 50, 50), Rgbf8(80, 120, 170), H::Short,
+                     T::Helmet, Rgbf8(130, 136, 150)));
+  c.back().smile = 0.1f, c.back().width = 1.08f;
+  c.push_back(Member("a scholar", Rgbf8(246, 218, 196), Rgbf8(230, 226, 220), Rgbf8(60, 50, 90),
+                     Rgbf8(200, 190, 160), Rgbf8(60, 50, 90), Rgbf8(70, 70, 70), H::Long));
+  c.back().glasses = true, c.back().age = 0.8f, c.back().smile = 0.4f, c.back().skirt = true;
+  c.push_back(Member("a farmer", Rgbf8(226, 170, 130), Rgbf8(190, 120, 50), Rgbf8(90, 130, 180),
+                     Rgbf8(180, 60, 50), Rgbf8(120, 90, 60), Rgbf8(90, 110, 60), H::Short, T::Straw,
+                     Rgbf8(236, 206, 120)));
+  c.back().freckles = true, c.back().smile = 0.9f;
+  c.push_back(Member("a hooded stranger", Rgbf8(210, 190, 180), Rgbf8(40, 30, 50),
+                     Rgbf8(50, 50, 60), Rgbf8(120, 40, 140), Rgbf8(50, 50, 60), Rgbf8(150, 60, 170),
+                     H::Long, T::Hood, Rgbf8(70, 40, 90)));
+  c.back().smile = 0.2f;
+  // 9 to 20: the people of Jasper.
+  c.push_back(Member("the keeper of the general store", Rgbf8(240, 200, 170), Rgbf8(140, 70, 40),
+                     Rgbf8(70, 140, 90), Rgbf8(240, 230, 200), Rgbf8(70, 140, 90),
+                     Rgbf8(60, 110, 70), H::Ponytail));
+  c.back().skirt = c.back().apron = true, c.back().smile = 0.8f;
+  c.push_back(Member("the healer", Rgbf8(230, 190, 160), Rgbf8(200, 200, 200), Rgbf8(120, 100, 140),
+                     Rgbf8(230, 230, 240), Rgbf8(120, 100, 140), Rgbf8(90, 80, 120), H::Bun));
+  c.back().skirt = true, c.back().age = 0.85f, c.back().smile = 0.7f, c.back().glasses = true;
+  c.push_back(Member("the innkeeper", Rgbf8(236, 186, 150), Rgbf8(90, 60, 40), Rgbf8(240, 240, 230),
+                     Rgbf8(160, 60, 50), Rgbf8(70, 60, 60), Rgbf8(80, 60, 40), H::Bald));
+  c.back().apron = c.back().beard = true, c.back().age = 0.5f, c.back().width = 1.12f,
+  c.back().smile = 0.9f;
+  c.push_back(Member("the miller's boy", Rgbf8(250, 220, 190), Rgbf8(210, 170, 90),
+                     Rgbf8(80, 150, 200), Rgbf8(240, 240, 240), Rgbf8(70, 80, 110),
+                     Rgbf8(70, 120, 180), H::Short, T::Cap, Rgbf8(200, 60, 60)));
+  c.back().freckles = true, c.back().smile = 1.0f, c.back().width = 0.9f, c.back().height = 0.82f;
+  c.push_back(Member("a young breeder", Rgbf8(200, 150, 110), Rgbf8(60, 40, 30), Rgbf8(60, 100, 70),
+                     Rgbf8(240, 180, 60), Rgbf8(90, 80, 60), Rgbf8(50, 40, 30), H::Ponytail,
+                     T::Bandana, Rgbf8(240, 180, 60)));
+  c.back().smile = 0.6f, c.back().width = 0.95f;
+  c.push_back(Member("the kibbix seller", Rgbf8(226, 180, 150), Rgbf8(60, 50, 50),
+                     Rgbf8(40, 60, 110), Rgbf8(230, 230, 236), Rgbf8(230, 230, 236),
+                     Rgbf8(60, 60, 80), H::Short, T::Cap, Rgbf8(30, 40, 80)));
+  c.back().moustache = true, c.back().age = 0.4f, c.back().smile = 0.8f;
+  c.push_back(Member("the barmaid", Rgbf8(140, 96, 70), Rgbf8(20, 16, 16), Rgbf8(200, 170, 60),
+                     Rgbf8(120, 60, 40), Rgbf8(120, 60, 40), Rgbf8(50, 30, 20), H::Curly));
+  c.back().skirt = true, c.back().smile = 1.0f;
+  c.push_back(Member("the net maker", Rgbf8(246, 210, 180), Rgbf8(120, 110, 100),
+                     Rgbf8(110, 90, 70), Rgbf8(200, 190, 150), Rgbf8(90, 70, 50),
+                     Rgbf8(80, 100, 90), H::Short, T::Wide, Rgbf8(60, 50, 40)));
+  c.back().beard = true, c.back().age = 0.7f;
+  c.push_back(Member("the kennel club's secretary", Rgbf8(236, 200, 176), Rgbf8(60, 40, 36),
+                     Rgbf8(40, 90, 60), Rgbf8(230, 200, 90), Rgbf8(50, 50, 56), Rgbf8(60, 90, 60),
+                     H::Short));
+  c.back().moustache = c.back().glasses = true, c.back().age = 0.6f, c.back().width = 0.92f;
+  c.push_back(Member("the map maker", Rgbf8(214, 160, 130), Rgbf8(170, 60, 40), Rgbf8(150, 120, 60),
+                     Rgbf8(60, 50, 40), Rgbf8(80, 60, 40), Rgbf8(60, 100, 60), H::Ponytail));
+  c.back().glasses = c.back().freckles = true, c.back().skirt = true, c.back().age = 0.3f;
+  c.push_back(Member("the keeper of curios", Rgbf8(190, 150, 130), Rgbf8(230, 230, 230),
+                     Rgbf8(90, 40, 70), Rgbf8(220, 190, 80), Rgbf8(60, 40, 50), Rgbf8(130, 90, 50),
+                     H::Curly, T::Wide, Rgbf8(90, 40, 70)));
+  c.back().moustache = true, c.back().age = 0.75f, c.back().smile = 0.3f;
+  c.push_back(Member("an old woman on a bench", Rgbf8(250, 226, 210), Rgbf8(236, 236, 236),
+                     Rgbf8(110, 140, 170), Rgbf8(240, 220, 230), Rgbf8(110, 140, 170),
+                     Rgbf8(100, 110, 150), H::Bun, T::Straw, Rgbf8(220, 200, 150)));
+  c.back().skirt = true, c.back().age = 1.0f, c.back().smile = 0.9f, c.back().width = 0.9f;
+  return c;
+}
+
+}  // namespace
+
+const std::vector<CastMember>& TownsfolkCast() {
+  static const std::vector<CastMember> cast = MakeCast();
+  return cast;
+}
+
+}  // namespace kv::datagen
