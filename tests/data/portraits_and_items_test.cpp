@@ -79,22 +79,22 @@ TEST(Portraits, TownsfolkHaveTheirMasksFourCellsToTheRight) {
   EXPECT_EQ(static_cast<int>(faces.size()), 4 * rows) << "two townsfolk look the same";
 }
 
-TEST(ItemPictures, EveryItemOfANewCareerAndItsTradersHasAPicture) {
-  const char* items[] = {"CAMPINGEQUIPMENT", "NET_REGULAR",    "ELIXIR_STRENGTH",
-                         "ELIXIR_POWER",     "ELIXIR_PSYCHE",  "ELIXIR_STAMINA",
-                         "ELIXIR_ENDURANCE", "ELIXIR_AGILITY", "ELIXIR_PROWESS",
-                         "PILL_ANTIDOTE",    "VENOM_VIAL",     "GREASE_POT",
-                         "SHELL_FILLER"};
+TEST(ItemPictures, EveryItemOfTheItemTableHasAPicture) {
+  // Every item the inventory can name: the keys of Inventory.dat.
+  std::vector<std::string> items;
+  for (const std::string& line : testing::DataLines("gmdat\\str\\Inventory.dat"))
+    items.push_back(line.substr(1, line.find(']') - 1));
+  ASSERT_GT(items.size(), 40u);
   std::set<std::vector<Colour>> seen;
-  for (const char* item : items) {
-    const Surface picture = DataPicture(std::string("gmdat\\pxl\\itm\\Default\\") + item + ".dat");
+  for (const std::string& item : items) {
+    const Surface picture = DataPicture("gmdat\\pxl\\itm\\Default\\" + item + ".dat");
     ASSERT_EQ(picture.width(), 100) << item;
     ASSERT_GE(picture.height(), 201) << item;
     // The item on white in rows 0 to 99; its mask, white over the item, in
     // rows 101 to 200 (drawn OR, then the picture AND).
     seen.insert(CheckCell(picture, {0, 0, 0, 101}, kWhite, kWhite, item));
   }
-  EXPECT_EQ(seen.size(), std::size(items)) << "two items look the same";
+  EXPECT_EQ(seen.size(), items.size()) << "two items look the same";
 }
 
 TEST(ItemPictures, TheNetShowsTheGroundThroughItsMesh) {
