@@ -157,6 +157,9 @@ TEST(HelpTexts, GlossaryPagesAndMapDocumentsExist) {
       }
     EXPECT_TRUE(reads) << item;
   }
+  // The first map's document runs over more than one page of 15 lines, so
+  // the reader's paging is met in play.
+  EXPECT_GT(DataLines("gmdat\\str\\doc\\WorldMap1.dat").size(), 15u);
 }
 
 }  // namespace

@@ -53,13 +53,17 @@ std::vector<Colour> CheckCell(const Surface& sheet, const Cell& c, Colour figure
 
 TEST(Portraits, PlayerPortraitsHaveTheirMasksBelowThem) {
   const Surface sheet = DataPicture("gmdat\\pxl\\ptt\\Default\\Player.dat");
-  ASSERT_GE(sheet.width(), 201);
+  // Six portraits: the breeder's portrait rises to 6 with achievements.
+  ASSERT_GE(sheet.width(), 6 * 101 - 1);
   ASSERT_GE(sheet.height(), 201);
   // Portrait n at x 101(n - 1): picture at y 0 on black, mask at y 101,
   // black over the breeder (drawn AND, then the picture OR).
-  const auto female = CheckCell(sheet, {0, 0, 0, 101}, kBlack, kBlack, "portrait 1");
-  const auto male = CheckCell(sheet, {101, 0, 101, 101}, kBlack, kBlack, "portrait 2");
-  EXPECT_NE(female, male);
+  std::set<std::vector<Colour>> faces;
+  for (int n = 1; n <= 6; ++n) {
+    const int x = 101 * (n - 1);
+    faces.insert(CheckCell(sheet, {x, 0, x, 101}, kBlack, kBlack, "portrait " + std::to_string(n)));
+  }
+  EXPECT_EQ(faces.size(), 6u) << "two portraits look the same";
 }
 
 TEST(Portraits, TownsfolkHaveTheirMasksFourCellsToTheRight) {
