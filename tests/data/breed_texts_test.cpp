@@ -41,6 +41,20 @@ TEST(BreedTexts, EveryBreedHasAShowableDescriptionNamingItsLineage) {
   }
 }
 
+TEST(BreedTexts, EveryDeathTextNamesItsBreed) {
+  int lines = 0;
+  for (const std::string& line : DataLines("gmdat\\str\\death.dat")) {
+    const std::size_t close = line.find(']');
+    ASSERT_NE(close, std::string::npos) << line;
+    std::string name = line.substr(1, close - 1);
+    if (name.back() == '*') name = "Omega " + name.substr(0, name.size() - 1);
+    EXPECT_NE(line.find(datagen::TitleName(name), close), std::string::npos) << line;
+    EXPECT_EQ(line.find('{'), std::string::npos) << line;
+    ++lines;
+  }
+  EXPECT_GT(lines, 0);
+}
+
 TEST(BreedTexts, TheInstarsOfALineageShareItsAuthoredSentence) {
   const std::string sentence = "She rolls. That is most of what she does.";
   for (int id : {145, 146, 147}) {

@@ -18,7 +18,9 @@ std::string DeathLine(const std::string& name, const std::string& text) {
   std::string shown = name;
   if (!shown.empty() && shown.back() == '*') shown = "Omega " + shown.substr(0, shown.size() - 1);
   const std::size_t at = line.find("{}");
-  if (at != std::string::npos) line.replace(at, 2, TitleName(shown));
+  if (at == std::string::npos)
+    throw std::runtime_error("breeds/deaths.txt: no {} for the name in: " + text);
+  line.replace(at, 2, TitleName(shown));
   return "[" + name + "] " + line + "\r\n";
 }
 
