@@ -105,7 +105,7 @@ std::string TraitSentences(const BreedDetails& d) {
   if (d.Slippery) out += " She is slippery to hold.";
   if (d.ColdSensitive) out += " She feels the cold.";
   if (d.HeatSensitive) out += " She suffers in the heat.";
-  if (d.Dangerous) out += " She is a danger to breeders as well as to kibbix: keep your distance.";
+  if (d.Dangerous) out += " She is dangerous to breeders too.";
   return out;
 }
 
@@ -125,7 +125,6 @@ std::string RatingSentence(const BreedDetails& d) {
           weakest->first + ".";
   else
     out = "Her gifts are evenly matched.";
-  if (d.PowerRating <= 0) out += " She has no pyropsionic power.";
   return out;
 }
 
