@@ -53,13 +53,17 @@ std::vector<Colour> CheckCell(const Surface& sheet, const Cell& c, Colour figure
 
 TEST(Portraits, PlayerPortraitsHaveTheirMasksBelowThem) {
   const Surface sheet = DataPicture("gmdat\\pxl\\ptt\\Default\\Player.dat");
-  ASSERT_GE(sheet.width(), 201);
+  // Six portraits: the breeder's portrait rises to 6 with achievements.
+  ASSERT_GE(sheet.width(), 6 * 101 - 1);
   ASSERT_GE(sheet.height(), 201);
   // Portrait n at x 101(n - 1): picture at y 0 on black, mask at y 101,
   // black over the breeder (drawn AND, then the picture OR).
-  const auto female = CheckCell(sheet, {0, 0, 0, 101}, kBlack, kBlack, "portrait 1");
-  const auto male = CheckCell(sheet, {101, 0, 101, 101}, kBlack, kBlack, "portrait 2");
-  EXPECT_NE(female, male);
+  std::set<std::vector<Colour>> faces;
+  for (int n = 1; n <= 6; ++n) {
+    const int x = 101 * (n - 1);
+    faces.insert(CheckCell(sheet, {x, 0, x, 101}, kBlack, kBlack, "portrait " + std::to_string(n)));
+  }
+  EXPECT_EQ(faces.size(), 6u) << "two portraits look the same";
 }
 
 TEST(Portraits, TownsfolkHaveTheirMasksFourCellsToTheRight) {
@@ -79,22 +83,22 @@ TEST(Portraits, TownsfolkHaveTheirMasksFourCellsToTheRight) {
   EXPECT_EQ(static_cast<int>(faces.size()), 4 * rows) << "two townsfolk look the same";
 }
 
-TEST(ItemPictures, EveryItemOfANewCareerAndItsTradersHasAPicture) {
-  const char* items[] = {"CAMPINGEQUIPMENT", "NET_REGULAR",    "ELIXIR_STRENGTH",
-                         "ELIXIR_POWER",     "ELIXIR_PSYCHE",  "ELIXIR_STAMINA",
-                         "ELIXIR_ENDURANCE", "ELIXIR_AGILITY", "ELIXIR_PROWESS",
-                         "PILL_ANTIDOTE",    "VENOM_VIAL",     "GREASE_POT",
-                         "SHELL_FILLER"};
+TEST(ItemPictures, EveryItemOfTheItemTableHasAPicture) {
+  // Every item the inventory can name: the keys of Inventory.dat.
+  std::vector<std::string> items;
+  for (const std::string& line : testing::DataLines("gmdat\\str\\Inventory.dat"))
+    items.push_back(line.substr(1, line.find(']') - 1));
+  ASSERT_GT(items.size(), 40u);
   std::set<std::vector<Colour>> seen;
-  for (const char* item : items) {
-    const Surface picture = DataPicture(std::string("gmdat\\pxl\\itm\\Default\\") + item + ".dat");
+  for (const std::string& item : items) {
+    const Surface picture = DataPicture("gmdat\\pxl\\itm\\Default\\" + item + ".dat");
     ASSERT_EQ(picture.width(), 100) << item;
     ASSERT_GE(picture.height(), 201) << item;
     // The item on white in rows 0 to 99; its mask, white over the item, in
     // rows 101 to 200 (drawn OR, then the picture AND).
     seen.insert(CheckCell(picture, {0, 0, 0, 101}, kWhite, kWhite, item));
   }
-  EXPECT_EQ(seen.size(), std::size(items)) << "two items look the same";
+  EXPECT_EQ(seen.size(), items.size()) << "two items look the same";
 }
 
 TEST(ItemPictures, TheNetShowsTheGroundThroughItsMesh) {

@@ -56,6 +56,10 @@ void MakeCharacterSprites(const SourceFolder& sources, OutputFolder& out);
 // name and by its Omega name, from the breed catalogue.
 void MakeDeathTexts(const SourceFolder& sources, OutputFolder& out);
 
+// The breed descriptions str\kib\<id>.dat for every breed, composed from
+// the breed records around the sentences of data/breeds/lineages.txt.
+void MakeBreedDescriptions(const SourceFolder& sources, OutputFolder& out);
+
 // The encounter and match backgrounds pxl\bck\Default\<n>.dat, in two
 // halves.
 void MakeBackdropsEven(const SourceFolder& sources, OutputFolder& out);

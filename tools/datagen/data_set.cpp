@@ -41,6 +41,7 @@ std::vector<DataPart> AllDataParts() {
       {"towns", MakeTownMaps},
       {"npcs", MakeNpcFiles},
       {"death-texts", MakeDeathTexts},
+      {"breed-texts", MakeBreedDescriptions},
       {"town-tiles", MakeTownTiles},
       {"characters", MakeCharacterSprites},
       {"backdrops-a", MakeBackdropsEven},

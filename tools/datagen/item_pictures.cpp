@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data_parts.h"
+#include "item_drawing.h"
 #include "masked_figure.h"
 #include "picture_output.h"
 
@@ -13,33 +14,8 @@ namespace {
 
 constexpr Colour kBlack = 0;
 constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr float kPi = 3.14159265f;
-const Rgbf kInk = Rgbf8(40, 30, 28);
-
-// Fills a shape with an outline: the shape grown by the outline in ink,
-// then the shape itself.
-void Outlined(Canvas& c, const Ink& ink, const std::vector<Point>& polygon, const Paint& fill,
-              float outline = 1.4f) {
-  std::vector<Point> loop = polygon;
-  loop.push_back(polygon.front());
-  c.Stroke(loop, outline, ink(kInk));
-  c.FillPolygon(polygon, ink(fill));
-}
-
-void OutlinedEllipse(Canvas& c, const Ink& ink, Point centre, float rx, float ry, const Paint& fill,
-                     float outline = 1.4f) {
-  c.FillEllipse(centre, rx + outline, ry + outline, ink(kInk));
-  c.FillEllipse(centre, rx, ry, ink(fill));
-}
-
-std::vector<Point> Circle(Point c, float rx, float ry, int steps = 24) {
-  std::vector<Point> p;
-  for (int i = 0; i < steps; ++i) {
-    const float a = 2 * kPi * i / steps;
-    p.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-  }
-  return p;
-}
+constexpr float kPi = kItemPi;
+const Rgbf kInk = kItemInk;
 
 // ---- camping equipment -------------------------------------------------------
 
@@ -77,17 +53,40 @@ void DrawCampingEquipment(Canvas& c, const Ink& ink) {
 
 // ---- the catching net ------------------------------------------------------
 
-void DrawNet(Canvas& c, const Ink& ink) {
+struct NetLook {
+  const char* name;
+  Rgbf cord, hoop, grip;
+  float cord_width;
+  bool weights;  // lead weights or beads along the hoop
+};
+
+const NetLook kNets[] = {
+    {"NET_REGULAR", Rgbf8(236, 230, 210), Rgbf8(200, 200, 210), Rgbf8(60, 90, 160), 0.75f, false},
+    {"NET_STRONG", Rgbf8(96, 66, 40), Rgbf8(120, 120, 126), Rgbf8(150, 40, 30), 1.25f, false},
+    {"NET_GOSSAMER", Rgbf8(250, 250, 255), Rgbf8(222, 226, 240), Rgbf8(230, 210, 240), 0.45f,
+     false},
+    {"NET_FIRE", Rgbf8(200, 110, 50), Rgbf8(170, 70, 40), Rgbf8(230, 170, 40), 0.8f, false},
+    {"NET_AQUA", Rgbf8(120, 200, 220), Rgbf8(50, 110, 170), Rgbf8(40, 150, 140), 0.8f, true},
+    {"NET_PSYCHIC", Rgbf8(190, 150, 230), Rgbf8(110, 70, 160), Rgbf8(80, 50, 120), 0.8f, true},
+};
+
+const NetLook* FindNet(std::string_view name) {
+  for (const NetLook& n : kNets)
+    if (name == n.name) return &n;
+  return nullptr;
+}
+
+void DrawNet(Canvas& c, const Ink& ink, const NetLook& look) {
   const Point hoop{60, 38};
   const float r = 30;
   // The handle runs down to the lower left.
   c.StrokeLine({10, 92}, {hoop.x - r * 0.72f, hoop.y + r * 0.72f}, 4.2f, ink(kInk));
   c.StrokeLine({10, 92}, {hoop.x - r * 0.72f, hoop.y + r * 0.72f}, 3.0f,
                ink(VerticalRamp(60, Rgbf8(190, 130, 70), 92, Rgbf8(120, 76, 40))));
-  c.StrokeLine({13, 89}, {20, 82}, 3.2f, ink(Rgbf8(60, 90, 160)));  // the grip
+  c.StrokeLine({13, 89}, {20, 82}, 3.2f, ink(look.grip));  // the grip
   // The mesh: only the cords belong to the picture, so the ground shows
   // through the holes.
-  const Paint cord = ink(Rgbf8(236, 230, 210));
+  const Paint cord = ink(look.cord);
   for (int i = -5; i <= 5; ++i) {
     const float d = i * r / 5.5f;
     const float half = std::sqrt(std::max(0.0f, r * r - d * d));
@@ -95,14 +94,20 @@ void DrawNet(Canvas& c, const Ink& ink) {
     const Point a2{hoop.x + d * 0.7071f + half * 0.7071f, hoop.y + d * 0.7071f - half * 0.7071f};
     const Point b1{hoop.x + d * 0.7071f + half * 0.7071f, hoop.y - d * 0.7071f + half * 0.7071f};
     const Point b2{hoop.x + d * 0.7071f - half * 0.7071f, hoop.y - d * 0.7071f - half * 0.7071f};
-    c.StrokeLine(a1, a2, 0.75f, cord);
-    c.StrokeLine(b1, b2, 0.75f, cord);
+    c.StrokeLine(a1, a2, look.cord_width, cord);
+    c.StrokeLine(b1, b2, look.cord_width, cord);
   }
   // The hoop.
   std::vector<Point> ring = Circle(hoop, r, r, 48);
   ring.push_back(ring.front());
   c.Stroke(ring, 3.0f, ink(kInk));
-  c.Stroke(ring, 1.8f, ink(Rgbf8(200, 200, 210)));
+  c.Stroke(ring, 1.8f, ink(look.hoop));
+  if (look.weights)
+    for (int i = 0; i < 8; ++i) {
+      const float a = 2 * kPi * i / 8 + 0.3f;
+      OutlinedEllipse(c, ink, {hoop.x + std::cos(a) * r, hoop.y + std::sin(a) * r}, 3.2f, 3.2f,
+                      ink(Scale(look.hoop, 0.8f)), 1.0f);
+    }
 }
 
 // ---- elixirs -----------------------------------------------------------------
@@ -254,12 +259,32 @@ void DrawElixir(Canvas& c, const Ink& ink, const Elixir& e) {
       1.5f, Solid(Rgbf8(255, 255, 255)), ink.Alpha(0.55f));
 }
 
+struct PillLook {
+  const char* name;
+  Rgbf left, right;
+};
+
+const PillLook kPills[] = {
+    {"PILL_ANTIDOTE", Rgbf8(236, 236, 228), Rgbf8(40, 150, 110)},
+    {"PILL_STAMINA", Rgbf8(236, 236, 228), Rgbf8(220, 120, 40)},
+    {"PILL_AGILITY", Rgbf8(250, 220, 60), Rgbf8(60, 190, 210)},
+    {"PILL_COAGULANT", Rgbf8(236, 236, 228), Rgbf8(170, 30, 40)},
+    {"PILL_ENDURANCE", Rgbf8(70, 90, 200), Rgbf8(236, 236, 228)},
+    {"PILL_PSYCHE", Rgbf8(236, 236, 228), Rgbf8(140, 70, 190)},
+};
+
+const PillLook* FindPill(std::string_view name) {
+  for (const PillLook& p : kPills)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
 // A two-coloured capsule lying on its side.
-void DrawPill(Canvas& c, const Ink& ink) {
-  OutlinedEllipse(c, ink, {26, 52}, 14, 14, Solid(Rgbf8(236, 236, 228)));
-  OutlinedEllipse(c, ink, {74, 52}, 14, 14, Solid(Rgbf8(40, 150, 110)));
-  c.FillRect(26, 39, 50, 65, ink(Rgbf8(236, 236, 228)));
-  c.FillRect(50, 39, 74, 65, ink(Rgbf8(40, 150, 110)));
+void DrawPill(Canvas& c, const Ink& ink, const PillLook& look) {
+  OutlinedEllipse(c, ink, {26, 52}, 14, 14, Solid(look.left));
+  OutlinedEllipse(c, ink, {74, 52}, 14, 14, Solid(look.right));
+  c.FillRect(26, 39, 50, 65, ink(look.left));
+  c.FillRect(50, 39, 74, 65, ink(look.right));
   c.StrokeLine({26, 38}, {74, 38}, 1.8f, ink(kInk));
   c.StrokeLine({26, 66}, {74, 66}, 1.8f, ink(kInk));
   c.StrokeLine({50, 38}, {50, 66}, 1.2f, ink(kInk));
@@ -275,8 +300,11 @@ const Elixir* FindElixir(std::string_view name) {
 }  // namespace
 
 std::vector<std::string> ItemPictureNames() {
-  std::vector<std::string> names = {"CAMPINGEQUIPMENT", "NET_REGULAR", "PILL_ANTIDOTE"};
+  std::vector<std::string> names = {"CAMPINGEQUIPMENT"};
+  for (const NetLook& n : kNets) names.emplace_back(n.name);
+  for (const PillLook& p : kPills) names.emplace_back(p.name);
   for (const Elixir& e : kElixirs) names.emplace_back(e.name);
+  for (const std::string& name : KitItemNames()) names.push_back(name);
   return names;
 }
 
@@ -284,10 +312,12 @@ Surface DrawItemPicture(std::string_view name) {
   std::function<void(Canvas&, const Ink&)> draw;
   if (name == "CAMPINGEQUIPMENT") {
     draw = DrawCampingEquipment;
-  } else if (name == "NET_REGULAR") {
-    draw = DrawNet;
-  } else if (name == "PILL_ANTIDOTE") {
-    draw = DrawPill;
+  } else if (const NetLook* n = FindNet(name)) {
+    draw = [n](Canvas& c, const Ink& ink) { DrawNet(c, ink, *n); };
+  } else if (const PillLook* p = FindPill(name)) {
+    draw = [p](Canvas& c, const Ink& ink) { DrawPill(c, ink, *p); };
+  } else if (auto kit = KitItemDrawing(name)) {
+    draw = kit;
   } else if (const Elixir* e = FindElixir(name)) {
     draw = [e](Canvas& c, const Ink& ink) { DrawElixir(c, ink, *e); };
   } else {

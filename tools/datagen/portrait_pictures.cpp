@@ -415,11 +415,28 @@ MaskedFigure Portrait(const Person& p) {
 
 Surface DrawPlayerPortraits() {
   // Picture on black in the top row, its mask (black over the figure, white
-  // elsewhere) below it.
-  Surface sheet(2 * kCell, 2 * kCell, kBlack);
-  const std::array<Person, 2> people = {FemaleBreeder(), MaleBreeder()};
-  for (int i = 0; i < 2; ++i) {
-    const MaskedFigure f = Portrait(people[static_cast<std::size_t>(i)]);
+  // elsewhere) below it. Portraits 1 and 2 are the new breeders; 3 and 4,
+  // then 5 and 6, the same two as their achievements grow: odd ones her,
+  // even ones him.
+  constexpr int kPortraits = 6;
+  Surface sheet(kPortraits * kCell, 2 * kCell, kBlack);
+  for (int i = 0; i < kPortraits; ++i) {
+    Person p = i % 2 == 0 ? FemaleBreeder() : MaleBreeder();
+    const int tier = i / 2;
+    if (tier == 1) {
+      // Seasoned: a travelling hat and a better coat.
+      p.hat = Hat::Wide, p.hat_colour = i % 2 == 0 ? Rgbf8(60, 110, 70) : Rgbf8(120, 80, 50);
+      p.clothes = i % 2 == 0 ? Rgbf8(150, 70, 60) : Rgbf8(50, 100, 110);
+      p.trim = Rgbf8(230, 200, 110), p.age = 0.3f;
+    } else if (tier == 2) {
+      // A master breeder: bare-headed, greying, in the purple of the champions.
+      p.hat = Hat::None, p.age = 0.6f, p.clothes = Rgbf8(90, 50, 120), p.trim = Rgbf8(240, 200, 70);
+      if (i % 2 == 0)
+        p.hair_style = Hair::Bun, p.hair = Rgbf8(160, 90, 70);
+      else
+        p.beard = true, p.hair = Rgbf8(110, 100, 96);
+    }
+    const MaskedFigure f = Portrait(p);
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) {
         const bool in = f.Inside(x, y);
