@@ -68,7 +68,7 @@ std::vector<std::string> GamePathsUnder(const DataFolder& data, std::string_view
   if (!data.Exists(game_folder)) return paths;
   for (const auto& entry : fs::recursive_directory_iterator(data.Resolve(game_folder))) {
     if (!entry.is_regular_file()) continue;
-    std::string relative = fs::relative(entry.path(), data.root()).generic_string();
+    std::string relative = entry.path().lexically_relative(data.root()).generic_string();
     std::replace(relative.begin(), relative.end(), '/', '\\');
     paths.push_back("gmdat\\" + relative);
   }
