@@ -131,6 +131,12 @@ ViduzirRecord Breeder(State state, const std::string& goods) {
   return b;
 }
 
+// "gmdat\esc\itm\ROPE.dat" -> "ROPE".
+std::string ItemName(const std::string& path) {
+  const std::string name = path.substr(path.rfind('\\') + 1);
+  return name.substr(0, name.rfind('.'));
+}
+
 // A working copy of the data folder: everything linked but the saved state.
 fs::path MakeWorkingFolder(const fs::path& data) {
   std::random_device seed;
@@ -236,12 +242,11 @@ class ContentRun {
     const auto started = std::chrono::steady_clock::now();
     const DataFolder source(options_.data);
     files_ = ReadScriptFiles(source);
+    // The provided state carries one of every item that has a use script.
     for (const ScriptFileLines& file : files_)
-      for (std::size_t i = 0; i < file.lines.size(); ++i)
-        if (file.path.find("\\itm\\") != std::string::npos &&
-            file.path.find("\\rmv\\") == std::string::npos)
-          goods_ += UpperCase(fs::path(file.path).stem().string()) + "|";
-    goods_ = DeduplicatedGoods();
+      if (LowerPath(file.path).rfind("gmdat\\esc\\itm\\", 0) == 0 &&
+          LowerPath(file.path).find("\\rmv\\") == std::string::npos)
+        goods_ += UpperCase(ItemName(file.path)) + "|";
     std::vector<ContentPlace> places = GatherContentPlaces(source);
     if (!options_.place_filter.empty())
       std::erase_if(places, [&](const ContentPlace& place) {
@@ -268,17 +273,6 @@ class ContentRun {
   }
 
  private:
-  std::string DeduplicatedGoods() const {
-    std::set<std::string> seen;
-    std::string out;
-    std::string list = goods_;
-    while (!list.empty()) {
-      const std::string item = PopToken(list, "|");
-      if (!item.empty() && seen.insert(item).second) out += item + "|";
-    }
-    return out;
-  }
-
   // One game for all runs, started as the program starts; each run begins
   // from the state it had then.
   struct Session {
@@ -447,7 +441,7 @@ class ContentRun {
 
   const Options& options_;
   std::vector<ScriptFileLines> files_;
-  std::string goods_ = "|";
+  std::string goods_;  // "A|B|", to follow an item list's closing bar
   std::vector<Failure> failures_;
   Reached reached_;
   Session session_;
