@@ -55,8 +55,11 @@ using Kind = ContentPlace::Kind;
 // frames after which it counts as one that never ends.
 constexpr std::int64_t kPolicyFrames = 400;
 constexpr std::int64_t kRunBudget = 3000;
-// Seeds of the random policy for each place and state.
-constexpr int kRandomSeeds = 8;
+// The random policy runs kRandomRounds times for each entry of the first menu a run
+// meets (at least once, at most this often), taking that entry there.
+constexpr int kMostSweeps = 20;
+// How often each entry is taken, the rest of the run drawn anew each time.
+constexpr int kRandomRounds = 2;
 
 enum class State { NewCareer, Provided, EmptyHands, Aboard };
 enum class Policy { FirstAndYes, LastAndNo, Random };
@@ -165,7 +168,11 @@ struct Reached {
 // The keys one run answers its waits with.
 class Driver {
  public:
-  Driver(Game& game, Policy policy, unsigned seed) : game_(game), policy_(policy), dice_(seed) {}
+  Driver(Game& game, Policy policy, unsigned seed, int sweep)
+      : game_(game), policy_(policy), dice_(seed), sweep_(sweep) {}
+
+  // The entries of the first menu the run met; 0 before one.
+  int FirstMenuEntries() const { return first_menu_entries_; }
 
   void Frame(std::int64_t frame) {
     InputState& in = game_.platform.Input;
@@ -194,7 +201,12 @@ class Driver {
       case Policy::Random: {
         // A menu gets an entry drawn among all of them; other waits a key.
         if (menu) {
-          if (downs_left_ < 0) downs_left_ = static_cast<int>(dice_() % MenuEntries());
+          if (downs_left_ < 0) {
+            const unsigned entries = MenuEntries();
+            const bool first_menu = first_menu_entries_ == 0;
+            if (first_menu) first_menu_entries_ = static_cast<int>(entries);
+            downs_left_ = static_cast<int>(first_menu ? sweep_ % entries : dice_() % entries);
+          }
           in.LastKey = downs_left_-- > 0 ? vk::kDown : vk::kEnter;
           return;
         }
@@ -232,6 +244,8 @@ class Driver {
   std::mt19937 dice_;
   bool moved_ = false;
   int downs_left_ = -1;
+  int sweep_ = 0;
+  int first_menu_entries_ = 0;
 };
 
 class ContentRun {
@@ -259,8 +273,12 @@ class ContentRun {
       for (const StateRow& state : kStates) {
         if (state.state == State::Aboard && place.map != "World") continue;
         for (const PolicyRow& policy : kPolicies) {
-          for (int k = 0; k < (policy.policy == Policy::Random ? kRandomSeeds : 1); ++k)
-            RunOnce(place, state, policy, static_cast<unsigned>(++runs));
+          int sweeps = 1;
+          for (int k = 0; k < sweeps; ++k) {
+            const int entries = RunOnce(place, state, policy, static_cast<unsigned>(++runs), k);
+            if (policy.policy == Policy::Random)
+              sweeps = kRandomRounds * std::min(std::max(entries, 1), kMostSweeps);
+          }
         }
       }
     session_.game.reset();
@@ -305,8 +323,9 @@ class ContentRun {
     session_.sprites = game.world.NpcSpriteLayer;
   }
 
-  void RunOnce(const ContentPlace& place, const StateRow& state, const PolicyRow& policy,
-               unsigned seed) {
+  // Returns the entries of the first menu the run met.
+  int RunOnce(const ContentPlace& place, const StateRow& state, const PolicyRow& policy,
+              unsigned seed, int sweep) {
     Game& game = *session_.game;
     HeadlessBackend& device = *session_.device;
     game.model = session_.model;
@@ -319,7 +338,7 @@ class ContentRun {
     game.platform.Input.LastKey = 0;
     ViduzirRecord& breeder = BreederInSlot(game.model, 1);
     breeder = Breeder(state.state, goods_);
-    Driver driver(game, policy.policy, seed);
+    Driver driver(game, policy.policy, seed, sweep);
     const std::int64_t first_frame = device.FramesPresented();
     device.SetFrameHook(
         [&](HeadlessBackend& d) { driver.Frame(d.FramesPresented() - first_frame); });
@@ -344,6 +363,7 @@ class ContentRun {
                            std::string(policy.name), what});
     }
     for (const std::string& line : game.transcript.lines) Note(line);
+    return driver.FirstMenuEntries();
   }
 
   // Puts the breeder where the place runs.
