@@ -3,7 +3,8 @@
 //
 // Runs every script file headlessly from every place that names it (cells,
 // characters, items, special-encounter lines, the scripts the game runs by
-// name) for a small table of breeder states and answer policies, then
+// name) for a small table of breeder states (udt\Update also for an empty
+// slot) and answer policies, then
 // prints the runs that failed (a run-time error, or a run that did not end
 // within its frame budget), every script line no run reached that the
 // explained file does not list with a reason, and where the rows of both
@@ -29,6 +30,7 @@
 
 #include "content_run_places.h"
 #include "inspect_commands.h"
+#include "model/files/careers_file.h"
 #include "model/model_state.h"
 #include "platform/headless_backend.h"
 #include "platform/virtual_keys.h"
@@ -61,7 +63,7 @@ constexpr int kMostSweeps = 20;
 // How often each entry is taken, the rest of the run drawn anew each time.
 constexpr int kRandomRounds = 2;
 
-enum class State { NewCareer, Provided, EmptyHands, Aboard };
+enum class State { NewCareer, Provided, EmptyHands, Aboard, EmptySlot };
 enum class Policy { FirstAndYes, LastAndNo, Random };
 
 struct StateRow {
@@ -71,7 +73,8 @@ struct StateRow {
 constexpr StateRow kStates[] = {{State::NewCareer, "new career"},
                                 {State::Provided, "two kibbix, coins and goods"},
                                 {State::EmptyHands, "empty hands"},
-                                {State::Aboard, "aboard the ship"}};
+                                {State::Aboard, "aboard the ship"},
+                                {State::EmptySlot, "an empty slot"}};
 struct PolicyRow {
   Policy policy;
   std::string_view name;
@@ -104,6 +107,7 @@ KibbixRecord Kibbix(int breed, const std::string& name) {
 }
 
 ViduzirRecord Breeder(State state, const std::string& goods) {
+  if (state == State::EmptySlot) return FreeCareer();
   ViduzirRecord b = NewCareerRecord("Ada", 1);
   switch (state) {
     case State::NewCareer:
@@ -118,6 +122,8 @@ ViduzirRecord Breeder(State state, const std::string& goods) {
       b.InventoryList = "|";
       b.FloatingItems = "|";
       b.Coins = 0;
+      break;
+    case State::EmptySlot:
       break;
     case State::Aboard:
       b.Kibbix[1] = Kibbix(kFirstBreed, "Pip");
@@ -272,6 +278,8 @@ class ContentRun {
     for (const ContentPlace& place : places)
       for (const StateRow& state : kStates) {
         if (state.state == State::Aboard && place.map != "World") continue;
+        // The update script alone runs for empty slots too.
+        if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
         for (const PolicyRow& policy : kPolicies) {
           int sweeps = 1;
           for (int k = 0; k < sweeps; ++k) {
