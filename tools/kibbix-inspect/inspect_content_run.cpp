@@ -179,6 +179,8 @@ class Driver {
 
   // The entries of the first menu the run met; 0 before one.
   int FirstMenuEntries() const { return first_menu_entries_; }
+  // Whether the run met a menu or a question before it was driven out.
+  bool Asked() const { return asked_; }
 
   void Frame(std::int64_t frame) {
     InputState& in = game_.platform.Input;
@@ -186,6 +188,7 @@ class Driver {
     const HotRegion& first = in.HotRegions[1];
     const bool yes_no = first.Enabled && first.W == 33 && first.H == 16;
     const bool menu = first.Enabled && first.H == kMenuEntryHeight;
+    if (frame <= kPolicyFrames && (menu || yes_no)) asked_ = true;
     if (frame > kPolicyFrames) {
       // Driven out: the loops are quit, a menu left by its last entry
       // (its way back), everything else escaped.
@@ -252,6 +255,13 @@ class Driver {
   int downs_left_ = -1;
   int sweep_ = 0;
   int first_menu_entries_ = 0;
+  bool asked_ = false;
+};
+
+// What one run met that decides the runs after it.
+struct RunResult {
+  int menu_entries = 0;  // of the first menu
+  bool asked = false;    // a menu or a question
 };
 
 class ContentRun {
@@ -282,11 +292,14 @@ class ContentRun {
         if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
         for (const PolicyRow& policy : kPolicies) {
           int sweeps = 1;
+          RunResult result;
           for (int k = 0; k < sweeps; ++k) {
-            const int entries = RunOnce(place, state, policy, static_cast<unsigned>(++runs), k);
+            result = RunOnce(place, state, policy, static_cast<unsigned>(++runs), k);
             if (policy.policy == Policy::Random)
-              sweeps = kRandomRounds * std::min(std::max(entries, 1), kMostSweeps);
+              sweeps = kRandomRounds * std::min(std::max(result.menu_entries, 1), kMostSweeps);
           }
+          // Without a menu or a question every policy takes the same way.
+          if (!result.asked) break;
         }
       }
     session_.game.reset();
@@ -331,9 +344,8 @@ class ContentRun {
     session_.sprites = game.world.NpcSpriteLayer;
   }
 
-  // Returns the entries of the first menu the run met.
-  int RunOnce(const ContentPlace& place, const StateRow& state, const PolicyRow& policy,
-              unsigned seed, int sweep) {
+  RunResult RunOnce(const ContentPlace& place, const StateRow& state, const PolicyRow& policy,
+                    unsigned seed, int sweep) {
     Game& game = *session_.game;
     HeadlessBackend& device = *session_.device;
     game.model = session_.model;
@@ -371,7 +383,7 @@ class ContentRun {
                            std::string(policy.name), what});
     }
     for (const std::string& line : game.transcript.lines) Note(line);
-    return driver.FirstMenuEntries();
+    return {driver.FirstMenuEntries(), driver.Asked()};
   }
 
   // Puts the breeder where the place runs.
