@@ -21,7 +21,6 @@ namespace {
 
 using testing::BuiltData;
 using testing::DataLines;
-using testing::DataPicture;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -71,7 +70,8 @@ TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {
       for (int x = 1; x <= kTownSize; ++x)
         if (Upper(map.cells.At(x, y).Text).rfind("START", 0) == 0) sx = x, sy = y;
     ASSERT_GT(sx, 0) << "a start cell";
-    ASSERT_TRUE(walkable(sx, sy));
+    // The start tile itself is a content rule (CheckContentRules).
+    ASSERT_LE(map.cells.At(sx, sy).Npc, 0) << "nobody stands on the start cell";
     std::vector<bool> seen(kTownSize * kTownSize, false);
     std::vector<std::pair<int, int>> queue = {{sx, sy}};
     seen[static_cast<std::size_t>((sy - 1) * kTownSize + sx - 1)] = true;
@@ -105,28 +105,6 @@ TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {
                            << map.cells.At(x, y).Text;
       }
     EXPECT_GT(ways_out, 0) << "a way out of town";
-  }
-}
-
-TEST(TownMaps, CellsNameNothingTheDataFolderLacks) {
-  const Surface a_tiles = DataPicture("gmdat\\pxl\\tls\\Default\\Local_A.dat");
-  const int a_count = (a_tiles.height() + 1) / 41 * 8;
-  for (const std::string& town : Towns()) {
-    SCOPED_TRACE(town);
-    const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath(town));
-    for (int y = 1; y <= kTownSize; ++y)
-      for (int x = 1; x <= kTownSize; ++x) {
-        const MapCell& cell = map.cells.At(x, y);
-        ASSERT_GT(cell.Tile, 0);
-        ASSERT_LE(cell.Tile, a_count);
-        const std::string text = Upper(cell.Text);
-        if (text.empty()) continue;
-        if (text.rfind("TRIGGER KIBBIX ", 0) == 0) {
-          const int zone = std::stoi(text.substr(15));
-          EXPECT_GE(zone, 1);
-          EXPECT_LE(zone, 114);
-        }
-      }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data_folder_fixture.h"
@@ -165,6 +167,99 @@ TEST(WorldGeography, EveryZoneIsWithinReachOnFootOrByShip) {
         square_reached += land[static_cast<std::size_t>((y - 1) * kWorldSize + x - 1)];
       }
   EXPECT_EQ(square_reached, square_land);
+}
+
+// The map level a breeder holds on the way to each town, and whether the
+// town lies over the sea. Every town of the world map needs a row; a new
+// town fails the test until it has one.
+struct TownReach {
+  std::string_view name;
+  int map_level;
+  bool by_sea;
+};
+constexpr TownReach kTownReach[] = {
+    {"Jasper", 0, false},  // a new career starts at its gate
+};
+
+// The square a breeder of this map level may walk or sail: 251 - 25L to
+// 250 + 25L on both axes.
+bool WithinLevel(int level, int x, int y) {
+  const int low = 251 - 25 * level, high = 250 + 25 * level;
+  return x >= low && x <= high && y >= low && y <= high;
+}
+
+std::vector<std::pair<std::string, std::pair<int, int>>> WorldTowns() {
+  std::vector<std::pair<std::string, std::pair<int, int>>> towns;
+  for (int y = 1; y <= kWorldSize; ++y)
+    for (int x = 1; x <= kWorldSize; ++x)
+      if (World().At(x, y).Text.rfind("TOWN ", 0) == 0)
+        towns.push_back({World().At(x, y).Text.substr(5), {x, y}});
+  return towns;
+}
+
+std::size_t CellIndex(int x, int y) {
+  return static_cast<std::size_t>((y - 1) * kWorldSize + x - 1);
+}
+
+// On foot from Jasper's gate within the level's square.
+std::vector<bool> OnFoot(int level) {
+  return Reach({{251, 251}},
+               [&](int x, int y) { return WithinLevel(level, x, y) && Walkable(x, y); });
+}
+
+// Aboard from the ship's cell within the square, then ashore from any cell
+// beside the water it reaches.
+std::vector<bool> BySea(int level) {
+  if (!WithinLevel(level, 329, 356)) return std::vector<bool>(kWorldSize * kWorldSize, false);
+  const auto sea =
+      Reach({{329, 356}}, [&](int x, int y) { return WithinLevel(level, x, y) && Sailable(x, y); });
+  std::vector<std::pair<int, int>> shore;
+  for (int y = 1; y <= kWorldSize; ++y)
+    for (int x = 1; x <= kWorldSize; ++x)
+      if (sea[CellIndex(x, y)])
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+          if (WorldCells::Holds(x + dx, y + dy) && WithinLevel(level, x + dx, y + dy) &&
+              Walkable(x + dx, y + dy))
+            shore.push_back({x + dx, y + dy});
+  auto land =
+      Reach(shore, [&](int x, int y) { return WithinLevel(level, x, y) && Walkable(x, y); });
+  for (auto [x, y] : shore) land[CellIndex(x, y)] = true;
+  return land;
+}
+
+TEST(WorldGeography, EveryTownIsReachedAtTheMapLevelTheContentGivesBeforeIt) {
+  // The walks themselves: the ship's dock is first reached at map level 5,
+  // the first map's square is no farther on foot than its edge.
+  EXPECT_TRUE(BySea(5)[CellIndex(326, 346)]);
+  EXPECT_FALSE(BySea(4)[CellIndex(326, 346)]);
+  EXPECT_FALSE(OnFoot(1)[CellIndex(275, 276)]);
+  const auto towns = WorldTowns();
+  ASSERT_FALSE(towns.empty());
+  const auto on_foot_anywhere = OnFoot(10);
+  for (const auto& [name, cell] : towns) {
+    SCOPED_TRACE(name);
+    const auto [x, y] = cell;
+    const TownReach* reach = nullptr;
+    for (const TownReach& row : kTownReach)
+      if (row.name == name) reach = &row;
+    ASSERT_NE(reach, nullptr) << "the town has no row in kTownReach";
+    if (name == "Jasper") {
+      EXPECT_EQ(cell, (std::pair{251, 251}));
+      continue;
+    }
+    if (reach->by_sea) {
+      EXPECT_TRUE(BySea(reach->map_level)[CellIndex(x, y)])
+          << "not reached by sea at map level " << reach->map_level;
+      EXPECT_FALSE(on_foot_anywhere[CellIndex(x, y)]) << "a sea town reached on foot";
+    } else {
+      EXPECT_TRUE(OnFoot(reach->map_level)[CellIndex(x, y)])
+          << "not reached on foot at map level " << reach->map_level;
+    }
+  }
+  for (const TownReach& row : kTownReach)
+    EXPECT_TRUE(std::any_of(towns.begin(), towns.end(),
+                            [&](const auto& town) { return town.first == row.name; }))
+        << row.name << " has a row but no TOWN cell";
 }
 
 }  // namespace

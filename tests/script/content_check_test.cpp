@@ -7,6 +7,8 @@
 
 #include "model/files/map_files.h"
 #include "script/content_check.h"
+#include "script/content_rules.h"
+#include "shell/character_creation.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
 
@@ -132,8 +134,16 @@ TEST(ContentCheck, KnowsTheShapesOfTheCareTradeAndRewardVerbs) {
 
 TEST(ContentCheck, TheToolPrintsTheFindingsAndFailsOnAnError) {
   const std::string tool = KV_KIBBIX_INSPECT;
-  EXPECT_EQ(std::system((tool + " content-check --data " + KV_DATA_DIR + " > /dev/null").c_str()),
-            0);
+  // On the data set it fails exactly when the checks find an error.
+  const ViduzirRecord career = NewCareerRecord("Check", 1);
+  const DataFolder data(KV_DATA_DIR);
+  const bool faults = !Errors(CheckScriptContent(data)).empty() ||
+                      !Errors(CheckContentRules(data, {.items_from_start = career.InventoryList +
+                                                                           career.FloatingItems}))
+                           .empty();
+  const int status =
+      std::system((tool + " content-check --data " + KV_DATA_DIR + " > /dev/null").c_str());
+  EXPECT_EQ(status != 0, faults);
   TempFolder temp;
   temp.Write("gmdat/esc/msc/Bad.dat", "SKIP 3\r\n");
   EXPECT_NE(

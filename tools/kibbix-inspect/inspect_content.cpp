@@ -1,6 +1,6 @@
 // kibbix-inspect content-check [--data <folder>]: the findings of the check
-// of the game's scripts and map texts, errors first; exit 1 when there is an
-// error, 0 when only notes (or nothing) remain.
+// of the game's scripts and map texts and of the content rules, errors first; exit 1 when there is
+// an error, 0 when only notes (or nothing) remain.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +8,8 @@
 
 #include "inspect_commands.h"
 #include "script/content_check.h"
+#include "script/content_rules.h"
+#include "shell/character_creation.h"
 
 namespace kv::inspect {
 
@@ -20,7 +22,12 @@ int InspectContent(std::span<char* const> args) {
       return Usage("content-check takes only --data <folder>");
     }
   }
-  const std::vector<ContentFinding> findings = CheckScriptContent(DataFolder(folder));
+  const DataFolder data(folder);
+  std::vector<ContentFinding> findings = CheckScriptContent(data);
+  const ViduzirRecord career = NewCareerRecord("Check", 1);
+  for (ContentFinding& finding :
+       CheckContentRules(data, {.items_from_start = career.InventoryList + career.FloatingItems}))
+    findings.push_back(std::move(finding));
   int errors = 0;
   for (const auto level : {ContentFinding::Level::Error, ContentFinding::Level::Note}) {
     for (const ContentFinding& f : findings) {

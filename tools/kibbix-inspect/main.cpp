@@ -16,6 +16,9 @@
 //   kibbix-inspect fight <breed> <level> <breed> <level> [options]
 //                                   one action of a generated kibbix against another
 //   kibbix-inspect content-check [--data <folder>]   the scripts and map texts
+//   kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]
+//                              [--place <text>]
+//                                   every script run from every place that names it
 //   kibbix-inspect run-script <careers> --slot <n> (--line|--script|--talk) ...
 //                                   script lines run headless (see its file)
 //
@@ -66,6 +69,8 @@ constexpr const char* kUsage =
     "         burning, bleeding, poison, stamina, endurance, strength, agility, power,\n"
     "         psyche, barding\n"
     "       kibbix-inspect content-check [--data <folder>]\n"
+    "       kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]\n"
+    "                          [--place <text>]\n"
     "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
     "                          --talk <x>,<y>) [--data <folder>] [--at <x>,<y>] [--keys <list>]\n"
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
@@ -90,6 +95,7 @@ constexpr Subcommand kSubcommands[] = {
     {"tiles", InspectTiles},
     {"fight", InspectFight},
     {"content-check", InspectContent},
+    {"content-run", InspectContentRun},
     {"run-script", InspectRunScript},
 };
 

@@ -1,0 +1,204 @@
+// The content rules, each shown catching its fault on a small folder that
+// breaks it and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/files/map_files.h"
+#include "model/world_tables/tile_tables.h"
+#include "script/content_rules.h"
+#include "shell/character_creation.h"
+#include "util/atomic_file.h"
+#include "util/temp_folder.h"
+
+namespace kv::testing {
+namespace {
+
+std::vector<std::string> Errors(const std::vector<ContentFinding>& findings) {
+  std::vector<std::string> out;
+  for (const ContentFinding& f : findings)
+    if (f.level == ContentFinding::Level::Error) out.push_back(f.where + ": " + f.what);
+  return out;
+}
+
+int FirstTownTile(bool blocked) {
+  for (int tile = 1;; ++tile)
+    if (IsTownTileBlocked(tile) == blocked) return tile;
+}
+
+// A town of walkable tiles whose cell texts are given by coordinates.
+std::vector<std::uint8_t> Town(
+    const std::vector<std::pair<std::pair<int, int>, std::string>>& texts, int blocked_x = 0,
+    int blocked_y = 0) {
+  TownCells town;
+  for (MapCell& cell : town.Cells()) cell.Tile = static_cast<std::int16_t>(FirstTownTile(false));
+  if (blocked_x > 0)
+    town.At(blocked_x, blocked_y).Tile = static_cast<std::int16_t>(FirstTownTile(true));
+  for (const auto& [cell, text] : texts) town.At(cell.first, cell.second).Text = text;
+  return EncodeTownMap(town, 1, "Port");
+}
+
+struct Fixture {
+  std::vector<std::pair<std::string, std::string>> files;               // below gmdat, "\r\n" lines
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> maps;  // map name, bytes
+  std::vector<std::string> expected;
+};
+
+// Every fixture also holds one complete item, ROPE, that scripts may give.
+void WriteCompleteRope(const TempFolder& temp) {
+  temp.Write("gmdat/esc/itm/ROPE.dat", "INFO A coil of rope.\r\n");
+  temp.Write("gmdat/pxl/itm/Default/ROPE.dat", "");
+  temp.Write("gmdat/pxl/itm/Default/LAMP.dat", "");
+  temp.Write("gmdat/str/Inventory.dat", "[ROPE] rope\r\n[LAMP] lamp\r\n");
+  temp.Write("gmdat/str/Multi.dat", "[ROPE] ropes\r\n");
+}
+
+TEST(ContentRules, EachRuleCatchesItsFault) {
+  const std::string msc = "gmdat\\esc\\msc\\";
+  const std::vector<std::pair<std::string, Fixture>> cases = {
+      {"an item that can be held has its script, text lines and picture",
+       {{{"esc/msc/Give.dat", "ADDITEM Rope\r\nADDITEM Lamp\r\n"}},
+        {},
+        {"item LAMP (held from " + msc + "Give.dat line 2): has no gmdat\\esc\\itm\\LAMP.dat",
+         "item LAMP (held from " + msc +
+             "Give.dat line 2): has no line in gmdat\\str\\Multi.dat"}}},
+      {"a task is opened by a FLAG and closed by an UNFLAG",
+       {{{"str/tasks.dat", "[DIG] Dig the well\r\n[SWIM] Swim the bay\r\n"},
+         {"esc/msc/Quest.dat", "FLAG DIG\r\nUNFLAG dig\r\nFLAG SWIM\r\n"}},
+        {},
+        {"gmdat\\str\\tasks.dat line 2: task SWIM is never closed by an UNFLAG"}}},
+      {"a wild-kibbix zone lies in 1..114",
+       {{{"esc/msc/Wild.dat", "KIBBIX 114\r\nKIBBIX 115\r\n"}},
+        {},
+        {msc + "Wild.dat line 2: KIBBIX 115: zone outside 1..114"}}},
+      {"START and TRIGGER cells are walkable, and tiles known",
+       {{},
+        {{"Port", Town({{{3, 3}, "START UP"}, {{4, 4}, "TRIGGER KIBBIX 1"}}, 4, 4)}},
+        {"gmdat\\map\\Port.dat cell (4, 4): \"TRIGGER KIBBIX 1\" on tile " +
+         std::to_string(FirstTownTile(true)) + ", which nobody can step on"}}},
+      {"a START cell is walkable, and a tile is on the sheet",
+       {{},
+        {{"Port",
+          [] {
+            TownCells town;
+            for (MapCell& cell : town.Cells())
+              cell.Tile = static_cast<std::int16_t>(FirstTownTile(true));
+            town.At(3, 3).Text = "START";
+            town.At(9, 9).Tile = 0;
+            return EncodeTownMap(town, 1, "Port");
+          }()}},
+        {"gmdat\\map\\Port.dat cell (3, 3): \"START\" on tile " +
+             std::to_string(FirstTownTile(true)) + ", which nobody can step on",
+         "gmdat\\map\\Port.dat cell (9, 9): tile 0 is not on the town tile sheet"}}},
+      {"a town that TOWN enters has a START cell",
+       {{{"esc/msc/Go.dat", "TOWN Port\r\nSTEPS Port,3,3\r\n"}},
+        {{"Port", Town({{{3, 3}, "SIGN Welcome."}})}},
+        {msc + "Go.dat line 1: TOWN PORT enters a map without a START cell"}}},
+      {"the self verbs run only from cells",
+       {{{"esc/itm/LAMP.dat", "CHANGESELF 3\r\n"}, {"esc/msc/Gate.dat", "DOOR 1/2\r\n"}},
+        {{"Port", Town({{{3, 3}, "START"}, {{5, 5}, "SCRIPT Gate"}})}},
+        {"gmdat\\esc\\itm\\LAMP.dat line 1: CHANGESELF runs here without a cell of its own: "
+         "only cell texts and the scripts they run may use it"}}},
+      {"an entry script edits no cells",
+       {{{"esc/twn/ent/Port.dat", "SCRIPT Porch\r\n"}, {"esc/msc/Porch.dat", "CHANGE 3,3:5\r\n"}},
+        {},
+        {msc + "Porch.dat line 1: CHANGE edits a cell, which is lost: the entry script runs "
+               "before the town is loaded"}}},
+      {"a load script neither travels nor asks for the map",
+       {{{"esc/twn/lod/Port.dat", "IFMAP Port,0\r\nUPDATENPC 3,3:5\r\n"}},
+        {},
+        {"gmdat\\esc\\twn\\lod\\Port.dat line 1: IFMAP in a load script: it travels while a "
+         "map loads, or asks for the map before it is named"}}},
+      {"udt\\Update leaves blank records and the maps alone",
+       {{{"esc/udt/Update.dat", "// old careers\r\nFLAG UPDATED\r\nSETPOS 3,3\r\n"}},
+        {},
+        {"gmdat\\esc\\udt\\Update.dat line 2: udt\\Update runs for empty slots too: its first "
+         "line must test something a blank record lacks",
+         "gmdat\\esc\\udt\\Update.dat line 3: SETPOS in udt\\Update, which runs before any map "
+         "is read"}}},
+      {"no REPLACEALL of an item with itself",
+       {{{"esc/msc/Swap.dat", "REPLACEALL rope , ROPE\r\n"}},
+        {},
+        {msc + "Swap.dat line 1: REPLACEALL of an item with itself never ends"}}},
+      {"a removal script does not give its item back",
+       {{{"esc/itm/rmv/ROPE.dat", "SCRIPT Knot\r\n"}, {"esc/msc/Knot.dat", "ADDITEMS rope,1\r\n"}},
+        {},
+        {msc + "Knot.dat line 1: the removal script of ROPE gives it back, so removing it never "
+               "ends"}}},
+      {"no position outside the grid",
+       {{{"esc/msc/Move.dat", "SETWORLDPOS 500,500\r\nSETWORLDPOS 501,3\r\nSTEPS Inn,3,51\r\n"},
+         {"esc/npc/5.dat", "SETPOS 60,2\r\n"}},
+        {},
+        {msc + "Move.dat line 2: SETWORLDPOS 501,3: (501, 3) lies outside 1..500",
+         msc + "Move.dat line 3: STEPS Inn,3,51: (3, 51) lies outside 1..50",
+         "gmdat\\esc\\npc\\5.dat line 1: SETPOS 60,2: (60, 2) lies outside 1..50"}}},
+      {"no alcohol level below 1",
+       {{{"esc/msc/Bar.dat", "FLAG Alcohol:2\r\nFLAG alcohol:0\r\n"}},
+        {},
+        {msc + "Bar.dat line 2: FLAG alcohol:0: an alcohol level below 1 never sobers up"}}},
+  };
+  for (const auto& [rule, fixture] : cases) {
+    SCOPED_TRACE(rule);
+    TempFolder temp;
+    WriteCompleteRope(temp);
+    for (const auto& [path, text] : fixture.files) temp.Write("gmdat/" + path, text);
+    for (const auto& [name, bytes] : fixture.maps) {
+      temp.Write("gmdat/map/" + name + ".dat", "");
+      WriteFileAtomically(temp.path() / ("gmdat/map/" + name + ".dat"), bytes);
+    }
+    EXPECT_EQ(Errors(CheckContentRules(DataFolder(temp.path() / "gmdat"))), fixture.expected);
+  }
+}
+
+TEST(ContentRules, AStormNeedsWaterWithinItsReachOfEveryCellOfItsZone) {
+  TempFolder temp;
+  auto world = std::make_unique<WorldCells>();
+  world->At(1, 1).Tile = 47;  // open water in the corner, land elsewhere
+  for (int x = 2; x <= 19; ++x) world->At(x, 19).Zone() = 21;  // all within 18 cells
+  world->At(100, 100).Zone() = 20;
+  world->At(101, 100).Zone() = 20;
+  temp.Write("gmdat/map/world.dat", "");
+  WriteFileAtomically(temp.path() / "gmdat/map/world.dat", EncodeWorldMap(*world));
+  temp.Write("gmdat/str/spx/20.dat", "[=SCRIPT Gale] a gale\r\n");
+  temp.Write("gmdat/esc/msc/Gale.dat", "STORM\r\n");
+  temp.Write("gmdat/str/spx/21.dat", "[=STORM] a squall\r\n");
+  EXPECT_EQ(Errors(CheckContentRules(DataFolder(temp.path() / "gmdat"))),
+            std::vector<std::string>{"gmdat\\str\\spx\\20.dat: STORM in zone 20, where 2 cells, "
+                                     "the first (100, 100), lie farther than 18 cells from water"});
+}
+
+// Faults of the data set that wait for the items and the quests being
+// written now: their items' scripts, texts and pictures, and the tasks'
+// FLAG and UNFLAG lines. Remove the list once they have landed.
+bool AwaitsItemsOrQuests(const std::string& error) {
+  return error.rfind("item ", 0) == 0 || error.rfind("gmdat\\str\\tasks.dat", 0) == 0 ||
+         error.rfind("gmdat\\str\\Inventory.dat: missing", 0) == 0 ||
+         error.rfind("gmdat\\str\\Multi.dat: missing", 0) == 0;
+}
+
+TEST(ContentRules, TheDataSetKeepsThem) {
+  const ViduzirRecord career = NewCareerRecord("Check", 1);
+  std::vector<std::string> errors;
+  for (const std::string& error :
+       Errors(CheckContentRules(DataFolder(KV_DATA_DIR),
+                                {.items_from_start = career.InventoryList + career.FloatingItems})))
+    if (!AwaitsItemsOrQuests(error)) errors.push_back(error);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST(ContentRules, AStartingItemCountsAsHeld) {
+  TempFolder temp;
+  WriteCompleteRope(temp);
+  EXPECT_EQ(Errors(CheckContentRules(DataFolder(temp.path() / "gmdat"),
+                                     {.items_from_start = "|ROPE|LAMP|"})),
+            (std::vector<std::string>{
+                "item LAMP (held from a new career): has no gmdat\\esc\\itm\\LAMP.dat",
+                "item LAMP (held from a new career): has no line in gmdat\\str\\Multi.dat"}));
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,61 @@
+// The content run on a copy of the data set with one broken script: it
+// names the failing run and the line no run reached, and fails.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "util/temp_folder.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolOutput {
+  int exit_code = 0;
+  std::string output;
+};
+
+ToolOutput ContentRun(const fs::path& data, const std::string& options) {
+  const std::string command = std::string(KV_KIBBIX_INSPECT) + " content-run --data " +
+                              data.string() + " " + options + " 2>&1";
+  ToolOutput run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+    run.output += buffer;
+  const int status = pipe != nullptr ? pclose(pipe) : -1;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
+  TempFolder temp;
+  const fs::path gmdat = temp.path() / "gmdat";
+  fs::create_directories(gmdat);
+  for (const fs::directory_entry& entry : fs::directory_iterator(KV_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "esc")
+      fs::copy(entry.path(), gmdat / name, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(entry.path(), gmdat / name);
+  }
+  // Nothing names it, so it runs on its own from Jasper.
+  temp.Write("gmdat/esc/msc/Broken.dat", "SKIP 1\r\nSIGN Never shown.\r\nTOWN Nowhere\r\n");
+  const ToolOutput run = ContentRun(gmdat, "--place Broken");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.output.find("unnamed msc\\Broken: SCRIPT msc\\Broken [new career; first choice "
+                            "and YES]: run-time error"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Broken.dat:2 SIGN Never shown."), std::string::npos);
+  EXPECT_NE(run.output.find("verb rows and where the content uses them:"), std::string::npos);
+  EXPECT_NE(run.output.find("content run failed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv::testing

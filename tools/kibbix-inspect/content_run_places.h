@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "util/data_path.h"
+
+namespace kv::inspect {
+
+// One place of the content that names a script file, as the game runs it.
+struct ContentPlace {
+  enum class Kind { TownCell, Character, WorldCell, Item, Encounter, Required, Unnamed };
+  Kind kind = Kind::TownCell;
+  std::string label;  // where it stands, for the report
+  std::string map;    // the town it runs in; "World" for the world map
+  std::string line;   // the command line run
+  int x = 0, y = 0;   // the trigger cell
+  int zone = 0;       // an encounter's zone
+};
+
+// Every place: cells whose text runs a script or talks, characters, item
+// and removal scripts, special-encounter lines, the scripts the game runs by
+// name (entry, load and exit scripts of each town among them), and last the
+// script files nothing names, run on their own.
+std::vector<ContentPlace> GatherContentPlaces(const DataFolder& data);
+
+// The script files of the data folder (game paths) and their lines.
+struct ScriptFileLines {
+  std::string path;
+  std::vector<std::string> lines;
+};
+std::vector<ScriptFileLines> ReadScriptFiles(const DataFolder& data);
+
+}  // namespace kv::inspect
+
+namespace kv::inspect {
+
+// Prints, for each row of the command runner's and the file runner's verb
+// tables, the first place of the content that uses it, or that none does
+// yet; returns the number of rows not used.
+int PrintVerbUse(const std::vector<ScriptFileLines>& files,
+                 const std::vector<ContentPlace>& places);
+
+}  // namespace kv::inspect

@@ -1,0 +1,512 @@
+// kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]
+//     [--place <text>]
+//
+// Runs every script file headlessly from every place that names it (cells,
+// characters, items, special-encounter lines, the scripts the game runs by
+// name) for a small table of breeder states (udt\Update also for an empty
+// slot) and answer policies, then
+// prints the runs that failed (a run-time error, or a run that did not end
+// within its frame budget), every script line no run reached that the
+// explained file does not list with a reason, and where the rows of both
+// verb tables are used by the content. Exits 1 on a failed run or an
+// unexplained unreached line, and with --all-verbs also when a verb row is
+// not used by any content.
+//
+// The explained file holds lines "<game path>:<line> <reason>"; "#" starts
+// a comment.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content_run_places.h"
+#include "inspect_commands.h"
+#include "model/files/careers_file.h"
+#include "model/model_state.h"
+#include "platform/headless_backend.h"
+#include "platform/virtual_keys.h"
+#include "script/command_line.h"
+#include "script/command_runner.h"
+#include "script/file_runner.h"
+#include "shell/character_creation.h"
+#include "shell/run_preparation.h"
+#include "shell/startup.h"
+#include "ui/game.h"
+#include "util/game_error.h"
+#include "util/text_edit.h"
+#include "util/text_file.h"
+#include "world/town_maps.h"
+
+namespace kv::inspect {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = ContentPlace::Kind;
+
+// Frames a run answers by its policy before it is driven out, and the
+// frames after which it counts as one that never ends.
+constexpr std::int64_t kPolicyFrames = 400;
+constexpr std::int64_t kRunBudget = 3000;
+// The random policy runs kRandomRounds times for each entry of the first menu a run
+// meets (at least once, at most this often), taking that entry there.
+constexpr int kMostSweeps = 20;
+// How often each entry is taken, the rest of the run drawn anew each time.
+constexpr int kRandomRounds = 2;
+
+enum class State { NewCareer, Provided, EmptyHands, Aboard, EmptySlot };
+enum class Policy { FirstAndYes, LastAndNo, Random };
+
+struct StateRow {
+  State state;
+  std::string_view name;
+};
+constexpr StateRow kStates[] = {{State::NewCareer, "new career"},
+                                {State::Provided, "two kibbix, coins and goods"},
+                                {State::EmptyHands, "empty hands"},
+                                {State::Aboard, "aboard the ship"},
+                                {State::EmptySlot, "an empty slot"}};
+struct PolicyRow {
+  Policy policy;
+  std::string_view name;
+};
+constexpr PolicyRow kPolicies[] = {{Policy::FirstAndYes, "first choice and YES"},
+                                   {Policy::LastAndNo, "last choice and NO"},
+                                   {Policy::Random, "seeded random"}};
+
+struct Options {
+  fs::path data = "gmdat";
+  fs::path explained;
+  bool all_verbs = false;
+  // Runs only the places whose label holds this text; unreached lines are
+  // then told only for the files the runs entered.
+  std::string place_filter;
+};
+
+// Breeds the provided state's kibbix are of.
+constexpr int kFirstBreed = 4, kSecondBreed = 5;
+
+KibbixRecord Kibbix(int breed, const std::string& name) {
+  KibbixRecord k;
+  k.Breed = static_cast<std::int16_t>(breed);
+  k.Name = name;
+  k.Prowess = 10;
+  k.Endurance = k.EnduranceBase = 100;
+  k.Stamina = k.StaminaBase = 100;
+  for (BodyPart& part : k.BodyTable) part.Capacity = 100;
+  return k;
+}
+
+ViduzirRecord Breeder(State state, const std::string& goods) {
+  if (state == State::EmptySlot) return FreeCareer();
+  ViduzirRecord b = NewCareerRecord("Ada", 1);
+  switch (state) {
+    case State::NewCareer:
+      break;
+    case State::Provided:
+      b.Kibbix[1] = Kibbix(kFirstBreed, "Pip");
+      b.Kibbix[2] = Kibbix(kSecondBreed, "Tansy");
+      b.Coins = 5000;
+      b.InventoryList += goods;
+      break;
+    case State::EmptyHands:
+      b.InventoryList = "|";
+      b.FloatingItems = "|";
+      b.Coins = 0;
+      break;
+    case State::EmptySlot:
+      break;
+    case State::Aboard:
+      b.Kibbix[1] = Kibbix(kFirstBreed, "Pip");
+      b.Coins = 500;
+      b.HasShip = kTrue;
+      b.OnShip = kTrue;
+      b.MapLevel = 5;
+      b.MapName = "World";
+      b.WorldX = b.ShipX;
+      b.WorldY = b.ShipY;
+      b.TownX = 0;
+      break;
+  }
+  return b;
+}
+
+// "gmdat\esc\itm\ROPE.dat" -> "ROPE".
+std::string ItemName(const std::string& path) {
+  const std::string name = path.substr(path.rfind('\\') + 1);
+  return name.substr(0, name.rfind('.'));
+}
+
+// A working copy of the data folder: everything linked but the saved state.
+fs::path MakeWorkingFolder(const fs::path& data) {
+  std::random_device seed;
+  const fs::path root = fs::temp_directory_path() / ("kv-content-run-" + std::to_string(seed()));
+  const fs::path gmdat = root / "gmdat";
+  fs::create_directories(gmdat);
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "sdf")
+      fs::copy(entry.path(), gmdat / name, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(fs::absolute(entry.path()), gmdat / name);
+  }
+  fs::create_directories(gmdat / "sdf" / "Map");
+  return root;
+}
+
+struct Failure {
+  std::string place, state, policy, what;
+};
+
+struct Reached {
+  std::set<std::pair<std::string, int>> lines;  // lower-cased game path, line from 1
+};
+
+// The keys one run answers its waits with.
+class Driver {
+ public:
+  Driver(Game& game, Policy policy, unsigned seed, int sweep)
+      : game_(game), policy_(policy), dice_(seed), sweep_(sweep) {}
+
+  // The entries of the first menu the run met; 0 before one.
+  int FirstMenuEntries() const { return first_menu_entries_; }
+  // Whether the run met a menu or a question before it was driven out.
+  bool Asked() const { return asked_; }
+
+  void Frame(std::int64_t frame) {
+    InputState& in = game_.platform.Input;
+    if (frame > kRunBudget) throw HeadlessBudgetExceeded{};
+    const HotRegion& first = in.HotRegions[1];
+    const bool yes_no = first.Enabled && first.W == 33 && first.H == 16;
+    const bool menu = first.Enabled && first.H == kMenuEntryHeight;
+    if (frame <= kPolicyFrames && (menu || yes_no)) asked_ = true;
+    if (frame > kPolicyFrames) {
+      // Driven out: the loops are quit, a menu left by its last entry
+      // (its way back), everything else escaped.
+      const std::string& screen = game_.ui.ScreenName;
+      if (screen == "town" || screen == "world") game_.session.QuitRequest = true;
+      in.LastKey = menu ? LastEntry() : frame % 4 == 3 ? vk::kEnter : vk::kEscape;
+      return;
+    }
+    switch (policy_) {
+      case Policy::FirstAndYes:
+        // YES is on the left; NO is chosen when the question opens.
+        in.LastKey = yes_no && !moved_ ? vk::kLeft : vk::kEnter;
+        moved_ = yes_no && !moved_;
+        break;
+      case Policy::LastAndNo:
+        in.LastKey = menu ? LastEntry() : vk::kEnter;
+        if (!menu) moved_ = false;
+        break;
+      case Policy::Random: {
+        // A menu gets an entry drawn among all of them; other waits a key.
+        if (menu) {
+          if (downs_left_ < 0) {
+            const unsigned entries = MenuEntries();
+            const bool first_menu = first_menu_entries_ == 0;
+            if (first_menu) first_menu_entries_ = static_cast<int>(entries);
+            downs_left_ = static_cast<int>(first_menu ? sweep_ % entries : dice_() % entries);
+          }
+          in.LastKey = downs_left_-- > 0 ? vk::kDown : vk::kEnter;
+          return;
+        }
+        downs_left_ = -1;
+        static constexpr int kKeys[] = {vk::kEnter, vk::kEnter, vk::kEscape, vk::kUp,
+                                        vk::kDown,  vk::kLeft,  vk::kRight,  vk::kSpace};
+        in.LastKey = kKeys[dice_() % std::size(kKeys)];
+        break;
+      }
+    }
+  }
+
+ private:
+  // A list menu opens on its first entry and wraps: Up once is the last.
+  int LastEntry() {
+    const int key = moved_ ? vk::kEnter : vk::kUp;
+    moved_ = !moved_;
+    return key;
+  }
+
+  unsigned MenuEntries() const {
+    const auto& regions = game_.platform.Input.HotRegions;
+    int count = 0;
+    while (count + 1 <= HotRegionTable::kCount && regions[count + 1].Enabled &&
+           regions[count + 1].H == kMenuEntryHeight)
+      ++count;
+    return static_cast<unsigned>(std::max(count, 1));
+  }
+
+  // The height of a list menu entry's hot region.
+  static constexpr int kMenuEntryHeight = 14;
+
+  Game& game_;
+  Policy policy_;
+  std::mt19937 dice_;
+  bool moved_ = false;
+  int downs_left_ = -1;
+  int sweep_ = 0;
+  int first_menu_entries_ = 0;
+  bool asked_ = false;
+};
+
+// What one run met that decides the runs after it.
+struct RunResult {
+  int menu_entries = 0;  // of the first menu
+  bool asked = false;    // a menu or a question
+};
+
+class ContentRun {
+ public:
+  explicit ContentRun(const Options& options) : options_(options) {}
+
+  int Run() {
+    const auto started = std::chrono::steady_clock::now();
+    const DataFolder source(options_.data);
+    files_ = ReadScriptFiles(source);
+    // The provided state carries one of every item that has a use script.
+    for (const ScriptFileLines& file : files_)
+      if (LowerPath(file.path).rfind("gmdat\\esc\\itm\\", 0) == 0 &&
+          LowerPath(file.path).find("\\rmv\\") == std::string::npos)
+        goods_ += UpperCase(ItemName(file.path)) + "|";
+    std::vector<ContentPlace> places = GatherContentPlaces(source);
+    if (!options_.place_filter.empty())
+      std::erase_if(places, [&](const ContentPlace& place) {
+        return place.label.find(options_.place_filter) == std::string::npos;
+      });
+    const fs::path root = MakeWorkingFolder(options_.data);
+    Start(root);
+    int runs = 0;
+    for (const ContentPlace& place : places)
+      for (const StateRow& state : kStates) {
+        if (state.state == State::Aboard && place.map != "World") continue;
+        // The update script alone runs for empty slots too.
+        if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
+        for (const PolicyRow& policy : kPolicies) {
+          int sweeps = 1;
+          RunResult result;
+          for (int k = 0; k < sweeps; ++k) {
+            result = RunOnce(place, state, policy, static_cast<unsigned>(++runs), k);
+            if (policy.policy == Policy::Random)
+              sweeps = kRandomRounds * std::min(std::max(result.menu_entries, 1), kMostSweeps);
+          }
+          // Without a menu or a question every policy takes the same way.
+          if (!result.asked) break;
+        }
+      }
+    session_.game.reset();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("content run: %zu places, %d runs in %.1f s\n", places.size(), runs, seconds);
+    return Report(places);
+  }
+
+ private:
+  // One game for all runs, started as the program starts; each run begins
+  // from the state it had then.
+  struct Session {
+    HeadlessBackend* device = nullptr;
+    std::unique_ptr<Game> game;
+    ModelState model;
+    SessionState session;
+    CardTable card_table;
+    TownCells town;
+    NpcSpriteGrid sprites;
+  };
+
+  void Start(const fs::path& root) {
+    HeadlessOptions options;
+    options.max_frames = std::numeric_limits<std::int64_t>::max();
+    options.max_seconds = 1e12;
+    options.max_pumps = std::numeric_limits<std::int64_t>::max();
+    auto owned = std::make_unique<HeadlessBackend>(options);
+    session_.device = owned.get();
+    session_.game = std::make_unique<Game>(std::move(owned));
+    Game& game = *session_.game;
+    game.data = DataFolder(root / "gmdat");
+    StartUp(game, 20240601u);
+    PrepareRun(game);
+    game.model.CurrentSlot = 1;
+    session_.model = game.model;
+    session_.session = game.session;
+    session_.card_table = game.card_table;
+    session_.town = game.world.TownGrid;
+    session_.sprites = game.world.NpcSpriteLayer;
+  }
+
+  RunResult RunOnce(const ContentPlace& place, const StateRow& state, const PolicyRow& policy,
+                    unsigned seed, int sweep) {
+    Game& game = *session_.game;
+    HeadlessBackend& device = *session_.device;
+    game.model = session_.model;
+    game.session = session_.session;
+    game.card_table = session_.card_table;
+    game.world.TownGrid = session_.town;
+    game.world.NpcSpriteLayer = session_.sprites;
+    game.dice.Seed(seed);
+    game.transcript.lines.clear();
+    game.platform.Input.LastKey = 0;
+    ViduzirRecord& breeder = BreederInSlot(game.model, 1);
+    breeder = Breeder(state.state, goods_);
+    Driver driver(game, policy.policy, seed, sweep);
+    const std::int64_t first_frame = device.FramesPresented();
+    device.SetFrameHook(
+        [&](HeadlessBackend& d) { driver.Frame(d.FramesPresented() - first_frame); });
+    game.transcript.on = true;
+    game.transcript.trace_lines = true;
+    std::string what;
+    try {
+      Place(game, place);
+      game.seams.run_script_command(game, place.line, place.x, place.y);
+    } catch (const GameError& error) {
+      what = "run-time error #" + std::to_string(error.number()) + ": " + error.what();
+    } catch (const HeadlessBudgetExceeded&) {
+      what = "did not end within " + std::to_string(kRunBudget) + " frames";
+    }
+    device.SetFrameHook(nullptr);
+    if (!what.empty()) {
+      // The last lines shown say where the run was.
+      const auto& lines = game.transcript.lines;
+      for (std::size_t i = lines.size() > 4 ? lines.size() - 4 : 0; i < lines.size(); ++i)
+        what += "\n      " + lines[i];
+      failures_.push_back({place.label + ": " + place.line, std::string(state.name),
+                           std::string(policy.name), what});
+    }
+    for (const std::string& line : game.transcript.lines) Note(line);
+    return {driver.FirstMenuEntries(), driver.Asked()};
+  }
+
+  // Puts the breeder where the place runs.
+  static void Place(Game& game, const ContentPlace& place) {
+    ViduzirRecord& b = BreederInSlot(game.model, 1);
+    if (place.map == "World") {
+      b.MapName = "World";
+      if (b.OnShip != kTrue && place.x > 0) b.WorldX = place.x, b.WorldY = place.y;
+      if (place.zone > 0) b.Zone = static_cast<std::int16_t>(place.zone);
+      b.TownX = 0;
+      return;
+    }
+    b.OnShip = kFalse;
+    LoadTownMap(game, place.map);
+    b.MapName = place.map;
+    if (place.kind == Kind::Character || place.kind == Kind::TownCell) {
+      b.TownX = static_cast<std::int16_t>(place.x);
+      b.TownY = static_cast<std::int16_t>(place.y < kTownSize ? place.y + 1 : place.y - 1);
+    }
+  }
+
+  void Note(const std::string& transcript_line) {
+    if (transcript_line.rfind("LINE ", 0) != 0) return;
+    const std::size_t colon = transcript_line.find(':', 5);
+    const std::size_t blank = transcript_line.find(' ', colon);
+    if (colon == std::string::npos) return;
+    const std::string file = LowerPath(transcript_line.substr(5, colon - 5));
+    const int line = std::atoi(transcript_line.substr(colon + 1, blank - colon - 1).c_str());
+    reached_.lines.insert({file, line});
+  }
+
+  static std::string LowerPath(std::string path) {
+    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path;
+  }
+
+  std::map<std::pair<std::string, int>, std::string> Explained() const {
+    std::map<std::pair<std::string, int>, std::string> out;
+    if (options_.explained.empty()) return out;
+    for (const std::string& raw : ReadTextLines(options_.explained)) {
+      const std::string text = TrimSpaces(raw);
+      if (text.empty() || text[0] == '#') continue;
+      const std::size_t blank = text.find(' ');
+      const std::string at = text.substr(0, blank);
+      const std::size_t colon = at.rfind(':');
+      if (colon == std::string::npos) continue;
+      out[{LowerPath(at.substr(0, colon)), std::atoi(at.substr(colon + 1).c_str())}] =
+          blank == std::string::npos ? "" : text.substr(blank + 1);
+    }
+    return out;
+  }
+
+  static bool CountsAsLine(const std::string& raw) {
+    const CommandLine split = SplitCommandLine(raw);
+    return !split.verb.empty() && split.verb.rfind("//", 0) != 0;
+  }
+
+  int Report(const std::vector<ContentPlace>& places) {
+    int faults = 0;
+    std::printf("\nfailed runs: %zu\n", failures_.size());
+    for (const Failure& f : failures_)
+      std::printf("  %s [%s; %s]: %s\n", f.place.c_str(), f.state.c_str(), f.policy.c_str(),
+                  f.what.c_str());
+    faults += static_cast<int>(failures_.size());
+    const auto explained = Explained();
+    int unreached = 0, explained_count = 0, total = 0;
+    std::printf("\nlines no run reached:\n");
+    std::set<std::string> entered;
+    for (const auto& [file, line] : reached_.lines) entered.insert(file);
+    for (const ScriptFileLines& file : files_)
+      for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        if (!CountsAsLine(file.lines[i])) continue;
+        if (!options_.place_filter.empty() && !entered.contains(LowerPath(file.path))) continue;
+        ++total;
+        const std::pair<std::string, int> key{LowerPath(file.path), static_cast<int>(i + 1)};
+        if (reached_.lines.contains(key)) continue;
+        const auto reason = explained.find(key);
+        if (reason != explained.end()) {
+          ++explained_count;
+          std::printf("  %s:%zu (explained: %s)\n", file.path.c_str(), i + 1,
+                      reason->second.c_str());
+        } else {
+          ++unreached;
+          std::printf("  %s:%zu %s\n", file.path.c_str(), i + 1, file.lines[i].c_str());
+        }
+      }
+    std::printf("  %d of %d lines reached, %d explained, %d unexplained\n",
+                total - unreached - explained_count, total, explained_count, unreached);
+    faults += unreached;
+    const int unused = PrintVerbUse(files_, places);
+    if (options_.all_verbs) faults += unused;
+    std::printf("\n%s\n", faults == 0 ? "content run passed" : "content run failed");
+    return faults == 0 ? 0 : 1;
+  }
+
+  const Options& options_;
+  std::vector<ScriptFileLines> files_;
+  std::string goods_;  // "A|B|", to follow an item list's closing bar
+  std::vector<Failure> failures_;
+  Reached reached_;
+  Session session_;
+};
+
+}  // namespace
+
+int InspectContentRun(std::span<char* const> args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view word = args[i];
+    if (word == "--all-verbs") {
+      options.all_verbs = true;
+    } else if (word == "--data" && i + 1 < args.size()) {
+      options.data = args[++i];
+    } else if (word == "--place" && i + 1 < args.size()) {
+      options.place_filter = args[++i];
+    } else if (word == "--explained" && i + 1 < args.size()) {
+      options.explained = args[++i];
+    } else {
+      return Usage(
+          "content-run takes --data <folder>, --explained <file>, --place <text> and --all-verbs");
+    }
+  }
+  return ContentRun(options).Run();
+}
+
+}  // namespace kv::inspect
