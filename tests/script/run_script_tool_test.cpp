@@ -8,6 +8,7 @@
 #include "model/files/map_files.h"
 #include "model/files/saved_files.h"
 #include "model/rules/flag_strings.h"
+#include "platform/plain_png.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
@@ -99,6 +100,30 @@ TEST_F(ToolFixture, RunsTheCellsOfATownOneRunAfterAnother) {
   const CareerRecords saved = Saved("next.dat");
   EXPECT_EQ(saved[2].TownX, 26);
   EXPECT_EQ(saved[2].TownY, 25);
+}
+
+// A sign stands over the map the career is on, as in the game, not over
+// the loading screen the tool starts from (which is black above it).
+TEST_F(ToolFixture, ShowsALineOverTheMapOfTheCareer) {
+  CareerRecords careers = Saved("sdf/Career.dat");
+  careers[3] = careers[2];
+  careers[3].MapName = "World";
+  careers[3].WorldX = careers[3].WorldY = 251;
+  WriteCareers(temp.path(), careers);
+  for (const int slot : {2, 3}) {
+    SCOPED_TRACE(slot);
+    const fs::path frames = temp.path() / ("frames" + std::to_string(slot));
+    const ToolRun run =
+        Run(Careers() + " --slot " + std::to_string(slot) + (slot == 2 ? " --map Brindle" : "") +
+            " --line \"SIGN Over the map.\" --frames " + frames.string());
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::optional<Surface> frame = DecodePng(ReadWholeFile(frames / "0001.png"));
+    ASSERT_TRUE(frame.has_value());
+    int black = 0;
+    for (int y = 0; y < 340; ++y)
+      for (int x = 0; x < frame->width(); ++x) black += frame->Pixel(x, y) == Rgb(0, 0, 0);
+    EXPECT_LT(black, 340 * frame->width() / 4);
+  }
 }
 
 TEST_F(ToolFixture, AScriptErrorExitsOneAndWrongArgumentsTwo) {

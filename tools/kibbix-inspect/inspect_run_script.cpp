@@ -46,6 +46,7 @@
 #include "script/command_line.h"
 #include "shell/run_preparation.h"
 #include "shell/startup.h"
+#include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
@@ -301,9 +302,13 @@ int Run(const RunOptions& o) {
     LoadSavedTownMap(game);
   const std::string cell_line =
       o.cell_given ? CellLine(game, breeder, o.cell_x, o.cell_y) : std::string();
-  // A line runs over the map the game would show: a sign without a REDRAW
-  // before it would stand on the loading screen otherwise.
-  if (town_in_play || UpperCase(breeder.MapName) == "WORLD") DrawMapView(game);
+  // A line runs over the map the game would show, with the screens' pictures
+  // the world loop loads before either map is played: a sign without a
+  // REDRAW before it would stand on the loading screen otherwise.
+  if (town_in_play || UpperCase(breeder.MapName) == "WORLD") {
+    LoadGraphic(game.platform.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
+    DrawMapView(game);
+  }
   const ViduzirRecord before = breeder;
   const TownCells town_before = game.world.TownGrid;
   std::deque<Answer> answers = o.answers;
