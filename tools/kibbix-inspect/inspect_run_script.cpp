@@ -268,6 +268,30 @@ void PrintChanges(const ViduzirRecord& before, const ViduzirRecord& after,
   if (s.LastMenuResult != 0) std::printf("  LastMenuResult %d\n", s.LastMenuResult);
 }
 
+bool OnWorldMap(const ViduzirRecord& breeder) {
+  return UpperCase(breeder.MapName) == "WORLD";
+}
+
+// The town the career is in, as the game would have it: --map's, else the
+// slot's saved town copy. Returns whether a town is in play.
+bool LoadTheCareersTown(Game& game, const RunOptions& o, const ViduzirRecord& breeder) {
+  if (!o.map.empty()) {
+    LoadTownMap(game, o.map);
+    return true;
+  }
+  if (OnWorldMap(breeder) || !game.data.Exists(SavedTownCopyPath(o.slot))) return false;
+  LoadSavedTownMap(game);
+  return true;
+}
+
+// A line runs over the map the game would show, with the screens' pictures
+// the world loop loads before either map is played: a sign without a REDRAW
+// before it would stand on the loading screen otherwise.
+void DrawMapUnderTheLine(Game& game) {
+  LoadGraphic(game.platform.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
+  DrawMapView(game);
+}
+
 // The line the town loop runs for a cell: stepped on for a TRIGGER text,
 // with the breeder put on the cell as the step ends, used otherwise.
 std::string CellLine(Game& game, ViduzirRecord& breeder, int x, int y) {
@@ -294,21 +318,10 @@ int Run(const RunOptions& o) {
   PrepareRun(game);
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
-  const bool town_copy = game.data.Exists(SavedTownCopyPath(o.slot));
-  const bool town_in_play = !o.map.empty() || (breeder.MapName != "World" && town_copy);
-  if (!o.map.empty())
-    LoadTownMap(game, o.map);
-  else if (town_in_play)
-    LoadSavedTownMap(game);
+  const bool town_in_play = LoadTheCareersTown(game, o, breeder);
   const std::string cell_line =
       o.cell_given ? CellLine(game, breeder, o.cell_x, o.cell_y) : std::string();
-  // A line runs over the map the game would show, with the screens' pictures
-  // the world loop loads before either map is played: a sign without a
-  // REDRAW before it would stand on the loading screen otherwise.
-  if (town_in_play || UpperCase(breeder.MapName) == "WORLD") {
-    LoadGraphic(game.platform.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
-    DrawMapView(game);
-  }
+  if (town_in_play || OnWorldMap(breeder)) DrawMapUnderTheLine(game);
   const ViduzirRecord before = breeder;
   const TownCells town_before = game.world.TownGrid;
   std::deque<Answer> answers = o.answers;
@@ -355,7 +368,7 @@ int Run(const RunOptions& o) {
       RunEncounter(game, {.zone = o.encounter_zone,
                           .backdrop = o.encounter_backdrop,
                           .forced = false,
-                          .on_world = UpperCase(breeder.MapName) == "WORLD"});
+                          .on_world = OnWorldMap(breeder)});
     else if (o.cell_given) {
       std::printf("cell (%d, %d): %s\n", o.cell_x, o.cell_y, cell_line.c_str());
       game.seams.run_script_command(game, cell_line, x, y);
@@ -377,8 +390,7 @@ int Run(const RunOptions& o) {
     for (int slot = 1; slot <= kCareerSlotCount; ++slot)
       careers[static_cast<std::size_t>(slot)] = game.model.Careers[static_cast<std::size_t>(slot)];
     WriteFileAtomically(o.save, EncodeCareersFile(careers));
-    const bool in_town = UpperCase(BreederInSlot(game.model, o.slot).MapName) != "WORLD";
-    if (!o.map.empty() || (town_in_play && in_town)) {
+    if (!o.map.empty() || (town_in_play && !OnWorldMap(BreederInSlot(game.model, o.slot)))) {
       game.data = DataFolder(o.data);
       SaveTownMap(game);
     }
