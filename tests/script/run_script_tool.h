@@ -13,10 +13,11 @@ struct ToolRun {
   std::string output;
 };
 
-// Runs the tool on the built data folder with the given arguments.
-inline ToolRun RunTool(const std::string& arguments) {
-  const std::string command = std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments +
-                              " --data " + KV_DATA_DIR + " 2>&1";
+// Runs the tool with the given arguments on the built data folder, or on
+// another (where its --save may write the town copy).
+inline ToolRun RunTool(const std::string& arguments, const std::string& data = KV_DATA_DIR) {
+  const std::string command =
+      std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments + " --data " + data + " 2>&1";
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];

@@ -1,5 +1,5 @@
 // kibbix-inspect run-script <careers file> --slot <n>
-//     (--line "<command line>" | --script <path> | --talk <x>,<y> |
+//     (--line "<command line>" | --script <path> | --talk <x>,<y> | --cell <x>,<y> |
 //      --encounter <zone>[,<backdrop>])
 //     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--answers <list>] [--seed <n>]
 //     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
@@ -9,12 +9,19 @@
 // nothing is written unless --save asks. Prints the transcript, then what
 // changed. Keys answer the waits in order ("Enter,Down,Escape,Left,Right,
 // Up,Space", a single character, "text:<typed text>", or "line:<typed text>"
-// for the text typed and Enter typed after it, as a text entry takes it); after them, and
+// for the text typed and Enter typed after it, as a text entry takes it;
+// "None" lets a frame that waits for nothing pass, such as REDRAW's, without
+// a key left over for the next wait); after them, and
 // without --keys, Enter answers every wait (YES/NO questions take NO).
 // --answers ("yes,no,yes") answers the YES/NO questions alone, in order,
 // whatever frames come between them (they take NO after the list). An
 // encounter is met as the world map meets one on a step (special
 // encounters only while the breeder is on the world map).
+// --cell runs what a town cell (of --map, or the career's town) holds, as the
+// town loop does: a TRIGGER cell's command as if stepped on (the breeder
+// stands on the cell), a character's talk or another cell's text as if used;
+// the trigger cell is that cell. With --save, the town in play is saved as
+// the slot's town copy, which the next run without --map goes on from.
 // A script error exits 1 naming its file and line.
 
 #include <cstdio>
@@ -34,15 +41,18 @@
 #include "model/model_state.h"
 #include "platform/headless_backend.h"
 #include "platform/picture_file.h"
+#include "platform/virtual_keys.h"
 #include "record_printer.h"
 #include "script/command_line.h"
 #include "shell/run_preparation.h"
 #include "shell/startup.h"
+#include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
 #include "world/encounter.h"
+#include "world/map_view.h"
 #include "world/town_maps.h"
 
 namespace kv::inspect {
@@ -63,6 +73,8 @@ struct RunOptions {
   fs::path data = "gmdat";
   int x = 0, y = 0;
   bool at_given = false;
+  int cell_x = 0, cell_y = 0;
+  bool cell_given = false;
   std::deque<Answer> answers;
   std::deque<bool> yes_no;  // true: YES
   int encounter_zone = 0;
@@ -81,9 +93,9 @@ bool ParseCell(std::string_view text, int& x, int& y) {
 }
 
 bool ParseKeys(const std::string& list, std::deque<Answer>& answers) {
-  static const std::pair<const char*, int> kNamed[] = {{"Enter", 13}, {"Escape", 27}, {"Space", 32},
-                                                       {"Left", 37},  {"Up", 38},     {"Right", 39},
-                                                       {"Down", 40}};
+  static const std::pair<const char*, int> kNamed[] = {
+      {"None", vk::kNone}, {"Enter", vk::kEnter}, {"Escape", vk::kEscape}, {"Space", vk::kSpace},
+      {"Left", vk::kLeft}, {"Up", vk::kUp},       {"Right", vk::kRight},   {"Down", vk::kDown}};
   std::stringstream in(list);
   std::string item;
   while (std::getline(in, item, ',')) {
@@ -131,6 +143,10 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
       o.line = "SCRIPT " + value, ++forms;
     } else if (word == "--talk") {
       o.line = "TALK " + value, ++forms;
+    } else if (word == "--cell") {
+      if (!ParseCell(value, o.cell_x, o.cell_y) || !TownCells::Holds(o.cell_x, o.cell_y))
+        return Usage("--cell takes <x>,<y> of the town, 1 to 50");
+      o.cell_given = true, ++forms;
     } else if (word == "--encounter") {
       int backdrop = 0;
       const bool with_backdrop = ParseCell(value, o.encounter_zone, backdrop);
@@ -166,7 +182,8 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
     }
   }
   if (o.slot == 0) return Usage("run-script needs --slot");
-  if (forms != 1) return Usage("run-script takes one of --line, --script, --talk and --encounter");
+  if (forms != 1)
+    return Usage("run-script takes one of --line, --script, --talk, --cell and --encounter");
   return 0;
 }
 
@@ -251,6 +268,43 @@ void PrintChanges(const ViduzirRecord& before, const ViduzirRecord& after,
   if (s.LastMenuResult != 0) std::printf("  LastMenuResult %d\n", s.LastMenuResult);
 }
 
+bool OnWorldMap(const ViduzirRecord& breeder) {
+  return UpperCase(breeder.MapName) == "WORLD";
+}
+
+// The town the career is in, as the game would have it: --map's, else the
+// slot's saved town copy. Returns whether a town is in play.
+bool LoadTheCareersTown(Game& game, const RunOptions& o, const ViduzirRecord& breeder) {
+  if (!o.map.empty()) {
+    LoadTownMap(game, o.map);
+    return true;
+  }
+  if (OnWorldMap(breeder) || !game.data.Exists(SavedTownCopyPath(o.slot))) return false;
+  LoadSavedTownMap(game);
+  return true;
+}
+
+// A line runs over the map the game would show, with the screens' pictures
+// the world loop loads before either map is played: a sign without a REDRAW
+// before it would stand on the loading screen otherwise.
+void DrawMapUnderTheLine(Game& game) {
+  LoadGraphic(game.platform.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
+  DrawMapView(game);
+}
+
+// The line the town loop runs for a cell: stepped on for a TRIGGER text,
+// with the breeder put on the cell as the step ends, used otherwise.
+std::string CellLine(Game& game, ViduzirRecord& breeder, int x, int y) {
+  const MapCell& cell = game.world.TownGrid.At(x, y);
+  if (cell.Npc > 0) return "TALK " + std::to_string(x) + "," + std::to_string(y);
+  const std::string text = TrimBlanks(cell.Text);
+  const std::string trigger = "TRIGGER";
+  if (UpperCase(text.substr(0, trigger.size())) != trigger) return text;
+  breeder.TownX = static_cast<std::int16_t>(x);
+  breeder.TownY = static_cast<std::int16_t>(y);
+  return TrimBlanks(text.substr(trigger.size()));
+}
+
 int Run(const RunOptions& o) {
   const fs::path root = MakeWorkingFolder(o.data, o.careers);
   HeadlessOptions budget;
@@ -264,11 +318,10 @@ int Run(const RunOptions& o) {
   PrepareRun(game);
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
-  if (!o.map.empty()) {
-    LoadTownMap(game, o.map);
-  } else if (breeder.MapName != "World" && game.data.Exists(SavedTownCopyPath(o.slot))) {
-    LoadSavedTownMap(game);
-  }
+  const bool town_in_play = LoadTheCareersTown(game, o, breeder);
+  const std::string cell_line =
+      o.cell_given ? CellLine(game, breeder, o.cell_x, o.cell_y) : std::string();
+  if (town_in_play || OnWorldMap(breeder)) DrawMapUnderTheLine(game);
   const ViduzirRecord before = breeder;
   const TownCells town_before = game.world.TownGrid;
   std::deque<Answer> answers = o.answers;
@@ -290,15 +343,15 @@ int Run(const RunOptions& o) {
       // A YES first moves the choice from NO, then confirms it.
       if (yes_no.front() && !moved_to_yes) {
         moved_to_yes = true;
-        game.platform.Input.LastKey = 37;
+        game.platform.Input.LastKey = vk::kLeft;
         return;
       }
       yes_no.pop_front();
       moved_to_yes = false;
-      game.platform.Input.LastKey = 13;
+      game.platform.Input.LastKey = vk::kEnter;
       return;
     }
-    const Answer answer = answers.empty() ? Answer{13, 0} : answers.front();
+    const Answer answer = answers.empty() ? Answer{vk::kEnter, 0} : answers.front();
     if (!answers.empty()) answers.pop_front();
     if (answer.typed != 0)
       game.platform.Input.LastKeyChar = static_cast<unsigned char>(answer.typed);
@@ -307,16 +360,19 @@ int Run(const RunOptions& o) {
   };
   game.transcript.on = true;
   game.transcript.trace_lines = o.trace;
-  const int x = o.at_given ? o.x : breeder.TownX;
-  const int y = o.at_given ? o.y : breeder.TownY;
+  const int x = o.at_given ? o.x : o.cell_given ? o.cell_x : breeder.TownX;
+  const int y = o.at_given ? o.y : o.cell_given ? o.cell_y : breeder.TownY;
   int exit_code = 0;
   try {
     if (o.encounter_zone > 0)
       RunEncounter(game, {.zone = o.encounter_zone,
                           .backdrop = o.encounter_backdrop,
                           .forced = false,
-                          .on_world = UpperCase(breeder.MapName) == "WORLD"});
-    else
+                          .on_world = OnWorldMap(breeder)});
+    else if (o.cell_given) {
+      std::printf("cell (%d, %d): %s\n", o.cell_x, o.cell_y, cell_line.c_str());
+      game.seams.run_script_command(game, cell_line, x, y);
+    } else
       game.seams.run_script_command(game, o.line, x, y);
   } catch (const GameError& error) {
     std::fprintf(stderr, "kibbix-inspect: script error #%d: %s\n", error.number(), error.what());
@@ -334,7 +390,7 @@ int Run(const RunOptions& o) {
     for (int slot = 1; slot <= kCareerSlotCount; ++slot)
       careers[static_cast<std::size_t>(slot)] = game.model.Careers[static_cast<std::size_t>(slot)];
     WriteFileAtomically(o.save, EncodeCareersFile(careers));
-    if (!o.map.empty()) {
+    if (!o.map.empty() || (town_in_play && !OnWorldMap(BreederInSlot(game.model, o.slot)))) {
       game.data = DataFolder(o.data);
       SaveTownMap(game);
     }

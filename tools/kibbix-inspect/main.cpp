@@ -72,7 +72,8 @@ constexpr const char* kUsage =
     "       kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]\n"
     "                          [--place <text>]\n"
     "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
-    "                          --talk <x>,<y>) [--data <folder>] [--at <x>,<y>] [--keys <list>]\n"
+    "                          --talk <x>,<y> | --cell <x>,<y>) [--data <folder>] [--at <x>,<y>]\n"
+    "                          [--keys <list>]\n"
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
     "                          [--save <file>]\n";
 

@@ -3,15 +3,20 @@
 #
 #   tests/data/tries/lantern_inn.sh [<build folder>] [<output folder>]
 #
-# A new career is made headless (seed 3) in an installation of its own,
-# with a shot of the main menu's "Start a new career in this slot?" sign.
-# Then kibbix-inspect run-script plays the cells of the inn and its back room
-# on that career, one after another, each run saving the career for the
-# next: to the back room, the lamplighter's task (NewTaskNotice), the cellar
-# hatch (CHANGE and REDRAW), back to the inn, the notice (READ), the lever
-# (TOGGLE), the door (DOOR), the innkeeper's VOICE and the net's
-# SHOWITEMSIGN. Each run's transcript and changes go to <output>/<n>.txt,
-# its frames to <output>/<n>/.
+# A new career is made headless (seed 3) in an installation of its own, by
+# docs/scripts/new_career_slot_2.txt, with shots of the main menu's sign
+# "Start a new career in this slot?" and of its question. Then
+# kibbix-inspect run-script plays the cells of the inn and its back room on
+# that career, one after another, each run going on from the career and the
+# town copy the last one saved, each running the text the map holds for
+# that cell (--cell) as the town loop would: the breeder is put beside the
+# inn's east door (SETPOS), opens it (DOOR), takes the stairs to the back
+# room (STEPS), finds the lamplighter's task (FLAG, NewTaskNotice raised),
+# lifts the cellar hatch (CHANGE and REDRAW), takes the stairs back to the
+# inn, pulls the lever (TOGGLE), and, put beside each in turn, reads the
+# notice (READ), talks to the innkeeper Bram (TALK; placed by the inn's load
+# script) and looks at the counter (VOICE, SHOWITEMSIGN). Each run's
+# transcript and changes go to <output>/<n>.txt, its frames to <output>/<n>/.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -28,28 +33,35 @@ for folder in "$build"/gmdat/*/; do
 done
 
 (cd "$out" && KV_HEADLESS=1 KV_SEED=3 \
-  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_lantern_inn.txt" "$install/kibbix-viduzir")
+  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
 careers="$out/Career.dat"
 cp "$install/gmdat/sdf/Career.dat" "$careers"
 
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 step=0
-# run <map> <x>,<y> <line>: the line as if used at that cell of that map.
+# run <run-script options>: one run on the career and town in play.
 run() {
   step=$((step + 1))
-  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --map "$1" --at "$2" \
-    --line "$3" --frames "$out/$step" --save "$careers.next" > "$out/$step.txt" 2>&1 ||
+  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" \
+    --frames "$out/$step" --save "$careers.next" "$@" > "$out/$step.txt" 2>&1 ||
     { cat "$out/$step.txt"; exit 1; }
   mv "$careers.next" "$careers"
-  echo "$step: $1 ($2) $3"
+  echo "$step: $(sed -n 's/^cell ([0-9, ]*): //p' "$out/$step.txt")"
 }
-run Inn 33,23 "STEPS InnBackRoom,21,23"
-run InnBackRoom 26,25 "SCRIPT msc\\InnTask"
-run InnBackRoom 24,24 "SCRIPT msc\\InnHatch"
-run InnBackRoom 20,23 "STEPS Inn,31,23"
-run Inn 29,20 "READ InnNotice"
-run Inn 30,23 "TOGGLE 30,23:601/602"
-run Inn 32,23 "DOOR 600/656"
-run Inn 22,20 "VOICE Innkeeper Bram;7:Welcome to the Lantern Inn, &PLAYERNAME&!"
-run Inn 23,20 "SHOWITEMSIGN Net_Regular:A fishing net hangs behind the counter."
+run --map Inn --line "SETPOS 31,23"
+# The door's, the hatch's and the lever's REDRAW show the map and wait for
+# no key.
+run --cell 32,23 --keys None
+run --cell 33,23
+run --cell 26,25
+run --cell 24,24 --keys Enter,None
+run --cell 20,23
+run --cell 30,23 --keys None
+run --line "SETPOS 29,21"
+run --cell 29,20
+run --line "SETPOS 27,22"
+run --cell 27,21
+run --line "SETPOS 22,21"
+run --cell 22,20
+run --cell 23,20
 echo "shots and transcripts in $out"

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "util/atomic_file.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadWholeText(const fs::path& file) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Runs a committed try as its one command would, on this build, into a
+// folder of test output; returns that folder.
+fs::path RunTry(const std::string& name) {
+  const fs::path out = fs::path(KV_TEST_OUTPUT_DIR) / "tries" / name;
+  const fs::path log = out.string() + ".log";
+  fs::create_directories(out.parent_path());
+  const std::string command = "sh " + (fs::path(KV_TRIES_DIR) / (name + ".sh")).string() + " " +
+                              KV_BUILD_DIR + " " + out.string() + " > " + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << command << "\n"
+      << (fs::exists(log) ? ReadWholeText(log) : "");
+  return out;
+}
+
+struct Expected {
+  const char* file;
+  const char* text;
+};
+
+void ExpectTexts(const fs::path& out, const std::vector<Expected>& expected) {
+  for (const Expected& e : expected) {
+    const fs::path file = out / e.file;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    const std::string text = ReadWholeText(file);
+    EXPECT_NE(text.find(e.text), std::string::npos) << e.file << ": " << e.text << "\n" << text;
+  }
+}
+
+TEST(Tries, ANewCareerMeetsTheHedgerOfBrindle) {
+  const fs::path out = RunTry("brindle_talk");
+  for (const char* shot :
+       {"new_career_sign.png", "new_career_question.png", "intro_edward.png", "talk/0001.png"})
+    EXPECT_TRUE(fs::exists(out / shot)) << shot;
+  ExpectTexts(out, {
+                       {"place.txt", "+ TownY: 21"},
+                       {"talk.txt", "SIGN Well met, Thistlewaite! I keep the hedges of Brindle."},
+                       {"talk.txt",
+                        "MENU CHOOSE: Ask about the hedges | Ask for a tip | Say "
+                        "goodbye -> 1"},
+                       {"talk.txt", "LINE gmdat\\esc\\msc\\BrindleLore.dat:2 EXIT"},
+                       {"talk.txt", "ASK YES"},
+                       {"talk.txt", "SIGN Safe travels, Thistlewaite."},
+                       {"talk.txt", "flag added: MET_HEDGER"},
+                   });
+}
+
+TEST(Tries, TheLanternInnsCellsInTurn) {
+  const fs::path out = RunTry("lantern_inn");
+  EXPECT_TRUE(fs::exists(out / "new_career_sign.png"));
+  ExpectTexts(out,
+              {
+                  {"2.txt", "town cell (32, 23): tile "},  // the door opens
+                  {"3.txt", "+ MapName: \"INNBACKROOM\""},
+                  {"4.txt", "NewTaskNotice raised"},
+                  {"4.txt", "flag added: LOST_LANTERN"},
+                  {"5.txt", "town cell (24, 24): tile "},  // the hatch
+                  {"6.txt", "+ MapName: \"INN\""},
+                  {"7.txt", "town cell (30, 23): tile "},  // the lever
+                  {"9.txt", "MESSAGE NOTICES OF THE LANTERN INN"},
+                  {"11.txt", "SIGN Bram wipes a mug."},
+                  {"13.txt", "SPEECH Innkeeper Bram: Welcome to the Lantern Inn, Thistlewaite!"},
+                  {"14.txt", "ITEMSIGN Net_Regular (picture): "},
+              });
+  for (const char* frame : {"2/0001.png", "5/0002.png", "7/0001.png", "9/0001.png"})
+    EXPECT_TRUE(fs::exists(out / frame)) << frame;
+}
+
+}  // namespace
+}  // namespace kv::testing
