@@ -196,6 +196,7 @@ void AreaDefences(ActionContext& c, AreaVictim& v) {
     Recoil(c, v, a);
     if (c.Skill == kElectricSkill) Conductivity(c, v);
   }
+  v.armour_struck = a.struck;
   FighterResultEntry& r = ResultOf(c, v);
   AddChecked(r.EnduranceLoss, v.damage, kStep);
   if (v.part != 0) AddChecked(r.PartDamage[v.part], v.damage, kStep);

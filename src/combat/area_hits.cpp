@@ -138,6 +138,7 @@ void DamageFigure(ActionContext& c, AreaVictim& v) {
   const int power = own + StatPower(m.TargetWeights, v.V, v.VD, c.Skill, Impairment::kIgnored);
   v.knock = static_cast<std::int16_t>(
       own + StatPower(m.KnockWeights, c.A, c.AD, c.Skill, Impairment::kApplied));
+  v.power = Round16At(power, kStep);
   v.damage = Round16At(static_cast<double>(static_cast<float>(power) * v.multiplier), kStep);
   c.M.KnockForce = v.knock;
 }
@@ -156,6 +157,9 @@ void TreatPlace(ActionContext& c, float base, int b, int s) {
   v.part = StruckPart(c, v);
   DamageFigure(c, v);
   AreaDefences(c, v);
+  if (c.M.Kind == kContactMove && !v.force_field) AreaContact(c, v);
+  AreaBodyBlows(c, v);
+  if (!v.dead) AreaMindAndFire(c, v);
 }
 
 }  // namespace

@@ -43,4 +43,29 @@ int DamageThisAction(const TurnRecord& record, int part_type);
 // as written).
 bool IsCoated(const KibbixRecord& kibbix);
 
+// The coatings a fighter slips on, joined for a sentence ("her body grease
+// and the slobber"); empty when it has none.
+std::string CoatingsSlippedOn(const KibbixRecord& kibbix);
+
+// A skill roll of 1..n for the attacker's accuracy: the move's effectiveness
+// and accuracy with the ACCURACY talent; drawn afresh at every use.
+int AccuracyRoll(ActionContext& context, int n);
+
+// What of the attacker's own cover took a blow struck back at its part.
+enum class AttackerCover { kNone, kBarding, kHard, kSoft };
+
+// The attacker's barding (which takes the whole blow into its barding
+// damage), bony plate or horny nail (a tenth gets through), blubber or
+// scales (six tenths), each with its own roll; the part's damage factor is
+// the caller's.
+AttackerCover AttackerArmour(ActionContext& context, int part_type, int& damage);
+
+// The fighter's spikes, horns, claws and tusks on a part, their nouns added
+// to the list; for part 0 the mean over the outer parts.
+int WeaponValue(const KibbixRecord& kibbix, const BreedDetails& breed, int part_type,
+                std::string& weapons);
+
+// The poisonous skin's mean over the outer parts.
+int MeanPoison(const KibbixRecord& kibbix, const BreedDetails& breed);
+
 }  // namespace kv

@@ -6,9 +6,9 @@
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
 #include "combat/falls.h"
+#include "model/moves/talent_effectiveness.h"
 #include "model/rules/skill_impairment.h"
 #include "model/rules/skill_roll.h"
-#include "model/moves/talent_effectiveness.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 
@@ -30,13 +30,6 @@ void Say(ActionContext& c, int page, const std::string& text) {
   AddToPage(c.M, page, text + kSentenceBreak);
 }
 
-// Drawn afresh at every use: an accurate, effective move rolls high.
-int AccuracyRoll(ActionContext& c, int n) {
-  const int accuracy = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "ACCURACY");
-  const double f = Ceiling(c.X / 3.0 * (accuracy / 100.0 + c.M.Accuracy));
-  return SkillRoll(c.dice, Round16At(f, kStep), n);
-}
-
 // The wounds the target deals the attacker, gathered for one sentence.
 struct Wounds {
   std::string parts;
@@ -46,30 +39,14 @@ struct Wounds {
 // Barding, bony plate and horny nail, blubber and scales, then the part's
 // own damage factor; true when the blow counts as stopped.
 bool ReduceWound(ActionContext& c, int p, int& d, Wounds& wounds) {
-  const auto attribute = [&](int a) { return PartAttribute(c.A, c.AD, p, a); };
-  bool stopped = false;
-  if (attribute(attribute::kBardingArmour) >= c.dice.RollDice(100, 1)) {
-    AddChecked(c.M.AttackerBardingDamage, d, kStep);
+  const int before = d;
+  const AttackerCover cover = AttackerArmour(c, p, d);
+  if (cover == AttackerCover::kBarding) {
     AddToList(wounds.parts, "barding");
-    AddChecked(wounds.total, d, kStep);
-    d = 0;
-    stopped = true;
-  } else {
-    const int r2 = c.dice.RollDice(100, 1);
-    const int r3 = c.dice.RollDice(100, 1);
-    if (attribute(attribute::kBonyPlate) >= r2 || attribute(attribute::kHornyNail) >= r3) {
-      d = Round16At(d * 0.1, kStep);
-      stopped = true;
-    } else {
-      const int r4 = c.dice.RollDice(100, 1);
-      const int r5 = c.dice.RollDice(100, 1);
-      if (attribute(attribute::kBlubber) >= r4 || attribute(attribute::kToughScales) >= r5) {
-        d = Round16At(d * 0.6, kStep);
-      }
-    }
+    AddChecked(wounds.total, before, kStep);
   }
   d = Round16At(static_cast<float>(d) * c.AD.DamageMultiplier[static_cast<std::size_t>(p)], kStep);
-  return stopped;
+  return cover == AttackerCover::kBarding || cover == AttackerCover::kHard;
 }
 
 void Wound(ActionContext& c, int p, int d, Wounds& wounds, std::string& list) {
@@ -150,29 +127,16 @@ constexpr Weapon kWeapons[] = {{attribute::kSpikes, "spike"},
                                {attribute::kClaws, "claw"},
                                {attribute::kTusks, "tusk"}};
 
-int WeaponsOnPart(const ActionContext& c, int q, std::string& weapons) {
+int WeaponsOnPart(const KibbixRecord& k, const BreedDetails& kd, int q, std::string& weapons) {
   int sum = 0;
   for (const Weapon& weapon : kWeapons) {
-    const int value = PartAttribute(c.T, c.TD, q, weapon.attribute);
+    const int value = PartAttribute(k, kd, q, weapon.attribute);
     sum += value;
     if (value <= 0) continue;
-    const bool single = c.TD.AttrSingle[static_cast<std::size_t>(weapon.attribute)];
+    const bool single = kd.AttrSingle[static_cast<std::size_t>(weapon.attribute)];
     AddToList(weapons, std::string(weapon.word) + (single ? "" : "s"));
   }
   return sum;
-}
-
-// A blow to the whole body meets the mean of the outer parts' weapons.
-int WeaponValue(const ActionContext& c, int q, std::string& weapons) {
-  if (q != 0) return WeaponsOnPart(c, q, weapons);
-  int sum = 0;
-  int parts = 0;
-  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (c.TD.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
-    sum += WeaponsOnPart(c, p, weapons);
-    ++parts;
-  }
-  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
 }
 
 void SpikeWound(ActionContext& c, int p, int d, Wounds& wounds, std::string& covered,
@@ -201,7 +165,7 @@ void Spikes(ActionContext& c) {
   int wound_count = 0;
   for (int k = 1; k <= c.M.HitCount; ++k) {
     const HitEntry& hit = c.M.HitList[static_cast<std::size_t>(k)];
-    const int s = WeaponValue(c, hit.PartType, weapons);
+    const int s = WeaponValue(c.T, c.TD, hit.PartType, weapons);
     // each entry starts unhurt: only a strike-back of its own wounds
     int d = 0;
     int p = 0;
@@ -244,17 +208,6 @@ void Shock(ActionContext& c) {
   ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
 }
 
-int MeanPoison(const ActionContext& c) {
-  int sum = 0;
-  int parts = 0;
-  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (c.TD.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
-    sum += PartAttribute(c.T, c.TD, p, attribute::kPoison);
-    ++parts;
-  }
-  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
-}
-
 void Poison(ActionContext& c) {
   TurnRecord& m = c.M;
   const double dose = Ceiling((100 - SkillImpairment(c.T, c.TD, kPoisonSkill)) / 100.0 *
@@ -275,7 +228,7 @@ void Poison(ActionContext& c) {
   bool poisoned = false;
   for (int k = 1; k <= m.HitCount; ++k) {
     const int q = m.HitList[static_cast<std::size_t>(k)].PartType;
-    const int a = q != 0 ? PartAttribute(c.T, c.TD, q, attribute::kPoison) : MeanPoison(c);
+    const int a = q != 0 ? PartAttribute(c.T, c.TD, q, attribute::kPoison) : MeanPoison(c.T, c.TD);
     if (c.dice.RollDice(100, 1) > a * factor) continue;
     poisoned = true;
     m.AttackerPoisonGain = Round16At(m.AttackerPoisonGain + dose, kStep);
@@ -284,6 +237,57 @@ void Poison(ActionContext& c) {
 }
 
 }  // namespace
+
+int AccuracyRoll(ActionContext& c, int n) {
+  const int accuracy = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "ACCURACY");
+  const double f = Ceiling(c.X / 3.0 * (accuracy / 100.0 + c.M.Accuracy));
+  return SkillRoll(c.dice, Round16At(f, kStep), n);
+}
+
+AttackerCover AttackerArmour(ActionContext& c, int p, int& d) {
+  const auto attribute = [&](int a) { return PartAttribute(c.A, c.AD, p, a); };
+  if (attribute(attribute::kBardingArmour) >= c.dice.RollDice(100, 1)) {
+    AddChecked(c.M.AttackerBardingDamage, d, kStep);
+    d = 0;
+    return AttackerCover::kBarding;
+  }
+  const int r2 = c.dice.RollDice(100, 1);
+  const int r3 = c.dice.RollDice(100, 1);
+  if (attribute(attribute::kBonyPlate) >= r2 || attribute(attribute::kHornyNail) >= r3) {
+    d = Round16At(d * 0.1, kStep);
+    return AttackerCover::kHard;
+  }
+  const int r4 = c.dice.RollDice(100, 1);
+  const int r5 = c.dice.RollDice(100, 1);
+  if (attribute(attribute::kBlubber) >= r4 || attribute(attribute::kToughScales) >= r5) {
+    d = Round16At(d * 0.6, kStep);
+    return AttackerCover::kSoft;
+  }
+  return AttackerCover::kNone;
+}
+
+int WeaponValue(const KibbixRecord& k, const BreedDetails& kd, int q, std::string& weapons) {
+  if (q != 0) return WeaponsOnPart(k, kd, q, weapons);
+  int sum = 0;
+  int parts = 0;
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (kd.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
+    sum += WeaponsOnPart(k, kd, p, weapons);
+    ++parts;
+  }
+  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
+}
+
+int MeanPoison(const KibbixRecord& k, const BreedDetails& kd) {
+  int sum = 0;
+  int parts = 0;
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+    if (kd.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
+    sum += PartAttribute(k, kd, p, attribute::kPoison);
+    ++parts;
+  }
+  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
+}
 
 void ContactEffects(ActionContext& c) {
   const TurnRecord& m = c.M;

@@ -24,10 +24,10 @@ bool BranchOnMoveKind(ActionContext& context);
 //                      DefendAndPenetrate (12, first half);
 //   consequences:      DamageToTarget (the rest of 12), HoldsAndMind (13),
 //                      ContactEffects (14), BreakHolds (16);
-//   area moves:        ResolveAreaHits, called from the move branch: the
-//                      victims, their defences and the damage recorded; the
-//                      contact, knock-down, death, mind and fire steps of a
-//                      victim are still to come.
+//   area moves:        ResolveAreaHits, called from the move branch: for
+//                      each victim its defences and damage, the contact
+//                      effects, knock-downs, falls and deaths, then its
+//                      mind, venom and fire.
 NextPhase Perceive(ActionContext& context);
 NextPhase Slip(ActionContext& context);
 NextPhase DodgeAndParry(ActionContext& context);

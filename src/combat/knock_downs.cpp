@@ -128,15 +128,6 @@ bool LegsCollapse(ActionContext& c) {
   return false;
 }
 
-std::string CoatingsSlippedOn(const KibbixRecord& t) {
-  std::string list;
-  if (FlagsHold(t.Flags, "|GREASEDUP|")) AddToList(list, "her body grease");
-  if (FlagsHold(t.Flags, "|SLOBBERY|")) AddToList(list, "the slobber");
-  if (FlagsHold(t.Flags, "|GUNKY|")) AddToList(list, "the gunk");
-  JoinWithAnd(list);
-  return list;
-}
-
 void KnockOffItsFeet(ActionContext& c) {
   const TurnRecord& m = c.M;
   if (LegsCollapse(c) || IsSet(m.TargetFalls)) return;
@@ -197,6 +188,15 @@ void FallAsleep(ActionContext& c) {
 }
 
 }  // namespace
+
+std::string CoatingsSlippedOn(const KibbixRecord& t) {
+  std::string list;
+  if (FlagsHold(t.Flags, "|GREASEDUP|")) AddToList(list, "her body grease");
+  if (FlagsHold(t.Flags, "|SLOBBERY|")) AddToList(list, "the slobber");
+  if (FlagsHold(t.Flags, "|GUNKY|")) AddToList(list, "the gunk");
+  JoinWithAnd(list);
+  return list;
+}
 
 void KnockDowns(ActionContext& c) {
   KnockOut knock_out;

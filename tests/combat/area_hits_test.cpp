@@ -138,5 +138,48 @@ TEST(AreaHits, AMindMoveIgnoresTheForceFieldAndStrikesNoPart) {
   EXPECT_EQ(wave.FighterResult[2][1].EnduranceLoss, 0);
 }
 
+TEST(AreaHits, ABreederWithBothFightersDownOffersNoVictim) {
+  struct Case {
+    bool partner_in_match;
+  } cases[] = {{true}, {false}};
+  for (const Case& c : cases) {
+    Arena arena;
+    arena.Spot().ConditionFlags[kUnconscious] = kTrue;  // reached while a partner fights
+    arena.Fighter(2, 2) = testing::MakeFighter("Pal");
+    if (c.partner_in_match) {
+      arena.Fighter(2, 2).ConditionFlags[kUnconscious] = kTrue;
+    } else {
+      arena.Fighter(2, 2).InMatch = kFalse;
+    }
+    const TurnRecord r = Area(arena, "THRASH ABOUT");
+    EXPECT_EQ(r.HitCount, 0) << c.partner_in_match;
+    EXPECT_EQ(r.NothingHit, kTrue);
+  }
+}
+
+TEST(AreaHits, EachVictimStartsFromTheActionsMultiplier) {
+  // Spot holds Pal: her blow is a tenth stronger; Pal's is the same whether
+  // Spot, drawn before or after her, was adjusted or not.
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    std::int16_t pal_loss[2] = {};
+    std::int16_t spot_loss[2] = {};
+    for (const bool holds : {false, true}) {
+      Arena arena;
+      arena.Fighter(2, 2) = testing::MakeFighter("Pal");
+      arena.Rex().Psyche = 40;
+      if (holds) {
+        arena.Spot().GripTarget = 4;
+        arena.Spot().GripSlot = 1;
+      }
+      const TurnRecord r = Area(arena, "PSYCHIC SCREAM", seed);
+      pal_loss[holds] = r.FighterResult[2][2].EnduranceLoss;
+      spot_loss[holds] = r.FighterResult[2][1].EnduranceLoss;
+    }
+    EXPECT_EQ(pal_loss[0], pal_loss[1]) << seed;
+    EXPECT_GT(spot_loss[1], spot_loss[0]) << seed;
+    EXPECT_EQ(spot_loss[0], pal_loss[0]) << seed;
+  }
+}
+
 }  // namespace
 }  // namespace kv

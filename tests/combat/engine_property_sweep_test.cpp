@@ -17,6 +17,8 @@
 #include "combat/action_context.h"
 #include "combat/resolve_move.h"
 #include "combat_fixture.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_eligibility.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
@@ -188,6 +190,32 @@ std::string PageProblems(const std::string& page) {
   return "";
 }
 
+// What an area move wrote for its victims: nothing negative, truth values
+// only, and no more fighters touched than it hit.
+std::string FighterResultProblems(const TurnRecord& r) {
+  std::ostringstream out;
+  int touched = 0;
+  for (int b = 1; b <= kBreederSlotCount; ++b) {
+    for (int h = 1; h <= kHandCount; ++h) {
+      const FighterResultEntry& e = r.FighterResult[b][h];
+      if (!(e == FighterResultEntry{})) ++touched;
+      for (int p = 1; p <= kBodyPartTypeCount; ++p) {
+        if (e.PartDamage[p] < 0) out << "negative part damage of " << b << "/" << h << "; ";
+      }
+      for (const int gain :
+           {e.EnduranceLoss, e.BardingDamage, e.BurningGain, e.PoisonGain, e.BleedingGain}) {
+        if (gain < 0) out << "negative gain " << gain << " of " << b << "/" << h << "; ";
+      }
+      for (const Truth t :
+           {e.Confused, e.Down, e.Blinded, e.Disobedient, e.ChargeSpent, e.Stunned}) {
+        if (!IsTruth(t)) out << "truth value " << t << " of " << b << "/" << h << "; ";
+      }
+    }
+  }
+  if (touched > r.HitCount) out << touched << " fighters touched, " << r.HitCount << " hit; ";
+  return out.str();
+}
+
 // Every invariant of one record; the first broken one, or empty.
 std::string Problems(const TurnRecord& r, const ActionContext& c) {
   std::ostringstream out;
@@ -212,6 +240,7 @@ std::string Problems(const TurnRecord& r, const ActionContext& c) {
       out << "the attacker's own FighterResult set; ";
     }
     if (r.HitCount > kBreederSlotCount * kHandCount - 1) out << "more fighters hit than exist; ";
+    out << FighterResultProblems(r);
   }
   for (const Truth t : {r.MoveFailed, r.TargetStunned, r.AttackerStunned, r.NothingHit}) {
     if (!IsTruth(t)) out << "truth value " << t << "; ";
@@ -283,6 +312,17 @@ TEST(EngineSweep, TheChecksCatchABrokenRecord) {
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[3] = "One!" + kBreak + kBreak + "Two!"; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[4] = "A & B!"; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[2] = "No end"; }));
+  const auto area = [](TurnRecord& m) {
+    m.AreaEffect = kTrue;
+    m.HitCount = 1;
+    m.FighterResult[2][1].EnduranceLoss = 3;
+  };
+  EXPECT_FALSE(broken(area));
+  EXPECT_TRUE(broken([&](TurnRecord& m) { area(m), m.FighterResult[2][1].PartDamage[3] = -1; }));
+  EXPECT_TRUE(broken([&](TurnRecord& m) { area(m), m.FighterResult[2][1].BurningGain = -1; }));
+  EXPECT_TRUE(broken([&](TurnRecord& m) { area(m), m.FighterResult[2][1].Down = 1; }));
+  EXPECT_TRUE(broken([&](TurnRecord& m) { area(m), m.FighterResult[3][1].PoisonGain = 2; }));
+  EXPECT_TRUE(broken([&](TurnRecord& m) { area(m), m.FighterResult[1][1].EnduranceLoss = 1; }));
   c.FellThisTurn[2][1] = 2;
   EXPECT_TRUE(broken([](TurnRecord&) {}));
 }
@@ -294,7 +334,8 @@ TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
   Dice chooser(seed);
   Match match = MakeMatch(pool, chooser);
   int failures = 0;
-  int struck = 0;  // actions whose blows reached their target
+  int struck = 0;     // actions whose blows reached their target
+  int area_hits = 0;  // area actions that hit at least one fighter
   std::map<std::string, int> moves_run;
   for (int n = 1; n <= actions && failures < 10; ++n) {
     if (n % 8 == 0) match = MakeMatch(pool, chooser);
@@ -314,6 +355,7 @@ TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
       if (!(ResolveMove(action, match.slots, again) == r)) problems += "not repeatable; ";
       if (!(match.slots == before)) problems += "breeder slots changed; ";
       if (r.HitCount > 0) ++struck;
+      if (IsSet(r.AreaEffect) && r.HitCount > 0) ++area_hits;
       ++moves_run[r.HitCount > 0 ? "hit" : "other"];
       if (!problems.empty()) {
         ADD_FAILURE() << where() << problems;
@@ -324,8 +366,57 @@ TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
       ++failures;
     }
   }
-  std::printf("sweep: %d actions, %d struck\n", actions, struck);
+  std::printf("sweep: %d actions, %d struck, %d area actions with victims\n", actions, struck,
+              area_hits);
   EXPECT_GT(struck, actions / 10) << "the sweep hardly reaches the blows";
+}
+
+// The catalogue's area moves are in few breeds' natural moves: here each
+// is put in the first slot of a fighter that may learn it, in random
+// matches, so that every victim step meets states that arise in play.
+TEST(EngineSweep, AreaMovesKeepTheRecordsInvariants) {
+  const int per_move = EnvInt("KV_COMBAT_AREA_SWEEP_ACTIONS", 150);
+  const auto seed = static_cast<std::uint32_t>(EnvInt("KV_COMBAT_SWEEP_SEED", 2026));
+  KibbixPool pool;
+  Dice chooser(seed);
+  int failures = 0;
+  int victims = 0;
+  int n = 0;
+  for (const CataloguedMove& move : BuiltInMoves().Moves()) {
+    if (!IsSet(move.record.AreaEffect) && !IsSet(move.chance_record.AreaEffect)) continue;
+    for (int i = 0; i < per_move && failures < 10; ++i) {
+      Match match = MakeMatch(pool, chooser);
+      ActionRequest action = MakeAction(match, chooser);
+      KibbixRecord& attacker = match.slots[static_cast<std::size_t>(action.attacker_breeder)]
+                                   .Kibbix[static_cast<std::size_t>(action.attacker_hand)];
+      if (!MayLearnMoves(attacker, move.name)) continue;
+      attacker.Moves[1].Name = move.name;
+      action.slot = 1;
+      ++n;
+      const std::string where = "seed " + std::to_string(seed) + ", " + move.name + " " +
+                                std::to_string(i) + " (" + Describe(action) + "): ";
+      try {
+        Dice dice(static_cast<std::uint32_t>(n));
+        dice.LimitDraws(kDrawsPerAction);
+        std::string problems;
+        const TurnRecord r = ResolveMove(action, match.slots, dice, [&](const ActionContext& c) {
+          problems = Problems(c.M, c);
+        });
+        Dice again(static_cast<std::uint32_t>(n));
+        if (!(ResolveMove(action, match.slots, again) == r)) problems += "not repeatable; ";
+        if (IsSet(r.AreaEffect)) victims += r.HitCount;
+        if (!problems.empty()) {
+          ADD_FAILURE() << where << problems;
+          ++failures;
+        }
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << where << error.what();
+        ++failures;
+      }
+    }
+  }
+  std::printf("area sweep: %d actions, %d victims\n", n, victims);
+  EXPECT_GT(victims, n) << "the area moves hardly reach a victim";
 }
 
 }  // namespace

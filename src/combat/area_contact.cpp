@@ -1,0 +1,214 @@
+#include <string>
+#include <string_view>
+
+#include "breeds/part_types.h"
+#include "combat/area_steps.h"
+#include "combat/blow_steps.h"
+#include "combat/body_tests.h"
+#include "combat/consequence_steps.h"
+#include "combat/engine_math.h"
+#include "combat/falls.h"
+#include "model/rules/skill_impairment.h"
+#include "util/list_text.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "area contact";
+constexpr int kFur = 12;
+constexpr int kFeathers = 13;
+constexpr int kFurTwice = 14;
+constexpr int kPoisonSkill = 19;
+constexpr int kBiteSkill = 11;
+constexpr int kLickSkill = 37;
+constexpr int kPercentDie = 100;
+constexpr int kCoverChanceDie = 1000;
+constexpr int kCoverChanceFrom = 900;
+constexpr double kNerveShare = 0.6;
+
+int Roll(ActionContext& c, int sides) {
+  return c.dice.RollDice(sides, 1);
+}
+
+std::int16_t& PartDamage(OneBased<std::int16_t, kBodyPartTypeCount>& table, int part_type) {
+  return table[static_cast<std::size_t>(part_type)];
+}
+
+// A charge passes a little better into a barded fighter with slippery skin.
+std::int16_t ChargeFigure(int charge, bool barded, bool slippery) {
+  const double b = barded ? 0.1 : 0;
+  const double w = slippery ? 0.1 : 0;
+  return Round16At(charge * (1 + b * w), kStep);
+}
+
+void AttackerCharge(ActionContext& c, const AreaVictim& v) {
+  const int charge = c.A.ConditionCounters[kElectricallyCharged];
+  if (charge <= 0) return;
+  FighterResultEntry& r = ResultOf(c, v);
+  std::int16_t z = ChargeFigure(charge, v.V.Barding > 0, v.VD.Slippery);
+  c.M.EffectSounds += "|thunder";
+  if (Roll(c, v.V.EnduranceBase) <= z) {
+    std::int16_t& nerves = PartDamage(r.PartDamage, part::kNervousSystem);
+    nerves = Round16At(z * kNerveShare + nerves, kStep);
+    z = Round16At(z * kNerveShare + z, kStep);
+  }
+  AddToPage(c.M, 2,
+            Sentence(c.A.Name + " shocks " + v.V.Name + " for " + NumberText(z) + " damage!"));
+  if (Roll(c, v.V.EnduranceBase) <= z) {
+    r.Stunned = kTrue;
+    r.Down = kTrue;
+    AddToPage(c.M, 2, Sentence(v.V.Name + " is stunned!"));
+  }
+  AddChecked(r.EnduranceLoss, z, kStep);
+  c.M.AttackerChargeSpent = kTrue;
+}
+
+// The attacker's coat makes a flame two or four times as likely to catch:
+// its three rolls first, then the chance itself.
+bool CoatCatches(ActionContext& c, int level) {
+  const auto factor = [&](int attribute, int times) {
+    return Roll(c, kPercentDie) <= BodyAttributePercent(c.A, c.AD, attribute) ? times : 1;
+  };
+  const int fur = factor(kFur, 2);
+  const int feathers = factor(kFeathers, 2);
+  const int fur_twice = factor(kFurTwice, 4);
+  return Roll(c, kPercentDie) <= level * fur * feathers * fur_twice;
+}
+
+bool AttackerAlight(const ActionContext& c) {
+  return c.M.AttackerBurningGain != 0 || c.A.Burning != 0;
+}
+
+void SetAttackerAlight(ActionContext& c, const std::string& worse, const std::string& first) {
+  AddToPage(c.M, 3, Sentence(AttackerAlight(c) ? worse : first));
+  AddChecked(c.M.AttackerBurningGain, 1, kStep);
+  c.M.EffectSounds += "|fire";
+}
+
+void FireShield(ActionContext& c, const AreaVictim& v) {
+  if (!CoatCatches(c, v.V.ConditionCounters[kFlameShielded])) return;
+  SetAttackerAlight(c, v.V.Name + "'s fire shield burns " + c.A.Name + ", worsening her flames!",
+                    v.V.Name + "'s fire shield sets " + c.A.Name + " alight!");
+}
+
+void VictimFlames(ActionContext& c, const AreaVictim& v) {
+  if (!CoatCatches(c, v.V.Burning)) return;
+  SetAttackerAlight(c, v.V.Name + "'s fire burns " + c.A.Name + ", worsening her own flames!",
+                    v.V.Name + "'s flames set " + c.A.Name + " alight!");
+}
+
+std::int16_t Factored(const ActionContext& c, int q, int damage) {
+  return Round16At(static_cast<double>(damage) * c.AD.DamageMultiplier[static_cast<std::size_t>(q)],
+                   kStep);
+}
+
+void StarShield(ActionContext& c, const AreaVictim& v) {
+  if (Roll(c, kPercentDie) > v.V.ConditionCounters[kStarShielded]) return;
+  c.M.EffectSounds += "|blast";
+  const int q = PickMovePart(c.A.Breed, c.MoveName, c.dice);
+  int h = Round16At(v.V.Power / 5.0 * 3, kStep);
+  // Without a moving part there is nothing to strike: part 0 indexes no table.
+  if (q <= 0) return;
+  if (h > 0) {
+    const int before = h;
+    if (AttackerArmour(c, q, h) == AttackerCover::kBarding) {
+      AddToPage(c.M, 3,
+                Sentence(v.V.Name + "'s star-shield hits " + c.A.Name + "'s armour for " +
+                         NumberText(before) + " damage!"));
+    }
+  }
+  h = Factored(c, q, h);
+  if (h < 1) return;
+  AddChecked(PartDamage(c.M.AttackerPartDamage, q), h, kStep);
+  AddToPage(c.M, 3,
+            Sentence(v.V.Name + "'s star-shield hits " + c.A.Name + " in the " + PartNoun(c.AD, q) +
+                     " for " + NumberText(h) + " damage!"));
+}
+
+// The attacker runs onto the victim's spikes, horns, claws or tusks.
+void NaturalWeapons(ActionContext& c, const AreaVictim& v) {
+  std::string weapons;
+  const int w = WeaponValue(v.V, v.VD, v.part, weapons);
+  if (w < AccuracyRoll(c, kPercentDie)) return;
+  const int q = PickMovePart(c.A.Breed, c.MoveName, c.dice);
+  std::int16_t y = Round16At(w / 100.0 * v.power, kStep);
+  c.M.EffectSounds += "|splut";
+  JoinWithAnd(weapons);
+  std::string hurt;
+  if (q >= 1 && y >= 1) {
+    int d = y;
+    if (AttackerArmour(c, q, d) == AttackerCover::kBarding) AddToList(hurt, "barding");
+    y = Factored(c, q, d);
+    if (y >= 1) {
+      AddChecked(PartDamage(c.M.AttackerPartDamage, q), y, kStep);
+      AddToList(hurt, PartNoun(c.AD, q));
+    }
+  }
+  // The roll is drawn for every part; a blow without a moving part passes
+  // on to nothing (part 0 indexes no table).
+  const int u = Roll(c, kCoverChanceDie);
+  if (q >= 1 && !IsRigidPart(q) && q != part::kShell && u >= kCoverChanceFrom) {
+    const int under = PickCoveredPart(c.AD, q, c.dice);
+    const std::int16_t e = under >= 1 ? Round16At(y * kNerveShare, kStep) : std::int16_t{0};
+    if (e >= 1) {
+      AddChecked(PartDamage(c.M.AttackerPartDamage, under), e, kStep);
+      AddToList(hurt, PartNoun(c.AD, under));
+      AddChecked(y, e, kStep);
+    }
+  }
+  if (hurt.empty()) return;
+  JoinWithAnd(hurt);
+  AddToPage(c.M, 3,
+            Sentence(c.A.Name + " is hit in the " + hurt + " for " + NumberText(y) + " damage by " +
+                     v.V.Name + "'s " + weapons + "!"));
+}
+
+void VictimCharge(ActionContext& c, const AreaVictim& v) {
+  const int charge = v.V.ConditionCounters[kElectricallyCharged];
+  if (charge < 1) return;
+  TurnRecord& m = c.M;
+  std::int16_t z = ChargeFigure(charge, c.A.Barding >= 1, c.AD.Slippery);
+  AddChecked(m.AttackerEnduranceLoss, z, kStep);
+  m.EffectSounds += "|thunder";
+  if (Roll(c, c.A.EnduranceBase) <= z) {
+    const double u = Ceiling(z * kNerveShare);
+    std::int16_t& nerves = PartDamage(m.AttackerPartDamage, part::kNervousSystem);
+    nerves = Round16At(nerves + u, kStep);
+    z = Round16At(z + u, kStep);
+  }
+  AddToPage(m, 3,
+            Sentence(v.V.Name + " shocks " + c.A.Name + " for " + NumberText(z) + " damage!"));
+  if (Roll(c, c.A.EnduranceBase) <= z) {
+    m.AttackerStunned = kTrue;
+    AddToPage(m, 3, Sentence(c.A.Name + " is stunned!"));
+    ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
+  }
+  ResultOf(c, v).ChargeSpent = kTrue;
+}
+
+void PoisonousSkin(ActionContext& c, const AreaVictim& v) {
+  const int o =
+      v.part != 0 ? PartAttribute(v.V, v.VD, v.part, attribute::kPoison) : MeanPoison(v.V, v.VD);
+  const int times = c.Skill == kBiteSkill || c.Skill == kLickSkill ? 3 : 1;
+  if (Roll(c, kPercentDie) > o * times) return;
+  const double g = Ceiling((100 - SkillImpairment(v.V, v.VD, kPoisonSkill)) / 100.0 *
+                           v.VD.SkillRating[kPoisonSkill] * v.V.Prowess / 5.0);
+  c.M.AttackerPoisonGain = Round16At(c.M.AttackerPoisonGain + g, kStep);
+  AddToPage(c.M, 3, Sentence(c.A.Name + " is poisoned by " + v.V.Name + "!"));
+}
+
+}  // namespace
+
+void AreaContact(ActionContext& c, AreaVictim& v) {
+  AttackerCharge(c, v);
+  FireShield(c, v);
+  VictimFlames(c, v);
+  StarShield(c, v);
+  NaturalWeapons(c, v);
+  VictimCharge(c, v);
+  PoisonousSkin(c, v);
+}
+
+}  // namespace kv

@@ -1,0 +1,220 @@
+#include <string>
+#include <string_view>
+
+#include "breeds/part_types.h"
+#include "combat/area_steps.h"
+#include "combat/blow_steps.h"
+#include "combat/body_tests.h"
+#include "combat/engine_math.h"
+#include "model/rules/skill_impairment.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kStep = "area mind and fire";
+constexpr int kContactMove = 1;
+constexpr int kPercentDie = 100;
+constexpr int kFireDie = 10000;
+constexpr int kBrainDisobedience = 9;
+constexpr int kMoveDisobedience = 10;
+constexpr int kPoisonSkill = 19;
+constexpr int kFur = 12;
+constexpr int kFeathers = 13;
+constexpr int kFurTwice = 14;
+
+struct Coat {
+  int attribute;
+  int times;  // how much more readily it catches
+  bool feathers;
+};
+constexpr Coat kCoats[] = {{kFurTwice, 2, false}, {kFur, 1, false}, {kFeathers, 1, true}};
+
+int Roll(ActionContext& c, int sides) {
+  return c.dice.RollDice(sides, 1);
+}
+
+void Say(ActionContext& c, int page, const std::string& text) {
+  AddToPage(c.M, page, text + kSentenceBreak);
+}
+
+bool Conscious(const AreaVictim& v) {
+  return !HasCondition(v.V, kUnconscious);
+}
+
+void Blinding(ActionContext& c, const AreaVictim& v) {
+  if (HasCondition(v.V, kBlind) || v.VD.SenseWeight >= 100 || VisionImpairment(v.V, v.VD) >= 100 ||
+      v.eye_destroyed) {
+    return;
+  }
+  const TurnRecord& m = c.M;
+  const bool struck_eye = v.part == part::kEye || m.WholeBody == kTrue;
+  if (!((Roll(c, kPercentDie) <= m.BlindChance && struck_eye) || v.blood_in_eyes)) return;
+  ResultOf(c, v).Blinded = kTrue;
+  Say(c, 3, v.V.Name + " is blinded!");
+}
+
+void ConfusionByBrain(ActionContext& c, const AreaVictim& v) {
+  FighterResultEntry& r = ResultOf(c, v);
+  const BodyPart& brain = v.V.BodyTable[part::kBrain];
+  if (brain.Damage + r.PartDamage[part::kBrain] < Roll(c, brain.Capacity)) return;
+  r.Confused = kTrue;
+  std::string text = "The damage to " + v.V.Name + "'s brain causes her to become confused";
+  if (Roll(c, kPercentDie) <= kBrainDisobedience && !HasCondition(v.V, kComputerConfused) &&
+      !IsSet(r.Disobedient)) {
+    r.Disobedient = kTrue;
+    text += " and disobedient";
+  }
+  Say(c, 3, text + "!");
+}
+
+// A confusing move confuses every victim; an already disobedient one is
+// made so again, silently.
+void ConfusionByMove(ActionContext& c, const AreaVictim& v) {
+  FighterResultEntry& r = ResultOf(c, v);
+  r.Confused = kTrue;
+  std::string text;
+  if (!HasCondition(v.V, kConfused)) text = v.V.Name + " is confused";
+  if (Roll(c, kPercentDie) <= kMoveDisobedience) {
+    r.Disobedient = kTrue;
+    if (!HasCondition(v.V, kComputerConfused)) {
+      text += text.empty() ? v.V.Name + " becomes disobedient" : " and becomes disobedient";
+    }
+  }
+  if (!text.empty()) Say(c, 3, text + "!");
+}
+
+void KnockOut(ActionContext& c, const AreaVictim& v) {
+  if (!v.knock_out_reported) Say(c, 4, v.V.Name + " is knocked out!");
+  AreaVictimFell(c, v, kFellOut);
+}
+
+void Venom(ActionContext& c, const AreaVictim& v) {
+  const TurnRecord& m = c.M;
+  const bool bitten =
+      Roll(c, kPercentDie) <= c.A.ConditionCounters[kVenomous] && m.Kind == kContactMove;
+  if (!bitten && !IsSet(m.Poisons)) return;
+  const std::int32_t sides =
+      Round32At(c.X / 100.0 * (100 - SkillImpairment(c.A, c.AD, kPoisonSkill)) / 100.0 *
+                    c.AD.SkillRating[kPoisonSkill] * c.A.Prowess / 5.0,
+                kStep);
+  FighterResultEntry& r = ResultOf(c, v);
+  r.PoisonGain = Round16At(r.PoisonGain + c.dice.RollDice(sides, 1), kStep);
+  Say(c, 3, v.V.Name + " is poisoned!");
+}
+
+struct Flames {
+  int plain = 0;
+  int fur = 0;
+  int feathers = 0;
+  int Total() const { return plain + fur + feathers; }
+  void Coat(const kv::Coat& coat) { ++(coat.feathers ? feathers : fur); }
+};
+
+bool AlreadyBurning(ActionContext& c, const AreaVictim& v) {
+  return ResultOf(c, v).BurningGain != 0 || v.V.Burning != 0;
+}
+
+void AddFlames(ActionContext& c, const AreaVictim& v, const Flames& f) {
+  AddChecked(ResultOf(c, v).BurningGain, f.Total(), kStep);
+  c.M.EffectSounds += "|fire";
+}
+
+int CoatOf(const AreaVictim& v, int attribute) {
+  if (v.part == 0) return BodyAttributePercent(v.V, v.VD, attribute);
+  return PartAttribute(v.V, v.VD, v.part, attribute);
+}
+
+// Products in 32 bits: the same figures wherever 16 bits would hold them.
+void MoveSetsAlight(ActionContext& c, const AreaVictim& v) {
+  const TurnRecord& m = c.M;
+  const bool damp = UpperCase(v.V.Flags).find("|SLOBBERY|") != std::string::npos || v.VD.Slippery;
+  const double d = damp ? 2 : 1;
+  Flames f;
+  const std::int32_t ignition = AttackerTalent(c, "IGNITION") + 100;
+  if (Roll(c, kFireDie) <= ignition * static_cast<std::int32_t>(m.IgniteChance) / d) ++f.plain;
+  // without a struck part the coat's chance meets a roll of 1..100
+  const int die = v.part != 0 ? kFireDie : kPercentDie;
+  for (const Coat& coat : kCoats) {
+    const bool gate = Roll(c, kPercentDie) <= CoatOf(v, coat.attribute);
+    const int r = Roll(c, die);
+    const std::int32_t level = AttackerTalent(c, "IGNITION") + 100;
+    const double chance =
+        gate ? coat.times * static_cast<std::int32_t>(m.EnergyBurn) * level / d : 0;
+    if (r <= chance) f.Coat(coat);
+  }
+  if (f.Total() <= 0) return;
+  const std::string& name = v.V.Name;
+  if (AlreadyBurning(c, v)) {
+    Say(c, 3, name + "' flames worsen!");
+  } else if (f.plain > 0) {
+    Say(c, 3, name + " catches fire!");
+  } else if (f.feathers == 0) {
+    Say(c, 3, name + "'s fur catches fire!");
+  } else if (f.fur == 0) {
+    Say(c, 3, name + "'s feathers catch fire!");
+  } else {
+    Say(c, 3, name + "'s feathers and fur catch fire!");
+  }
+  AddFlames(c, v, f);
+}
+
+// One coat test of a flame: the gate on the victim's coat, then the flame's
+// own roll on its die.
+bool Singes(ActionContext& c, int coat, int die, int chance) {
+  const bool gate = Roll(c, kPercentDie) <= coat;
+  return Roll(c, die) <= (gate ? chance : 0);
+}
+
+void AttackerSetsAlight(ActionContext& c, const AreaVictim& v) {
+  if (c.M.Kind != kContactMove) return;
+  const int shield = c.A.ConditionCounters[kFlameShielded];
+  const int burning = c.A.Burning;
+  Flames f;
+  if (Roll(c, kPercentDie) <= shield) ++f.plain;
+  if (Roll(c, c.A.EnduranceBase) <= burning) ++f.plain;
+  for (const Coat& coat : kCoats) {
+    const int value = BodyAttributePercent(v.V, v.VD, coat.attribute);
+    if (Singes(c, value, kPercentDie, coat.times * shield)) f.Coat(coat);
+    if (Singes(c, value, c.A.EnduranceBase, coat.times * burning)) f.Coat(coat);
+  }
+  if (f.Total() <= 0) return;
+  const std::string& name = v.V.Name;
+  if (AlreadyBurning(c, v)) {
+    Say(c, 3, name + "'s fire is worsened by " + c.A.Name + "'s flames!");
+  } else {
+    std::string how = "'s flames, setting her fur and feathers alight!";
+    if (f.plain > 0) {
+      how = "'s flames, and catches fire!";
+    } else if (f.feathers == 0) {
+      how = "'s flames, setting her fur alight!";
+    } else if (f.fur == 0) {
+      how = "'s flames, setting her feathers alight!";
+    }
+    Say(c, 3, name + " is burned by " + c.A.Name + how);
+  }
+  AddFlames(c, v, f);
+}
+
+}  // namespace
+
+void AreaMindAndFire(ActionContext& c, AreaVictim& v) {
+  if (Conscious(v)) {
+    if (ResultOf(c, v).EnduranceLoss < v.V.Endurance) {
+      Blinding(c, v);
+      if (IsSet(c.M.Confuses)) {
+        ConfusionByMove(c, v);
+      } else {
+        ConfusionByBrain(c, v);
+      }
+    } else {
+      KnockOut(c, v);
+    }
+  }
+  Venom(c, v);
+  MoveSetsAlight(c, v);
+  AttackerSetsAlight(c, v);
+}
+
+}  // namespace kv
