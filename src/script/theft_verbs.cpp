@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/model_state.h"
+#include "model/rules/item_lists.h"
 #include "script/command_runner.h"
 #include "script/possession_verbs.h"
 #include "ui/game.h"
@@ -24,24 +25,6 @@ std::vector<std::string> TheftItems(Game& game) {
     items.push_back(line.size() < 2 ? std::string() : line.substr(1, line.size() - 2));
   }
   return items;
-}
-
-// How many units of the item the bar-separated list holds.
-int UnitsOf(const std::string& list, const std::string& upper_item) {
-  const std::string upper = UpperCase(list);
-  int units = 0;
-  std::size_t at = 0;
-  while ((at = upper.find('|', at)) != std::string::npos) {
-    const std::size_t end = upper.find('|', at + 1);
-    if (end == std::string::npos) break;
-    if (upper.compare(at + 1, end - at - 1, upper_item) == 0) ++units;
-    at = end;
-  }
-  return units;
-}
-
-bool Carries(const std::string& list, const std::string& upper_item) {
-  return UpperCase(list).find("|" + upper_item + "|") != std::string::npos;
 }
 
 }  // namespace
@@ -68,9 +51,10 @@ void TheftVerb(Game& game, const CommandCall& call) {
         UpperCase(breeder.Flags).find("|WEARING_" + upper + "|") != std::string::npos)
       continue;
     // An item's removal script may put the item back when it sees the theft:
-    // no more units are taken than were carried when the theft began.
-    const int units = UnitsOf(breeder.InventoryList, upper);
-    for (int taken = 0; taken < units && Carries(breeder.InventoryList, upper); ++taken) {
+    // no more units are taken than were carried when the theft began. Units
+    // are counted as REMOVEITEM matches them, so none is floated and kept.
+    const int units = CountItem(breeder.InventoryList, upper);
+    for (int taken = 0; taken < units && HoldsItem(breeder.InventoryList, upper); ++taken) {
       RunScriptCommand(game, "REMOVEITEM " + item, call.x, call.y);
       RunScriptCommand(game, "FLOAT? " + item, call.x, call.y);
     }

@@ -14,12 +14,6 @@ struct FishingFixture : MatchFixture {
     Breeder().WorldY = 30;
     game.world.TownGrid.At(6, 7).Text = "TRIGGER KIBBIX 3";
   }
-  std::vector<std::string> Handed(const std::string& verb) const {
-    std::vector<std::string> out;
-    for (const std::string& line : Lines("UNBUILT " + verb + " "))
-      out.push_back(line.substr(0, line.find(" @")));
-    return out;
-  }
 };
 
 const std::deque<int> kSignThenYes = {vk::kEnter, vk::kLeft, vk::kEnter};

@@ -78,23 +78,16 @@ struct MatchFixture : ScriptFixture {
     Run("TALK 10,12", 10, 13);
   }
 
-  // The coins the verbs added or took: by the command runner's ADDCASH
-  // where it is built, or as the lines handed to it where it is not yet.
+  // The coins the verbs added or took, by the purse. A verb handed on as
+  // unbuilt would change nothing here, so any such line fails the test.
   long long CashChange() const {
-    long long sum = Breeder0().Coins - start_coins;
-    for (const std::string& line : Lines("UNBUILT ADDCASH "))
-      sum += std::stoll(line.substr(0, line.find(" @")));
-    return sum;
+    ExpectEveryVerbBuilt();
+    return Breeder0().Coins - start_coins;
   }
-  // The flags raised, upper-cased: in the breeder's flags, or as the FLAG
-  // lines handed to the command runner while it does not build them.
+  // The flags the talk raised, as the breeder's flags hold them.
   std::set<std::string> FlagsRaised() const {
+    ExpectEveryVerbBuilt();
     std::set<std::string> out;
-    for (std::string line : Lines("UNBUILT FLAG ")) {
-      line = line.substr(0, line.find(" @"));
-      for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      out.insert(line);
-    }
     const std::string& flags = Breeder0().Flags;
     std::size_t at = 0;
     while ((at = flags.find('|', at)) != std::string::npos) {
@@ -105,6 +98,9 @@ struct MatchFixture : ScriptFixture {
       at = end;
     }
     return out;
+  }
+  void ExpectEveryVerbBuilt() const {
+    for (const std::string& line : Lines("UNBUILT ")) ADD_FAILURE() << "unbuilt: " << line;
   }
   void SetFlags(const std::string& flags) {
     Breeder().Flags = flags;

@@ -130,12 +130,8 @@ TEST(BetMatch, ALostBetIsTakenWhateverTheCoins) {
             vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft,  vk::kEnter};
   f.Pit("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,2\r\n");
   EXPECT_FALSE(f.last_request.quiet);
-  const Lines handed = f.Lines("UNBUILT ADDCASH ");
-  if (handed.empty()) {
-    EXPECT_EQ(f.Breeder().Coins, 0);
-  } else {
-    EXPECT_EQ(handed, (Lines{"-30 @0,0"}));
-  }
+  EXPECT_EQ(f.CashChange(), -10);
+  EXPECT_EQ(f.Breeder().Coins, 0);
   EXPECT_EQ(f.Lines("MESSAGE ").back(), "You lost 30 Coins!");
 }
 

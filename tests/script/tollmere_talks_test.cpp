@@ -76,8 +76,8 @@ bool Holds(const ToolRun& run, const std::string& text) {
 
 // The whole round of the try, talk after talk on the saved careers: each
 // redrawn map's frame reads no key and takes a Z that nothing answers. Each
-// run's transcript, then the record it leaves. Coins moved by ADDCASH and
-// flags set by FLAG wait for those verbs; the services' own payments show.
+// run's transcript, then the record it leaves: coins, flags and items as the
+// verbs changed them.
 TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   // The healer: the uninjured Nib is refused, Bruise is treated after it.
   ToolRun run = Talk(10,

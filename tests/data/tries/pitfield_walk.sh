@@ -1,0 +1,32 @@
+#!/bin/sh
+# Pitfield by walking, in the real game, repeatable as one command:
+#
+#   tests/data/tries/pitfield_walk.sh [<build folder>] [<output folder>]
+#
+# An installation of its own gets the careers file that
+# tests/script/pitfield_round_test.cpp writes (run `ctest -R Pitfield` once
+# first): Ada in slot 2 on Pitfield's path. pitfield_walk.txt takes Rook
+# Varga's challenge, bets on a pit match, opens a bank account, deposits Pip
+# at the kennel club, sleeps at the inn and fishes from the shore; the game
+# menu's Quit saves. Then kibbix-inspect prints the career and the kennel
+# (<output>/career.txt, <output>/kennel.txt); the shots are in <output>/shots/.
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/pitfield_walk}
+rm -rf "$out" && mkdir -p "$out/shots"
+install=$(mktemp -d)
+trap 'rm -rf "$install"' EXIT
+cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
+mkdir -p "$install/gmdat/sdf/Map"
+for folder in "$build"/gmdat/*/; do
+  name=$(basename "$folder")
+  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
+done
+cp "$build/test-output/pitfield/Career-start.dat" "$install/gmdat/sdf/Career.dat"
+(cd "$out/shots" && KV_HEADLESS=1 KV_SEED=7 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/pitfield_walk.txt" "$install/kibbix-viduzir")
+inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+"$inspect" career "$install/gmdat/sdf/Career.dat" > "$out/career.txt"
+"$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/kennel.txt"
+echo "exit 0; shots in $out/shots, career and kennel in $out"

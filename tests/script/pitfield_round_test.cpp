@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/files/careers_file.h"
+#include "run_script_tool.h"
+#include "testing/careers_fixture.h"
+#include "util/atomic_file.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The careers file of the Pitfield try: Ada in slot 2 on Pitfield's path
+// below Rook Varga, with two kibbix below his cap of 25, 500 Coins, a net
+// and a rod. The try, tests/data/tries/pitfield_walk.sh, starts from a copy.
+CareerRecords PitfieldCareers() {
+  CareerRecords careers = NamedCareers({"", "Ada"});
+  ViduzirRecord& ada = careers[2];
+  ada.MapName = "Pitfield";
+  ada.TownX = 6;
+  ada.TownY = 25;
+  ada.Portrait = 2;
+  ada.Coins = 500;
+  ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|ROD|";
+  const auto kibbix = [](int breed, const char* name, int prowess) {
+    KibbixRecord k;
+    k.Breed = static_cast<std::int16_t>(breed);
+    k.Name = name;
+    k.Prowess = static_cast<std::int16_t>(prowess);
+    k.Endurance = k.EnduranceBase = 200;
+    k.Stamina = k.StaminaBase = 80;
+    k.TrainingNeeded = 100;
+    for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
+    for (BodyPart& part : k.BodyTable) part.Capacity = 40;
+    return k;
+  };
+  ada.Kibbix[1] = kibbix(4, "Pip", 20);
+  ada.Kibbix[2] = kibbix(5, "Moss", 18);
+  return careers;
+}
+
+struct Pitfield : ::testing::Test {
+  Pitfield() {
+    fs::create_directories(gmdat / "sdf");
+    WriteCareers(gmdat, PitfieldCareers());
+    WriteFileAtomically(gmdat.parent_path() / "Career-start.dat",
+                        EncodeCareersFile(PitfieldCareers()));
+  }
+  ToolRun Talk(int x, const std::string& keys) {
+    const std::string careers = (gmdat / "sdf" / "Career.dat").string();
+    return RunTool(careers + " --slot 2 --map Pitfield --talk " + std::to_string(x) + ",24 --at " +
+                   std::to_string(x) + ",25 --seed 5 --keys " + keys + " --save " + careers);
+  }
+  CareerRecords Saved() const {
+    return DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
+  }
+  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "pitfield" / "gmdat";
+};
+
+bool Holds(const ToolRun& run, const std::string& text) {
+  return run.output.find(text) != std::string::npos;
+}
+
+// From the careers file the try starts from, each redrawn map's frame
+// taking a Z: Rook Varga's match is taken, won and paid, then the banker
+// opens an account with 60 Coins.
+TEST_F(Pitfield, RookVargaPaysHisAnteAndTheBankerOpensAnAccount) {
+  ToolRun run = Talk(6, "Z,Enter,Z,Enter,Z,Z,Left,Enter,Enter,Enter,Enter");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "MESSAGE You won 10 Coins!")) << run.output;
+  run = Talk(26, "Z,Enter,Enter,Enter,Left,Enter,line:60,Enter");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "SIGN Would you like to invest money now?")) << run.output;
+  const CareerRecords saved = Saved();
+  EXPECT_EQ(saved[2].Coins, 450);
+  EXPECT_EQ(saved[2].Flags, "|BEAT_110|BANK_BALANCE:60|");
+}
+
+}  // namespace
+}  // namespace kv::testing
