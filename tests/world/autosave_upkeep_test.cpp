@@ -324,3 +324,36 @@ TEST(KibbixUpkeep, PoisonRunsToItsEndOnTheWorldAndARoundInTown) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// After a death the town's upkeep stops; the world's goes on to hand 2.
+// Either way a lone survivor then moves up into hand 1.
+TEST(KibbixUpkeep, ADeathStopsTheTownsUpkeepButNotTheWorlds) {
+  for (const bool stop : {true, false}) {
+    SCOPED_TRACE(stop);
+    testing::LoopFixture f;
+    ViduzirRecord& b = f.Breeder();
+    b.Kibbix[1] = Kibbix("Ann", 1);
+    b.Kibbix[1].Bleeding = 20;
+    b.Kibbix[1].Endurance = 10;
+    b.Kibbix[2] = Kibbix("Bob", 2);
+    b.Kibbix[2].Flags = "|CHECKED_METAMORPH|";
+    b.Kibbix[2].Bleeding = 2;
+    b.Kibbix[2].Endurance = 100;
+    UpkeepOptions o = WorldUpkeepOptions(b);
+    o.bleed_rounds = 1;
+    o.stop_at_death = stop;
+    f.game.dice.Force({3, 1});  // each kibbix's clotting die
+    EXPECT_TRUE(RunKibbixUpkeep(f.game, o));
+    EXPECT_TRUE(f.Ran("SIGN Ann bleeds to death! @0,0"));
+    EXPECT_EQ(b.Kibbix[1].Name, "Bob");
+    EXPECT_EQ(b.Kibbix[1].Bleeding, stop ? 2 : 1);
+    EXPECT_EQ(b.Kibbix[1].Endurance, stop ? 100 : 98);
+    EXPECT_EQ(f.game.dice.ForcedLeft(), stop ? 1u : 0u);
+  }
+}
+
+}  // namespace
+}  // namespace kv

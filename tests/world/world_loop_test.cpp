@@ -249,6 +249,27 @@ TEST(WorldLoop, OnFootWaterIsRefusedButTheOwnShipIsBoardedOrNot) {
   EXPECT_FALSE(w.Breeder().OnShip);
 }
 
+// YES to the own ship's question: aboard, the zone's music and BoardShip.
+TEST(WorldLoop, TheOwnShipsQuestionAnsweredYesBoardsIt) {
+  WorldLoop w;
+  ViduzirRecord& b = w.Breeder();
+  b.HasShip = kTrue;
+  b.ShipX = 252;
+  b.ShipY = 251;
+  b.WorldX = 252;
+  w.game.session.ViduzirSnapshot = b;
+  w.state.Arrived = true;
+  w.PressLater(vk::kLeft, 3);
+  w.PressLater(vk::kEnter, 6);
+  w.game.dice.Force({1});
+  w.Frame();
+  EXPECT_EQ(b.OnShip, kTrue);
+  EXPECT_TRUE(w.Ran("SCRIPT BoardShip @252,251"));
+  EXPECT_FALSE(w.Ran("TURN BACK @252,251"));
+  EXPECT_EQ(w.game.dice.ForcedLeft(), 1u) << "the ship's cell rolls no encounter die";
+  EXPECT_TRUE(w.Encounters().empty());
+}
+
 TEST(WorldLoop, PlayTimeMilestonesAndInterest) {
   {
     WorldLoop w;
