@@ -57,6 +57,54 @@ TEST(TownMaps, GrassmeresTallGrassMeetsTheMeadowsKibbix) {
   EXPECT_NE(std::find(towns.begin(), towns.end(), "Grassmere"), towns.end());
 }
 
+// Cobbleburr, the town loop's test map: tall pieces through the key list,
+// a yard made dark through its gate with the three kinds of lamp inside, a
+// torch, a signpost, a cell that speaks, characters facing down and ways
+// out on three edges.
+TEST(TownMaps, CobbleburrHasWhatTheTownLoopShows) {
+  const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath("Cobbleburr"));
+  std::set<int> tall;
+  for (const std::string& line : DataLines("gmdat\\pxl\\tls\\Default\\Key.dat"))
+    tall.insert(std::stoi(line.substr(0, line.find(':'))));
+  std::set<int> yard_lamps;
+  int tall_cells = 0, characters = 0;
+  std::set<std::string> texts;
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x) {
+      const MapCell& cell = map.cells.At(x, y);
+      tall_cells += tall.count(cell.Tile) > 0;
+      const bool in_yard = x > 5 && x < 20 && y > 5 && y < 18;
+      if (in_yard && TileLightColour(cell.Tile) > 0) yard_lamps.insert(cell.Tile);
+      if (cell.Npc > 0) {
+        ++characters;
+        EXPECT_TRUE(BuiltData().Exists("gmdat\\npc\\" + std::to_string(cell.Npc) + ".dat"));
+      }
+      if (!cell.Text.empty())
+        texts.insert(std::to_string(x) + "," + std::to_string(y) + " " + cell.Text);
+    }
+  EXPECT_GT(tall_cells, 20);
+  EXPECT_EQ(yard_lamps, (std::set<int>{141, 143, 144}));
+  EXPECT_EQ(characters, 3);
+  for (const char* text : {"12,17 TRIGGER FLAG Darkness", "12,19 TRIGGER UNFLAG Darkness",
+                           "15,16 TRIGGER FLAG Torchlight", "25,45 START UP"})
+    EXPECT_EQ(texts.count(text), 1u) << text;
+  // The yard's only way in is its gate at (12, 18).
+  for (int x = 5; x <= 20; ++x)
+    for (const int y : {5, 18})
+      EXPECT_EQ(IsTownTileBlocked(map.cells.At(x, y).Tile), x != 12 || y == 5) << x << "," << y;
+  for (int y = 5; y <= 18; ++y)
+    for (const int x : {5, 20})
+      EXPECT_TRUE(IsTownTileBlocked(map.cells.At(x, y).Tile)) << x << "," << y;
+  const MapCell& signpost = map.cells.At(26, 30);
+  EXPECT_TRUE(tall.count(signpost.Tile));
+  EXPECT_EQ(signpost.Text.rfind("SIGN ", 0), 0u);
+  EXPECT_EQ(map.cells.At(25, 40).Text.rfind("TRIGGER SIGN ", 0), 0u);
+  for (const auto& [x, y] : {std::pair{1, 25}, {50, 25}, {25, 50}})
+    EXPECT_FALSE(IsTownTileBlocked(map.cells.At(x, y).Tile)) << x << "," << y;
+  const std::vector<std::string> towns = Towns();
+  EXPECT_NE(std::find(towns.begin(), towns.end(), "Cobbleburr"), towns.end());
+}
+
 TEST(TownMaps, StartDoorsAndWaysOutAreReachable) {
   for (const std::string& town : Towns()) {
     SCOPED_TRACE(town);

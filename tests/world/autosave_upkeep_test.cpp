@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "loop_fixture.h"
 #include "model/rules/abilities.h"
+#include "model/rules/kibbix_breed.h"
 #include "model/world_tables/zone_tables.h"
+#include "platform/virtual_keys.h"
+#include "util/text_edit.h"
 #include "world/autosave.h"
 #include "world/kibbix_upkeep.h"
 
@@ -196,6 +201,157 @@ TEST(KibbixUpkeep, AWornOffEndurancePillCapsEnduranceAtTheNewMaximum) {
     EXPECT_TRUE(f.Ran("SIGN The effects of Cal's analgesic pill have worn off. @0,0"));
     EXPECT_EQ(b.Kibbix[1].Endurance, above ? without : without - 5);
     EXPECT_EQ(b.Kibbix[1].Flags.find("PILL_ENDURANCE"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+KibbixRecord Healthy(const char* name, int zone) {
+  KibbixRecord k;
+  k.Name = name;
+  k.Breed = 1;
+  k.EnduranceBase = 300;
+  k.StaminaBase = 300;
+  k.Flags = "|CHECKED_METAMORPH|";
+  k.BodyTable[3].Capacity = 10;
+  k.BodyTable[3].Damage = 2;
+  k.Endurance = static_cast<std::int16_t>(MaxEndurance(k, ZoneClimate(zone), false));
+  k.Stamina = static_cast<std::int16_t>(MaxStamina(k, ZoneClimate(zone), false));
+  return k;
+}
+
+// Parts heal only while Endurance and Stamina are both full; a kibbix short
+// of either only recovers, and no healing die is cast.
+TEST(KibbixUpkeep, PartsHealOnlyAtFullEnduranceAndStamina) {
+  struct Case {
+    int endurance_short, stamina_short;
+    bool heals;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+    SCOPED_TRACE(c.endurance_short * 10 + c.stamina_short);
+    testing::LoopFixture f;
+    ViduzirRecord& b = f.Breeder();
+    b.Zone = 1;
+    b.Kibbix[1] = Healthy("Dot", 1);
+    b.Kibbix[1].Endurance = static_cast<std::int16_t>(b.Kibbix[1].Endurance - c.endurance_short);
+    b.Kibbix[1].Stamina = static_cast<std::int16_t>(b.Kibbix[1].Stamina - c.stamina_short);
+    UpkeepOptions o = WorldUpkeepOptions(b);
+    f.game.dice.Force({1, 1});  // the healing die, then the amount healed
+    RunKibbixUpkeep(f.game, o);
+    EXPECT_EQ(f.game.dice.ForcedLeft(), c.heals ? 0u : 2u);
+    EXPECT_EQ(b.Kibbix[1].BodyTable[3].Damage, c.heals ? 1 : 2);
+  }
+}
+
+// A chrysalis counts down a step each upkeep on the world map, in town only
+// on a 1 of its d9; its last step splits it into the next breed.
+TEST(KibbixUpkeep, AChrysalisCountsDownAndSplits) {
+  struct Case {
+    bool town;
+    int steps;
+    int roll;  // the town's d9, 0 for none
+    const char* after;
+  };
+  for (const Case c : {Case{false, 5, 0, "1,4"}, Case{true, 5, 2, "1,5"}, Case{true, 5, 1, "1,4"},
+                       Case{false, 2, 0, "1,1"}}) {
+    SCOPED_TRACE(std::to_string(c.town) + " " + c.after);
+    testing::LoopFixture f;
+    ViduzirRecord& b = f.Breeder();
+    b.Zone = 1;
+    b.Kibbix[1] = Healthy("Dot", 1);
+    b.Kibbix[1].Flags = "|CHRYSALIS:1," + std::to_string(c.steps) + "|";
+    b.Kibbix[1].BodyTable[3].Damage = 0;
+    UpkeepOptions o = c.town ? TownUpkeepOptions(b) : WorldUpkeepOptions(b);
+    if (c.roll > 0) f.game.dice.Force({c.roll});
+    EXPECT_FALSE(RunKibbixUpkeep(f.game, o)) << "a step of the countdown is no event";
+    EXPECT_EQ(b.Kibbix[1].Breed, 1);
+    EXPECT_NE(UpperCase(b.Kibbix[1].Flags).find(std::string("|CHRYSALIS:") + c.after + "|"),
+              std::string::npos)
+        << b.Kibbix[1].Flags;
+  }
+  testing::LoopFixture f;
+  ViduzirRecord& b = f.Breeder();
+  b.Zone = 1;
+  b.Kibbix[1] = Healthy("Dot", 1);
+  b.Kibbix[1].Flags = "|CHRYSALIS:1,1|";
+  b.Kibbix[1].BodyTable[3].Damage = 0;
+  std::vector<int> shown;
+  f.game.seams.show_kibbix_status = [&](Game&, int slot, int hand, bool) {
+    shown.push_back(slot * 10 + hand);
+  };
+  f.PressLater(vk::kEnter, 3);
+  f.PressLater(vk::kEnter, 8);
+  EXPECT_TRUE(RunKibbixUpkeep(f.game, WorldUpkeepOptions(b)));
+  EXPECT_TRUE(f.Ran("SIGN Dot's chrysalis begins to split... @0,0"));
+  EXPECT_NE(b.Kibbix[1].Breed, 1) << "the next breed of its lineage";
+  EXPECT_FALSE(IsChrysalis(b.Kibbix[1]));
+  EXPECT_EQ(shown, std::vector<int>{11}) << "its status screen follows";
+}
+
+// The world's upkeep runs the poison to its end (up to 150 rounds), the
+// town's one round a time; the damage is the sum of the levels met.
+TEST(KibbixUpkeep, PoisonRunsToItsEndOnTheWorldAndARoundInTown) {
+  struct Case {
+    bool town;
+    std::vector<int> rolls;
+    int poison_after, damage;
+  };
+  // 10 -> d3 3 -> 7 -> d3 3 -> 4 -> d2 2 -> 2 -> d1 -> 1 -> d1 -> 0
+  for (const Case& c : {Case{false, {3, 3, 2, 1, 1}, 0, 24}, Case{true, {2}, 8, 10}}) {
+    SCOPED_TRACE(c.town);
+    testing::LoopFixture f;
+    ViduzirRecord& b = f.Breeder();
+    b.Zone = 1;
+    b.Kibbix[1] = Healthy("Dot", 1);
+    b.Kibbix[1].BodyTable[3].Damage = 0;
+    b.Kibbix[1].Poison = 10;
+    const int before = b.Kibbix[1].Endurance;
+    UpkeepOptions o = c.town ? TownUpkeepOptions(b) : WorldUpkeepOptions(b);
+    o.regain = 0;
+    o.damage_report = [](int, DamageKind, const std::string&) {};
+    if (c.town) o.chrysalis_die = 1;
+    f.game.dice.Force(c.rolls);
+    RunKibbixUpkeep(f.game, o);
+    EXPECT_EQ(f.game.dice.ForcedLeft(), 0u);
+    EXPECT_EQ(b.Kibbix[1].Poison, c.poison_after);
+    EXPECT_EQ(b.Kibbix[1].Endurance, before - c.damage);
+  }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// After a death the town's upkeep stops; the world's goes on to hand 2.
+// Either way a lone survivor then moves up into hand 1.
+TEST(KibbixUpkeep, ADeathStopsTheTownsUpkeepButNotTheWorlds) {
+  for (const bool stop : {true, false}) {
+    SCOPED_TRACE(stop);
+    testing::LoopFixture f;
+    ViduzirRecord& b = f.Breeder();
+    b.Kibbix[1] = Kibbix("Ann", 1);
+    b.Kibbix[1].Bleeding = 20;
+    b.Kibbix[1].Endurance = 10;
+    b.Kibbix[2] = Kibbix("Bob", 2);
+    b.Kibbix[2].Flags = "|CHECKED_METAMORPH|";
+    b.Kibbix[2].Bleeding = 2;
+    b.Kibbix[2].Endurance = 100;
+    UpkeepOptions o = WorldUpkeepOptions(b);
+    o.bleed_rounds = 1;
+    o.stop_at_death = stop;
+    f.game.dice.Force({3, 1});  // each kibbix's clotting die
+    EXPECT_TRUE(RunKibbixUpkeep(f.game, o));
+    EXPECT_TRUE(f.Ran("SIGN Ann bleeds to death! @0,0"));
+    EXPECT_EQ(b.Kibbix[1].Name, "Bob");
+    EXPECT_EQ(b.Kibbix[1].Bleeding, stop ? 2 : 1);
+    EXPECT_EQ(b.Kibbix[1].Endurance, stop ? 100 : 98);
+    EXPECT_EQ(f.game.dice.ForcedLeft(), stop ? 1u : 0u);
   }
 }
 

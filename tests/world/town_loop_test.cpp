@@ -126,6 +126,63 @@ TEST(TownLoop, ACharacterIsTalkedToAndCannotBeEntered) {
   EXPECT_EQ(t.game.platform.Input.LastKey, vk::Digit(3));
 }
 
+// Alt held turns the breeder on the spot: one footstep for the turn, none
+// while the key stays down, no step.
+TEST(TownLoop, AltTurnsWithASingleFootstep) {
+  TownLoop t;
+  t.Enter();
+  t.Frame();
+  const auto footsteps = [&] {
+    int n = 0;
+    for (const std::string& line : t.game.transcript.lines)
+      n += line.rfind("SOUND gmdat\\sfx\\stp\\", 0) == 0;
+    return n;
+  };
+  const int before = footsteps();
+  t.Hold(vk::kAlt);
+  t.Hold(vk::kRight);
+  for (int i = 0; i < 5; ++i) t.Frame();
+  EXPECT_EQ(t.Breeder().Facing, 26);
+  EXPECT_EQ(t.Breeder().TownX, 26);
+  EXPECT_EQ(t.Breeder().StepOffsetX, 0.0F);
+  EXPECT_EQ(footsteps() - before, 1);
+  t.Hold(vk::kUp);
+  t.Release(vk::kRight);
+  t.Frame();
+  EXPECT_EQ(t.Breeder().Facing, 2);
+  EXPECT_EQ(footsteps() - before, 2);
+}
+
+// A damage notice stands for a second of the time of day, by its hand's
+// side, the poison's below the bleeding's; a clock that went back past
+// midnight ends it at once.
+TEST(TownLoop, DamageNoticesStandASecondByTheirHand) {
+  struct Case {
+    double set, now;
+    bool shown;
+  };
+  for (const Case c : {Case{100, 100.5, true}, Case{100, 101.0, true}, Case{100, 101.2, false},
+                       Case{86399.8, 0.1, false}}) {
+    SCOPED_TRACE(c.now);
+    TownLoop t;
+    double clock = c.set;
+    t.game.session.SecondsOfDay = [&clock] { return clock; };
+    t.Enter();
+    t.Frame();
+    t.state.notices[1][0] = {"Bob bleeds", c.set};
+    t.state.notices[1][1] = {"Bob is poisoned", c.set};
+    clock = c.now;
+    t.Frame();
+    EXPECT_EQ(!t.state.notices[1][0].text.empty(), c.shown);
+    EXPECT_EQ(!t.state.notices[1][1].text.empty(), c.shown);
+    if (!c.shown) continue;
+    // Hand 2's boxes: bordered red at y 30, green below it at y 100.
+    const Surface& page = t.game.platform.GFXPage;
+    EXPECT_EQ(page.Pixel(410, 30), Rgb(200, 0, 0));
+    EXPECT_EQ(page.Pixel(410, 100), Rgb(0, 200, 0));
+  }
+}
+
 TEST(TownLoop, TheFirstKibbixRuleIsCaseSensitive) {
   for (const char* flags :
        {"|BOUGHT_FIRST_KIBBIX|", "|bought_first_kibbix|", "|BOUGHT_FIRST_KIBBIX|GOT_MAP_1|"}) {
@@ -219,6 +276,11 @@ TEST(MapGameMenu, EntriesFollowTheHandsAndTheRod) {
        true,
        {"Back", "Kibbix #1 (1/F1)", "Kibbix #2 (2/F2)", "Character (4/F4)", "Task List (7/F7)",
         "Inventory (8/F8)", "Breeds    (5/F5)", "Controls  (6/F6)", "Fish         (F)", "Quit"}},
+      {MapKind::kWorld,
+       false,
+       true,
+       {"Back", "Character (4/F4)", "Task List (7/F7)", "Inventory (8/F8)", "Breeds    (5/F5)",
+        "Controls  (6/F6)", "Fish         (F)", "Quit"}},
       {MapKind::kWorld,
        true,
        false,

@@ -86,6 +86,96 @@ TEST(WorldLoop, AStepMakesTenOverTheFactorTicksAndArrives) {
   EXPECT_EQ(w.Breeder().Facing, 11);
 }
 
+// Strides of the travel factor add up to exactly one cell: a step takes
+// 10 / f frames and as many ticks, whatever the pace.
+TEST(WorldLoop, EveryTravelFactorMakesTenOverItsFactorTicks) {
+  struct Case {
+    int slowdown;
+    bool horse, injured;
+    float factor;
+  };
+  for (const Case c :
+       {Case{1, true, false, 2}, Case{1, false, false, 1}, Case{1, false, true, 0.5F},
+        Case{2, false, true, 0.25F}, Case{4, false, true, 0.125F}, Case{4, true, false, 0.5F}}) {
+    SCOPED_TRACE(c.factor * 1000 + c.slowdown);
+    WorldLoop w(1, testing::FirstWildZone(c.slowdown));
+    ASSERT_GT(w.Breeder().Zone, 0);
+    w.Breeder().HasHorse = c.horse ? kTrue : kFalse;
+    if (c.injured) w.Breeder().Flags = "|INJURED|";
+    ASSERT_EQ(TravelTimeFactor(w.game.model, w.Breeder().Zone, 1), c.factor);
+    w.Hold(vk::kDown);
+    w.Frame();
+    w.Release(vk::kDown);
+    int frames = 0;
+    while (w.Breeder().WorldY == 251 && frames < 200) {
+      // Only the arrival rolls here; a roll above 3 meets nothing.
+      if (w.game.dice.ForcedLeft() == 0) w.game.dice.Force({50});
+      w.Frame();
+      ++frames;
+    }
+    const int ticks = static_cast<int>(10 / c.factor);
+    EXPECT_EQ(w.Breeder().WorldY, 252);
+    EXPECT_EQ(frames, ticks);
+    EXPECT_EQ(w.Breeder().StepCounter, ticks);
+    EXPECT_EQ(w.Breeder().StepOffsetY, 0.0F);
+  }
+}
+
+// Aboard, water is sailed and land refused, silently.
+TEST(WorldLoop, AtSeaTheShipSailsWaterAndStopsAtLand) {
+  const int water = [] {
+    for (int t = 1; t < 2000; ++t)
+      if (!IsLandTile(t)) return t;
+    return 0;
+  }();
+  ASSERT_GT(water, 0);
+  for (const bool onto_water : {true, false}) {
+    SCOPED_TRACE(onto_water);
+    WorldLoop w;
+    for (int y = 249; y <= 253; ++y)
+      for (int x = 249; x <= 253; ++x)
+        w.game.world.WorldGrid.At(x, y).Tile = static_cast<std::int16_t>(water);
+    if (!onto_water)
+      w.game.world.WorldGrid.At(252, 251).Tile = w.game.world.WorldGrid.At(260, 260).Tile;
+    ViduzirRecord& b = w.Breeder();
+    b.HasShip = b.OnShip = kTrue;
+    b.ShipX = b.WorldX;
+    b.ShipY = b.WorldY;
+    w.game.session.ViduzirSnapshot = b;
+    w.Hold(vk::kRight);
+    w.Frame();
+    EXPECT_EQ(b.StepOffsetX != 0, onto_water);
+    EXPECT_TRUE(w.Scripts().empty());
+    w.Release(vk::kRight);
+    for (int i = 0; i < 10 && b.StepOffsetX != 0; ++i) {
+      w.game.dice.Force({50});
+      w.Frame();
+    }
+    EXPECT_EQ(b.ShipX, onto_water ? 252 : 251) << "the ship moves with the breeder";
+    EXPECT_EQ(b.WorldX, b.ShipX);
+  }
+}
+
+// Something that happened during the step (here a play-time milestone in
+// its tick) uses up the arrival: the roll is made and a 3 meets nothing.
+TEST(WorldLoop, AnEventDuringTheStepSuppressesTheEncounter) {
+  WorldLoop w;
+  w.Breeder().StepCounter = 299;  // the step's first tick is the 300th
+  w.Hold(vk::kRight);
+  w.Frame();
+  w.Release(vk::kRight);
+  w.Frame();  // the tick: Ptm\300 runs
+  EXPECT_TRUE(w.Ran("SCRIPT Ptm\\300 @251,251"));
+  EXPECT_TRUE(w.state.EventThisStep);
+  while (w.Breeder().WorldX == 251) {
+    if (w.game.dice.ForcedLeft() == 0) w.game.dice.Force({3});
+    w.Frame();
+  }
+  EXPECT_EQ(w.game.dice.ForcedLeft(), 0u) << "the arrival's roll is made";
+  EXPECT_TRUE(w.Encounters().empty());
+  EXPECT_FALSE(w.state.EventThisStep) << "the next step may meet something again";
+}
+
 TEST(WorldLoop, AnArrivalMeetsSomethingOnThreeUnlessSomethingElseHappened) {
   {
     // The encounter's own roll then finds a fellow breeder where none walk,
@@ -157,6 +247,27 @@ TEST(WorldLoop, OnFootWaterIsRefusedButTheOwnShipIsBoardedOrNot) {
       "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}? @252,251"));
   EXPECT_TRUE(w.Ran("TURN BACK @252,251"));
   EXPECT_FALSE(w.Breeder().OnShip);
+}
+
+// YES to the own ship's question: aboard, the zone's music and BoardShip.
+TEST(WorldLoop, TheOwnShipsQuestionAnsweredYesBoardsIt) {
+  WorldLoop w;
+  ViduzirRecord& b = w.Breeder();
+  b.HasShip = kTrue;
+  b.ShipX = 252;
+  b.ShipY = 251;
+  b.WorldX = 252;
+  w.game.session.ViduzirSnapshot = b;
+  w.state.Arrived = true;
+  w.PressLater(vk::kLeft, 3);
+  w.PressLater(vk::kEnter, 6);
+  w.game.dice.Force({1});
+  w.Frame();
+  EXPECT_EQ(b.OnShip, kTrue);
+  EXPECT_TRUE(w.Ran("SCRIPT BoardShip @252,251"));
+  EXPECT_FALSE(w.Ran("TURN BACK @252,251"));
+  EXPECT_EQ(w.game.dice.ForcedLeft(), 1u) << "the ship's cell rolls no encounter die";
+  EXPECT_TRUE(w.Encounters().empty());
 }
 
 TEST(WorldLoop, PlayTimeMilestonesAndInterest) {

@@ -1,0 +1,47 @@
+#!/bin/sh
+# A try of leaving Jasper onto the world map, repeatable as one command:
+#
+#   tests/data/tries/leave_jasper.sh [<build folder>] [<output folder>]
+#
+# A new career is made headless (seed 7, docs/scripts/new_career_slot_2.txt)
+# in an installation of its own; kibbix-inspect run-script gives it its
+# first map ("CARTOGRAPHY") and stands it on Jasper's START cell
+# ("SETPOS 0,0": the town loop places a breeder outside the town there). Then the game
+# continues slot 2 with docs/scripts/leave_jasper.txt: down Jasper's south
+# road, off the edge, a walk on the world and the world menu's Quit. The
+# shots go to <output>; the career as saved before and after, as
+# kibbix-inspect prints it, to <output>/career_*.txt.
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/leave_jasper}
+rm -rf "$out" && mkdir -p "$out"
+install=$(mktemp -d)
+trap 'rm -rf "$install"' EXIT
+ln "$build/kibbix-viduzir" "$install/kibbix-viduzir" 2>/dev/null ||
+  cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
+mkdir -p "$install/gmdat/sdf/Map"
+for folder in "$build"/gmdat/*/; do
+  name=$(basename "$folder")
+  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
+done
+inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+careers="$install/gmdat/sdf/Career.dat"
+
+mkdir -p "$out/new_career"
+(cd "$out/new_career" && KV_HEADLESS=1 KV_SEED=7 \
+  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
+"$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --line "CARTOGRAPHY" \
+  --save "$careers.next" > "$out/cartography.txt" 2>&1 || { cat "$out/cartography.txt"; exit 1; }
+mv "$careers.next" "$careers"
+"$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --line "SETPOS 0,0" \
+  --save "$careers.next" > "$out/setpos.txt" 2>&1 || { cat "$out/setpos.txt"; exit 1; }
+mv "$careers.next" "$careers"
+"$inspect" career "$careers" > "$out/career_before.txt"
+
+(cd "$out" && KV_HEADLESS=1 KV_SEED=7 \
+  KV_INPUT_SCRIPT="$repo/docs/scripts/leave_jasper.txt" "$install/kibbix-viduzir") ||
+  { echo "the run failed: exit $?"; exit 1; }
+"$inspect" career "$careers" > "$out/career_after.txt"
+grep -n "MapName\|MapLevel\|WorldX\|WorldY\|TownX\|TownY\|PlayTime" "$out/career_after.txt" | head -20
+echo "shots in $out"

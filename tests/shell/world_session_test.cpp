@@ -1,0 +1,263 @@
+// Whole play sessions from the main menu on the headless device: a career
+// resumed in the test town Cobbleburr walks it, leaves by its west edge onto
+// the world map, walks there and comes home to Jasper through the real
+// "TOWN" verb, with the interpreter, the music and the saved files as the
+// program has them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/files/map_files.h"
+#include "platform/virtual_keys.h"
+#include "shell/character_creation.h"
+#include "shell/front_end_fixture.h"
+#include "shell/main_menu.h"
+#include "util/text_edit.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Jasper's world cell and the cell south of it where Cobbleburr is put.
+constexpr int kJasperX = 251, kJasperY = 251;
+constexpr int kCobbleburrX = 251, kCobbleburrY = 253;
+// A cell of zone 51 (the ROOKY scrub, theme 0) a few steps away.
+constexpr int kScrubX = 245, kScrubY = 255;
+
+// The career slots' menu, by its first entry and its four slots and Back.
+bool CareerMenuShowing(FrontEndFixture& f) {
+  return f.game.ui.Menu.MenuText[5] == "Back" && f.TitleMenuShowing(f.game.ui.Menu.MenuText[1], 5);
+}
+
+struct WorldSession : FrontEndFixture {
+  WorldSession() { game.transcript.on = true; }
+
+  // A career standing in Cobbleburr at (x, y), its saved town copy the
+  // town's own map.
+  void WriteCareerInCobbleburr(int x, int y) {
+    CareerRecords careers = FreeCareers();
+    ViduzirRecord& b = careers[1];
+    b = NewCareerRecord("tess", kMalePortrait);
+    b.MapName = "Cobbleburr";
+    b.MapLevel = 1;
+    b.TownX = static_cast<std::int16_t>(x);
+    b.TownY = static_cast<std::int16_t>(y);
+    b.WorldX = kCobbleburrX;
+    b.WorldY = kCobbleburrY;
+    b.Zone = 1;
+    b.PlayTime = 600;
+    b.StepCounter = 290;  // the first milestone ten ticks away
+    WriteCareers(careers);
+    fs::copy_file(fs::path(KV_DATA_DIR) / "map" / "Cobbleburr.dat",
+                  Gmdat() / "sdf" / "Map" / "1.dat");
+    Load();
+  }
+
+  ViduzirRecord& Breeder() { return game.model.Careers[1]; }
+  bool InTown(const std::string& name) {
+    return game.ui.ScreenName == "town" && game.model.CurrentSlot == 1 &&
+           UpperCase(Breeder().MapName) == UpperCase(name);
+  }
+  bool Standing() { return Breeder().StepOffsetX == 0 && Breeder().StepOffsetY == 0; }
+  bool WorldAt(int x, int y) {
+    return game.ui.ScreenName == "world" && Breeder().WorldX == x && Breeder().WorldY == y &&
+           Standing();
+  }
+  void Hold(int key) {
+    device.Script().Parse("after frame +0: hold " + std::to_string(key) + "\n", "test");
+  }
+  void Release(int key) {
+    device.Script().Parse("after frame +0: release " + std::to_string(key) + "\n", "test");
+  }
+  // Holds the key until done() holds, then lets go.
+  void Walk(Player& player, const std::string& what, int key, std::function<bool()> done) {
+    player.When(
+        "walking towards " + what, [] { return true; }, [this, key] { Hold(key); });
+    player.When(what, std::move(done), [this, key] { Release(key); });
+  }
+  // Walks in the key's direction to the cell (x, y) of the town or the world
+  // and stands there: the key is let go during the last step (a held key
+  // starts the next step in the frame the last one ends).
+  void WalkTo(
+      Player& player, const std::string& what, int key, int x, int y,
+      std::function<void()> on_last_step = [] {}) {
+    const int dx = key == vk::kLeft ? -1 : key == vk::kRight ? 1 : 0;
+    const int dy = key == vk::kUp ? -1 : key == vk::kDown ? 1 : 0;
+    Walk(player, "the last step to " + what, key, [this, dx, dy, x, y, on_last_step] {
+      const ViduzirRecord& b = Breeder();
+      const bool world = game.ui.ScreenName == "world";
+      const int at_x = world ? b.WorldX : b.TownX, at_y = world ? b.WorldY : b.TownY;
+      const float along =
+          dx != 0 ? b.StepOffsetX * static_cast<float>(dx) : b.StepOffsetY * static_cast<float>(dy);
+      if (at_x != x - dx || at_y != y - dy || along <= 0) return false;
+      on_last_step();
+      return true;
+    });
+    player.When(
+        what,
+        [this, x, y] {
+          const ViduzirRecord& b = Breeder();
+          const bool world = game.ui.ScreenName == "world";
+          return Standing() && (world ? b.WorldX : b.TownX) == x &&
+                 (world ? b.WorldY : b.TownY) == y;
+        },
+        [] {});
+  }
+  // The session from the main menu to the program's end; a run that stops
+  // (a budget) shows where.
+  ProgramExit Play() {
+    try {
+      return RunUntilExit([&] { ShowMainMenu(game, front); });
+    } catch (...) {
+      const auto& lines = game.transcript.lines;
+      std::string tail;
+      for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+      const ViduzirRecord& b = game.model.Careers[1];
+      ADD_FAILURE() << "the run stopped on screen " << game.ui.ScreenName << " at world "
+                    << b.WorldX << "," << b.WorldY << " (level " << b.MapLevel << "), town "
+                    << b.TownX << "," << b.TownY << " after:\n"
+                    << tail;
+      return ProgramExit{-1};
+    }
+  }
+  bool Ran(const std::string& line) const {
+    const auto& lines = game.transcript.lines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  bool RanStartingWith(const std::string& start) const {
+    for (const std::string& line : game.transcript.lines)
+      if (line.rfind(start, 0) == 0) return true;
+    return false;
+  }
+  std::vector<std::string> Encounters() const {
+    std::vector<std::string> out;
+    for (const std::string& line : game.transcript.lines)
+      if (line.rfind("RUNENCOUNTER", 0) == 0) out.push_back(line);
+    return out;
+  }
+};
+
+TEST(WorldSession, ACareerWalksTheTestTownAndTheWorldAndQuitsInJasper) {
+  WorldSession f;
+  f.WriteCareerInCobbleburr(25, 42);
+  Player player(f.device);
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
+  // Up the lane: the cell (25, 40) speaks when stepped on.
+  player.When(
+      "Cobbleburr", [&] { return f.InTown("Cobbleburr"); }, [&] { f.Hold(vk::kUp); });
+  player.When(
+      "the lane's sign", [&] { return f.SignShowing(); },
+      [&] {
+        f.Release(vk::kUp);
+        player.Keys({vk::kEnter});
+      });
+  f.WalkTo(player, "the road", vk::kUp, 25, 25);
+  // West along the road and off the edge: the world.
+  f.Walk(player, "the world", vk::kLeft, [&] { return f.game.ui.ScreenName == "world"; });
+  f.WalkTo(player, "two cells south", vk::kDown, kCobbleburrX, kScrubY);
+  // The last step into the scrub arrives with a roll of 3 (and a d30 of 20:
+  // no fellow breeders walk there and it has no special encounters).
+  bool forced = false;
+  f.WalkTo(player, "the scrub", vk::kLeft, kScrubX, kScrubY, [&] {
+    f.game.dice.Force({3, 20});
+    forced = true;
+  });
+  f.WalkTo(player, "back east", vk::kRight, kCobbleburrX, kScrubY);
+  // North onto Jasper's cell: its text "TOWN Jasper" enters the town.
+  f.Walk(player, "Jasper", vk::kUp, [&] { return f.InTown("Jasper"); });
+  int jasper_x = 0, jasper_y = 0;
+  // The banner slides out (Controls runs), then the town menu's Quit.
+  player.When(
+      "Jasper's banner gone",
+      [&] { return f.InTown("Jasper") && f.game.session.TitleBannerY <= -45; },
+      [&] {
+        jasper_x = f.Breeder().TownX, jasper_y = f.Breeder().TownY;
+        player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
+      });
+  player.When(
+      "the main menu again", [&] { return f.MainMenuShowing(); },
+      [&] {
+        player.Keys({vk::kUp, vk::kEnter});
+      });
+  const ProgramExit exit = f.Play();
+  EXPECT_EQ(exit.code, 0);
+  ASSERT_TRUE(player.Finished()) << player.Waiting();
+
+  EXPECT_TRUE(
+      f.Ran("SEAM run_script_command SIGN The cobbles of the lane ring under your boots. @25,40"));
+  EXPECT_TRUE(f.RanStartingWith("SEAM run_script_command LEAVETOWN @1,25"));
+  EXPECT_TRUE(f.RanStartingWith("SEAM run_script_command SCRIPT twn\\ent\\World"));
+  EXPECT_TRUE(f.RanStartingWith("SEAM run_script_command SCRIPT Ptm\\300"));
+  EXPECT_TRUE(f.RanStartingWith("SEAM run_script_command SCRIPT Controls"));
+  EXPECT_TRUE(f.RanStartingWith("SEAM run_script_command TOWN Jasper @251,251"));
+  EXPECT_TRUE(forced);
+  EXPECT_EQ(f.game.dice.ForcedLeft(), 0u);
+  EXPECT_EQ(f.Encounters(), std::vector<std::string>{"RUNENCOUNTER 51 0 0 1"})
+      << "one arrival met the roll of 3";
+  // The zone's music changed on the way: the scrub plays theme 0.
+  const std::vector<std::string> tracks = f.TracksStarted();
+  EXPECT_NE(std::find(tracks.begin(), tracks.end(), "gmdat\\thm\\0.dat"), tracks.end());
+  EXPECT_NE(std::find(tracks.begin(), tracks.end(), "gmdat\\thm\\8.dat"), tracks.end());
+
+  // The careers file and the town copy hold Jasper, its start cell and the
+  // time played.
+  const CareerRecords saved = f.SavedCareers();
+  EXPECT_EQ(UpperCase(saved[1].MapName), "JASPER") << "the TOWN verb names it upper case";
+  EXPECT_EQ(saved[1].TownX, jasper_x);
+  EXPECT_EQ(saved[1].TownY, jasper_y);
+  EXPECT_EQ(saved[1].WorldX, kJasperX);
+  EXPECT_EQ(saved[1].WorldY, kJasperY);
+  EXPECT_GT(saved[1].PlayTime, 600);
+  const TownMapFile copy = ReadTownMapFile(f.game.data, "gmdat\\sdf\\Map\\1.dat");
+  EXPECT_EQ(copy.title.substr(0, 6), "Jasper");
+}
+
+// Walking alone never saves, and the world menu's Quit saves nothing: the
+// careers file stays as the last autosave (the step off the town's edge)
+// wrote it.
+TEST(WorldSession, TheWorldMenusQuitLeavesTheLastAutosave) {
+  WorldSession f;
+  f.WriteCareerInCobbleburr(3, 25);
+  Player player(f.device);
+  std::vector<std::uint8_t> at_menu;
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "Cobbleburr", [&] { return f.InTown("Cobbleburr"); }, [] {});
+  f.Walk(player, "the world", vk::kLeft, [&] { return f.game.ui.ScreenName == "world"; });
+  f.WalkTo(player, "a walk south", vk::kDown, kCobbleburrX, kCobbleburrY + 2);
+  player.When(
+      "a standing breeder", [&] { return f.WorldAt(kCobbleburrX, kCobbleburrY + 2); },
+      [&] {
+        at_menu = ReadWholeFile(f.Gmdat() / "sdf" / "Career.dat");
+        player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
+      });
+  std::vector<std::uint8_t> after_quit;
+  player.When(
+      "the main menu again", [&] { return f.MainMenuShowing(); },
+      [&] {
+        after_quit = ReadWholeFile(f.Gmdat() / "sdf" / "Career.dat");
+        player.Keys({vk::kUp, vk::kEnter});
+      });
+  const ProgramExit exit = f.Play();
+  EXPECT_EQ(exit.code, 0);
+  ASSERT_TRUE(player.Finished()) << player.Waiting();
+  ASSERT_FALSE(after_quit.empty());
+  EXPECT_EQ(after_quit, at_menu);
+  const CareerRecords autosaved = DecodeCareersFile(after_quit);
+  EXPECT_EQ(autosaved[1].MapName, "World") << "saved as the town was left";
+  EXPECT_EQ(autosaved[1].WorldY, kCobbleburrY) << "the walk itself saved nothing";
+}
+
+}  // namespace
+}  // namespace kv::testing
