@@ -297,10 +297,7 @@ constexpr ResultField kResultFields[] = {
     {"NothingHit", &TurnRecord::NothingHit},
 };
 
-void PrintResults(const TurnRecord& r, const MoveRecord& definition) {
-  std::printf("names: motion %s, overlay %s, sounds %s / %s / %s / %s\n", r.AttackerMotion.c_str(),
-              r.TargetEffect.c_str(), r.AttackSounds.c_str(), r.HitSounds.c_str(),
-              r.EffectSounds.c_str(), r.MissSounds.c_str());
+void PrintHitList(const TurnRecord& r) {
   std::printf("hit list (%d):\n", r.HitCount);
   for (int i = 1; i <= r.HitCount; ++i) {
     const HitEntry& h = r.HitList[static_cast<std::size_t>(i)];
@@ -310,6 +307,18 @@ void PrintResults(const TurnRecord& r, const MoveRecord& definition) {
         i, h.PartType, std::string(BodyPartName(h.PartType, true)).c_str(), h.StrikePower, h.Damage,
         Truth(h.Concussive).c_str(), h.Penetration, Truth(h.Critical).c_str(),
         Truth(h.Bleeds).c_str(), Truth(h.PassedOn).c_str(), Truth(h.FollowThrough).c_str());
+  }
+}
+
+void PrintResults(const TurnRecord& r, const MoveRecord& definition) {
+  std::printf("names: motion %s, overlay %s, sounds %s / %s / %s / %s\n", r.AttackerMotion.c_str(),
+              r.TargetEffect.c_str(), r.AttackSounds.c_str(), r.HitSounds.c_str(),
+              r.EffectSounds.c_str(), r.MissSounds.c_str());
+  if (definition.AreaEffect != kFalse) {
+    // An area move counts the fighters it struck; their results follow, not a hit list.
+    std::printf("fighters struck: %d\n", r.HitCount);
+  } else {
+    PrintHitList(r);
   }
   std::printf("changed from the definition:\n");
   const std::vector<std::string> before = MoveRecordLines(definition);
