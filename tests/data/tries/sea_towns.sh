@@ -11,7 +11,9 @@
 # counter, the sea chart and the ferry to
 # Sallowen, Sallowen's signpost and the ferry back, a ship bought, brought
 # round to the quay, boarded and docked. After it, run-script shows a storm
-# at sea and the shipwright mending the damage. Shots, frames and the career end up in <output>
+# at sea and the shipwright mending the damage, and
+# tests/data/tries/sea_towns_ship.txt sails the ship onto Sallowen's quay
+# and walks into the village. Shots, frames and the career end up in <output>
 # (default <build>/test-output/tries/sea_towns).
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -45,6 +47,14 @@ run --line "SCRIPT SeaStorm" --frames "$out/frames/storm" > "$out/storm.txt"
 run --line DOCK > /dev/null
 run --map Ochreby --at 45,34 --talk 46,34 --keys "Enter,Enter,Enter,Enter,Enter,Enter" \
   --frames "$out/frames/mend" > "$out/mend.txt"
+# By own ship: aboard again and set down one cell west of Sallowen's quay,
+# then tests/data/tries/sea_towns_ship.txt docks there and walks in.
+run --map Ochreby --line LEAVETOWN > /dev/null
+run --line BOARDSHIP --keys "Enter,Enter" > /dev/null
+run --line "SETPOS 389,362" > /dev/null
+run --line "SETWORLDPOS 389,362" > /dev/null
+(cd "$out/shots" && KV_HEADLESS=1 KV_SEED=7 KV_IDLE_SECONDS=${KV_IDLE_SECONDS:-20} \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/sea_towns_ship.txt" "$install/kibbix-viduzir") || true
 cp gmdat/sdf/Career.dat "$out/Career.dat"
 "$I" career "$out/Career.dat" > "$out/career.txt"
 echo "shots, frames and career in $out"
