@@ -13,7 +13,8 @@
 # round to the quay, boarded and docked. After it, run-script shows a storm
 # at sea and the shipwright mending the damage, and
 # tests/data/tries/sea_towns_ship.txt sails the ship onto Sallowen's quay
-# and walks into the village. Shots, frames and the career end up in <output>
+# and walks into the village; there run-script buys the cottage and opens
+# its door, shakes a bush and finds the sea's bottle. Shots, frames and the career end up in <output>
 # (default <build>/test-output/tries/sea_towns).
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -55,6 +56,14 @@ run --line "SETPOS 389,362" > /dev/null
 run --line "SETWORLDPOS 389,362" > /dev/null
 (cd "$out/shots" && KV_HEADLESS=1 KV_SEED=7 KV_IDLE_SECONDS=${KV_IDLE_SECONDS:-20} \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/sea_towns_ship.txt" "$install/kibbix-viduzir") || true
+# On Sallowen: Lettice Gorm sells Sea Pink Cottage, whose door then opens;
+# a bush on the green is shaken; the bottle of the southern sea is found.
+run --map Sallowen --at 33,42 --talk 34,42 --keys "Enter,Enter,Enter,Enter,Enter,Enter" \
+  --frames "$out/frames/cottage" > "$out/cottage.txt"
+run --map Sallowen --at 33,40 --line "SCRIPT SallowenCottageDoor" --frames "$out/frames/door" \
+  > "$out/door.txt"
+run --map Sallowen --at 14,15 --line "SCRIPT SHAKEBUSH" --seed 3 > "$out/bush.txt"
+run --map Sallowen --line "SCRIPT SeaBottle" > "$out/bottle.txt"
 cp gmdat/sdf/Career.dat "$out/Career.dat"
 "$I" career "$out/Career.dat" > "$out/career.txt"
 echo "shots, frames and career in $out"
