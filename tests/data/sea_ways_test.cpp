@@ -1,7 +1,8 @@
 // The ways over the sea as the content lays them out: quays where a ship
 // can dock and a breeder step ashore, ferries that land a breeder on the
 // gate of the town they sail to, and a sea town that a ship reaches with
-// the sea chart but no one reaches on foot.
+// the sea chart but no one reaches on foot; and the world plan's cell texts
+// that mark the quays.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "model/world_tables/tile_tables.h"
 #include "util/leading_number.h"
 #include "util/text_file.h"
+#include "world_plan.h"
 
 namespace kv {
 namespace {
@@ -130,6 +132,22 @@ TEST(SeaWays, SallowenIsReachedByShipWithTheSeaChartAndNotOnFoot) {
   EXPECT_TRUE(Reaches(QuayOf("Ochreby"), QuayOf("Sallowen"), 6, Sailable))
       << "Sallowen's quay by ship from Ochreby's";
   EXPECT_FALSE(Reaches(ochreby, sallowen, 10, Walkable)) << "Sallowen on foot";
+}
+
+TEST(SeaWays, TheWorldPlanGivesACellItsTextWordForWord) {
+  std::string plan = "legend ~ 0 sea\nmap\n";
+  for (int row = 0; row < 50; ++row) plan += std::string(50, '~') + "\n";
+  plan += "end\n";
+  const datagen::WorldPlan parsed =
+      datagen::ParseWorldPlan(plan + "text 3,4 DOCK\ntext 5,6 TRIGGER  KIBBIX 50\n");
+  ASSERT_EQ(parsed.features.size(), 2u);
+  EXPECT_EQ(parsed.features[0].type, datagen::PlanFeature::Type::Text);
+  EXPECT_EQ(parsed.features[0].points.front().x, 3);
+  EXPECT_EQ(parsed.features[0].points.front().y, 4);
+  EXPECT_EQ(parsed.features[0].look, "DOCK");
+  // Words are joined by single blanks, as cell texts are read.
+  EXPECT_EQ(parsed.features[1].look, "TRIGGER KIBBIX 50");
+  EXPECT_THROW(datagen::ParseWorldPlan(plan + "text 3,4\n"), std::runtime_error);
 }
 
 }  // namespace
