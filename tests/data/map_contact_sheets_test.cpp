@@ -438,5 +438,43 @@ TEST_F(MapContactSheets, Backdrops) {
   }
 }
 
+TEST_F(MapContactSheets, SeaTownsWholeWithTheirPeople) {
+  // Ochreby and Sallowen, and their three rooms, whole at half size: tiles,
+  // the tall pictures of the key a cell higher, the people facing down.
+  const Surface a = DataPicture(paths.LocalATiles), b = DataPicture(paths.LocalBTiles);
+  const Surface folk = DataPicture(paths.NPCSprites);
+  std::map<int, int> key;
+  for (const std::string& line : DataLines(paths.TileKeyFile))
+    key[std::stoi(line)] = std::stoi(line.substr(line.find(':') + 1));
+  auto whole = [&](const char* town) {
+    const TownMapFile map = ReadTownMapFile(BuiltData(), TownMapPath(town));
+    Surface out(2000, 2040);
+    for (int y = 1; y <= kTownSize; ++y) {
+      for (int x = 1; x <= kTownSize; ++x) {
+        const int t = map.cells.At(x, y).Tile, px = (x - 1) * 40, py = y * 40;
+        if (key.contains(t)) {
+          const int n = key[t], bx = ((n - 1) % 8) * 41, by = ((n - 1) / 8) * 162;
+          Figure(out, px, py - 40, 40, 80, b, bx, by, bx, by + 81);
+        } else {
+          Blit(out, {px, py, 40, 40}, a, {((t - 1) % 8) * 41, ((t - 1) / 8) * 41}, rop::kSrcCopy);
+        }
+      }
+      for (int x = 1; x <= kTownSize; ++x) {
+        const int id = map.cells.At(x, y).Npc;
+        if (id <= 0) continue;
+        const int s = ReadNpcFile(BuiltData(), id).Sprite - 1;
+        Figure(out, (x - 1) * 40, y * 40, 40, 40, folk, (s % 8) * 41, (s / 8) * 82, (s % 8) * 41,
+               (s / 8) * 82 + 41);
+      }
+    }
+    Surface half(1000, 1020);
+    StretchBlit(half, out, {0, 0, 1000, 1020, 0, 0, 2000, 2040, rop::kSrcCopy});
+    Label(half, town, 8, 4);
+    return half;
+  };
+  for (const char* town : {"Ochreby", "Sallowen", "OchrebyInn", "SallowenInn", "SallowenCottage"})
+    Save(whole(town), std::string(town) + "_whole.png");
+}
+
 }  // namespace
 }  // namespace kv

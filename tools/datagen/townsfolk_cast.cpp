@@ -93,6 +93,55 @@ std::vector<CastMember> MakeCast() {
                      Rgbf8(110, 140, 170), Rgbf8(240, 220, 230), Rgbf8(110, 140, 170),
                      Rgbf8(100, 110, 150), H::Bun, T::Straw, Rgbf8(220, 200, 150)));
   c.back().skirt = true, c.back().age = 1.0f, c.back().smile = 0.9f, c.back().width = 0.9f;
+  // hot and sea towns
+  // 21 to 32: the people of Ochreby and Sallowen.
+  c.push_back(Member("the ferryman of Ochreby", Rgbf8(190, 130, 90), Rgbf8(50, 40, 30),
+                     Rgbf8(40, 70, 120), Rgbf8(240, 240, 240), Rgbf8(60, 60, 70),
+                     Rgbf8(60, 80, 110), H::Short, T::Cap, Rgbf8(30, 40, 70)));
+  c.back().beard = true, c.back().age = 0.6f, c.back().width = 1.1f;
+  c.push_back(Member("the shipwright", Rgbf8(220, 160, 120), Rgbf8(200, 120, 50),
+                     Rgbf8(150, 100, 60), Rgbf8(90, 60, 40), Rgbf8(80, 70, 60), Rgbf8(70, 110, 70),
+                     H::Ponytail, T::Bandana, Rgbf8(200, 60, 40)));
+  c.back().freckles = c.back().apron = true, c.back().smile = 0.7f;
+  c.push_back(Member("a kibbix dealer", Rgbf8(170, 120, 90), Rgbf8(30, 30, 30), Rgbf8(150, 40, 40),
+                     Rgbf8(220, 190, 90), Rgbf8(50, 40, 40), Rgbf8(50, 40, 30), H::Short, T::Wide,
+                     Rgbf8(210, 190, 140)));
+  c.back().moustache = true, c.back().age = 0.45f, c.back().smile = 0.4f;
+  c.push_back(Member("the pearl buyer", Rgbf8(236, 196, 160), Rgbf8(240, 240, 236),
+                     Rgbf8(80, 150, 160), Rgbf8(250, 250, 240), Rgbf8(80, 150, 160),
+                     Rgbf8(80, 120, 140), H::Bun, T::Straw, Rgbf8(240, 220, 160)));
+  c.back().skirt = c.back().glasses = true, c.back().age = 0.8f, c.back().smile = 0.6f;
+  c.push_back(Member("the innkeeper of Ochreby", Rgbf8(200, 140, 100), Rgbf8(120, 70, 40),
+                     Rgbf8(230, 200, 150), Rgbf8(170, 90, 50), Rgbf8(110, 80, 50),
+                     Rgbf8(90, 60, 40), H::Curly));
+  c.back().apron = c.back().moustache = true, c.back().width = 1.15f, c.back().smile = 1.0f;
+  c.push_back(Member("the healer of Ochreby", Rgbf8(150, 100, 70), Rgbf8(20, 16, 16),
+                     Rgbf8(240, 236, 220), Rgbf8(60, 140, 110), Rgbf8(240, 236, 220),
+                     Rgbf8(40, 30, 20), H::Long));
+  c.back().skirt = true, c.back().age = 0.35f, c.back().smile = 0.6f;
+  c.push_back(Member("the ferrywoman of Sallowen", Rgbf8(196, 140, 100), Rgbf8(60, 44, 34),
+                     Rgbf8(40, 70, 120), Rgbf8(240, 240, 240), Rgbf8(60, 60, 70),
+                     Rgbf8(60, 80, 110), H::Ponytail, T::Cap, Rgbf8(30, 40, 70)));
+  c.back().freckles = true, c.back().age = 0.55f, c.back().smile = 0.8f;
+  c.push_back(Member("the innkeeper of Sallowen", Rgbf8(246, 214, 190), Rgbf8(170, 170, 170),
+                     Rgbf8(70, 90, 70), Rgbf8(220, 210, 170), Rgbf8(60, 60, 50), Rgbf8(80, 90, 110),
+                     H::Bald));
+  c.back().beard = true, c.back().age = 0.85f, c.back().width = 0.95f, c.back().smile = 0.8f;
+  c.push_back(Member("the kibbix seller of Sallowen", Rgbf8(230, 180, 140), Rgbf8(230, 170, 60),
+                     Rgbf8(200, 110, 140), Rgbf8(250, 240, 200), Rgbf8(90, 80, 110),
+                     Rgbf8(70, 120, 170), H::Curly, T::Straw, Rgbf8(230, 210, 140)));
+  c.back().skirt = true, c.back().smile = 1.0f, c.back().width = 0.92f;
+  c.push_back(Member("the land agent", Rgbf8(244, 206, 180), Rgbf8(80, 50, 40), Rgbf8(60, 60, 100),
+                     Rgbf8(200, 200, 220), Rgbf8(60, 60, 100), Rgbf8(70, 70, 90), H::Bun));
+  c.back().skirt = c.back().glasses = true, c.back().age = 0.65f, c.back().smile = 0.3f;
+  c.push_back(Member("a boy of Ochreby", Rgbf8(180, 120, 80), Rgbf8(40, 30, 24),
+                     Rgbf8(240, 220, 120), Rgbf8(200, 80, 60), Rgbf8(120, 100, 70),
+                     Rgbf8(50, 40, 30), H::Curly, T::Straw, Rgbf8(230, 200, 120)));
+  c.back().smile = 1.0f, c.back().width = 0.88f, c.back().height = 0.8f;
+  c.push_back(Member("an old fisher", Rgbf8(214, 170, 140), Rgbf8(220, 220, 214),
+                     Rgbf8(230, 190, 50), Rgbf8(60, 70, 90), Rgbf8(60, 70, 90), Rgbf8(70, 90, 120),
+                     H::Short, T::Hood, Rgbf8(230, 190, 50)));
+  c.back().beard = true, c.back().age = 0.95f, c.back().width = 1.0f, c.back().smile = 0.5f;
   return c;
 }
 

@@ -476,6 +476,9 @@ class WorldMaker {
         }
         break;
       }
+      case T::Text:
+        texts_.push_back({f.points[0], f.look});
+        break;
       case T::Town: {
         const PlanPoint p = f.points[0];
         Cell& gate = grid_.At(p.x, p.y);

@@ -147,6 +147,11 @@ WorldPlan ParseWorldPlan(std::string_view text) {
         if (words.size() != 3) Fail(line, "town <name> <x>,<y>");
         f.look = words[1];
         f.points = {Point(words[2], line)};
+      } else if (verb == "text") {
+        f.type = PlanFeature::Type::Text;
+        if (words.size() < 3) Fail(line, "text <x>,<y> <cell text>");
+        f.points = {Point(words[1], line)};
+        for (std::size_t i = 2; i < words.size(); ++i) f.look += (i > 2 ? " " : "") + words[i];
       } else {
         Fail(line, "unknown word " + verb);
       }

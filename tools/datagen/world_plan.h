@@ -25,10 +25,10 @@ struct PlanRegion {
 };
 
 struct PlanFeature {
-  enum class Type { River, Lake, Water, Bay, Patch, Landmark, Trail, Road, Bridge, Town };
+  enum class Type { River, Lake, Water, Bay, Patch, Landmark, Trail, Road, Bridge, Town, Text };
   Type type = Type::Lake;
   int zone = 0;
-  std::string look;               // patches and landmarks; the town's name
+  std::string look;               // patches and landmarks; the town's name; a text
   std::vector<PlanPoint> points;  // one for lakes, patches, landmarks, towns
   float radius = 0;
   int bank_zone = 0;           // rivers: the zone of their banks (0: none)
