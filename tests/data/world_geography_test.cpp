@@ -179,6 +179,8 @@ struct TownReach {
 };
 constexpr TownReach kTownReach[] = {
     {"Jasper", 0, false},  // a new career starts at its gate
+    {"Ochreby", 5, false},
+    {"Sallowen", 6, true},  // the ferry or the own ship from Ochreby
 };
 
 // The square a breeder of this map level may walk or sail: 251 - 25L to
