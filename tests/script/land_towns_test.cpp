@@ -131,5 +131,31 @@ TEST_F(LandTowns, TheMineNeedsItsKeyAndATorchAndPaysWithThePendant) {
   EXPECT_EQ(Saved().InventoryList, rue.InventoryList);
 }
 
+TEST_F(LandTowns, TheHermitRetiresAndOpensTheMarshLightsWhichCloseThemselves) {
+  // The special encounters' keys are "+SCRIPT HermitOfTheKell" and
+  // "-SCRIPT MarshLights": the flags below are the ones those keys test.
+  ASSERT_EQ(Run("Hoarby", "--at 4,30 --script HermitOfTheKell").exit_code, 0);
+  EXPECT_NE(Saved().Flags.find("|[-SCRIPT HERMITOFTHEKELL]|"), std::string::npos);
+  EXPECT_NE(Saved().Flags.find("|[+SCRIPT MARSHLIGHTS]|"), std::string::npos);
+  ASSERT_EQ(Run("Hoarby", "--at 4,30 --script MarshLights").exit_code, 0);
+  EXPECT_EQ(Saved().Flags.find("|[+SCRIPT MARSHLIGHTS]|"), std::string::npos);
+  EXPECT_NE(Saved().InventoryList.find("|POUCHOFKIBNIP2|"), std::string::npos);
+}
+
+TEST_F(LandTowns, TheLedgeEndsACareerOnlyWhenChosenTwice) {
+  struct Case {
+    const char* answers;
+    bool ends;
+  };
+  for (const Case& c : {Case{"no", false}, Case{"yes,no", false}, Case{"yes,yes", true}}) {
+    SCOPED_TRACE(c.answers);
+    const ToolRun run = RunTool(Careers() + " --slot 2 --map Hoarby --at 4,30 --script SpxLedge" +
+                                " --answers " + c.answers + " --seed 1 --save " + Careers());
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(Holds(run, "The board was right"), c.ends) << run.output;
+    EXPECT_EQ(Saved().Name == "(EMPTY)", c.ends) << Saved().Name;
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
