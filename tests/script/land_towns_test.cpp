@@ -58,7 +58,7 @@ bool Holds(const ToolRun& run, const std::string& text) {
 TEST_F(LandTowns, TheMayorsLetterGoesToCoppermeadAndTheAnswerComesBack) {
   // Without the first map the mayor has no errand yet.
   Change([](ViduzirRecord& r) { r.Flags = "|BOUGHT_FIRST_KIBBIX|"; });
-  ToolRun run = Talk("Jasper", 44, 14);
+  ToolRun run = Talk("Jasper", 44, 13);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "map of your own")) << run.output;
   EXPECT_EQ(Saved().MapLevel, 0);
@@ -67,16 +67,18 @@ TEST_F(LandTowns, TheMayorsLetterGoesToCoppermeadAndTheAnswerComesBack) {
     r.Flags = "|BOUGHT_FIRST_KIBBIX|GOT_MAP_1|";
     r.MapLevel = 1;
   });
-  run = Talk("Jasper", 44, 14);
+  run = Talk("Jasper", 44, 13);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   ViduzirRecord rue = Saved();
   EXPECT_EQ(rue.MapLevel, 2) << "the map that reaches Coppermead";
   EXPECT_NE(rue.InventoryList.find("|MAYORSLETTER|"), std::string::npos);
   EXPECT_NE(rue.InventoryList.find("|WORLDMAP2|"), std::string::npos);
+  EXPECT_EQ(rue.InventoryList.find("|WORLDMAP2|"), rue.InventoryList.rfind("|WORLDMAP2|"))
+      << "one map, not two";
   EXPECT_NE(rue.Flags.find("|MAYORS_LETTER|"), std::string::npos);
 
   // Asking again hands out no second letter or map.
-  run = Talk("Jasper", 44, 14);
+  run = Talk("Jasper", 44, 13);
   EXPECT_TRUE(Holds(run, "waiting for that letter")) << run.output;
   EXPECT_EQ(Saved().MapLevel, 2);
 
@@ -88,10 +90,10 @@ TEST_F(LandTowns, TheMayorsLetterGoesToCoppermeadAndTheAnswerComesBack) {
   EXPECT_NE(rue.Flags.find("|LETTER_ANSWERED|"), std::string::npos);
   EXPECT_EQ(rue.Coins, 130);
 
-  run = Talk("Jasper", 44, 14);
+  run = Talk("Jasper", 44, 13);
   EXPECT_TRUE(Holds(run, "spring fair is saved")) << run.output;
   EXPECT_EQ(Saved().Coins, 180);
-  run = Talk("Jasper", 44, 14);
+  run = Talk("Jasper", 44, 13);
   EXPECT_EQ(Saved().Coins, 180) << "the reward is paid once";
 }
 
@@ -111,11 +113,11 @@ TEST_F(LandTowns, TheMineNeedsItsKeyAndATorchAndPaysWithThePendant) {
   EXPECT_NE(rue.Flags.find("|HOARBY_MINE|"), std::string::npos);
 
   // Unlit, the far seam shows nothing.
-  run = Run("HoarbyMine", "--at 31,10 --script HoarbyMineSeam");
+  run = Run("HoarbyMine", "--at 30,9 --script HoarbyMineSeam");
   EXPECT_TRUE(Holds(run, "too dark")) << run.output;
   EXPECT_EQ(Saved().Flags.find("|MINE_SEAM_SEEN|"), std::string::npos);
-  run = Run("HoarbyMine", "--at 31,10 --script 'itm\\TORCHLIGHT'");
-  run = Run("HoarbyMine", "--at 31,10 --script HoarbyMineSeam");
+  run = Run("HoarbyMine", "--at 30,10 --script 'itm\\TORCHLIGHT'");
+  run = Run("HoarbyMine", "--at 30,9 --script HoarbyMineSeam");
   EXPECT_TRUE(Holds(run, "vavudods")) << run.output;
 
   run = Talk("Hoarby", 27, 11);
