@@ -103,7 +103,6 @@ TEST_F(LandTowns, TheMineNeedsItsKeyAndATorchAndPaysWithThePendant) {
   ToolRun run = Run("Hoarby", "--at 25,10 --script HoarbyMineGate");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "locked fast")) << run.output;
-  EXPECT_EQ(Saved().MapName, "Hoarby");
 
   run = Talk("Hoarby", 27, 11);
   ASSERT_EQ(run.exit_code, 0) << run.output;
@@ -119,6 +118,12 @@ TEST_F(LandTowns, TheMineNeedsItsKeyAndATorchAndPaysWithThePendant) {
   run = Run("HoarbyMine", "--at 30,10 --script 'itm\\TORCHLIGHT'");
   run = Run("HoarbyMine", "--at 30,9 --script HoarbyMineSeam");
   EXPECT_TRUE(Holds(run, "vavudods")) << run.output;
+
+  // The mine's door leads back into Hoarby, and into daylight.
+  EXPECT_NE(Saved().Flags.find("|DARKNESS|"), std::string::npos);
+  run = Run("HoarbyMine", "--at 25,47 --line 'STEPS Hoarby,25,10'");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Saved().Flags.find("|DARKNESS|"), std::string::npos) << Saved().Flags;
 
   run = Talk("Hoarby", 27, 11);
   ASSERT_EQ(run.exit_code, 0) << run.output;

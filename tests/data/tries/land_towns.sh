@@ -10,7 +10,7 @@
 # the mayor's letter and map, Coppermead's west gate and signpost, the inn's
 # counter, the reeve's answer, the map shop, the arena, Hoarby's gate, the
 # mine captain, the mine gate, the dark mine unlit and then with the torch,
-# the far seam, the captain's pendant, and three land special encounters.
+# the far seam, the way out into daylight, the captain's pendant, and three land special encounters.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
 set -e
@@ -83,6 +83,7 @@ play Hoarby 25,10 yes --line "SCRIPT HoarbyMineGate"
 visit mine_unlit HoarbyMine 30,10 1
 play HoarbyMine 30,10 yes --script 'itm\TORCHLIGHT'
 visit mine_torch HoarbyMine 30,10 2
+play HoarbyMine 25,47 yes --line "STEPS Hoarby,25,10"
 play Hoarby 26,11 yes --talk 27,11
 play Hoarby 28,34 yes --talk 28,33
 play Hoarby 4,30 yes --line "SCRIPT HermitOfTheKell"
