@@ -10,7 +10,8 @@
 # the mayor's letter and map, Coppermead's west gate and signpost, the inn's
 # counter, the reeve's answer, the map shop, the arena, Hoarby's gate, the
 # mine captain, the mine gate, the dark mine unlit and then with the torch,
-# the far seam, the way out into daylight, the captain's pendant, and three land special encounters.
+# the far seam, the way out into daylight, the captain's pendant, three
+# land special encounters, and a word with everyone else in both towns.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
 set -e
@@ -89,5 +90,32 @@ play Hoarby 28,34 yes --talk 28,33
 play Hoarby 4,30 yes --line "SCRIPT HermitOfTheKell"
 play Hoarby 4,30 yes --line "SCRIPT MarshLights"
 play Hoarby 4,30 no --line "SCRIPT SpxThinIce"
+# Every other character of the two towns, once, answering NO.
+talk() { play "$1" "$2" no --talk "$3"; }
+talk Coppermead 22,24 22,23
+talk Coppermead 47,24 47,23
+talk Coppermead 35,38 35,39
+talk Coppermead 20,34 20,33
+talk Coppermead 29,34 29,33
+talk Coppermead 30,34 30,33
+talk Coppermead 31,34 31,33
+talk Coppermead 16,21 16,20
+talk Coppermead 23,29 23,28
+talk Coppermead 40,28 40,27
+talk CoppermeadInn 22,20 22,18
+talk CoppermeadHall 19,20 19,18
+talk CoppermeadHall 24,20 24,18
+talk CoppermeadHall 29,20 29,18
+talk CoppermeadBarn 19,18 19,17
+talk CoppermeadBarn 19,23 18,23
+talk CoppermeadBarn 17,23 17,24
+talk CoppermeadBarn 19,25 18,25
+talk CoppermeadBarn 33,21 33,20
+talk CoppermeadSurgery 20,20 20,18
+talk CoppermeadSurgery 27,20 27,18
+talk CoppermeadMaps 22,23 22,22
+talk Hoarby 8,21 8,20
+talk Hoarby 22,32 22,31
+talk HoarbyInn 20,21 20,19
 echo "shots and transcripts in $out"
 "$inspect" career "$careers" | grep -E "Flags|Inventory|MapLevel|Coins" || true
