@@ -142,6 +142,39 @@ std::vector<CastMember> MakeCast() {
                      Rgbf8(230, 190, 50), Rgbf8(60, 70, 90), Rgbf8(60, 70, 90), Rgbf8(70, 90, 120),
                      H::Short, T::Hood, Rgbf8(230, 190, 50)));
   c.back().beard = true, c.back().age = 0.95f, c.back().width = 1.0f, c.back().smile = 0.5f;
+  // market and cold towns: 33 to 40, the people of Coppermead and Hoarby.
+  c.push_back(Member("the reeve of Coppermead", Rgbf8(230, 186, 150), Rgbf8(120, 100, 80),
+                     Rgbf8(150, 90, 40), Rgbf8(230, 200, 110), Rgbf8(80, 60, 40), Rgbf8(90, 70, 50),
+                     H::Short, T::Wide, Rgbf8(60, 40, 30)));
+  c.back().beard = true, c.back().age = 0.65f, c.back().width = 1.1f, c.back().smile = 0.7f;
+  c.push_back(Member("the armourer and surgeon", Rgbf8(170, 120, 90), Rgbf8(30, 26, 24),
+                     Rgbf8(90, 90, 100), Rgbf8(200, 200, 210), Rgbf8(60, 60, 66), Rgbf8(50, 40, 30),
+                     H::Short));
+  c.back().apron = c.back().moustache = true, c.back().age = 0.45f, c.back().smile = 0.35f;
+  c.push_back(Member("the map maker of Coppermead", Rgbf8(244, 206, 180), Rgbf8(40, 30, 60),
+                     Rgbf8(60, 110, 130), Rgbf8(230, 210, 150), Rgbf8(60, 70, 80),
+                     Rgbf8(40, 100, 110), H::Ponytail));
+  c.back().skirt = c.back().glasses = true, c.back().age = 0.25f, c.back().smile = 0.8f;
+  c.push_back(Member("the mine captain of Hoarby", Rgbf8(226, 190, 170), Rgbf8(180, 180, 176),
+                     Rgbf8(110, 70, 50), Rgbf8(200, 170, 60), Rgbf8(70, 60, 50), Rgbf8(60, 80, 100),
+                     H::Short, T::Helmet, Rgbf8(200, 170, 60)));
+  c.back().beard = true, c.back().age = 0.8f, c.back().width = 1.08f, c.back().smile = 0.5f;
+  c.push_back(Member("the keeper of the dash course", Rgbf8(200, 156, 120), Rgbf8(200, 90, 40),
+                     Rgbf8(60, 120, 160), Rgbf8(240, 240, 240), Rgbf8(60, 60, 90),
+                     Rgbf8(60, 110, 60), H::Curly, T::Bandana, Rgbf8(220, 60, 60)));
+  c.back().freckles = true, c.back().age = 0.2f, c.back().smile = 1.0f;
+  c.push_back(Member("a haggler of the frost country", Rgbf8(246, 222, 206), Rgbf8(240, 240, 240),
+                     Rgbf8(130, 40, 50), Rgbf8(240, 220, 200), Rgbf8(90, 40, 50),
+                     Rgbf8(90, 90, 120), H::Bun, T::Hood, Rgbf8(100, 110, 140)));
+  c.back().skirt = true, c.back().age = 0.95f, c.back().smile = 0.6f, c.back().width = 0.92f;
+  c.push_back(Member("the innkeeper of Hoarby", Rgbf8(236, 200, 180), Rgbf8(170, 90, 50),
+                     Rgbf8(70, 90, 60), Rgbf8(230, 220, 200), Rgbf8(60, 50, 40), Rgbf8(80, 110, 80),
+                     H::Long, T::Hood, Rgbf8(150, 60, 50)));
+  c.back().skirt = c.back().apron = true, c.back().age = 0.5f, c.back().smile = 0.85f;
+  c.push_back(Member("a miner of Hoarby", Rgbf8(190, 140, 110), Rgbf8(50, 40, 30),
+                     Rgbf8(120, 110, 90), Rgbf8(70, 60, 50), Rgbf8(60, 56, 50), Rgbf8(70, 60, 40),
+                     H::Short, T::Cap, Rgbf8(90, 80, 70)));
+  c.back().beard = true, c.back().age = 0.55f, c.back().smile = 0.4f, c.back().width = 1.1f;
   return c;
 }
 

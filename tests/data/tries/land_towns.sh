@@ -1,0 +1,121 @@
+#!/bin/sh
+# A try of the towns over land, repeatable as one command:
+#
+#   tests/data/tries/land_towns.sh [<build folder>] [<output folder>]
+#
+# A new career is made headless (seed 3) by the real program in an
+# installation of its own, as docs/scripts/new_career_slot_2.txt plays
+# it. Then kibbix-inspect run-script plays that career through Jasper's
+# mayor, Coppermead and Hoarby, each run saving the career for the next:
+# the mayor's letter and map, Coppermead's west gate and signpost, the inn's
+# counter, the reeve's answer, the map shop, the arena, Hoarby's gate, the
+# mine captain, the mine gate, the dark mine unlit and then with the torch,
+# the far seam, the way out into daylight, the captain's pendant, three
+# land special encounters, and a word with everyone else in both towns.
+# Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
+# to <output>/<n>/.
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/land_towns}
+rm -rf "$out" && mkdir -p "$out"
+install=$(mktemp -d)
+trap 'rm -rf "$install"' EXIT
+ln "$build/kibbix-viduzir" "$install/kibbix-viduzir" 2>/dev/null ||
+  cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
+mkdir -p "$install/gmdat/sdf/Map"
+for folder in "$build"/gmdat/*/; do
+  name=$(basename "$folder")
+  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
+done
+
+(cd "$out" && KV_HEADLESS=1 KV_SEED=3 \
+  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
+careers="$out/Career.dat"
+cp "$install/gmdat/sdf/Career.dat" "$careers"
+
+inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+step=0
+# play <map> <x>,<y> <answers> <what...>: one run at that cell of that map.
+play() {
+  step=$((step + 1))
+  map=$1 at=$2 answers=$3
+  shift 3
+  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --map "$map" --at "$at" \
+    --seed 3 --answers "$answers" "$@" --frames "$out/$step" --save "$careers.next" \
+    > "$out/$step.txt" 2>&1 || { cat "$out/$step.txt"; exit 1; }
+  mv "$careers.next" "$careers"
+  echo "$step: $map ($at) $*"
+}
+# visit <name> <map> <x>,<y> <Enters>: the real program continues the career
+# on that cell, faces up and uses what is there; shots in <output>/<name>/.
+visit() {
+  play "$2" "$3" yes --line "SETPOS $3"
+  mkdir -p "$out/$1"
+  awk -v n="$4" '$0 == "@DISMISS@" {
+      for (i = 0; i < n; i++) print "wait 1500 ms\nafter frame +1: key 13"; next }
+    { print }' "$repo/docs/scripts/land_towns_visit.txt" > "$out/$1/input.txt"
+  cp "$careers" "$install/gmdat/sdf/Career.dat"
+  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=3 KV_INPUT_SCRIPT="$out/$1/input.txt" \
+    "$install/kibbix-viduzir")
+  cp "$install/gmdat/sdf/Career.dat" "$careers"
+  echo "visit $1: $2 ($3)"
+}
+# Jasper's opening is tried by jasper_opening.sh; here it is taken as done.
+play Jasper 26,22 yes --line "FLAG BOUGHT_FIRST_KIBBIX"
+play Jasper 26,22 yes --line "FLAG GOT_MAP_1"
+play Jasper 26,22 yes --line "CARTOGRAPHY"
+play Jasper 44,14 yes --talk 44,13
+visit jasper_mayor Jasper 44,14 1
+visit coppermead_gate Coppermead 3,24 1
+visit coppermead_counter CoppermeadInn 19,20 2
+play Coppermead 27,23 yes --talk 27,22
+play CoppermeadMaps 24,20 no --line "TALK 24,18"
+play CoppermeadBarn 25,18 no --talk 25,17
+play Coppermead 29,29 yes --line "GOFISH"
+play Jasper 44,14 yes --talk 44,13
+play Jasper 26,22 yes --line "ADDCASH 900"
+play CoppermeadMaps 24,20 yes --line "TALK 24,18"
+play CoppermeadMaps 24,20 yes --line "TALK 24,18"
+play CoppermeadMaps 24,20 yes --line "TALK 24,18"
+visit hoarby_gate Hoarby 4,30 1
+play Hoarby 26,11 yes --talk 27,11
+play Hoarby 25,10 yes --line "SCRIPT HoarbyMineGate"
+visit mine_unlit HoarbyMine 30,10 1
+play HoarbyMine 30,10 yes --script 'itm\TORCHLIGHT'
+visit mine_torch HoarbyMine 30,10 2
+play HoarbyMine 25,47 yes --line "STEPS Hoarby,25,10"
+play Hoarby 26,11 yes --talk 27,11
+play Hoarby 28,34 yes --talk 28,33
+play Hoarby 4,30 yes --line "SCRIPT HermitOfTheKell"
+play Hoarby 4,30 yes --line "SCRIPT MarshLights"
+play Hoarby 4,30 no --line "SCRIPT SpxThinIce"
+# Every other character of the two towns, once, answering NO.
+talk() { play "$1" "$2" no --talk "$3"; }
+talk Coppermead 22,24 22,23
+talk Coppermead 47,24 47,23
+talk Coppermead 35,38 35,39
+talk Coppermead 20,34 20,33
+talk Coppermead 29,34 29,33
+talk Coppermead 30,34 30,33
+talk Coppermead 31,34 31,33
+talk Coppermead 16,21 16,20
+talk Coppermead 23,29 23,28
+talk Coppermead 40,28 40,27
+talk CoppermeadInn 22,20 22,18
+talk CoppermeadHall 19,20 19,18
+talk CoppermeadHall 24,20 24,18
+talk CoppermeadHall 29,20 29,18
+talk CoppermeadBarn 19,18 19,17
+talk CoppermeadBarn 19,23 18,23
+talk CoppermeadBarn 17,23 17,24
+talk CoppermeadBarn 19,25 18,25
+talk CoppermeadBarn 33,21 33,20
+talk CoppermeadSurgery 20,20 20,18
+talk CoppermeadSurgery 27,20 27,18
+talk CoppermeadMaps 22,23 22,22
+talk Hoarby 8,21 8,20
+talk Hoarby 22,32 22,31
+talk HoarbyInn 20,21 20,19
+echo "shots and transcripts in $out"
+"$inspect" career "$careers" | grep -E "Flags|Inventory|MapLevel|Coins" || true
