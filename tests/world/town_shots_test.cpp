@@ -62,7 +62,7 @@ TEST(TownShots, CobbleburrByDayAtItsEdgeBehindATreeAndWithItsCharacters) {
   const Surface& open = f.Draw("beside_the_oak", 23, 25);
   EXPECT_NE(behind.Pixel(300 + 20, 220 + 36), open.Pixel(300 + 20, 220 + 36));
   f.Draw("characters", 27, 25);
-  EXPECT_EQ(f.game.world.NpcSpriteLayer[20][27], 1) << "Old Hesk, facing down";
+  EXPECT_EQ(f.game.world.NpcSpriteLayer[20][27], 1) << "Old Tuddle, facing down";
   EXPECT_EQ(f.game.world.NpcSpriteLayer[33][23], 3) << "Marda, facing down";
   const std::vector<std::uint32_t> sober = f.Draw("signpost", 25, 30, "|").Pixels();
   f.game.session.WobbleStep = 2;  // the next frame zooms furthest
