@@ -6,6 +6,7 @@
 
 #include "breeds/breed_count.h"
 #include "breeds/breed_names.h"
+#include "breeds/part_types.h"
 #include "script/command_line.h"
 #include "util/text_edit.h"
 
@@ -17,6 +18,10 @@ using Kind = DerivedState::Kind;
 
 // The provided breeder's coins: a cash test above them gets a state of its own.
 constexpr int kProvidedCoins = 5000;
+// The body part a hurt kibbix has half broken (one that every body plan
+// has and that heals), and her poison.
+constexpr int kHurtPart = part::kBody;
+constexpr std::int16_t kHurtPoison = 5;
 // The world cell a breeder leaving Jasper stands on.
 constexpr int kJasperWorldX = 251, kJasperWorldY = 251;
 
@@ -52,6 +57,8 @@ std::optional<DerivedState> StateOfTest(const CommandLine& line) {
   if (verb == "IFMAP") return DerivedState{Kind::Map, first, 0};
   if (verb == "IFENVIRONMENT") return DerivedState{Kind::Zone, "", number};
   if (verb == "RENOWN") return DerivedState{Kind::Renown, "", number};
+  if (verb == "HEAL" || verb == "SELFHEAL" || verb == "FREEHEAL" || verb == "FIXEDRATEHEAL")
+    return DerivedState{Kind::Hurt, "", 0};
   if ((verb == "IFHASCASH" || verb == "@IFHASCASH") && number > kProvidedCoins)
     return DerivedState{Kind::Coins, "", number};
   return std::nullopt;
@@ -81,6 +88,8 @@ std::string DerivedState::Label() const {
       return std::to_string(number) + " coins";
     case Kind::Kibbix:
       return "a kibbix of breed " + std::to_string(number);
+    case Kind::Hurt:
+      return "kibbix hurt, tired and poisoned";
   }
   return "";
 }
@@ -127,6 +136,20 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
     case Kind::Kibbix:
       b.Kibbix[kHandCount].Breed = static_cast<std::int16_t>(state.number);
       return true;
+    case Kind::Hurt: {
+      bool any = false;
+      for (int hand = 1; hand <= kHandCount; ++hand) {
+        KibbixRecord& kibbix = b.Kibbix[hand];
+        if (kibbix.Breed <= 0) continue;
+        any = true;
+        kibbix.BodyTable[kHurtPart].Damage =
+            static_cast<std::int16_t>(kibbix.BodyTable[kHurtPart].Capacity / 2);
+        kibbix.Endurance = static_cast<std::int16_t>(kibbix.EnduranceBase / 2);
+        kibbix.Stamina = static_cast<std::int16_t>(kibbix.StaminaBase / 2);
+        kibbix.Poison = kHurtPoison;
+      }
+      return any;
+    }
     case Kind::Map:
     case Kind::Zone:
       return true;  // the place moves, the breeder stays as provided

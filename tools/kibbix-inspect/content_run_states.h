@@ -14,7 +14,7 @@ namespace kv::inspect {
 // the provided breeder with the one thing set that turns the test, so that
 // the branch behind it runs too.
 struct DerivedState {
-  enum class Kind { Flag, Item, Ship, Horse, Male, Map, Zone, Renown, Coins, Kibbix };
+  enum class Kind { Flag, Item, Ship, Horse, Male, Map, Zone, Renown, Coins, Kibbix, Hurt };
   Kind kind = Kind::Flag;
   std::string name;  // flag, item or map name, in capitals
   int number = 0;    // items held, zone, renown, coins or breed id
@@ -25,8 +25,9 @@ struct DerivedState {
 
 // The states the test lines among these script lines call for (IF, IFNOT,
 // IFHAS, IFNOTHAS, IFHASITEMS, IFHASKIB, IFHASHORSE, IFHASSHIP, IFMALE,
-// IFFEMALE, IFMAP, IFENVIRONMENT, RENOWN, IFHASCASH), each once, in a
-// fixed order.
+// IFFEMALE, IFMAP, IFENVIRONMENT, RENOWN, IFHASCASH) and the healing lines
+// (HEAL, SELFHEAL, FREEHEAL, FIXEDRATEHEAL: kibbix hurt, without which they
+// end the talk), each once, in a fixed order.
 std::vector<DerivedState> StatesOfTests(const std::vector<std::string>& lines);
 
 // Sets the state on the breeder; false when the breeder already stands so
