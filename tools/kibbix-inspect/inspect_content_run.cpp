@@ -4,13 +4,17 @@
 // Runs every script file headlessly from every place that names it (cells,
 // characters, items, special-encounter lines, the scripts the game runs by
 // name) for a small table of breeder states (udt\Update also for an empty
-// slot) and answer policies, then
+// slot) and answer policies; then from the states the tests of the files
+// those runs entered call for (content_run_states.h), and a second time on
+// the record a run left when it changed flags or goods; first-choice runs
+// win their matches, and lose them in a run of their own. Then it
 // prints the runs that failed (a run-time error, or a run that did not end
 // within its frame budget), every script line no run reached that the
 // explained file does not list with a reason, and where the rows of both
 // verb tables are used by the content. Exits 1 on a failed run or an
 // unexplained unreached line, and with --all-verbs also when a verb row is
-// not used by any content.
+// not used by any content. It also prints the lines only derived states
+// reached, with the state that reached them first.
 //
 // The explained file holds lines "<game path>:<line> <reason>"; "#" starts
 // a comment.
@@ -422,8 +426,10 @@ class ContentRun {
           }
         }
         first.files.insert(result.files.begin(), result.files.end());
+        // Derived states are many: they take each entry of the first menu once.
         if (policy.policy == Policy::Random)
-          sweeps = kRandomRounds * std::min(std::max(result.menu_entries, 1), kMostSweeps);
+          sweeps = (start.derived ? 1 : kRandomRounds) *
+                   std::min(std::max(result.menu_entries, 1), kMostSweeps);
       }
       // Without a menu or a question every policy takes the same way.
       if (!result.asked) break;
