@@ -76,7 +76,7 @@ TEST(ContentRunTool, ReachesBranchesByStatesDerivedFromTheTests) {
   EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:5-6  second run after new career"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:7  new career, flag QUEST_DONE"),
+  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:7  new career + flag QUEST_DONE"),
             std::string::npos);
   EXPECT_NE(run.output.find("content run passed"), std::string::npos);
 }

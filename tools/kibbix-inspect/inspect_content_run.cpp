@@ -388,7 +388,7 @@ class ContentRun {
         ContentPlace moved = place;
         StartState start{
             Breeder(base, goods_),
-            (base == State::NewCareer ? "new career, " : "provided, ") + derived.Label(), true};
+            std::string(kStates[static_cast<int>(base)].name) + " + " + derived.Label(), true};
         if (!ApplyToBreeder(derived, start.breeder) ||
             !ApplyToPlace(derived, moved, session_.game->world.WorldGrid, maps_))
           continue;
