@@ -33,8 +33,8 @@ ToolOutput ContentRun(const fs::path& data, const std::string& options) {
   return run;
 }
 
-TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
-  TempFolder temp;
+// A copy of the data set whose scripts can be added to.
+fs::path CopyDataSet(const TempFolder& temp) {
   const fs::path gmdat = temp.path() / "gmdat";
   fs::create_directories(gmdat);
   for (const fs::directory_entry& entry : fs::directory_iterator(KV_DATA_DIR)) {
@@ -44,6 +44,12 @@ TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
     else
       fs::create_directory_symlink(entry.path(), gmdat / name);
   }
+  return gmdat;
+}
+
+TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
+  TempFolder temp;
+  const fs::path gmdat = CopyDataSet(temp);
   // Nothing names it, so it runs on its own from Jasper.
   temp.Write("gmdat/esc/msc/Broken.dat", "SKIP 1\r\nSIGN Never shown.\r\nTOWN Nowhere\r\n");
   const ToolOutput run = ContentRun(gmdat, "--place Broken");
@@ -55,6 +61,24 @@ TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
   EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Broken.dat:2 SIGN Never shown."), std::string::npos);
   EXPECT_NE(run.output.find("verb rows and where the content uses them:"), std::string::npos);
   EXPECT_NE(run.output.find("content run failed"), std::string::npos);
+}
+
+// A quest's branches behind a flag it tests, behind the flag its first
+// run sets, and after a lost match all run without a reason listed.
+TEST(ContentRunTool, ReachesBranchesByStatesDerivedFromTheTests) {
+  TempFolder temp;
+  const fs::path gmdat = CopyDataSet(temp);
+  temp.Write("gmdat/esc/msc/Quest.dat",
+             "IF QUEST_DONE,5\r\nIF QUEST_OPEN,2\r\nFLAG QUEST_OPEN\r\nEXIT\r\n"
+             "SIGN Welcome back.\r\nEXIT\r\nSIGN All done.\r\n");
+  const ToolOutput run = ContentRun(gmdat, "--place Quest");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:5-6  second run after new career"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:7  new career + flag QUEST_DONE"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("content run passed"), std::string::npos);
 }
 
 }  // namespace

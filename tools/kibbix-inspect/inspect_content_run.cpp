@@ -4,13 +4,17 @@
 // Runs every script file headlessly from every place that names it (cells,
 // characters, items, special-encounter lines, the scripts the game runs by
 // name) for a small table of breeder states (udt\Update also for an empty
-// slot) and answer policies, then
+// slot) and answer policies; then from the states the tests of the files
+// those runs entered call for (content_run_states.h), and a second time on
+// the record a run left when it changed flags or goods; first-choice runs
+// win their matches, and lose them in a run of their own. Then it
 // prints the runs that failed (a run-time error, or a run that did not end
 // within its frame budget), every script line no run reached that the
 // explained file does not list with a reason, and where the rows of both
 // verb tables are used by the content. Exits 1 on a failed run or an
 // unexplained unreached line, and with --all-verbs also when a verb row is
-// not used by any content.
+// not used by any content. It also prints the lines only derived states
+// reached, with the state that reached them first.
 //
 // The explained file holds lines "<game path>:<line> <reason>"; "#" starts
 // a comment.
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "content_run_places.h"
+#include "content_run_states.h"
 #include "inspect_commands.h"
 #include "model/files/careers_file.h"
 #include "model/model_state.h"
@@ -146,6 +151,16 @@ std::string ItemName(const std::string& path) {
   return name.substr(0, name.rfind('.'));
 }
 
+// FNV-1a of the text, folded to 32 bits.
+unsigned RunSeed(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return static_cast<unsigned>(hash ^ (hash >> 32));
+}
+
 // A working copy of the data folder: everything linked but the saved state.
 fs::path MakeWorkingFolder(const fs::path& data) {
   std::random_device seed;
@@ -167,9 +182,14 @@ struct Failure {
   std::string place, state, policy, what;
 };
 
-struct Reached {
-  std::set<std::pair<std::string, int>> lines;  // lower-cased game path, line from 1
+// Who reached a line: a state of the table, or else the first derived
+// state that did.
+struct Reach {
+  bool by_table = false;
+  std::string derived;
 };
+// Keyed by lower-cased game path and line from 1.
+using LineKey = std::pair<std::string, int>;
 
 // The keys one run answers its waits with.
 class Driver {
@@ -260,8 +280,19 @@ class Driver {
 
 // What one run met that decides the runs after it.
 struct RunResult {
-  int menu_entries = 0;  // of the first menu
-  bool asked = false;    // a menu or a question
+  int menu_entries = 0;         // of the first menu
+  bool asked = false;           // a menu or a question
+  bool met_match = false;       // or a tourney
+  std::set<std::string> files;  // entered, lower-cased game paths
+  ViduzirRecord after;          // the breeder as the run left her
+};
+
+// A state to run a place from: the breeder as she starts and the name the
+// report gives her.
+struct StartState {
+  ViduzirRecord breeder;
+  std::string label;
+  bool derived = false;
 };
 
 class ContentRun {
@@ -284,30 +315,17 @@ class ContentRun {
       });
     const fs::path root = MakeWorkingFolder(options_.data);
     Start(root);
-    int runs = 0;
-    for (const ContentPlace& place : places)
-      for (const StateRow& state : kStates) {
-        if (state.state == State::Aboard && place.map != "World") continue;
-        // The update script alone runs for empty slots too.
-        if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
-        for (const PolicyRow& policy : kPolicies) {
-          int sweeps = 1;
-          RunResult result;
-          for (int k = 0; k < sweeps; ++k) {
-            result = RunOnce(place, state, policy, static_cast<unsigned>(++runs), k);
-            if (policy.policy == Policy::Random)
-              sweeps = kRandomRounds * std::min(std::max(result.menu_entries, 1), kMostSweeps);
-          }
-          // Without a menu or a question every policy takes the same way.
-          if (!result.asked) break;
-        }
-      }
+    for (const fs::directory_entry& entry : fs::directory_iterator(options_.data / "map"))
+      if (entry.path().extension() == ".dat") maps_.push_back(entry.path().stem().string());
+    std::sort(maps_.begin(), maps_.end());
+    for (const ContentPlace& place : places) RunPlace(place);
     session_.game.reset();
     std::error_code ignored;
     fs::remove_all(root, ignored);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("content run: %zu places, %d runs in %.1f s\n", places.size(), runs, seconds);
+    std::printf("content run: %zu places, %d runs (%d in derived states) in %.1f s\n",
+                places.size(), runs_, derived_runs_, seconds);
     return Report(places);
   }
 
@@ -337,6 +355,7 @@ class ContentRun {
     StartUp(game, 20240601u);
     PrepareRun(game);
     game.model.CurrentSlot = 1;
+    DecideOutcomesByPolicy(game);
     session_.model = game.model;
     session_.session = game.session;
     session_.card_table = game.card_table;
@@ -344,8 +363,114 @@ class ContentRun {
     session_.sprites = game.world.NpcSpriteLayer;
   }
 
-  RunResult RunOnce(const ContentPlace& place, const StateRow& state, const PolicyRow& policy,
-                    unsigned seed, int sweep) {
+  // The table's states for the place, then the states its scripts' own
+  // tests call for, each also run a second time on the record its first
+  // run left (a second talk, a worn item taken off again).
+  void RunPlace(const ContentPlace& place) {
+    std::set<std::string> entered;
+    for (const StateRow& state : kStates) {
+      if (state.state == State::Aboard && place.map != "World") continue;
+      // The update script alone runs for empty slots too.
+      if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
+      const StartState start{Breeder(state.state, goods_), std::string(state.name), false};
+      const RunResult first = RunPolicies(place, start);
+      entered.insert(first.files.begin(), first.files.end());
+      if (state.state == State::NewCareer || state.state == State::Provided)
+        SecondRun(place, start, first);
+    }
+    std::vector<std::string> lines;
+    for (const ScriptFileLines& file : files_)
+      if (entered.contains(LowerPath(file.path)))
+        lines.insert(lines.end(), file.lines.begin(), file.lines.end());
+    // A new breeder (empty hands for a first kibbix) and a provided one.
+    for (const DerivedState& derived : StatesOfTests(lines))
+      for (const State base : {State::NewCareer, State::Provided}) {
+        ContentPlace moved = place;
+        StartState start{
+            Breeder(base, goods_),
+            std::string(kStates[static_cast<int>(base)].name) + " + " + derived.Label(), true};
+        if (!ApplyToBreeder(derived, start.breeder) ||
+            !ApplyToPlace(derived, moved, session_.game->world.WorldGrid, maps_))
+          continue;
+        SecondRun(moved, start, RunPolicies(moved, start));
+      }
+  }
+
+  // Runs the place again from the record the first-choice run left, when
+  // that run changed the breeder's flags or goods.
+  void SecondRun(const ContentPlace& place, const StartState& start, const RunResult& first) {
+    const ViduzirRecord& after = first.after;
+    if (IsFreeCareer(after)) return;
+    if (after.Flags == start.breeder.Flags && after.InventoryList == start.breeder.InventoryList)
+      return;
+    RunPolicies(place, {after, "second run after " + start.label, true});
+  }
+
+  // Every answer policy (the random one swept over the first menu's
+  // entries); the result is the first-choice run's, with the files all
+  // runs entered.
+  RunResult RunPolicies(const ContentPlace& place, const StartState& start) {
+    RunResult first;
+    for (const PolicyRow& policy : kPolicies) {
+      int sweeps = 1;
+      RunResult result;
+      for (int k = 0; k < sweeps; ++k) {
+        result = RunOnce(place, start, policy, k);
+        if (policy.policy == Policy::FirstAndYes) {
+          first.after = result.after;
+          if (result.met_match) {
+            lose_matches_ = true;
+            const RunResult lost = RunOnce(place, start, policy, k);
+            first.files.insert(lost.files.begin(), lost.files.end());
+            lose_matches_ = false;
+          }
+        }
+        first.files.insert(result.files.begin(), result.files.end());
+        // Derived states are many: they take each entry of the first menu once.
+        if (policy.policy == Policy::Random)
+          sweeps = (start.derived ? 1 : kRandomRounds) *
+                   std::min(std::max(result.menu_entries, 1), kMostSweeps);
+      }
+      // Without a menu or a question every policy takes the same way.
+      if (!result.asked) break;
+    }
+    return first;
+  }
+
+  // Matches and tourneys stand in for screens that are not built; their
+  // outcome is one more answer: the first-choice runs win, and run again
+  // to lose when they met one; the others lose; so that the branches after
+  // both run whatever the dice say.
+  void DecideOutcomesByPolicy(Game& game) {
+    auto decide = game.seams.run_match;
+    game.seams.run_match = [this, decide](Game& g, const MatchRequest& request) {
+      met_match_ = true;
+      const bool wins = policy_ == Policy::FirstAndYes && !lose_matches_;
+      const int me = g.model.CurrentSlot;
+      for (int slot = 1; slot <= kBreederSlotCount; ++slot)
+        if ((slot == me) != wins) BreederInSlot(g.model, slot).InMatch = kFalse;
+      return decide(g, request);
+    };
+    auto tourney = game.seams.run_tourney;
+    game.seams.run_tourney = [this, tourney](Game& g, const TourneyRequest& request) {
+      met_match_ = true;
+      const bool played = tourney(g, request);
+      return (policy_ == Policy::FirstAndYes && !lose_matches_) || played;
+    };
+  }
+
+  RunResult RunOnce(const ContentPlace& place, const StartState& start, const PolicyRow& policy,
+                    int sweep) {
+    policy_ = policy.policy;
+    met_match_ = false;
+    const std::string policy_name =
+        std::string(policy.name) + (lose_matches_ ? ", matches lost" : "");
+    // Drawn from what the run is, so that new content elsewhere leaves
+    // every other run's draws as they were.
+    const unsigned seed = RunSeed(place.label + "|" + place.line + "|" + start.label + "|" +
+                                  policy_name + "|" + std::to_string(sweep));
+    ++runs_;
+    if (start.derived) ++derived_runs_;
     Game& game = *session_.game;
     HeadlessBackend& device = *session_.device;
     game.model = session_.model;
@@ -356,8 +481,7 @@ class ContentRun {
     game.dice.Seed(seed);
     game.transcript.lines.clear();
     game.platform.Input.LastKey = 0;
-    ViduzirRecord& breeder = BreederInSlot(game.model, 1);
-    breeder = Breeder(state.state, goods_);
+    BreederInSlot(game.model, 1) = start.breeder;
     Driver driver(game, policy.policy, seed, sweep);
     const std::int64_t first_frame = device.FramesPresented();
     device.SetFrameHook(
@@ -379,11 +503,12 @@ class ContentRun {
       const auto& lines = game.transcript.lines;
       for (std::size_t i = lines.size() > 4 ? lines.size() - 4 : 0; i < lines.size(); ++i)
         what += "\n      " + lines[i];
-      failures_.push_back({place.label + ": " + place.line, std::string(state.name),
-                           std::string(policy.name), what});
+      failures_.push_back({place.label + ": " + place.line, start.label, policy_name, what});
     }
-    for (const std::string& line : game.transcript.lines) Note(line);
-    return {driver.FirstMenuEntries(), driver.Asked()};
+    RunResult result{
+        driver.FirstMenuEntries(), driver.Asked(), met_match_, {}, BreederInSlot(game.model, 1)};
+    for (const std::string& line : game.transcript.lines) Note(line, start, result.files);
+    return result;
   }
 
   // Puts the breeder where the place runs.
@@ -405,14 +530,20 @@ class ContentRun {
     }
   }
 
-  void Note(const std::string& transcript_line) {
+  void Note(const std::string& transcript_line, const StartState& start,
+            std::set<std::string>& files) {
     if (transcript_line.rfind("LINE ", 0) != 0) return;
     const std::size_t colon = transcript_line.find(':', 5);
     const std::size_t blank = transcript_line.find(' ', colon);
     if (colon == std::string::npos) return;
     const std::string file = LowerPath(transcript_line.substr(5, colon - 5));
     const int line = std::atoi(transcript_line.substr(colon + 1, blank - colon - 1).c_str());
-    reached_.lines.insert({file, line});
+    files.insert(file);
+    Reach& reach = reached_[{file, line}];
+    if (!start.derived)
+      reach.by_table = true;
+    else if (reach.derived.empty())
+      reach.derived = start.label;
   }
 
   static std::string LowerPath(std::string path) {
@@ -441,6 +572,40 @@ class ContentRun {
     return !split.verb.empty() && split.verb.rfind("//", 0) != 0;
   }
 
+  // The game path as the data folder spells it.
+  std::string ShownPath(const std::string& lower) const {
+    for (const ScriptFileLines& file : files_)
+      if (LowerPath(file.path) == lower) return file.path;
+    return lower;
+  }
+
+  // The lines only derived states reached, a run of lines of one file
+  // reached first by the same state on one line.
+  void PrintDerivedReach() const {
+    std::printf("\nlines only derived states reached, by the state that reached them first:\n");
+    int count = 0;
+    auto at = reached_.begin();
+    while (at != reached_.end()) {
+      if (at->second.by_table) {
+        ++at;
+        continue;
+      }
+      const auto& [file, first] = at->first;
+      const std::string& state = at->second.derived;
+      int last = first;
+      ++at;
+      for (; at != reached_.end() && at->first.first == file && !at->second.by_table &&
+             at->second.derived == state && at->first.second == last + 1;
+           ++at)
+        ++last;
+      count += last - first + 1;
+      const std::string lines =
+          std::to_string(first) + (last > first ? "-" + std::to_string(last) : "");
+      std::printf("  %s:%s  %s\n", ShownPath(file).c_str(), lines.c_str(), state.c_str());
+    }
+    std::printf("  %d lines\n", count);
+  }
+
   int Report(const std::vector<ContentPlace>& places) {
     int faults = 0;
     std::printf("\nfailed runs: %zu\n", failures_.size());
@@ -448,18 +613,23 @@ class ContentRun {
       std::printf("  %s [%s; %s]: %s\n", f.place.c_str(), f.state.c_str(), f.policy.c_str(),
                   f.what.c_str());
     faults += static_cast<int>(failures_.size());
+    PrintDerivedReach();
     const auto explained = Explained();
     int unreached = 0, explained_count = 0, total = 0;
+    std::vector<std::string> stale;
     std::printf("\nlines no run reached:\n");
     std::set<std::string> entered;
-    for (const auto& [file, line] : reached_.lines) entered.insert(file);
+    for (const auto& [key, reach] : reached_) entered.insert(key.first);
     for (const ScriptFileLines& file : files_)
       for (std::size_t i = 0; i < file.lines.size(); ++i) {
         if (!CountsAsLine(file.lines[i])) continue;
         if (!options_.place_filter.empty() && !entered.contains(LowerPath(file.path))) continue;
         ++total;
         const std::pair<std::string, int> key{LowerPath(file.path), static_cast<int>(i + 1)};
-        if (reached_.lines.contains(key)) continue;
+        if (reached_.contains(key)) {
+          if (explained.contains(key)) stale.push_back(file.path + ":" + std::to_string(i + 1));
+          continue;
+        }
         const auto reason = explained.find(key);
         if (reason != explained.end()) {
           ++explained_count;
@@ -473,6 +643,11 @@ class ContentRun {
     std::printf("  %d of %d lines reached, %d explained, %d unexplained\n",
                 total - unreached - explained_count, total, explained_count, unreached);
     faults += unreached;
+    // Not a fault: the reason is only out of date.
+    if (!stale.empty())
+      std::printf(
+          "\nexplained lines a run reached (drop the reason unless only a draw reaches it):\n");
+    for (const std::string& at : stale) std::printf("  %s\n", at.c_str());
     const int unused = PrintVerbUse(files_, places);
     if (options_.all_verbs) faults += unused;
     std::printf("\n%s\n", faults == 0 ? "content run passed" : "content run failed");
@@ -483,7 +658,12 @@ class ContentRun {
   std::vector<ScriptFileLines> files_;
   std::string goods_;  // "A|B|", to follow an item list's closing bar
   std::vector<Failure> failures_;
-  Reached reached_;
+  std::map<LineKey, Reach> reached_;
+  std::vector<std::string> maps_;  // the town maps' names
+  int runs_ = 0, derived_runs_ = 0;
+  // Of the run under way.
+  Policy policy_ = Policy::FirstAndYes;
+  bool lose_matches_ = false, met_match_ = false;
   Session session_;
 };
 
