@@ -394,6 +394,33 @@ class ContentRun {
           continue;
         SecondRun(moved, start, RunPolicies(moved, start));
       }
+    RunAllTestsAtOnce(place, StatesOfTests(lines));
+  }
+
+  // A branch behind two tests at once (a flag and a zone, a flag and the
+  // ship) needs them together: the provided breeder with every state the
+  // tests call for that it can take, at the first place one of them moves to.
+  void RunAllTestsAtOnce(const ContentPlace& place, const std::vector<DerivedState>& states) {
+    if (states.size() < 2) return;
+    ContentPlace moved = place;
+    StartState start{
+        Breeder(State::Provided, goods_),
+        std::string(kStates[static_cast<int>(State::Provided)].name) + " + every test at once",
+        true};
+    int taken = 0;
+    bool placed = false;
+    for (const DerivedState& derived : states) {
+      ViduzirRecord breeder = start.breeder;
+      ContentPlace where = moved;
+      if (!ApplyToBreeder(derived, breeder)) continue;
+      if (!ApplyToPlace(derived, where, session_.game->world.WorldGrid, maps_)) continue;
+      if (where.x != moved.x || where.y != moved.y || where.map != moved.map) {
+        if (placed) continue;  // one place only: the first test that moves it
+        placed = true;
+      }
+      start.breeder = breeder, moved = where, ++taken;
+    }
+    if (taken >= 2) RunPolicies(moved, start);
   }
 
   // Runs the place again from the record the first-choice run left, when
@@ -478,6 +505,7 @@ class ContentRun {
     game.card_table = session_.card_table;
     game.world.TownGrid = session_.town;
     game.world.NpcSpriteLayer = session_.sprites;
+    FreeSavedScreens(game);
     game.dice.Seed(seed);
     game.transcript.lines.clear();
     game.platform.Input.LastKey = 0;
@@ -498,6 +526,11 @@ class ContentRun {
       what = "did not end within " + std::to_string(kRunBudget) + " frames";
     }
     device.SetFrameHook(nullptr);
+    // Every screen gives back the saved screen it took; one kept would run
+    // the game out of them after a few visits.
+    if (what.empty() && SavedScreensTaken(game) > 0)
+      what = "ended with " + std::to_string(SavedScreensTaken(game)) +
+             " saved screens still taken (stack \"" + game.ui.ScreenStack + "\")";
     if (!what.empty()) {
       // The last lines shown say where the run was.
       const auto& lines = game.transcript.lines;
@@ -509,6 +542,23 @@ class ContentRun {
         driver.FirstMenuEntries(), driver.Asked(), met_match_, {}, BreederInSlot(game.model, 1)};
     for (const std::string& line : game.transcript.lines) Note(line, start, result.files);
     return result;
+  }
+
+  // A run cut short by an error leaves its screens' saved copies taken;
+  // the next run starts with all of them free, as a new game does.
+  static void FreeSavedScreens(Game& game) {
+    game.ui.ScreenStack.clear();
+    for (Surface& page : game.ui.PersistPage) page.tag.clear();
+  }
+
+  // The buffer a shown kibbix keeps until "PERSIST" is not counted: it is one
+  // buffer at most, used again by the next one shown.
+  static int SavedScreensTaken(const Game& game) {
+    int taken = 0;
+    for (int n = 1; n <= static_cast<int>(game.ui.PersistPage.size()); ++n)
+      taken += n != game.session.SavedScreenPage &&
+               !TrimBlanks(game.ui.PersistPage[static_cast<std::size_t>(n - 1)].tag).empty();
+    return taken;
   }
 
   // Puts the breeder where the place runs.
