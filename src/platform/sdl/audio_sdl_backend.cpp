@@ -124,7 +124,14 @@ struct SdlAudioBackend::Impl {
     return LoadMusicFrom(music_bytes);
   }
 
+  // The synthesizer's loader is not safe on two threads at once: a load or
+  // a free here waits until the spare copy is made.
+  void WaitForSpare() const {
+    if (spare.valid()) spare.wait();
+  }
+
   LoadedMusic TrackFrom(std::int64_t offset_ms) {
+    WaitForSpare();
     try {
       const MidiFile cut = MidiFromStartPoint(ReadMidiFile(*music_bytes), offset_ms / 1000.0);
       return LoadMusicFrom(std::make_shared<const std::vector<std::uint8_t>>(WriteMidiFile(cut)));
@@ -276,6 +283,7 @@ void SdlAudioBackend::PlayMusic(const MusicStart& start) {
   Mix_HaltMusic();
   m.music_paused = false;
   LoadedMusic next = start.offset_ms > 0 ? m.TrackFrom(start.offset_ms) : m.FreshTrack();
+  m.WaitForSpare();
   Free(m.current);
   m.current = next;
   m.current_played = true;
