@@ -1,0 +1,98 @@
+#!/bin/sh
+# A new career through Jasper's opening and on through every town,
+# repeatable as one command:
+#
+#   tests/data/tries/every_town.sh [<build folder>] [<output folder>]
+#
+# In an installation of its own, the real program plays (headless, seeded):
+#   opening/   tests/data/tries/jasper_opening.txt (seed 1): a new career,
+#              Marigold in slot 3, through the intro and Jasper's opening:
+#              the Kennel Club's desk (a talk at a counter), the first
+#              kibbix, the first match, the map table's sign and the map, the
+#              inn's bar, and out of the south gate onto the world map;
+#   road/      tests/data/tries/to_coppermead.txt (seed 2): the walk over the
+#              world map from Jasper into Coppermead's west gate;
+#   <town>/    tests/data/tries/town_walk.txt (seed 3) for Coppermead,
+#              Hoarby, Ochreby and Sallowen: the gate, the signpost, the street;
+#   mine_dark/, mine_torch/: tests/data/tries/town_walk.txt inside Hoarby's
+#              kib-nip mine, unlit and then by torchlight.
+# Between them kibbix-inspect run-script prepares the career where a player
+# would talk or travel for longer than the try cares for (each step is
+# echoed): the mayor's letter and map, leaving a town for the world cell west
+# of the next gate, the map levels to the cold and hot towns, the mine
+# captain's key and torch, the mine gate, lighting the torch (its item sign
+# is a frame under torch_frames/), coins for the ferry, and the ferry to
+# Sallowen, whose sea chart is bought first.
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/every_town}
+rm -rf "$out" && mkdir -p "$out"
+install=$(mktemp -d)
+trap 'rm -rf "$install"' EXIT
+ln "$build/kibbix-viduzir" "$install/kibbix-viduzir" 2>/dev/null ||
+  cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
+mkdir -p "$install/gmdat/sdf/Map"
+for folder in "$build"/gmdat/*/; do
+  name=$(basename "$folder")
+  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
+done
+careers="$install/gmdat/sdf/Career.dat"
+inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+
+# game <folder> <seed> <input script>: the real program, shots in <out>/<folder>.
+game() {
+  mkdir -p "$out/$1"
+  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=$2 KV_IDLE_SECONDS=20 KV_INPUT_SCRIPT="$3" \
+    "$install/kibbix-viduzir")
+  echo "played $1"
+}
+# run <what...>: one run-script on slot 3, saved.
+step=0
+run() {
+  step=$((step + 1))
+  "$inspect" run-script "$careers" --slot 3 --data "$install/gmdat" --seed 3 "$@" \
+    --save "$careers" > "$out/step_$step.txt" 2>&1 || { cat "$out/step_$step.txt"; exit 1; }
+  echo "step $step: $*"
+}
+# walk <folder> <with a step from the world: yes or no>
+walk() {
+  if [ "$2" = yes ]; then
+    step_line='wait 3500 ms\nafter frame +1: hold 39\nafter frame +5: release 39\nwait 2500 ms'
+  else
+    step_line='wait 1500 ms'
+  fi
+  mkdir -p "$out/$1"
+  awk -v s="$step_line" '$0 == "@STEP@" { if (s != "") print s; next } { print }' \
+    "$repo/tests/data/tries/town_walk.txt" | sed 's/\\n/\n/g' > "$out/$1/input.txt"
+  game "$1" 3 "$out/$1/input.txt"
+}
+
+game opening 1 "$repo/tests/data/tries/jasper_opening.txt"
+run --map Jasper --at 44,14 --talk 44,13 --answers yes,yes
+run --map Jasper --line LEAVETOWN
+game road 2 "$repo/tests/data/tries/to_coppermead.txt"
+walk coppermead no
+run --map Coppermead --line LEAVETOWN
+for level in 3 4 5; do run --line CARTOGRAPHY; done
+run --line "SETWORLDPOS 366,128"
+walk hoarby yes
+# The mine: the captain's key and torch, through the gate into the dark.
+run --map Hoarby --at 27,12 --talk 27,11 --answers yes,yes,yes
+run --map Hoarby --at 25,10 --line "SCRIPT HoarbyMineGate" --answers yes
+walk mine_dark no
+run --map HoarbyMine --at 30,10 --script 'itm\TORCHLIGHT' --frames "$out/torch_frames"
+walk mine_torch no
+run --map HoarbyMine --at 25,47 --line "STEPS Hoarby,25,10"
+run --map Hoarby --line LEAVETOWN
+run --line "SETWORLDPOS 130,368"
+walk ochreby yes
+# The ferry: a sea chart first, then the crossing.
+run --line "ADDCASH 200"
+run --map Ochreby --at 46,15 --talk 46,14 --answers yes
+run --map Ochreby --at 46,15 --talk 46,14 --answers yes
+walk sallowen no
+"$inspect" career "$careers" | sed -n '/slot 3/,/slot 4/p' |
+  grep -E '^  (MapLevel|MapName|WorldX|WorldY|Coins|Flags|InventoryList):' > "$out/career.txt"
+cat "$out/career.txt"
+echo "shots in $out"
