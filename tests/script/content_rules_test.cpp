@@ -171,23 +171,12 @@ TEST(ContentRules, AStormNeedsWaterWithinItsReachOfEveryCellOfItsZone) {
                                      "the first (100, 100), lie farther than 18 cells from water"});
 }
 
-// Faults of the data set that wait for the items and the quests being
-// written now: their items' scripts, texts and pictures, and the tasks'
-// FLAG and UNFLAG lines. Remove the list once they have landed.
-bool AwaitsItemsOrQuests(const std::string& error) {
-  return error.rfind("item ", 0) == 0 || error.rfind("gmdat\\str\\tasks.dat", 0) == 0 ||
-         error.rfind("gmdat\\str\\Inventory.dat: missing", 0) == 0 ||
-         error.rfind("gmdat\\str\\Multi.dat: missing", 0) == 0;
-}
-
 TEST(ContentRules, TheDataSetKeepsThem) {
   const ViduzirRecord career = NewCareerRecord("Check", 1);
-  std::vector<std::string> errors;
-  for (const std::string& error :
-       Errors(CheckContentRules(DataFolder(KV_DATA_DIR),
-                                {.items_from_start = career.InventoryList + career.FloatingItems})))
-    if (!AwaitsItemsOrQuests(error)) errors.push_back(error);
-  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(
+      Errors(CheckContentRules(DataFolder(KV_DATA_DIR),
+                               {.items_from_start = career.InventoryList + career.FloatingItems})),
+      std::vector<std::string>{});
 }
 
 TEST(ContentRules, AStartingItemCountsAsHeld) {
