@@ -36,8 +36,10 @@ std::vector<ScriptFileLines> ReadScriptFiles(const DataFolder& data);
 namespace kv::inspect {
 
 // Prints, for each row of the command runner's and the file runner's verb
-// tables, the first place of the content that uses it, or that none does
-// yet; returns the number of rows not used.
+// tables (a row may name several spellings), the first place of the
+// content that uses it, or that none does yet, and how many rows are used;
+// returns the number of rows not used (one more when the tables no longer
+// have the rows they are known to have).
 int PrintVerbUse(const std::vector<ScriptFileLines>& files,
                  const std::vector<ContentPlace>& places);
 
