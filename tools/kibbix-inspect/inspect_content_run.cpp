@@ -61,13 +61,15 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = ContentPlace::Kind;
 
-// Frames a run answers by its policy before it is driven out, and the
-// frames after which it counts as one that never ends.
-constexpr std::int64_t kPolicyFrames = 400;
+// Frames a run answers by its policy before it is driven out (a policy
+// that keeps choosing what a screen refuses never leaves it: a healer asked
+// again and again for the same kibbix), and the frames after which it counts
+// as one that never ends.
+constexpr std::int64_t kPolicyFrames = 150;
 constexpr std::int64_t kRunBudget = 3000;
-// The random policy runs once for each entry of the first menu a run meets
-// (at most this often), taking that entry there; so does the sweep, which
-// then also takes each entry of the second menu, at most this often.
+// The sweep runs once for each entry of the first menu a run meets (at most
+// this often), taking that entry there, and under it once for each entry of
+// the second menu, at most this often.
 constexpr int kMostSweeps = 20;
 constexpr int kMostSecondSweeps = 6;
 // A state that forces the dice forces this many first draws of a run (a
@@ -252,12 +254,8 @@ class Driver {
         moved_ = false;
         return vk::kEnter;
       case Policy::Random: {
-        // A menu gets an entry drawn among all of them (the first menu the
-        // swept one); other waits a key.
-        if (menu) {
-          const bool drawn = downs_left_ < 0 && menus_met_ != 1;
-          return Entry(drawn ? static_cast<int>(dice_() % MenuEntries()) : sweep_.first);
-        }
+        // A menu gets an entry drawn among all of them; other waits a key.
+        if (menu) return Entry(downs_left_ < 0 ? static_cast<int>(dice_() % MenuEntries()) : 0);
         downs_left_ = -1;
         static constexpr int kKeys[] = {vk::kEnter, vk::kEnter, vk::kEscape, vk::kUp,
                                         vk::kDown,  vk::kLeft,  vk::kRight,  vk::kSpace};
@@ -334,6 +332,9 @@ struct StartState {
   std::string label;
   bool derived = false;
   int forced_face = 0;  // the first rule draw: -1 lowest, 1 highest, 0 as drawn
+  // Whether the menus are swept: empty hands, an empty slot and the ship
+  // take the fixed policies only.
+  bool sweeps = true;
 };
 
 class ContentRun {
@@ -413,7 +414,8 @@ class ContentRun {
       if (state.state == State::Aboard && place.map != "World") continue;
       // The update script alone runs for empty slots too.
       if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
-      const StartState start{Breeder(state.state, goods_), std::string(state.name), false};
+      StartState start{Breeder(state.state, goods_), std::string(state.name), false};
+      start.sweeps = state.state == State::NewCareer || state.state == State::Provided;
       const RunResult first = RunPolicies(place, start);
       entered.insert(first.files.begin(), first.files.end());
       if (state.state == State::NewCareer || state.state == State::Provided)
@@ -477,10 +479,10 @@ class ContentRun {
     RunPolicies(place, {after, "second run after " + start.label, true});
   }
 
-  // Every answer policy: the random one once for each entry of the first
-  // menu, taking it there (not for derived states, which are many), the
-  // sweep for each entry of the first and then of the second menu; the
-  // result is the first-choice run's, with the files all runs entered.
+  // Every answer policy: the random one (not for derived states, which are
+  // many), the sweep for each entry of the first and then of the second
+  // menu (for the states that carry kibbix and goods); the result is the
+  // first-choice run's, with the files all runs entered.
   RunResult RunPolicies(const ContentPlace& place, const StartState& start) {
     RunResult first;
     auto note = [&](const RunResult& result) {
@@ -502,11 +504,9 @@ class ContentRun {
         // Without a menu or a question every policy takes the same way.
         if (!result.asked) break;
       } else if (policy.policy == Policy::Sweep) {
-        SweepMenus(place, start, policy, first, note);
+        if (start.sweeps) SweepMenus(place, start, policy, first, note);
       } else if (policy.policy == Policy::Random) {
-        if (start.derived) continue;
-        const int entries = std::min(std::max(first.menu_entries, 1), kMostSweeps);
-        for (int k = 0; k < entries; ++k) note(RunOnce(place, start, policy, {k, 0}));
+        if (!start.derived) note(RunOnce(place, start, policy, {}));
       } else {
         note(RunOnce(place, start, policy, {}));
       }
