@@ -24,6 +24,11 @@ struct ContentPlace {
 // script files nothing names, run on their own.
 std::vector<ContentPlace> GatherContentPlaces(const DataFolder& data);
 
+// Every cell text of the town maps and the world map as a place (the text
+// as its line), whatever verb it starts with: where the content uses the
+// verbs a cell runs on interaction.
+std::vector<ContentPlace> GatherCellTexts(const DataFolder& data);
+
 // The script files of the data folder (game paths) and their lines.
 struct ScriptFileLines {
   std::string path;

@@ -780,7 +780,10 @@ class ContentRun {
       std::printf(
           "\nexplained lines a run reached (drop the reason unless only a draw reaches it):\n");
     for (const std::string& at : stale) std::printf("  %s\n", at.c_str());
-    const int unused = PrintVerbUse(files_, places);
+    std::vector<ContentPlace> uses = places;
+    const std::vector<ContentPlace> texts = GatherCellTexts(DataFolder(options_.data));
+    uses.insert(uses.end(), texts.begin(), texts.end());
+    const int unused = PrintVerbUse(files_, uses);
     if (options_.all_verbs) faults += unused;
     std::printf("\n%s\n", faults == 0 ? "content run passed" : "content run failed");
     return faults == 0 ? 0 : 1;
