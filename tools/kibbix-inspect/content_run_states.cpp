@@ -132,7 +132,7 @@ bool MakeTalentReady(KibbixRecord& kibbix, const std::string& talent) {
   for (MoveSlot& slot : kibbix.Moves) slot = SlotOf("NOTHING");
   // A move that grants the talent itself, or any move once a finished
   // talent opens it (as TARGETTING opens ACCURACY).
-  for (const std::string talents : {"", "|TARGETTING:100|"})
+  for (const char* talents : {"", "|TARGETTING:100|"})
     for (const CataloguedMove& move : BuiltInMoves().Moves()) {
       kibbix.Moves[1] = SlotOf(move.name);
       kibbix.Moves[1].Talents = talents;
