@@ -59,7 +59,12 @@ TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Broken.dat:2 SIGN Never shown."), std::string::npos);
-  EXPECT_NE(run.output.find("verb rows and where the content uses them:"), std::string::npos);
+  // Spellings that share a row of a verb table count as one row.
+  EXPECT_NE(run.output.find("command runner rows and where the content uses them:"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("  ADDITEM, ADD "), std::string::npos);
+  EXPECT_NE(run.output.find(" of 75 rows used"), std::string::npos);
+  EXPECT_NE(run.output.find(" of 44 rows used"), std::string::npos);
   EXPECT_NE(run.output.find("content run failed"), std::string::npos);
 }
 
@@ -79,6 +84,25 @@ TEST(ContentRunTool, ReachesBranchesByStatesDerivedFromTheTests) {
   EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:7  new career + flag QUEST_DONE"),
             std::string::npos);
   EXPECT_NE(run.output.find("content run passed"), std::string::npos);
+}
+
+// A service behind a menu's second entry goes on for the kibbix it needs,
+// and a one-in-a-hundred chance runs both ways, without a reason listed.
+TEST(ContentRunTool, ReachesServicesAndChancesByDerivedStates) {
+  TempFolder temp;
+  const fs::path gmdat = CopyDataSet(temp);
+  temp.Write("gmdat/esc/msc/Service.dat",
+             "CHOOSE Repair;Try luck;Leave:0;3;5\r\nREPAIRARMOUR 2.5\r\nSIGN Repaired.\r\n"
+             "EXIT\r\nCHANCE 1,0,1\r\nSIGN Lucky.\r\nSIGN Bye.\r\n");
+  const ToolOutput run = ContentRun(gmdat, "--place Service");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Service.dat:3-4  two kibbix, coins and goods + a "
+                            "kibbix in worn barding"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Service.dat:6  new career + the first rule "
+                            "draws lowest"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -216,4 +216,36 @@ std::vector<ContentPlace> GatherContentPlaces(const DataFolder& data) {
   return Gatherer(data).Gather();
 }
 
+std::vector<ContentPlace> GatherCellTexts(const DataFolder& data) {
+  std::vector<ContentPlace> texts;
+  auto add = [&](ContentPlace::Kind kind, const std::string& map, const std::string& label,
+                 const std::string& text, int x, int y) {
+    CommandLine split = SplitCommandLine(text);
+    if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
+    if (split.verb.empty()) return;
+    texts.push_back({kind, label, map, split.verb + " " + split.arguments, x, y, 0});
+  };
+  for (const std::string& path : GamePathsUnder(data, "map")) {
+    if (Lower(path) == Lower(std::string(kWorldMapPath))) {
+      const WorldCells world = ReadWorldMapFile(data);
+      for (int y = 1; y <= kWorldSize; ++y)
+        for (int x = 1; x <= kWorldSize; ++x)
+          if (!world.At(x, y).Text.empty())
+            add(ContentPlace::Kind::WorldCell, "World",
+                "world cell (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+                world.At(x, y).Text, x, y);
+      continue;
+    }
+    const TownMapFile town = ReadTownMapFile(data, path);
+    const std::string name = TownName(path);
+    for (int y = 1; y <= kTownSize; ++y)
+      for (int x = 1; x <= kTownSize; ++x)
+        if (!town.cells.At(x, y).Text.empty())
+          add(ContentPlace::Kind::TownCell, name,
+              "cell " + name + " (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+              town.cells.At(x, y).Text, x, y);
+  }
+  return texts;
+}
+
 }  // namespace kv::inspect

@@ -24,6 +24,11 @@ struct ContentPlace {
 // script files nothing names, run on their own.
 std::vector<ContentPlace> GatherContentPlaces(const DataFolder& data);
 
+// Every cell text of the town maps and the world map as a place (the text
+// as its line), whatever verb it starts with: where the content uses the
+// verbs a cell runs on interaction.
+std::vector<ContentPlace> GatherCellTexts(const DataFolder& data);
+
 // The script files of the data folder (game paths) and their lines.
 struct ScriptFileLines {
   std::string path;
@@ -36,8 +41,10 @@ std::vector<ScriptFileLines> ReadScriptFiles(const DataFolder& data);
 namespace kv::inspect {
 
 // Prints, for each row of the command runner's and the file runner's verb
-// tables, the first place of the content that uses it, or that none does
-// yet; returns the number of rows not used.
+// tables (a row may name several spellings), the first place of the
+// content that uses it, or that none does yet, and how many rows are used;
+// returns the number of rows not used (one more when the tables no longer
+// have the rows they are known to have).
 int PrintVerbUse(const std::vector<ScriptFileLines>& files,
                  const std::vector<ContentPlace>& places);
 

@@ -4,9 +4,15 @@
 #include <optional>
 #include <set>
 
+#include "breeds/barding.h"
 #include "breeds/breed_count.h"
+#include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
+#include "model/moves/move_catalogue.h"
+#include "model/moves/move_eligibility.h"
+#include "model/moves/talent_rules.h"
+#include "model/rules/body_part_words.h"
 #include "script/command_line.h"
 #include "util/text_edit.h"
 
@@ -22,6 +28,11 @@ constexpr int kProvidedCoins = 5000;
 // has and that heals), and her poison.
 constexpr int kHurtPart = part::kBody;
 constexpr std::int16_t kHurtPoison = 5;
+// How much a bleeding kibbix bleeds, and the capacity of worn barding.
+constexpr std::int16_t kBleeding = 5;
+constexpr std::int16_t kBardingCapacity = 20;
+// The map level from which the ship's cell is walkable.
+constexpr std::int16_t kShipMapLevel = 5;
 // The world cell a breeder leaving Jasper stands on.
 constexpr int kJasperWorldX = 251, kJasperWorldY = 251;
 
@@ -57,11 +68,90 @@ std::optional<DerivedState> StateOfTest(const CommandLine& line) {
   if (verb == "IFMAP") return DerivedState{Kind::Map, first, 0};
   if (verb == "IFENVIRONMENT") return DerivedState{Kind::Zone, "", number};
   if (verb == "RENOWN") return DerivedState{Kind::Renown, "", number};
-  if (verb == "HEAL" || verb == "SELFHEAL" || verb == "FREEHEAL" || verb == "FIXEDRATEHEAL")
+  if (verb == "HEAL" || verb == "SELFHEAL" || verb == "FREEHEAL" || verb == "FIXEDRATEHEAL") {
+    if (first == "BLEEDING" || first == "COAGULANT") return DerivedState{Kind::Bleeding, "", 0};
     return DerivedState{Kind::Hurt, "", 0};
+  }
+  if (verb == "IFONSHIP") return DerivedState{Kind::Aboard, "", 0};
+  if (verb == "LUCK") return DerivedState{Kind::Unlucky, "", 0};
+  if (verb == "ARMOUR") return DerivedState{Kind::FirstBreed, "", number};
+  if (verb == "REPAIRARMOUR") return DerivedState{Kind::WornBarding, "", 0};
+  if (verb == "TRANSPLANT" || verb == "FREETRANSPLANT") return DerivedState{Kind::LostOrgan, "", 0};
+  if (verb == "SETLIMB" || verb == "FREESETLIMB") return DerivedState{Kind::LostLimb, "", 0};
+  if (verb == "FILLER") return DerivedState{Kind::CrackedShell, "", 0};
+  if (verb == "TEACH") return DerivedState{Kind::Teachable, TrimSpaces(first), 0};
+  if (verb == "TEACHTALENT") return DerivedState{Kind::TalentReady, TrimSpaces(first), 0};
   if ((verb == "IFHASCASH" || verb == "@IFHASCASH") && number > kProvidedCoins)
     return DerivedState{Kind::Coins, "", number};
   return std::nullopt;
+}
+
+// The first part of the kind the kibbix's breed has, else the kind's first.
+int PartOfKind(const KibbixRecord& kibbix, bool (*of_kind)(int)) {
+  const BreedDetails breed = GetBreedDetails(kibbix.Breed);
+  int fallback = 0;
+  for (int type = 1; type <= static_cast<int>(kibbix.BodyTable.size()); ++type) {
+    if (!of_kind(type)) continue;
+    if (fallback == 0) fallback = type;
+    if (breed.OuterHP[type] > 0 || breed.InnerHP[type] > 0) return type;
+  }
+  return fallback;
+}
+
+void Destroy(KibbixRecord& kibbix, int type) {
+  BodyPart& part = kibbix.BodyTable[type];
+  if (part.Capacity <= 0) part.Capacity = 100;
+  part.Damage = part.Capacity;
+}
+
+// The first breed for which the test holds, or 0.
+template <typename Test>
+int FirstBreedWhere(Test holds) {
+  for (int id = 1; id <= kBreedCount; ++id)
+    if (holds(GetBreedDetails(id))) return id;
+  return 0;
+}
+
+MoveSlot SlotOf(const std::string& move) {
+  MoveSlot slot;
+  slot.Name = move;
+  return slot;
+}
+
+bool MakeTeachable(KibbixRecord& kibbix, const std::string& move) {
+  if (!MayLearnMoves(GetBreedDetails(kibbix.Breed), move)) {
+    const int id = FirstBreedWhere([&](const BreedDetails& b) { return MayLearnMoves(b, move); });
+    if (id == 0) return false;
+    kibbix.Breed = static_cast<std::int16_t>(id);
+  }
+  for (MoveSlot& slot : kibbix.Moves) slot = SlotOf("NOTHING");
+  return true;
+}
+
+bool MakeTalentReady(KibbixRecord& kibbix, const std::string& talent) {
+  for (MoveSlot& slot : kibbix.Moves) slot = SlotOf("NOTHING");
+  // A move that grants the talent itself, or any move once a finished
+  // talent opens it (as TARGETTING opens ACCURACY).
+  for (const char* talents : {"", "|TARGETTING:100|"})
+    for (const CataloguedMove& move : BuiltInMoves().Moves()) {
+      kibbix.Moves[1] = SlotOf(move.name);
+      kibbix.Moves[1].Talents = talents;
+      if (TalentAllowed(move.name, talent, talents, kibbix)) return true;
+    }
+  return false;
+}
+
+// The first kibbix of a breed that wears barding.
+bool MakeBarded(KibbixRecord& kibbix) {
+  if (BardingTypeCount(kibbix.Breed) == 0) {
+    int id = 1;
+    while (id <= kBreedCount && BardingTypeCount(id) == 0) ++id;
+    if (id > kBreedCount) return false;
+    kibbix.Breed = static_cast<std::int16_t>(id);
+  }
+  kibbix.Barding = 1;
+  kibbix.BardingWear = BodyPart{.Damage = kBardingCapacity / 2, .Capacity = kBardingCapacity};
+  return true;
 }
 
 }  // namespace
@@ -90,16 +180,55 @@ std::string DerivedState::Label() const {
       return "a kibbix of breed " + std::to_string(number);
     case Kind::Hurt:
       return "kibbix hurt, tired and poisoned";
+    case Kind::FirstBreed:
+      return "a first kibbix of breed " + std::to_string(number);
+    case Kind::WornBarding:
+      return "a kibbix in worn barding";
+    case Kind::LostOrgan:
+      return "a kibbix with a destroyed organ";
+    case Kind::LostLimb:
+      return "a kibbix with a destroyed limb";
+    case Kind::CrackedShell:
+      return "a kibbix with a cracked shell";
+    case Kind::Bleeding:
+      return "kibbix bleeding";
+    case Kind::Teachable:
+      return "a kibbix that may learn " + name;
+    case Kind::TalentReady:
+      return "a kibbix whose move allows " + name;
+    case Kind::Aboard:
+      return "aboard the ship";
+    case Kind::Unlucky:
+      return "no luck left";
+    case Kind::DiceLow:
+      return "the first rule draws lowest";
+    case Kind::DiceHigh:
+      return "the first rule draws highest";
   }
   return "";
 }
 
 std::vector<DerivedState> StatesOfTests(const std::vector<std::string>& lines) {
   std::set<DerivedState> states;
-  for (const std::string& raw : lines)
-    if (const auto state = StateOfTest(SplitCommandLine(raw))) states.insert(*state);
+  for (const std::string& raw : lines) {
+    const CommandLine line = SplitCommandLine(raw);
+    if (const auto state = StateOfTest(line)) states.insert(*state);
+    // A chance drawn both ways.
+    if (line.verb == "CHANCE") {
+      states.insert(DerivedState{Kind::DiceLow, "", 0});
+      states.insert(DerivedState{Kind::DiceHigh, "", 0});
+    }
+  }
   return {states.begin(), states.end()};
 }
+
+int DerivedState::ForcedFace() const {
+  return kind == Kind::DiceLow ? -1 : kind == Kind::DiceHigh ? 1 : 0;
+}
+
+// The services' states: the first kibbix made ready for the service; false
+// without a first kibbix or when she already stands so.
+bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix);
 
 bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
   switch (state.kind) {
@@ -150,22 +279,87 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
       }
       return any;
     }
+    case Kind::Bleeding:
+      for (KibbixRecord& kibbix : b.Kibbix)
+        if (kibbix.Breed > 0) kibbix.Bleeding = kBleeding;
+      return b.Kibbix[1].Breed > 0;
+    case Kind::Aboard:
+      if (b.OnShip == kTrue) return false;
+      b.HasShip = b.OnShip = kTrue;
+      b.MapLevel = std::max(b.MapLevel, kShipMapLevel);
+      b.MapName = "World";
+      b.WorldX = b.ShipX, b.WorldY = b.ShipY;
+      b.TownX = 0;
+      return true;
+    case Kind::Unlucky:
+      if (b.Luck <= 0) return false;
+      b.Luck = 0;
+      return true;
+    case Kind::DiceLow:
+    case Kind::DiceHigh:
+      return true;  // the run's dice, not the breeder
     case Kind::Map:
     case Kind::Zone:
       return true;  // the place moves, the breeder stays as provided
+    default:
+      return ApplyToFirstKibbix(state, b.Kibbix[1]);
   }
   return false;
 }
 
+bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix) {
+  if (kibbix.Breed <= 0) return false;
+  switch (state.kind) {
+    case Kind::FirstBreed:
+      if (state.number <= 0 || state.number > kBreedCount || kibbix.Breed == state.number)
+        return false;
+      kibbix.Breed = static_cast<std::int16_t>(state.number);
+      return true;
+    case Kind::WornBarding:
+      return MakeBarded(kibbix);
+    case Kind::LostOrgan:
+      Destroy(kibbix, PartOfKind(kibbix, IsTransplantableOrgan));
+      return true;
+    case Kind::LostLimb:
+      Destroy(kibbix, PartOfKind(kibbix, IsLimb));
+      return true;
+    case Kind::CrackedShell: {
+      if (GetBreedDetails(kibbix.Breed).OuterHP[part::kShell] == 0) {
+        const int id =
+            FirstBreedWhere([](const BreedDetails& b) { return b.OuterHP[part::kShell] > 0; });
+        if (id == 0) return false;
+        kibbix.Breed = static_cast<std::int16_t>(id);
+      }
+      BodyPart& shell = kibbix.BodyTable[part::kShell];
+      if (shell.Capacity <= 0) shell.Capacity = 100;
+      shell.Damage = static_cast<std::int16_t>(shell.Capacity / 2);
+      return true;
+    }
+    case Kind::Teachable:
+      return MakeTeachable(kibbix, state.name);
+    case Kind::TalentReady:
+      return MakeTalentReady(kibbix, state.name);
+    default:
+      return false;
+  }
+}
+
 bool ApplyToPlace(const DerivedState& state, ContentPlace& place, const WorldCells& world,
                   const std::vector<std::string>& maps) {
-  if (state.kind != Kind::Map && state.kind != Kind::Zone) return true;
+  const bool moves = state.kind == Kind::Map || state.kind == Kind::Zone;
+  if (!moves && (state.kind != Kind::Aboard || place.map == "World")) return true;
   // Cells, characters and encounters run where they stand; items, the
   // scripts run by name and those nothing names may run anywhere.
   using PlaceKind = ContentPlace::Kind;
   if (place.kind != PlaceKind::Item && place.kind != PlaceKind::Unnamed &&
       place.kind != PlaceKind::Required)
     return false;
+  if (state.kind == Kind::Aboard) {
+    // At sea, where the ship is: the cell the breeder stands on.
+    place.map = "World";
+    place.x = place.y = 0;
+    return true;
+  }
   if (state.kind == Kind::Map) {
     if (state.name == "WORLD") {
       if (place.map == "World") return false;

@@ -4,14 +4,16 @@
 // Runs every script file headlessly from every place that names it (cells,
 // characters, items, special-encounter lines, the scripts the game runs by
 // name) for a small table of breeder states (udt\Update also for an empty
-// slot) and answer policies; then from the states the tests of the files
-// those runs entered call for (content_run_states.h), and a second time on
-// the record a run left when it changed flags or goods; first-choice runs
-// win their matches, and lose them in a run of their own. Then it
-// prints the runs that failed (a run-time error, or a run that did not end
-// within its frame budget), every script line no run reached that the
-// explained file does not list with a reason, and where the rows of both
-// verb tables are used by the content. Exits 1 on a failed run or an
+// slot) and answer policies (first choice and YES, last choice and NO,
+// seeded random, and a sweep of the first two menus' entries followed by
+// first choice and YES); then from the states the tests and services of the
+// files those runs entered call for (content_run_states.h), and a second
+// time on the record a run left when it changed flags or goods; first-choice
+// and sweep runs win their matches, and lose them in a run of their own.
+// Then it prints the runs that failed (a run-time error, or a run that did
+// not end within its frame budget), every script line no run reached that
+// the explained file does not list with a reason, and where the rows of
+// both verb tables are used by the content. Exits 1 on a failed run or an
 // unexplained unreached line, and with --all-verbs also when a verb row is
 // not used by any content. It also prints the lines only derived states
 // reached, with the state that reached them first.
@@ -46,6 +48,7 @@
 #include "shell/run_preparation.h"
 #include "shell/startup.h"
 #include "ui/game.h"
+#include "util/dice.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
@@ -58,18 +61,23 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = ContentPlace::Kind;
 
-// Frames a run answers by its policy before it is driven out, and the
-// frames after which it counts as one that never ends.
-constexpr std::int64_t kPolicyFrames = 400;
+// Frames a run answers by its policy before it is driven out (a policy
+// that keeps choosing what a screen refuses never leaves it: a healer asked
+// again and again for the same kibbix), and the frames after which it counts
+// as one that never ends.
+constexpr std::int64_t kPolicyFrames = 150;
 constexpr std::int64_t kRunBudget = 3000;
-// The random policy runs kRandomRounds times for each entry of the first menu a run
-// meets (at least once, at most this often), taking that entry there.
+// The sweep runs once for each entry of the first menu a run meets (at most
+// this often), taking that entry there, and under it once for each entry of
+// the second menu, at most this often.
 constexpr int kMostSweeps = 20;
-// How often each entry is taken, the rest of the run drawn anew each time.
-constexpr int kRandomRounds = 2;
+constexpr int kMostSecondSweeps = 6;
+// A state that forces the dice forces this many first draws of a run (a
+// chance test is seldom the first draw of a talk).
+constexpr std::size_t kForcedDraws = 8;
 
 enum class State { NewCareer, Provided, EmptyHands, Aboard, EmptySlot };
-enum class Policy { FirstAndYes, LastAndNo, Random };
+enum class Policy { FirstAndYes, LastAndNo, Random, Sweep };
 
 struct StateRow {
   State state;
@@ -86,7 +94,8 @@ struct PolicyRow {
 };
 constexpr PolicyRow kPolicies[] = {{Policy::FirstAndYes, "first choice and YES"},
                                    {Policy::LastAndNo, "last choice and NO"},
-                                   {Policy::Random, "seeded random"}};
+                                   {Policy::Random, "seeded random"},
+                                   {Policy::Sweep, "each entry, then first choice and YES"}};
 
 struct Options {
   fs::path data = "gmdat";
@@ -191,14 +200,20 @@ struct Reach {
 // Keyed by lower-cased game path and line from 1.
 using LineKey = std::pair<std::string, int>;
 
+// Which entries a run takes in the first two menus it meets.
+struct MenuSweep {
+  int first = 0, second = 0;
+};
+
 // The keys one run answers its waits with.
 class Driver {
  public:
-  Driver(Game& game, Policy policy, unsigned seed, int sweep)
+  Driver(Game& game, Policy policy, unsigned seed, MenuSweep sweep)
       : game_(game), policy_(policy), dice_(seed), sweep_(sweep) {}
 
-  // The entries of the first menu the run met; 0 before one.
-  int FirstMenuEntries() const { return first_menu_entries_; }
+  // The entries of the first and the second menu the run met; 0 before one.
+  int FirstMenuEntries() const { return menu_entries_[0]; }
+  int SecondMenuEntries() const { return menu_entries_[1]; }
   // Whether the run met a menu or a question before it was driven out.
   bool Asked() const { return asked_; }
 
@@ -217,38 +232,58 @@ class Driver {
       in.LastKey = menu ? LastEntry() : frame % 4 == 3 ? vk::kEnter : vk::kEscape;
       return;
     }
-    switch (policy_) {
-      case Policy::FirstAndYes:
-        // YES is on the left; NO is chosen when the question opens.
-        in.LastKey = yes_no && !moved_ ? vk::kLeft : vk::kEnter;
-        moved_ = yes_no && !moved_;
-        break;
-      case Policy::LastAndNo:
-        in.LastKey = menu ? LastEntry() : vk::kEnter;
-        if (!menu) moved_ = false;
-        break;
-      case Policy::Random: {
-        // A menu gets an entry drawn among all of them; other waits a key.
-        if (menu) {
-          if (downs_left_ < 0) {
-            const unsigned entries = MenuEntries();
-            const bool first_menu = first_menu_entries_ == 0;
-            if (first_menu) first_menu_entries_ = static_cast<int>(entries);
-            downs_left_ = static_cast<int>(first_menu ? sweep_ % entries : dice_() % entries);
-          }
-          in.LastKey = downs_left_-- > 0 ? vk::kDown : vk::kEnter;
-          return;
-        }
-        downs_left_ = -1;
-        static constexpr int kKeys[] = {vk::kEnter, vk::kEnter, vk::kEscape, vk::kUp,
-                                        vk::kDown,  vk::kLeft,  vk::kRight,  vk::kSpace};
-        in.LastKey = kKeys[dice_() % std::size(kKeys)];
-        break;
-      }
+    // A menu is met when it shows and was not being answered; it is left
+    // when ENTER is given on it.
+    if (!menu) in_menu_ = false;
+    if (menu && !in_menu_) {
+      in_menu_ = true;
+      ++menus_met_;
+      if (menus_met_ <= 2) menu_entries_[menus_met_ - 1] = static_cast<int>(MenuEntries());
     }
+    in.LastKey = Key(menu, yes_no);
+    if (menu && in.LastKey == vk::kEnter) in_menu_ = false;
   }
 
  private:
+  int Key(bool menu, bool yes_no) {
+    switch (policy_) {
+      case Policy::FirstAndYes:
+        return Yes(yes_no);
+      case Policy::LastAndNo:
+        if (menu) return LastEntry();
+        moved_ = false;
+        return vk::kEnter;
+      case Policy::Random: {
+        // A menu gets an entry drawn among all of them; other waits a key.
+        if (menu) return Entry(downs_left_ < 0 ? static_cast<int>(dice_() % MenuEntries()) : 0);
+        downs_left_ = -1;
+        static constexpr int kKeys[] = {vk::kEnter, vk::kEnter, vk::kEscape, vk::kUp,
+                                        vk::kDown,  vk::kLeft,  vk::kRight,  vk::kSpace};
+        return kKeys[dice_() % std::size(kKeys)];
+      }
+      case Policy::Sweep:
+        if (menu)
+          return Entry(menus_met_ == 1 ? sweep_.first : menus_met_ == 2 ? sweep_.second : 0);
+        downs_left_ = -1;
+        return Yes(yes_no);
+    }
+    return vk::kEnter;
+  }
+
+  // YES is on the left; NO is chosen when the question opens.
+  int Yes(bool yes_no) {
+    const int key = yes_no && !moved_ ? vk::kLeft : vk::kEnter;
+    moved_ = yes_no && !moved_;
+    return key;
+  }
+
+  // The entry (counted from 0, wrapped to the menu) taken by going down.
+  int Entry(int entry) {
+    if (downs_left_ < 0)
+      downs_left_ = static_cast<int>(static_cast<unsigned>(entry) % MenuEntries());
+    return downs_left_-- > 0 ? vk::kDown : vk::kEnter;
+  }
+
   // A list menu opens on its first entry and wraps: Up once is the last.
   int LastEntry() {
     const int key = moved_ ? vk::kEnter : vk::kUp;
@@ -273,14 +308,17 @@ class Driver {
   std::mt19937 dice_;
   bool moved_ = false;
   int downs_left_ = -1;
-  int sweep_ = 0;
-  int first_menu_entries_ = 0;
+  MenuSweep sweep_;
+  bool in_menu_ = false;
+  int menus_met_ = 0;
+  int menu_entries_[2] = {0, 0};
   bool asked_ = false;
 };
 
 // What one run met that decides the runs after it.
 struct RunResult {
   int menu_entries = 0;         // of the first menu
+  int second_menu_entries = 0;  // of the second
   bool asked = false;           // a menu or a question
   bool met_match = false;       // or a tourney
   std::set<std::string> files;  // entered, lower-cased game paths
@@ -293,6 +331,10 @@ struct StartState {
   ViduzirRecord breeder;
   std::string label;
   bool derived = false;
+  int forced_face = 0;  // the first rule draw: -1 lowest, 1 highest, 0 as drawn
+  // Whether the menus are swept: empty hands, an empty slot and the ship
+  // take the fixed policies only.
+  bool sweeps = true;
 };
 
 class ContentRun {
@@ -372,7 +414,8 @@ class ContentRun {
       if (state.state == State::Aboard && place.map != "World") continue;
       // The update script alone runs for empty slots too.
       if (state.state == State::EmptySlot && place.line != "SCRIPT udt\\Update") continue;
-      const StartState start{Breeder(state.state, goods_), std::string(state.name), false};
+      StartState start{Breeder(state.state, goods_), std::string(state.name), false};
+      start.sweeps = state.state == State::NewCareer || state.state == State::Provided;
       const RunResult first = RunPolicies(place, start);
       entered.insert(first.files.begin(), first.files.end());
       if (state.state == State::NewCareer || state.state == State::Provided)
@@ -389,6 +432,7 @@ class ContentRun {
         StartState start{
             Breeder(base, goods_),
             std::string(kStates[static_cast<int>(base)].name) + " + " + derived.Label(), true};
+        start.forced_face = derived.ForcedFace();
         if (!ApplyToBreeder(derived, start.breeder) ||
             !ApplyToPlace(derived, moved, session_.game->world.WorldGrid, maps_))
           continue;
@@ -410,6 +454,8 @@ class ContentRun {
     int taken = 0;
     bool placed = false;
     for (const DerivedState& derived : states) {
+      // The dice stay as drawn; the services' kibbix would undo each other.
+      if (derived.ForcedFace() != 0 || derived.ServesKibbix()) continue;
       ViduzirRecord breeder = start.breeder;
       ContentPlace where = moved;
       if (!ApplyToBreeder(derived, breeder)) continue;
@@ -433,35 +479,57 @@ class ContentRun {
     RunPolicies(place, {after, "second run after " + start.label, true});
   }
 
-  // Every answer policy (the random one swept over the first menu's
-  // entries); the result is the first-choice run's, with the files all
-  // runs entered.
+  // Every answer policy: the random one (not for derived states, which are
+  // many), the sweep for each entry of the first and then of the second
+  // menu (for the states that carry kibbix and goods); the result is the
+  // first-choice run's, with the files all runs entered.
   RunResult RunPolicies(const ContentPlace& place, const StartState& start) {
     RunResult first;
+    auto note = [&](const RunResult& result) {
+      first.files.insert(result.files.begin(), result.files.end());
+    };
     for (const PolicyRow& policy : kPolicies) {
-      int sweeps = 1;
-      RunResult result;
-      for (int k = 0; k < sweeps; ++k) {
-        result = RunOnce(place, start, policy, k);
-        if (policy.policy == Policy::FirstAndYes) {
-          first.after = result.after;
-          if (result.met_match) {
-            lose_matches_ = true;
-            const RunResult lost = RunOnce(place, start, policy, k);
-            first.files.insert(lost.files.begin(), lost.files.end());
-            lose_matches_ = false;
-          }
+      if (policy.policy == Policy::FirstAndYes) {
+        const RunResult result = RunOnce(place, start, policy, {});
+        first.after = result.after;
+        first.menu_entries = result.menu_entries;
+        first.second_menu_entries = result.second_menu_entries;
+        first.asked = result.asked;
+        note(result);
+        if (result.met_match) {
+          lose_matches_ = true;
+          note(RunOnce(place, start, policy, {}));
+          lose_matches_ = false;
         }
-        first.files.insert(result.files.begin(), result.files.end());
-        // Derived states are many: they take each entry of the first menu once.
-        if (policy.policy == Policy::Random)
-          sweeps = (start.derived ? 1 : kRandomRounds) *
-                   std::min(std::max(result.menu_entries, 1), kMostSweeps);
+        // Without a menu or a question every policy takes the same way.
+        if (!result.asked) break;
+      } else if (policy.policy == Policy::Sweep) {
+        if (start.sweeps) SweepMenus(place, start, policy, first, note);
+      } else if (policy.policy == Policy::Random) {
+        if (!start.derived) note(RunOnce(place, start, policy, {}));
+      } else {
+        note(RunOnce(place, start, policy, {}));
       }
-      // Without a menu or a question every policy takes the same way.
-      if (!result.asked) break;
     }
     return first;
+  }
+
+  // Each entry of the first menu, and under it each of the second; the
+  // first entries of both are the first-choice run's.
+  template <typename Note>
+  void SweepMenus(const ContentPlace& place, const StartState& start, const PolicyRow& policy,
+                  const RunResult& first_choice, Note note) {
+    const int entries = std::min(first_choice.menu_entries, kMostSweeps);
+    for (int e = 0; e < entries; ++e) {
+      int second = first_choice.second_menu_entries;
+      if (e > 0) {
+        const RunResult result = RunOnce(place, start, policy, {e, 0});
+        note(result);
+        second = result.second_menu_entries;
+      }
+      for (int j = 1; j < std::min(second, kMostSecondSweeps); ++j)
+        note(RunOnce(place, start, policy, {e, j}));
+    }
   }
 
   // Matches and tourneys stand in for screens that are not built; their
@@ -472,7 +540,7 @@ class ContentRun {
     auto decide = game.seams.run_match;
     game.seams.run_match = [this, decide](Game& g, const MatchRequest& request) {
       met_match_ = true;
-      const bool wins = policy_ == Policy::FirstAndYes && !lose_matches_;
+      const bool wins = FirstChoiceAfterMenus() && !lose_matches_;
       const int me = g.model.CurrentSlot;
       for (int slot = 1; slot <= kBreederSlotCount; ++slot)
         if ((slot == me) != wins) BreederInSlot(g.model, slot).InMatch = kFalse;
@@ -482,12 +550,17 @@ class ContentRun {
     game.seams.run_tourney = [this, tourney](Game& g, const TourneyRequest& request) {
       met_match_ = true;
       const bool played = tourney(g, request);
-      return (policy_ == Policy::FirstAndYes && !lose_matches_) || played;
+      return (FirstChoiceAfterMenus() && !lose_matches_) || played;
     };
   }
 
+  // The policies that answer YES and win.
+  bool FirstChoiceAfterMenus() const {
+    return policy_ == Policy::FirstAndYes || policy_ == Policy::Sweep;
+  }
+
   RunResult RunOnce(const ContentPlace& place, const StartState& start, const PolicyRow& policy,
-                    int sweep) {
+                    MenuSweep sweep) {
     policy_ = policy.policy;
     met_match_ = false;
     const std::string policy_name =
@@ -495,7 +568,8 @@ class ContentRun {
     // Drawn from what the run is, so that new content elsewhere leaves
     // every other run's draws as they were.
     const unsigned seed = RunSeed(place.label + "|" + place.line + "|" + start.label + "|" +
-                                  policy_name + "|" + std::to_string(sweep));
+                                  policy_name + "|" + std::to_string(sweep.first) +
+                                  (sweep.second > 0 ? "/" + std::to_string(sweep.second) : ""));
     ++runs_;
     if (start.derived) ++derived_runs_;
     Game& game = *session_.game;
@@ -519,7 +593,14 @@ class ContentRun {
     std::string what;
     try {
       Place(game, place);
-      game.seams.run_script_command(game, place.line, place.x, place.y);
+      if (start.forced_face != 0)
+        game.dice.ForceScript(std::vector<ForcedRoll>(
+            kForcedDraws, start.forced_face < 0 ? ForcedRoll::Min() : ForcedRoll::Max()));
+      // A place at sea runs on the breeder's own cell.
+      const ViduzirRecord& b = BreederInSlot(game.model, 1);
+      const bool own_cell = place.map == "World" && place.x == 0;
+      game.seams.run_script_command(game, place.line, own_cell ? b.WorldX : place.x,
+                                    own_cell ? b.WorldY : place.y);
     } catch (const GameError& error) {
       what = "run-time error #" + std::to_string(error.number()) + ": " + error.what();
     } catch (const HeadlessBudgetExceeded&) {
@@ -539,7 +620,8 @@ class ContentRun {
       failures_.push_back({place.label + ": " + place.line, start.label, policy_name, what});
     }
     RunResult result{
-        driver.FirstMenuEntries(), driver.Asked(), met_match_, {}, BreederInSlot(game.model, 1)};
+        driver.FirstMenuEntries(),   driver.SecondMenuEntries(), driver.Asked(), met_match_, {},
+        BreederInSlot(game.model, 1)};
     for (const std::string& line : game.transcript.lines) Note(line, start, result.files);
     return result;
   }
@@ -698,7 +780,10 @@ class ContentRun {
       std::printf(
           "\nexplained lines a run reached (drop the reason unless only a draw reaches it):\n");
     for (const std::string& at : stale) std::printf("  %s\n", at.c_str());
-    const int unused = PrintVerbUse(files_, places);
+    std::vector<ContentPlace> uses = places;
+    const std::vector<ContentPlace> texts = GatherCellTexts(DataFolder(options_.data));
+    uses.insert(uses.end(), texts.begin(), texts.end());
+    const int unused = PrintVerbUse(files_, uses);
     if (options_.all_verbs) faults += unused;
     std::printf("\n%s\n", faults == 0 ? "content run passed" : "content run failed");
     return faults == 0 ? 0 : 1;
