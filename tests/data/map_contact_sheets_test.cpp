@@ -439,7 +439,8 @@ TEST_F(MapContactSheets, Backdrops) {
 }
 
 TEST_F(MapContactSheets, SeaTownsWholeWithTheirPeople) {
-  // Ochreby and Sallowen, and their three rooms, whole at half size: tiles,
+  // Ochreby and Sallowen with their three rooms, and the frost hamlet
+  // Hoarby with its inn and mine, whole at half size: tiles,
   // the tall pictures of the key a cell higher, the people facing down.
   const Surface a = DataPicture(paths.LocalATiles), b = DataPicture(paths.LocalBTiles);
   const Surface folk = DataPicture(paths.NPCSprites);
@@ -472,7 +473,8 @@ TEST_F(MapContactSheets, SeaTownsWholeWithTheirPeople) {
     Label(half, town, 8, 4);
     return half;
   };
-  for (const char* town : {"Ochreby", "Sallowen", "OchrebyInn", "SallowenInn", "SallowenCottage"})
+  for (const char* town : {"Ochreby", "Sallowen", "OchrebyInn", "SallowenInn", "SallowenCottage",
+                           "Hoarby", "HoarbyInn", "HoarbyMine"})
     Save(whole(town), std::string(town) + "_whole.png");
 }
 

@@ -46,7 +46,8 @@ const std::set<std::string>& Kinds() {
       "wheel",     "roofred",   "roofblue",    "roofthatch", "roofgreen", "wall",      "door",
       "floor",     "rug",       "stairs",      "dooropen",   "doorshut",  "leverleft", "leverright",
       "counter",   "innwall",   "shelf",       "stonefloor", "bed",       "chest",     "table",
-      "bookshelf", "hearth",    "pen"};
+      "bookshelf", "hearth",    "pen",         "snow",       "snowpath",  "snowpine",  "rockwall",
+      "rockfloor", "frostgrass"};
   return kinds;
 }
 
@@ -202,6 +203,20 @@ class TownMaker {
                                 : 6;
       return TownTile(TownPiece::Grass, v);
     }
+    if (k == "snow") {
+      const int v = h < 0.7f ? 0 : h < 0.84f ? 1 : h < 0.94f ? 2 : 3;
+      return TownTile(TownPiece::Snow, v);
+    }
+    if (k == "snowpath")
+      return TownTile(TownPiece::SnowPath,
+                      Mask(x, y,
+                           {"snowpath", "path", "bridge", "ford", "plaza", "door", "gate", "lamp",
+                            "signpost", "doorshut", "dooropen"},
+                           true));
+    if (k == "snowpine") return TownTile(TownPiece::SnowPine);
+    if (k == "rockwall") return TownTile(TownPiece::RockWall, static_cast<int>(h * 3));
+    if (k == "rockfloor") return TownTile(TownPiece::RockFloor, static_cast<int>(h * 4));
+    if (k == "frostgrass") return TownTile(TownPiece::FrostGrass, static_cast<int>(h * 4));
     if (k == "tallgrass") return TownTile(TownPiece::TallGrass, static_cast<int>(h * 4));
     if (k == "flowers") return TownTile(TownPiece::Flowers, static_cast<int>(h * 4));
     if (k == "path")
@@ -224,28 +239,10 @@ class TownMaker {
     if (k == "hedge") return TownTile(TownPiece::Hedge, Mask(x, y, {"hedge"}, false));
     if (k == "fence") {
       const int m = Mask(x, y, {"fence", "gate"}, false);
-      switch (m) {
-        case 2:
-        case 8:
-        case 10:
-          return TownTile(TownPiece::Fence, 0);
-        case 1:
-        case 4:
-        case 5:
-          return TownTile(TownPiece::Fence, 1);
-        case 6:
-          return TownTile(TownPiece::Fence, 2);
-        case 12:
-          return TownTile(TownPiece::Fence, 3);
-        case 3:
-          return TownTile(TownPiece::Fence, 4);
-        case 9:
-          return TownTile(TownPiece::Fence, 5);
-        default:
-          return TownTile(TownPiece::Fence, 6);
-      }
+      if (Snowy(x, y)) return TownTile(TownPiece::SnowFence, FenceVariant(m));
+      return TownTile(TownPiece::Fence, FenceVariant(m));
     }
-    if (k == "gate") return TownTile(TownPiece::FenceGate);
+    if (k == "gate") return TownTile(Snowy(x, y) ? TownPiece::SnowFenceGate : TownPiece::FenceGate);
     if (k == "floor") {
       // Boards with a knot here and there, the same every time.
       const int variant = (x * 7 + y * 13) % 5 == 0 ? 1 + (x + y) % 2 : 0;
@@ -266,12 +263,14 @@ class TownMaker {
         path += Is(x + dx, y + dy, {"path"});
       }
       if (plaza >= 2 || (plaza >= 1 && plaza >= path)) return TownTile(TownPiece::LampOnPlaza);
+      if (Snowy(x, y)) return TownTile(TownPiece::LampOnSnow);
       return TownTile(path >= 2 ? TownPiece::LampOnPath : TownPiece::LampOnGrass);
     }
     if (k == "stallred") return TownTile(TownPiece::StallRed);
     if (k == "stallblue") return TownTile(TownPiece::StallBlue);
     if (k == "well") return TownTile(TownPiece::Well);
-    if (k == "signpost") return TownTile(TownPiece::Signpost);
+    if (k == "signpost")
+      return TownTile(Snowy(x, y) ? TownPiece::SignpostOnSnow : TownPiece::Signpost);
     if (k == "statue") return TownTile(TownPiece::Statue);
     if (k == "noticeboard") return TownTile(TownPiece::NoticeBoard);
     if (k == "bench") return TownTile(TownPiece::Bench);
@@ -307,6 +306,36 @@ class TownMaker {
       return TownTile(wall, (from_left % 2 == 1 && !beside_door) ? 2 : 1);
     }
     throw std::runtime_error("town layout: no tile for kind " + k);
+  }
+
+  // A piece that stands on the ground takes the snowy version of its
+  // picture when snow lies beside it.
+  bool Snowy(int x, int y) const {
+    return Mask(x, y, {"snow", "snowpath", "frostgrass", "snowpine"}, false) != 0;
+  }
+
+  // The fence piece for the sides (1 N, 2 E, 4 S, 8 W) that are fence too.
+  static int FenceVariant(int mask) {
+    switch (mask) {
+      case 2:
+      case 8:
+      case 10:
+        return 0;
+      case 1:
+      case 4:
+      case 5:
+        return 1;
+      case 6:
+        return 2;
+      case 12:
+        return 3;
+      case 3:
+        return 4;
+      case 9:
+        return 5;
+      default:
+        return 6;
+    }
   }
 
   static TownPiece RoofPiece(const std::string& kind) {

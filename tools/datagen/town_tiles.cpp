@@ -96,6 +96,17 @@ const std::map<int, Placed>& PieceNumbers() {
     list(TownPiece::Bookshelf, {609});
     list(TownPiece::Hearth, {610});
     list(TownPiece::KennelPen, {611});
+    list(TownPiece::Snow, {1413, 1414, 1415, 1416});
+    list(TownPiece::SnowPath, {1417, 1418, 1419, 1420, 1421, 1422, 1334, 1335, 1336, 1337, 1338,
+                               1339, 1341, 1342, 1343, 1344});
+    list(TownPiece::SnowPine, {149});
+    list(TownPiece::RockWall, {612, 615, 616});
+    list(TownPiece::RockFloor, {915, 916, 917, 918});
+    list(TownPiece::FrostGrass, {1407, 1408, 1409, 1410});
+    list(TownPiece::LampOnSnow, {313});
+    list(TownPiece::SignpostOnSnow, {157});
+    range(TownPiece::SnowFence, 1600, 7);
+    list(TownPiece::SnowFenceGate, {1607});
     return m;
   }();
   return numbers;
@@ -116,6 +127,10 @@ bool Walks(TownPiece p) {
     case TownPiece::Stairs:
     case TownPiece::DoorOpen:
     case TownPiece::StoneFloor:
+    case TownPiece::Snow:
+    case TownPiece::SnowPath:
+    case TownPiece::RockFloor:
+    case TownPiece::FrostGrass:
       return true;
     default:
       return false;
@@ -126,11 +141,13 @@ bool Walks(TownPiece p) {
 struct BPicture {
   TownPiece piece;
 };
-const std::array<TownPiece, 13> kBPieces = {
-    TownPiece::Oak,         TownPiece::Pine,        TownPiece::FruitTree,  TownPiece::BigTree,
-    TownPiece::LampOnPlaza, TownPiece::LampOnGrass, TownPiece::LampOnPath, TownPiece::StallRed,
-    TownPiece::StallBlue,   TownPiece::Well,        TownPiece::Signpost,   TownPiece::Statue,
-    TownPiece::NoticeBoard};
+const std::array<TownPiece, 16> kBPieces = {
+    TownPiece::Oak,           TownPiece::Pine,        TownPiece::FruitTree,
+    TownPiece::BigTree,       TownPiece::LampOnPlaza, TownPiece::LampOnGrass,
+    TownPiece::LampOnPath,    TownPiece::StallRed,    TownPiece::StallBlue,
+    TownPiece::Well,          TownPiece::Signpost,    TownPiece::Statue,
+    TownPiece::NoticeBoard,   TownPiece::SnowPine,    TownPiece::LampOnSnow,
+    TownPiece::SignpostOnSnow};
 
 // ---------------------------------------------------------------- materials
 
@@ -222,6 +239,62 @@ void PaintWaterBody(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
   }
 }
 
+// Fresh snow, blue in its hollows, with a glint here and there.
+void PaintSnow(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
+  FillWith(c, x0, y0, w, h, [&](int x, int y) {
+    const float n = ValueNoise((x0 + x) / 11.0f, (y0 + y) / 8.0f, 47) * 0.7f +
+                    ValueNoise(x / 4.0f, y / 4.0f, seed) * 0.3f;
+    return Mix(Rgbf8(208, 220, 238), Rgbf8(246, 249, 255), n);
+  });
+  for (int i = 0; i < 5; ++i)
+    c.FillCircle({x0 + 2 + H(i, 11, seed) * (w - 4), y0 + 2 + H(i, 12, seed) * (h - 4)}, 0.7f,
+                 Solid(Rgbf8(255, 255, 255)));
+}
+
+// Snow packed down by feet and sledges: greyer, with ruts along the way.
+void PaintTroddenSnow(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
+  FillWith(c, x0, y0, w, h, [&](int x, int y) {
+    const float n =
+        ValueNoise((x0 + x) / 5.0f, (y0 + y) / 5.0f, seed) * 0.6f + H(x, y, seed) * 0.2f;
+    return Mix(Rgbf8(176, 184, 198), Rgbf8(212, 218, 228), n);
+  });
+  for (int i = 0; i < 7; ++i) {
+    const Point p{x0 + 4 + H(i, 7, seed) * (w - 8), y0 + 4 + H(i, 8, seed) * (h - 8)};
+    c.FillEllipse(p, 1.6f, 2.4f, Solid(Rgbf8(150, 158, 174)));
+    c.FillEllipse({p.x + 0.4f, p.y - 0.5f}, 1.0f, 1.4f, Solid(Rgbf8(226, 232, 242)));
+  }
+}
+
+// Bare rock, cut rough: dark seams between lit faces.
+void PaintRockFace(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
+  FillWith(c, x0, y0, w, h, [&](int x, int y) {
+    const float fx = (x0 + x) / 9.0f, fy = (y0 + y) / 7.0f;
+    const float n = ValueNoise(fx, fy, seed);
+    const float slope = ValueNoise(fx + 0.15f, fy + 0.15f, seed) - n;  // lit from the upper left
+    const float seam = std::abs(ValueNoise(fx * 1.7f, fy * 1.7f, seed + 7) - 0.5f);
+    // Darker than the floor beside it, so that a gallery reads by torchlight.
+    Rgbf col = Mix(Rgbf8(52, 48, 46), Rgbf8(100, 94, 88), n);
+    col = Mix(col, Rgbf8(136, 128, 118), std::clamp(-slope * 4, 0.0f, 0.5f));
+    if (seam < 0.035f) col = Rgbf8(28, 26, 25);
+    return Mix(col, Rgbf8(60, 56, 54), H(x, y, seed) * 0.15f);
+  });
+}
+
+// A mine's floor: uneven rock dusted with grit and loose stones.
+void PaintRockFloor(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
+  FillWith(c, x0, y0, w, h, [&](int x, int y) {
+    const float n = ValueNoise((x0 + x) / 8.0f, (y0 + y) / 8.0f, 63) * 0.6f +
+                    ValueNoise(x / 3.0f, y / 3.0f, seed) * 0.2f + H(x, y, seed) * 0.2f;
+    return Mix(Rgbf8(138, 126, 108), Rgbf8(170, 158, 138), n);
+  });
+  for (int i = 0; i < 6; ++i) {
+    const Point p{x0 + 3 + H(i, 21, seed) * (w - 6), y0 + 3 + H(i, 22, seed) * (h - 6)};
+    const float r = 1.0f + H(i, 23, seed) * 1.6f;
+    c.FillEllipse({p.x + 0.6f, p.y + 0.6f}, r, r * 0.7f, Solid(Rgbf8(64, 58, 54)));
+    c.FillEllipse(p, r, r * 0.7f, Solid(Rgbf8(150, 142, 130)));
+  }
+}
+
 // The ground named by a footstep surface.
 void PaintSurface(Canvas& c, int x0, int y0, int w, int h, const std::string& surface,
                   unsigned seed) {
@@ -247,13 +320,7 @@ void PaintSurface(Canvas& c, int x0, int y0, int w, int h, const std::string& su
     });
     return;
   }
-  if (surface == "Snow") {
-    FillWith(c, x0, y0, w, h, [&](int x, int y) {
-      return Mix(Rgbf8(214, 226, 242), Rgbf8(248, 250, 255),
-                 ValueNoise((x0 + x) / 6.0f, (y0 + y) / 6.0f, seed));
-    });
-    return;
-  }
+  if (surface == "Snow") return PaintSnow(c, x0, y0, w, h, seed);
   if (surface == "Sand") {
     FillWith(c, x0, y0, w, h, [&](int x, int y) {
       const float r = std::sin((y + ValueNoise(x / 8.0f, y / 8.0f, seed) * 6) * 0.9f) * 0.5f + 0.5f;
@@ -333,7 +400,9 @@ void DrawTall(Canvas& c, const Ink& ink, TownPiece piece) {
           c.FillCircle({9 + H(i, 9, 4) * 22, 24 + H(i, 8, 4) * 18}, 2.0f, ink(Rgbf8(220, 50, 40)));
       break;
     }
-    case TownPiece::Pine: {
+    case TownPiece::Pine:
+    case TownPiece::SnowPine: {
+      const bool snowy = piece == TownPiece::SnowPine;
       shadow(10);
       Trunk(c, ink, 20, base - 12, base, 2.5f);
       for (int tier = 0; tier < 4; ++tier) {
@@ -342,14 +411,31 @@ void DrawTall(Canvas& c, const Ink& ink, TownPiece piece) {
         c.FillPolygon({{20, top - 1.5f}, {21.8f + half, top + 23}, {18.2f - half, top + 23}},
                       ink(kOutline));
         c.FillPolygon(tri, ink([=](float x, float) {
+                        if (snowy) return x < 20 ? Rgbf8(44, 96, 70) : Rgbf8(30, 72, 56);
                         return x < 20 ? Rgbf8(58, 120, 74) : Rgbf8(40, 92, 60);
                       }));
+        if (!snowy) continue;
+        // Snow lies on each tier's upper slopes and hangs in a ragged hem
+        // at its tips.
+        const float lip = top + 9 + tier * 0.8f, reach = half * 9.5f / 22;
+        std::vector<Point> cap = {{20, top + 0.5f}, {20 + reach, lip}};
+        for (int k = 1; k < 6; ++k) {
+          const float x = 20 + reach - k * reach * 2 / 6;
+          cap.push_back({x, lip + (k % 2 ? 2.2f : 0.6f)});
+        }
+        cap.push_back({20 - reach, lip});
+        c.FillPolygon(cap, ink([=](float x, float) {
+                        return x < 21 ? Rgbf8(250, 252, 255) : Rgbf8(206, 218, 236);
+                      }));
+        c.FillCircle({20 + half - 1, top + 21}, 1.6f, ink(Rgbf8(236, 242, 250)));
+        c.FillCircle({20 - half + 1, top + 21}, 1.6f, ink(Rgbf8(250, 252, 255)));
       }
       break;
     }
     case TownPiece::LampOnPlaza:
     case TownPiece::LampOnGrass:
-    case TownPiece::LampOnPath: {
+    case TownPiece::LampOnPath:
+    case TownPiece::LampOnSnow: {
       shadow(5);
       c.FillRect(17, base - 4, 23, base, ink(kOutline));
       c.FillRect(18.5f, 24, 21.5f, base - 2, ink(Rgbf8(50, 52, 60)));
@@ -399,7 +485,8 @@ void DrawTall(Canvas& c, const Ink& ink, TownPiece piece) {
       c.FillRect(17, 54, 23, 59, ink(Rgbf8(120, 90, 60)));
       break;
     }
-    case TownPiece::Signpost: {
+    case TownPiece::Signpost:
+    case TownPiece::SignpostOnSnow: {
       shadow(6);
       c.FillRect(18, 22, 22, base, ink(kOutline));
       c.FillRect(19, 22, 21, base, ink(Rgbf8(140, 100, 60)));
@@ -464,6 +551,10 @@ void PaintTallGround(Canvas& c, int x0, int y0, TownPiece piece) {
       return PaintCobbles(c, x0, y0, kSide, kSide, 9);
     case TownPiece::LampOnPath:
       return PaintDirt(c, x0, y0, kSide, kSide, 9);
+    case TownPiece::SnowPine:
+    case TownPiece::LampOnSnow:
+    case TownPiece::SignpostOnSnow:
+      return PaintSnow(c, x0, y0, kSide, kSide, 9);
     default:
       return PaintGrass(c, x0, y0, kSide, kSide, 9);
   }
@@ -471,10 +562,15 @@ void PaintTallGround(Canvas& c, int x0, int y0, TownPiece piece) {
 
 // ---------------------------------------------------------------- A tiles
 
-void PaintPathEdges(Canvas& c, int x0, int y0, int mask, unsigned seed) {
-  // Grass creeps over the path's edge on the sides where the path ends.
+void PaintPathEdges(Canvas& c, int x0, int y0, int mask, unsigned seed, bool snow = false) {
+  // Grass (or fresh snow) creeps over the path's edge on the sides where
+  // the path ends.
   Canvas grass(kSide, kSide);
-  PaintGrass(grass, 0, 0, kSide, kSide, seed);
+  if (snow)
+    PaintSnow(grass, 0, 0, kSide, kSide, seed);
+  else
+    PaintGrass(grass, 0, 0, kSide, kSide, seed);
+  const Rgbf rim = snow ? Rgbf8(250, 252, 255) : kGrassDark;
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       float d = 1e9f;
@@ -486,7 +582,7 @@ void PaintPathEdges(Canvas& c, int x0, int y0, int mask, unsigned seed) {
       if (d < 4)
         c.Set(x0 + x, y0 + y, grass.Get(x, y));
       else if (d < 5)
-        c.Set(x0 + x, y0 + y, Mix(c.Get(x0 + x, y0 + y), kGrassDark, 0.5f));
+        c.Set(x0 + x, y0 + y, Mix(c.Get(x0 + x, y0 + y), rim, 0.5f));
     }
 }
 
@@ -551,8 +647,12 @@ void PaintHedge(Canvas& c, int x0, int y0, int mask, unsigned seed) {
   if (!(mask & 4)) c.FillRect(x0 + l, y0 + b - 2, x0 + r, y0 + b, Solid(Rgbf8(30, 60, 30)));
 }
 
-void PaintFence(Canvas& c, int x0, int y0, int variant, bool gate, unsigned seed) {
-  PaintGrass(c, x0, y0, kSide, kSide, seed);
+void PaintFence(Canvas& c, int x0, int y0, int variant, bool gate, unsigned seed,
+                bool snow = false) {
+  if (snow)
+    PaintSnow(c, x0, y0, kSide, kSide, seed);
+  else
+    PaintGrass(c, x0, y0, kSide, kSide, seed);
   const Rgbf wood = Rgbf8(196, 160, 110), dark = Rgbf8(120, 90, 56);
   // Which arms the piece has: 1 N, 2 E, 4 S, 8 W.
   const int arms[] = {2 | 8, 1 | 4, 2 | 4, 8 | 4, 1 | 2, 1 | 8, 0};
@@ -1162,6 +1262,26 @@ void PaintPiece(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed
     case TownPiece::FenceGate:
       PaintFence(c, x0, y0, 0, true, seed);
       break;
+    case TownPiece::SnowFence:
+      PaintFence(c, x0, y0, v, false, seed, true);
+      break;
+    case TownPiece::SnowFenceGate:
+      PaintFence(c, x0, y0, 0, true, seed, true);
+      break;
+    case TownPiece::FrostGrass:
+      PaintSnow(c, x0, y0, kSide, kSide, seed);
+      for (int row = 0; row < 6; ++row)
+        for (int i = 0; i < 9; ++i) {
+          const float x = x0 + 2 + i * 4.4f + H(i, row, seed) * 3, y = y0 + 9 + row * 6.4f;
+          const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
+          c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 11}}, 1.0f,
+                   Solid(Rgbf8(130, 106, 66)));
+          c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 10}},
+                   0.55f, Solid(Rgbf8(214, 186, 124)));
+          if (H(i, row + 20, seed) < 0.3f)  // frost on the seed heads
+            c.FillEllipse({x + lean, y - 11}, 1.1f, 1.6f, Solid(Rgbf8(244, 248, 255)));
+        }
+      break;
     case TownPiece::Bush:
     case TownPiece::Rock:
     case TownPiece::Bench:
@@ -1172,6 +1292,32 @@ void PaintPiece(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed
       break;
     case TownPiece::Fountain:
       PaintFountain(c, x0, y0, v, seed);
+      break;
+    case TownPiece::Snow:
+      PaintSnow(c, x0, y0, kSide, kSide, seed);
+      if (v == 1)  // a drift's soft shadow
+        c.Stroke({{x0 + 5.0f, y0 + 26.0f}, {x0 + 18.0f, y0 + 22.0f}, {x0 + 33.0f, y0 + 25.0f}},
+                 1.2f, Solid(Rgbf8(196, 208, 230)), 0.8f);
+      if (v == 2)  // dead stalks through the snow
+        for (int i = 0; i < 5; ++i) {
+          const float x = x0 + 12 + i * 3.5f, y = y0 + 26;
+          c.StrokeLine({x, y}, {x + (i - 2) * 1.4f, y - 6 - H(i, 4, seed) * 4}, 0.5f,
+                       Solid(Rgbf8(150, 128, 88)));
+        }
+      if (v == 3) {  // a stone peeping out
+        c.FillEllipse({x0 + 21.0f, y0 + 22.0f}, 4.5f, 3, Solid(Rgbf8(100, 96, 92)));
+        c.FillEllipse({x0 + 21.0f, y0 + 20.5f}, 4.5f, 2, Solid(Rgbf8(248, 250, 255)));
+      }
+      break;
+    case TownPiece::SnowPath:
+      PaintTroddenSnow(c, x0, y0, kSide, kSide, seed);
+      PaintPathEdges(c, x0, y0, v, seed + 2, true);
+      break;
+    case TownPiece::RockWall:
+      PaintRockFace(c, x0, y0, kSide, kSide, seed);
+      break;
+    case TownPiece::RockFloor:
+      PaintRockFloor(c, x0, y0, kSide, kSide, seed);
       break;
     case TownPiece::Floorboards:
     case TownPiece::Rug:

@@ -83,6 +83,17 @@ enum class TownPiece {
   Bookshelf,
   Hearth,
   KennelPen,
+  // The frost country and under the ground.
+  Snow,        // variants 0..3
+  SnowPath,    // trodden snow; a mask of the sides that are not path, as Path
+  SnowPine,    // a pine under snow
+  RockWall,    // the rough rock of a cliff or a mine, variants 0..2
+  RockFloor,   // a mine's floor, variants 0..3
+  FrostGrass,  // tall grass gone straw-coloured in the snow, variants 0..3
+  LampOnSnow,
+  SignpostOnSnow,
+  SnowFence,  // as Fence
+  SnowFenceGate,
 };
 
 // The A tile number of a piece.
