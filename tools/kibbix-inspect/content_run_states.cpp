@@ -45,6 +45,23 @@ void AddToken(std::string& list, const std::string& name) {
   list += name + "|";
 }
 
+bool IsSkillTest(const std::string& verb) {
+  for (const char* skill :
+       {"BRAVADO", "TRACKING", "TAMING", "SEAFARING", "FIRSTAID", "FISHING", "CATCHING"})
+    if (verb == skill) return true;
+  return false;
+}
+
+std::int16_t* SkillOf(ViduzirRecord& b, const std::string& verb) {
+  if (verb == "BRAVADO") return &b.Bravado;
+  if (verb == "TRACKING") return &b.Tracking;
+  if (verb == "TAMING") return &b.Taming;
+  if (verb == "SEAFARING") return &b.Seafaring;
+  if (verb == "FIRSTAID") return &b.FirstAid;
+  if (verb == "FISHING") return &b.Fishing;
+  return &b.Catching;
+}
+
 // The state one test line calls for, if any.
 std::optional<DerivedState> StateOfTest(const CommandLine& line) {
   const std::string& verb = line.verb;
@@ -62,6 +79,12 @@ std::optional<DerivedState> StateOfTest(const CommandLine& line) {
     if (id == kNoBreedId) return std::nullopt;
     return DerivedState{Kind::Kibbix, "", id};
   }
+  if (verb == "IFHASID") {
+    const int id = BreedIdByName(first);
+    if (id == kNoBreedId) return std::nullopt;
+    return DerivedState{Kind::KnownBreed, "", id};
+  }
+  if (IsSkillTest(verb)) return DerivedState{Kind::Skilled, verb, 100};
   if (verb == "IFHASHORSE") return DerivedState{Kind::Horse, "", 0};
   if (verb == "IFHASSHIP") return DerivedState{Kind::Ship, "", 0};
   if (verb == "IFMALE" || verb == "IFFEMALE") return DerivedState{Kind::Male, "", 0};
@@ -204,6 +227,10 @@ std::string DerivedState::Label() const {
       return "the first rule draws lowest";
     case Kind::DiceHigh:
       return "the first rule draws highest";
+    case Kind::Skilled:
+      return name + " at " + std::to_string(number);
+    case Kind::KnownBreed:
+      return "breed " + std::to_string(number) + " known";
   }
   return "";
 }
@@ -213,6 +240,8 @@ std::vector<DerivedState> StatesOfTests(const std::vector<std::string>& lines) {
   for (const std::string& raw : lines) {
     const CommandLine line = SplitCommandLine(raw);
     if (const auto state = StateOfTest(line)) states.insert(*state);
+    // A skill roll both ways: at 100 it mostly passes, at 0 it always fails.
+    if (IsSkillTest(line.verb)) states.insert(DerivedState{Kind::Skilled, line.verb, 0});
     // A chance drawn both ways.
     if (line.verb == "CHANCE") {
       states.insert(DerivedState{Kind::DiceLow, "", 0});
@@ -295,6 +324,18 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
       if (b.Luck <= 0) return false;
       b.Luck = 0;
       return true;
+    case Kind::Skilled: {
+      std::int16_t& skill = *SkillOf(b, state.name);
+      if (skill == state.number) return false;
+      skill = static_cast<std::int16_t>(state.number);
+      return true;
+    }
+    case Kind::KnownBreed: {
+      const std::string token = "|" + std::to_string(state.number) + "|";
+      if (b.KnownBreeds.find(token) != std::string::npos) return false;
+      b.KnownBreeds = b.KnownBreeds.empty() ? token : b.KnownBreeds + token.substr(1);
+      return true;
+    }
     case Kind::DiceLow:
     case Kind::DiceHigh:
       return true;  // the run's dice, not the breeder

@@ -39,6 +39,8 @@ struct DerivedState {
     Unlucky,      // no luck left: the next LUCK fails
     DiceLow,      // the run's first rule draws forced to their lowest faces
     DiceHigh,     // and to their highest
+    Skilled,      // the breeder's skill the test rolls against at 100
+    KnownBreed,   // the breed in the breeder's book
   };
   Kind kind = Kind::Flag;
   std::string name;  // flag, item, map, move or talent name, in capitals
