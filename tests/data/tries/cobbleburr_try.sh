@@ -16,15 +16,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/cobbleburr_try}
 rm -rf "$out" && mkdir -p "$out"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-ln "$build/kibbix-viduzir" "$install/kibbix-viduzir" 2>/dev/null ||
-  cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 careers="$install/gmdat/sdf/Career.dat"
 

@@ -12,15 +12,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/jasper_opening}
 rm -rf "$out" && mkdir -p "$out"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-ln "$build/kibbix-viduzir" "$install/kibbix-viduzir" 2>/dev/null ||
-  cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 (cd "$out" && KV_HEADLESS=1 KV_SEED=${KV_SEED:-1} KV_IDLE_SECONDS=${KV_IDLE_SECONDS:-20} \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/jasper_opening.txt" "$install/kibbix-viduzir") || true
 cp "$install/gmdat/sdf/Career.dat" "$out/Career.dat"

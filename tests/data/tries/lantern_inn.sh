@@ -22,15 +22,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/lantern_inn}
 rm -rf "$out" && mkdir -p "$out"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-ln "$build/kibbix-viduzir" "$install/kibbix-viduzir" 2>/dev/null ||
-  cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 
 (cd "$out" && KV_HEADLESS=1 KV_SEED=3 \
   KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
