@@ -6,12 +6,12 @@
 #include <set>
 
 #include "model/files/map_files.h"
-#include "script/command_line.h"
 #include "script/care_trade_argument_checks.h"
+#include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
-#include "script/verb_argument_checks.h"
 #include "script/match_content_check.h"
+#include "script/verb_argument_checks.h"
 #include "script/verb_shapes.h"
 #include "ui/menus.h"
 #include "ui/ui_state.h"
@@ -31,21 +31,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-// The game paths of the files under a folder of the data folder.
-std::vector<std::string> GamePathsUnder(const DataFolder& data, std::string_view folder) {
-  std::vector<std::string> paths;
-  if (!data.Exists("gmdat\\" + std::string(folder))) return paths;
-  const fs::path root = data.Resolve("gmdat\\" + std::string(folder));
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::string relative = fs::relative(entry.path(), data.root()).generic_string();
-    std::replace(relative.begin(), relative.end(), '/', '\\');
-    paths.push_back("gmdat\\" + relative);
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
 }
 
 const FileVerb* AnyFileVerb(std::string_view verb) {

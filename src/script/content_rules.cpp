@@ -62,20 +62,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-std::vector<std::string> GamePathsUnder(const DataFolder& data, std::string_view folder) {
-  std::vector<std::string> paths;
-  const std::string game_folder = "gmdat\\" + std::string(folder);
-  if (!data.Exists(game_folder)) return paths;
-  for (const auto& entry : fs::recursive_directory_iterator(data.Resolve(game_folder))) {
-    if (!entry.is_regular_file()) continue;
-    std::string relative = entry.path().lexically_relative(data.root()).generic_string();
-    std::replace(relative.begin(), relative.end(), '/', '\\');
-    paths.push_back("gmdat\\" + relative);
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
-
 // One command line of the content and where it stands.
 struct Line {
   CommandLine split;

@@ -125,4 +125,19 @@ bool DataFolder::Exists(std::string_view game_path) const {
   }
 }
 
+std::vector<std::string> GamePathsUnder(const DataFolder& data, std::string_view folder) {
+  std::vector<std::string> paths;
+  const std::string game_folder = "gmdat\\" + std::string(folder);
+  if (!data.Exists(game_folder)) return paths;
+  for (const auto& entry : fs::recursive_directory_iterator(data.Resolve(game_folder))) {
+    if (!entry.is_regular_file()) continue;
+    // Lexically: a linked folder of a working copy keeps its place in the tree.
+    std::string relative = entry.path().lexically_relative(data.root()).generic_string();
+    std::replace(relative.begin(), relative.end(), '/', '\\');
+    paths.push_back("gmdat\\" + relative);
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -34,5 +35,9 @@ class DataFolder {
  private:
   std::filesystem::path root_;
 };
+
+// The game paths ("gmdat\\...") of the files under a folder of the data
+// folder, sorted; none when the folder is missing.
+std::vector<std::string> GamePathsUnder(const DataFolder& data, std::string_view folder);
 
 }  // namespace kv

@@ -38,20 +38,6 @@ std::string ScriptName(const std::string& path) {
   return name.substr(0, name.size() - 4);
 }
 
-std::vector<std::string> GamePathsUnder(const DataFolder& data, std::string_view folder) {
-  std::vector<std::string> paths;
-  const std::string game_folder = "gmdat\\" + std::string(folder);
-  if (!data.Exists(game_folder)) return paths;
-  for (const auto& entry : fs::recursive_directory_iterator(data.Resolve(game_folder))) {
-    if (!entry.is_regular_file()) continue;
-    std::string relative = entry.path().lexically_relative(data.root()).generic_string();
-    std::replace(relative.begin(), relative.end(), '/', '\\');
-    paths.push_back("gmdat\\" + relative);
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
-
 std::string TownName(const std::string& map_path) {
   std::string name = map_path.substr(map_path.rfind('\\') + 1);
   return name.substr(0, name.rfind('.'));

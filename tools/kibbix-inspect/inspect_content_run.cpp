@@ -52,6 +52,7 @@
 #include "util/game_error.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
+#include "working_folder.h"
 #include "world/town_maps.h"
 
 namespace kv::inspect {
@@ -168,23 +169,6 @@ unsigned RunSeed(std::string_view text) {
     hash *= 1099511628211ull;
   }
   return static_cast<unsigned>(hash ^ (hash >> 32));
-}
-
-// A working copy of the data folder: everything linked but the saved state.
-fs::path MakeWorkingFolder(const fs::path& data) {
-  std::random_device seed;
-  const fs::path root = fs::temp_directory_path() / ("kv-content-run-" + std::to_string(seed()));
-  const fs::path gmdat = root / "gmdat";
-  fs::create_directories(gmdat);
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "sdf")
-      fs::copy(entry.path(), gmdat / name, fs::copy_options::recursive);
-    else
-      fs::create_directory_symlink(fs::absolute(entry.path()), gmdat / name);
-  }
-  fs::create_directories(gmdat / "sdf" / "Map");
-  return root;
 }
 
 struct Failure {
@@ -355,7 +339,7 @@ class ContentRun {
       std::erase_if(places, [&](const ContentPlace& place) {
         return place.label.find(options_.place_filter) == std::string::npos;
       });
-    const fs::path root = MakeWorkingFolder(options_.data);
+    const fs::path root = MakeWorkingFolder(options_.data, "content-run");
     Start(root);
     for (const fs::directory_entry& entry : fs::directory_iterator(options_.data / "map"))
       if (entry.path().extension() == ".dat") maps_.push_back(entry.path().stem().string());

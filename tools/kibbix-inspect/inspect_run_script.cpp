@@ -51,6 +51,7 @@
 #include "util/atomic_file.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
+#include "working_folder.h"
 #include "world/encounter.h"
 #include "world/map_view.h"
 #include "world/town_maps.h"
@@ -199,22 +200,11 @@ class RunDevice : public HeadlessBackend {
   }
 };
 
-// A copy of the data folder in which the run may write: everything but the
-// saved state is linked, the saved state copied.
-fs::path MakeWorkingFolder(const fs::path& data, const fs::path& careers) {
-  std::random_device seed;
-  const fs::path root = fs::temp_directory_path() / ("kv-run-script-" + std::to_string(seed()));
-  const fs::path gmdat = root / "gmdat";
-  fs::create_directories(gmdat);
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "sdf")
-      fs::copy(entry.path(), gmdat / name, fs::copy_options::recursive);
-    else
-      fs::create_directory_symlink(fs::absolute(entry.path()), gmdat / name);
-  }
-  fs::create_directories(gmdat / "sdf" / "Map");
-  fs::copy_file(careers, gmdat / "sdf" / "Career.dat", fs::copy_options::overwrite_existing);
+// A copy of the data folder in which the run may write, holding the careers.
+fs::path MakeRunFolder(const fs::path& data, const fs::path& careers) {
+  const fs::path root = MakeWorkingFolder(data, "run-script");
+  fs::copy_file(careers, root / "gmdat" / "sdf" / "Career.dat",
+                fs::copy_options::overwrite_existing);
   return root;
 }
 
@@ -306,7 +296,7 @@ std::string CellLine(Game& game, ViduzirRecord& breeder, int x, int y) {
 }
 
 int Run(const RunOptions& o) {
-  const fs::path root = MakeWorkingFolder(o.data, o.careers);
+  const fs::path root = MakeRunFolder(o.data, o.careers);
   HeadlessOptions budget;
   budget.max_frames = 200000;
   auto owned = std::make_unique<RunDevice>(budget);
