@@ -41,24 +41,24 @@ constexpr int kNoBarding = -1;
 
 // One move written into a fighter's slot; a proficiency of -1 keeps the
 // slot's own.
-struct SlotSpec {
+struct SlotChoice {
   int slot = 0;
   std::string move;
   int skill = -1;
 };
 
-struct FighterSpec {
+struct FighterSetup {
   int breed = 0;
   int level = 0;
   std::string state;
-  std::vector<SlotSpec> slots;
+  std::vector<SlotChoice> slots;
   int barding = kNoBarding;  // a barding type to fit, kNoBarding for none given
 };
 
 struct FightOptions {
-  FighterSpec attacker;
-  FighterSpec target;
-  FighterSpec partner;
+  FighterSetup attacker;
+  FighterSetup target;
+  FighterSetup partner;
   bool has_partner = false;
   int partner_of = 0;  // 1 or 2: whose second kibbix
   unsigned seed = 1;
@@ -183,7 +183,7 @@ bool ApplyStateWord(KibbixRecord& k, const std::string& item) {
   return false;
 }
 
-KibbixRecord Generate(const FighterSpec& fighter, const std::string& name, unsigned seed) {
+KibbixRecord Generate(const FighterSetup& fighter, const std::string& name, unsigned seed) {
   Dice dice(seed);
   GenerateKibbixOptions options;
   options.breed = fighter.breed;
@@ -387,25 +387,25 @@ std::string CheckSlotMove(const std::string& move, std::string_view written) {
 }
 
 // Reads "<slot>=<MOVE>[:<percent>]".
-std::string ParseSlot(const std::string& value, std::vector<SlotSpec>& slots) {
+std::string ParseSlot(const std::string& value, std::vector<SlotChoice>& slots) {
   const std::size_t equals = value.find('=');
   if (equals == std::string::npos) return "a slot is written <n>=<MOVE>[:<percent>], not " + value;
-  SlotSpec spec;
-  if (!ParseInt(value.substr(0, equals), spec.slot) || spec.slot < 1 ||
-      spec.slot > kMoveSlotCount) {
+  SlotChoice choice;
+  if (!ParseInt(value.substr(0, equals), choice.slot) || choice.slot < 1 ||
+      choice.slot > kMoveSlotCount) {
     return "bad move slot " + value;
   }
   std::string move = value.substr(equals + 1);
   const std::size_t colon = move.find(':');
   if (colon != std::string::npos) {
-    if (!ParseInt(move.substr(colon + 1), spec.skill) || spec.skill < 0 || spec.skill > 100)
+    if (!ParseInt(move.substr(colon + 1), choice.skill) || choice.skill < 0 || choice.skill > 100)
       return "bad proficiency " + value;
     move.resize(colon);
   }
-  spec.move = UpperCase(move);
-  const std::string problem = CheckSlotMove(spec.move, move);
+  choice.move = UpperCase(move);
+  const std::string problem = CheckSlotMove(choice.move, move);
   if (!problem.empty()) return problem;
-  slots.push_back(spec);
+  slots.push_back(choice);
   return "";
 }
 
@@ -458,7 +458,7 @@ std::string ParseFight(std::span<char* const> args, FightOptions& o) {
           ParseSlot(value, option == "--attacker-slot" ? o.attacker.slots : o.target.slots);
       if (!problem.empty()) return problem;
     } else if (option == "--attacker-barding" || option == "--target-barding") {
-      FighterSpec& fighter = option == "--attacker-barding" ? o.attacker : o.target;
+      FighterSetup& fighter = option == "--attacker-barding" ? o.attacker : o.target;
       if (!ParseInt(value, fighter.barding) || fighter.barding < 0)
         return "bad barding type " + value;
     } else if (option == "--attacker") {
@@ -509,13 +509,13 @@ bool ApplyState(KibbixRecord& k, const std::string& state, std::string& problem)
 }
 
 // Slots, barding, then the state words (which may still change a value).
-bool Shape(KibbixRecord& k, const FighterSpec& spec, std::string& problem) {
-  for (const SlotSpec& slot : spec.slots) {
+bool Shape(KibbixRecord& k, const FighterSetup& setup, std::string& problem) {
+  for (const SlotChoice& slot : setup.slots) {
     MoveSlot& move = k.Moves[static_cast<std::size_t>(slot.slot)];
     move.Name = slot.move;
     if (slot.skill >= 0) move.Skill = static_cast<std::int16_t>(slot.skill);
   }
-  return FitBarding(k, spec.barding, problem) && ApplyState(k, spec.state, problem);
+  return FitBarding(k, setup.barding, problem) && ApplyState(k, setup.state, problem);
 }
 
 }  // namespace
