@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -111,6 +112,44 @@ TEST(DataFiles, SoundEffectsAreShortDistinctWavs) {
     const auto [it, inserted] = seen.emplace(bytes, Upper(name));
     EXPECT_TRUE(inserted || it->second == Upper(name)) << "same sound as " << it->second;
   }
+}
+
+// The crowd arena's ambient sound loops for a whole match: long, steady,
+// below full scale, and its end joins its start without a click.
+TEST(DataFiles, CrowdArenaMurmurLoopsQuietlyWithoutAClick) {
+  const auto bytes = DataBytes("gmdat\\sfx\\amb\\1.dat");
+  const WavInfo info = ReadWavInfo(bytes);
+  EXPECT_EQ(info.channels, 1);
+  EXPECT_EQ(info.bits_per_sample, 16);
+  EXPECT_EQ(info.sample_rate, 22050);
+  EXPECT_GE(info.DurationMs(), 3000);
+  EXPECT_LE(info.DurationMs(), 10000);
+  std::vector<double> samples;
+  for (std::size_t i = 44; i + 1 < bytes.size(); i += 2)
+    samples.push_back(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)) / 32768.0);
+  ASSERT_GT(samples.size(), 1000u);
+  double peak = 0, power = 0, steps = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    peak = std::max(peak, std::abs(samples[i]));
+    power += samples[i] * samples[i];
+    if (i > 0) steps += std::abs(samples[i] - samples[i - 1]);
+  }
+  const double rms = std::sqrt(power / samples.size());
+  EXPECT_GT(peak, 0.25);
+  EXPECT_LT(peak, 0.9);  // room for the cheers over it, no clipping
+  EXPECT_GT(rms, 0.05);
+  EXPECT_GT(rms, peak / 6);  // a steady murmur, not a few loud moments
+  // Each second as loud as the whole, within a factor of two.
+  const std::size_t second = static_cast<std::size_t>(info.sample_rate);
+  for (std::size_t from = 0; from + second <= samples.size(); from += second) {
+    double part = 0;
+    for (std::size_t i = from; i < from + second; ++i) part += samples[i] * samples[i];
+    const double part_rms = std::sqrt(part / second);
+    EXPECT_GT(part_rms, rms / 2) << "second from sample " << from;
+    EXPECT_LT(part_rms, rms * 2) << "second from sample " << from;
+  }
+  const double mean_step = steps / (samples.size() - 1);
+  EXPECT_LT(std::abs(samples.front() - samples.back()), 4 * mean_step);
 }
 
 struct TrackFacts {

@@ -164,8 +164,10 @@ TEST(MapSheets, TilePicturesAgreeWithTheTileTables) {
   }
 }
 
-TEST(MapSheets, EveryBackdropTheZonesNameIsAScene) {
-  std::set<int> numbers = {0};
+TEST(MapSheets, EveryBackdropTheZonesAndArenasNameIsAScene) {
+  // 0 is the view over open water; 1, 3 and 4 are the arenas the content's
+  // matches pass, 1 the crowd arena with its stands.
+  std::set<int> numbers = {0, 1, 3, 4};
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     const std::string list(ZoneBackdropList(zone));
     for (std::size_t at = 0; !list.empty() && at <= list.size();) {

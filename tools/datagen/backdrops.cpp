@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "arena_stands.h"
 #include "data_parts.h"
 #include "paint_canvas.h"
 #include "paint_noise.h"
@@ -37,7 +38,8 @@ enum class Far {
   PineLine,
   Mesas,
   Town,
-  Ice
+  Ice,
+  Stands
 };
 enum class Water { None, Lake, Sea, River, Pool, Marsh, Under };
 enum class Ground {
@@ -96,7 +98,8 @@ enum class Mid {
   Quarry,
   Hay,
   Lanterns,
-  Vines
+  Vines,
+  Banners
 };
 
 struct Scene {
@@ -532,6 +535,11 @@ void PaintFarTown(Canvas& c, const SceneView& v) {
                    Mix(i % 2 ? Rgbf8(180, 70, 50) : Rgbf8(80, 100, 150), haze, 0.3f));
 }
 
+// The crowd arena: the stands rise from the floor's edge to the roof.
+void PaintFarStands(Canvas& c, const SceneView& v) {
+  PaintCrowdStands(c, 28, v.hz, v.scene.seed);
+}
+
 void PaintFarIce(Canvas& c, const SceneView& v) {
   const Scene& s = v.scene;
   const float hz = v.hz;
@@ -561,6 +569,7 @@ constexpr FarPainter kFarPainters[] = {
     {Far::Mesas, PaintFarMesas},
     {Far::Town, PaintFarTown},
     {Far::Ice, PaintFarIce},
+    {Far::Stands, PaintFarStands},
 };
 
 void PaintFarLayer(Canvas& c, const SceneView& v) {
@@ -1095,6 +1104,10 @@ void PaintVinesLayer(Canvas& c, const SceneView& v, Mid) {
   }
 }
 
+void PaintBannersLayer(Canvas& c, const SceneView& v, Mid) {
+  PaintArenaBanners(c, v.near + 4, v.scene.seed);
+}
+
 // What stands on the ground, by kind.
 struct MidPainter {
   Mid mid;
@@ -1139,6 +1152,7 @@ constexpr MidPainter kMidPainters[] = {
     {Mid::Hay, PaintHayLayer},
     {Mid::Lanterns, PaintLanternsLayer},
     {Mid::Vines, PaintVinesLayer},
+    {Mid::Banners, PaintBannersLayer},
 };
 
 void PaintMidLayer(Canvas& c, const SceneView& v, Mid m) {
@@ -1264,6 +1278,7 @@ const std::map<int, Scene>& Catalogue() {
     one(125, S(Sky::Dusk, Far::Sea, Ground::Sand, {M::Palms, M::Shells}, Water::Sea, 84));
     one(124, S(Sky::Haze, Far::Volcano, Ground::Rock, {M::Steam}, Water::Pool));
     // Caves, towns and landmarks.
+    one(1, S(Sky::Day, Far::Stands, Ground::Sand, {M::Banners}, Water::None, 100));
     one(4, S(Sky::Day, Far::Mountains, Ground::Dirt, {M::Mine}));
     pair(94, 95,
          S(Sky::Cave, Far::None, Ground::Cave, {M::Stalactites, M::Boulders}, Water::None, 70));

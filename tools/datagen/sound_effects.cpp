@@ -1,5 +1,7 @@
 #include "sound_effects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -510,6 +512,72 @@ Samples Crowd(bool cheering, unsigned seed) {
   return sketch.Render(0.7);
 }
 
+// Joins the sound's tail onto its head so that it loops without a click:
+// the last `fade` seconds are mixed into the first ones and cut off.
+Samples Looped(Samples samples, double fade, double peak) {
+  const std::size_t overlap = static_cast<std::size_t>(fade * kSoundRate);
+  const std::size_t kept = samples.size() - overlap;
+  for (std::size_t i = 0; i < overlap; ++i) {
+    const double t = static_cast<double>(i) / overlap;  // equal power: noise keeps its level
+    samples[i] =
+        static_cast<float>(samples[i] * std::sqrt(t) + samples[kept + i] * std::sqrt(1 - t));
+  }
+  samples.resize(kept);
+  float loudest = 1e-9f;
+  for (float value : samples) loudest = std::max(loudest, std::abs(value));
+  for (float& value : samples) value = static_cast<float>(value / loudest * peak);
+  return samples;
+}
+
+// The crowd arena's murmur under a match: many voices talking at once, a
+// steady bed of hiss, now and then a call from the stands. Loops.
+Samples CrowdMurmur() {
+  constexpr double kLength = 6.0, kFade = 0.5;
+  SoundSketch sketch(kSoundRate);
+  for (unsigned i = 0; i < 16; ++i) {
+    const unsigned mix = 7919u + i * 104729u;
+    const double spread = (mix % 1000) / 1000.0;
+    sketch.Add({.wave = Wave::Noise,  // a voice's hiss, rising and falling by syllables
+                .length = kLength + kFade,
+                .from_hz = 500 + 1100 * spread,
+                .volume = 0.12,
+                .attack = 0,
+                .release = 0,
+                .decay = 0,
+                .tremolo_hz = 2.5 + 4 * ((mix / 7) % 100) / 100.0,
+                .tremolo_depth = 0.7,
+                .lowpass_hz = 1800,
+                .highpass_hz = 250,
+                .seed = mix});
+    sketch.Add({.wave = Wave::Saw,  // and its voiced sound, low and muffled
+                .length = kLength + kFade,
+                .from_hz = 100 + 140 * spread,
+                .volume = 0.05,
+                .attack = 0,
+                .release = 0,
+                .decay = 0,
+                .vibrato_hz = 1.5 + 2 * spread,
+                .vibrato_depth = 0.06,
+                .tremolo_hz = 3 + 3 * ((mix / 11) % 100) / 100.0,
+                .tremolo_depth = 0.8,
+                .lowpass_hz = 600});
+  }
+  for (unsigned i = 0; i < 4; ++i)  // calls from the stands
+    sketch.Add({.wave = Wave::Saw,
+                .start = 0.6 + 1.4 * i,
+                .length = 0.5,
+                .from_hz = 220 + 40.0 * i,
+                .to_hz = 300 + 30.0 * i,
+                .volume = 0.06,
+                .attack = 0.08,
+                .release = 0.15,
+                .decay = 0.5,
+                .vibrato_hz = 5,
+                .vibrato_depth = 0.02,
+                .lowpass_hz = 1200});
+  return Looped(sketch.Render(1.0), kFade, 0.5);
+}
+
 Samples BreakArmour() {
   return SoundSketch(kSoundRate)
       .Add({.wave = Wave::Noise,
@@ -775,6 +843,7 @@ std::vector<SoundEffect> MakeSoundEffects() {
       {"sfx\\msc\\cheer2.dat", [] { return Crowd(true, 2); }},
       {"sfx\\msc\\cheer3.dat", [] { return Crowd(true, 3); }},
       {"sfx\\msc\\boo1.dat", [] { return Crowd(false, 4); }},
+      {"sfx\\amb\\1.dat", CrowdMurmur},
       {"sfx\\mov\\attack.dat", Attack},
       {"sfx\\mov\\bite.dat", Bite},
       {"sfx\\mov\\breakarmour.dat", BreakArmour},
