@@ -25,20 +25,8 @@ CareerRecords PitfieldCareers() {
   ada.Portrait = 2;
   ada.Coins = 500;
   ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|ROD|";
-  const auto kibbix = [](int breed, const char* name, int prowess) {
-    KibbixRecord k;
-    k.Breed = static_cast<std::int16_t>(breed);
-    k.Name = name;
-    k.Prowess = static_cast<std::int16_t>(prowess);
-    k.Endurance = k.EnduranceBase = 200;
-    k.Stamina = k.StaminaBase = 80;
-    k.TrainingNeeded = 100;
-    for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
-    for (BodyPart& part : k.BodyTable) part.Capacity = 40;
-    return k;
-  };
-  ada.Kibbix[1] = kibbix(4, "Pip", 20);
-  ada.Kibbix[2] = kibbix(5, "Moss", 18);
+  ada.Kibbix[1] = PreparedKibbix(4, "Pip", 20);
+  ada.Kibbix[2] = PreparedKibbix(5, "Moss", 18);
   return careers;
 }
 

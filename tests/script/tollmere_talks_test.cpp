@@ -26,22 +26,10 @@ CareerRecords TollmereCareers() {
   ada.Portrait = 2;
   ada.Coins = 1000;
   ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
-  const auto kibbix = [](int breed, const char* name, int prowess) {
-    KibbixRecord k;
-    k.Breed = static_cast<std::int16_t>(breed);
-    k.Name = name;
-    k.Prowess = static_cast<std::int16_t>(prowess);
-    k.Endurance = k.EnduranceBase = 200;
-    k.Stamina = k.StaminaBase = 80;
-    k.TrainingNeeded = 100;
-    for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
-    for (BodyPart& part : k.BodyTable) part.Capacity = 40;
-    return k;
-  };
-  ada.Kibbix[1] = kibbix(5, "Bruise", 30);
+  ada.Kibbix[1] = PreparedKibbix(5, "Bruise", 30);
   ada.Kibbix[1].BodyTable[1].Damage = 30;   // the body
   ada.Kibbix[1].BodyTable[11].Damage = 40;  // both eyes destroyed
-  ada.Kibbix[2] = kibbix(4, "Nib", 35);
+  ada.Kibbix[2] = PreparedKibbix(4, "Nib", 35);
   ada.Kibbix[2].Training = 90;
   return careers;
 }

@@ -35,4 +35,20 @@ inline CareerRecords NamedCareers(const std::vector<std::string>& names,
   return careers;
 }
 
+// A kibbix for a prepared career: the breed, name and Prowess given, full
+// Endurance 200 and Stamina 80, 100 training to her next level, no moves,
+// every body part of capacity 40.
+inline KibbixRecord PreparedKibbix(int breed, const char* name, int prowess) {
+  KibbixRecord k;
+  k.Breed = static_cast<std::int16_t>(breed);
+  k.Name = name;
+  k.Prowess = static_cast<std::int16_t>(prowess);
+  k.Endurance = k.EnduranceBase = 200;
+  k.Stamina = k.StaminaBase = 80;
+  k.TrainingNeeded = 100;
+  for (MoveSlot& slot : k.Moves) slot.Name = "NOTHING";
+  for (BodyPart& part : k.BodyTable) part.Capacity = 40;
+  return k;
+}
+
 }  // namespace kv::testing
