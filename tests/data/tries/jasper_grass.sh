@@ -14,14 +14,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/jasper_grass}
 rm -rf "$out" && mkdir -p "$out/shots" "$out/new"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 (cd "$out/new" && KV_HEADLESS=1 KV_SEED=7 \
   KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")

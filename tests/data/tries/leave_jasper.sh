@@ -11,10 +11,14 @@
 # road, off the edge, a walk on the world and the world menu's Quit. The
 # shots go to <output>; the career as saved before and after, as
 # kibbix-inspect prints it, to <output>/career_*.txt.
+# tests/data/tries/world_catch_try.sh runs it with another walk and seed
+# (KV_TRY_WALK, KV_TRY_SEED, KV_TRY_NAME).
 set -e
+walk=${KV_TRY_WALK:-leave_jasper}
+seed=${KV_TRY_SEED:-7}
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
-out=${2:-$build/test-output/tries/leave_jasper}
+out=${2:-$build/test-output/tries/${KV_TRY_NAME:-leave_jasper}}
 rm -rf "$out" && mkdir -p "$out"
 . "$repo/tests/data/tries/installation.sh"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
@@ -31,9 +35,10 @@ mv "$careers.next" "$careers"
 mv "$careers.next" "$careers"
 "$inspect" career "$careers" > "$out/career_before.txt"
 
-(cd "$out" && KV_HEADLESS=1 KV_SEED=7 \
-  KV_INPUT_SCRIPT="$repo/docs/scripts/leave_jasper.txt" "$install/kibbix-viduzir") ||
+(cd "$out" && KV_HEADLESS=1 KV_SEED=$seed \
+  KV_INPUT_SCRIPT="$repo/docs/scripts/$walk.txt" "$install/kibbix-viduzir") ||
   { echo "the run failed: exit $?"; exit 1; }
 "$inspect" career "$careers" > "$out/career_after.txt"
 grep -n "MapName\|MapLevel\|WorldX\|WorldY\|TownX\|TownY\|PlayTime" "$out/career_after.txt" | head -20
+sed -n '/Kibbix 1/,/Prowess/p' "$out/career_after.txt"
 echo "shots in $out"

@@ -15,14 +15,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/pitfield_walk}
 rm -rf "$out" && mkdir -p "$out/shots"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 cp "$build/test-output/pitfield/Career-start.dat" "$install/gmdat/sdf/Career.dat"
 (cd "$out/shots" && KV_HEADLESS=1 KV_SEED=7 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/pitfield_walk.txt" "$install/kibbix-viduzir")

@@ -21,14 +21,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/sea_towns}
 rm -rf "$out" && mkdir -p "$out/shots" "$out/frames"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 cd "$install"
 KV_HEADLESS=1 KV_SEED=7 KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" \
   ./kibbix-viduzir > /dev/null

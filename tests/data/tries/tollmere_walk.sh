@@ -17,14 +17,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/tollmere_walk}
 rm -rf "$out" && mkdir -p "$out"
-install=$(mktemp -d)
-trap 'rm -rf "$install"' EXIT
-cp "$build/kibbix-viduzir" "$install/kibbix-viduzir"
-mkdir -p "$install/gmdat/sdf/Map"
-for folder in "$build"/gmdat/*/; do
-  name=$(basename "$folder")
-  [ "$name" = sdf ] || ln -s "$folder" "$install/gmdat/$name"
-done
+. "$repo/tests/data/tries/installation.sh"
 cp "$build/test-output/tollmere/Career-start.dat" "$install/gmdat/sdf/Career.dat"
 for part in 1 2; do
   mkdir -p "$out/$part"
