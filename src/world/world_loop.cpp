@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/time_of_day.h"
@@ -411,7 +412,7 @@ void RunWorldLoop(Game& game) {
       return;
     }
   }
-  game.ui.ScreenName = "world";
+  const ScreenNameScope screen(game.ui, "world");
   WorldLoopState state;
   EnterWorldPhase(game, state);
   while (RunWorldFrame(game, state)) {
