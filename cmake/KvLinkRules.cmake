@@ -23,6 +23,11 @@ function(kv_link_rules_define)
   kv_link_rule(CombatReachesOnlyTheLayersBelow
     FORBID "^(kv_(platform|ui|world|script|match|screens|games|shell|data|combat)|SDL2|PNG)"
     IN kv_combat)
+  # The match stands on the engine and the script interpreter and calls
+  # nothing above them: the screens, the games and the shell reach it.
+  kv_link_rule(MatchReachesNothingAbove
+    FORBID "^kv_(screens|games|shell)$"
+    IN kv_match)
 endfunction()
 
 function(kv_link_rule name)
