@@ -23,6 +23,15 @@ function(kv_link_rules_define)
   kv_link_rule(CombatReachesOnlyTheLayersBelow
     FORBID "^(kv_(platform|ui|world|script|match|screens|games|shell|data|combat)|SDL2|PNG)"
     IN kv_combat)
+  # The creature screens stand below the games and the shell. (The match may
+  # be used by them once it lands; the match itself reaches these screens
+  # only through Game::seams, never by a link.)
+  kv_link_rule(ScreensReachNoGamesNorShell
+    FORBID "^kv_(games|shell)$"
+    IN kv_screens)
+  kv_link_rule(MatchReachesTheScreensOnlyThroughSeams
+    FORBID "^kv_(screens|games|shell)$"
+    IN kv_match)
 endfunction()
 
 function(kv_link_rule name)
