@@ -37,6 +37,11 @@ function(kv_link_rules_define)
   kv_link_rule(GamesReachNothingAbove
     FORBID "^(kv_(shell|match|screens)|SDL2)"
     IN kv_games kv_card_rules)
+  # The creature screens stand below the games and the shell; the match
+  # reaches them only through Game::seams, never by a link.
+  kv_link_rule(ScreensReachNoGamesNorShell
+    FORBID "^kv_(games|shell)$"
+    IN kv_screens)
 endfunction()
 
 function(kv_link_rule name)

@@ -1,6 +1,7 @@
 #include "shell/run_preparation.h"
 
 #include "match/install.h"
+#include "screens/install.h"
 #include "script/install.h"
 #include "shell/loading_sequence.h"
 #include "ui/game.h"
@@ -10,6 +11,7 @@ namespace kv {
 void PrepareRun(Game& game) {
   InstallScriptInterpreter(game);
   InstallMatch(game);
+  InstallScreens(game);
   LoadGameData(game);
 }
 
