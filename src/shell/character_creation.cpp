@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/files/careers_file.h"
+#include "model/rules/world_position.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -137,12 +138,12 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
   r.Luck = 3;
   r.Coins = 100;
   r.MapLevel = 0;
-  r.MapName = "Jasper";
+  r.MapName = std::string(kFirstTown);
   r.Zone = 1;
   r.TownX = 26;
   r.TownY = 22;
-  r.WorldX = 251;
-  r.WorldY = 251;
+  r.WorldX = kFirstTownWorldX;
+  r.WorldY = kFirstTownWorldY;
   r.ShipX = 329;
   r.ShipY = 356;
   r.Facing = 1;

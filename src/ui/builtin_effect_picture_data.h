@@ -20,5 +20,8 @@ struct PaletteRuns {
 
 extern const PaletteRuns kMoveGfx;
 extern const PaletteRuns kTalentIconPics;
+extern const PaletteRuns kStateIconPics;
+extern const PaletteRuns kArrowPics;
+extern const PaletteRuns kEyePics;
 
 }  // namespace kv::builtin

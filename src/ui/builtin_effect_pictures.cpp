@@ -30,4 +30,16 @@ Surface MakeTalentIconPics() {
   return FromRuns(builtin::kTalentIconPics);
 }
 
+Surface MakeStateIconPics() {
+  return FromRuns(builtin::kStateIconPics);
+}
+
+Surface MakeArrowPics() {
+  return FromRuns(builtin::kArrowPics);
+}
+
+Surface MakeEyePics() {
+  return FromRuns(builtin::kEyePics);
+}
+
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "model/world_tables/tile_tables.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/program_end.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -370,8 +371,13 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
 void RunTownLoop(Game& game) {
   game.ui.ScreenName = "town";
   TownLoopState state;
-  EnterTownLoop(game, state);
-  while (RunTownFrame(game, state)) {
+  try {
+    EnterTownLoop(game, state);
+    while (RunTownFrame(game, state)) {
+    }
+  } catch (const QuitRequested&) {
+    NoteWindowClose(game.session, WindowCloseFound::kInMapLoop);
+    throw;
   }
 }
 

@@ -20,6 +20,7 @@ int InspectMoves(std::span<char* const> args);
 int InspectZone(std::span<char* const> args);
 int InspectTiles(std::span<char* const> args);
 int InspectFight(std::span<char* const> args);
+int InspectMatch(std::span<char* const> args);
 int InspectContent(std::span<char* const> args);
 int InspectContentRun(std::span<char* const> args);
 int InspectRunScript(std::span<char* const> args);

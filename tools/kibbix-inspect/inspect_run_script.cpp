@@ -36,6 +36,8 @@
 #include <vector>
 
 #include "inspect_commands.h"
+#include "match/install.h"
+#include "match/text_match_view.h"
 #include "model/files/careers_file.h"
 #include "model/files/saved_files.h"
 #include "model/model_state.h"
@@ -306,6 +308,10 @@ int Run(const RunOptions& o) {
   StartUp(game);
   game.dice.Seed(o.seed);
   PrepareRun(game);
+  // A match's pages are noted rather than waited on, unless its frames are wanted.
+  if (o.frames.empty())
+    InstallMatch(game, {.view = [](Game& g) { return std::make_unique<TranscriptMatchView>(g); },
+                        .player = nullptr});
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
   const bool town_in_play = LoadTheCareersTown(game, o, breeder);

@@ -15,6 +15,8 @@
 //   kibbix-inspect tiles            every tile the tile tables give a property
 //   kibbix-inspect fight <breed> <level> <breed> <level> [options]
 //                                   one action of a generated kibbix against another
+//   kibbix-inspect match <breed> <level> <breed> <level> [options]
+//                                   a whole match of two computer breeders, no screen
 //   kibbix-inspect content-check [--data <folder>]   the scripts and map texts
 //   kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]
 //                              [--place <text>]
@@ -57,6 +59,8 @@ constexpr const char* kUsage =
     "                            [--attacker-slot SLOT] [--target-slot SLOT]\n"
     "                            [--attacker-barding TYPE] [--target-barding TYPE]\n"
     "                            [--dice-trace]\n"
+    "       kibbix-inspect match <breed> <level> <breed> <level> [--seed n] [--zone n]\n"
+    "                            [--arena n] [--dice-trace]\n"
     "         SLOT: <n>=<MOVE>[:<percent>], the move in slot n (1-5), its proficiency kept\n"
     "         unless given; repeat the option for more slots (a DODGE or PARRY stance in\n"
     "         STATE defends with the proficiency of that move's slot)\n"
@@ -95,6 +99,7 @@ constexpr Subcommand kSubcommands[] = {
     {"zone", InspectZone},
     {"tiles", InspectTiles},
     {"fight", InspectFight},
+    {"match", InspectMatch},
     {"content-check", InspectContent},
     {"content-run", InspectContentRun},
     {"run-script", InspectRunScript},
