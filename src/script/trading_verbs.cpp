@@ -36,7 +36,6 @@ namespace kv {
 namespace {
 
 constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
-constexpr int kLastPartType = 60;
 constexpr int kMostRecentlySold = 18;
 
 struct Box {
@@ -104,7 +103,7 @@ bool IsWanted(const std::string& wanted, const BreedDetails* record) {
 
 int UninjuredOrgans(const KibbixRecord& kibbix, const BreedDetails* record) {
   int count = 0;
-  for (int type = 1; type <= kLastPartType; ++type)
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
     if (IsTransplantableOrgan(type) && record && record->Has[type] &&
         kibbix.BodyTable[type].Damage == 0)
       ++count;
@@ -113,7 +112,7 @@ int UninjuredOrgans(const KibbixRecord& kibbix, const BreedDetails* record) {
 
 int TotalDamage(const KibbixRecord& kibbix) {
   int sum = 0;
-  for (int type = 1; type <= kLastPartType; ++type) sum += kibbix.BodyTable[type].Damage;
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) sum += kibbix.BodyTable[type].Damage;
   return sum;
 }
 
