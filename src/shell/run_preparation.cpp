@@ -1,5 +1,6 @@
 #include "shell/run_preparation.h"
 
+#include "games/install_games.h"
 #include "script/install.h"
 #include "shell/loading_sequence.h"
 #include "ui/game.h"
@@ -11,6 +12,7 @@ void PrepareRun(Game& game) {
   // Matches are decided without a screen until the match screen installs its own.
   game.seams.run_match = DecideMatchWithoutScreen;
   InstallScriptInterpreter(game);
+  InstallGames(game);
   LoadGameData(game);
 }
 

@@ -20,5 +20,6 @@ struct PaletteRuns {
 
 extern const PaletteRuns kMoveGfx;
 extern const PaletteRuns kTalentIconPics;
+extern const PaletteRuns kCardPics;
 
 }  // namespace kv::builtin

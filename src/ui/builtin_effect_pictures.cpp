@@ -30,4 +30,8 @@ Surface MakeTalentIconPics() {
   return FromRuns(builtin::kTalentIconPics);
 }
 
+Surface MakeCardPics() {
+  return FromRuns(builtin::kCardPics);
+}
+
 }  // namespace kv

@@ -7,7 +7,8 @@
 
 namespace kv {
 
-GamePictures::GamePictures() : MoveGFX(MakeMoveGfx()), TalentIconPics(MakeTalentIconPics()) {}
+GamePictures::GamePictures()
+    : MoveGFX(MakeMoveGfx()), TalentIconPics(MakeTalentIconPics()), CardPics(MakeCardPics()) {}
 
 void LoadBackingPicture(Game& game, int n) {
   LoadGraphic(game.pictures.BackingPic, game.data,

@@ -31,6 +31,7 @@ struct GamePictures {
 
   Surface MoveGFX;         // built in: move effects and the sprite overlays
   Surface TalentIconPics;  // built in: talent icons and masks
+  Surface CardPics;        // built in: the playing cards, their mask and backs
 
   SpriteCache Sprites;
   ItemPictureCache Items;
