@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -158,7 +159,7 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
 ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after) {
   Platform& p = game.platform;
   InputState& in = p.Input;
-  game.ui.ScreenName = "character creation";
+  const ScreenNameScope screen(game.ui, "character creation");
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);

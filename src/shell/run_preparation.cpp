@@ -1,5 +1,6 @@
 #include "shell/run_preparation.h"
 
+#include "games/install_games.h"
 #include "match/install.h"
 #include "screens/install.h"
 #include "script/install.h"
@@ -12,6 +13,7 @@ void PrepareRun(Game& game) {
   InstallScriptInterpreter(game);
   InstallMatch(game);
   InstallScreens(game);
+  InstallGames(game);
   LoadGameData(game);
 }
 

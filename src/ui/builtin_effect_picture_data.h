@@ -23,5 +23,6 @@ extern const PaletteRuns kTalentIconPics;
 extern const PaletteRuns kStateIconPics;
 extern const PaletteRuns kArrowPics;
 extern const PaletteRuns kEyePics;
+extern const PaletteRuns kCardPics;
 
 }  // namespace kv::builtin

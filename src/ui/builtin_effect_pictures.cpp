@@ -42,4 +42,8 @@ Surface MakeEyePics() {
   return FromRuns(builtin::kEyePics);
 }
 
+Surface MakeCardPics() {
+  return FromRuns(builtin::kCardPics);
+}
+
 }  // namespace kv

@@ -42,4 +42,11 @@ Surface MakeArrowPics();
 // in the dark at y 0, 76 and 152 (watching, blinking, peering).
 Surface MakeEyePics();
 
+// CardPics, 662 x 354: the playing cards, 50 x 70 on a grid of 51 x 71.
+// The face of rank r (1..13) and suit s (1..4) is at (51(r - 1), 71(s - 1));
+// row 4 (y 284) holds the mask at x 0 (the card black on white) and back
+// b (1..4) at x 51b. Faces and backs are black outside the card, so a card
+// is drawn with its mask (SRCAND) and then its face or back (SRCPAINT).
+Surface MakeCardPics();
+
 }  // namespace kv

@@ -12,7 +12,8 @@ GamePictures::GamePictures()
       TalentIconPics(MakeTalentIconPics()),
       StateIconPics(MakeStateIconPics()),
       ArrowPics(MakeArrowPics()),
-      EyePics(MakeEyePics()) {}
+      EyePics(MakeEyePics()),
+      CardPics(MakeCardPics()) {}
 
 void LoadBackingPicture(Game& game, int n) {
   LoadGraphic(game.pictures.BackingPic, game.data,

@@ -34,6 +34,7 @@ struct GamePictures {
   Surface StateIconPics;   // built in: combat state icons
   Surface ArrowPics;       // built in: the four arrows and their masks
   Surface EyePics;         // built in: the please-wait eyes
+  Surface CardPics;        // built in: the playing cards, their mask and backs
 
   SpriteCache Sprites;
   ItemPictureCache Items;

@@ -11,6 +11,7 @@
 #include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_panel.h"
@@ -369,7 +370,7 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
 }
 
 void RunTownLoop(Game& game) {
-  game.ui.ScreenName = "town";
+  const ScreenNameScope screen(game.ui, "town");
   TownLoopState state;
   try {
     EnterTownLoop(game, state);

@@ -21,6 +21,7 @@
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/time_of_day.h"
@@ -451,7 +452,7 @@ void PlayFromSavedPlace(Game& game) {
     }
     notice.clear();
   }
-  game.ui.ScreenName = "world";
+  const ScreenNameScope screen(game.ui, "world");
   WorldLoopState state;
   EnterWorldPhase(game, state);
   if (!notice.empty()) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "card_pictures.h"
 #include "effect_pictures.h"
 #include "ui/builtin_effect_pictures.h"
 
@@ -226,6 +228,27 @@ TEST(BuiltInEffectPictures, TheCompiledPicturesAreTheGeneratorsDrawings) {
   EXPECT_EQ(MakeStateIconPics().Pixels(), datagen::DrawStateIconSheet().Pixels());
   EXPECT_EQ(MakeArrowPics().Pixels(), datagen::DrawArrowSheet().Pixels());
   EXPECT_EQ(MakeEyePics().Pixels(), datagen::DrawEyeSheet().Pixels());
+  EXPECT_EQ(MakeCardPics().Pixels(), datagen::DrawCardSheet().Pixels());
+}
+
+TEST(CardSheet, EveryFaceAndBackSitsInsideTheMaskAndNoTwoFacesAreAlike) {
+  const Surface sheet = MakeCardPics();
+  ASSERT_EQ(sheet.width(), 662);
+  ASSERT_EQ(sheet.height(), 354);
+  std::set<std::vector<Colour>> faces;
+  auto cell = [&](int cx, int cy) {
+    std::vector<Colour> pixels;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 50; ++x) pixels.push_back(sheet.Pixel(cx + x, cy + y));
+    return pixels;
+  };
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 13; ++col) {
+      if (row == 4 && (col == 0 || col > 4)) continue;
+      const int area = CheckMaskedCell(sheet, {"card", 51 * col, 71 * row, 0, 284, 50, 70});
+      EXPECT_GT(area, 3000);
+      EXPECT_TRUE(faces.insert(cell(51 * col, 71 * row)).second) << col << "," << row;
+    }
 }
 
 }  // namespace

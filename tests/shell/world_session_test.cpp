@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ struct WorldSession : FrontEndFixture {
 
   // A career standing in Cobbleburr at (x, y), its saved town copy the
   // town's own map.
-  void WriteCareerInCobbleburr(int x, int y) {
+  void WriteCareerInCobbleburr(
+      int x, int y, const std::function<void(ViduzirRecord&)>& adjust = [](ViduzirRecord&) {}) {
     CareerRecords careers = FreeCareers();
     ViduzirRecord& b = careers[1];
     b = NewCareerRecord("tess", kMalePortrait);
@@ -52,6 +54,7 @@ struct WorldSession : FrontEndFixture {
     b.Zone = 1;
     b.PlayTime = 600;
     b.StepCounter = 290;  // the first milestone ten ticks away
+    adjust(b);
     WriteCareers(careers);
     fs::copy_file(fs::path(KV_DATA_DIR) / "map" / "Cobbleburr.dat",
                   Gmdat() / "sdf" / "Map" / "1.dat");
@@ -258,6 +261,84 @@ TEST(WorldSession, TheWorldMenusQuitLeavesTheLastAutosave) {
   const CareerRecords autosaved = DecodeCareersFile(after_quit);
   EXPECT_EQ(autosaved[1].MapName, "World") << "saved as the town was left";
   EXPECT_EQ(autosaved[1].WorldY, kCobbleburrY) << "the walk itself saved nothing";
+}
+
+// The screen name follows the player from town to world and back, into an
+// encounter and out again: every loop names itself while it shows and gives
+// the name below back when it returns. A tool waiting for a screen reads it.
+TEST(WorldSession, TheScreenNameFollowsThePlayer) {
+  WorldSession f;
+  f.WriteCareerInCobbleburr(3, 25, [](ViduzirRecord& b) { b.Tracking = 0; });  // never spots
+  Player player(f.device);
+  // Every frame's name, as KV_TRACE_SCREENS prints it, then the player's turn.
+  std::vector<std::string> names;
+  HeadlessBackend::FrameHook players = f.device.SetFrameHook(nullptr);
+  f.device.SetFrameHook([&, players](HeadlessBackend& device) {
+    const std::string& name = f.game.ui.ScreenName;
+    if (name == "town" || name == "world" || name == "encounter")
+      if (names.empty() || names.back() != name) names.push_back(name);
+    players(device);
+  });
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "Cobbleburr", [&] { return f.InTown("Cobbleburr"); }, [] {});
+  f.Walk(player, "the world", vk::kLeft, [&] { return f.WorldAt(kCobbleburrX, kCobbleburrY); });
+  f.Walk(player, "Jasper", vk::kUp, [&] { return f.InTown("Jasper"); });
+  player.When(
+      "Jasper's banner gone",
+      [&] { return f.InTown("Jasper") && f.game.session.TitleBannerY <= -45; }, [] {});
+  // Down the south road and off the map's edge: the world at Jasper's cell.
+  f.Walk(player, "the world again", vk::kDown, [&] {
+    return UpperCase(f.Breeder().MapName) == "WORLD" && f.game.ui.ScreenName == "world";
+  });
+  player.When(
+      "standing on the world", [&] { return f.Standing(); }, [] {});
+  // The step onto the second cell south meets a wild kibbix (a roll of 3, a
+  // d30 of 1); the breeder has no net, so its panel only waits for a click.
+  player.When(
+      "walking south", [] { return true; }, [&] { f.Hold(vk::kDown); });
+  player.When(
+      "the step that meets the kibbix",
+      [&] {
+        return f.game.ui.ScreenName == "world" && f.Breeder().WorldY == kJasperY + 1 &&
+               f.Breeder().StepOffsetY > 0;
+      },
+      [&] {
+        f.game.dice.Force({3, 1});
+        f.Release(vk::kDown);
+      });
+  // The panel of a breeder without a net takes Enter, given every few frames
+  // while the encounter shows.
+  int encounter_frames = 0;
+  player.When(
+      "the world after the encounter",
+      [&] {
+        if (f.game.ui.ScreenName == "encounter" && ++encounter_frames % 8 == 0)
+          player.Keys({vk::kEnter});
+        return !f.Encounters().empty() && f.WorldAt(kJasperX, kJasperY + 2);
+      },
+      [] {});
+  player.When(
+      "the world menu's Quit", [] { return true; },
+      [&] {
+        player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
+      });
+  player.When(
+      "the main menu again", [&] { return f.MainMenuShowing(); },
+      [&] {
+        player.Keys({vk::kUp, vk::kEnter});
+      });
+  const ProgramExit exit = f.Play();
+  EXPECT_EQ(exit.code, 0);
+  ASSERT_TRUE(player.Finished()) << player.Waiting();
+
+  EXPECT_EQ(f.Encounters().size(), 1u);
+  const std::vector<std::string> expected = {"town",  "world",     "town",
+                                             "world", "encounter", "world"};
+  EXPECT_EQ(names, expected);
 }
 
 // A career whose saved world position lies outside the map, or whose town is
