@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "breeds/skill_ids.h"
 #include "combat/body_tests.h"
 #include "combat/move_numbers.h"
@@ -62,7 +63,7 @@ bool Has(const KibbixRecord& k, int flag) {
 }
 
 bool Dead(const KibbixRecord& k) {
-  return IsDestroyed(k.BodyTable[1]);
+  return IsDestroyed(k.BodyTable[part::kBody]);
 }
 
 Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {

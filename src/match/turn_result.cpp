@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "breeds/part_types.h"
 #include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "combat/body_tests.h"
@@ -78,7 +79,7 @@ class Applier {
     return k.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
   }
   static void Destroy(KibbixRecord& k) {
-    k.BodyTable[1].Damage = k.BodyTable[1].Capacity;
+    k.BodyTable[part::kBody].Damage = k.BodyTable[part::kBody].Capacity;
     Flag(k, kUnconscious, true);
     ClearCombatCounters(k);
     k.GripTarget = 0;
@@ -158,7 +159,7 @@ class Applier {
     Stamina(v, -static_cast<std::int64_t>(r_.TargetStaminaLoss) - r_.TargetDefenceCost);
     if (!Has(v, kUnconscious) && v.Endurance == 0)  // 5
       KnockOut(vf);
-    else if (Has(v, kUnconscious) && v.Endurance > 0 && !IsDestroyed(v.BodyTable[1]))
+    else if (Has(v, kUnconscious) && v.Endurance > 0 && !IsDestroyed(v.BodyTable[part::kBody]))
       Flag(v, kUnconscious, false);
     if (Has(v, kUnconscious) && Set(r_.Revives)) {  // 6
       v.Endurance = 1;
@@ -222,7 +223,8 @@ class Applier {
     for (int b = 1; b <= kBreederSlotCount; ++b) {
       for (int h = 1; h <= kHandCount; ++h) {
         KibbixRecord& k = c_.Kibbix(b, h);
-        if (!Set(c_.Breeder(b).InMatch) || !Set(k.InMatch) || IsDestroyed(k.BodyTable[1])) continue;
+        if (!Set(c_.Breeder(b).InMatch) || !Set(k.InMatch) || IsDestroyed(k.BodyTable[part::kBody]))
+          continue;
         AreaFighter({b, h},
                     r_.FighterResult[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)]);
       }
