@@ -1,6 +1,8 @@
 #include "shell/run_preparation.h"
 
+#include "games/install_games.h"
 #include "match/install.h"
+#include "screens/install.h"
 #include "script/install.h"
 #include "shell/loading_sequence.h"
 #include "ui/game.h"
@@ -10,6 +12,8 @@ namespace kv {
 void PrepareRun(Game& game) {
   InstallScriptInterpreter(game);
   InstallMatch(game);
+  InstallScreens(game);
+  InstallGames(game);
   LoadGameData(game);
 }
 

@@ -21,6 +21,9 @@
 //   kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]
 //                              [--place <text>]
 //                                   every script run from every place that names it
+//   kibbix-inspect card-sim [--seats 2..5] [--games N] [--seed S] [--cap T]
+//                           [--rules <list>] [--all]
+//                                   card games between computer players, with figures
 //   kibbix-inspect run-script <careers> --slot <n> (--line|--script|--talk) ...
 //                                   script lines run headless (see its file)
 //
@@ -75,11 +78,13 @@ constexpr const char* kUsage =
     "       kibbix-inspect content-check [--data <folder>]\n"
     "       kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]\n"
     "                          [--place <text>]\n"
+    "       kibbix-inspect card-sim [--seats 2..5] [--games N] [--seed S] [--cap T]\n"
+    "                          [--rules <list>] [--all]\n"
     "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
     "                          --talk <x>,<y> | --cell <x>,<y>) [--data <folder>] [--at <x>,<y>]\n"
     "                          [--keys <list>]\n"
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
-    "                          [--save <file>]\n";
+    "                          [--save <file>] [--card-play keys|mouse]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -103,6 +108,7 @@ constexpr Subcommand kSubcommands[] = {
     {"content-check", InspectContent},
     {"content-run", InspectContentRun},
     {"run-script", InspectRunScript},
+    {"card-sim", InspectCardSim},
 };
 
 }  // namespace
