@@ -2,8 +2,8 @@
 
 #include "combat/blow_steps.h"
 #include "combat/engine_math.h"
-#include "model/rules/skill_roll.h"
 #include "model/moves/talent_effectiveness.h"
+#include "model/rules/skill_roll.h"
 #include "util/numeric.h"
 #include "util/text_edit.h"
 

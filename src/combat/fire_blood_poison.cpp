@@ -4,8 +4,8 @@
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
 #include "combat/engine_math.h"
-#include "model/rules/skill_impairment.h"
 #include "model/moves/talent_effectiveness.h"
+#include "model/rules/skill_impairment.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 

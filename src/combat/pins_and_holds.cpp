@@ -5,9 +5,9 @@
 #include "combat/consequence_steps.h"
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
-#include "model/rules/abilities.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
+#include "model/rules/abilities.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include "breeds/part_types.h"
 #include "combat/consequence_steps.h"
 #include "combat/engine_math.h"
-#include "model/rules/body_part_words.h"
 #include "model/moves/talent_effectiveness.h"
+#include "model/rules/body_part_words.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 

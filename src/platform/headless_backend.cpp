@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/audio_recording_backend.h"
 #include "platform/picture_file.h"
 #include "util/game_error.h"
-#include "platform/audio_recording_backend.h"
 
 namespace kv {
 

@@ -91,8 +91,8 @@ TEST(Tries, TheRealGameShowsAnItemSign) {
   const fs::path out = RunTry("item_sign");
   for (const char* shot : {"kennel_club.png", "item_sign.png", "main_menu.png"})
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
-  ExpectTexts(out, {{"career.txt", "|KIBBIXTREAT|KIBBIXTREAT|"},
-                    {"career.txt", "LOST_PROPERTY_TREATS"}});
+  ExpectTexts(
+      out, {{"career.txt", "|KIBBIXTREAT|KIBBIXTREAT|"}, {"career.txt", "LOST_PROPERTY_TREATS"}});
 }
 
 }  // namespace
