@@ -3,6 +3,7 @@
 // Run from a build folder (the kibbix are generated from its data).
 #include <benchmark/benchmark.h>
 
+#include "bench_fighters.h"
 #include "breeds/breed_count.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/strike_rules.h"
@@ -77,30 +78,6 @@ void BM_ResolvePrepare(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ResolveMove(action, slots, dice));
 }
 BENCHMARK(BM_ResolvePrepare)->Arg(6)->Arg(7)->Arg(1);
-
-KibbixRecord Generated(int breed, int level, std::uint32_t seed, const char* name) {
-  Dice dice(seed);
-  GenerateKibbixOptions options;
-  options.breed = breed;
-  options.extra_levels = level;
-  options.natural_moves = true;
-  KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
-  for (int stage = 1; stage < 3 && k.Breed < breed; ++stage) Metamorphose(k, {}, dice);
-  k.Name = name;
-  k.InMatch = kTrue;
-  return k;
-}
-
-BreederSlots TwoBreeders(const KibbixRecord& a, const KibbixRecord& t) {
-  BreederSlots slots;
-  for (ViduzirRecord& breeder : slots) breeder.Name = "(EMPTY)";
-  slots[1].Name = "Ann";
-  slots[2].Name = "Bob";
-  slots[1].InMatch = slots[2].InMatch = kTrue;
-  slots[1].Kibbix[1] = a;
-  slots[2].Kibbix[1] = t;
-  return slots;
-}
 
 // A LUPI of level 40 bites a clawed breed of level 40.
 void BM_SingleTargetAction(benchmark::State& state) {

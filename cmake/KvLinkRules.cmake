@@ -23,6 +23,25 @@ function(kv_link_rules_define)
   kv_link_rule(CombatReachesOnlyTheLayersBelow
     FORBID "^(kv_(platform|ui|world|script|match|screens|games|shell|data|combat)|SDL2|PNG)"
     IN kv_combat)
+  # The match stands on the engine and the script interpreter and calls
+  # nothing above them: the screens, the games and the shell reach it.
+  kv_link_rule(MatchReachesNothingAbove
+    FORBID "^kv_(screens|games|shell)$"
+    IN kv_match)
+  # The card game's rules core stays as pure: the simulation and its tools
+  # link only it, never a window, sound or screen.
+  kv_link_rule(CardRulesReachOnlyTheModelAndBelow
+    FORBID "^(kv_(platform|ui|world|combat|script|match|screens|games|shell|data)|SDL2|PNG)"
+    IN kv_card_rules)
+  # The mini-games may use the layers below them but never the shell above.
+  kv_link_rule(GamesReachNothingAbove
+    FORBID "^(kv_(shell|match|screens)|SDL2)"
+    IN kv_games kv_card_rules)
+  # The creature screens stand below the games and the shell; the match
+  # reaches them only through Game::seams, never by a link.
+  kv_link_rule(ScreensReachNoGamesNorShell
+    FORBID "^kv_(games|shell)$"
+    IN kv_screens)
 endfunction()
 
 function(kv_link_rule name)

@@ -38,7 +38,15 @@ inline constexpr int kTusks = 8;
 inline constexpr int kClaws = 9;
 inline constexpr int kHornyNail = 10;
 inline constexpr int kToughScales = 11;
+inline constexpr int kFur = 12;
+inline constexpr int kFeathers = 13;
+inline constexpr int kFurTwice = 14;  // fur that catches fire twice as readily
 }  // namespace attribute
+
+// The kinds of tail blow a breed's TailKind gives.
+inline constexpr int kClubTail = 1;
+inline constexpr int kClawedTail = 2;   // with TailClaws strikes
+inline constexpr int kTailAsClub = 15;  // tail whips count as club blows
 
 // The record of one breed, as GetBreedDetails builds it. A plain value:
 // copying it copies its texts. Truth fields are plain bools here, since the
@@ -84,7 +92,7 @@ struct BreedDetails {
   std::uint8_t BiteStrikes = 0;
   std::uint8_t HornStrikes = 0;
   std::uint8_t TuskStrikes = 0;
-  std::uint8_t TailKind = 0;  // 1 club, 2 clawed, 15 tail whips as club blows
+  std::uint8_t TailKind = 0;  // kClubTail, kClawedTail, kTailAsClub or 0
   std::uint8_t TailClaws = 0;
   std::uint8_t SpineDivisor = 0;
   std::uint8_t SpineShots = 0;

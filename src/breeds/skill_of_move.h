@@ -3,11 +3,9 @@
 #include <span>
 #include <string_view>
 
-namespace kv {
+#include "breeds/skill_ids.h"  // the skill every move belongs to
 
-// The skill that every move name without an entry of its own belongs to:
-// the whole body.
-inline constexpr int kWholeBodySkill = 26;
+namespace kv {
 
 struct MoveSkill {
   std::string_view move;

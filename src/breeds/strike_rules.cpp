@@ -4,14 +4,11 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "records/kibbix_record.h"
 
 namespace kv {
 namespace {
-
-constexpr int kDoubleClawSkill = 16;
-constexpr int kPincerSkill = 23;
-constexpr int kDoublePincerSkill = 52;
 
 bool AnyDestroyed(const KibbixRecord& kibbix, std::initializer_list<int> types) {
   for (int type : types) {

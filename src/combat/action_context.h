@@ -36,6 +36,16 @@ inline constexpr std::int16_t kFellDead = 2;
 
 // The working state of one action. It lives for one call of ResolveMove
 // only and is handed to every phase; nothing of it survives the call.
+//
+// The rules are written with short names, and so is the code:
+//   A   the attacker: a private copy of the acting kibbix
+//   T   the target: a private copy of the fighter it acts on
+//   AD  the attacker's breed record, as its body stands (tucked up, barded)
+//   TD  the target's breed record, likewise
+//   M   the turn record the action fills and returns
+//   X   the move's effectiveness 0..100: the slot's proficiency with its
+//       talents (a leap scales it), 100 for PREPARE and RECOVER
+// An area move adds its victim's copies in AreaVictim (V, VD).
 struct ActionContext {
   ActionContext(const BreederSlots& breeders, Dice& rules_dice, const ActionRequest& action)
       : slots(breeders), dice(rules_dice), request(action) {}
@@ -80,8 +90,17 @@ struct ActionContext {
   bool IsSlotMove() const { return request.slot >= 1 && request.slot <= kMoveSlotCount; }
 };
 
+// Adds a sentence to a report page of the action.
+inline void Say(ActionContext& c, int page, const std::string& text) {
+  AddToPage(c.M, page, text + kSentenceBreak);
+}
+
 // The "out of the fight" test for the fighter (breeder, hand) that just fell:
 // unless its partner can still fight, page 4 tells that the breeder is out.
 void ReportOutOfFight(ActionContext& context, int breeder, int hand);
+
+// The fighter (breeder, hand) fell in this action (kFellOut or kFellDead):
+// recorded, then the "out of the fight" test.
+void FighterFell(ActionContext& context, int breeder, int hand, std::int16_t how);
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "breeds/strike_rules.h"
 #include "combat/body_tests.h"
@@ -21,18 +22,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "action set-up";
-constexpr int kHornSkill = 4;
-constexpr int kBiteSkill = 11;
-constexpr int kPeckSkill = 12;
-constexpr int kTailWhipSkill = 14;
-constexpr int kClubSkill = 15;
-constexpr int kDoubleClubSkill = 45;
-constexpr int kTuskSkill = 48;
-constexpr int kLeapSkill = 59;
-constexpr int kClubTail = 1;
-constexpr int kClawedTail = 2;
-constexpr int kTailAsClub = 15;
-constexpr int kMindMove = 3;
 constexpr int kFullImpairment = 100;
 
 void ChooseMove(ActionContext& c) {
@@ -45,7 +34,7 @@ void ChooseMove(ActionContext& c) {
     c.X = MoveEffectiveness(c.A, c.AD, slot);
     if (IsTrue(c.T, kFlying) && c.A.ConditionFlags[kFlying] == 0 &&
         TalentLevel(c.A, slot, "LEAP") > 0 &&
-        SkillImpairment(c.A, c.AD, kLeapSkill) < kFullImpairment) {
+        SkillImpairment(c.A, c.AD, kLeapingSkill) < kFullImpairment) {
       c.Leaping = true;
       c.X = Round16At(EffectiveTalentLevel(c.A, c.AD, slot, "LEAP") / 100.0 * c.X, kStep);
     }
@@ -60,7 +49,8 @@ void ChooseMove(ActionContext& c) {
 
 void AdaptToFlight(ActionContext& c) {
   TurnRecord& m = c.M;
-  if (m.Kind != 1 || IsSet(m.MakesGrip) || IsSet(m.Friendly) || IsSet(m.WholeBody)) return;
+  if (m.Kind != kContactMove || IsSet(m.MakesGrip) || IsSet(m.Friendly) || IsSet(m.WholeBody))
+    return;
   if (IsTrue(c.A, kFlying) && c.T.ConditionFlags[kFlying] == 0) {
     AddChecked(m.AttackerWeights.Endurance, CanFlyNow(c.T, c.TD) ? 1 : 2, kStep);
   } else if (CanFlyNow(c.A, c.AD) && !CanFlyNow(c.T, c.TD)) {
@@ -75,7 +65,8 @@ void AdaptToNaturalWeapons(ActionContext& c, const BreedDetails& plain) {
     const float product = static_cast<float>(m.Strikes * StrikeIntensity(c.A, plain, skill));
     m.Strikes = Round16At(product, kStep);
   }
-  if ((c.AD.BiteStrikes > 0 && skill == kBiteSkill) || (skill == kPeckSkill && c.AD.PiercingBeak) ||
+  if ((c.AD.BiteStrikes > 0 && skill == kTeethSkill) ||
+      (skill == kBeakSkill && c.AD.PiercingBeak) ||
       (c.AD.HornStrikes > 0 && (skill == kHornSkill || IsSet(m.HornBlow))) ||
       (c.AD.TuskStrikes > 0 && skill == kTuskSkill)) {
     m.Piercing = kTrue;
@@ -153,7 +144,7 @@ void SetUpAction(ActionContext& c) {
   }
   m.Leaped = ToTruth(c.Leaping);
   if (c.Skill == kClubSkill || c.Skill == kDoubleClubSkill ||
-      (c.AD.TailKind == kTailAsClub && c.Skill == kTailWhipSkill && IsSet(m.TailBlow))) {
+      (c.AD.TailKind == kTailAsClub && c.Skill == kTailSkill && IsSet(m.TailBlow))) {
     m.HardBlow = kTrue;
   }
   AdaptToFlight(c);

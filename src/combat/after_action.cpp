@@ -1,5 +1,6 @@
 #include <string>
 
+#include "combat/blow_steps.h"
 #include "combat/body_tests.h"
 #include "combat/critical_failure.h"
 #include "combat/engine_math.h"
@@ -22,14 +23,10 @@ constexpr int kCriticalBase = 101;
 constexpr int kFireResistanceSteps = 30;
 const HitAim kNoAim{0, 3.0F, 1};
 
-std::string Sentence(const std::string& text) {
-  return text + kSentenceBreak;
-}
-
 void AttackerDies(ActionContext& c) {
   const int b = c.request.attacker_breeder;
   const int h = c.request.attacker_hand;
-  AddToPage(c.M, 4, Sentence(c.A.Name + " is dead!"));
+  AddToPage(c.M, kFinalStatesPage, Sentence(c.A.Name + " is dead!"));
   c.FellThisTurn[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)] = kFellDead;
   ReportOutOfFight(c, b, h);
   c.AttackerKilled = true;
@@ -48,11 +45,11 @@ std::string PartName(const ActionContext& c, int type) {
 void FailedAction(ActionContext& c) {
   TurnRecord& m = c.M;
   ResetTurnFields(m);
-  if (IsSet(m.AttackerFalls)) AddToPage(m, 2, Sentence(c.A.Name + " hits the dirt!"));
+  if (IsSet(m.AttackerFalls)) AddToPage(m, kHitsPage, Sentence(c.A.Name + " hits the dirt!"));
   if (c.A.GripTarget > 0) {
     const KibbixRecord& held = c.Live(BreederOfCode(c.A.GripTarget), HandOfCode(c.A.GripTarget));
     if (!HasCondition(held, kUnconscious) && !HasCondition(held, kAsleep)) {
-      AddToPage(m, 3, Sentence(held.Name + " is free!"));
+      AddToPage(m, kConsequencesPage, Sentence(held.Name + " is free!"));
     }
   }
   if (m.NothingHit != kTrue) return;
@@ -62,7 +59,7 @@ void FailedAction(ActionContext& c) {
   const bool was_down = IsSet(m.AttackerFalls);
   const FighterView attacker{c.A, c.AD, c.request.attacker_breeder, c.request.attacker_hand};
   ResolveCriticalFailure(m, attacker, c.Skill, c.MoveName, c.dice);
-  if (m.AttackerFalls == kTrue && !was_down) ApplyOwnFallDamage(m, c.A, c.AD, 2, c.dice);
+  if (m.AttackerFalls == kTrue && !was_down) ApplyOwnFallDamage(m, c.A, c.AD, kHitsPage, c.dice);
 }
 
 void DeathOfTheAttacker(ActionContext& c) {
@@ -76,14 +73,14 @@ void DeathOfTheAttacker(ActionContext& c) {
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (!NewlyWrecked(c, type)) continue;
     const bool single = c.AD.SinglePart[static_cast<std::size_t>(type)];
-    AddToPage(m, 3,
+    AddToPage(m, kConsequencesPage,
               c.A.Name + "'s " + PartName(c, type) + (single ? " is " : " are ") +
                   std::string(WoundWord(type)));
     if (!IsVitalPart(type)) {
-      AddToPage(m, 3, Sentence("!"));
+      AddToPage(m, kConsequencesPage, Sentence("!"));
       continue;
     }
-    AddToPage(m, 3, Sentence(", killing her!"));
+    AddToPage(m, kConsequencesPage, Sentence(", killing her!"));
     m.AttackerFalls = kTrue;
     AttackerDies(c);
     return;
@@ -118,21 +115,21 @@ void Burning(ActionContext& c) {
   if (armour) opening = "Cooking in her armour, ";
   if (armour && resistance) opening += "but protected by her fire-resistance, ";
   if (!armour && resistance) opening = "Protected by her fire-resistance, ";
-  AddToPage(m, 3,
+  AddToPage(m, kConsequencesPage,
             Sentence(opening + c.A.Name + " suffers " + NumberText(total) + " damage to the " +
                      parts + " from the flames!"));
 
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (!NewlyWrecked(c, type)) continue;
     const bool single = c.AD.SinglePart[static_cast<std::size_t>(type)];
-    AddToPage(m, 3,
+    AddToPage(m, kConsequencesPage,
               c.A.Name + "'s " + PartName(c, type) + (single ? " is" : " are") +
                   " destroyed by the fire");
     if (!IsVitalPart(type)) {
-      AddToPage(m, 3, Sentence("!"));
+      AddToPage(m, kConsequencesPage, Sentence("!"));
       continue;
     }
-    AddToPage(m, 3, Sentence(", killing her!"));
+    AddToPage(m, kConsequencesPage, Sentence(", killing her!"));
     m.CrowdCheers = kTrue;
     m.AttackerFalls = kTrue;
     AttackerDies(c);

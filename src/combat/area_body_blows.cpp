@@ -3,6 +3,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/area_steps.h"
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
@@ -19,9 +20,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "area body blows";
-constexpr int kContactMove = 1;
-constexpr int kRangedMove = 2;
-constexpr int kFlightSkill = 10;
 constexpr int kBleedDie = 10000;
 constexpr int kBleedBase = 300;
 constexpr std::uint8_t kSplashingPart = 255;
@@ -30,10 +28,6 @@ const HitAim kNoAim{0, 3.0F, 1};
 
 int Roll(ActionContext& c, int sides) {
   return c.dice.RollDice(sides, 1);
-}
-
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, Sentence(text));
 }
 
 std::int16_t& Damage(FighterResultEntry& r, int part_type) {
@@ -61,7 +55,7 @@ void Concussion(ActionContext& c, const AreaVictim& v, int head_damage) {
   const std::int16_t e = Round16At(kTenth * head_damage, kStep);
   if (under < 1 || e < 1) return;
   AddChecked(Damage(ResultOf(c, v), under), e, kStep);
-  Say(c, 3,
+  Say(c, kConsequencesPage,
       "The blow to " + v.V.Name + "'s head causes concussion to her " + PartNoun(v.VD, under) +
           " for an additional " + NumberText(e) + " damage!");
 }
@@ -83,13 +77,13 @@ void Bleeding(ActionContext& c, AreaVictim& v) {
   if ((kBleedBase + carnage) * c.M.Cut < Roll(c, kBleedDie)) return;
   r.BleedingGain = Round16At(r.BleedingGain + Ceiling(kTenth * v.damage), kStep);
   if (r.BleedingGain <= 0) return;
-  Say(c, 3, v.V.Name + " is bleeding badly from the attack...");
+  Say(c, kConsequencesPage, v.V.Name + " is bleeding badly from the attack...");
   if (v.part == 0 || v.VD.Eyes[static_cast<std::size_t>(v.part)] != kSplashingPart) return;
   const int splash = Roll(c, Part(v, v.part).Capacity);
   if (SightGone(v) || splash > v.damage) return;
   v.blood_in_eyes = true;
   c.M.TargetBlinded = kTrue;
-  Say(c, 3,
+  Say(c, kConsequencesPage,
       "Blood splashes into " + v.V.Name + "'s " + PartNoun(v.VD, part::kEye) +
           ", temporarily blinding her!");
 }
@@ -100,24 +94,25 @@ void KnockOutOfTheSky(ActionContext& c, const AreaVictim& v) {
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
     if (!SkillNeedsPart(plain, v.V.Breed, k, kFlightSkill) || !Reaches(v, r, k)) continue;
     r.Down = kTrue;
-    Say(c, 3, v.V.Name + " is knocked out of the sky!");
+    Say(c, kConsequencesPage, v.V.Name + " is knocked out of the sky!");
     return;
   }
   if (Roll(c, v.V.EnduranceBase) > r.EnduranceLoss) return;
   if (BalanceRoll(v.V, v.VD, true, c.dice)) {
-    Say(c, 3, v.V.Name + " is almost knocked out of the sky, but manages to stay aloft!");
+    Say(c, kConsequencesPage,
+        v.V.Name + " is almost knocked out of the sky, but manages to stay aloft!");
     return;
   }
   r.Down = kTrue;
-  Say(c, 3, v.V.Name + " is knocked out of the sky!");
+  Say(c, kConsequencesPage, v.V.Name + " is knocked out of the sky!");
 }
 
 void KnockToTheGround(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
   const BreedDetails plain = GetBreedDetails(v.V.Breed);
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
-    if (!SkillNeedsPart(plain, v.V.Breed, k, kSkillWalking) || !Wrecks(v, r, k)) continue;
-    Say(c, 3, v.V.Name + " is knocked to the ground!");
+    if (!SkillNeedsPart(plain, v.V.Breed, k, kWalkingSkill) || !Wrecks(v, r, k)) continue;
+    Say(c, kConsequencesPage, v.V.Name + " is knocked to the ground!");
     r.Down = kTrue;
     return;
   }
@@ -132,8 +127,8 @@ void KnockOver(ActionContext& c, const AreaVictim& v) {
   }
   if (Roll(c, v.V.EnduranceBase) > m.KnockForce || BalanceRoll(v.V, v.VD, false, c.dice)) return;
   r.Down = kTrue;
-  if (IsCoated(v.V)) AddToPage(c.M, 2, "Slipping on " + CoatingsSlippedOn(v.V) + ", ");
-  Say(c, 3, v.V.Name + " is knocked over by the attack!");
+  if (IsCoated(v.V)) AddToPage(c.M, kHitsPage, "Slipping on " + CoatingsSlippedOn(v.V) + ", ");
+  Say(c, kConsequencesPage, v.V.Name + " is knocked over by the attack!");
 }
 
 // True when these steps put the victim down.
@@ -143,7 +138,7 @@ bool KnockDowns(ActionContext& c, AreaVictim& v) {
   if (r.EnduranceLoss >= v.V.Endurance) {
     r.Down = kTrue;
     if (!HasCondition(v.V, kUnconscious)) {
-      Say(c, 3, v.V.Name + " is knocked out!");
+      Say(c, kConsequencesPage, v.V.Name + " is knocked out!");
       v.knock_out_reported = true;
     }
   } else if (IsTrue(v.V, kFlying) || CanFlyNow(v.V, v.VD)) {
@@ -190,7 +185,7 @@ void Fall(ActionContext& c, const AreaVictim& v) {
   }
   if (!parts.empty()) {
     JoinWithAnd(parts);
-    Say(c, 3,
+    Say(c, kConsequencesPage,
         "Hitting the ground, " + v.V.Name + " sustains an additional " + NumberText(total) +
             " damage to her " + parts + "!");
   }
@@ -202,20 +197,20 @@ void WreckedParts(ActionContext& c, AreaVictim& v) {
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
     if (!Wrecks(v, r, k)) continue;
     const bool single = v.VD.SinglePart[static_cast<std::size_t>(k)];
-    AddToPage(c.M, 3,
+    AddToPage(c.M, kConsequencesPage,
               v.V.Name + "'s " + PartNoun(v.VD, k) + (single ? " is " : " are ") +
                   std::string(WoundWord(k)));
     if (IsVitalPart(k)) {
       // every vital part wrecked repeats the death and the breeder's fall
-      Say(c, 3, ", killing her!");
-      Say(c, 4, v.V.Name + " is dead!");
+      Say(c, kConsequencesPage, ", killing her!");
+      Say(c, kFinalStatesPage, v.V.Name + " is dead!");
       AreaVictimFell(c, v, kFellDead);
       v.dead = true;
     } else if (k == part::kEye) {
-      Say(c, 3, ", blinding her!");
+      Say(c, kConsequencesPage, ", blinding her!");
       v.eye_destroyed = true;
     } else {
-      Say(c, 3, "!");
+      Say(c, kConsequencesPage, "!");
     }
   }
 }
@@ -223,8 +218,7 @@ void WreckedParts(ActionContext& c, AreaVictim& v) {
 }  // namespace
 
 void AreaVictimFell(ActionContext& c, const AreaVictim& v, std::int16_t how) {
-  c.FellThisTurn[static_cast<std::size_t>(v.breeder)][static_cast<std::size_t>(v.hand)] = how;
-  ReportOutOfFight(c, v.breeder, v.hand);
+  FighterFell(c, v.breeder, v.hand, how);
 }
 
 void AreaBodyBlows(ActionContext& c, AreaVictim& v) {

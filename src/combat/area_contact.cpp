@@ -6,6 +6,7 @@
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "combat/falls.h"
 #include "model/rules/skill_impairment.h"
@@ -17,16 +18,7 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "area contact";
-constexpr int kFur = 12;
-constexpr int kFeathers = 13;
-constexpr int kFurTwice = 14;
-constexpr int kPoisonSkill = 19;
-constexpr int kBiteSkill = 11;
-constexpr int kLickSkill = 37;
 constexpr int kPercentDie = 100;
-constexpr int kCoverChanceDie = 1000;
-constexpr int kCoverChanceFrom = 900;
-constexpr double kNerveShare = 0.6;
 
 int Roll(ActionContext& c, int sides) {
   return c.dice.RollDice(sides, 1);
@@ -36,30 +28,23 @@ std::int16_t& PartDamage(OneBased<std::int16_t, kBodyPartTypeCount>& table, int 
   return table[static_cast<std::size_t>(part_type)];
 }
 
-// A charge passes a little better into a barded fighter with slippery skin.
-std::int16_t ChargeFigure(int charge, bool barded, bool slippery) {
-  const double b = barded ? 0.1 : 0;
-  const double w = slippery ? 0.1 : 0;
-  return Round16At(charge * (1 + b * w), kStep);
-}
-
 void AttackerCharge(ActionContext& c, const AreaVictim& v) {
   const int charge = c.A.ConditionCounters[kElectricallyCharged];
   if (charge <= 0) return;
   FighterResultEntry& r = ResultOf(c, v);
-  std::int16_t z = ChargeFigure(charge, v.V.Barding > 0, v.VD.Slippery);
+  std::int16_t z = ChargeDamage(charge, v.V.Barding > 0, v.VD.Slippery, kStep);
   c.M.EffectSounds += "|thunder";
   if (Roll(c, v.V.EnduranceBase) <= z) {
     std::int16_t& nerves = PartDamage(r.PartDamage, part::kNervousSystem);
-    nerves = Round16At(z * kNerveShare + nerves, kStep);
-    z = Round16At(z * kNerveShare + z, kStep);
+    nerves = Round16At(z * kCoveredShare + nerves, kStep);
+    z = Round16At(z * kCoveredShare + z, kStep);
   }
-  AddToPage(c.M, 2,
+  AddToPage(c.M, kHitsPage,
             Sentence(c.A.Name + " shocks " + v.V.Name + " for " + NumberText(z) + " damage!"));
   if (Roll(c, v.V.EnduranceBase) <= z) {
     r.Stunned = kTrue;
     r.Down = kTrue;
-    AddToPage(c.M, 2, Sentence(v.V.Name + " is stunned!"));
+    AddToPage(c.M, kHitsPage, Sentence(v.V.Name + " is stunned!"));
   }
   AddChecked(r.EnduranceLoss, z, kStep);
   c.M.AttackerChargeSpent = kTrue;
@@ -68,13 +53,8 @@ void AttackerCharge(ActionContext& c, const AreaVictim& v) {
 // The attacker's coat makes a flame two or four times as likely to catch:
 // its three rolls first, then the chance itself.
 bool CoatCatches(ActionContext& c, int level) {
-  const auto factor = [&](int attribute, int times) {
-    return Roll(c, kPercentDie) <= BodyAttributePercent(c.A, c.AD, attribute) ? times : 1;
-  };
-  const int fur = factor(kFur, 2);
-  const int feathers = factor(kFeathers, 2);
-  const int fur_twice = factor(kFurTwice, 4);
-  return Roll(c, kPercentDie) <= level * fur * feathers * fur_twice;
+  const int coat = CoatFactor(c.A, c.AD, c.dice);
+  return Roll(c, kPercentDie) <= level * coat;
 }
 
 bool AttackerAlight(const ActionContext& c) {
@@ -82,7 +62,7 @@ bool AttackerAlight(const ActionContext& c) {
 }
 
 void SetAttackerAlight(ActionContext& c, const std::string& worse, const std::string& first) {
-  AddToPage(c.M, 3, Sentence(AttackerAlight(c) ? worse : first));
+  AddToPage(c.M, kConsequencesPage, Sentence(AttackerAlight(c) ? worse : first));
   AddChecked(c.M.AttackerBurningGain, 1, kStep);
   c.M.EffectSounds += "|fire";
 }
@@ -114,7 +94,7 @@ void StarShield(ActionContext& c, const AreaVictim& v) {
   if (h > 0) {
     const int before = h;
     if (AttackerArmour(c, q, h) == AttackerCover::kBarding) {
-      AddToPage(c.M, 3,
+      AddToPage(c.M, kConsequencesPage,
                 Sentence(v.V.Name + "'s star-shield hits " + c.A.Name + "'s armour for " +
                          NumberText(before) + " damage!"));
     }
@@ -122,7 +102,7 @@ void StarShield(ActionContext& c, const AreaVictim& v) {
   h = Factored(c, q, h);
   if (h < 1) return;
   AddChecked(PartDamage(c.M.AttackerPartDamage, q), h, kStep);
-  AddToPage(c.M, 3,
+  AddToPage(c.M, kConsequencesPage,
             Sentence(v.V.Name + "'s star-shield hits " + c.A.Name + " in the " + PartNoun(c.AD, q) +
                      " for " + NumberText(h) + " damage!"));
 }
@@ -148,10 +128,9 @@ void NaturalWeapons(ActionContext& c, const AreaVictim& v) {
   }
   // The roll is drawn for every part; a blow without a moving part passes
   // on to nothing (part 0 indexes no table).
-  const int u = Roll(c, kCoverChanceDie);
-  if (q >= 1 && !IsRigidPart(q) && q != part::kShell && u >= kCoverChanceFrom) {
+  if (ReachesCoveredPart(q, c.dice)) {
     const int under = PickCoveredPart(c.AD, q, c.dice);
-    const std::int16_t e = under >= 1 ? Round16At(y * kNerveShare, kStep) : std::int16_t{0};
+    const std::int16_t e = under >= 1 ? Round16At(y * kCoveredShare, kStep) : std::int16_t{0};
     if (e >= 1) {
       AddChecked(PartDamage(c.M.AttackerPartDamage, under), e, kStep);
       AddToList(hurt, PartNoun(c.AD, under));
@@ -160,7 +139,7 @@ void NaturalWeapons(ActionContext& c, const AreaVictim& v) {
   }
   if (hurt.empty()) return;
   JoinWithAnd(hurt);
-  AddToPage(c.M, 3,
+  AddToPage(c.M, kConsequencesPage,
             Sentence(c.A.Name + " is hit in the " + hurt + " for " + NumberText(y) + " damage by " +
                      v.V.Name + "'s " + weapons + "!"));
 }
@@ -169,21 +148,21 @@ void VictimCharge(ActionContext& c, const AreaVictim& v) {
   const int charge = v.V.ConditionCounters[kElectricallyCharged];
   if (charge < 1) return;
   TurnRecord& m = c.M;
-  std::int16_t z = ChargeFigure(charge, c.A.Barding >= 1, c.AD.Slippery);
+  std::int16_t z = ChargeDamage(charge, c.A.Barding >= 1, c.AD.Slippery, kStep);
   AddChecked(m.AttackerEnduranceLoss, z, kStep);
   m.EffectSounds += "|thunder";
   if (Roll(c, c.A.EnduranceBase) <= z) {
-    const double u = Ceiling(z * kNerveShare);
+    const double u = Ceiling(z * kCoveredShare);
     std::int16_t& nerves = PartDamage(m.AttackerPartDamage, part::kNervousSystem);
     nerves = Round16At(nerves + u, kStep);
     z = Round16At(z + u, kStep);
   }
-  AddToPage(m, 3,
+  AddToPage(m, kConsequencesPage,
             Sentence(v.V.Name + " shocks " + c.A.Name + " for " + NumberText(z) + " damage!"));
   if (Roll(c, c.A.EnduranceBase) <= z) {
     m.AttackerStunned = kTrue;
-    AddToPage(m, 3, Sentence(c.A.Name + " is stunned!"));
-    ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
+    AddToPage(m, kConsequencesPage, Sentence(c.A.Name + " is stunned!"));
+    ApplyOwnFallDamage(m, c.A, c.AD, kConsequencesPage, c.dice);
   }
   ResultOf(c, v).ChargeSpent = kTrue;
 }
@@ -191,12 +170,11 @@ void VictimCharge(ActionContext& c, const AreaVictim& v) {
 void PoisonousSkin(ActionContext& c, const AreaVictim& v) {
   const int o =
       v.part != 0 ? PartAttribute(v.V, v.VD, v.part, attribute::kPoison) : MeanPoison(v.V, v.VD);
-  const int times = c.Skill == kBiteSkill || c.Skill == kLickSkill ? 3 : 1;
+  const int times = PoisonContactFactor(c.Skill);
   if (Roll(c, kPercentDie) > o * times) return;
-  const double g = Ceiling((100 - SkillImpairment(v.V, v.VD, kPoisonSkill)) / 100.0 *
-                           v.VD.SkillRating[kPoisonSkill] * v.V.Prowess / 5.0);
+  const double g = Ceiling(PoisonDose(v.V, v.VD));
   c.M.AttackerPoisonGain = Round16At(c.M.AttackerPoisonGain + g, kStep);
-  AddToPage(c.M, 3, Sentence(c.A.Name + " is poisoned by " + v.V.Name + "!"));
+  AddToPage(c.M, kConsequencesPage, Sentence(c.A.Name + " is poisoned by " + v.V.Name + "!"));
 }
 
 }  // namespace

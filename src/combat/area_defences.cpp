@@ -3,8 +3,10 @@
 
 #include "breeds/breed_details.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/area_steps.h"
 #include "combat/consequence_steps.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/skill_impairment.h"
@@ -16,9 +18,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "area defences";
-constexpr int kMindMove = 3;
-constexpr int kContactMove = 1;
-constexpr int kElectricSkill = 7;
 constexpr int kPercentDie = 100;
 constexpr double kPlateShare = 0.1;
 constexpr double kSoftShare = 0.6;
@@ -52,7 +51,7 @@ bool ForceField(ActionContext& c, AreaVictim& v) {
   const int r = c.dice.RollDice(kPercentDie, 1);
   if (r > v.V.ConditionCounters[kForceFielded] || v.damage <= 0) return false;
   v.damage = 0;
-  AddToPage(c.M, 2, v.V.Name + "'s forcefield protects her!" + kSentenceBreak);
+  AddToPage(c.M, kHitsPage, v.V.Name + "'s forcefield protects her!" + kSentenceBreak);
   c.M.EffectSounds += "|forcefield2";
   v.force_field = true;
   return true;
@@ -110,28 +109,12 @@ void ArmourTests(ActionContext& c, AreaVictim& v, Armour& a) {
                        kStep);
 }
 
-int RecoilPart(int skill) {
-  switch (skill) {
-    case 11:
-      return part::kTooth;
-    case 12:
-      return part::kBeak;
-    case 2:
-    case 16:
-    case 25:
-    case 44:
-      return part::kClaw;
-    default:
-      return 0;
-  }
-}
-
 void Recoil(ActionContext& c, const AreaVictim& v, Armour& a) {
-  const int q = RecoilPart(c.Skill);
+  const int q = RecoilingPart(c.Skill);
   if (q == 0 || c.M.Kind != kContactMove || a.armour_names.empty()) return;
   a.damage = Round16At(Ceiling(a.damage * kRecoilShare), kStep);
   JoinWithAnd(a.armour_names);
-  AddToPage(c.M, 2,
+  AddToPage(c.M, kHitsPage,
             c.A.Name + " injures her " + PartName(c.AD, q) + " on " + v.V.Name + "'s " +
                 a.armour_names + " for " + NumberText(a.damage) + " damage!" + kSentenceBreak);
   AddChecked(c.M.AttackerPartDamage[q], a.damage, kStep);
@@ -140,17 +123,17 @@ void Recoil(ActionContext& c, const AreaVictim& v, Armour& a) {
 void Conductivity(ActionContext& c, AreaVictim& v) {
   std::string t;
   if (v.V.Barding > 0) {
-    v.damage = Scaled(v.damage, 1.2);
+    v.damage = Scaled(v.damage, kBardingConductivity);
     t = "barding, ";
   }
   if (IsCoated(v.V) || v.VD.Slippery) {
-    v.damage = Scaled(v.damage, 1.1);
+    v.damage = Scaled(v.damage, kMoistConductivity);
     t += "moist skin, ";
   }
   if (t.empty()) return;
   JoinWithAnd(t);
   const std::string ending = t.find(" and ") != std::string::npos ? "" : "s";
-  AddToPage(c.M, 1,
+  AddToPage(c.M, kAttemptPage,
             v.V.Name + "'s " + t + " increase" + ending + " her conductivity!" + kSentenceBreak);
 }
 
@@ -173,7 +156,7 @@ void HitSentence(ActionContext& c, const AreaVictim& v, Armour& a) {
   } else {
     text = " is hit for " + (v.damage > 0 ? NumberText(v.damage) : "no") + " damage!";
   }
-  AddToPage(c.M, 2, lead + v.V.Name + text + kSentenceBreak);
+  AddToPage(c.M, kHitsPage, lead + v.V.Name + text + kSentenceBreak);
 }
 
 void Severity(ActionContext& c, const AreaVictim& v) {
@@ -182,7 +165,7 @@ void Severity(ActionContext& c, const AreaVictim& v) {
   const std::int16_t e = Round16At(0.001 * Talent(c, "SEVERITY") * r.EnduranceLoss, kStep);
   if (e <= 0) return;
   AddChecked(r.EnduranceLoss, e, kStep);
-  AddToPage(c.M, 2,
+  AddToPage(c.M, kHitsPage,
             "The severity of the attack diminishes " + v.V.Name + "'s Endurance by a further " +
                 NumberText(e) + "!" + kSentenceBreak);
 }
@@ -192,9 +175,9 @@ void Severity(ActionContext& c, const AreaVictim& v) {
 void AreaDefences(ActionContext& c, AreaVictim& v) {
   Armour a;
   if (c.M.Kind != kMindMove && !ForceField(c, v)) {
-    if (v.part != 0 && c.Skill != kElectricSkill) ArmourTests(c, v, a);
+    if (v.part != 0 && c.Skill != kElectropsionicSkill) ArmourTests(c, v, a);
     Recoil(c, v, a);
-    if (c.Skill == kElectricSkill) Conductivity(c, v);
+    if (c.Skill == kElectropsionicSkill) Conductivity(c, v);
   }
   v.armour_struck = a.struck;
   FighterResultEntry& r = ResultOf(c, v);

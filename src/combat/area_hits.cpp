@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "breeds/strike_rules.h"
 #include "combat/area_steps.h"
 #include "combat/blow_steps.h"
@@ -18,13 +19,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "area move";
-constexpr int kClawSkill = 2;
-constexpr int kClubSkill = 15;
-constexpr int kKickSkill = 22;
-constexpr int kClawedTail = 2;
-constexpr int kClubTail = 1;
-constexpr int kContactMove = 1;
-constexpr int kMindMove = 3;
 constexpr int kHitDie = 1500;
 constexpr int kPlaces = kBreederSlotCount * kHandCount;
 constexpr float kPartAccuracy = 3.0f;
@@ -48,11 +42,11 @@ float BaseMultiplier(ActionContext& c) {
     if (c.AD.TailKind == kClawedTail) Raise(f, 0.1 * c.AD.TailClaws);
     if (c.AD.TailKind == kClubTail) Raise(f, 0.1 * c.AD.SkillRating[kClubSkill]);
   }
-  if (IsSet(m.KickBlow)) Raise(f, 0.1 * c.AD.SkillRating[kKickSkill]);
+  if (IsSet(m.KickBlow)) Raise(f, 0.1 * c.AD.SkillRating[kHoofSkill]);
   Raise(f, 0.001 * Talent(c, "FEROCITY"));
   if (IsTrue(c.A, kPrepared)) {
     Raise(f, 0.1);
-    AddToPage(c.M, 1, Sentence("A well-prepared attack!"));
+    AddToPage(c.M, kAttemptPage, Sentence("A well-prepared attack!"));
   }
   return f;
 }

@@ -5,6 +5,7 @@
 #include "combat/area_steps.h"
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/rules/skill_impairment.h"
 #include "util/text_edit.h"
@@ -14,29 +15,21 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "area mind and fire";
-constexpr int kContactMove = 1;
 constexpr int kPercentDie = 100;
 constexpr int kFireDie = 10000;
 constexpr int kBrainDisobedience = 9;
 constexpr int kMoveDisobedience = 10;
-constexpr int kPoisonSkill = 19;
-constexpr int kFur = 12;
-constexpr int kFeathers = 13;
-constexpr int kFurTwice = 14;
 
 struct Coat {
   int attribute;
   int times;  // how much more readily it catches
   bool feathers;
 };
-constexpr Coat kCoats[] = {{kFurTwice, 2, false}, {kFur, 1, false}, {kFeathers, 1, true}};
+constexpr Coat kCoats[] = {
+    {attribute::kFurTwice, 2, false}, {attribute::kFur, 1, false}, {attribute::kFeathers, 1, true}};
 
 int Roll(ActionContext& c, int sides) {
   return c.dice.RollDice(sides, 1);
-}
-
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
 }
 
 bool Conscious(const AreaVictim& v) {
@@ -52,7 +45,7 @@ void Blinding(ActionContext& c, const AreaVictim& v) {
   const bool struck_eye = v.part == part::kEye || m.WholeBody == kTrue;
   if (!((Roll(c, kPercentDie) <= m.BlindChance && struck_eye) || v.blood_in_eyes)) return;
   ResultOf(c, v).Blinded = kTrue;
-  Say(c, 3, v.V.Name + " is blinded!");
+  Say(c, kConsequencesPage, v.V.Name + " is blinded!");
 }
 
 void ConfusionByBrain(ActionContext& c, const AreaVictim& v) {
@@ -66,7 +59,7 @@ void ConfusionByBrain(ActionContext& c, const AreaVictim& v) {
     r.Disobedient = kTrue;
     text += " and disobedient";
   }
-  Say(c, 3, text + "!");
+  Say(c, kConsequencesPage, text + "!");
 }
 
 // A confusing move confuses every victim; an already disobedient one is
@@ -82,11 +75,11 @@ void ConfusionByMove(ActionContext& c, const AreaVictim& v) {
       text += text.empty() ? v.V.Name + " becomes disobedient" : " and becomes disobedient";
     }
   }
-  if (!text.empty()) Say(c, 3, text + "!");
+  if (!text.empty()) Say(c, kConsequencesPage, text + "!");
 }
 
 void KnockOut(ActionContext& c, const AreaVictim& v) {
-  if (!v.knock_out_reported) Say(c, 4, v.V.Name + " is knocked out!");
+  if (!v.knock_out_reported) Say(c, kFinalStatesPage, v.V.Name + " is knocked out!");
   AreaVictimFell(c, v, kFellOut);
 }
 
@@ -95,13 +88,10 @@ void Venom(ActionContext& c, const AreaVictim& v) {
   const bool bitten =
       Roll(c, kPercentDie) <= c.A.ConditionCounters[kVenomous] && m.Kind == kContactMove;
   if (!bitten && !IsSet(m.Poisons)) return;
-  const std::int32_t sides =
-      Round32At(c.X / 100.0 * (100 - SkillImpairment(c.A, c.AD, kPoisonSkill)) / 100.0 *
-                    c.AD.SkillRating[kPoisonSkill] * c.A.Prowess / 5.0,
-                kStep);
+  const std::int32_t sides = Round32At(PoisonDose(c.A, c.AD, c.X / 100.0), kStep);
   FighterResultEntry& r = ResultOf(c, v);
   r.PoisonGain = Round16At(r.PoisonGain + c.dice.RollDice(sides, 1), kStep);
-  Say(c, 3, v.V.Name + " is poisoned!");
+  Say(c, kConsequencesPage, v.V.Name + " is poisoned!");
 }
 
 struct Flames {
@@ -147,15 +137,15 @@ void MoveSetsAlight(ActionContext& c, const AreaVictim& v) {
   if (f.Total() <= 0) return;
   const std::string& name = v.V.Name;
   if (AlreadyBurning(c, v)) {
-    Say(c, 3, name + "' flames worsen!");
+    Say(c, kConsequencesPage, name + "' flames worsen!");
   } else if (f.plain > 0) {
-    Say(c, 3, name + " catches fire!");
+    Say(c, kConsequencesPage, name + " catches fire!");
   } else if (f.feathers == 0) {
-    Say(c, 3, name + "'s fur catches fire!");
+    Say(c, kConsequencesPage, name + "'s fur catches fire!");
   } else if (f.fur == 0) {
-    Say(c, 3, name + "'s feathers catch fire!");
+    Say(c, kConsequencesPage, name + "'s feathers catch fire!");
   } else {
-    Say(c, 3, name + "'s feathers and fur catch fire!");
+    Say(c, kConsequencesPage, name + "'s feathers and fur catch fire!");
   }
   AddFlames(c, v, f);
 }
@@ -182,17 +172,11 @@ void AttackerSetsAlight(ActionContext& c, const AreaVictim& v) {
   if (f.Total() <= 0) return;
   const std::string& name = v.V.Name;
   if (AlreadyBurning(c, v)) {
-    Say(c, 3, name + "'s fire is worsened by " + c.A.Name + "'s flames!");
+    Say(c, kConsequencesPage, name + "'s fire is worsened by " + c.A.Name + "'s flames!");
   } else {
-    std::string how = "'s flames, setting her fur and feathers alight!";
-    if (f.plain > 0) {
-      how = "'s flames, and catches fire!";
-    } else if (f.feathers == 0) {
-      how = "'s flames, setting her fur alight!";
-    } else if (f.fur == 0) {
-      how = "'s flames, setting her feathers alight!";
-    }
-    Say(c, 3, name + " is burned by " + c.A.Name + how);
+    const std::string how =
+        FlamesEnding(f.plain, f.fur, f.feathers, "'s flames, setting her fur and feathers alight!");
+    Say(c, kConsequencesPage, name + " is burned by " + c.A.Name + how);
   }
   AddFlames(c, v, f);
 }

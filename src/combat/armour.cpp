@@ -1,6 +1,7 @@
 #include <string>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/blow_steps.h"
 #include "combat/engine_math.h"
 #include "model/rules/body_part_words.h"
@@ -14,10 +15,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "armour";
-constexpr int kMindMove = 3;
-constexpr int kFireBallSkill = 6;
-constexpr int kLightningSkill = 7;
-constexpr int kElectricSkill = 57;
 constexpr int kCrushingFactor = 3;
 constexpr double kPlateShare = 0.1;
 constexpr double kSoftenedShare = 0.6;
@@ -68,7 +65,7 @@ void Absorb(ActionContext& c, int k) {
 
 void Barding(ActionContext& c) {
   TurnRecord& m = c.M;
-  if (c.Skill == kLightningSkill) return;
+  if (c.Skill == kElectropsionicSkill) return;
   bool absorbed = false;
   bool chink = false;
   for (int k = 1; k <= m.HitCount; ++k) {
@@ -90,7 +87,8 @@ void Barding(ActionContext& c) {
     AddToList(c.ArmourList, "barding");
     m.EffectSounds += "|armour";
   }
-  if (chink) AddToPage(m, 1, Sentence(c.A.Name + " finds a chink in " + c.T.Name + "'s armour!"));
+  if (chink)
+    AddToPage(m, kAttemptPage, Sentence(c.A.Name + " finds a chink in " + c.T.Name + "'s armour!"));
 }
 
 void PlatesAndNails(ActionContext& c) {
@@ -134,7 +132,7 @@ void BlubberAndScales(ActionContext& c) {
 
 void FireResistance(ActionContext& c) {
   TurnRecord& m = c.M;
-  if (c.Skill != kFireBallSkill) return;
+  if (c.Skill != kPyropsionicSkill) return;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
     HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
@@ -148,7 +146,7 @@ void FireResistance(ActionContext& c) {
 // A hard part takes the blow in full; a chink found on the shell opens it.
 void HardParts(ActionContext& c) {
   TurnRecord& m = c.M;
-  if (c.Skill == kLightningSkill) return;
+  if (c.Skill == kElectropsionicSkill) return;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
     HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
@@ -181,7 +179,7 @@ void ApplyArmour(ActionContext& c) {
   TurnRecord& m = c.M;
   if (m.Kind == kMindMove || IsSet(m.Friendly)) return;
   Barding(c);
-  if (c.Skill != kElectricSkill && c.Skill != kLightningSkill) {
+  if (c.Skill != kBioelectricSkill && c.Skill != kElectropsionicSkill) {
     PlatesAndNails(c);
     BlubberAndScales(c);
   }
@@ -190,7 +188,7 @@ void ApplyArmour(ActionContext& c) {
   PartDamageFactors(c);
   if (c.DefenceList.empty()) return;
   JoinWithAnd(c.DefenceList);
-  AddToPage(m, 2, "Protected by her " + c.DefenceList + ", ");
+  AddToPage(m, kHitsPage, "Protected by her " + c.DefenceList + ", ");
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "breeds/skill_ids.h"
 #include "breeds/strike_rules.h"
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
@@ -15,15 +16,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "attack power";
-constexpr int kContactMove = 1;
-constexpr int kMindMove = 3;
-constexpr int kClawSkill = 2;
-constexpr int kDoubleClawSkill = 16;
-constexpr int kRamSkill = 4;
-constexpr int kClubSkill = 15;
-constexpr int kKickSkill = 22;
-constexpr int kClubTail = 1;
-constexpr int kClawedTail = 2;
 constexpr double kStep01 = 0.1;
 
 // Every change to the multiplier is worked out in double precision and kept
@@ -42,8 +34,8 @@ float Multiplier(const ActionContext& c) {
     if (c.AD.TailKind == kClawedTail) Raise(f, c.AD.TailClaws * kStep01);
     if (c.AD.TailKind == kClubTail) Raise(f, c.AD.SkillRating[kClubSkill] * kStep01);
   }
-  if (IsSet(m.KickBlow)) Raise(f, c.AD.SkillRating[kKickSkill] * kStep01);
-  if (IsSet(m.HornBlow)) Raise(f, c.AD.SkillRating[kRamSkill] * kStep01);
+  if (IsSet(m.KickBlow)) Raise(f, c.AD.SkillRating[kHoofSkill] * kStep01);
+  if (IsSet(m.HornBlow)) Raise(f, c.AD.SkillRating[kHornSkill] * kStep01);
   Raise(f, AttackerTalent(c, "FEROCITY") * 0.001);
   if (IsTrue(c.A, kPrepared)) Raise(f, kStep01);
   return f;
@@ -60,7 +52,7 @@ void AttackSentence(ActionContext& c) {
   const bool plain_blow =
       m.Kind == kContactMove && !IsSet(m.MakesGrip) && !IsSet(m.Friendly) && !IsSet(m.WholeBody);
   if (plain_blow && StrikesFromAbove(c)) {
-    AddToPage(m, 1,
+    AddToPage(m, kAttemptPage,
               Sentence(std::string("A ") + (prepared ? "well-prepared" : "powerful") +
                        " attack from above!"));
   } else if (prepared) {
@@ -95,16 +87,16 @@ void TargetState(ActionContext& c) {
               "concentrating on attacking " + c.Live(BreederOfCode(held), HandOfCode(held)).Name);
   }
   JoinWithAnd(w);
-  if (!w.empty()) AddToPage(m, 1, c.T.Name + " is hit while " + w);
+  if (!w.empty()) AddToPage(m, kAttemptPage, c.T.Name + " is hit while " + w);
   const bool tucked = HasCondition(c.T, kTuckedUp);
   if (tucked) Raise(c.Multiplier, -kStep01);
   if (IsTrue(c.T, kPrepared)) {
     Raise(c.Multiplier, -kStep01);
     const std::string u = tucked ? "tucked up and " : "";
     const std::string lead = w.empty() ? c.T.Name + " is " : ", but is ";
-    AddToPage(m, 1, Sentence(lead + u + "prepared for the attack..."));
+    AddToPage(m, kAttemptPage, Sentence(lead + u + "prepared for the attack..."));
   } else if (!w.empty()) {
-    AddToPage(m, 1, Sentence(tucked ? ", but tucked up!" : "!"));
+    AddToPage(m, kAttemptPage, Sentence(tucked ? ", but tucked up!" : "!"));
   }
 }
 
@@ -140,10 +132,10 @@ NextPhase TallyStrikes(ActionContext& c) {
   TurnRecord& m = c.M;
   m.StrikesLanded = m.HitCount;
   if (m.Strikes > 1) {
-    AddToPage(m, 1,
+    AddToPage(m, kAttemptPage,
               Sentence(NumberText(m.StrikesLanded) + " hit" + (m.HitCount > 1 ? "s" : "") + "!"));
   }
-  if (IsSet(m.AttackerFalls)) AddToPage(m, 1, Sentence(c.A.Name + " hits the dirt!"));
+  if (IsSet(m.AttackerFalls)) AddToPage(m, kAttemptPage, Sentence(c.A.Name + " hits the dirt!"));
   c.Multiplier = Multiplier(c);
   AttackSentence(c);
   TargetState(c);

@@ -14,25 +14,17 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "attacker's upkeep";
-constexpr int kRecoverKind = 4;
 constexpr int kControlDie = 10000;
 constexpr int kControlBase = 9700;
 constexpr int kBravadoWeight = 3;
 constexpr int kPoisonFadePercent = 30;
-
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
-}
 
 std::string PartName(const ActionContext& c, int type) {
   return std::string(BodyPartName(type, c.AD.SinglePart[static_cast<std::size_t>(type)]));
 }
 
 void Fall(ActionContext& c, std::int16_t fell) {
-  const int b = c.request.attacker_breeder;
-  const int h = c.request.attacker_hand;
-  c.FellThisTurn[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)] = fell;
-  ReportOutOfFight(c, b, h);
+  FighterFell(c, c.request.attacker_breeder, c.request.attacker_hand, fell);
 }
 
 void BleedingFromWounds(ActionContext& c) {
@@ -41,7 +33,7 @@ void BleedingFromWounds(ActionContext& c) {
   m.AttackerBleedingGain =
       Round16At(m.AttackerBleedingGain + Ceiling(m.AttackerEnduranceLoss * 0.1), kStep);
   if (m.AttackerBleedingGain <= 0) return;
-  Say(c, 2,
+  Say(c, kHitsPage,
       c.A.Name +
           (c.A.Bleeding < 1 ? " is bleeding badly..." : " is bleeding even worse than before..."));
   m.CausesBleeding = kTrue;
@@ -56,7 +48,8 @@ void OverspentStamina(ActionContext& c) {
   }
   AddChecked(m.AttackerEnduranceLoss, over, kStep);
   if (over > 0) {
-    Say(c, 3, "Pushed past her limits, " + c.A.Name + " loses " + NumberText(over) + " Endurance!");
+    Say(c, kConsequencesPage,
+        "Pushed past her limits, " + c.A.Name + " loses " + NumberText(over) + " Endurance!");
   }
 }
 
@@ -66,7 +59,7 @@ bool DamageWhileOut(ActionContext& c, int type, int amount, const std::string& c
   AddChecked(m.AttackerPartDamage[static_cast<std::size_t>(type)], amount, kStep);
   const BodyPart& part = c.A.BodyTable[static_cast<std::size_t>(type)];
   if (part.Damage + m.AttackerPartDamage[static_cast<std::size_t>(type)] < part.Capacity) {
-    Say(c, 3,
+    Say(c, kConsequencesPage,
         c.A.Name + " suffers " + NumberText(amount) + " damage to her " + PartName(c, type) +
             " from " + cause + ".");
     return false;
@@ -74,8 +67,8 @@ bool DamageWhileOut(ActionContext& c, int type, int amount, const std::string& c
   m.CrowdCheers = kTrue;
   m.AttackerFalls = kTrue;
   c.AttackerKilled = true;
-  Say(c, 3, c.A.Name + " dies from " + cause + "!");
-  Say(c, 4, c.A.Name + " is dead!");
+  Say(c, kConsequencesPage, c.A.Name + " dies from " + cause + "!");
+  Say(c, kFinalStatesPage, c.A.Name + " is dead!");
   Fall(c, kFellDead);
   return true;
 }
@@ -102,7 +95,8 @@ void BleedingAndPoison(ActionContext& c) {
   if (loss <= 0) return;
   JoinWithAnd(causes);
   AddChecked(m.AttackerEnduranceLoss, loss, kStep);
-  Say(c, 3, c.A.Name + " loses " + NumberText(loss) + " Endurance from " + causes + "!");
+  Say(c, kConsequencesPage,
+      c.A.Name + " loses " + NumberText(loss) + " Endurance from " + causes + "!");
 }
 
 void WoundsIntoEndurance(ActionContext& c) {
@@ -116,8 +110,9 @@ void WoundsIntoEndurance(ActionContext& c) {
   for (int i = 1; i <= m.HitCount; ++i) dealt += m.HitList[static_cast<std::size_t>(i)].Damage;
   m.AttackerEnduranceLoss = Round16At(
       static_cast<double>(dealt) / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss, kStep);
-  if (m.Kind != kRecoverKind && m.AttackerEnduranceLoss < 0) {
-    Say(c, 3, c.A.Name + " recovers " + NumberText(static_cast<double>(-dealt)) + " Endurance!");
+  if (m.Kind != kRecoveryMove && m.AttackerEnduranceLoss < 0) {
+    Say(c, kConsequencesPage,
+        c.A.Name + " recovers " + NumberText(static_cast<double>(-dealt)) + " Endurance!");
   }
 }
 
@@ -127,13 +122,13 @@ void MindAndControl(ActionContext& c) {
   const int r = c.dice.RollDice(brain.Capacity, 1);
   if (!HasCondition(c.A, kConfused) && !IsSet(m.AttackerConfused) && brain.Damage >= r) {
     m.AttackerConfused = kTrue;
-    AddToPage(m, 3, c.A.Name + " becomes confused");
+    AddToPage(m, kConsequencesPage, c.A.Name + " becomes confused");
     const int r2 = c.dice.RollDice(brain.Capacity, 1);
     if (!HasCondition(c.A, kComputerConfused) && brain.Damage >= r2) {
       m.AttackerDisobedient = kTrue;
-      AddToPage(m, 3, " and disobedient");
+      AddToPage(m, kConsequencesPage, " and disobedient");
     }
-    Say(c, 3, " as a result of her brain injury!");
+    Say(c, kConsequencesPage, " as a result of her brain injury!");
   }
   const ViduzirRecord& breeder = c.Breeder(c.request.attacker_breeder);
   const int control = c.dice.RollDice(kControlDie, 1);
@@ -141,7 +136,7 @@ void MindAndControl(ActionContext& c) {
       control > breeder.Bravado * kBravadoWeight + kControlBase) {
     m.AttackerDisobedient = kTrue;
     AddChecked(m.ConfidenceChange, 3, kStep);
-    Say(c, 3,
+    Say(c, kConsequencesPage,
         "In a momentary lapse of self-confidence, " + breeder.Name +
             " temporarily loses control of " + c.A.Name + "!");
   }
@@ -150,11 +145,11 @@ void MindAndControl(ActionContext& c) {
     if (IsTrue(c.A, kConfused) && !IsSet(m.AttackerConfused) && !IsSet(m.AttackerConfusionEnds) &&
         c.A.Endurance >= c.dice.RollDice(c.A.EnduranceBase, 1)) {
       m.AttackerConfusionEnds = kTrue;
-      Say(c, 3, c.A.Name + " is no longer confused!");
+      Say(c, kConsequencesPage, c.A.Name + " is no longer confused!");
     }
   } else if (c.A.Endurance >= c.dice.RollDice(c.A.EnduranceBase, 1)) {
     m.AttackerConfusionEnds = kTrue;
-    Say(c, 3, breeder.Name + " regains control of " + c.A.Name + "!");
+    Say(c, kConsequencesPage, breeder.Name + " regains control of " + c.A.Name + "!");
   }
   if (c.A.Bleeding > 0 && m.AttackerBleedingLoss == 0) {
     m.AttackerBleedingLoss = static_cast<std::int16_t>(
@@ -165,20 +160,21 @@ void MindAndControl(ActionContext& c) {
 void Consciousness(ActionContext& c) {
   TurnRecord& m = c.M;
   if (c.A.Endurance - m.AttackerEnduranceLoss > 0) {
-    if (IsTrue(c.A, kFlying) && m.Kind != 1 && m.Kind != kRecoverKind && !IsSet(m.TakesFlight) &&
-        c.A.FlightCost >= c.A.Stamina - m.AttackerStaminaCost && c.A.FlightCost >= 1) {
-      Say(c, 3, c.A.Name + " is exhausted, and returns to the ground.");
+    if (IsTrue(c.A, kFlying) && m.Kind != kContactMove && m.Kind != kRecoveryMove &&
+        !IsSet(m.TakesFlight) && c.A.FlightCost >= c.A.Stamina - m.AttackerStaminaCost &&
+        c.A.FlightCost >= 1) {
+      Say(c, kConsequencesPage, c.A.Name + " is exhausted, and returns to the ground.");
     }
     if (IsTrue(c.A, kInvisible) && !IsSet(m.TurnsInvisible)) {
-      Say(c, 3, c.A.Name + " becomes visible.");
+      Say(c, kConsequencesPage, c.A.Name + " becomes visible.");
     }
-    if (m.Kind != kRecoverKind) MindAndControl(c);
+    if (m.Kind != kRecoveryMove) MindAndControl(c);
     return;
   }
   m.CrowdCheers = kTrue;
-  Say(c, 3, c.A.Name + " is knocked out!");
-  ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
-  Say(c, 4, c.A.Name + " is out of the fight!");
+  Say(c, kConsequencesPage, c.A.Name + " is knocked out!");
+  ApplyOwnFallDamage(m, c.A, c.AD, kConsequencesPage, c.dice);
+  Say(c, kFinalStatesPage, c.A.Name + " is out of the fight!");
   Fall(c, kFellOut);
 }
 
@@ -202,7 +198,7 @@ void AttackerUpkeep(ActionContext& c) {
   if (!c.AttackerKilled && !HasCondition(c.A, kUnconscious)) Consciousness(c);
   if (!c.AttackerKilled) PoisonFading(c);
   if (c.M.ConfidenceChange < 0) {
-    Say(c, 3, c.Breeder(c.request.attacker_breeder).Name + "'s confidence swells!");
+    Say(c, kConsequencesPage, c.Breeder(c.request.attacker_breeder).Name + "'s confidence swells!");
   }
 }
 

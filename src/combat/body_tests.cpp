@@ -4,6 +4,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "combat/turn_record.h"
 #include "model/moves/move_catalogue.h"
@@ -15,11 +16,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kAntennaSkill = 21;
-constexpr int kFrillSkill = 47;
-constexpr int kElectrodeSkill = 46;
-constexpr int kPincerSkill = 23;
-constexpr int kDoublePincerSkill = 52;
 constexpr int kMovePartAttempts = 16;
 
 bool ValidSkill(int skill) {
@@ -88,8 +84,7 @@ bool CanUseWhilePinning(const KibbixRecord& kibbix, const BreedDetails& breed, i
   const MoveRecord move = GetMoveDefinition(kibbix.Moves[static_cast<std::size_t>(slot)].Name);
   if (!IsSet(grip.GripFreesLimbs) || IsSet(move.MakesGrip)) return false;
   const int g = SkillOfMove(grip_name);
-  if ((g == kAntennaSkill || g == kFrillSkill) && breed.SkillRating[kElectrodeSkill] > 0)
-    return true;
+  if ((g == kFingerSkill || g == kHandSkill) && breed.SkillRating[kHandsSkill] > 0) return true;
   if (g == kPincerSkill && breed.SkillRating[kDoublePincerSkill] > 0) return true;
   const int s = SkillOfMove(kibbix.Moves[static_cast<std::size_t>(slot)].Name);
   if (!ValidSkill(g) || !ValidSkill(s)) return true;

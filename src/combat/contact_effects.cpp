@@ -3,6 +3,7 @@
 #include "breeds/part_types.h"
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
 #include "combat/falls.h"
@@ -17,18 +18,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "contact effects";
-constexpr int kFur = 12;
-constexpr int kFeathers = 13;
-constexpr int kFurTwice = 14;
-constexpr int kPoisonSkill = 19;
-constexpr int kBiteSkill = 11;
-constexpr int kLickSkill = 37;
-constexpr int kCoverChanceDie = 1000;
-constexpr int kCoverChanceFrom = 900;
-
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
-}
 
 // The wounds the target deals the attacker, gathered for one sentence.
 struct Wounds {
@@ -76,7 +65,7 @@ void StarShield(ActionContext& c) {
   c.M.EffectSounds += "|blast";
   if (wounds.total <= 0) return;
   JoinWithAnd(wounds.parts);
-  Say(c, 2,
+  Say(c, kHitsPage,
       c.A.Name + " sustains " + NumberText(wounds.total) + " damage to her " + wounds.parts +
           " from " + c.T.Name + "'s star shield!");
 }
@@ -84,14 +73,7 @@ void StarShield(ActionContext& c) {
 // Whether the attacker catches fire from a flame level, its coat making it
 // two or four times as likely; the coat's three rolls are always drawn.
 bool CatchesFire(ActionContext& c, int roll, int level) {
-  const auto doubled = [&](int attribute, int factor) {
-    const int r = c.dice.RollDice(100, 1);
-    return BodyAttributePercent(c.A, c.AD, attribute) >= r ? factor : 1;
-  };
-  const int fur = doubled(kFur, 2);
-  const int feathers = doubled(kFeathers, 2);
-  const int fur_twice = doubled(kFurTwice, 4);
-  return roll <= level * fur * feathers * fur_twice;
+  return roll <= level * CoatFactor(c.A, c.AD, c.dice);
 }
 
 bool AttackerAlight(const ActionContext& c) {
@@ -99,7 +81,7 @@ bool AttackerAlight(const ActionContext& c) {
 }
 
 void CatchFire(ActionContext& c, const std::string& worse, const std::string& first) {
-  Say(c, 2, c.A.Name + (AttackerAlight(c) ? worse : first));
+  Say(c, kHitsPage, c.A.Name + (AttackerAlight(c) ? worse : first));
   c.M.EffectSounds += "|fire";
   AddChecked(c.M.AttackerBurningGain, 1, kStep);
 }
@@ -146,10 +128,9 @@ void SpikeWound(ActionContext& c, int p, int d, Wounds& wounds, std::string& cov
     const bool stopped = ReduceWound(c, p, d, wounds) || c.AD.Hard[static_cast<std::size_t>(p)];
     if (!stopped) {
       ++wound_count;
-      const int r = c.dice.RollDice(kCoverChanceDie, 1);
-      if (!IsRigidPart(p) && p != part::kShell && r >= kCoverChanceFrom) {
+      if (ReachesCoveredPart(p, c.dice)) {
         const int under = PickCoveredPart(c.AD, p, c.dice);
-        const int d2 = Round16At(d * 0.6, kStep);
+        const int d2 = Round16At(d * kCoveredShare, kStep);
         if (under > 0 && d2 > 0) Wound(c, under, d2, wounds, covered);
       }
     }
@@ -180,7 +161,7 @@ void Spikes(ActionContext& c) {
   wounds.parts += covered;
   JoinWithAnd(wounds.parts);
   JoinWithAnd(weapons);
-  Say(c, 2,
+  Say(c, kHitsPage,
       c.A.Name + " sustains " + NumberText(wounds.total) + " damage to her " + wounds.parts +
           " from " + c.T.Name + "'s " + weapons + "!");
   AddChecked(c.M.SpikeWounds, wound_count, kStep);
@@ -189,29 +170,26 @@ void Spikes(ActionContext& c) {
 void Shock(ActionContext& c) {
   TurnRecord& m = c.M;
   const int charge = c.T.ConditionCounters[kElectricallyCharged];
-  if (charge <= 0 || m.Kind != 1 || c.AllBlocked) return;
-  const double b = c.A.Barding > 0 ? 0.1 : 0;
-  const double w = c.AD.Slippery ? 0.1 : 0;
-  const int d = Round16At(charge * (1 + b * w), kStep);
+  if (charge <= 0 || m.Kind != kContactMove || c.AllBlocked) return;
+  const int d = ChargeDamage(charge, c.A.Barding > 0, c.AD.Slippery, kStep);
   AddChecked(m.AttackerEnduranceLoss, d, kStep);
   m.EffectSounds += "|thunder";
   m.TargetChargeSpent = kTrue;
   int e = 0;
   if (c.dice.RollDice(c.A.EnduranceBase, 1) <= d) {
-    e = Round16At(Ceiling(d * 0.6), kStep);
+    e = Round16At(Ceiling(d * kCoveredShare), kStep);
     AddChecked(m.AttackerPartDamage[part::kNervousSystem], e, kStep);
   }
-  Say(c, 2, c.A.Name + " is shocked for " + NumberText(d + e) + " damage!");
+  Say(c, kHitsPage, c.A.Name + " is shocked for " + NumberText(d + e) + " damage!");
   if (c.dice.RollDice(c.A.EnduranceBase, 1) > d) return;
   m.AttackerStunned = kTrue;
-  Say(c, 3, c.A.Name + " is stunned!");
-  ApplyOwnFallDamage(m, c.A, c.AD, 3, c.dice);
+  Say(c, kConsequencesPage, c.A.Name + " is stunned!");
+  ApplyOwnFallDamage(m, c.A, c.AD, kConsequencesPage, c.dice);
 }
 
 void Poison(ActionContext& c) {
   TurnRecord& m = c.M;
-  const double dose = Ceiling((100 - SkillImpairment(c.T, c.TD, kPoisonSkill)) / 100.0 *
-                              c.TD.SkillRating[kPoisonSkill] * c.T.Prowess / 5.0);
+  const double dose = Ceiling(PoisonDose(c.T, c.TD));
   if (IsSet(m.Swallows)) {
     std::int16_t total = 0;
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {
@@ -221,10 +199,10 @@ void Poison(ActionContext& c) {
     }
     if (total <= 0) return;
     AddChecked(m.AttackerPoisonGain, total, kStep);
-    Say(c, 2, c.A.Name + " is poisoned!");
+    Say(c, kHitsPage, c.A.Name + " is poisoned!");
     return;
   }
-  const int factor = c.Skill == kBiteSkill || c.Skill == kLickSkill ? 3 : 1;
+  const int factor = PoisonContactFactor(c.Skill);
   bool poisoned = false;
   for (int k = 1; k <= m.HitCount; ++k) {
     const int q = m.HitList[static_cast<std::size_t>(k)].PartType;
@@ -233,7 +211,7 @@ void Poison(ActionContext& c) {
     poisoned = true;
     m.AttackerPoisonGain = Round16At(m.AttackerPoisonGain + dose, kStep);
   }
-  if (poisoned) Say(c, 2, c.A.Name + " is poisoned!");
+  if (poisoned) Say(c, kHitsPage, c.A.Name + " is poisoned!");
 }
 
 }  // namespace
@@ -291,13 +269,14 @@ int MeanPoison(const KibbixRecord& k, const BreedDetails& kd) {
 
 void ContactEffects(ActionContext& c) {
   const TurnRecord& m = c.M;
-  if (IsSet(m.Untargeted) || IsSet(m.MoveFailed) || m.Kind != 1) return;
+  if (IsSet(m.Untargeted) || IsSet(m.MoveFailed) || m.Kind != kContactMove) return;
   StarShield(c);
   FireShield(c);
   TargetFlames(c);
   Spikes(c);
   Shock(c);
-  if (IsSet(m.AttackerFalls) && IsSet(m.Leaped)) ApplyOwnFallDamage(c.M, c.A, c.AD, 1, c.dice);
+  if (IsSet(m.AttackerFalls) && IsSet(m.Leaped))
+    ApplyOwnFallDamage(c.M, c.A, c.AD, kAttemptPage, c.dice);
   Poison(c);
 }
 

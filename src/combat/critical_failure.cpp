@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "breeds/skill_ids.h"
 #include "combat/body_tests.h"
 #include "combat/engine_math.h"
 #include "model/rules/body_part_words.h"
@@ -15,7 +16,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "critical failure";
-constexpr int kFireSkill = 6;
 
 }  // namespace
 
@@ -24,18 +24,18 @@ void ResolveCriticalFailure(TurnRecord& r, const FighterView& attacker, int skil
   const KibbixRecord& a = attacker.kibbix;
   const BreedDetails& ad = attacker.breed;
   std::string list;
-  if (r.Kind == 1) list += "1|";
-  if (r.Kind == 1 && !HasCondition(a, kProne) && !IsSet(r.AttackerFalls) &&
+  if (r.Kind == kContactMove) list += "1|";
+  if (r.Kind == kContactMove && !HasCondition(a, kProne) && !IsSet(r.AttackerFalls) &&
       !(!CanFlyNow(a, ad) && ad.NeverFalls)) {
     list += "2|";
   }
-  if (skill == kFireSkill && a.Burning == 0 && r.AttackerBurningGain == 0) list += "3|";
+  if (skill == kPyropsionicSkill && a.Burning == 0 && r.AttackerBurningGain == 0) list += "3|";
   if (!IsSet(r.AttackerConfused)) list += "4|";
   if (list.empty()) return;
   r.CrowdCheers = kTrue;
   const std::string pick = PickFromList(dice, list, 1);
   const auto say = [&](const std::string& text) {
-    AddToPage(r, 2, a.Name + text + kSentenceBreak);
+    AddToPage(r, kHitsPage, a.Name + text + kSentenceBreak);
   };
   if (pick == "1") {
     const int part = PickMovePart(a.Breed, move_name, dice);

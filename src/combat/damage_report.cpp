@@ -18,10 +18,6 @@ constexpr std::string_view kStep = "damage report";
 constexpr double kSeverityScale = 0.001;
 constexpr double kConcussionShare = 0.1;
 
-void Say(ActionContext& c, const std::string& text) {
-  AddToPage(c.M, 2, text + kSentenceBreak);
-}
-
 struct Tally {
   std::string parts;
   int body_wide = 0;
@@ -73,15 +69,15 @@ void EnduranceSentence(ActionContext& c, const Tally& tally) {
         text += ", and suffers " + NumberText(tally.body_wide) + " additional damage";
       }
     }
-    Say(c, text + "!");
+    Say(c, kHitsPage, text + "!");
   } else if (loss > 0) {
-    Say(c, name + " suffers " + NumberText(loss) + " damage!");
+    Say(c, kHitsPage, name + " suffers " + NumberText(loss) + " damage!");
   } else if (loss < 0) {
     const int regain = std::min(-loss, c.T.EnduranceBase - c.T.Endurance);
-    if (regain > 0) Say(c, name + " regains " + NumberText(regain) + " Endurance!");
+    if (regain > 0) Say(c, kHitsPage, name + " regains " + NumberText(regain) + " Endurance!");
     if (IsTrue(c.T, kUnconscious)) m.Revives = kTrue;
   } else if (c.AllBlocked) {
-    Say(c, name + " is unaffected!");
+    Say(c, kHitsPage, name + " is unaffected!");
   }
 }
 
@@ -89,10 +85,11 @@ void StaminaSentence(ActionContext& c) {
   const int loss = c.M.TargetStaminaLoss;
   if (loss > 0) {
     const int lost = std::min(loss, static_cast<int>(c.T.Stamina));
-    if (lost > 0) Say(c, c.T.Name + " loses " + NumberText(lost) + " Stamina!");
+    if (lost > 0) Say(c, kHitsPage, c.T.Name + " loses " + NumberText(lost) + " Stamina!");
   } else if (loss < 0) {
     const int regained = std::min(-loss, c.T.StaminaBase - c.T.Stamina);
-    if (regained > 0) Say(c, c.T.Name + " regains " + NumberText(regained) + " Stamina!");
+    if (regained > 0)
+      Say(c, kHitsPage, c.T.Name + " regains " + NumberText(regained) + " Stamina!");
   }
 }
 
@@ -100,8 +97,9 @@ void CriticalHits(ActionContext& c, const Tally& tally) {
   if (tally.crit_sum <= 0) return;
   AddChecked(c.M.TargetEnduranceLoss, tally.crit_sum, kStep);
   const std::string count = tally.crits > 1 ? NumberWords(tally.crits, "-") + " times " : "";
-  Say(c, c.T.Name + " is critically hit " + count + "for a further " + NumberText(tally.crit_sum) +
-             " damage to her Endurance!");
+  Say(c, kHitsPage,
+      c.T.Name + " is critically hit " + count + "for a further " + NumberText(tally.crit_sum) +
+          " damage to her Endurance!");
 }
 
 void Severity(ActionContext& c) {
@@ -109,8 +107,9 @@ void Severity(ActionContext& c) {
   const int extra = Round16At(kSeverityScale * severity * c.M.TargetEnduranceLoss, kStep);
   if (extra <= 0) return;
   AddChecked(c.M.TargetEnduranceLoss, extra, kStep);
-  Say(c, "The severity of the attack diminishes " + c.T.Name + "'s Endurance by a further " +
-             NumberText(extra) + "!");
+  Say(c, kHitsPage,
+      "The severity of the attack diminishes " + c.T.Name + "'s Endurance by a further " +
+          NumberText(extra) + "!");
 }
 
 // A tenth of the head blow, at least 1.
@@ -184,7 +183,7 @@ void ConcussionAndWhiplash(ActionContext& c) {
   }
   text += " for " + std::string(had_loss ? "an additional " : "") + NumberText(blows.extra) +
           " damage!";
-  Say(c, text);
+  Say(c, kHitsPage, text);
 }
 
 }  // namespace

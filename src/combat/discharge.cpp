@@ -2,6 +2,7 @@
 
 #include "breeds/part_types.h"
 #include "combat/blow_steps.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "combat/falls.h"
 #include "util/number_text.h"
@@ -12,17 +13,10 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "electric discharge";
-constexpr int kContactMove = 1;
-constexpr double kSlipperySkinShare = 0.1;
-constexpr double kBardingShare = 0.1;
-constexpr double kNerveShare = 0.6;
 
-// Moist skin and barding together add a hundredth; either alone adds
-// nothing, as the two shares multiply.
 int Shock(const ActionContext& c) {
-  const double m = c.TD.Slippery ? kSlipperySkinShare : 0;
-  const double b = c.T.Barding > 0 ? kBardingShare : 0;
-  return Round16At(c.A.ConditionCounters[kElectricallyCharged] * (1 + m * b), kStep);
+  return ChargeDamage(c.A.ConditionCounters[kElectricallyCharged], c.T.Barding > 0, c.TD.Slippery,
+                      kStep);
 }
 
 }  // namespace
@@ -37,7 +31,7 @@ void ElectricDischarge(ActionContext& c) {
   whole.Damage = static_cast<std::int16_t>(shock);
   AddHit(m, whole);
   if (c.dice.RollDice(c.T.EnduranceBase, 1) <= shock) {
-    const int nerves = Round16At(RoundUpTo(shock * kNerveShare, 1), kStep);
+    const int nerves = Round16At(RoundUpTo(shock * kCoveredShare, 1), kStep);
     HitEntry entry;
     entry.PartType = part::kNervousSystem;
     entry.Damage = static_cast<std::int16_t>(nerves);
@@ -45,14 +39,14 @@ void ElectricDischarge(ActionContext& c) {
     shock = Round16At(shock + nerves, kStep);
   }
   m.EffectSounds += "|thunder";
-  AddToPage(m, 2,
+  AddToPage(m, kHitsPage,
             Sentence(c.A.Name + " shocks " + c.T.Name + " for " + NumberText(shock) + " damage!"));
   if (c.dice.RollDice(c.T.EnduranceBase, 1) > shock || IsSet(m.TargetStunned)) return;
   m.TargetStunned = kTrue;
   // A stun of a move that did not fail is told by the later stun step.
   if (m.MoveFailed != kTrue) return;
-  AddToPage(m, 3, Sentence(c.T.Name + " is stunned!"));
-  if (!IsSet(m.TargetFalls)) ApplyFallDamage(m, c.T, c.TD, 3, c.dice);
+  AddToPage(m, kConsequencesPage, Sentence(c.T.Name + " is stunned!"));
+  if (!IsSet(m.TargetFalls)) ApplyFallDamage(m, c.T, c.TD, kConsequencesPage, c.dice);
 }
 
 }  // namespace kv

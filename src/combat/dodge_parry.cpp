@@ -12,8 +12,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "dodge and parry";
-constexpr int kMindMove = 3;
-constexpr int kContactMove = 1;
 constexpr double kAgilityPerCostPoint = 30;
 
 struct Stance {
@@ -38,7 +36,7 @@ bool TryStance(ActionContext& c, const Stance& stance) {
   const std::string against = std::string(stance.verb) + " " + c.A.Name + "'s attack!";
   const int cost = DefenceCost(c);
   if (cost > c.T.Stamina) {
-    AddToPage(m, 1, Sentence(c.T.Name + " is too exhausted to " + against));
+    AddToPage(m, kAttemptPage, Sentence(c.T.Name + " is too exhausted to " + against));
     return false;
   }
   const int level = MoveSlotLevel(c.T, stance.move);
@@ -46,7 +44,7 @@ bool TryStance(ActionContext& c, const Stance& stance) {
   const int a = c.dice.RollDice(c.A.Agility, 1);
   AddChecked(m.TargetDefenceCost, cost, kStep);
   if (d > a) return true;
-  AddToPage(m, 1, Sentence(c.T.Name + " isn't quick enough to " + against));
+  AddToPage(m, kAttemptPage, Sentence(c.T.Name + " isn't quick enough to " + against));
   return false;
 }
 
@@ -59,13 +57,13 @@ NextPhase DodgeAndParry(ActionContext& c) {
     m.MoveFailed = kTrue;
     m.TargetEffect = "DODGE";
     m.HitSounds = "attack";
-    AddToPage(m, 1, Sentence(c.T.Name + " dodges " + c.A.Name + "'s attack!"));
+    AddToPage(m, kAttemptPage, Sentence(c.T.Name + " dodges " + c.A.Name + "'s attack!"));
   }
   c.Parried = false;
   // Tried and paid for even after a dodge, though no strike follows then.
   if (HasFlag(c.T.Flags, kParry.flag) && m.Kind == kContactMove && !IsSet(m.Friendly) &&
       TryStance(c, kParry)) {
-    AddToPage(m, 1, Sentence(c.T.Name + " parries " + c.A.Name + "'s attack!"));
+    AddToPage(m, kAttemptPage, Sentence(c.T.Name + " parries " + c.A.Name + "'s attack!"));
     c.Parried = true;
   }
   return NextPhase::kGoOn;

@@ -3,6 +3,7 @@
 #include "breeds/part_types.h"
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/skill_impairment.h"
@@ -15,17 +16,9 @@ namespace {
 
 constexpr std::string_view kStep = "fire, bleeding and poison";
 constexpr int kFireDie = 10000;
-constexpr int kFurTwice = 14;  // fur that catches fire twice as readily
-constexpr int kFur = 12;
-constexpr int kFeathers = 13;
-constexpr int kPoisonSkill = 19;
 constexpr std::uint8_t kSplashingPart = 255;
 constexpr double kBleedShare = 0.1;
 constexpr int kBleedWeight = 3 * 100;
-
-void Say(ActionContext& c, const std::string& text) {
-  AddToPage(c.M, 3, text + kSentenceBreak);
-}
 
 struct Flames {
   int caught = 0;
@@ -68,21 +61,21 @@ void MoveSetsAlight(ActionContext& c) {
     const HitEntry& hit = m.HitList[static_cast<std::size_t>(i)];
     if (i > m.StrikesLanded && !IsSet(hit.FollowThrough)) continue;
     if (c.dice.RollDice(kFireDie, 1) <= ignite) ++flames.caught;
-    if (Singes(c, TargetAttribute(c, hit.PartType, kFurTwice), 2 * singe)) ++flames.fur;
-    if (Singes(c, TargetAttribute(c, hit.PartType, kFur), singe)) ++flames.fur;
-    if (Singes(c, TargetAttribute(c, hit.PartType, kFeathers), singe)) ++flames.feathers;
+    if (Singes(c, TargetAttribute(c, hit.PartType, attribute::kFurTwice), 2 * singe)) ++flames.fur;
+    if (Singes(c, TargetAttribute(c, hit.PartType, attribute::kFur), singe)) ++flames.fur;
+    if (Singes(c, TargetAttribute(c, hit.PartType, attribute::kFeathers), singe)) ++flames.feathers;
   }
   if (flames.Total() <= 0) return;
   if (c.T.Burning != 0 || m.TargetBurningGain != 0) {
-    Say(c, c.T.Name + "'s flames worsen!");
+    Say(c, kConsequencesPage, c.T.Name + "'s flames worsen!");
   } else if (flames.caught > 0) {
-    Say(c, c.T.Name + " catches fire!");
+    Say(c, kConsequencesPage, c.T.Name + " catches fire!");
   } else if (flames.feathers == 0) {
-    Say(c, c.T.Name + "'s fur catches fire!");
+    Say(c, kConsequencesPage, c.T.Name + "'s fur catches fire!");
   } else if (flames.fur == 0) {
-    Say(c, c.T.Name + "'s feathers catch fire!");
+    Say(c, kConsequencesPage, c.T.Name + "'s feathers catch fire!");
   } else {
-    Say(c, c.T.Name + "'s feathers and fur catch fire!");
+    Say(c, kConsequencesPage, c.T.Name + "'s feathers and fur catch fire!");
   }
   AddBurning(c, flames);
 }
@@ -97,14 +90,14 @@ bool CoatCatches(ActionContext& c, int coat, int flame_die, int level) {
 
 void AttackerFlamesSetAlight(ActionContext& c) {
   TurnRecord& m = c.M;
-  if (m.Kind != 1) return;
+  if (m.Kind != kContactMove) return;
   Flames flames;
   const int shield = c.A.ConditionCounters[kFlameShielded];
   const int burning = c.A.Burning;
   const int endurance = c.A.EnduranceBase;
-  const int fur_twice = BodyAttributePercent(c.T, c.TD, kFurTwice);
-  const int fur = BodyAttributePercent(c.T, c.TD, kFur);
-  const int feathers = BodyAttributePercent(c.T, c.TD, kFeathers);
+  const int fur_twice = BodyAttributePercent(c.T, c.TD, attribute::kFurTwice);
+  const int fur = BodyAttributePercent(c.T, c.TD, attribute::kFur);
+  const int feathers = BodyAttributePercent(c.T, c.TD, attribute::kFeathers);
   if (c.dice.RollDice(100, 1) <= shield) ++flames.caught;
   if (c.dice.RollDice(endurance, 1) <= burning) ++flames.caught;
   if (CoatCatches(c, fur_twice, 100, shield)) ++flames.fur;
@@ -115,19 +108,11 @@ void AttackerFlamesSetAlight(ActionContext& c) {
   if (CoatCatches(c, feathers, endurance, burning)) ++flames.feathers;
   if (flames.Total() <= 0) return;
   if (c.T.Burning != 0 || m.TargetBurningGain != 0) {
-    Say(c, c.T.Name + "'s fire is worsened by " + c.A.Name + "'s flames!");
+    Say(c, kConsequencesPage, c.T.Name + "'s fire is worsened by " + c.A.Name + "'s flames!");
   } else {
-    std::string how;
-    if (flames.caught > 0) {
-      how = "'s flames, and catches fire!";
-    } else if (flames.feathers == 0) {
-      how = "'s flames, setting her fur alight!";
-    } else if (flames.fur == 0) {
-      how = "'s flames, setting her feathers alight!";
-    } else {
-      how = "'s flames, setting her feathers and fur alight!";
-    }
-    Say(c, c.T.Name + " is burned by " + c.A.Name + how);
+    const std::string how = FlamesEnding(flames.caught, flames.fur, flames.feathers,
+                                         "'s flames, setting her feathers and fur alight!");
+    Say(c, kConsequencesPage, c.T.Name + " is burned by " + c.A.Name + how);
   }
   AddBurning(c, flames);
 }
@@ -148,7 +133,7 @@ int Bleeding(ActionContext& c) {
     }
   }
   if (m.TargetBleedingGain > 0) {
-    Say(c, c.T.Name + " is bleeding badly from the attack...");
+    Say(c, kConsequencesPage, c.T.Name + " is bleeding badly from the attack...");
     m.CausesBleeding = kTrue;
   }
   return splashers;
@@ -164,8 +149,9 @@ void BloodInTheEyes(ActionContext& c, int splashers) {
   if (m.HitCount <= 0 || c.dice.RollDice(m.HitCount, 1) > splashers) return;
   m.TargetBlinded = kTrue;
   if (c.T.Endurance <= m.TargetEnduranceLoss) return;
-  Say(c, "Blood splashes into " + c.T.Name + "'s " + PartNoun(c.TD, part::kEye) +
-             ", temporarily blinding her!");
+  Say(c, kConsequencesPage,
+      "Blood splashes into " + c.T.Name + "'s " + PartNoun(c.TD, part::kEye) +
+          ", temporarily blinding her!");
 }
 
 void Poison(ActionContext& c) {
@@ -173,18 +159,17 @@ void Poison(ActionContext& c) {
   const int through = m.HitCount - c.AbsorbedCount;
   for (int k = 1; k <= through; ++k) {
     const int v = c.dice.RollDice(100, 1);
-    const bool venom = v <= c.A.ConditionCounters[kVenomous] && m.Kind == 1;
+    const bool venom = v <= c.A.ConditionCounters[kVenomous] && m.Kind == kContactMove;
     if (!venom && !IsSet(m.Poisons)) continue;
-    const double dose = Ceiling(c.X / 100.0 * (100 - SkillImpairment(c.A, c.AD, kPoisonSkill)) /
-                                100.0 * c.AD.SkillRating[kPoisonSkill] * c.A.Prowess / 5.0);
+    const double dose = Ceiling(PoisonDose(c.A, c.AD, c.X / 100.0));
     m.TargetPoisonGain = Round16At(m.TargetPoisonGain + dose, kStep);
   }
-  if (m.TargetPoisonGain > 0) Say(c, c.T.Name + " is poisoned!");
+  if (m.TargetPoisonGain > 0) Say(c, kConsequencesPage, c.T.Name + " is poisoned!");
 }
 
 void Coatings(ActionContext& c) {
-  if (c.M.Slobbers == kTrue) Say(c, c.T.Name + " is slathered in slobber!");
-  if (c.M.Gunks == kTrue) Say(c, c.T.Name + " is slathered in gunk!");
+  if (c.M.Slobbers == kTrue) Say(c, kConsequencesPage, c.T.Name + " is slathered in slobber!");
+  if (c.M.Gunks == kTrue) Say(c, kConsequencesPage, c.T.Name + " is slathered in gunk!");
 }
 
 }  // namespace

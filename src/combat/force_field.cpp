@@ -10,8 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMindMove = 3;
-
 // A swallow never reaches the attack power, and its move weighs nothing, so
 // its strikes would carry no power for the target's spikes to turn against
 // the swallower. What a swallow does is take the whole body in, wrecking it
@@ -29,15 +27,15 @@ NextPhase Swallow(ActionContext& c) {
   TurnRecord& m = c.M;
   if (!IsSet(m.Swallows)) return NextPhase::kGoOn;
   if (ForceFieldHolds(c)) {
-    AddToPage(m, 2, Sentence(c.T.Name + "'s forcefield protects her!"));
+    AddToPage(m, kHitsPage, Sentence(c.T.Name + "'s forcefield protects her!"));
     m.Swallows = kFalse;
     c.AllBlocked = true;
     return NextPhase::kContactEffects;
   }
   GiveSwallowItsPower(c);
   ElectricDischarge(c);
-  AddToPage(m, 2, Sentence(c.T.Name + " is swallowed whole!"));
-  AddToPage(m, 4, Sentence(c.T.Name + " is dead!"));
+  AddToPage(m, kHitsPage, Sentence(c.T.Name + " is swallowed whole!"));
+  AddToPage(m, kFinalStatesPage, Sentence(c.T.Name + " is dead!"));
   m.CrowdCheers = kTrue;
   const int b = c.request.target_breeder;
   const int h = c.request.target_hand;

@@ -20,7 +20,7 @@ void WriteIntro(ActionContext& c) {
   const int slot = c.request.slot;
   if (slot < 1 || slot > kPrepareAction) return;
   TurnRecord& m = c.M;
-  std::string& page = m.Messages[0];
+  std::string& page = m.Messages[kIntroPage];
   const auto part_name = [&](int type) {
     return std::string(BodyPartName(type, c.TD.SinglePart[static_cast<std::size_t>(type)]));
   };
@@ -36,7 +36,7 @@ void WriteIntro(ActionContext& c) {
   page += c.A.Name;
   if (IsSet(m.Leaped)) {
     page += " leaps high into the air";
-  } else if (IsTrue(c.A, kFlying) && m.Kind == 1 &&
+  } else if (IsTrue(c.A, kFlying) && m.Kind == kContactMove &&
              (c.T.ConditionFlags[kFlying] == 0 || IsSet(m.AreaEffect))) {
     page += " swoops down from the sky";
   }

@@ -2,6 +2,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
 #include "combat/engine_math.h"
@@ -14,14 +15,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kLightningSkill = 7;
-constexpr int kElectricitySkill = 57;
-constexpr int kFlightSkill = 10;
 constexpr int kStunWeight = 3;
-
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
-}
 
 bool Airborne(const ActionContext& c) {
   return IsTrue(c.T, kFlying) || CanFlyNow(c.T, c.TD);
@@ -49,11 +43,11 @@ class KnockOut {
 
 void SlipOutOfGrasp(ActionContext& c) {
   TurnRecord& m = c.M;
-  if (!IsSet(m.Hefts) || m.Kind != 1) return;
+  if (!IsSet(m.Hefts) || m.Kind != kContactMove) return;
   const int a = c.dice.RollDice(EffectiveAgility(c.A, c.AD, true), 1);
   const int t = c.dice.RollDice(EffectiveAgility(c.T, c.TD, true), 1);
   if (!(IsCoated(c.T) || c.TD.Slippery) || a >= t) return;
-  Say(c, 1, c.T.Name + " proves too slippery for " + c.A.Name + " to grasp!");
+  Say(c, kAttemptPage, c.T.Name + " proves too slippery for " + c.A.Name + " to grasp!");
   m.TargetEffect = "NONE";
   m.HitSounds = "grip";
   m.KnockForce = 0;
@@ -65,7 +59,7 @@ void StunByBlows(ActionContext& c) {
   if (HasCondition(c.T, kStunned)) return;
   const int e = c.dice.RollDice(c.T.EnduranceBase, 1);
   const int r = c.dice.RollDice(100, 1);
-  const bool electric = c.Skill == kLightningSkill || c.Skill == kElectricitySkill;
+  const bool electric = c.Skill == kElectropsionicSkill || c.Skill == kBioelectricSkill;
   const double chance =
       static_cast<double>(kStunWeight) * m.StrikesLanded * m.StunFactor * c.X / 100.0;
   if (!IsSet(m.TargetStunned) && !(electric && e <= m.TargetEnduranceLoss) && !(r <= chance)) {
@@ -73,7 +67,7 @@ void StunByBlows(ActionContext& c) {
   }
   m.TargetStunned = kTrue;
   m.TargetFalls = kTrue;
-  Say(c, 2,
+  Say(c, kHitsPage,
       c.T.Name + " is stunned" + (IsTrue(c.T, kFlying) ? ", and falls out of the sky" : "") + "!");
 }
 
@@ -85,7 +79,7 @@ void Ensnare(ActionContext& c) {
     text += " and falls out of the sky";
     m.TargetFalls = kTrue;
   }
-  Say(c, 2, text + "!");
+  Say(c, kHitsPage, text + "!");
 }
 
 bool WingsGiveWay(ActionContext& c) {
@@ -103,26 +97,26 @@ void KnockOutOfTheSky(ActionContext& c) {
   const bool struck = c.dice.RollDice(c.T.EnduranceBase, 1) <= c.M.KnockForce;
   if (struck || wings) {
     if (!BalanceRoll(c.T, c.TD, true, c.dice)) {
-      Say(c, 2, c.T.Name + " is knocked out of the sky!");
-      Fall(c, 2);
+      Say(c, kHitsPage, c.T.Name + " is knocked out of the sky!");
+      Fall(c, kHitsPage);
     } else {
-      Say(c, 2, c.T.Name + " is almost knocked out of the sky, but manages to stay aloft!");
+      Say(c, kHitsPage, c.T.Name + " is almost knocked out of the sky, but manages to stay aloft!");
     }
   } else if (IsSet(c.M.KnocksOver)) {
-    Say(c, 2, "The move fails to knock " + c.T.Name + " out of the sky!");
+    Say(c, kHitsPage, "The move fails to knock " + c.T.Name + " out of the sky!");
   }
 }
 
 bool LegsCollapse(ActionContext& c) {
   const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (!SkillNeedsPart(plain, c.T.Breed, p, kSkillWalking)) continue;
+    if (!SkillNeedsPart(plain, c.T.Breed, p, kWalkingSkill)) continue;
     const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
     if (part.Damage >= part.Capacity || part.Damage + DamageThisAction(c.M, p) < part.Capacity) {
       continue;
     }
-    Say(c, 2, c.T.Name + " collapses to the ground!");
-    Fall(c, 2);
+    Say(c, kHitsPage, c.T.Name + " collapses to the ground!");
+    Fall(c, kHitsPage);
     return true;
   }
   return false;
@@ -131,20 +125,20 @@ bool LegsCollapse(ActionContext& c) {
 void KnockOffItsFeet(ActionContext& c) {
   const TurnRecord& m = c.M;
   if (LegsCollapse(c) || IsSet(m.TargetFalls)) return;
-  const bool may_fall = (m.Kind == 1 || m.Kind == 2) && !IsSet(m.MakesGrip) && !IsSet(m.Hefts) &&
-                        !IsSet(m.NoKnockOver) && !c.TD.NeverFalls;
+  const bool may_fall = (m.Kind == kContactMove || m.Kind == kRangedMove) && !IsSet(m.MakesGrip) &&
+                        !IsSet(m.Hefts) && !IsSet(m.NoKnockOver) && !c.TD.NeverFalls;
   if (!may_fall) return;
   if (c.dice.RollDice(c.T.EnduranceBase, 1) > m.KnockForce) {
-    if (IsSet(m.KnocksOver)) Say(c, 2, "The move fails to knock " + c.T.Name + " over!");
+    if (IsSet(m.KnocksOver)) Say(c, kHitsPage, "The move fails to knock " + c.T.Name + " over!");
     return;
   }
-  if (IsCoated(c.T)) AddToPage(c.M, 2, "Slipping on " + CoatingsSlippedOn(c.T) + ", ");
+  if (IsCoated(c.T)) AddToPage(c.M, kHitsPage, "Slipping on " + CoatingsSlippedOn(c.T) + ", ");
   if (!BalanceRoll(c.T, c.TD, false, c.dice)) {
-    Say(c, 2, c.T.Name + " is knocked down by the blow!");
-    Fall(c, 2);
+    Say(c, kHitsPage, c.T.Name + " is knocked down by the blow!");
+    Fall(c, kHitsPage);
   } else {
     // the missing "to" is the game's own text
-    Say(c, 2, c.T.Name + " is almost knocked down, but manages keep her balance!");
+    Say(c, kHitsPage, c.T.Name + " is almost knocked down, but manages keep her balance!");
   }
 }
 
@@ -170,10 +164,10 @@ void StunByNerves(ActionContext& c, KnockOut& knock_out) {
   const int d = DamageThisAction(m, part::kBrain) + DamageThisAction(m, part::kNervousSystem);
   if (c.dice.RollDice(c.T.EnduranceBase, 1) > d) return;
   m.TargetStunned = kTrue;
-  Say(c, 3, c.T.Name + " is stunned!");
+  Say(c, kConsequencesPage, c.T.Name + " is stunned!");
   if (IsSet(m.TargetFalls)) return;
-  Fall(c, 3);
-  knock_out.Check(c, 3);
+  Fall(c, kConsequencesPage);
+  knock_out.Check(c, kConsequencesPage);
 }
 
 void FallAsleep(ActionContext& c) {
@@ -182,9 +176,9 @@ void FallAsleep(ActionContext& c) {
       c.T.Endurance <= m.TargetEnduranceLoss || m.PutsToSleep != kTrue) {
     return;
   }
-  Say(c, 4, c.T.Name + " falls asleep!");
+  Say(c, kFinalStatesPage, c.T.Name + " falls asleep!");
   m.TargetFalls = kTrue;
-  if (Airborne(c)) Fall(c, 4);
+  if (Airborne(c)) Fall(c, kFinalStatesPage);
 }
 
 }  // namespace
@@ -203,10 +197,10 @@ void KnockDowns(ActionContext& c) {
   SlipOutOfGrasp(c);
   StunByBlows(c);
   Ensnare(c);
-  if (IsSet(c.M.TargetFalls)) Fall(c, 2);
-  knock_out.Check(c, 2);
+  if (IsSet(c.M.TargetFalls)) Fall(c, kHitsPage);
+  knock_out.Check(c, kHitsPage);
   KnockDown(c);
-  knock_out.Check(c, 2);
+  knock_out.Check(c, kHitsPage);
   StunByNerves(c, knock_out);
   FallAsleep(c);
 }

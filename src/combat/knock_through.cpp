@@ -8,7 +8,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "knock-through";
-constexpr int kClubTail = 1;
 constexpr double kPassedShare = 0.6;
 // On valid data the resistance grows with every part reached and ends the
 // pass long before this; a body whose parts all round to no resistance

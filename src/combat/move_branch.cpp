@@ -8,7 +8,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "success threshold";
-constexpr int kRecoverKind = 4;
 constexpr int kPreparedBonus = 5;
 constexpr int kHighestThreshold = 99;
 
@@ -27,12 +26,12 @@ bool BranchOnMoveKind(ActionContext& c) {
   if (!IsSet(m.Untargeted)) return false;
   if (m.AreaEffect == kTrue) {
     if (!IsSet(m.MoveFailed)) ResolveAreaHits(c);
-  } else if (m.Kind == kRecoverKind) {
+  } else if (m.Kind == kRecoveryMove) {
     const FighterView attacker{c.A, c.AD, c.request.attacker_breeder, c.request.attacker_hand};
     ResolveRecovery(m, attacker, c.request.zone, c.slots, c.dice);
   } else if (c.IsSlotMove() && !IsSet(m.CannotFail)) {
     if (c.dice.RollDice(100, 1) > c.Threshold) {
-      AddToPage(m, 1, std::string("The move fails!") + kSentenceBreak);
+      AddToPage(m, kAttemptPage, std::string("The move fails!") + kSentenceBreak);
       m.MoveFailed = kTrue;
     }
   }

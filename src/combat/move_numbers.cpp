@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "breeds/barding.h"
+#include "breeds/skill_ids.h"
 #include "combat/engine_math.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
@@ -39,11 +40,19 @@ double PerProwess(double amount, int prowess) {
 
 }  // namespace
 
+double MovingAgility(int prowess, int effective_agility) {
+  return prowess * 6 / 150.0 * effective_agility;
+}
+
+double MovingAgility(const KibbixRecord& kibbix, const BreedDetails& breed) {
+  return MovingAgility(kibbix.Prowess, EffectiveAgility(kibbix, breed, true));
+}
+
 int StatPower(const StatWeights& w, const KibbixRecord& k, const BreedDetails& breed, int skill,
               Impairment impairment) {
   constexpr std::string_view step = "stat power";
   const double barding = BardingFactor(k);
-  const double agility = k.Prowess * 6 / 150.0 * EffectiveAgility(k, breed, true);
+  const double agility = MovingAgility(k, breed);
   if (impairment == Impairment::kIgnored) {
     int p = Round16At(k.Strength / 5.0 * w.Strength, step);
     p = Round16At(k.Power / 5.0 * w.Power + p, step);
@@ -59,7 +68,7 @@ int StatPower(const StatWeights& w, const KibbixRecord& k, const BreedDetails& b
   p = Round16At(sav(Round16At(k.EnduranceBase / 6.0, step)) / 5.0 * w.Endurance * barding + p,
                 step);
   const int g = Round16At(agility, step);
-  const int movement = IsTrue(k, kFlying) || CanFlyNow(k, breed) ? kSkillFlight : kSkillWalking;
+  const int movement = IsTrue(k, kFlying) || CanFlyNow(k, breed) ? kFlightSkill : kWalkingSkill;
   const int moving_agility = SkillAdjustedValue(k, breed, movement, sav(g));
   p = Round16At(moving_agility / 5.0 * w.Agility + p, step);
   return Round16At(sav(Round16At(k.Prowess * 6 / 300.0 * k.Stamina, step)) / 5.0 * w.Stamina + p,

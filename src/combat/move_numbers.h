@@ -17,6 +17,12 @@ enum class Impairment { kIgnored, kApplied };
 int StatPower(const StatWeights& weights, const KibbixRecord& kibbix, const BreedDetails& breed,
               int skill, Impairment impairment);
 
+// The agility a fighter moves with, scaled by its Prowess (6 a level, out
+// of 150): what the force of a move, a transfixion, the struggle out of one
+// and the damage of natural weapons start from.
+double MovingAgility(int prowess, int effective_agility);
+double MovingAgility(const KibbixRecord& kibbix, const BreedDetails& breed);
+
 // The Stamina the move in slot 1..5 of the attacker costs against the
 // target, at least 1. The definition is the action's own when the caller
 // holds it (a move with a chance part is then paid as it is performed);

@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
 #include "combat/engine_math.h"
+#include "combat/move_numbers.h"
 #include "model/rules/abilities.h"
 #include "model/rules/skill_impairment.h"
 #include "util/list_text.h"
@@ -14,7 +16,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "natural weapons";
-constexpr int kContactMove = 1;
 constexpr int kBleedFrom = 900;
 
 struct Weapon {
@@ -75,8 +76,8 @@ Armoury SearchLimbs(const ActionContext& c) {
 }
 
 int WeaponDamage(const ActionContext& c) {
-  const int moving = IsTrue(c.A, kFlying) || CanFlyNow(c.A, c.AD) ? kSkillFlight : kSkillWalking;
-  int v = Round16At(c.A.Prowess * 6 / 150.0 * EffectiveAgility(c.A, c.AD, true), kStep);
+  const int moving = IsTrue(c.A, kFlying) || CanFlyNow(c.A, c.AD) ? kFlightSkill : kWalkingSkill;
+  int v = Round16At(MovingAgility(c.A, c.AD), kStep);
   v = SkillAdjustedValue(c.A, c.AD, c.Skill, v);
   return SkillAdjustedValue(c.A, c.AD, moving, v);
 }
@@ -107,7 +108,7 @@ void NaturalWeapons(ActionContext& c) {
   // One weapon named in the singular takes "causes".
   const bool one = found.names_written == 1 && found.singular_names == 1;
   JoinWithAnd(found.names);
-  AddToPage(m, 1,
+  AddToPage(m, kAttemptPage,
             Sentence(c.A.Name + "'s " + found.names + " cause" + (one ? "s" : "") +
                      " additional damage!"));
 }

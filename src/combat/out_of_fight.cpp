@@ -1,5 +1,6 @@
 #include "combat/action_context.h"
 
+#include "breeds/part_types.h"
 #include "combat/engine_math.h"
 
 namespace kv {
@@ -7,12 +8,19 @@ namespace kv {
 void ReportOutOfFight(ActionContext& context, int breeder, int hand) {
   const int partner_hand = 3 - hand;
   const KibbixRecord& partner = context.Live(breeder, partner_hand);
-  const bool can_fight = partner.ConditionFlags[kUnconscious] != kTrue && partner.InMatch != 0 &&
-                         partner.BodyTable[1].Damage != partner.BodyTable[1].Capacity &&
-                         context.FellThisTurn[static_cast<std::size_t>(breeder)]
-                                             [static_cast<std::size_t>(partner_hand)] <= 0;
+  const bool can_fight =
+      partner.ConditionFlags[kUnconscious] != kTrue && partner.InMatch != 0 &&
+      partner.BodyTable[part::kBody].Damage != partner.BodyTable[part::kBody].Capacity &&
+      context.FellThisTurn[static_cast<std::size_t>(breeder)]
+                          [static_cast<std::size_t>(partner_hand)] <= 0;
   if (can_fight) return;
-  AddToPage(context.M, 4, context.Breeder(breeder).Name + " is out of the fight!" + kSentenceBreak);
+  AddToPage(context.M, kFinalStatesPage,
+            context.Breeder(breeder).Name + " is out of the fight!" + kSentenceBreak);
+}
+
+void FighterFell(ActionContext& context, int breeder, int hand, std::int16_t how) {
+  context.FellThisTurn[static_cast<std::size_t>(breeder)][static_cast<std::size_t>(hand)] = how;
+  ReportOutOfFight(context, breeder, hand);
 }
 
 }  // namespace kv

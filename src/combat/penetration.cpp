@@ -3,8 +3,10 @@
 #include <string>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
@@ -17,11 +19,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "penetration";
-constexpr int kMindMove = 3;
-constexpr int kHornSkill = 4;
-constexpr int kBiteSkill = 11;
-constexpr int kLightningSkill = 7;
-constexpr int kTuskSkill = 48;
 constexpr double kShellShare = 0.9;
 constexpr double kPartShare = 0.6;
 constexpr double kFollowOnShare = 0.6;
@@ -62,7 +59,7 @@ int PartBehind(ActionContext& c, int struck) {
 
 // Sharp teeth, horns or tusks drive in several blows.
 int BlowsPassedOn(const ActionContext& c) {
-  if (c.AD.BiteStrikes > 0 && c.Skill == kBiteSkill) return c.AD.BiteStrikes;
+  if (c.AD.BiteStrikes > 0 && c.Skill == kTeethSkill) return c.AD.BiteStrikes;
   if (c.AD.HornStrikes > 0 && (c.Skill == kHornSkill || IsSet(c.M.HornBlow)))
     return c.AD.HornStrikes;
   if (c.AD.TuskStrikes > 0 && c.Skill == kTuskSkill) return c.AD.TuskStrikes;
@@ -127,9 +124,11 @@ void ReportPenetration(ActionContext& c, bool shell_pierced) {
   if (m.PenetratingHits <= 0) return;
   if (shell_pierced) {
     const std::string shell(BodyPartName(part::kShell, c.TD.SinglePart[part::kShell]));
-    AddToPage(m, 1, Sentence(c.A.Name + " finds a chink in " + c.T.Name + "'s " + shell + "!"));
+    AddToPage(m, kAttemptPage,
+              Sentence(c.A.Name + " finds a chink in " + c.T.Name + "'s " + shell + "!"));
   }
-  AddToPage(m, 1, Sentence(m.StrikesTried > 1 ? "A penetrating attack!" : "A penetrating hit!"));
+  AddToPage(m, kAttemptPage,
+            Sentence(m.StrikesTried > 1 ? "A penetrating attack!" : "A penetrating hit!"));
 }
 
 bool IsMoist(const ActionContext& c) {
@@ -145,11 +144,11 @@ void Conduct(ActionContext& c) {
     if (c.Blocked[static_cast<std::size_t>(k)]) continue;
     HitEntry& e = Entry(c, k);
     if (c.T.Barding > 0) {
-      e.Damage = Round16At(e.Damage * 1.2, kStep);
+      e.Damage = Round16At(e.Damage * kBardingConductivity, kStep);
       AddToList(list, "barding");
     }
     if (IsMoist(c)) {
-      e.Damage = Round16At(e.Damage * 1.1, kStep);
+      e.Damage = Round16At(e.Damage * kMoistConductivity, kStep);
       AddToList(list, "moist skin");
     }
   }
@@ -217,7 +216,7 @@ void Penetrate(ActionContext& c) {
     HitEntry& e = Entry(c, k);
     if (e.PartType == part::kShell && IsSet(e.Bleeds)) e.Damage = 0;
   }
-  if (c.Skill == kLightningSkill) {
+  if (c.Skill == kElectropsionicSkill) {
     Conduct(c);
     NerveShocks(c);
   }

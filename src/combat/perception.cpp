@@ -15,8 +15,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "perception";
-constexpr int kMindMove = 3;
-constexpr int kContactMove = 1;
 constexpr int kWhole = 100;
 constexpr int kHidingCamouflageFactor = 3;
 constexpr int kHighestSlipChance = 99;
@@ -61,7 +59,8 @@ NextPhase Perceive(ActionContext& c) {
   if (m.Kind == kMindMove || IsSet(m.MoveFailed)) return NextPhase::kGoOn;
   if (c.dice.RollDice(100, 1) <= Perception(c)) return NextPhase::kGoOn;
   MarkNothingReached(m);
-  AddToPage(m, 1, Sentence(Hindrances(c) + c.A.Name + " is unable to focus on her target!"));
+  AddToPage(m, kAttemptPage,
+            Sentence(Hindrances(c) + c.A.Name + " is unable to focus on her target!"));
   return NextPhase::kGoOn;
 }
 
@@ -78,7 +77,7 @@ NextPhase Slip(ActionContext& c) {
   const int roll = SkillRoll(c.dice, c.X, 100);
   if (chance <= 0 || chance < roll) return NextPhase::kGoOn;
   if (BalanceRoll(c.A, c.AD, false, c.dice)) {
-    AddToPage(m, 1,
+    AddToPage(m, kAttemptPage,
               Sentence(c.A.Name + " almost slips on " + c.T.Name +
                        "'s excretions, but manages to keep her balance!"));
     return NextPhase::kGoOn;
@@ -86,8 +85,9 @@ NextPhase Slip(ActionContext& c) {
   m.MoveFailed = kTrue;
   m.TargetEffect = "NONE";
   m.HitSounds = "none";
-  AddToPage(m, 1, Sentence(c.A.Name + " slips and falls on " + c.T.Name + "'s excretions!"));
-  ApplyOwnFallDamage(m, c.A, c.AD, 1, c.dice);
+  AddToPage(m, kAttemptPage,
+            Sentence(c.A.Name + " slips and falls on " + c.T.Name + "'s excretions!"));
+  ApplyOwnFallDamage(m, c.A, c.AD, kAttemptPage, c.dice);
   return NextPhase::kGoOn;
 }
 

@@ -5,6 +5,7 @@
 #include "combat/consequence_steps.h"
 #include "combat/engine_math.h"
 #include "combat/engine_phases.h"
+#include "combat/move_numbers.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/abilities.h"
@@ -14,18 +15,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "pin";
-
-// How a hold grips, by the move's GripKind.
-enum GripKindOf : int {
-  kGripByStrength = 1,
-  kGripByPower = 2,
-  kGripByWeight = 3,
-  kGripByImpalement = 4,
-};
-
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
-}
 
 int GripStrength(const KibbixRecord& a, const BreedDetails& ad, int grip_kind) {
   switch (grip_kind) {
@@ -38,9 +27,10 @@ int GripStrength(const KibbixRecord& a, const BreedDetails& ad, int grip_kind) {
       return Round16At(a.EnduranceBase / 6.0 * (1 + w / 100), kStep);
     }
     case kGripByImpalement: {
+      // the Prowess share is held in 16 bits: a Prowess beyond it is refused
       std::int16_t prowess = 0;
       AddChecked(prowess, static_cast<long long>(a.Prowess) * 6, kStep);
-      return Round16At(prowess / 150.0 * EffectiveAgility(a, ad, true), kStep);
+      return Round16At(MovingAgility(a, ad), kStep);
     }
     default:
       return 0;
@@ -70,7 +60,7 @@ bool Contest(ActionContext& c) {
                     EffectiveAgility(c.A, c.AD, true),
                 kStep);
   if (c.dice.RollDice(c.T.Strength, 1) > hold) {
-    Say(c, 3, c.A.Name + " fails to pin " + c.T.Name + "!");
+    Say(c, kConsequencesPage, c.A.Name + " fails to pin " + c.T.Name + "!");
     return false;
   }
   const int agility = EffectiveAgility(c.T, c.TD, true);
@@ -78,7 +68,7 @@ bool Contest(ActionContext& c) {
   const int r2 = c.dice.RollDice(agility, 1);
   const int r3 = c.dice.RollDice(speed, 1);
   if (slippery && r2 > r3) {
-    Say(c, 3, c.T.Name + " proves too slippery for " + c.A.Name + " to pin!");
+    Say(c, kConsequencesPage, c.T.Name + " proves too slippery for " + c.A.Name + " to pin!");
     return false;
   }
   return true;
@@ -102,16 +92,16 @@ void TornFromThirdHold(ActionContext& c) {
       GetMoveDefinition(holder.Moves[static_cast<std::size_t>(holder.GripSlot)].Name);
   switch (hold.GripKind) {
     case kGripByStrength:
-      Say(c, 1, c.T.Name + " is torn from " + holder.Name + "'s grip!");
+      Say(c, kAttemptPage, c.T.Name + " is torn from " + holder.Name + "'s grip!");
       break;
     case kGripByPower:
-      Say(c, 2, c.T.Name + " is torn free from " + holder.Name + "'s power!");
+      Say(c, kHitsPage, c.T.Name + " is torn free from " + holder.Name + "'s power!");
       break;
     case kGripByWeight:
-      Say(c, 2, holder.Name + " is pushed away from " + c.T.Name + "!");
+      Say(c, kHitsPage, holder.Name + " is pushed away from " + c.T.Name + "!");
       break;
     case kGripByImpalement:
-      Say(c, 1, c.T.Name + " is torn away from " + holder.Name + "!");
+      Say(c, kAttemptPage, c.T.Name + " is torn away from " + holder.Name + "!");
       break;
     default:
       break;
@@ -121,7 +111,7 @@ void TornFromThirdHold(ActionContext& c) {
 void LetGo(ActionContext& c, int held_code) {
   const KibbixRecord& held = Fighter(c, held_code);
   if (HasCondition(held, kUnconscious) || HasCondition(held, kAsleep)) return;
-  Say(c, 3, held.Name + " is free!");
+  Say(c, kConsequencesPage, held.Name + " is free!");
 }
 
 }  // namespace
@@ -139,7 +129,7 @@ void PinContest(ActionContext& c) {
     m.MakesGrip = kFalse;
     return;
   }
-  if (!helpless && !held) Say(c, 3, c.T.Name + " is pinned!");
+  if (!helpless && !held) Say(c, kConsequencesPage, c.T.Name + " is pinned!");
   if (!HasCondition(c.T, kProne) && IsSet(m.FellsIfStanding)) m.TargetFalls = kTrue;
 }
 

@@ -1,4 +1,5 @@
 #include "combat/recovery_action.h"
+#include "combat/move_numbers.h"
 
 #include <algorithm>
 #include <string>
@@ -20,8 +21,6 @@ namespace {
 
 constexpr std::string_view kStep = "recovery";
 constexpr int kFullImpairment = 100;
-
-enum PinStat { kPinByStrength = 1, kPinByPower = 2, kPinByWeight = 3, kPinByImpalement = 4 };
 
 struct Recovery {
   TurnRecord& r;
@@ -55,14 +54,14 @@ struct Recovery {
     if (stamina > 0) AddToList(list, NumberText(stamina) + " Stamina");
     if (list.empty()) return;
     JoinWithAnd(list);
-    Page(2, "She recovers " + list + "!");
+    Page(kHitsPage, "She recovers " + list + "!");
   }
 };
 
 void Asleep(Recovery& c) {
   const int k = c.dice.RollDice(c.MaxSta(), 1);
   if (c.a.Stamina < k) {
-    c.Page(1, c.a.Name + " remains asleep!");
+    c.Page(kAttemptPage, c.a.Name + " remains asleep!");
     const int e = std::min(c.a.Strength / 5 * 6, std::max(c.MaxEnd() - c.a.Endurance, 0));
     const int s = Round16At(std::min(Ceiling(c.MaxSta() / 3.0),
                                      static_cast<double>(std::max(c.MaxSta() - c.a.Stamina, 0))),
@@ -71,20 +70,20 @@ void Asleep(Recovery& c) {
     return;
   }
   c.r.AttackerWakes = kTrue;
-  c.Page(1, c.a.Name + " wakes up!");
+  c.Page(kAttemptPage, c.a.Name + " wakes up!");
   const bool tired = c.a.Stamina < c.dice.RollDice(c.a.StaminaBase, 1);
   if (tired && !HasCondition(c.a, kConfused)) {
     c.r.AttackerConfused = kTrue;
-    c.Page(1, c.a.Name + " is confused!");
+    c.Page(kAttemptPage, c.a.Name + " is confused!");
   }
 }
 
 void Stunned(Recovery& c) {
   if (c.a.Stamina < c.dice.RollDice(c.MaxSta(), 1)) {
-    c.Page(1, c.a.Name + " fails to recover the ability to move!");
+    c.Page(kAttemptPage, c.a.Name + " fails to recover the ability to move!");
   } else {
     c.r.AttackerStunEnds = kTrue;
-    c.Page(1, c.a.Name + " recovers the ability to move!");
+    c.Page(kAttemptPage, c.a.Name + " recovers the ability to move!");
   }
 }
 
@@ -94,15 +93,15 @@ void Escape(Recovery& c, const KibbixRecord& p) {
   const int agility = EffectiveAgility(p, true);
   double g = p.Strength;
   std::string holder = p.Name + "'s grip";
-  if (grip.GripKind == kPinByPower) {
+  if (grip.GripKind == kGripByPower) {
     g = p.Power;
     holder = p.Name + "'s power";
-  } else if (grip.GripKind == kPinByWeight) {
+  } else if (grip.GripKind == kGripByWeight) {
     const double w = BardingSpec(p.Breed, p.Barding).WeightPercent;
     g = Round16At(p.Endurance / 6.0 * (1 + w / 100), kStep);
     holder = "beneath " + p.Name;
-  } else if (grip.GripKind == kPinByImpalement) {
-    g = Round16At(p.Prowess * 6 / 150.0 * agility, kStep);
+  } else if (grip.GripKind == kGripByImpalement) {
+    g = Round16At(MovingAgility(p.Prowess, agility), kStep);
     holder = p.Name + "'s impalement";
   }
   const int hold = Round16At(g / 100 * (MoveEffectiveness(p, p.GripSlot) + tenacity), kStep);
@@ -115,7 +114,7 @@ void Escape(Recovery& c, const KibbixRecord& p) {
 
   const int pull = c.dice.RollDice(c.a.Strength, 1);
   if (c.dice.RollDice(hold, 1) < pull) {
-    c.Page(1, c.a.Name + " escapes from " + holder + "!");
+    c.Page(kAttemptPage, c.a.Name + " escapes from " + holder + "!");
     c.r.AttackerBreaksFree = kTrue;
     c.r.AttackerMotion = "fast_withdraw_left";
     c.r.AttackSounds = "attack";
@@ -126,8 +125,8 @@ void Escape(Recovery& c, const KibbixRecord& p) {
   const int clamp = c.dice.RollDice(speed, 1);
   const bool slippery = FlagsHold(c.a.Flags, "|GREASEDUP|") || FlagsHold(c.a.Flags, "|SLOBBERY|") ||
                         FlagsHold(c.a.Flags, "|GUNKY|") || c.ad.Slippery;
-  if (slippery && clamp < wriggle && grip.GripKind != kPinByPower) {
-    c.Page(1, c.a.Name + " slips out from " + holder + "!");
+  if (slippery && clamp < wriggle && grip.GripKind != kGripByPower) {
+    c.Page(kAttemptPage, c.a.Name + " slips out from " + holder + "!");
     c.r.AttackerBreaksFree = kTrue;
     c.r.AttackerMotion = "FALL";
     c.r.AttackerLeaves = kTrue;
@@ -135,13 +134,13 @@ void Escape(Recovery& c, const KibbixRecord& p) {
   }
   c.r.AttackerMotion = "THRASH";
   c.r.AttackSounds = "attack";
-  c.Page(1, c.a.Name + " fails to escape from " + holder + ".");
+  c.Page(kAttemptPage, c.a.Name + " fails to escape from " + holder + ".");
 }
 
 void RollInTheDirt(Recovery& c) {
   c.r.AttackSounds = "attack";
   if (!c.LiesLow()) c.r.AttackerMotion = "FALL";
-  AddToPage(c.r, 1, c.Opening());
+  AddToPage(c.r, kAttemptPage, c.Opening());
   c.r.HitSounds = "burrow";
   c.r.AttackerLeaves = kTrue;
 }
@@ -149,15 +148,16 @@ void RollInTheDirt(Recovery& c) {
 void Ensnared(Recovery& c) {
   RollInTheDirt(c);
   c.r.AttackerBreaksFree = kTrue;
-  c.Page(1, " frees herself from the web!");
+  c.Page(kAttemptPage, " frees herself from the web!");
   c.EffortCost();
 }
 
 void Burning(Recovery& c) {
   RollInTheDirt(c);
   c.r.AttackerBurningLoss = Round16At(Ceiling(c.a.Burning * 0.75), kStep);
-  c.Page(1, c.r.AttackerBurningLoss == c.a.Burning ? " manages to extinguish the flames!"
-                                                   : " manages to extinguish some of the flames!");
+  c.Page(kAttemptPage, c.r.AttackerBurningLoss == c.a.Burning
+                           ? " manages to extinguish the flames!"
+                           : " manages to extinguish some of the flames!");
   c.EffortCost();
 }
 
@@ -165,22 +165,23 @@ void Bleeding(Recovery& c) {
   int loss = std::min(c.dice.RollDice(3, 1), static_cast<int>(c.a.Bleeding));
   if (FlagsHold(c.a.Flags, "|PILL_COAGULANT|")) {
     loss = std::min(loss + 1, static_cast<int>(c.a.Bleeding));
-    AddToPage(c.r, 1, "Aided by the coagulants in her bloodstream, ");
+    AddToPage(c.r, kAttemptPage, "Aided by the coagulants in her bloodstream, ");
   }
   c.r.AttackerBleedingLoss = static_cast<std::int16_t>(loss);
-  c.Page(1, c.a.Name + (loss == c.a.Bleeding ? " manages to staunch the bleeding!"
-                                             : " manages to staunch some of the bleeding!"));
+  c.Page(kAttemptPage,
+         c.a.Name + (loss == c.a.Bleeding ? " manages to staunch the bleeding!"
+                                          : " manages to staunch some of the bleeding!"));
 }
 
 void Rest(Recovery& c) {
   if (IsTrue(c.a, kFlying)) {
-    c.Page(1, c.a.Name + " swoops down from the sky to rest...");
+    c.Page(kAttemptPage, c.a.Name + " swoops down from the sky to rest...");
     c.r.AttackSounds = "none";
   } else {
     c.r.AttackerMotion = "withdraw_left";
     c.r.AttackSounds = "withdraw";
     c.r.AttackerLeaves = kTrue;
-    c.Page(1, c.a.Name + " holds back to recuperate...");
+    c.Page(kAttemptPage, c.a.Name + " holds back to recuperate...");
   }
   const int e = Round16At(std::min(c.a.Strength / 5.0 * 3,
                                    static_cast<double>(std::max(c.MaxEnd() - c.a.Endurance, 0))),
@@ -211,7 +212,7 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
   }
   if (HasCondition(a, kEnsnared)) return Ensnared(c);
   if (HasCondition(a, kProne) && !IsCrippled(a, attacker.breed)) {
-    c.Page(1, a.Name + " rears back up for action!");
+    c.Page(kAttemptPage, a.Name + " rears back up for action!");
     record.AttackSounds = "attack";
     record.AttackerStandsUp = kTrue;
     c.EffortCost();
@@ -220,16 +221,16 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
   if (a.Burning >= 1) return Burning(c);
   if (HasCondition(a, kConfused)) {
     if (a.Endurance < dice.RollDice(a.EnduranceBase, 1)) {
-      c.Page(1, a.Name + " fails to recover from her confusion!");
+      c.Page(kAttemptPage, a.Name + " fails to recover from her confusion!");
     } else {
       record.AttackerConfusionEnds = kTrue;
-      c.Page(1, a.Name + " is no longer confused!");
+      c.Page(kAttemptPage, a.Name + " is no longer confused!");
     }
     return;
   }
   if (HasCondition(a, kBlind) && VisionImpairment(a, attacker.breed) < kFullImpairment) {
     record.AttackerSightReturns = kTrue;
-    c.Page(1, a.Name + " is no longer blind!");
+    c.Page(kAttemptPage, a.Name + " is no longer blind!");
     return;
   }
   if (a.Bleeding >= 1) return Bleeding(c);

@@ -24,7 +24,7 @@ void FinishReport(ActionContext& c) {
   TurnRecord& m = c.M;
   for (int page = 1; page < kReportPageCount; ++page)
     DropTrailingBreak(m.Messages[static_cast<std::size_t>(page)]);
-  for (int i = 0; i < kExtraPage2Trims; ++i) DropTrailingBreak(m.Messages[2]);
+  for (int i = 0; i < kExtraPage2Trims; ++i) DropTrailingBreak(m.Messages[kHitsPage]);
 
   const std::string sound = UpperCase(m.HitSounds);
   if (sound == "HIT" || sound == "GNASH" || sound == "WHIP" || sound == "SNIP") {

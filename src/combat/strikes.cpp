@@ -1,6 +1,7 @@
 #include <string>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/blow_steps.h"
 #include "combat/body_tests.h"
 #include "combat/engine_math.h"
@@ -13,9 +14,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kStep = "strikes";
-constexpr int kContactMove = 1;
-constexpr int kMindMove = 3;
-constexpr int kBiteSkill = 11;
 constexpr int kCriticalDie = 10000;
 
 int StrikesTried(ActionContext& c) {
@@ -52,7 +50,7 @@ Location LocateStrike(ActionContext& c) {
 void LandStrike(ActionContext& c) {
   TurnRecord& m = c.M;
   HitEntry e;
-  e.Concussive = ToTruth(m.Kind == kContactMove && c.Skill != kBiteSkill);
+  e.Concussive = ToTruth(m.Kind == kContactMove && c.Skill != kTeethSkill);
   e.Penetration = m.Cut;
   const bool critical = c.dice.RollDice(kCriticalDie, 1) < AttackerTalent(c, "FELICITY") + c.X;
   e.Critical = ToTruth(critical);
@@ -74,7 +72,7 @@ void Miss(ActionContext& c) {
   TurnRecord& m = c.M;
   MarkNothingReached(m);
   const bool fails = m.Kind == kMindMove || IsSet(m.MakesGrip) || IsSet(m.Swallows);
-  AddToPage(m, 1, Sentence(fails ? "The move fails!" : "The move misses its target!"));
+  AddToPage(m, kAttemptPage, Sentence(fails ? "The move fails!" : "The move misses its target!"));
 }
 
 }  // namespace

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kDisobedienceChance = 9;
 
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
-}
-
 bool Down(const ActionContext& c) {
   return HasCondition(c.T, kUnconscious) || c.M.TargetEnduranceLoss >= c.T.Endurance;
 }
@@ -37,13 +33,14 @@ std::string Disobedience(ActionContext& c, const std::string& words) {
 }
 
 void ComingTo(ActionContext& c) {
-  if (IsTrue(c.T, kUnconscious) && c.M.Revives == kTrue) Say(c, 4, c.T.Name + " comes to!");
+  if (IsTrue(c.T, kUnconscious) && c.M.Revives == kTrue)
+    Say(c, kFinalStatesPage, c.T.Name + " comes to!");
 }
 
 void ConfusionByMove(ActionContext& c) {
   if (HasCondition(c.T, kConfused) || Down(c) || c.M.Confuses != kTrue) return;
   const std::string text = c.T.Name + " is confused";
-  Say(c, 4, text + Disobedience(c, " and becomes disobedient") + "!");
+  Say(c, kFinalStatesPage, text + Disobedience(c, " and becomes disobedient") + "!");
 }
 
 void ConfusionByBrain(ActionContext& c) {
@@ -62,7 +59,7 @@ void ConfusionByBrain(ActionContext& c) {
   m.Confuses = kTrue;
   const std::string text = "The damage to " + c.T.Name + "'s " + PartNoun(c.TD, part::kBrain) +
                            " causes her to become confused";
-  Say(c, 3, text + Disobedience(c, " and disobedient") + "!");
+  Say(c, kConsequencesPage, text + Disobedience(c, " and disobedient") + "!");
 }
 
 bool SightGuarded(const ActionContext& c) {
@@ -82,7 +79,7 @@ void BlindingBySquirt(ActionContext& c) {
   }
   if (!blinds) return;
   m.TargetBlinded = kTrue;
-  if (ReportsBlinding(c)) Say(c, 4, c.T.Name + " is temporarily blinded!");
+  if (ReportsBlinding(c)) Say(c, kFinalStatesPage, c.T.Name + " is temporarily blinded!");
 }
 
 void BlindingByEyeDamage(ActionContext& c) {
@@ -103,7 +100,7 @@ void BlindingByEyeDamage(ActionContext& c) {
   if (sum < c.dice.RollDice(eye.Capacity, 1)) return;
   m.TargetBlinded = kTrue;
   if (!ReportsBlinding(c)) return;
-  Say(c, 4,
+  Say(c, kFinalStatesPage,
       c.T.Name + " is temporarily blinded by the blow" + (hits > 1 ? "s" : "") + " to her " +
           PartNoun(c.TD, part::kEye) + "!");
 }
@@ -117,7 +114,7 @@ void Waking(ActionContext& c) {
   const int most = MaxStamina(live, ZoneClimate(c.request.zone), false);
   if (c.dice.RollDice(most, 1) <= c.T.Stamina) return;
   c.M.TargetWakes = kTrue;
-  Say(c, 4, c.T.Name + " wakes up!");
+  Say(c, kFinalStatesPage, c.T.Name + " wakes up!");
 }
 
 }  // namespace

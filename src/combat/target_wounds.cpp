@@ -2,6 +2,7 @@
 
 #include "breeds/part_types.h"
 #include "combat/consequence_steps.h"
+#include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/body_part_words.h"
@@ -16,34 +17,12 @@ constexpr std::string_view kStep = "target's wounds";
 constexpr double kRecoilShare = 0.3;
 constexpr int kHumiliationDie = 10000;
 
-void Say(ActionContext& c, int page, const std::string& text) {
-  AddToPage(c.M, page, text + kSentenceBreak);
-}
-
-// The part of the attacker that met the armour, by the move's skill; 0 for
-// a skill whose blows do not recoil.
-int RecoilingPart(int skill) {
-  switch (skill) {
-    case 11:  // bites
-      return part::kTooth;
-    case 12:  // pecks
-      return part::kBeak;
-    case 2:   // claw strokes
-    case 16:  // double claw strokes
-    case 25:  // piercing thrusts
-    case 44:  // stabs
-      return part::kClaw;
-    default:
-      return 0;
-  }
-}
-
 void ArmourRecoil(ActionContext& c) {
   const int p = RecoilingPart(c.Skill);
-  if (c.M.Kind != 1 || p == 0 || c.AbsorbedCount <= 0) return;
+  if (c.M.Kind != kContactMove || p == 0 || c.AbsorbedCount <= 0) return;
   c.AbsorbedDamage = Round16At(Ceiling(c.AbsorbedDamage * kRecoilShare), kStep);
   JoinWithAnd(c.ArmourList);
-  Say(c, 2,
+  Say(c, kHitsPage,
       c.A.Name + " injures her " + PartNoun(c.AD, p) + " on " + c.T.Name + "'s " + c.ArmourList +
           " for " + NumberText(c.AbsorbedDamage) + " damage!");
   AddChecked(c.M.AttackerPartDamage[static_cast<std::size_t>(p)], c.AbsorbedDamage, kStep);
@@ -51,14 +30,12 @@ void ArmourRecoil(ActionContext& c) {
 
 void BardingReport(ActionContext& c) {
   if (c.M.TargetBardingDamage <= 0) return;
-  Say(c, 4, c.T.Name + "'s armour is hit for " + NumberText(c.M.TargetBardingDamage) + " damage!");
+  Say(c, kFinalStatesPage,
+      c.T.Name + "'s armour is hit for " + NumberText(c.M.TargetBardingDamage) + " damage!");
 }
 
 void Fell(ActionContext& c, std::int16_t how) {
-  const int b = c.request.target_breeder;
-  const int h = c.request.target_hand;
-  c.FellThisTurn[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)] = how;
-  ReportOutOfFight(c, b, h);
+  FighterFell(c, c.request.target_breeder, c.request.target_hand, how);
 }
 
 void DestroyedParts(ActionContext& c) {
@@ -71,22 +48,22 @@ void DestroyedParts(ActionContext& c) {
     }
     m.CrowdCheers = kTrue;
     const bool single = c.TD.SinglePart[static_cast<std::size_t>(p)];
-    AddToPage(m, 3,
+    AddToPage(m, kConsequencesPage,
               c.T.Name + "'s " + PartNoun(c.TD, p) + (single ? " is " : " are ") +
                   std::string(WoundWord(p)));
     if (IsVitalPart(p)) {
-      Say(c, 3, ", killing her!");
-      Say(c, 4, c.T.Name + " is dead!");
+      Say(c, kConsequencesPage, ", killing her!");
+      Say(c, kFinalStatesPage, c.T.Name + " is dead!");
       m.TargetFalls = kTrue;
       Fell(c, kFellDead);
       c.TargetKilled = true;
       return;
     }
     if (p == part::kEye) {
-      Say(c, 3, ", blinding her!");
+      Say(c, kConsequencesPage, ", blinding her!");
       c.EyeLost = true;
     } else {
-      Say(c, 3, "!");
+      Say(c, kConsequencesPage, "!");
     }
   }
 }
@@ -97,7 +74,7 @@ void Humiliation(ActionContext& c) {
   if (c.dice.RollDice(kHumiliationDie, 1) <= talent) AddChecked(m.Humiliation, 1, kStep);
   if (m.Humiliation <= 0) return;
   m.CrowdCheers = kTrue;
-  Say(c, 3, c.Breeder(c.request.target_breeder).Name + " is humiliated!");
+  Say(c, kConsequencesPage, c.Breeder(c.request.target_breeder).Name + " is humiliated!");
 }
 
 void OutOfTheFight(ActionContext& c) {
@@ -105,7 +82,7 @@ void OutOfTheFight(ActionContext& c) {
       c.T.Endurance - c.M.TargetEnduranceLoss > 0) {
     return;
   }
-  Say(c, 4, c.T.Name + " is out of the fight!");
+  Say(c, kFinalStatesPage, c.T.Name + " is out of the fight!");
   c.M.CrowdCheers = kTrue;
   Fell(c, kFellOut);
 }

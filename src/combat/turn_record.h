@@ -12,7 +12,16 @@
 
 namespace kv {
 
-inline constexpr int kReportPageCount = 5;  // pages 0 (intro) to 4 (final states)
+// The report pages of an action, in the order the match shows them: the
+// intro before the animation, the other four after the record is applied.
+enum ReportPage : int {
+  kIntroPage = 0,
+  kAttemptPage = 1,
+  kHitsPage = 2,
+  kConsequencesPage = 3,
+  kFinalStatesPage = 4,
+};
+inline constexpr int kReportPageCount = 5;
 inline constexpr int kHitListSize = 18;
 inline constexpr int kBreederSlotsInMatch = 8;
 
@@ -114,7 +123,7 @@ struct TurnRecord : MoveRecord {
 // The sentence break every report sentence ends with.
 inline constexpr const char* kSentenceBreak = "&NEWLINE&&NEWLINE&";
 
-// Appends a text to report page 0..4.
+// Appends a text to a report page.
 void AddToPage(TurnRecord& record, int page, std::string_view text);
 
 // Takes the next HitList entry for a hit and returns its number 1..18, or 0

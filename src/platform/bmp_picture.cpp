@@ -25,11 +25,13 @@ std::uint32_t Read32(std::span<const unsigned char> b, std::size_t at) {
 }
 
 // One colour channel of a masked pixel, widened to 8 bits by repeating its
-// high bits (5 bits 0x1F become 0xFF) or cut to its top 8.
+// high bits (5 bits 0x1F become 0xFF) or cut to its top 8. A mask with gaps
+// reads as the span from its lowest to its highest bit (the gaps as 0), so
+// the channel never outgrows its 8 bits.
 std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   if (mask == 0) return 0;
   const int shift = std::countr_zero(mask);
-  const int width = std::popcount(mask);
+  const int width = std::bit_width(mask >> shift);
   std::uint32_t value = (pixel & mask) >> shift;
   if (width > 8) return value >> (width - 8);
   std::uint32_t wide = 0;

@@ -31,8 +31,14 @@ HeadlessBackend::FrameHook HeadlessBackend::SetFrameHook(FrameHook hook) {
   return std::exchange(frame_hook_, std::move(hook));
 }
 
+void HeadlessBackend::RestartBudgets() {
+  budget_ns_ = now_ns_;
+  budget_frames_ = frames_;
+  budget_pumps_ = pumps_;
+}
+
 void HeadlessBackend::CheckTime() {
-  if (VirtualSeconds() > options_.max_seconds) {
+  if (static_cast<double>(now_ns_ - budget_ns_) / 1e9 > options_.max_seconds) {
     throw HeadlessBudgetExceeded{HeadlessBudget::kSeconds,
                                  "virtual time budget of " + Seconds(options_.max_seconds) +
                                      " exceeded after " + std::to_string(frames_) + " frames"};
@@ -60,7 +66,7 @@ void HeadlessBackend::SaveShot(const std::string& path) {
 }
 
 void HeadlessBackend::PumpEvents(const EventHandler& handler) {
-  if (++pumps_ > options_.max_pumps) {
+  if (++pumps_ - budget_pumps_ > options_.max_pumps) {
     throw HeadlessBudgetExceeded{HeadlessBudget::kEventPasses,
                                  "event pass budget of " + std::to_string(options_.max_pumps) +
                                      " exceeded after " + std::to_string(frames_) + " frames"};
@@ -83,7 +89,7 @@ void HeadlessBackend::PumpEvents(const EventHandler& handler) {
 }
 
 void HeadlessBackend::Present(const Surface& frame) {
-  if (++frames_ > options_.max_frames) {
+  if (++frames_ - budget_frames_ > options_.max_frames) {
     throw HeadlessBudgetExceeded{
         HeadlessBudget::kFrames,
         "frame budget of " + std::to_string(options_.max_frames) + " exceeded"};

@@ -80,6 +80,9 @@ class HeadlessBackend : public Backend {
   double VirtualSeconds() const { return static_cast<double>(now_ns_) / 1e9; }
   // Moves the virtual clock on, as time passing outside the game would.
   void Advance(double seconds);
+  // The frame, time and event-pass budgets count from now: a harness that
+  // runs many inputs on one device gives each input budgets of its own.
+  void RestartBudgets();
 
   bool PointerShown() const { return pointer_shown_; }
   bool WindowHidden() const { return hidden_; }
@@ -123,6 +126,10 @@ class HeadlessBackend : public Backend {
   std::int64_t frames_ = 0;
   std::int64_t pumps_ = 0;
   std::int64_t last_line_ns_ = 0;  // when the script last delivered a line
+  // Where the budgets started counting (RestartBudgets).
+  std::int64_t budget_ns_ = 0;
+  std::int64_t budget_frames_ = 0;
+  std::int64_t budget_pumps_ = 0;
   FrameHook frame_hook_;
   WindowState window_;
   bool hidden_ = false;

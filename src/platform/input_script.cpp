@@ -1,6 +1,7 @@
 #include "platform/input_script.h"
 
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -260,8 +261,12 @@ int InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
   int delivered = 0;
   while (!entries_.empty()) {
     const Entry& head = entries_.front();
+    // Saturating: a line counted from a delivery at the last frame is due then.
     const std::int64_t due_frame =
-        head.frames_relative ? last_delivered_frame_ + head.after_frame : head.after_frame;
+        !head.frames_relative ? head.after_frame
+        : head.after_frame > std::numeric_limits<std::int64_t>::max() - last_delivered_frame_
+            ? std::numeric_limits<std::int64_t>::max()
+            : last_delivered_frame_ + head.after_frame;
     if (frames_presented < due_frame) break;
     if (!head_armed_) {
       head_armed_ = true;

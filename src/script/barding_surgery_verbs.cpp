@@ -27,7 +27,6 @@ namespace kv {
 namespace {
 
 constexpr int kMetamorphicGland = 19;
-constexpr int kLastPartType = 60;
 constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 
 PaidServiceOptions Offer(const ScriptFileCall& call, std::string after) {
@@ -45,7 +44,7 @@ int RarityOf(const ScriptFileCall& call, int hand) {
 template <typename Test>
 std::string DestroyedPartList(const KibbixRecord& kibbix, Test picks) {
   std::string list = "|";
-  for (int type = 1; type <= kLastPartType; ++type)
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
     if (picks(type) && IsDestroyed(kibbix, type)) list += NumberText(type) + "|";
   return list;
 }

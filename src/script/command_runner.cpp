@@ -1,6 +1,7 @@
 #include "script/command_runner.h"
 
 #include "model/model_state.h"
+#include "platform/program_end.h"
 #include "script/command_line.h"
 #include "script/placeholders.h"
 #include "ui/game.h"
@@ -18,7 +19,12 @@ void RunScriptCommand(Game& game, const std::string& line, int x, int y) {
   ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
   const CommandHandler handler = FindCommandHandler(split.verb);
   if (handler == nullptr) return;
-  handler(game, CommandCall{split.verb, split.arguments, x, y, breeder});
+  try {
+    handler(game, CommandCall{split.verb, split.arguments, x, y, breeder});
+  } catch (const QuitRequested&) {
+    NoteWindowClose(game.session, WindowCloseFound::kInScript);
+    throw;
+  }
 }
 
 void VerbNotYetBuilt(Game& game, const CommandCall& call) {

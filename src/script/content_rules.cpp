@@ -11,6 +11,7 @@
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
 #include "platform/picture_file.h"
+#include "script/cash_refusal_rule.h"
 #include "script/command_line.h"
 #include "script/file_runner.h"
 #include "util/game_error.h"
@@ -511,7 +512,10 @@ std::vector<ContentFinding> CheckContentRules(const DataFolder& data,
   RuleChecker checker(data, options);
   checker.Gather();
   checker.CheckAll();
-  return std::move(checker).Findings();
+  std::vector<ContentFinding> findings = std::move(checker).Findings();
+  for (ContentFinding& finding : CheckCashRefusalsSayWhy(data))
+    findings.push_back(std::move(finding));
+  return findings;
 }
 
 }  // namespace kv

@@ -22,7 +22,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kLastPartType = 60;
 constexpr int kMane = 50;
 constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 
@@ -82,14 +81,14 @@ void TreatPart(const Treatment& t, int type) {
 Outcome TreatInjuries(const Treatment& t) {
   const KibbixRecord& kibbix = t.kibbix();
   int count = kibbix.Bleeding > 0 ? 1 : 0;
-  for (int type = 1; type <= kLastPartType; ++type) count += IsTreatablePart(kibbix, type);
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) count += IsTreatablePart(kibbix, type);
   if (count == 0) {
     Refuse(t.game, "This kibbix has no injuries which can be treated with first-aid!");
     return Outcome::Retry;
   }
   if (!PaidFor(t, InjuriesPrice(t.call, kibbix.Prowess, count), t.name())) return Outcome::Retry;
   RunLine(t.game, t.call, "BLACKOUT");
-  for (int type = 1; type <= kLastPartType; ++type)
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
     if (IsTreatablePart(t.kibbix(), type)) TreatPart(t, type);
   t.kibbix().Bleeding = 0;
   PlayFanfare(t.game);
@@ -129,7 +128,8 @@ Outcome TreatInjury(const Treatment& t) {
   const std::int32_t base = InjuryPrice(t.call, t.kibbix().Prowess);
   if (t.kibbix().Bleeding >= 1) return StaunchBleeding(t, base);
   bool any = false;
-  for (int type = 1; type <= kLastPartType; ++type) any = any || IsTreatablePart(t.kibbix(), type);
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
+    any = any || IsTreatablePart(t.kibbix(), type);
   if (!any) {
     Refuse(t.game, "This kibbix has no injuries which can be treated!");
     return Outcome::Retry;

@@ -63,7 +63,10 @@ FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, "You have already identified this kibbix!");
     return FileFlow::Ends;
   }
-  const std::string name = call.carried[hand] ? call.carried[hand]->Name : std::string();
+  // A kibbix come into the hand during the call (bought in the same talk)
+  // has no record from the call's start: its own breed names it.
+  const std::string name = call.carried[hand] ? call.carried[hand]->Name
+                                              : GetKibbixBreedDetails(game.model, kibbix).Name;
   if (call.IsTalk())
     PartnerSays(game, call, "This kibbix is " + ArticleFor(name) + " " + name + ".");
   std::string& known = breeder.KnownBreeds;

@@ -23,7 +23,6 @@ namespace kv {
 namespace {
 
 constexpr int kMostMenuEntries = 20;
-constexpr int kLastPartType = 60;
 
 void Note(Game& game, const std::string& service, const std::string& detail) {
   game.transcript.Add("SERVICE " + service + " " + detail);
@@ -97,7 +96,7 @@ int StandInInjuryList(Game& game, const InjuryListRequest& request) {
   const KibbixRecord& kibbix = KibbixIn(game, request.slot, request.hand);
   std::vector<int> types;
   auto& menu = game.ui.Menu.MenuText;
-  for (int type = 1; type <= kLastPartType && types.size() < kMostMenuEntries; ++type) {
+  for (int type = 1; type <= kBodyPartTypeCount && types.size() < kMostMenuEntries; ++type) {
     const BodyPart& part = kibbix.BodyTable[type];
     if (part.Damage <= 0) continue;
     if (!request.part_list.empty() &&

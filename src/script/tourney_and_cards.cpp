@@ -54,14 +54,19 @@ int NumberAfterLast(const std::string& text, char separator) {
 // Seats the player, the speaker and the ids; returns the number of players.
 int SeatPlayers(Game& game, const ScriptFileCall& call, const std::array<int, kSeatedIds>& ids) {
   CardTable& table = game.card_table;
-  table.ShitheadSeats[1] = {Player(game).Name, true};
-  table.ShitheadSeats[2] = {call.partner.Name, true};
+  table.ShitheadSeats[1] = ShitheadSeat{};
+  table.ShitheadSeats[1].Name = Player(game).Name;
+  table.ShitheadSeats[1].InGame = true;
+  table.ShitheadSeats[2] = ShitheadSeat{};
+  table.ShitheadSeats[2].Name = call.partner.Name;
+  table.ShitheadSeats[2].InGame = true;
   int players = 2;
   for (int k = 0; k < kSeatedIds; ++k) {
     ShitheadSeat& seat = table.ShitheadSeats[static_cast<std::size_t>(3 + k)];
     seat = {};
     if (ids[k] < 1) continue;
-    seat = {ReadNpcFile(game.data, ids[k]).Name, true};
+    seat.Name = ReadNpcFile(game.data, ids[k]).Name;
+    seat.InGame = true;
     ++players;
   }
   return players;

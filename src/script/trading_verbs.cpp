@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "breeds/breed_names.h"
+#include "breeds/skill_ids.h"
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
@@ -35,8 +36,6 @@ namespace kv {
 namespace {
 
 constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
-constexpr int kLastPartType = 60;
-constexpr int kMindSkill = 8;  // CONFUSE, HYPNOTIZE and their kin
 constexpr int kMostRecentlySold = 18;
 
 struct Box {
@@ -97,14 +96,14 @@ bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
 bool IsWanted(const std::string& wanted, const BreedDetails* record) {
   const std::string w = UpperCase(wanted);
   if (w == "ANY" || w == "HARVEST") return true;
-  if (w == "TELEPATHIC") return record && record->SkillRating[kMindSkill] > 0;
+  if (w == "TELEPATHIC") return record && record->SkillRating[kTelepathySkill] > 0;
   const std::string name = record ? UpperCase(record->Name) : std::string();
   return ("|" + w + "|").find("|" + name + "|") != std::string::npos;
 }
 
 int UninjuredOrgans(const KibbixRecord& kibbix, const BreedDetails* record) {
   int count = 0;
-  for (int type = 1; type <= kLastPartType; ++type)
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
     if (IsTransplantableOrgan(type) && record && record->Has[type] &&
         kibbix.BodyTable[type].Damage == 0)
       ++count;
@@ -113,7 +112,7 @@ int UninjuredOrgans(const KibbixRecord& kibbix, const BreedDetails* record) {
 
 int TotalDamage(const KibbixRecord& kibbix) {
   int sum = 0;
-  for (int type = 1; type <= kLastPartType; ++type) sum += kibbix.BodyTable[type].Damage;
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) sum += kibbix.BodyTable[type].Damage;
   return sum;
 }
 

@@ -3,6 +3,8 @@
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/item_lists.h"
+#include "model/rules/saturating.h"
+#include "model/rules/world_position.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
@@ -40,16 +42,25 @@ std::string TrackFile(int track) {
 }
 
 // The position a position verb works on: the ship's or the breeder's on the
-// world map, the town cell in a town.
+// world map, the town cell in a town. A world position is kept inside the
+// map, since a saved one outside it could never be resumed; a town position
+// outside the town (SETPOS 0,0) is the town loop's sign to use the START
+// cell.
 struct Position {
   std::int16_t& x;
   std::int16_t& y;
+  bool world = false;
+
+  void Set(double to_x, double to_y) const {
+    x = world ? IntoWorld(Round32(to_x)) : Round16(to_x);
+    y = world ? IntoWorld(Round32(to_y)) : Round16(to_y);
+  }
 };
 
 Position PositionOnMap(ViduzirRecord& breeder) {
   if (!OnWorldMap(breeder)) return {breeder.TownX, breeder.TownY};
-  if (breeder.OnShip) return {breeder.ShipX, breeder.ShipY};
-  return {breeder.WorldX, breeder.WorldY};
+  if (breeder.OnShip) return {breeder.ShipX, breeder.ShipY, true};
+  return {breeder.WorldX, breeder.WorldY, true};
 }
 
 struct CellPair {
@@ -95,7 +106,7 @@ void StartWorldStep(Game& game, ViduzirRecord& breeder, Heading heading) {
     breeder.StepOffsetX = pace * static_cast<float>(step.x);
   else
     breeder.StepOffsetY = pace * static_cast<float>(step.y);
-  breeder.StepCounter = Round32(static_cast<double>(breeder.StepCounter) + 1);
+  breeder.StepCounter = SaturateInt32(std::int64_t{breeder.StepCounter} + 1);
 }
 
 void StartTownStep(Game& game, ViduzirRecord& breeder, Heading heading) {
@@ -172,21 +183,20 @@ void GoToTown(Game& game, ViduzirRecord& breeder, const std::string& name, int x
 void SetRelPosVerb(Game& /*game*/, const CommandCall& call) {
   const CellPair shift = NumberPair(call.arguments);
   const Position at = PositionOnMap(call.breeder);
-  at.x = Round16(at.x + shift.x);
-  at.y = Round16(at.y + shift.y);
+  at.Set(static_cast<double>(at.x) + shift.x, static_cast<double>(at.y) + shift.y);
 }
 
 void SetPosVerb(Game& /*game*/, const CommandCall& call) {
   const CellPair cell = NumberPair(call.arguments);
   const Position at = PositionOnMap(call.breeder);
-  at.x = static_cast<std::int16_t>(cell.x);
-  at.y = static_cast<std::int16_t>(cell.y);
+  at.x = at.world ? IntoWorld(cell.x) : static_cast<std::int16_t>(cell.x);
+  at.y = at.world ? IntoWorld(cell.y) : static_cast<std::int16_t>(cell.y);
 }
 
 void SetWorldPosVerb(Game& /*game*/, const CommandCall& call) {
   const CellPair cell = NumberPair(call.arguments);
-  call.breeder.WorldX = static_cast<std::int16_t>(cell.x);
-  call.breeder.WorldY = static_cast<std::int16_t>(cell.y);
+  call.breeder.WorldX = IntoWorld(cell.x);
+  call.breeder.WorldY = IntoWorld(cell.y);
 }
 
 void TownVerb(Game& game, const CommandCall& call) {

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "model/files/careers_file.h"
+#include "model/rules/world_position.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -137,12 +139,12 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
   r.Luck = 3;
   r.Coins = 100;
   r.MapLevel = 0;
-  r.MapName = "Jasper";
+  r.MapName = std::string(kFirstTown);
   r.Zone = 1;
   r.TownX = 26;
   r.TownY = 22;
-  r.WorldX = 251;
-  r.WorldY = 251;
+  r.WorldX = kFirstTownWorldX;
+  r.WorldY = kFirstTownWorldY;
   r.ShipX = 329;
   r.ShipY = 356;
   r.Facing = 1;
@@ -157,7 +159,7 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
 ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after) {
   Platform& p = game.platform;
   InputState& in = p.Input;
-  game.ui.ScreenName = "character creation";
+  const ScreenNameScope screen(game.ui, "character creation");
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);

@@ -6,6 +6,7 @@
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -45,7 +46,7 @@ std::string CreditsText(const std::vector<std::string>& lines) {
 
 void ShowCredits(Game& game) {
   Platform& p = game.platform;
-  game.ui.ScreenName = "credits";
+  const ScreenNameScope screen(game.ui, "credits");
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
   const int background = game.cosmetic_dice.RollDice(2, 1);

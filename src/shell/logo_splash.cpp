@@ -7,6 +7,7 @@
 #include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 
@@ -109,7 +110,7 @@ void DrawLogo(Game& game, const Splash& s) {
 
 void ShowLogoSplash(Game& game) {
   Platform& p = game.platform;
-  game.ui.ScreenName = "logo";
+  const ScreenNameScope screen(game.ui, "logo");
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
   ClearHotRegions(p.Input);
   Splash s;

@@ -23,6 +23,7 @@
 #include "ui/sound.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
+#include "world/autosave.h"
 #include "world/town_maps.h"
 #include "world/world_loop.h"
 
@@ -146,11 +147,12 @@ class MainMenu {
     Play();
   }
 
-  // The new career's town becomes its saved town copy.
+  // The new career and its town, as its saved town copy, are saved in one
+  // commit: a career on file always has its town.
   void PrepareStartingTown() {
     const std::string town = BreederInSlot(game_.model, game_.model.CurrentSlot).MapName;
     LoadTownMap(game_, town);
-    SaveTownMap(game_);
+    SaveProgress(game_);
   }
 
   void ContinueCareer() {

@@ -15,6 +15,7 @@
 #include "ui/game.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
+#include "world/autosave.h"
 
 namespace kv {
 
@@ -77,9 +78,9 @@ void RunProgram(Game& game, FrontEnd& front) {
       game.model.CurrentSlot = 0;
       RunFrontEnd(game, front);
     } catch (const QuitRequested&) {
-      // A closed window keeps what the menu's Quit keeps. Before the careers
-      // are loaded there is nothing to keep, and saving would write blanks.
-      SaveCareers(game.model, game.data);
+      // Before the careers are loaded there is nothing to keep, and saving
+      // would write blanks.
+      SaveAtWindowClose(game);
       throw;
     }
   } catch (const GameError& error) {

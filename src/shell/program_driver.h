@@ -13,8 +13,8 @@ class GameError;
 // it, the logo and the title screen with everything below it. It never
 // returns: the run ends through ProgramExit (the main menu's Quit, a refused
 // update, or a failure anywhere below, after the one error report) or
-// QuitRequested (the window closed, once the settings and careers are saved
-// as Quit saves them).
+// QuitRequested (the window closed, once the settings, and the careers where
+// no script is half run, are saved: see SaveAtWindowClose).
 [[noreturn]] void RunProgram(Game& game, FrontEnd& front);
 // The same with the front end this build is configured with.
 [[noreturn]] void RunProgram(Game& game);

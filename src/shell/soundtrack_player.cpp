@@ -1,7 +1,6 @@
 #include "shell/soundtrack_player.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -9,6 +8,8 @@
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
+#include "ui/scroll_bar.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
@@ -29,36 +30,62 @@ constexpr int kRows = 12;
 constexpr int kListPanelTop = 135;
 constexpr int kListPanelHeight = 305;
 constexpr int kTrackHeight = 242;  // the scroll bar's travel, in pixels
-constexpr int kUpRegion = 13;      // the track above the thumb
-constexpr int kThumbRegion = 14;
-constexpr int kDownRegion = 15;  // the track below the thumb
+
+// Pixels of scroll bar per entry; a short list fills the bar.
+double Unit(int count) {
+  return static_cast<double>(kTrackHeight) / std::max(count, kRows);
+}
+
+ScrollBar MakeScrollBar(int count) {
+  const double u = Unit(count);
+  return ScrollBar(
+      {.track_x = 591,
+       .track_y = 184,
+       .track_width = 8,
+       .track_height = 250,
+       .track_fill = Rgb(238, 238, 238),
+       .thumb_x = 594,
+       .thumb_top = 188,
+       .thumb_width = 2,
+       .thumb_fill = Rgb(170, 0, 0),
+       .region_x = 592,
+       .region_width = 9,
+       .above_top = 186,
+       .region_top = 187,
+       .below_extent = kTrackHeight,
+       .regions = {13, 14, 15},
+       .drag_top = 187,
+       // A click below the thumb holds it by its foot.
+       .grab_below_at_foot = true,
+       .drag_sound = ui_sound::kMove,
+       .wheel_sound = ui_sound::kMove},
+      {.thumb_length = 12 * u, .pixels_per_offset = u, .max_offset = std::max(count - kRows, 0)});
+}
 
 struct Player {
-  explicit Player(std::vector<std::string> list) : entries(std::move(list)) {}
+  explicit Player(std::vector<std::string> list)
+      : entries(std::move(list)), bar(MakeScrollBar(count())) {}
 
   std::vector<std::string> entries;
+  ScrollBar bar;  // its offset: the entries above the first visible row
   int selected = 1;
-  int offset = 0;   // entries above the first visible row
   int playing = 0;  // 0: none
   int level = 255;  // red of the selection's frame, pulsing
   bool falling = true;
-  bool dragging = false;
-  double grab = 0;  // where on the thumb it was taken, in pixels from its top
   std::uint32_t last_check = 0;
 
   int count() const { return static_cast<int>(entries.size()); }
   int rows() const { return std::min(count(), kRows); }
-  int max_offset() const { return std::max(count() - kRows, 0); }
-  // Pixels of scroll bar per entry; a short list fills the bar.
-  double unit() const { return static_cast<double>(kTrackHeight) / std::max(count(), kRows); }
+  int offset() const { return bar.offset(); }
+  int max_offset() const { return bar.geometry().max_offset; }
   const std::string& entry(int i) const { return entries[static_cast<std::size_t>(i - 1)]; }
 
   // Brings the selection into view; true when the view moved.
   bool Reveal() {
-    const int before = offset;
-    if (selected < offset + 1) offset = selected - 1;
-    if (selected > offset + kRows) offset = selected - kRows;
-    return offset != before;
+    const int before = offset();
+    if (selected < offset() + 1) bar.set_offset(selected - 1);
+    if (selected > offset() + kRows) bar.set_offset(selected - kRows);
+    return offset() != before;
   }
 };
 
@@ -92,7 +119,7 @@ void Draw(Game& game, Player& pl) {
   DrawTextCentred(game, "SOUNDTRACK", 145, 0, kNoBound,
                   {.font = 2, .glyph_op = rop::kSrcAnd, .char_width = 30, .char_height = 20});
   for (int k = 1; k <= kRows; ++k) {
-    const int i = pl.offset + k;
+    const int i = pl.offset() + k;
     if (k > pl.rows()) {
       DisableRegion(in, k);
       continue;
@@ -115,30 +142,8 @@ void Draw(Game& game, Player& pl) {
     SetHotRegion(in, k, box_x, y - 5, 9 * length + 8, 18);
   }
 
-  const double u = pl.unit();
-  const double top = u * pl.offset;
-  DrawBox(p.GFXPage, {.x = 591,
-                      .y = 184,
-                      .width = 8,
-                      .height = 250,
-                      .fill = Rgb(238, 238, 238),
-                      .border = Rgb(170, 0, 0)});
-  DrawBox(p.GFXPage, {.x = 594,
-                      .y = NearestInt(188 + top),
-                      .width = 2,
-                      .height = NearestInt(12 * u),
-                      .fill = Rgb(170, 0, 0),
-                      .border = Rgb(170, 0, 0)});
-  if (pl.offset > 0)
-    SetHotRegion(in, kUpRegion, 592, 186, 9, NearestInt(top + 1));
-  else
-    DisableRegion(in, kUpRegion);
-  SetHotRegion(in, kThumbRegion, 592, NearestInt(187 + top), 9, NearestInt(12 * u + 5));
-  if (pl.offset < pl.max_offset())
-    SetHotRegion(in, kDownRegion, 592, NearestInt(top + 187 + 12 * u + 5), 9,
-                 NearestInt(250 - top - 12 * u - 8));
-  else
-    DisableRegion(in, kDownRegion);
+  pl.bar.Draw(p.GFXPage);
+  pl.bar.SetRegions(in);
 }
 
 void Pulse(Player& pl) {
@@ -161,12 +166,12 @@ void CheckPlaying(Game& game, Player& pl) {
 
 void FollowPointer(Game& game, Player& pl) {
   InputState& in = game.platform.Input;
-  if (pl.dragging) return;
+  if (pl.bar.dragging()) return;
   for (int k = 1; k <= pl.rows(); ++k) {
     HotRegion& r = in.HotRegions[k];
     if (!r.Enabled) continue;
-    if (r.Hover && pl.selected != pl.offset + k) {
-      pl.selected = pl.offset + k;
+    if (r.Hover && pl.selected != pl.offset() + k) {
+      pl.selected = pl.offset() + k;
       PlayMove(game);
     }
     if (r.Clicked) {
@@ -174,54 +179,6 @@ void FollowPointer(Game& game, Player& pl) {
       in.LastKey = vk::kEnter;
     }
   }
-}
-
-void FollowWheel(Game& game, Player& pl) {
-  const int w = ReadMouseWheel(game.platform.Input);
-  if (w > 0 && pl.offset > 0) {
-    pl.offset = Clamp(pl.offset - static_cast<int>(RoundUpTo(w / 120.0, 1)), 0, pl.max_offset());
-    PlayMove(game);
-  } else if (w < 0 && pl.offset < pl.max_offset()) {
-    pl.offset = Clamp(pl.offset - static_cast<int>(std::floor(w / 120.0)), 0, pl.max_offset());
-    PlayMove(game);
-  }
-}
-
-void FollowScrollBar(Game& game, Player& pl) {
-  Platform& p = game.platform;
-  InputState& in = p.Input;
-  const double u = pl.unit();
-  if (in.HotRegions[kUpRegion].Clicked) {
-    in.HotRegions[kUpRegion].Clicked = false;
-    pl.dragging = true;
-    pl.grab = 1;
-  }
-  if (in.HotRegions[kThumbRegion].Clicked) {
-    in.HotRegions[kThumbRegion].Clicked = false;
-    pl.dragging = true;
-    pl.grab = in.MouseY - in.HotRegions[kThumbRegion].Y;
-  }
-  if (in.HotRegions[kDownRegion].Clicked) {
-    in.HotRegions[kDownRegion].Clicked = false;
-    pl.dragging = true;
-    pl.grab = 12 * u;
-  }
-  if (!pl.dragging) return;
-  if (!IsKeyHeld(p, vk::kLeftButton)) {
-    pl.dragging = false;
-    return;
-  }
-  const auto grab_point = [&] { return 187 + u * pl.offset + pl.grab; };
-  bool moved = false;
-  while (grab_point() > in.MouseY && pl.offset > 0) {
-    --pl.offset;
-    moved = true;
-  }
-  while (grab_point() + u < in.MouseY && pl.offset < pl.max_offset()) {
-    ++pl.offset;
-    moved = true;
-  }
-  if (moved) PlayMove(game);
 }
 
 void PlaySelected(Game& game, Player& pl) {
@@ -272,7 +229,7 @@ bool HandleKey(Game& game, Player& pl) {
       if (pl.selected < pl.count()) {
         PlayMove(game);
         pl.selected = pl.count();
-        pl.offset = pl.max_offset();
+        pl.bar.set_offset(pl.max_offset());
       }
       break;
     case vk::kHome:
@@ -280,7 +237,7 @@ bool HandleKey(Game& game, Player& pl) {
       if (pl.selected > 1) {
         PlayMove(game);
         pl.selected = 1;
-        pl.offset = 0;
+        pl.bar.set_offset(0);
       }
       break;
     case vk::kUp:
@@ -332,7 +289,7 @@ std::vector<std::string> TrackListEntries(const std::vector<std::string>& lines)
 
 void ShowSoundtrackPlayer(Game& game) {
   Platform& p = game.platform;
-  game.ui.ScreenName = "soundtrack player";
+  const ScreenNameScope screen(game.ui, "soundtrack player");
   InputState& in = p.Input;
   Player pl(TrackListEntries(ReadTextLines(game.data.Resolve("gmdat\\str\\music.dat"))));
   pl.last_check = p.Device->TickCount();
@@ -350,8 +307,8 @@ void ShowSoundtrackPlayer(Game& game) {
     Pulse(pl);
     CheckPlaying(game, pl);
     FollowPointer(game, pl);
-    FollowWheel(game, pl);
-    FollowScrollBar(game, pl);
+    pl.bar.FollowWheel(game, ReadMouseWheel(in));
+    pl.bar.FollowDrag(game);
     EndFrame(p, kMenuFrameTime);
     if (!HandleKey(game, pl)) break;
   }

@@ -20,5 +20,9 @@ struct PaletteRuns {
 
 extern const PaletteRuns kMoveGfx;
 extern const PaletteRuns kTalentIconPics;
+extern const PaletteRuns kStateIconPics;
+extern const PaletteRuns kArrowPics;
+extern const PaletteRuns kEyePics;
+extern const PaletteRuns kCardPics;
 
 }  // namespace kv::builtin

@@ -30,4 +30,20 @@ Surface MakeTalentIconPics() {
   return FromRuns(builtin::kTalentIconPics);
 }
 
+Surface MakeStateIconPics() {
+  return FromRuns(builtin::kStateIconPics);
+}
+
+Surface MakeArrowPics() {
+  return FromRuns(builtin::kArrowPics);
+}
+
+Surface MakeEyePics() {
+  return FromRuns(builtin::kEyePics);
+}
+
+Surface MakeCardPics() {
+  return FromRuns(builtin::kCardPics);
+}
+
 }  // namespace kv

@@ -4,7 +4,8 @@
 
 namespace kv {
 
-// The built-in pictures of move effects and talent icons, which come with
+// The built-in pictures of move effects, talent and state icons, arrows and
+// the please-wait eyes, which come with
 // the program rather than from the data folder. Each call makes a new
 // surface; keep it for the run.
 
@@ -26,5 +27,26 @@ Surface MakeMoveGfx();
 // the shape black on white. Numbers 15 and 18 belong to no talent and are
 // empty (a white mask, a black icon).
 Surface MakeTalentIconPics();
+
+// StateIconPics, 275 x 22: combat state n = 1..25 has a white silhouette on
+// black at (11(n - 1), 0), drawn first with SRCPAINT, and its colour icon on
+// white at (11(n - 1), 11), drawn then with SRCAND.
+Surface MakeStateIconPics();
+
+// ArrowPics, 44 x 22: the up, down, left and right arrows at x 0, 11, 22 and
+// 33, pictures at y 0 (black outside) and masks at y 11 (black on white),
+// each 10 x 10; mask SRCAND, then picture SRCPAINT.
+Surface MakeArrowPics();
+
+// EyePics, 181 x 228: the please-wait screen's three 180 x 75 frames of eyes
+// in the dark at y 0, 76 and 152 (watching, blinking, peering).
+Surface MakeEyePics();
+
+// CardPics, 662 x 354: the playing cards, 50 x 70 on a grid of 51 x 71.
+// The face of rank r (1..13) and suit s (1..4) is at (51(r - 1), 71(s - 1));
+// row 4 (y 284) holds the mask at x 0 (the card black on white) and back
+// b (1..4) at x 51b. Faces and backs are black outside the card, so a card
+// is drawn with its mask (SRCAND) and then its face or back (SRCPAINT).
+Surface MakeCardPics();
 
 }  // namespace kv

@@ -7,7 +7,13 @@
 
 namespace kv {
 
-GamePictures::GamePictures() : MoveGFX(MakeMoveGfx()), TalentIconPics(MakeTalentIconPics()) {}
+GamePictures::GamePictures()
+    : MoveGFX(MakeMoveGfx()),
+      TalentIconPics(MakeTalentIconPics()),
+      StateIconPics(MakeStateIconPics()),
+      ArrowPics(MakeArrowPics()),
+      EyePics(MakeEyePics()),
+      CardPics(MakeCardPics()) {}
 
 void LoadBackingPicture(Game& game, int n) {
   LoadGraphic(game.pictures.BackingPic, game.data,

@@ -31,6 +31,10 @@ struct GamePictures {
 
   Surface MoveGFX;         // built in: move effects and the sprite overlays
   Surface TalentIconPics;  // built in: talent icons and masks
+  Surface StateIconPics;   // built in: combat state icons
+  Surface ArrowPics;       // built in: the four arrows and their masks
+  Surface EyePics;         // built in: the please-wait eyes
+  Surface CardPics;        // built in: the playing cards, their mask and backs
 
   SpriteCache Sprites;
   ItemPictureCache Items;

@@ -28,7 +28,25 @@ struct InjuryListRequest {
   bool figures = true;      // damage and capacity written beside each part
   bool restore = false;     // put the screen found at entry back
   bool barding_entry = false;
-  bool allow_f3 = false;  // F3 opens the kibbix's status from the list
+  bool allow_f3 = false;  // F3 (or "3") leaves the list as Escape does
+};
+
+// The skill details of one move slot (see GameSeams::show_skill_details).
+struct SkillDetailsRequest {
+  int slot = 0;             // breeder slot 1..8
+  int hand = 1;             // kibbix 1 or 2
+  int move_slot = 1;        // 1..5, never an empty slot
+  bool restore = false;     // put the screen found at entry back
+  bool match_mode = false;  // F1 and "1" close it too, as they opened it
+};
+
+// The injuries view of one kibbix (see GameSeams::show_injuries).
+struct InjuriesRequest {
+  int slot = 0;
+  int hand = 1;
+  std::string part_list;  // "|2|3|": only these types; "" every part and the barding
+  bool details = true;    // figures, first aid and treatment: the player's own kibbix
+  bool restore = false;
 };
 
 struct MatchRequest {
@@ -111,6 +129,18 @@ struct GameSeams {
   };
   std::function<void(Game&, bool restore_screen)> show_tasks = [](Game& g, bool) {
     ShowScreenNotBuiltYet(g, "ShowTasks", "0");
+  };
+  // The skill details panel and the injuries view, opened by the kibbix
+  // status screen and the match. Installed by the creature screens
+  // (InstallScreens); until then ShowScreenNotBuiltYet. show_injuries returns 0.
+  std::function<void(Game&, const SkillDetailsRequest&)> show_skill_details =
+      [](Game& g, const SkillDetailsRequest& r) {
+        ShowScreenNotBuiltYet(g, "ShowSkillDetails", std::to_string(r.move_slot));
+      };
+  std::function<int(Game&, const InjuriesRequest&)> show_injuries = [](Game& g,
+                                                                       const InjuriesRequest& r) {
+    ShowScreenNotBuiltYet(g, "ShowInjuries", r.part_list);
+    return 0;
   };
   std::function<void(Game&, const std::string& name, const std::string& title, bool)>
       show_glossary = [](Game& g, const std::string& name, const std::string& title, bool) {

@@ -8,6 +8,12 @@
 
 namespace kv {
 
+enum class WindowCloseFound {
+  kNotClosed,  // or closed outside any script and map loop
+  kInScript,   // a script command (or file) was running
+  kInMapLoop,  // a town or the world map, between scripts
+};
+
 // The values the running screens share with the script verbs between calls:
 // requests a verb leaves for the loop that runs it, and what one verb tells
 // a later one. The interpreter itself keeps nothing else between calls.
@@ -34,6 +40,10 @@ struct SessionState {
   // How many script files are open inside each other now; it bounds a file
   // that runs itself.
   int ScriptFileDepth = 0;
+  // What the window's closing (QuitRequested) interrupted, noted by the
+  // innermost script command or map loop it unwound: a career may be saved
+  // at a close only where no script is half run.
+  WindowCloseFound WindowClosedIn = WindowCloseFound::kNotClosed;
 
   // --- The map loops and views --------------------------------------------
   // When the map title banner was last shown (seconds since midnight) and
@@ -57,5 +67,10 @@ struct SessionState {
   // Seconds since midnight; empty = the platform's clock. Tests set their own.
   std::function<double()> SecondsOfDay;
 };
+
+// Notes what a window close found, unless something inside noted it first.
+inline void NoteWindowClose(SessionState& session, WindowCloseFound where) {
+  if (session.WindowClosedIn == WindowCloseFound::kNotClosed) session.WindowClosedIn = where;
+}
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "breeds/breed_names.h"
+#include "breeds/skill_ids.h"
 #include "model/encounter_texts/death_texts.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
@@ -26,7 +27,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kAllKibbixSkill = 26;
 constexpr int kEntryFrames = 17;
 constexpr int kFightFrames = 18;
 constexpr int kVictimFrame = 9;
@@ -226,7 +226,7 @@ void Defend(EncounterContext& encounter, const Defenders& defenders) {
   KibbixRecord& struck = encounter.Hand(victim);
   DefenceBlow blow;
   blow.part = PickHitPart(game.dice, struck, {.aimed_part = 0, .accuracy = 3, .skill_value = 1});
-  blow.damage = SkillAdjustedValue(encounter.wild, kAllKibbixSkill, encounter.wild.Strength);
+  blow.damage = SkillAdjustedValue(encounter.wild, kWholeBodySkill, encounter.wild.Strength);
   encounter.Sign(ApplyDefenceBlow(encounter.Breeder(), victim,
                                   encounter.player_details[static_cast<std::size_t>(victim - 1)],
                                   blow));

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/files/careers.h"
+#include "model/files/careers_file.h"
 #include "ui/game.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
@@ -67,8 +68,30 @@ void SaveProgress(Game& game) {
   breeder.PlayTime = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(breeder.PlayTime + NearestWhole(seconds), 0, INT32_MAX));
   game.session.SessionClock = now;
-  SaveCareers(game.model, game.data);
-  if (UpperCase(breeder.MapName) != "WORLD") SaveTownMap(game);
+  // A dead career keeps no town copy; a living one in a town saves its copy
+  // in the careers' own commit, so the two always name the same town.
+  if (IsFreeCareer(breeder) || UpperCase(breeder.MapName) == "WORLD") {
+    SaveCareers(game.model, game.data);
+  } else {
+    SaveCareersAndTownCopy(game.model, game.data, game.model.CurrentSlot, EncodeTownInPlay(game));
+  }
+}
+
+void SaveAtWindowClose(Game& game) {
+  switch (game.session.WindowClosedIn) {
+    case WindowCloseFound::kInMapLoop:
+      SaveProgress(game);
+      return;
+    case WindowCloseFound::kNotClosed:
+      if (game.model.CurrentSlot == 0) {
+        SaveCareers(game.model, game.data);
+        return;
+      }
+      break;
+    case WindowCloseFound::kInScript:
+      break;
+  }
+  SaveSettings(game.model, game.data);
 }
 
 }  // namespace kv

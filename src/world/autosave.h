@@ -12,8 +12,20 @@ struct Game;
 bool ViduzirRecordChanged(Game& game);
 
 // Adds the play time since game.session.SessionClock (to the nearest whole
-// second, halves to even), restamps the clock, writes the settings and
-// careers files and, when the breeder is in a town, the slot's town copy.
+// second, halves to even), restamps the clock, and writes the settings and
+// careers files and, when the breeder is in a town, the slot's town copy,
+// all in one commit.
 void SaveProgress(Game& game);
+
+// The window closed (or the program was told to end) during a run: the
+// settings are saved, and the careers with them only where nothing is half
+// done (see SessionState::WindowClosedIn). In a town or on the world map
+// between scripts, the career in play is saved as the autosave saves it.
+// Inside a script, the careers file and town copy stay as last committed
+// (the last autosave, or a verb's own commit), never the half-run state in
+// memory; so they do from the choice of a career until its play starts. In
+// the menus, outside any career, the careers are saved with the settings,
+// as the main menu's Quit saves them.
+void SaveAtWindowClose(Game& game);
 
 }  // namespace kv

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "breeds/skill_ids.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kFlightSkill = 10;
-constexpr int kClawsSkill = 2;
-constexpr int kPyropsionicSkill = 6;
-constexpr int kTelepathySkill = 8;
-constexpr int kTeethSkill = 11;
-constexpr int kScytheClawsSkill = 25;
-constexpr int kFireBreathingSkill = 40;
-constexpr int kScytheClawSkill = 44;
 
 int Clamped(double value, int low, int high) {
   return static_cast<int>(
@@ -81,7 +73,7 @@ CatchChances BaseCatchChances(const ViduzirRecord& breeder, const KibbixRecord& 
   const double g = Rating(details, kScytheClawsSkill) > 0
                        ? 2.0 * details.StrikeFactor[static_cast<std::size_t>(kScytheClawsSkill)]
                        : 1.0;
-  c.break_chance = Clamped((g * Rating(details, kScytheClawSkill) + Rating(details, kClawsSkill) +
+  c.break_chance = Clamped((g * Rating(details, kScytheClawSkill) + Rating(details, kClawSkill) +
                             Rating(details, kTeethSkill)) *
                                    2 +
                                wild.Strength / 60.0,

@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/game_pictures.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "util/text_edit.h"
@@ -188,6 +189,7 @@ void RunEncounter(Game& game, const EncounterCall& call, const EncounterSources&
     game.session.StartSignText = "You encounter " + roll.description + "!";
   }
 
+  const ScreenNameScope screen(game.ui, "encounter");
   encounter.backdrop = call.backdrop == 0 ? PickZoneBackdrop(game.dice, call.zone) : call.backdrop;
   LoadBackingPicture(game, encounter.backdrop);
   if (roll.kind != EncounterKind::kSpecial) StartEncounterScreen(game);

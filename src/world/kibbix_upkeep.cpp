@@ -6,6 +6,7 @@
 #include <string>
 
 #include "breeds/breed_names.h"
+#include "breeds/part_types.h"
 #include "model/model_state.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
@@ -23,8 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kBrain = 33;
-constexpr int kVitalOrgan = 30;
 constexpr const char* kNoWay = "gmdat\\sfx\\msc\\noway.dat";
 constexpr const char* kSpeak = "gmdat\\sfx\\msc\\speak.dat";
 constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
@@ -91,7 +90,7 @@ struct UpkeepRun {
     const std::string sum = NumberText(static_cast<double>(total));
     Report(hand, DamageKind::kBleeding, k.Name + " suffers " + sum + " damage from blood-loss!",
            k.Name + " takes " + sum + " damage from blood-loss!");
-    if (Overflow(k, kBrain)) Dies(k, " bleeds to death!");
+    if (Overflow(k, part::kBrain)) Dies(k, " bleeds to death!");
   }
 
   void Poison(int hand, KibbixRecord& k, KibbixRecord& other) {
@@ -108,7 +107,7 @@ struct UpkeepRun {
     const std::string sum = NumberText(static_cast<double>(total));
     Report(hand, DamageKind::kPoison, k.Name + " suffers " + sum + " damage from the poison!",
            k.Name + " takes " + sum + " damage from the poison!");
-    if (!Overflow(k, kVitalOrgan)) return;
+    if (!Overflow(k, part::kVitalOrgan)) return;
     Dies(k, " dies from the poison!");
     if (hand == 1 && other.Breed > 0) {
       k = other;

@@ -8,6 +8,7 @@
 #include "platform/virtual_keys.h"
 #include "ui/game.h"
 #include "ui/menus.h"
+#include "ui/screen_name.h"
 #include "ui/screen_stack.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -19,6 +20,25 @@ namespace kv {
 namespace {
 constexpr int kFishKey = vk::Letter('F');
 constexpr int kF2 = vk::kF1 + 1;
+
+struct MapScreen {
+  MapAction action;
+  const char* name;
+};
+constexpr MapScreen kMapScreens[] = {
+    {MapAction::kKibbix1, "kibbix status"}, {MapAction::kKibbix2, "kibbix status"},
+    {MapAction::kCharacter, "profile"},     {MapAction::kTasks, "task list"},
+    {MapAction::kInventory, "inventory"},   {MapAction::kBreeds, "breeds"},
+    {MapAction::kControls, "controls"},
+};
+
+// The name of the screen an action opens; an action without one keeps the
+// map's.
+std::string MapScreenName(MapAction action, const std::string& map) {
+  for (const MapScreen& screen : kMapScreens)
+    if (screen.action == action) return screen.name;
+  return map;
+}
 }  // namespace
 
 MapAction HotKeyAction(int key) {
@@ -56,6 +76,7 @@ bool HoldsRod(const ViduzirRecord& breeder) {
 }
 
 void OpenMapScreen(Game& game, MapAction action, MapKind kind) {
+  const ScreenNameScope screen(game.ui, MapScreenName(action, game.ui.ScreenName));
   const int slot = game.model.CurrentSlot;
   const ViduzirRecord& b = BreederInSlot(game.model, slot);
   switch (action) {
@@ -102,6 +123,7 @@ MapAction ShowMapGameMenu(Game& game, MapKind kind) {
     saved = game.platform.GFXPage, saved.tag = "IN USE";
   }
   PlaySound(game, "gmdat\\sfx\\msc\\splut.dat");
+  const ScreenNameScope screen(game.ui, "game menu");
   const bool world = kind == MapKind::kWorld;
   std::vector<std::pair<std::string, MapAction>> entries = {{"Back", MapAction::kNone}};
   if (b.Kibbix[1].Breed > 0)

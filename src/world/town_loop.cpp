@@ -7,9 +7,11 @@
 #include "model/world_tables/tile_tables.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/program_end.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_panel.h"
@@ -368,10 +370,15 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
 }
 
 void RunTownLoop(Game& game) {
-  game.ui.ScreenName = "town";
+  const ScreenNameScope screen(game.ui, "town");
   TownLoopState state;
-  EnterTownLoop(game, state);
-  while (RunTownFrame(game, state)) {
+  try {
+    EnterTownLoop(game, state);
+    while (RunTownFrame(game, state)) {
+    }
+  } catch (const QuitRequested&) {
+    NoteWindowClose(game.session, WindowCloseFound::kInMapLoop);
+    throw;
   }
 }
 

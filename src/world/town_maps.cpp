@@ -71,12 +71,14 @@ void LoadSavedTownMap(Game& game) {
   PlaceTownNpcs(game);
 }
 
+std::vector<std::uint8_t> EncodeTownInPlay(const Game& game) {
+  return EncodeTownMap(game.world.TownGrid, game.world.TownMusic, game.world.TownTitle);
+}
+
 void SaveTownMap(Game& game) {
   const std::string path = SavedCopyOfSlotInPlay(game);
-  const std::vector<std::uint8_t> bytes =
-      EncodeTownMap(game.world.TownGrid, game.world.TownMusic, game.world.TownTitle);
   MakeSavedTownFolder(game.data);
-  WriteFileAtomically(game.data.ResolveForWrite(path), bytes);
+  WriteFileAtomically(game.data.ResolveForWrite(path), EncodeTownInPlay(game));
 }
 
 void PlaceTownNpcs(Game& game) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -24,9 +26,13 @@ void LoadTownMap(Game& game, std::string_view town);
 // characters; no script runs and MapName stays.
 void LoadSavedTownMap(Game& game);
 
-// Writes the town in play as the saved town copy of the career slot in
+// The town in play as its saved town copy holds it.
+std::vector<std::uint8_t> EncodeTownInPlay(const Game& game);
+
+// Writes the town in play alone as the saved town copy of the career slot in
 // play, replacing the old copy whole (see WriteFileAtomically); makes the
-// folder gmdat\sdf\Map when missing.
+// folder gmdat\sdf\Map when missing. The game itself saves the copy with
+// the careers in one commit (SaveProgress); this is for the tools.
 void SaveTownMap(Game& game);
 
 // Sets the sprite layer for every town cell with a character (Npc above 0)

@@ -5,18 +5,23 @@
 #include <cstdint>
 #include <string>
 
+#include "model/files/map_files.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/saturating.h"
 #include "model/rules/viduzir_progress.h"
+#include "model/rules/world_position.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/program_end.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_name.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/time_of_day.h"
@@ -123,7 +128,7 @@ void MoveStage(Game& game, WorldLoopState& state) {
   if (offset * static_cast<float>(sign) < kStepEnd) {
     const int zone = ZoneAt(game, b.WorldX + dx, b.WorldY + dy);
     offset += static_cast<float>(sign) * TravelTimeFactor(game.model, zone, game.model.CurrentSlot);
-    ++b.StepCounter;
+    b.StepCounter = SaturateInt32(std::int64_t{b.StepCounter} + 1);
     state.StepTickPending = true;
     const int next = b.Facing + 1;
     b.Facing = static_cast<std::int16_t>(next >= standing + 5 ? standing : next);
@@ -236,7 +241,7 @@ bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
   const float f = TravelTimeFactor(game.model, tz, game.model.CurrentSlot);
   if (d.dx != 0) now.StepOffsetX = f * static_cast<float>(d.dx);
   if (d.dy != 0) now.StepOffsetY = f * static_cast<float>(d.dy);
-  ++now.StepCounter;
+  now.StepCounter = SaturateInt32(std::int64_t{now.StepCounter} + 1);
   state.StepTickPending = true;
   return true;
 }
@@ -303,17 +308,42 @@ void SlideBanner(Game& game) {
 
 }  // namespace
 
-void ResumeSavedTown(Game& game) {
+namespace {
+
+// A career whose town is on no map (and has no saved copy) is taken back to
+// the first town: outside its gate once it holds a map to walk the world
+// with, and into it before that, since without one it could not move.
+std::string ResumeAtFirstTown(Game& game) {
+  ViduzirRecord& b = Breeder(game);
+  const std::string lost = "The place you stood in is on no map any more. ";
+  if (b.MapLevel >= 1) {
+    b.MapName = "World";
+    b.OnShip = kFalse;
+    b.WorldX = kFirstTownWorldX;
+    b.WorldY = kFirstTownWorldY;
+    return lost + "You set out again from outside the gate of " + std::string(kFirstTown) + ".";
+  }
+  b.TownX = 0;
+  b.TownY = 0;
+  LoadTownMap(game, kFirstTown);
+  return lost + "You find yourself back in " + std::string(kFirstTown) + ".";
+}
+
+}  // namespace
+
+std::string ResumeSavedTown(Game& game) {
   try {
     LoadSavedTownMap(game);
+    return {};
   } catch (const GameError&) {
-    ViduzirRecord& b = Breeder(game);
-    const std::string town = b.MapName;
+    const std::string town = Breeder(game).MapName;
+    if (!game.data.Exists(TownMapPath(town))) return ResumeAtFirstTown(game);
     LoadTownMap(game, town);
     ViduzirRecord& placed = Breeder(game);
     const bool usable = TownCells::Holds(placed.TownX, placed.TownY) &&
                         !IsTownTileBlocked(game.world.TownGrid.At(placed.TownX, placed.TownY).Tile);
     if (!usable) placed.TownX = 0, placed.TownY = 0;
+    return {};
   }
 }
 
@@ -339,7 +369,8 @@ void RunStepTick(Game& game, WorldLoopState& state) {
   if (counter % 10 == 0) {
     Run(game, "SOBERUP");
     RemoveFishedFlags(game);
-    ++Breeder(game).GameTime;
+    std::int32_t& time = Breeder(game).GameTime;
+    time = SaturateInt32(std::int64_t{time} + 1);
     if (RunKibbixUpkeep(game, WorldUpkeepOptions(Breeder(game)))) state.EventThisStep = true;
   }
   for (const int milestone : kMilestones) {
@@ -396,27 +427,52 @@ bool RunWorldFrame(Game& game, WorldLoopState& state) {
   return state.end == WorldLoopEnd::kRunning;
 }
 
-void RunWorldLoop(Game& game) {
+namespace {
+
+void PlayFromSavedPlace(Game& game) {
   Platform& p = game.platform;
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
   game.session.ViduzirSnapshot = Breeder(game);
   game.session.LeaveTownRequest = false;
+  // Positions read from the careers file are never used as indexes as they
+  // stand.
+  BringWorldCellsInside(Breeder(game), game.world.WorldGrid);
+  std::string notice;
   if (UpperCase(Breeder(game).MapName) != "WORLD") {
-    ResumeSavedTown(game);
+    notice = ResumeSavedTown(game);
+  }
+  if (UpperCase(Breeder(game).MapName) != "WORLD") {
+    if (!notice.empty()) game.session.StartSignText = notice;
     RunTownLoop(game);
     StopMusic(game);
     if (game.session.QuitRequest) {
       SaveAndEnd(game);
       return;
     }
+    notice.clear();
   }
-  game.ui.ScreenName = "world";
+  const ScreenNameScope screen(game.ui, "world");
   WorldLoopState state;
   EnterWorldPhase(game, state);
+  if (!notice.empty()) {
+    DrawWorldView(game);
+    ShowMessage(game, notice);
+  }
   while (RunWorldFrame(game, state)) {
   }
   if (state.end == WorldLoopEnd::kQuitRequested) SaveAndEnd(game);
+}
+
+}  // namespace
+
+void RunWorldLoop(Game& game) {
+  try {
+    PlayFromSavedPlace(game);
+  } catch (const QuitRequested&) {
+    NoteWindowClose(game.session, WindowCloseFound::kInMapLoop);
+    throw;
+  }
 }
 
 }  // namespace kv

@@ -31,8 +31,11 @@ void RunWorldLoop(Game& game);
 // Loads the town the career stands in from its saved copy; when that copy is
 // missing or cut short, from the town's own map, keeping the breeder's cell
 // when it can be stood on and leaving the START cell to the town loop
-// otherwise (TownX 0).
-void ResumeSavedTown(Game& game);
+// otherwise (TownX 0). When the town is on no map either, the career goes
+// back to the first town (outside its gate on the world map once it holds a
+// map, into it before) and the returned text, otherwise empty, tells the
+// player so.
+std::string ResumeSavedTown(Game& game);
 
 // The world phase's entry: the zone's music, facing down, the arrival stage
 // due on the current cell, the banner "THE WORLD".

@@ -9,6 +9,7 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_spot_check.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 
 namespace kv {
 namespace {
@@ -350,7 +351,7 @@ TEST(BreedDataTest, WithdrawnHandsKeepTheirCountWithoutBeingPresent) {
     const BreedDetails d = GetBreedDetails(id, withdrawn);
     EXPECT_FALSE(d.Has[kHand]);
     EXPECT_FLOAT_EQ(d.Count[kHand], 2.0F);
-    EXPECT_EQ(d.LimbChain[23][1][1], kHand);
+    EXPECT_EQ(d.LimbChain[kPincerSkill][1][1], kHand);
   }
 }
 

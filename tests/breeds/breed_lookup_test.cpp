@@ -7,6 +7,7 @@
 #include "breeds/breed_fixture.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "records/kibbix_record.h"
 
 namespace kv {
@@ -164,9 +165,9 @@ TEST_F(CompletionTest, DefaultNostrilsSphincterAndGills) {
 
 TEST(GetBreedDetailsTest, DefaultsEveryBreedStartsFrom) {
   const BreedDetails d = GetBreedDetails(0);
-  EXPECT_EQ(d.SkillRating[26], 5);
-  EXPECT_EQ(d.SkillRating[30], 5);
-  EXPECT_EQ(d.LimbChain[26][1][1], kBody);
+  EXPECT_EQ(d.SkillRating[kWholeBodySkill], 5);
+  EXPECT_EQ(d.SkillRating[kBornOnlySkill], 5);
+  EXPECT_EQ(d.LimbChain[kWholeBodySkill][1][1], kBody);
   EXPECT_EQ(d.SenseWeight, 10);
   EXPECT_EQ(d.PartAttr[kClaw][9], 50);
   EXPECT_EQ(d.PartAttr[kHorn][7], 50);
@@ -180,7 +181,7 @@ TEST(GetBreedDetailsTest, DefaultsEveryBreedStartsFrom) {
   EXPECT_FALSE(d.Hard[kSpine]);
   EXPECT_TRUE(d.SinglePart[kJaw]);
   EXPECT_FALSE(d.SinglePart[kEye]);
-  EXPECT_FLOAT_EQ(d.StrikeFactor[61], 1.0F);
+  EXPECT_FLOAT_EQ(d.StrikeFactor[kLandingSkill], 1.0F);
   EXPECT_FLOAT_EQ(d.Count[60], 1.0F);
 }
 

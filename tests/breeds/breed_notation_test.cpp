@@ -6,6 +6,7 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_notation.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -43,15 +44,15 @@ breed 7 "SAMPLE"   # and a trailing comment
   EXPECT_EQ(d.NaturalMoves[2], "");
   EXPECT_EQ(d.NaturalMoves[3], "FLY HIGH");
   EXPECT_EQ(d.InnateMoves[1], "ONE-LEGGED KICK");
-  EXPECT_EQ(d.SkillRating[2], 3);
-  EXPECT_EQ(d.LimbChain[2][1][4], kClaw);
-  EXPECT_EQ(d.LimbChain[2][2][1], 0);
-  EXPECT_EQ(d.LimbChain[2][2][2], kEyeStalk);
-  EXPECT_FLOAT_EQ(d.StrikeFactor[2], 2.5F);
-  EXPECT_EQ(d.SkillRating[26], 4);
-  EXPECT_EQ(d.LimbChain[26][1][1], kBody);  // a rating alone leaves the chains
-  EXPECT_EQ(d.SkillRating[19], 0);
-  EXPECT_FLOAT_EQ(d.StrikeFactor[19], 0.5F);
+  EXPECT_EQ(d.SkillRating[kClawSkill], 3);
+  EXPECT_EQ(d.LimbChain[kClawSkill][1][4], kClaw);
+  EXPECT_EQ(d.LimbChain[kClawSkill][2][1], 0);
+  EXPECT_EQ(d.LimbChain[kClawSkill][2][2], kEyeStalk);
+  EXPECT_FLOAT_EQ(d.StrikeFactor[kClawSkill], 2.5F);
+  EXPECT_EQ(d.SkillRating[kWholeBodySkill], 4);
+  EXPECT_EQ(d.LimbChain[kWholeBodySkill][1][1], kBody);  // a rating alone leaves the chains
+  EXPECT_EQ(d.SkillRating[kPoisonSkill], 0);
+  EXPECT_FLOAT_EQ(d.StrikeFactor[kPoisonSkill], 0.5F);
   EXPECT_EQ(d.OuterHP[kBody], 30);
   EXPECT_EQ(d.InnerHP[kBody], 5);
   EXPECT_EQ(d.PartAttr[kBody][2], 80);

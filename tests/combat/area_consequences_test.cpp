@@ -5,6 +5,7 @@
 
 #include "area_fixture.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/body_tests.h"
 
 namespace kv {
@@ -78,7 +79,8 @@ TEST(AreaContact, AChargedAttackerShocksEachVictimAndMaySendItDown) {
   AreaBlow a(arena, "THRASH ABOUT");
   // the nerves take 6 of the charge of 10, the shock 16 and then stuns
   a.Run(Join({{D(60, 10), D(60, 16)}, kQuietContact}), AreaContact);
-  EXPECT_EQ(a.Page(2), "Rex shocks Spot for 16 damage!" + kBreak + "Spot is stunned!" + kBreak);
+  EXPECT_EQ(a.Page(kHitsPage),
+            "Rex shocks Spot for 16 damage!" + kBreak + "Spot is stunned!" + kBreak);
   EXPECT_EQ(a.R().PartDamage[part::kNervousSystem], 6);
   EXPECT_EQ(a.R().EnduranceLoss, 16);
   EXPECT_EQ(a.R().Stunned, kTrue);
@@ -90,7 +92,8 @@ TEST(AreaContact, AChargedAttackerShocksEachVictimAndMaySendItDown) {
   a.victim.VD.Slippery = true;
   a.C().A.ConditionCounters[kElectricallyCharged] = 50;
   a.Run(Join({{D(60, 60), D(60, 60)}, kQuietContact}), AreaContact);
-  EXPECT_TRUE(Holds(a.Page(2), "Rex shocks Spot for 50 damage!")) << a.Page(2);  // 50.5 to even
+  EXPECT_TRUE(Holds(a.Page(kHitsPage), "Rex shocks Spot for 50 damage!"))
+      << a.Page(kHitsPage);  // 50.5 to even
   EXPECT_EQ(a.R().EnduranceLoss, 16 + 50);
 }
 
@@ -103,8 +106,9 @@ TEST(AreaContact, AFireShieldOfThirtySetsACoatedAttackerAlightAndThenWorsens) {
   const Script shield = {D(100, 1), D(100, 1), D(100, 1), D(100, 100)};
   a.Run(Join({shield, kNoFlame, kNoStarShield, kNoWeapons, kNoPoisonSkin}), AreaContact);
   a.Run(Join({shield, kNoFlame, kNoStarShield, kNoWeapons, kNoPoisonSkin}), AreaContact);
-  EXPECT_EQ(a.Page(3), "Spot's fire shield sets Rex alight!" + kBreak +
-                           "Spot's fire shield burns Rex, worsening her flames!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage), "Spot's fire shield sets Rex alight!" + kBreak +
+                                           "Spot's fire shield burns Rex, worsening her flames!" +
+                                           kBreak);
   EXPECT_EQ(a.M().AttackerBurningGain, 2);
   EXPECT_EQ(a.M().EffectSounds, "none|fire|fire");
 }
@@ -127,7 +131,7 @@ TEST(AreaContact, ALegHitMeetsNoBackSpikesAndAtXZeroOnlySplutsWithoutAPart) {
   zero.RunThenFree(Join({kNoFlame, kNoFlame, kNoStarShield}), AreaContact);
   EXPECT_EQ(zero.M().EffectSounds, "none|splut");
   EXPECT_EQ(zero.M().AttackerPartDamage, before.AttackerPartDamage);
-  EXPECT_EQ(zero.Page(3), "");
+  EXPECT_EQ(zero.Page(kConsequencesPage), "");
 }
 
 // A part 0 from the move-part pick indexes no table: the star shield and
@@ -150,7 +154,7 @@ TEST(AreaContact, NoMovingPartMeetsAStarShieldAndSpikesWithoutHarm) {
     const OneBased<std::int16_t, kBodyPartTypeCount> unhurt{};
     EXPECT_EQ(a.M().AttackerPartDamage, unhurt);
     EXPECT_EQ(a.M().AttackerBardingDamage, 0);
-    EXPECT_EQ(a.Page(3), "");
+    EXPECT_EQ(a.Page(kConsequencesPage), "");
   }
 }
 
@@ -171,8 +175,9 @@ TEST(AreaContact, TwoChargedVictimsEachShockAndStunTheAttacker) {
       Join({kNoFlame, kNoFlame, kNoStarShield, kNoWeapons, {D(60, 60)}, {D(60, 60)}});
   spot.RunThenFree(shock, AreaContact);
   spot.blow.RunThenFree(shock, [&](ActionContext& c) { AreaContact(c, pal); });
-  EXPECT_EQ(Count(spot.Page(3), " shocks Rex for 160 damage!"), 2) << spot.Page(3);
-  EXPECT_EQ(Count(spot.Page(3), "Rex is stunned!"), 2);
+  EXPECT_EQ(Count(spot.Page(kConsequencesPage), " shocks Rex for 160 damage!"), 2)
+      << spot.Page(kConsequencesPage);
+  EXPECT_EQ(Count(spot.Page(kConsequencesPage), "Rex is stunned!"), 2);
   EXPECT_EQ(spot.M().AttackerStunned, kTrue);
   EXPECT_EQ(spot.M().AttackerFalls, kTrue);
   EXPECT_GE(spot.M().AttackerEnduranceLoss, 200);
@@ -196,11 +201,12 @@ TEST(AreaBodyBlows, AProneOrStunnedVictimIsNotKnockedDownHere) {
     }
     a.R().EnduranceLoss = 80;  // above the Endurance of 60
     a.Run(kNoBleeding, AreaBodyBlows);
-    EXPECT_EQ(a.Page(3), "") << prone;
+    EXPECT_EQ(a.Page(kConsequencesPage), "") << prone;
     EXPECT_FALSE(a.victim.knock_out_reported);
     // the knock-out is then told on page 4, with the breeder's fall
     a.Run(Join({{kNoVenom}, kNoMoveFire}), AreaMindAndFire);
-    EXPECT_EQ(a.Page(4), "Spot is knocked out!" + kBreak + "Bob is out of the fight!" + kBreak);
+    EXPECT_EQ(a.Page(kFinalStatesPage),
+              "Spot is knocked out!" + kBreak + "Bob is out of the fight!" + kBreak);
     EXPECT_EQ(a.Fell(), kFellOut);
     EXPECT_EQ(a.R().Blinded, kFalse);
     EXPECT_EQ(a.R().Confused, kFalse);
@@ -212,10 +218,10 @@ TEST(AreaBodyBlows, AKnockOutOnPageThreeIsNotToldAgain) {
   AreaBlow a(arena, "FIRE WAVE");
   a.R().EnduranceLoss = 60;
   a.Run(Join({kNoBleeding, {D(2, 1)}}), AreaBodyBlows);  // a fall of severity 0
-  EXPECT_EQ(a.Page(3), "Spot is knocked out!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage), "Spot is knocked out!" + kBreak);
   EXPECT_EQ(a.R().Down, kTrue);
   a.Run(Join({{kNoVenom}, kNoMoveFire}), AreaMindAndFire);
-  EXPECT_EQ(a.Page(4), "Bob is out of the fight!" + kBreak);
+  EXPECT_EQ(a.Page(kFinalStatesPage), "Bob is out of the fight!" + kBreak);
   EXPECT_EQ(a.Fell(), kFellOut);
 }
 
@@ -226,20 +232,21 @@ TEST(AreaBodyBlows, AFlyerKnockedOutOfTheSkyFallsHard) {
   a.R().EnduranceLoss = 30;
   // the sky roll within the loss, balance lost, severity 2 x 3, two impacts
   a.RunThenFree(Join({kNoBleeding, {D(60, 30), D(100, 100), D(3, 3), D(3, 1)}}), AreaBodyBlows);
-  EXPECT_TRUE(Holds(a.Page(3), "Spot is knocked out of the sky!" + kBreak)) << a.Page(3);
+  EXPECT_TRUE(Holds(a.Page(kConsequencesPage), "Spot is knocked out of the sky!" + kBreak))
+      << a.Page(kConsequencesPage);
   EXPECT_EQ(a.R().Down, kTrue);
   // each impact 60 / 6 / 5 x 6 = 12; the same part twice counts once
   const int fall = a.R().EnduranceLoss - 30;
   EXPECT_TRUE(fall == 12 || fall == 24) << fall;
-  EXPECT_TRUE(Holds(a.Page(3), "Hitting the ground, Spot sustains an additional " +
-                                   std::to_string(fall) + " damage to her "))
-      << a.Page(3);
+  EXPECT_TRUE(Holds(a.Page(kConsequencesPage), "Hitting the ground, Spot sustains an additional " +
+                                                   std::to_string(fall) + " damage to her "))
+      << a.Page(kConsequencesPage);
 
   AreaBlow stays(arena, "FIRE WAVE");  // a good balance roll keeps it aloft
   stays.victim.VD.AirBalance = 5;
   stays.R().EnduranceLoss = 30;
   stays.Run(Join({kNoBleeding, {D(60, 30), D(100, 1)}}), AreaBodyBlows);
-  EXPECT_EQ(stays.Page(3),
+  EXPECT_EQ(stays.Page(kConsequencesPage),
             "Spot is almost knocked out of the sky, but manages to stay aloft!" + kBreak);
   EXPECT_EQ(stays.R().Down, kFalse);
 }
@@ -252,7 +259,7 @@ TEST(AreaBodyBlows, AFallNamesEachPartOnce) {
     a.blow.dice.Seed(seed);
     a.R().EnduranceLoss = 30;
     a.RunThenFree(Join({kNoBleeding, {D(60, 1), D(100, 100), D(3, 1), D(3, 3)}}), AreaBodyBlows);
-    const std::string& page = a.Page(3);
+    const std::string& page = a.Page(kConsequencesPage);
     const std::size_t from = page.find("damage to her ");
     ASSERT_NE(from, std::string::npos) << page;
     const std::string parts = page.substr(from, page.find('!', from) - from);
@@ -273,11 +280,12 @@ TEST(AreaBodyBlows, HeadAndBrainWreckedTogetherKillTwice) {
   a.R().PartDamage[part::kBrain] = 4;
   a.R().EnduranceLoss = 16;
   a.Run({kNoBleeding[0], D(60, 60)}, AreaBodyBlows);  // not knocked over
-  EXPECT_EQ(a.Page(3), "Spot's head is destroyed, killing her!" + kBreak +
-                           "Spot's brain is destroyed, killing her!" + kBreak)
-      << a.Page(3);
-  EXPECT_EQ(a.Page(4), "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak +
-                           "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage), "Spot's head is destroyed, killing her!" + kBreak +
+                                           "Spot's brain is destroyed, killing her!" + kBreak)
+      << a.Page(kConsequencesPage);
+  EXPECT_EQ(a.Page(kFinalStatesPage), "Spot is dead!" + kBreak + "Bob is out of the fight!" +
+                                          kBreak + "Spot is dead!" + kBreak +
+                                          "Bob is out of the fight!" + kBreak);
   EXPECT_TRUE(a.victim.dead);
   EXPECT_EQ(a.Fell(), kFellDead);
 }
@@ -298,7 +306,7 @@ TEST(AreaBodyBlows, KnockingOverNeedsAFallingBreedAndForce) {
     a.M().KnockForce = static_cast<std::int16_t>(c.knock_force);
     a.Run(c.script, AreaBodyBlows);
     EXPECT_EQ(a.R().Down, kFalse);
-    EXPECT_EQ(a.Page(3), "");
+    EXPECT_EQ(a.Page(kConsequencesPage), "");
   }
 }
 
@@ -307,11 +315,11 @@ TEST(AreaBodyBlows, AGreasyVictimSlipsAndIsKnockedOver) {
   arena.Spot().Flags = "|GREASEDUP|GUNKY|";
   AreaBlow a(arena, "FIRE WAVE");
   a.M().KnockForce = 30;
-  AddToPage(a.M(), 2, "Spot is hit for 5 damage!" + kBreak);
+  AddToPage(a.M(), kHitsPage, "Spot is hit for 5 damage!" + kBreak);
   a.Run(Join({kNoBleeding, {D(60, 30), D(100, 100), D(2, 1)}}), AreaBodyBlows);
-  EXPECT_EQ(a.Page(2),
+  EXPECT_EQ(a.Page(kHitsPage),
             "Spot is hit for 5 damage!" + kBreak + "Slipping on her body grease and the gunk, ");
-  EXPECT_EQ(a.Page(3), "Spot is knocked over by the attack!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage), "Spot is knocked over by the attack!" + kBreak);
   EXPECT_EQ(a.R().Down, kTrue);
 }
 
@@ -325,8 +333,9 @@ TEST(AreaBodyBlows, APiercingBlowBleedsAndSplashesTheEyes) {
   a.blow.Talents("|CARNAGE:100|");
   a.Run({D(10000, 800), D(12, 12), D(60, 60)}, AreaBodyBlows);  // (300 + 100) x 2 = 800
   EXPECT_EQ(a.R().BleedingGain, 2);
-  EXPECT_EQ(a.Page(3), "Spot is bleeding badly from the attack..." + kBreak +
-                           "Blood splashes into Spot's eyes, temporarily blinding her!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage),
+            "Spot is bleeding badly from the attack..." + kBreak +
+                "Blood splashes into Spot's eyes, temporarily blinding her!" + kBreak);
   EXPECT_TRUE(a.victim.blood_in_eyes);
   // the blinding itself is the next steps'
   a.Run(Join({{kNoBlinding, kBrainUnhurt, kNoVenom}, kNoMoveFireOnPart, kNoAttackerFire}),
@@ -366,7 +375,7 @@ TEST(AreaMindAndFire, FireWaveChancesAndASlobberyVictimHalvingThem) {
            D(10000, c.fur_roll), D(100, 100), D(10000, 1), D(100, 100), D(10000, 1)},
           AreaMindAndFire);
     EXPECT_EQ(a.R().BurningGain, c.burning_gain) << c.plain_roll;
-    EXPECT_EQ(a.Page(3), c.burning_gain > 0 ? "Spot catches fire!" + kBreak : "");
+    EXPECT_EQ(a.Page(kConsequencesPage), c.burning_gain > 0 ? "Spot catches fire!" + kBreak : "");
   }
 }
 
@@ -381,7 +390,7 @@ TEST(AreaMindAndFire, WithoutAStruckPartAnyHighSingePassesTheGate) {
          D(100, 100), D(100, 100), D(100, 100)},
         AreaMindAndFire);
   EXPECT_EQ(a.R().BurningGain, 3);
-  EXPECT_EQ(a.Page(3), "Spot' flames worsen!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage), "Spot' flames worsen!" + kBreak);
 }
 
 TEST(AreaMindAndFire, TheAttackersFlamesAlsoBurnAKnockedOutVictim) {
@@ -392,7 +401,8 @@ TEST(AreaMindAndFire, TheAttackersFlamesAlsoBurnAKnockedOutVictim) {
   Script fire = kNoAttackerFire;
   fire[0] = D(100, 100);  // the shield of 100 always passes
   a.Run(Join({{kNoVenom}, kNoMoveFire, fire}), AreaMindAndFire);
-  EXPECT_EQ(a.Page(3), "Spot is burned by Rex's flames, and catches fire!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage),
+            "Spot is burned by Rex's flames, and catches fire!" + kBreak);
   EXPECT_EQ(a.R().BurningGain, 1);
 }
 
@@ -400,11 +410,11 @@ TEST(AreaMindAndFire, VenomIsADieOfTheAttackersPoisonSkill) {
   Arena arena;
   arena.Rex().ConditionCounters[kVenomous] = 50;
   AreaBlow a(arena, "THRASH ABOUT");
-  a.C().AD.SkillRating[19] = 5;  // 100 / 100 x 5 x Prowess 10 / 5 = 10 sides
+  a.C().AD.SkillRating[kPoisonSkill] = 5;  // 100 / 100 x 5 x Prowess 10 / 5 = 10 sides
   a.Run(Join({{kNoBlinding, kBrainUnhurt, D(100, 50), D(10, 7)}, kNoMoveFire, kNoAttackerFire}),
         AreaMindAndFire);
   EXPECT_EQ(a.R().PoisonGain, 7);
-  EXPECT_EQ(a.Page(3), "Spot is poisoned!" + kBreak);
+  EXPECT_EQ(a.Page(kConsequencesPage), "Spot is poisoned!" + kBreak);
 }
 
 TEST(AreaMindAndFire, BrainDamageConfusesAndASecondConfusionOnlyDisobeys) {
@@ -413,7 +423,7 @@ TEST(AreaMindAndFire, BrainDamageConfusesAndASecondConfusionOnlyDisobeys) {
     AreaBlow a(arena, "PSYCHIC SCREAM");
     a.R().PartDamage[part::kBrain] = 2;
     a.Run(Join({{kNoBlinding, D(4, 2), D(100, 9), kNoVenom}, kNoMoveFire}), AreaMindAndFire);
-    EXPECT_EQ(a.Page(3),
+    EXPECT_EQ(a.Page(kConsequencesPage),
               "The damage to Spot's brain causes her to become confused and disobedient!" + kBreak);
     EXPECT_EQ(a.R().Confused, kTrue);
     EXPECT_EQ(a.R().Disobedient, kTrue);
@@ -435,7 +445,7 @@ TEST(AreaMindAndFire, BrainDamageConfusesAndASecondConfusionOnlyDisobeys) {
     a.Run(Join({{kNoBlinding, D(100, c.roll), kNoVenom}, kNoMoveFire, kNoAttackerFire}),
           AreaMindAndFire);
     const std::string expected = *c.text == 0 ? "" : c.text + kBreak;
-    EXPECT_EQ(a.Page(3), expected) << c.text;
+    EXPECT_EQ(a.Page(kConsequencesPage), expected) << c.text;
     EXPECT_EQ(a.R().Confused, kTrue);
     EXPECT_EQ(a.R().Disobedient, c.roll <= 10 ? kTrue : kFalse) << c.text;
   }
@@ -447,7 +457,7 @@ TEST(AreaMindAndFire, AFlashBlindsAConsciousVictimOnThirtyInAHundred) {
     AreaBlow a(arena, "FLASH");
     a.Run(Join({{D(100, roll), kBrainUnhurt, kNoVenom}, kNoMoveFire}), AreaMindAndFire);
     EXPECT_EQ(a.R().Blinded, roll == 30 ? kTrue : kFalse);
-    EXPECT_EQ(a.Page(3), roll == 30 ? "Spot is blinded!" + kBreak : "");
+    EXPECT_EQ(a.Page(kConsequencesPage), roll == 30 ? "Spot is blinded!" + kBreak : "");
   }
 }
 

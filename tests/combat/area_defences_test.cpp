@@ -5,6 +5,7 @@
 
 #include "area_fixture.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 
 namespace kv {
 namespace {
@@ -34,7 +35,7 @@ TEST(AreaDefences, AForceFieldSpeaksForItselfAndAHarmlessQuietMoveSaysNoMore) {
     AreaBlow a(arena, c.move);
     a.victim.damage = 20;
     a.Run({D(100, 50)}, AreaDefences);
-    EXPECT_EQ(a.Page(2), c.page) << c.move;
+    EXPECT_EQ(a.Page(kHitsPage), c.page) << c.move;
     EXPECT_TRUE(a.victim.force_field);
     EXPECT_EQ(a.R().EnduranceLoss, 0);
     EXPECT_EQ(a.M().EffectSounds, "none|forcefield2");
@@ -47,8 +48,9 @@ TEST(AreaDefences, BardingTakesTheWholeBlowAndAClawRecoilsFromIt) {
     std::string page;
     int claw_damage;
   } cases[] = {
-      {2, "Rex injures her claws on Spot's barding for 6 damage!" + kBreak, 6},  // 0.3 x 20
-      {22, "", 0},  // a kick does not recoil
+      {kClawSkill, "Rex injures her claws on Spot's barding for 6 damage!" + kBreak,
+       6},                  // 0.3 x 20
+      {kHoofSkill, "", 0},  // a kick does not recoil
   };
   for (const Case& c : cases) {
     Arena arena;
@@ -58,7 +60,7 @@ TEST(AreaDefences, BardingTakesTheWholeBlowAndAClawRecoilsFromIt) {
     a.victim.damage = 20;
     a.victim.VD.PartAttr[part::kLeg][attribute::kBardingArmour] = 100;
     a.Run({kNoField, D(100, 100)}, AreaDefences);
-    EXPECT_EQ(a.Page(2), c.page + "Spot is hit in the barding for 20 damage!" + kBreak);
+    EXPECT_EQ(a.Page(kHitsPage), c.page + "Spot is hit in the barding for 20 damage!" + kBreak);
     EXPECT_EQ(a.R().BardingDamage, 20);
     EXPECT_EQ(a.R().EnduranceLoss, 0);
     EXPECT_EQ(a.R().PartDamage[part::kLeg], 0);
@@ -91,8 +93,8 @@ TEST(AreaDefences, ShatterFiftyWithACrushingMoveOnAPlateAndAHardPart) {
     a.Run(c.script, AreaDefences);
     EXPECT_EQ(a.R().EnduranceLoss, c.damage) << c.cover;
     EXPECT_EQ(a.R().PartDamage[part::kLeg], c.damage);
-    EXPECT_EQ(a.Page(2), "Spot is hit in the " + std::string(c.cover) + " for " +
-                             std::to_string(c.damage) + " damage!" + kBreak);
+    EXPECT_EQ(a.Page(kHitsPage), "Spot is hit in the " + std::string(c.cover) + " for " +
+                                     std::to_string(c.damage) + " damage!" + kBreak);
   }
 }
 
@@ -101,12 +103,13 @@ TEST(AreaDefences, AnElectricBlowMeetsNoArmourAndConductsThroughBardingAndGrease
   arena.Spot().Barding = 1;
   arena.Spot().Flags = "|GREASEDUP|";
   AreaBlow a(arena, "THRASH ABOUT");
-  a.C().Skill = 7;
+  a.C().Skill = kElectropsionicSkill;
   a.victim.part = part::kLeg;
   a.victim.damage = 20;
   a.victim.VD.PartAttr[part::kLeg][attribute::kBardingArmour] = 100;
   a.Run({kNoField}, AreaDefences);  // no armour rolls
-  EXPECT_EQ(a.Page(1), "Spot's barding and moist skin increase her conductivity!" + kBreak);
+  EXPECT_EQ(a.Page(kAttemptPage),
+            "Spot's barding and moist skin increase her conductivity!" + kBreak);
   EXPECT_EQ(a.R().EnduranceLoss, 26);  // 20 x 1.2 = 24, x 1.1 = 26.4
   EXPECT_EQ(a.R().BardingDamage, 0);
 }
@@ -127,7 +130,7 @@ TEST(AreaDefences, SeverityAddsItsShareRoundedToEven) {
     a.victim.damage = static_cast<std::int16_t>(c.damage);
     a.Run({kNoField}, AreaDefences);
     EXPECT_EQ(a.R().EnduranceLoss, c.loss);
-    EXPECT_EQ(a.Page(2),
+    EXPECT_EQ(a.Page(kHitsPage),
               "Spot is hit for " + std::to_string(c.damage) + " damage!" + kBreak + c.extra);
   }
 }

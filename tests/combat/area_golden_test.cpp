@@ -60,11 +60,11 @@ TEST(AreaGolden, BothKibbixOfOneBreederKnockedOutInOneScream) {
   EXPECT_EQ(dice.ForcedLeft(), 0u);
 
   const std::string b = kSentenceBreak;
-  EXPECT_EQ(r.Messages[0], "Rex lets out a scream of psychic power!" + b);
-  EXPECT_EQ(r.Messages[1], "");
-  EXPECT_EQ(r.Messages[2], "Spot is hit for 6 damage!" + b + "Pal is hit for 6 damage!");
-  EXPECT_EQ(r.Messages[3], "Spot is knocked out!" + b + "Pal is knocked out!");
-  EXPECT_EQ(r.Messages[4], "Bob is out of the fight!");
+  EXPECT_EQ(r.Messages[kIntroPage], "Rex lets out a scream of psychic power!" + b);
+  EXPECT_EQ(r.Messages[kAttemptPage], "");
+  EXPECT_EQ(r.Messages[kHitsPage], "Spot is hit for 6 damage!" + b + "Pal is hit for 6 damage!");
+  EXPECT_EQ(r.Messages[kConsequencesPage], "Spot is knocked out!" + b + "Pal is knocked out!");
+  EXPECT_EQ(r.Messages[kFinalStatesPage], "Bob is out of the fight!");
   EXPECT_EQ(r.HitCount, 2);
   EXPECT_EQ(r.MoveFailed, kFalse);
   FighterResultEntry down;

@@ -41,7 +41,7 @@ TEST(AreaHits, OneAgainstOneHitsOnlyTheFoe) {
       }
     }
   }
-  EXPECT_NE(r.Messages[2].find("Spot is hit "), std::string::npos) << r.Messages[2];
+  EXPECT_NE(r.Messages[kHitsPage].find("Spot is hit "), std::string::npos) << r.Messages[kHitsPage];
 }
 
 TEST(AreaHits, TheCareTalentSparesThePartnerAndFuryZeroAtXZeroMisses) {
@@ -110,31 +110,33 @@ TEST(AreaHits, TheStatePhraseOpensTheHitSentence) {
     Arena arena;
     for (const ConditionFlag flag : c.states) arena.Spot().ConditionFlags[flag] = kTrue;
     const TurnRecord r = Area(arena, "THRASH ABOUT");
-    EXPECT_EQ(r.Messages[2].rfind(std::string(c.phrase) + " is hit ", 0), 0u)
-        << c.phrase << " | " << r.Messages[2];
+    EXPECT_EQ(r.Messages[kHitsPage].rfind(std::string(c.phrase) + " is hit ", 0), 0u)
+        << c.phrase << " | " << r.Messages[kHitsPage];
   }
   Arena arena;  // a holder is preoccupied with the fighter it holds
   arena.Fighter(1, 2) = testing::MakeFighter("Kit");
   arena.Spot().GripTarget = 2;
   arena.Spot().GripSlot = 1;
   const TurnRecord r = Area(arena, "PSYCHIC SCREAM");
-  EXPECT_EQ(r.Messages[2].rfind("Preoccupied with her attack on Kit, Spot is hit for ", 0), 0u)
-      << r.Messages[2];
+  EXPECT_EQ(r.Messages[kHitsPage].rfind("Preoccupied with her attack on Kit, Spot is hit for ", 0),
+            0u)
+      << r.Messages[kHitsPage];
 }
 
 TEST(AreaHits, AMindMoveIgnoresTheForceFieldAndStrikesNoPart) {
   Arena arena;
   arena.Spot().ConditionCounters[kForceFielded] = 100;
   const TurnRecord mind = Area(arena, "PSYCHIC SCREAM");
-  EXPECT_EQ(mind.Messages[2].find("forcefield"), std::string::npos);
+  EXPECT_EQ(mind.Messages[kHitsPage].find("forcefield"), std::string::npos);
   const FighterResultEntry& spot = mind.FighterResult[2][1];
   EXPECT_GT(spot.EnduranceLoss, 0);
   for (int p = 1; p <= kBodyPartTypeCount; ++p) EXPECT_EQ(spot.PartDamage[p], 0);
 
   arena.Rex() = testing::MakeFighter("Rex", kFireBreed);
   const TurnRecord wave = Area(arena, "FIRE WAVE");  // a field of 100 stops a wave
-  EXPECT_NE(wave.Messages[2].find("Spot's forcefield protects her!"), std::string::npos);
-  EXPECT_NE(wave.Messages[2].find("for no damage!"), std::string::npos) << wave.Messages[2];
+  EXPECT_NE(wave.Messages[kHitsPage].find("Spot's forcefield protects her!"), std::string::npos);
+  EXPECT_NE(wave.Messages[kHitsPage].find("for no damage!"), std::string::npos)
+      << wave.Messages[kHitsPage];
   EXPECT_EQ(wave.FighterResult[2][1].EnduranceLoss, 0);
 }
 

@@ -42,7 +42,7 @@ TEST(Armour, PlatesAndNailsCrushingAndShatter) {
     EXPECT_EQ(b.c.AbsorbedDamage, 20) << k.name;
     EXPECT_EQ(b.c.AbsorbedCount, 1) << k.name;
     EXPECT_EQ(b.c.ArmourList, "bony plates, ") << k.name;
-    EXPECT_EQ(b.c.M.Messages[2], "Protected by her bony plates, ") << k.name;
+    EXPECT_EQ(b.c.M.Messages[kHitsPage], "Protected by her bony plates, ") << k.name;
   }
   BlowPhase nail("BODYSLAM");
   SetAttribute(nail, part::kBody, attribute::kHornyNail, 50);
@@ -67,7 +67,7 @@ TEST(Armour, LightningAndElectricityAgainstEachDefence) {
   for (const Case& k : cases) {
     for (const char* move : {"THUNDERBOLT", "SHOCK"}) {
       BlowPhase b(move);
-      b.c.M.Kind = 1;
+      b.c.M.Kind = kContactMove;
       if (k.attribute == 0) {
         b.c.TD.Hard[part::kBody] = true;
       } else {
@@ -96,7 +96,7 @@ TEST(Armour, BlubberSoftensAndAHardPartStillTakesTheBlow) {
   EXPECT_EQ(b.c.AbsorbedCount, 1);
   EXPECT_EQ(b.c.AbsorbedDamage, 12);
   EXPECT_EQ(b.c.ArmourList, "body, ");
-  EXPECT_EQ(b.c.M.Messages[2], "Protected by her blubber, ");
+  EXPECT_EQ(b.c.M.Messages[kHitsPage], "Protected by her blubber, ");
 }
 
 TEST(Armour, BardingAbsorbsOneStrikeWhileAChinkIsFoundOnTheNext) {
@@ -115,7 +115,7 @@ TEST(Armour, BardingAbsorbsOneStrikeWhileAChinkIsFoundOnTheNext) {
   EXPECT_EQ(b.c.M.TargetBardingDamage, 20);
   EXPECT_EQ(b.c.ArmourList, "barding, ");
   EXPECT_EQ(b.c.M.EffectSounds, "none|armour");
-  EXPECT_EQ(b.c.M.Messages[1], "Rex finds a chink in Spot's armour!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage], "Rex finds a chink in Spot's armour!" + kBreak);
 }
 
 TEST(Armour, WithoutChinkTheBardingAlwaysHolds) {
@@ -145,7 +145,7 @@ TEST(Armour, AChinkOpensTheShellButNoOtherHardPart) {
 
 TEST(Armour, FireResistanceAndPartFactorsAndMindMoves) {
   BlowPhase fire("FIREBALL");
-  fire.c.M.Kind = 1;
+  fire.c.M.Kind = kContactMove;
   SetAttribute(fire, part::kBody, attribute::kFireResistance, 25);
   fire.c.TD.DamageMultiplier[part::kBody] = 0.5F;
   fire.Hit(part::kBody, 20);
@@ -153,7 +153,7 @@ TEST(Armour, FireResistanceAndPartFactorsAndMindMoves) {
                          ForcedRoll::Max()});
   ApplyArmour(fire.c);
   EXPECT_EQ(fire.Entry(1).Damage, 8);  // 20 x 0.75 = 15, then x 0.5 = 7.5
-  EXPECT_EQ(fire.c.M.Messages[2], "Protected by her fire-resistance, ");
+  EXPECT_EQ(fire.c.M.Messages[kHitsPage], "Protected by her fire-resistance, ");
 
   BlowPhase mind("CONFUSE");
   mind.c.TD.DamageMultiplier[part::kBody] = 0;
@@ -183,7 +183,7 @@ TEST(Penetration, SharpTeethPassOnFourBlowsAndOneFindsNothing) {
   }
   EXPECT_EQ(b.Entry(2).PartType, part::kVitalOrgan);
   EXPECT_EQ(b.Entry(4).PartType, part::kReproductiveOrgan);
-  EXPECT_EQ(b.c.M.Messages[1], "A penetrating hit!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage], "A penetrating hit!" + kBreak);
 }
 
 TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
@@ -193,7 +193,7 @@ TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
   stays.Hit(part::kBody, 10);
   stays.Run({ForcedRoll::Min()}, Penetrate);
   EXPECT_EQ(stays.c.M.PenetratingHits, 0);
-  EXPECT_TRUE(stays.c.M.Messages[1].empty());
+  EXPECT_TRUE(stays.c.M.Messages[kAttemptPage].empty());
 
   BlowPhase bleeds("BODYSLAM");  // goes deeper anyway, the roll still drawn
   bleeds.c.M.StrikesTried = 2;
@@ -201,7 +201,7 @@ TEST(Penetration, TheRollDecidesUnlessTheEntryBleeds) {
   bleeds.Entry(1).Bleeds = kTrue;
   bleeds.Run({ForcedRoll::Min(), ForcedRoll::Of(30, 10)}, Penetrate);
   EXPECT_EQ(bleeds.Entry(2).Damage, 6);
-  EXPECT_EQ(bleeds.c.M.Messages[1], "A penetrating attack!" + kBreak);
+  EXPECT_EQ(bleeds.c.M.Messages[kAttemptPage], "A penetrating attack!" + kBreak);
 
   BlowPhase rigid("BITE");
   rigid.c.M.Piercing = kTrue;
@@ -225,7 +225,7 @@ TEST(Penetration, APiercedShellPassesOnNineTenthsAndTakesNothing) {
   EXPECT_EQ(b.Entry(2).PartType, part::kVitalOrgan);
   EXPECT_EQ(b.Entry(2).Damage, 9);
   EXPECT_EQ(b.c.M.CausesBleeding, kFalse);
-  EXPECT_EQ(b.c.M.Messages[1],
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage],
             "Rex finds a chink in Spot's shell!" + kBreak + "A penetrating hit!" + kBreak);
 }
 
@@ -248,7 +248,7 @@ TEST(Penetration, LightningConductsThroughBardingAndMoistSkin) {
     b.Hit(part::kBody, 10);
     b.Run({ForcedRoll::Of(60, 60)}, Penetrate);  // no nerve shock
     EXPECT_EQ(b.Entry(1).Damage, k.damage) << k.flags;
-    EXPECT_EQ(b.c.M.Messages[1], k.page) << k.flags;
+    EXPECT_EQ(b.c.M.Messages[kAttemptPage], k.page) << k.flags;
   }
   BlowPhase nerves("THUNDERBOLT");
   nerves.Hit(part::kBody, 13);

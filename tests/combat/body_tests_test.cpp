@@ -5,6 +5,7 @@
 #include <set>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat_fixture.h"
 #include "model/rules/skill_impairment.h"
 #include "testing/dice_script.h"
@@ -152,8 +153,8 @@ TEST(BodyTests, SkillNeedsPartOnEveryChain) {
   EXPECT_TRUE(SkillNeedsPart(testing::kBeastie, part::kToe, 2));
   EXPECT_FALSE(SkillNeedsPart(testing::kBeastie, part::kArm, 2));
   BreedDetails plain = GetBreedDetails(testing::kBeastie);
-  plain.LimbChain[2][2] = PartChain{};  // a second chain without the toe
-  plain.LimbChain[2][2][1] = part::kArm;
+  plain.LimbChain[kClawSkill][2] = PartChain{};  // a second chain without the toe
+  plain.LimbChain[kClawSkill][2][1] = part::kArm;
   EXPECT_FALSE(SkillNeedsPart(plain, testing::kBeastie, part::kToe, 2));
 }
 

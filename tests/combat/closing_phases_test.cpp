@@ -62,7 +62,7 @@ TEST_F(ClosingTest, ACrashByCriticalFailureBringsTheOwnFall) {
   // from the ground (d2 - 1) comes to nothing.
   c.Run(
       Then({ForcedRoll::Of(10000, 101), ForcedRoll::Of(3, 2), ForcedRoll::Of(2, 1)}, kQuietUpkeep));
-  EXPECT_EQ(c.M().Messages[2], "Rex critically fails and crashes to the ground!");
+  EXPECT_EQ(c.M().Messages[kHitsPage], "Rex critically fails and crashes to the ground!");
   EXPECT_EQ(c.M().AttackerFalls, kTrue);
   EXPECT_EQ(c.M().AttackerMotion, "FALL");
   EXPECT_EQ(c.M().ConfidenceChange, 3);
@@ -87,7 +87,7 @@ TEST_F(ClosingTest, EachMishapOfTheList) {
     std::vector<ForcedRoll> script = {ForcedRoll::Of(10000, 1), ForcedRoll::Of(3, m.pick)};
     script.insert(script.end(), m.more.begin(), m.more.end());
     c.Run(Then(script, kQuietUpkeep));
-    EXPECT_EQ(c.M().Messages[2], m.page2);
+    EXPECT_EQ(c.M().Messages[kHitsPage], m.page2);
   }
   // A kind-2 fire move offers only the fire and the confusion.
   arena.Rex().Moves[2] = testing::Slot("FIREBALL", 100);
@@ -97,7 +97,7 @@ TEST_F(ClosingTest, EachMishapOfTheList) {
   fire.Run(Then({ForcedRoll::Of(10000, 1), ForcedRoll::Of(2, 1)}, kQuietUpkeep));
   EXPECT_EQ(fire.M().AttackerBurningGain, 1);
   EXPECT_EQ(fire.M().EffectSounds, GetMoveDefinition("FIREBALL").EffectSounds + "|fire");
-  EXPECT_EQ(fire.M().Messages[2], "Rex critically fails and sets fire to herself!");
+  EXPECT_EQ(fire.M().Messages[kHitsPage], "Rex critically fails and sets fire to herself!");
 }
 
 TEST_F(ClosingTest, DignityAndLeapSetTheChance) {
@@ -121,7 +121,7 @@ TEST_F(ClosingTest, DignityAndLeapSetTheChance) {
     c.M().MoveFailed = kTrue;
     c.M().NothingHit = kTrue;
     c.M().Leaped = ToTruth(k.leaped);
-    c.M().Kind = 2;  // a list of one entry: the confusion, picked without a draw
+    c.M().Kind = kRangedMove;  // a list of one entry: the confusion, picked without a draw
     c.Run(Then({ForcedRoll::Of(10000, k.roll)}, kQuietUpkeep));
     EXPECT_EQ(c.M().AttackerConfused == kTrue, k.critical) << k.talents << " roll " << k.roll;
   }
@@ -142,8 +142,8 @@ TEST_F(ClosingTest, OnlyNewlyWreckedPartsAreReportedAndOneDeath) {
   c.M().AttackerPartDamage[part::kBody] = 30;
   c.M().AttackerPartDamage[part::kHead] = 12;
   c.Run({});  // the dead attacker's upkeep draws nothing
-  EXPECT_EQ(c.M().Messages[3], "Rex's body is destroyed, killing her!");
-  EXPECT_EQ(c.M().Messages[4], "Rex is dead!" + kBreak + "Ann is out of the fight!");
+  EXPECT_EQ(c.M().Messages[kConsequencesPage], "Rex's body is destroyed, killing her!");
+  EXPECT_EQ(c.M().Messages[kFinalStatesPage], "Rex is dead!" + kBreak + "Ann is out of the fight!");
   EXPECT_EQ(c.M().AttackerFalls, kTrue);
   EXPECT_EQ(c.M().CrowdCheers, kFalse);
   EXPECT_EQ(c.context.FellThisTurn[1][1], kFellDead);
@@ -155,13 +155,14 @@ TEST_F(ClosingTest, BurnsOfOneAFlameAndAPutOutFire) {
   c.dice.ForceScript({});  // the part picks come from the generator
   SettleFailureAndWounds(c.context);
   EXPECT_EQ(c.M().AttackerEnduranceLoss, 2);
-  EXPECT_EQ(c.M().Messages[3].rfind("Rex suffers 2 damage to the ", 0), 0u) << c.M().Messages[3];
+  EXPECT_EQ(c.M().Messages[kConsequencesPage].rfind("Rex suffers 2 damage to the ", 0), 0u)
+      << c.M().Messages[kConsequencesPage];
 
   Closing out(arena, 1);
   out.M().AttackerBurningLoss = 2;
   SettleFailureAndWounds(out.context);
   EXPECT_EQ(out.M().AttackerEnduranceLoss, 0);
-  EXPECT_TRUE(out.M().Messages[3].empty());
+  EXPECT_TRUE(out.M().Messages[kConsequencesPage].empty());
 }
 
 TEST_F(ClosingTest, DeathByFireWithThePartnerOutOfTheMatch) {
@@ -175,9 +176,10 @@ TEST_F(ClosingTest, DeathByFireWithThePartnerOutOfTheMatch) {
   SettleFailureAndWounds(c.context);
   AttackerUpkeep(c.context);  // a dead attacker's upkeep draws nothing
   FinishReport(c.context);
-  EXPECT_EQ(c.M().Messages[3], "Rex suffers 1 damage to the body from the flames!" + kBreak +
-                                   "Rex's body is destroyed by the fire, killing her!");
-  EXPECT_EQ(c.M().Messages[4], "Rex is dead!" + kBreak + "Ann is out of the fight!");
+  EXPECT_EQ(c.M().Messages[kConsequencesPage],
+            "Rex suffers 1 damage to the body from the flames!" + kBreak +
+                "Rex's body is destroyed by the fire, killing her!");
+  EXPECT_EQ(c.M().Messages[kFinalStatesPage], "Rex is dead!" + kBreak + "Ann is out of the fight!");
   EXPECT_EQ(c.M().CrowdCheers, kTrue);
   EXPECT_EQ(c.M().AttackerFalls, kTrue);
 }
@@ -191,8 +193,8 @@ TEST_F(ClosingTest, APartnerThatFellInThisActionLeavesTheBreederOut) {
     c.M().AttackerEnduranceLoss = 5;  // knocked out at exactly zero
     c.Run({ForcedRoll::Of(100, 100), ForcedRoll::Of(2, 1)});
     const std::string out = fell != 0 ? kBreak + "Ann is out of the fight!" : "";
-    EXPECT_EQ(c.M().Messages[3], "Rex is knocked out!");
-    EXPECT_EQ(c.M().Messages[4], "Rex is out of the fight!" + out);
+    EXPECT_EQ(c.M().Messages[kConsequencesPage], "Rex is knocked out!");
+    EXPECT_EQ(c.M().Messages[kFinalStatesPage], "Rex is out of the fight!" + out);
     EXPECT_EQ(c.context.FellThisTurn[1][1], kFellOut);
   }
 }
@@ -211,7 +213,7 @@ TEST_F(ClosingTest, LossOfControlByBravado) {
   lapse.Run({ForcedRoll::Of(100, 100), ForcedRoll::Of(4, 4), ForcedRoll::Of(10000, 9701)});
   EXPECT_EQ(lapse.M().AttackerDisobedient, kTrue);
   EXPECT_EQ(lapse.M().ConfidenceChange, 3);
-  EXPECT_EQ(lapse.M().Messages[3],
+  EXPECT_EQ(lapse.M().Messages[kConsequencesPage],
             "In a momentary lapse of self-confidence, Ann temporarily loses control of Rex!");
 }
 
@@ -223,7 +225,7 @@ TEST_F(ClosingTest, TheAntidoteDoublesThePoisonFading) {
     const int sides = pill ? 6 : 3;  // ceiling(k x 30 x 10 / 100)
     c.Run(Then(kQuietUpkeep, {ForcedRoll::Of(sides, sides)}));
     EXPECT_EQ(c.M().AttackerPoisonLoss, sides);
-    EXPECT_EQ(c.M().Messages[3], "Rex loses 10 Endurance from poison!");
+    EXPECT_EQ(c.M().Messages[kConsequencesPage], "Rex loses 10 Endurance from poison!");
   }
 }
 
@@ -232,14 +234,14 @@ TEST(FinishReport, TrimsBreaksAndNamesSoundsAndOverlays) {
   Dice dice(1);
   ActionContext c(arena.slots, dice, Arena::Action(6));
   SetUpAction(c);
-  c.M.Messages[2] = "A" + kBreak + kBreak + kBreak;
-  c.M.Messages[3] = "B" + kBreak + kBreak + kBreak;
+  c.M.Messages[kHitsPage] = "A" + kBreak + kBreak + kBreak;
+  c.M.Messages[kConsequencesPage] = "B" + kBreak + kBreak + kBreak;
   c.M.HitSounds = "HIT";
   c.M.TargetEffect = "1CLAW";
   c.AD.MirroredStrikes = true;
   FinishReport(c);
-  EXPECT_EQ(c.M.Messages[2], "A");
-  EXPECT_EQ(c.M.Messages[3], "B" + kBreak + kBreak);
+  EXPECT_EQ(c.M.Messages[kHitsPage], "A");
+  EXPECT_EQ(c.M.Messages[kConsequencesPage], "B" + kBreak + kBreak);
   EXPECT_EQ(c.M.HitSounds, "HIT1");
   EXPECT_EQ(c.M.TargetEffect, "1CLAWREVLEFT");
 

@@ -27,9 +27,10 @@ TEST(ConsequencePhases, AKilledTargetGoesStraightToTheContactEffects) {
   blow.Run(kStandsAndNoHumiliation, [&](ActionContext& c) { next = DamageToTarget(c); });
   EXPECT_EQ(next, NextPhase::kContactEffects);
   EXPECT_TRUE(blow.context.TargetKilled);
-  EXPECT_EQ(blow.Page(2), "Spot is hit in the brain for 4 damage!" + kBreak);
-  EXPECT_EQ(blow.Page(3), "Spot's brain is destroyed, killing her!" + kBreak);
-  EXPECT_EQ(blow.Page(4), "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Spot is hit in the brain for 4 damage!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot's brain is destroyed, killing her!" + kBreak);
+  EXPECT_EQ(blow.Page(kFinalStatesPage),
+            "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
   EXPECT_EQ(blow.M().TargetBleedingGain, 0);
 
   // nor does the killed target take part in holds or mind
@@ -52,11 +53,11 @@ TEST(ConsequencePhases, ASurvivingTargetBurnsBleedsAndIsPinned) {
   script.insert(script.end(), {D(10000, 300), D(1, 1), D(100, 100)});  // bleeds; no splash
   blow.Run(script, [&](ActionContext& c) { next = DamageToTarget(c); });
   EXPECT_EQ(next, NextPhase::kGoOn);
-  EXPECT_EQ(blow.Page(2), "Spot is hit in the legs for 15 damage!" + kBreak);
-  EXPECT_EQ(blow.Page(3), "Spot is bleeding badly from the attack..." + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Spot is hit in the legs for 15 damage!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot is bleeding badly from the attack..." + kBreak);
 
   blow.Run({D(12, 12), Any(1), Any(1)}, [](ActionContext& c) { HoldsAndMind(c); });
-  EXPECT_EQ(blow.Page(3),
+  EXPECT_EQ(blow.Page(kConsequencesPage),
             "Spot is bleeding badly from the attack..." + kBreak + "Spot is pinned!" + kBreak);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/engine_phases.h"
 #include "consequence_fixture.h"
 
@@ -68,7 +69,8 @@ TEST(ContactEffects, TheStarShieldStrikesBackOnlyWhereItsRollSucceeds) {
                  {D(100, 100), D(100, 100)}}),
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kLeg], 6);
-  EXPECT_EQ(blow.Page(2), "Rex sustains 6 damage to her legs from Spot's star shield!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage),
+            "Rex sustains 6 damage to her legs from Spot's star shield!" + kBreak);
   EXPECT_EQ(blow.M().EffectSounds, "none|blast");
 }
 
@@ -88,7 +90,8 @@ TEST(ContactEffects, ABardingTakesTheStarShieldsBlow) {
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerBardingDamage, 6);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kLeg], 0);
-  EXPECT_EQ(blow.Page(2), "Rex sustains 6 damage to her barding from Spot's star shield!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage),
+            "Rex sustains 6 damage to her barding from Spot's star shield!" + kBreak);
 }
 
 TEST(ContactEffects, FireShieldAndFlamesSetTheAttackerAlight) {
@@ -99,8 +102,9 @@ TEST(ContactEffects, FireShieldAndFlamesSetTheAttackerAlight) {
   blow.Run(Join({{Any(1), D(100, 100), D(100, 100), D(100, 100)},
                  {Any(1), D(100, 100), D(100, 100), D(100, 100)}}),
            ContactEffects);
-  EXPECT_EQ(blow.Page(2), "Rex is burned by Spot's fire shield and catches fire!" + kBreak +
-                              "Rex is burned by the fire, worsening her own flames!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex is burned by Spot's fire shield and catches fire!" + kBreak +
+                                      "Rex is burned by the fire, worsening her own flames!" +
+                                      kBreak);
   EXPECT_EQ(blow.M().AttackerBurningGain, 2);
   EXPECT_EQ(blow.M().EffectSounds, "none|fire|fire");
 
@@ -110,7 +114,8 @@ TEST(ContactEffects, FireShieldAndFlamesSetTheAttackerAlight) {
   Blow flames(burning, "SCRATCH");
   flames.Run(Join({kNoFireShield, {Any(1), D(100, 100), D(100, 100), D(100, 100)}}),
              ContactEffects);
-  EXPECT_EQ(flames.Page(2), "Rex is burned by the fire, worsening her own flames!" + kBreak);
+  EXPECT_EQ(flames.Page(kHitsPage),
+            "Rex is burned by the fire, worsening her own flames!" + kBreak);
 }
 
 TEST(ContactEffects, ShieldsAndFlamesOfZeroPassOnlyOnAnAccuracyRollOfZero) {
@@ -119,8 +124,9 @@ TEST(ContactEffects, ShieldsAndFlamesOfZeroPassOnlyOnAnAccuracyRollOfZero) {
   blow.context.X = 0;  // the skill roll of 0 draws nothing and gives 0
   blow.Run(Join({{D(100, 100), D(100, 100), D(100, 100)}, {D(100, 100), D(100, 100), D(100, 100)}}),
            ContactEffects);
-  EXPECT_EQ(blow.Page(2), "Rex is burned by Spot's fire shield and catches fire!" + kBreak +
-                              "Rex is burned by the fire, worsening her own flames!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex is burned by Spot's fire shield and catches fire!" + kBreak +
+                                      "Rex is burned by the fire, worsening her own flames!" +
+                                      kBreak);
 }
 
 TEST(ContactEffects, SpikesAndClawsWoundTheLimbThatStruck) {
@@ -144,7 +150,7 @@ TEST(ContactEffects, SpikesAndClawsWoundTheLimbThatStruck) {
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kLeg], 7);
   EXPECT_EQ(blow.M().SpikeWounds, 1);
-  EXPECT_EQ(blow.Page(2),
+  EXPECT_EQ(blow.Page(kHitsPage),
             "Rex sustains 7 damage to her legs from Spot's spikes and claws!" + kBreak);
 }
 
@@ -160,7 +166,7 @@ TEST(ContactEffects, AHardPartIsNotWoundedButStillHurt) {
           {{kMissed}, kNoFireShield, kNoFlames, {Any(1)}, kLegPicked, kNoReduction, {D(100, 100)}}),
       ContactEffects);
   EXPECT_EQ(blow.M().SpikeWounds, 0);
-  EXPECT_EQ(blow.Page(2), "Rex sustains 10 damage to her legs from Spot's horn!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex sustains 10 damage to her legs from Spot's horn!" + kBreak);
 }
 
 TEST(ContactEffects, AWholeBodyEntryMeetsTheMeanOfTheOuterParts) {
@@ -169,7 +175,7 @@ TEST(ContactEffects, AWholeBodyEntryMeetsTheMeanOfTheOuterParts) {
   // BEASTIE has nine parts with outer hit points: 90 on the body is 10 each
   blow.context.TD.PartAttr[part::kBody][attribute::kSpikes] = 90;
   blow.context.TD.PartAttr[part::kBody][attribute::kPoison] = 90;
-  blow.context.TD.SkillRating[19] = 5;  // a dose of 1 x 5 x 10 / 5 = 10
+  blow.context.TD.SkillRating[kPoisonSkill] = 5;  // a dose of 1 x 5 x 10 / 5 = 10
   blow.Hit(0, 4).StrikePower = 20;
   blow.Run(Join({{kMissed},
                  kNoFireShield,
@@ -182,8 +188,8 @@ TEST(ContactEffects, AWholeBodyEntryMeetsTheMeanOfTheOuterParts) {
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kLeg], 2);
   EXPECT_EQ(blow.M().AttackerPoisonGain, 10);
-  EXPECT_EQ(blow.Page(2), "Rex sustains 2 damage to her legs from Spot's spikes!" + kBreak +
-                              "Rex is poisoned!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex sustains 2 damage to her legs from Spot's spikes!" + kBreak +
+                                      "Rex is poisoned!" + kBreak);
 }
 
 TEST(ContactEffects, ASwallowerIsWoundedInsideAndPoisonedByEveryPoisonousPart) {
@@ -193,7 +199,7 @@ TEST(ContactEffects, ASwallowerIsWoundedInsideAndPoisonedByEveryPoisonousPart) {
     blow.context.TD.PartAttr[p][attribute::kSpikes] = 90;
     blow.context.TD.PartAttr[p][attribute::kPoison] = 10;
   }
-  blow.context.TD.SkillRating[19] = 5;
+  blow.context.TD.SkillRating[kPoisonSkill] = 5;
   // barding on the organ would take a blow from outside; not one from inside
   blow.context.AD.PartAttr[part::kVitalOrgan][attribute::kBardingArmour] = 100;
   blow.Hit(0, 0).StrikePower = 10;  // the mean spikes: 270 / 9 = 30
@@ -201,8 +207,8 @@ TEST(ContactEffects, ASwallowerIsWoundedInsideAndPoisonedByEveryPoisonousPart) {
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kVitalOrgan], 3);
   EXPECT_EQ(blow.M().AttackerBardingDamage, 0);
   EXPECT_EQ(blow.M().AttackerPoisonGain, 30);
-  EXPECT_EQ(blow.Page(2), "Rex sustains 3 damage to her vital organs from Spot's spikes!" + kBreak +
-                              "Rex is poisoned!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex sustains 3 damage to her vital organs from Spot's spikes!" +
+                                      kBreak + "Rex is poisoned!" + kBreak);
 }
 
 TEST(ContactEffects, ABiteOrALickTriplesThePoisonChance) {
@@ -218,7 +224,7 @@ TEST(ContactEffects, ABiteOrALickTriplesThePoisonChance) {
     Arena arena;
     Blow blow(arena, c.move);
     blow.context.TD.PartAttr[part::kLeg][attribute::kPoison] = 10;
-    blow.context.TD.SkillRating[19] = 5;
+    blow.context.TD.SkillRating[kPoisonSkill] = 5;
     blow.Hit(part::kLeg, 1);
     blow.Run(Join({{kMissed}, kNoFireShield, kNoFlames, {kMissed}, {D(100, c.roll)}}),
              ContactEffects);
@@ -235,14 +241,14 @@ TEST(ContactEffects, TheChargeShocksAndMayStunTheAttacker) {
   EXPECT_EQ(blow.M().TargetChargeSpent, kTrue);
   EXPECT_EQ(blow.M().AttackerStunned, kTrue);
   EXPECT_EQ(blow.M().AttackerFalls, kTrue);
-  EXPECT_EQ(blow.Page(2), "Rex is shocked for 16 damage!" + kBreak);
-  EXPECT_EQ(blow.Page(3).rfind("Rex is stunned!" + kBreak, 0), 0u);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex is shocked for 16 damage!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage).rfind("Rex is stunned!" + kBreak, 0), 0u);
   EXPECT_EQ(blow.M().EffectSounds, "none|thunder");
 
   Blow mild(arena, "SCRATCH");
   mild.Run(Join({kNoFireShield, kNoFlames, {D(60, 11), D(60, 11)}}), ContactEffects);
   EXPECT_EQ(mild.M().AttackerEnduranceLoss, 10);
-  EXPECT_EQ(mild.Page(2), "Rex is shocked for 10 damage!" + kBreak);
+  EXPECT_EQ(mild.Page(kHitsPage), "Rex is shocked for 10 damage!" + kBreak);
   EXPECT_EQ(mild.M().AttackerStunned, kFalse);
 
   Blow blocked(arena, "SCRATCH");
@@ -257,7 +263,8 @@ TEST(ContactEffects, ALeapThatEndsDownFallsOnPageOne) {
   blow.M().AttackerFalls = kTrue;
   blow.M().Leaped = kTrue;
   blow.RunThenFree(Join({kNoFireShield, kNoFlames}), ContactEffects);
-  EXPECT_EQ(blow.Page(1).rfind("Hitting the ground, Rex sustains ", 0), 0u) << blow.Page(1);
+  EXPECT_EQ(blow.Page(kAttemptPage).rfind("Hitting the ground, Rex sustains ", 0), 0u)
+      << blow.Page(kAttemptPage);
 }
 
 }  // namespace

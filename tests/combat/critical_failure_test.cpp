@@ -34,8 +34,8 @@ TEST(CriticalFailure, InjuryDamageIsAFifthOfStrengthAtLeastOne) {
     EXPECT_EQ(r.AttackerPartDamage[3], damage);
     EXPECT_EQ(r.AttackerEnduranceLoss, damage);
     EXPECT_EQ(r.ConfidenceChange, 1);
-    EXPECT_EQ(r.Messages[2], "Rex critically fails and injures her legs for " +
-                                 std::to_string(damage) + " damage!" + kSentenceBreak);
+    EXPECT_EQ(r.Messages[kHitsPage], "Rex critically fails and injures her legs for " +
+                                         std::to_string(damage) + " damage!" + kSentenceBreak);
   }
 }
 
@@ -48,7 +48,7 @@ TEST(CriticalFailure, TheListFitsTheFighterAndTheMove) {
   EXPECT_EQ(Fail(a, 2, 6, {}).AttackerConfused, kTrue);
   // Burning and confused in this action: nothing fits, nothing happens.
   TurnRecord r;
-  r.Kind = 2;
+  r.Kind = kRangedMove;
   r.AttackerConfused = kTrue;
   const BreedDetails breed = GetKibbixBreedDetails(a);
   Dice dice;
@@ -56,7 +56,7 @@ TEST(CriticalFailure, TheListFitsTheFighterAndTheMove) {
     ResolveCriticalFailure(r, FighterView{a, breed, 1, 1}, 6, "FIREBALL", dice);
   });
   EXPECT_EQ(r.CrowdCheers, kFalse);
-  EXPECT_TRUE(r.Messages[2].empty());
+  EXPECT_TRUE(r.Messages[kHitsPage].empty());
   // A prone contact fighter: injury or confusion (and fire for a fire skill), no crash.
   a.Burning = 0;
   a.ConditionFlags[kProne] = kTrue;

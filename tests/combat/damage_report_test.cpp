@@ -24,13 +24,14 @@ TEST_F(DamageReport, PartsAreNamedOnceAndATotalOnlyForSeveral) {
   blow.Hit(part::kLeg, 4);
   blow.Hit(part::kTail, 3);
   Report();
-  EXPECT_EQ(blow.Page(2), "Spot is hit in the legs and tail for a total of 12 damage!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage),
+            "Spot is hit in the legs and tail for a total of 12 damage!" + kBreak);
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 12);
 
   Blow single(arena, "SCRATCH");
   single.Hit(part::kBody, 7);
   single.Run({}, ReportDamage);
-  EXPECT_EQ(single.Page(2), "Spot is hit in the body for 7 damage!" + kBreak);
+  EXPECT_EQ(single.Page(kHitsPage), "Spot is hit in the body for 7 damage!" + kBreak);
 }
 
 TEST_F(DamageReport, PassedOnPartsFollowTheStruckOnesAndTheOpenedShellIsNotNamed) {
@@ -39,7 +40,7 @@ TEST_F(DamageReport, PassedOnPartsFollowTheStruckOnesAndTheOpenedShellIsNotNamed
   blow.Hit(part::kVitalOrgan, 6).PassedOn = kTrue;
   blow.Hit(part::kLeg, 3);
   Report();
-  EXPECT_EQ(blow.Page(2),
+  EXPECT_EQ(blow.Page(kHitsPage),
             "Spot is hit in the legs and vital organs for a total of 9 damage!" + kBreak);
 }
 
@@ -50,7 +51,7 @@ TEST_F(DamageReport, BlockedStrikesAreNotNamed) {
   blow.context.Blocked[2] = true;
   blow.context.AllBlocked = true;
   Report();
-  EXPECT_EQ(blow.Page(2), "Spot is unaffected!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Spot is unaffected!" + kBreak);
 
   // one strike of two blocked: only the other is named
   Blow half(arena, "SCRATCH");
@@ -58,21 +59,21 @@ TEST_F(DamageReport, BlockedStrikesAreNotNamed) {
   half.Hit(part::kLeg, 4);
   half.context.Blocked[1] = true;
   half.Run({}, ReportDamage);
-  EXPECT_EQ(half.Page(2), "Spot is hit in the legs for 4 damage!" + kBreak);
+  EXPECT_EQ(half.Page(kHitsPage), "Spot is hit in the legs for 4 damage!" + kBreak);
 }
 
 TEST_F(DamageReport, ADischargeCountsApartAsAdditionalDamage) {
   blow.Hit(part::kLeg, 10);
   blow.Hit(0, 6);
   Report();
-  EXPECT_EQ(blow.Page(2),
+  EXPECT_EQ(blow.Page(kHitsPage),
             "Spot is hit in the legs for 10 damage, and suffers 6 additional damage!" + kBreak);
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 16);
 
   Blow only(arena, "SCRATCH");
   only.Hit(0, 6);
   only.Run({}, ReportDamage);
-  EXPECT_EQ(only.Page(2), "Spot suffers 6 damage!" + kBreak);
+  EXPECT_EQ(only.Page(kHitsPage), "Spot suffers 6 damage!" + kBreak);
 }
 
 TEST_F(DamageReport, AHealIsCappedAtWhatTheTargetLacksAndBringsItTo) {
@@ -80,14 +81,14 @@ TEST_F(DamageReport, AHealIsCappedAtWhatTheTargetLacksAndBringsItTo) {
   blow.T().ConditionFlags[kUnconscious] = kTrue;
   blow.Hit(0, -30);
   Report();
-  EXPECT_EQ(blow.Page(2), "Spot regains 12 Endurance!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Spot regains 12 Endurance!" + kBreak);
   EXPECT_EQ(blow.M().Revives, kTrue);
 
   // a target at full Endurance hears nothing and stays as it is
   Blow full(arena, "SCRATCH");
   full.Hit(0, -30);
   full.Run({}, ReportDamage);
-  EXPECT_EQ(full.Page(2), "");
+  EXPECT_EQ(full.Page(kHitsPage), "");
   EXPECT_EQ(full.M().Revives, kFalse);
 }
 
@@ -105,7 +106,7 @@ TEST_F(DamageReport, StaminaSentenceUsesTheSmallerFigure) {
     b.T().Stamina = static_cast<std::int16_t>(c.stamina);  // of 40
     b.M().TargetStaminaLoss = static_cast<std::int16_t>(c.loss);
     b.Run({}, ReportDamage);
-    EXPECT_EQ(b.Page(2), std::string(c.text) + (*c.text ? kBreak : "")) << c.stamina;
+    EXPECT_EQ(b.Page(kHitsPage), std::string(c.text) + (*c.text ? kBreak : "")) << c.stamina;
     EXPECT_EQ(b.M().TargetStaminaLoss, c.loss);
   }
 }
@@ -116,7 +117,7 @@ TEST_F(DamageReport, CriticalHitsAddTheirDamageOnceMoreToEndurance) {
   blow.Hit(part::kBody, 2);
   Report();
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 28);
-  EXPECT_EQ(blow.Page(2),
+  EXPECT_EQ(blow.Page(kHitsPage),
             "Spot is hit in the legs, arms and body for a total of 15 damage!" + kBreak +
                 "Spot is critically hit two times for a further 13 damage to her Endurance!" +
                 kBreak);
@@ -125,9 +126,9 @@ TEST_F(DamageReport, CriticalHitsAddTheirDamageOnceMoreToEndurance) {
   Blow one(arena, "SCRATCH");
   one.Hit(part::kLeg, 5).Critical = kTrue;
   one.Run({}, ReportDamage);
-  EXPECT_EQ(one.Page(2), "Spot is hit in the legs for 5 damage!" + kBreak +
-                             "Spot is critically hit for a further 5 damage to her Endurance!" +
-                             kBreak);
+  EXPECT_EQ(one.Page(kHitsPage),
+            "Spot is hit in the legs for 5 damage!" + kBreak +
+                "Spot is critically hit for a further 5 damage to her Endurance!" + kBreak);
 }
 
 TEST_F(DamageReport, SeverityRoundsHalfToEven) {
@@ -142,14 +143,14 @@ TEST_F(DamageReport, SeverityRoundsHalfToEven) {
     b.Hit(part::kBody, c.damage);
     b.Run({}, ReportDamage);
     EXPECT_EQ(b.M().TargetEnduranceLoss, c.loss) << c.damage;
-    const bool told = b.Page(2).find("severity") != std::string::npos;
+    const bool told = b.Page(kHitsPage).find("severity") != std::string::npos;
     EXPECT_EQ(told, c.loss > c.damage) << c.damage;
   }
   Blow b(arena, "SCRATCH");
   b.Talents("|SEVERITY:100|");
   b.Hit(part::kBody, 40);
   b.Run({}, ReportDamage);
-  EXPECT_EQ(b.Page(2),
+  EXPECT_EQ(b.Page(kHitsPage),
             "Spot is hit in the body for 40 damage!" + kBreak +
                 "The severity of the attack diminishes Spot's Endurance by a further 4!" + kBreak);
 }
@@ -174,10 +175,11 @@ TEST_F(Concussion, AHeadBlowConcussesTheBrainBelow) {
   EXPECT_EQ(blow.M().HitList[2].Damage, 3);
   EXPECT_EQ(blow.M().HitList[2].Concussive, kTrue);
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 33);
-  EXPECT_EQ(blow.Page(2), "Spot is hit in the head for 30 damage!" + kBreak +
-                              "The blow to Spot's head causes concussion to her brain for an "
-                              "additional 3 damage!" +
-                              kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage),
+            "Spot is hit in the head for 30 damage!" + kBreak +
+                "The blow to Spot's head causes concussion to her brain for an "
+                "additional 3 damage!" +
+                kBreak);
 }
 
 TEST_F(Concussion, ABlowThatStaysInTheHeadGivesOnlyWhiplash) {
@@ -188,10 +190,10 @@ TEST_F(Concussion, ABlowThatStaysInTheHeadGivesOnlyWhiplash) {
   EXPECT_EQ(blow.M().HitList[2].Damage, 3);
   EXPECT_EQ(blow.M().HitList[3], HitEntry{});
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 33);
-  EXPECT_EQ(blow.Page(2), "Spot is hit in the head for 30 damage!" + kBreak +
-                              "The blow to Spot's head causes whiplash to her neck for an "
-                              "additional 3 damage!" +
-                              kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Spot is hit in the head for 30 damage!" + kBreak +
+                                      "The blow to Spot's head causes whiplash to her neck for an "
+                                      "additional 3 damage!" +
+                                      kBreak);
 }
 
 TEST_F(Concussion, TwoHeadBlowsNameTheBrainOnceAndASmallBlowStillDealsOne) {
@@ -201,10 +203,11 @@ TEST_F(Concussion, TwoHeadBlowsNameTheBrainOnceAndASmallBlowStillDealsOne) {
   Report({D(40, 4), D(12, 12), D(40, 1), D(40, 2), D(12, 10), D(40, 40)});
   EXPECT_EQ(blow.M().HitCount, 5);
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 34 + 1 + 1 + 3);
-  EXPECT_EQ(blow.Page(2), "Spot is hit in the head for 34 damage!" + kBreak +
-                              "The blows to Spot's head cause concussion to her brain and whiplash "
-                              "to her neck for an additional 5 damage!" +
-                              kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage),
+            "Spot is hit in the head for 34 damage!" + kBreak +
+                "The blows to Spot's head cause concussion to her brain and whiplash "
+                "to her neck for an additional 5 damage!" +
+                kBreak);
 }
 
 TEST_F(Concussion, OnlyUnabsorbedConcussiveHeadBlowsAreTested) {
@@ -220,7 +223,7 @@ TEST_F(Concussion, WithoutEarlierLossTheConcussionIsNotAdditional) {
   HeadBlow(blow, 5);
   blow.Hit(0, -5);
   Report({D(40, 5), D(12, 9)});
-  EXPECT_EQ(blow.Page(2),
+  EXPECT_EQ(blow.Page(kHitsPage),
             "Spot is hit in the head!" + kBreak +
                 "The blow to Spot's head causes concussion to her brain for 1 damage!" + kBreak);
 }

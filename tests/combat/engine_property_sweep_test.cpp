@@ -19,129 +19,107 @@
 #include "combat_fixture.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/move_eligibility.h"
+#include "model/moves/move_printer.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/metamorphosis.h"
+#include "testing/match_maker.h"
 
 namespace kv {
 namespace {
+
+using testing::Chance;
+using testing::EnvInt;
+using testing::KibbixPool;
+using testing::MakeMatch;
+using testing::Match;
+using testing::Pick;
 
 constexpr int kDefaultActions = 3000;
 constexpr std::uint64_t kDrawsPerAction = 100000;  // far above any action: a hang fails
 const std::string kBreak = kSentenceBreak;
 
-int EnvInt(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text == nullptr ? fallback : std::atoi(text);
-}
-
-int Pick(Dice& dice, int lowest, int highest) {
-  return lowest + dice.RollDice(highest - lowest + 1, 1) - 1;
-}
-
-bool Chance(Dice& dice, int percent) {
-  return dice.RollDice(100, 1) <= percent;
-}
-
-// One generated kibbix per breed and level band, made once: generating is
-// slow, shaping a copy is not.
-class KibbixPool {
- public:
-  const KibbixRecord& Get(int breed, int band) {
-    const int key = breed * 4 + band;
-    auto found = pool_.find(key);
-    if (found != pool_.end()) return found->second;
-    static constexpr int kBandLevels[] = {1, 12, 40, 100};
-    Dice dice(static_cast<std::uint32_t>(key));
-    GenerateKibbixOptions options;
-    options.breed = breed;
-    options.extra_levels = kBandLevels[band];
-    options.natural_moves = true;
-    KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
-    for (int stage = 1; stage < 3 && k.Breed < breed; ++stage) Metamorphose(k, {}, dice);
-    k.InMatch = kTrue;
-    return pool_.emplace(key, k).first->second;
-  }
-
- private:
-  std::map<int, KibbixRecord> pool_;
-};
-
-// The moves a breed can have in a slot: its natural and innate moves.
-std::vector<std::string> BreedMoves(const BreedDetails& details) {
-  std::vector<std::string> moves = {"NOTHING"};
-  for (int i = 1; i <= kBreedMoveCount; ++i) {
-    for (const std::string& name : {details.NaturalMoves[i], details.InnateMoves[i]}) {
-      if (!name.empty() && name != "-") moves.push_back(name);
+// Every field of a record as text, for a fingerprint of a whole sweep: a
+// change meant to keep the engine's behaviour keeps the printed hash.
+std::string RecordText(const TurnRecord& r) {
+  std::ostringstream out;
+  out << PrintMoveRecord(r);
+  for (const std::string& page : r.Messages) out << page << '\n';
+  const auto hit = [&](const HitEntry& h) {
+    out << h.PartType << ' ' << h.StrikePower << ' ' << h.Damage << ' ' << h.Concussive << ' '
+        << h.Penetration << ' ' << h.Critical << ' ' << h.Bleeds << ' ' << h.PassedOn << ' '
+        << h.FollowThrough << '\n';
+  };
+  for (int i = 1; i <= kHitListSize; ++i) hit(r.HitList[static_cast<std::size_t>(i)]);
+  for (int b = 1; b <= kBreederSlotsInMatch; ++b) {
+    for (int k = 1; k <= kHandCount; ++k) {
+      const FighterResultEntry& f =
+          r.FighterResult[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
+      out << f.Reserved1 << ' ' << f.Reserved2 << ':';
+      for (int p = 1; p <= kBodyPartTypeCount; ++p)
+        out << f.PartDamage[static_cast<std::size_t>(p)] << ' ';
+      out << f.EnduranceLoss << ' ' << f.BardingDamage << ' ' << f.Confused << ' ' << f.BurningGain
+          << ' ' << f.PoisonGain << ' ' << f.BleedingGain << ' ' << f.Down << ' ' << f.Blinded
+          << ' ' << f.Disobedient << ' ' << f.ChargeSpent << ' ' << f.Stunned << '\n';
     }
   }
-  return moves;
+  for (int p = 1; p <= kBodyPartTypeCount; ++p)
+    out << r.AttackerPartDamage[static_cast<std::size_t>(p)] << ' ';
+  const std::int16_t numbers[] = {r.MoveFailed,
+                                  r.KnockForce,
+                                  r.FlightFall,
+                                  r.CrowdBoos,
+                                  r.PenetratingHits,
+                                  r.AttackerBravadoGain,
+                                  r.SpikeWounds,
+                                  r.StrikesTried,
+                                  r.StrikesLanded,
+                                  r.HitCount,
+                                  r.KeepsGrip,
+                                  r.TargetEnduranceLoss,
+                                  r.TargetStaminaLoss,
+                                  r.TargetBardingDamage,
+                                  r.TargetDefenceCost,
+                                  r.TargetBleedingGain,
+                                  r.TargetPoisonGain,
+                                  r.TargetBurningGain,
+                                  r.AttackerEnduranceLoss,
+                                  r.AttackerBardingDamage,
+                                  r.AttackerBleedingGain,
+                                  r.AttackerPoisonGain,
+                                  r.AttackerBurningGain,
+                                  r.AttackerBurningLoss,
+                                  r.AttackerBleedingLoss,
+                                  r.AttackerPoisonLoss,
+                                  r.AttackerStaminaCost,
+                                  r.TargetStunned,
+                                  r.AttackerStunned,
+                                  r.AttackerStunEnds,
+                                  r.AttackerBreaksFree,
+                                  r.AttackerConfused,
+                                  r.AttackerConfusionEnds,
+                                  r.AttackerStandsUp,
+                                  r.TargetWakes,
+                                  r.AttackerWakes,
+                                  r.TargetBlinded,
+                                  r.AttackerSightReturns,
+                                  r.TargetDisobedient,
+                                  r.AttackerDisobedient,
+                                  r.TargetChargeSpent,
+                                  r.AttackerChargeSpent,
+                                  r.Leaped,
+                                  r.NothingHit};
+  for (const std::int16_t n : numbers) out << n << ' ';
+  return out.str();
 }
 
-void Shape(KibbixRecord& k, Dice& dice) {
-  const BreedDetails details = GetKibbixBreedDetails(k);
-  static constexpr ConditionFlag kStates[] = {
-      kProne,   kPrepared, kTuckedUp, kWithdrawn, kBurrowed, kAsleep,           kUnconscious,
-      kStunned, kConfused, kBlind,    kInvisible, kHiding,   kComputerConfused, kEnsnared};
-  for (const ConditionFlag flag : kStates) {
-    if (Chance(dice, 8)) k.ConditionFlags[flag] = kTrue;
+// FNV-1a, folded over the records of a sweep in order.
+void Fold(std::uint64_t& hash, const std::string& text) {
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
   }
-  if (details.Flyer && Chance(dice, 30)) k.ConditionFlags[kFlying] = kTrue;
-  for (int counter = 1; counter <= kConditionCounterCount; ++counter) {
-    if (Chance(dice, 8))
-      k.ConditionCounters[counter] = static_cast<std::int16_t>(Pick(dice, 1, 100));
-  }
-  static constexpr const char* kTokens[] = {"|GREASED|", "|SLOBBERY|", "|GUNKY|", "|DODGE|",
-                                            "|PARRY|"};
-  for (const char* token : kTokens) {
-    if (Chance(dice, 8)) k.Flags += token;
-  }
-  if (Chance(dice, 15)) k.Burning = static_cast<std::int16_t>(Pick(dice, 1, 20));
-  if (Chance(dice, 15)) k.Bleeding = static_cast<std::int16_t>(Pick(dice, 1, 20));
-  if (Chance(dice, 15)) k.Poison = static_cast<std::int16_t>(Pick(dice, 1, 20));
-  const int barding_types = BardingTypeCount(k.Breed);
-  if (barding_types > 0 && Chance(dice, 30)) {
-    k.Barding = static_cast<std::int16_t>(Pick(dice, 1, barding_types));
-  }
-  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
-    BodyPart& part = k.BodyTable[type];
-    if (part.Capacity <= 0 || IsVitalPart(type) || !Chance(dice, 10)) continue;
-    part.Damage = static_cast<std::int16_t>(Pick(dice, 0, part.Capacity));
-  }
-  if (Chance(dice, 20)) k.Endurance = static_cast<std::int16_t>(Pick(dice, 0, k.Endurance));
-  if (Chance(dice, 20)) k.Stamina = static_cast<std::int16_t>(Pick(dice, 0, k.Stamina));
-  const std::vector<std::string> moves = BreedMoves(details);
-  for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
-    if (!Chance(dice, 50)) continue;
-    k.Moves[slot].Name =
-        moves[static_cast<std::size_t>(Pick(dice, 0, static_cast<int>(moves.size()) - 1))];
-  }
-}
-
-struct Match {
-  BreederSlots slots;
-  std::vector<std::pair<int, int>> fighters;  // breeder slot and hand
-};
-
-Match MakeMatch(KibbixPool& pool, Dice& dice) {
-  Match match;
-  for (ViduzirRecord& breeder : match.slots) breeder.Name = "(EMPTY)";
-  const int breeders = Pick(dice, 2, kBreederSlotCount);
-  for (int b = 1; b <= breeders; ++b) {
-    ViduzirRecord& breeder = match.slots[static_cast<std::size_t>(b)];
-    breeder.Name = "Breeder" + std::to_string(b);
-    breeder.InMatch = kTrue;
-    const int hands = Pick(dice, 1, kHandCount);
-    for (int h = 1; h <= hands; ++h) {
-      KibbixRecord k = pool.Get(Pick(dice, 1, kBreedCount), Pick(dice, 0, 3));
-      k.Name = "K" + std::to_string(b) + std::to_string(h);
-      Shape(k, dice);
-      breeder.Kibbix[static_cast<std::size_t>(h)] = k;
-      match.fighters.emplace_back(b, h);
-    }
-  }
-  return match;
 }
 
 ActionRequest MakeAction(const Match& match, Dice& dice) {
@@ -256,10 +234,10 @@ std::string Problems(const TurnRecord& r, const ActionContext& c) {
   if (r.AttackerPoisonLoss > c.A.Poison) out << "poison loss above poison; ";
   if (r.AttackerBurningLoss > c.A.Burning) out << "burning loss above burning; ";
   const int slot = c.request.slot;
-  if (slot >= 1 && slot <= 6 && !EndsWith(r.Messages[0], "!" + kBreak)) {
-    out << "page 0 without its end: " << r.Messages[0] << "; ";
+  if (slot >= 1 && slot <= 6 && !EndsWith(r.Messages[kIntroPage], "!" + kBreak)) {
+    out << "page 0 without its end: " << r.Messages[kIntroPage] << "; ";
   }
-  if (slot == 7 && !r.Messages[0].empty()) out << "page 0 of a recovery; ";
+  if (slot == 7 && !r.Messages[kIntroPage].empty()) out << "page 0 of a recovery; ";
   for (int page = 0; page < kReportPageCount; ++page) {
     const std::string& text = r.Messages[static_cast<std::size_t>(page)];
     if (page >= 1 && page != 2 && EndsWith(text, kBreak))
@@ -272,7 +250,7 @@ std::string Problems(const TurnRecord& r, const ActionContext& c) {
       if (c.FellThisTurn[b][h] != 2) continue;
       const std::string& name =
           c.slots[static_cast<std::size_t>(b)].Kibbix[static_cast<std::size_t>(h)].Name;
-      if (r.Messages[4].find(name + " is dead!") == std::string::npos)
+      if (r.Messages[kFinalStatesPage].find(name + " is dead!") == std::string::npos)
         out << name << " died unreported; ";
     }
   }
@@ -307,11 +285,12 @@ TEST(EngineSweep, TheChecksCatchABrokenRecord) {
   EXPECT_TRUE(broken([](TurnRecord& m) { m.StrikesTried = 1, m.StrikesLanded = 2; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.FighterResult[3][1].EnduranceLoss = 1; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.MoveFailed = 1; }));
-  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[0] = "Rex prepares"; }));
-  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[1] = "One!" + kBreak; }));
-  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[3] = "One!" + kBreak + kBreak + "Two!"; }));
-  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[4] = "A & B!"; }));
-  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[2] = "No end"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kIntroPage] = "Rex prepares"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kAttemptPage] = "One!" + kBreak; }));
+  EXPECT_TRUE(broken(
+      [](TurnRecord& m) { m.Messages[kConsequencesPage] = "One!" + kBreak + kBreak + "Two!"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kFinalStatesPage] = "A & B!"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kHitsPage] = "No end"; }));
   const auto area = [](TurnRecord& m) {
     m.AreaEffect = kTrue;
     m.HitCount = 1;
@@ -337,6 +316,7 @@ TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
   int struck = 0;     // actions whose blows reached their target
   int area_hits = 0;  // area actions that hit at least one fighter
   std::map<std::string, int> moves_run;
+  std::uint64_t hash = 14695981039346656037ULL;
   for (int n = 1; n <= actions && failures < 10; ++n) {
     if (n % 8 == 0) match = MakeMatch(pool, chooser);
     const ActionRequest action = MakeAction(match, chooser);
@@ -354,6 +334,7 @@ TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
       Dice again(static_cast<std::uint32_t>(n));
       if (!(ResolveMove(action, match.slots, again) == r)) problems += "not repeatable; ";
       if (!(match.slots == before)) problems += "breeder slots changed; ";
+      Fold(hash, RecordText(r));
       if (r.HitCount > 0) ++struck;
       if (IsSet(r.AreaEffect) && r.HitCount > 0) ++area_hits;
       ++moves_run[r.HitCount > 0 ? "hit" : "other"];
@@ -366,8 +347,8 @@ TEST(EngineSweep, RandomMatchesKeepTheRecordsInvariants) {
       ++failures;
     }
   }
-  std::printf("sweep: %d actions, %d struck, %d area actions with victims\n", actions, struck,
-              area_hits);
+  std::printf("sweep: %d actions, %d struck, %d area actions with victims, records hash %016llx\n",
+              actions, struck, area_hits, static_cast<unsigned long long>(hash));
   EXPECT_GT(struck, actions / 10) << "the sweep hardly reaches the blows";
 }
 
@@ -382,6 +363,7 @@ TEST(EngineSweep, AreaMovesKeepTheRecordsInvariants) {
   int failures = 0;
   int victims = 0;
   int n = 0;
+  std::uint64_t hash = 14695981039346656037ULL;
   for (const CataloguedMove& move : BuiltInMoves().Moves()) {
     if (!IsSet(move.record.AreaEffect) && !IsSet(move.chance_record.AreaEffect)) continue;
     for (int i = 0; i < per_move && failures < 10; ++i) {
@@ -404,6 +386,7 @@ TEST(EngineSweep, AreaMovesKeepTheRecordsInvariants) {
         });
         Dice again(static_cast<std::uint32_t>(n));
         if (!(ResolveMove(action, match.slots, again) == r)) problems += "not repeatable; ";
+        Fold(hash, RecordText(r));
         if (IsSet(r.AreaEffect)) victims += r.HitCount;
         if (!problems.empty()) {
           ADD_FAILURE() << where << problems;
@@ -415,7 +398,8 @@ TEST(EngineSweep, AreaMovesKeepTheRecordsInvariants) {
       }
     }
   }
-  std::printf("area sweep: %d actions, %d victims\n", n, victims);
+  std::printf("area sweep: %d actions, %d victims, records hash %016llx\n", n, victims,
+              static_cast<unsigned long long>(hash));
   EXPECT_GT(victims, n) << "the area moves hardly reach a victim";
 }
 

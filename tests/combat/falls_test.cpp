@@ -37,10 +37,10 @@ TEST_F(FallTest, AProneTargetFallsWithoutDamage) {
   spot.ConditionFlags[kProne] = kTrue;
   TurnRecord r;
   Dice dice;
-  RunScripted(dice, {}, [&] { ApplyFallDamage(r, spot, breed, 2, dice); });
+  RunScripted(dice, {}, [&] { ApplyFallDamage(r, spot, breed, kHitsPage, dice); });
   EXPECT_EQ(r.TargetFalls, kTrue);
   EXPECT_EQ(r.HitCount, 0);
-  EXPECT_TRUE(r.Messages[2].empty());
+  EXPECT_TRUE(r.Messages[kHitsPage].empty());
 }
 
 TEST_F(FallTest, EnduranceBaseSixtyAtSeverityTwoDealsFourABlow) {
@@ -49,10 +49,11 @@ TEST_F(FallTest, EnduranceBaseSixtyAtSeverityTwoDealsFourABlow) {
     TurnRecord r;
     Dice dice(seed);
     dice.ForceScript({ForcedRoll::Of(3, 1)});
-    ApplyFallDamage(r, spot, breed, 2, dice);
+    ApplyFallDamage(r, spot, breed, kHitsPage, dice);
     ExpectBlowsOf(r, 4);
     EXPECT_GE(r.HitCount, 1);  // the club (0.1) is the only part that can take nothing
-    EXPECT_EQ(r.Messages[2].rfind("Hitting the ground, Spot sustains ", 0), 0u) << r.Messages[2];
+    EXPECT_EQ(r.Messages[kHitsPage].rfind("Hitting the ground, Spot sustains ", 0), 0u)
+        << r.Messages[kHitsPage];
   }
 }
 
@@ -61,9 +62,10 @@ TEST_F(FallTest, SuplexThrowsAFlyerAsFromTheGround) {
   Dice dice(3);
   TurnRecord r(GetMoveDefinition("SUPLEX"));
   dice.ForceScript({ForcedRoll::Of(2, 2)});  // 1 + FallBonus 1: severity 2
-  ApplyFallDamage(r, spot, breed, 3, dice);
+  ApplyFallDamage(r, spot, breed, kConsequencesPage, dice);
   ExpectBlowsOf(r, 4);
-  EXPECT_EQ(r.Messages[3].rfind("Slammed into the ground, Spot sustains ", 0), 0u) << r.Messages[3];
+  EXPECT_EQ(r.Messages[kConsequencesPage].rfind("Slammed into the ground, Spot sustains ", 0), 0u)
+      << r.Messages[kConsequencesPage];
 }
 
 TEST_F(FallTest, SpearSlamsAProneTargetAndAddsToEarlierDamage) {
@@ -71,10 +73,11 @@ TEST_F(FallTest, SpearSlamsAProneTargetAndAddsToEarlierDamage) {
   TurnRecord r(GetMoveDefinition("SPEAR"));
   r.TargetEnduranceLoss = 5;
   Dice dice(4);
-  ApplyFallDamage(r, spot, breed, 2, dice);  // severity 0 + 1
-  ExpectBlowsOf(r, 2);                       // ceiling(60 / 6 / 5 x 1) = 2
-  EXPECT_EQ(r.Messages[2].rfind("Slammed into the ground, Spot sustains an additional ", 0), 0u)
-      << r.Messages[2];
+  ApplyFallDamage(r, spot, breed, kHitsPage, dice);  // severity 0 + 1
+  ExpectBlowsOf(r, 2);                               // ceiling(60 / 6 / 5 x 1) = 2
+  EXPECT_EQ(r.Messages[kHitsPage].rfind("Slammed into the ground, Spot sustains an additional ", 0),
+            0u)
+      << r.Messages[kHitsPage];
 }
 
 TEST_F(FallTest, TheAttackersHardPartsTakeNothing) {
@@ -82,11 +85,11 @@ TEST_F(FallTest, TheAttackersHardPartsTakeNothing) {
   spot.ConditionFlags[kFlying] = kTrue;
   TurnRecord r;
   Dice dice(8);
-  ApplyOwnFallDamage(r, spot, breed, 1, dice);
+  ApplyOwnFallDamage(r, spot, breed, kAttemptPage, dice);
   EXPECT_EQ(r.AttackerFalls, kTrue);
   EXPECT_EQ(r.AttackerEnduranceLoss, 0);
   EXPECT_EQ(r.HitCount, 0);
-  EXPECT_TRUE(r.Messages[1].empty());
+  EXPECT_TRUE(r.Messages[kAttemptPage].empty());
 }
 
 TEST_F(FallTest, TheAttackersOwnFallGoesToItsParts) {
@@ -94,12 +97,13 @@ TEST_F(FallTest, TheAttackersOwnFallGoesToItsParts) {
   TurnRecord r;
   Dice dice(9);
   dice.ForceScript({ForcedRoll::Of(3, 1)});
-  ApplyOwnFallDamage(r, spot, breed, 1, dice);
+  ApplyOwnFallDamage(r, spot, breed, kAttemptPage, dice);
   int parts = 0;
   for (const std::int16_t damage : r.AttackerPartDamage) parts += damage;
   EXPECT_EQ(parts, r.AttackerEnduranceLoss);
   EXPECT_EQ(r.HitCount, 0);
-  EXPECT_EQ(r.Messages[1].rfind("Hitting the ground, Spot sustains ", 0), 0u) << r.Messages[1];
+  EXPECT_EQ(r.Messages[kAttemptPage].rfind("Hitting the ground, Spot sustains ", 0), 0u)
+      << r.Messages[kAttemptPage];
 }
 
 TEST(HitList, AddsUpToEighteenAndWithdrawsTheLast) {

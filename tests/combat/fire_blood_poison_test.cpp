@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "consequence_fixture.h"
 #include "model/moves/talent_effectiveness.h"
 
@@ -58,7 +59,7 @@ TEST(FireBloodPoison, IgniteSetsADryTargetAlightWithEveryCountedStrike) {
   blow.Run(
       Join({MoveFire(10000), MoveFire(10000), MoveFire(1), NoBleeding(4), NoBloodNoPoison(4, 4)}),
       FireBloodAndPoison);
-  EXPECT_EQ(blow.Page(3), "Spot catches fire!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot catches fire!" + kBreak);
   EXPECT_EQ(blow.M().TargetBurningGain, 3);
   EXPECT_EQ(blow.M().EffectSounds, "none|fire");
 }
@@ -85,7 +86,7 @@ TEST(FireBloodPoison, ABurningTargetsFlamesWorsen) {
   blow.Hit(part::kBody, 3);
   blow.M().StrikesLanded = 1;
   blow.Run(Join({MoveFire(1), NoBleeding(1), NoBloodNoPoison(1, 1)}), FireBloodAndPoison);
-  EXPECT_EQ(blow.Page(3), "Spot's flames worsen!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot's flames worsen!" + kBreak);
 }
 
 TEST(FireBloodPoison, AWholeBodyBlowSingesTheWholeCoat) {
@@ -98,7 +99,7 @@ TEST(FireBloodPoison, AWholeBodyBlowSingesTheWholeCoat) {
   const Script fire = {D(10000, 10000), D(100, 100), D(10000, 1),    D(100, 100),
                        D(10000, 1),     D(100, 100), D(10000, 10000)};
   blow.Run(Join({fire, NoBleeding(1), NoBloodNoPoison(1, 1)}), FireBloodAndPoison);
-  EXPECT_EQ(blow.Page(3), "Spot's feathers catch fire!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot's feathers catch fire!" + kBreak);
 }
 
 TEST(FireBloodPoison, AChancePastSixteenBitsIsFormedWholeAndAlwaysSucceeds) {
@@ -114,7 +115,7 @@ TEST(FireBloodPoison, AChancePastSixteenBitsIsFormedWholeAndAlwaysSucceeds) {
   const Script fire = {D(10000, 10000), D(100, 100), D(10000, 10000), D(100, 100),
                        D(10000, 1),     D(100, 100), D(10000, 1)};
   blow.Run(Join({fire, NoBleeding(1), NoBloodNoPoison(1, 1)}), FireBloodAndPoison);
-  EXPECT_EQ(blow.Page(3), "Spot's fur catches fire!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot's fur catches fire!" + kBreak);
   EXPECT_EQ(blow.M().TargetBurningGain, 1);
 }
 
@@ -126,7 +127,7 @@ TEST(FireBloodPoison, AFlameShieldOfFortySetsABareTargetAlightFortyInAHundred) {
     blow.Hit(part::kLeg, 3);
     blow.Run(Join({AttackerFlames(roll), NoBleeding(1), NoBloodNoPoison(1, 1)}),
              FireBloodAndPoison);
-    EXPECT_EQ(blow.Page(3),
+    EXPECT_EQ(blow.Page(kConsequencesPage),
               roll == 40 ? "Spot is burned by Rex's flames, and catches fire!" + kBreak : "");
   }
 
@@ -140,7 +141,8 @@ TEST(FireBloodPoison, AFlameShieldOfFortySetsABareTargetAlightFortyInAHundred) {
                          D(60, 60),   D(100, 100), D(100, 80),  D(100, 100), D(60, 60),
                          D(100, 100), D(100, 100), D(100, 100), D(60, 60)};
   blow.Run(Join({flames, NoBleeding(1), NoBloodNoPoison(1, 1)}), FireBloodAndPoison);
-  EXPECT_EQ(blow.Page(3), "Spot is burned by Rex's flames, setting her fur alight!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage),
+            "Spot is burned by Rex's flames, setting her fur alight!" + kBreak);
 }
 
 TEST(FireBloodPoison, BleedingGainsAreRoundedAsTheyAreAdded) {
@@ -159,7 +161,8 @@ TEST(FireBloodPoison, BleedingGainsAreRoundedAsTheyAreAdded) {
     const int n = static_cast<int>(c.wounds.size());
     blow.Run(Join({AttackerFlames(), bleeding, NoBloodNoPoison(n, n)}), FireBloodAndPoison);
     EXPECT_EQ(blow.M().TargetBleedingGain, c.gain);
-    EXPECT_EQ(blow.Page(3), c.gain > 0 ? "Spot is bleeding badly from the attack..." + kBreak : "");
+    EXPECT_EQ(blow.Page(kConsequencesPage),
+              c.gain > 0 ? "Spot is bleeding badly from the attack..." + kBreak : "");
     EXPECT_EQ(blow.M().CausesBleeding, ToTruth(c.gain > 0));
   }
 
@@ -183,9 +186,9 @@ TEST(FireBloodPoison, BloodSplashesOnlyFromASplashingWound) {
   blow.Run(Join({AttackerFlames(), {D(10000, 1), D(10000, 1), D(2, 1)}, Repeat({D(100, 100)}, 2)}),
            FireBloodAndPoison);
   EXPECT_EQ(blow.M().TargetBlinded, kTrue);
-  EXPECT_EQ(blow.Page(3), "Spot is bleeding badly from the attack..." + kBreak +
-                              "Blood splashes into Spot's eyes, temporarily blinding her!" +
-                              kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage),
+            "Spot is bleeding badly from the attack..." + kBreak +
+                "Blood splashes into Spot's eyes, temporarily blinding her!" + kBreak);
 
   // the die is not drawn when an earlier condition skips the step
   Blow lost(arena, "BITE");
@@ -204,12 +207,12 @@ TEST(FireBloodPoison, BloodSplashesOnlyFromASplashingWound) {
 TEST(FireBloodPoison, OnlyStrikesThatGotThroughPoison) {
   Arena arena;
   Blow blow(arena, "POISON STING");
-  blow.context.AD.SkillRating[19] = 5;  // a dose of 1 x 1 x 5 x 10 / 5 = 10
+  blow.context.AD.SkillRating[kPoisonSkill] = 5;  // a dose of 1 x 1 x 5 x 10 / 5 = 10
   for (int i = 0; i < 5; ++i) blow.Hit(part::kLeg, 1);
   blow.context.AbsorbedCount = 2;
   blow.Run(Join({AttackerFlames(), NoBleeding(5), NoBloodNoPoison(5, 3)}), FireBloodAndPoison);
   EXPECT_EQ(blow.M().TargetPoisonGain, 30);
-  EXPECT_EQ(blow.Page(3), "Spot is poisoned!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot is poisoned!" + kBreak);
 }
 
 TEST(FireBloodPoison, VenomPoisonsOnlyByTouch) {
@@ -222,9 +225,9 @@ TEST(FireBloodPoison, VenomPoisonsOnlyByTouch) {
     Arena arena;
     arena.Rex().ConditionCounters[kVenomous] = 50;
     Blow blow(arena, c.move);
-    blow.context.AD.SkillRating[19] = 5;
+    blow.context.AD.SkillRating[kPoisonSkill] = 5;
     blow.Hit(part::kLeg, 1);
-    const Script flames = blow.M().Kind == 1 ? AttackerFlames() : Script{};
+    const Script flames = blow.M().Kind == kContactMove ? AttackerFlames() : Script{};
     blow.Run(Join({flames, NoBleeding(1), {D(1, 1), D(100, c.roll)}}), FireBloodAndPoison);
     EXPECT_EQ(blow.M().TargetPoisonGain, c.gain) << c.move << " " << c.roll;
   }
@@ -234,11 +237,11 @@ TEST(FireBloodPoison, SlobberAndGunkAreAlwaysReported) {
   Arena arena;
   Blow lick(arena, "SLOBBERY LICK");
   lick.Run(AttackerFlames(), FireBloodAndPoison);
-  EXPECT_EQ(lick.Page(3), "Spot is slathered in slobber!" + kBreak);
+  EXPECT_EQ(lick.Page(kConsequencesPage), "Spot is slathered in slobber!" + kBreak);
 
   Blow squirt(arena, "GUNK SQUIRT");
   squirt.Run({}, FireBloodAndPoison);
-  EXPECT_EQ(squirt.Page(3), "Spot is slathered in gunk!" + kBreak);
+  EXPECT_EQ(squirt.Page(kConsequencesPage), "Spot is slathered in gunk!" + kBreak);
 }
 
 }  // namespace

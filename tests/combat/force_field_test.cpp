@@ -18,7 +18,7 @@ TEST(Swallowing, AFieldOfHundredAlwaysHolds) {
   b.c.A.ConditionCounters[kElectricallyCharged] = 5;
   const NextPhase next = b.Run({ForcedRoll::Max()}, Swallow);
   EXPECT_EQ(next, NextPhase::kContactEffects);
-  EXPECT_EQ(b.c.M.Messages[2], "Spot's forcefield protects her!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kHitsPage], "Spot's forcefield protects her!" + kBreak);
   EXPECT_EQ(b.c.M.Swallows, kFalse);
   EXPECT_TRUE(b.c.AllBlocked);
   EXPECT_EQ(b.c.M.AttackerChargeSpent, kFalse);  // the charge stays
@@ -41,10 +41,11 @@ TEST(Swallowing, KillsAndTheBreederDropsOutWhenThePartnerCannotFight) {
   const NextPhase next =
       b.Run({ForcedRoll::Max(), ForcedRoll::Of(1, 1), ForcedRoll::Of(1, 1)}, Swallow);
   EXPECT_EQ(next, NextPhase::kContactEffects);
-  EXPECT_EQ(b.c.M.Messages[2],
+  EXPECT_EQ(b.c.M.Messages[kHitsPage],
             "Rex shocks Spot for 2 damage!" + kBreak + "Spot is swallowed whole!" + kBreak);
-  EXPECT_EQ(b.c.M.Messages[3], "");  // the swallowing stun has no sentence
-  EXPECT_EQ(b.c.M.Messages[4], "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kConsequencesPage], "");  // the swallowing stun has no sentence
+  EXPECT_EQ(b.c.M.Messages[kFinalStatesPage],
+            "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
   EXPECT_EQ(b.c.FellThisTurn[2][1], kFellDead);
   EXPECT_TRUE(b.c.TargetKilled);
   EXPECT_EQ(b.c.M.CrowdCheers, kTrue);
@@ -59,7 +60,7 @@ TEST(Swallowing, KillsAndTheBreederDropsOutWhenThePartnerCannotFight) {
   BlowPhase fit("SWALLOW WHOLE");
   fit.arena.Fighter(2, 2) = testing::MakeFighter("Bess");
   fit.Run({ForcedRoll::Max()}, Swallow);
-  EXPECT_EQ(fit.c.M.Messages[4], "Spot is dead!" + kBreak);
+  EXPECT_EQ(fit.c.M.Messages[kFinalStatesPage], "Spot is dead!" + kBreak);
 }
 
 // The swallow's strike carries the body it takes in, so the target's spikes
@@ -151,7 +152,7 @@ TEST(Discharge, AFailedMoveTellsTheStunAndTheFall) {
   b.dice.Seed(3);
   b.dice.ForceScript({ForcedRoll::Of(1, 1), ForcedRoll::Of(1, 1)});
   ElectricDischarge(b.c);
-  EXPECT_TRUE(b.c.M.Messages[3].starts_with("Spot is stunned!" + kBreak));
+  EXPECT_TRUE(b.c.M.Messages[kConsequencesPage].starts_with("Spot is stunned!" + kBreak));
   EXPECT_EQ(b.c.M.TargetFalls, kTrue);
 }
 
@@ -219,7 +220,7 @@ TEST(NaturalWeapons, NamesAndNumberOfTheWeapons) {
     }
     b.Hit(part::kBody, 10);
     b.Run({ForcedRoll::Of(100, 50), ForcedRoll::Of(1000, 900)}, NaturalWeapons);
-    EXPECT_EQ(b.c.M.Messages[1], k.page);
+    EXPECT_EQ(b.c.M.Messages[kAttemptPage], k.page);
     EXPECT_GT(b.Entry(1).Damage, 10);
     EXPECT_EQ(b.Entry(1).Penetration, 1);
     EXPECT_EQ(b.Entry(1).Bleeds, kTrue);
@@ -233,7 +234,7 @@ TEST(NaturalWeapons, TheChanceTheMovesOwnWeaponAndTheBleedRoll) {
   low.Hit(part::kBody, 10);
   low.Run({ForcedRoll::Of(100, 51)}, NaturalWeapons);
   EXPECT_EQ(low.Entry(1).Damage, 10);
-  EXPECT_TRUE(low.c.M.Messages[1].empty());
+  EXPECT_TRUE(low.c.M.Messages[kAttemptPage].empty());
 
   BlowPhase claws("SCRATCH");  // a claw attack's claws are not counted again
   claws.c.AD.PartAttr[part::kLeg][attribute::kClaws] = 100;

@@ -106,11 +106,12 @@ TEST(Intro, TheFinishedIntros) {
     arena.Fighter(3, 1) = MakeFighter("Bess");
     c.set_up(arena);
     Staged action(arena, c.slot, c.aimed_at);
-    EXPECT_EQ(action.context.M.Messages[0], c.intro + kBreak);
+    EXPECT_EQ(action.context.M.Messages[kIntroPage], c.intro + kBreak);
   }
   Arena arena;
   Staged recover(arena, 7);
-  EXPECT_TRUE(recover.context.M.Messages[0].empty());  // RECOVER gets its page from the recovery
+  EXPECT_TRUE(
+      recover.context.M.Messages[kIntroPage].empty());  // RECOVER gets its page from the recovery
 }
 
 TEST(ActionSetUp, BurrowedKibbixResurfacesWithItsBurrowingMove) {

@@ -42,13 +42,13 @@ TEST(KnockDowns, AGreasedTargetSlipsOutOfASuplexButTheBlowsStand) {
   std::vector<ForcedRoll> script = {Any(3), Any(4)};  // attacker's agility below the target's
   for (const ForcedRoll& r : Quiet(false)) script.push_back(r);
   blow.Run(script, KnockDowns);
-  EXPECT_EQ(blow.Page(1), "Spot proves too slippery for Rex to grasp!" + kBreak);
+  EXPECT_EQ(blow.Page(kAttemptPage), "Spot proves too slippery for Rex to grasp!" + kBreak);
   EXPECT_EQ(blow.M().TargetEffect, "NONE");
   EXPECT_EQ(blow.M().HitSounds, "grip");
   EXPECT_EQ(blow.M().KnockForce, 0);
   EXPECT_EQ(blow.M().TargetFalls, kFalse);
   EXPECT_EQ(blow.M().TargetEnduranceLoss, 9);
-  EXPECT_EQ(blow.Page(2), "");
+  EXPECT_EQ(blow.Page(kHitsPage), "");
 
   // not slippery, or the attacker as quick: the throw stands
   for (const bool greased : {false, true}) {
@@ -56,7 +56,7 @@ TEST(KnockDowns, AGreasedTargetSlipsOutOfASuplexButTheBlowsStand) {
     if (greased) other.Spot().Flags = "|GREASEDUP|";
     Blow held(other, "SUPLEX");
     held.RunThenFree({Any(4), Any(4), D(60, 60), D(100, 100)}, KnockDowns);
-    EXPECT_EQ(held.Page(1), "");
+    EXPECT_EQ(held.Page(kAttemptPage), "");
     EXPECT_EQ(held.M().TargetFalls, kTrue);
   }
 }
@@ -79,7 +79,7 @@ TEST(KnockDowns, DeathGripStunsByStrikesLandedAndEffectiveness) {
     }
     blow.Run(script, KnockDowns);
     EXPECT_EQ(blow.M().TargetStunned, ToTruth(c.stunned)) << c.strikes << " " << c.roll;
-    EXPECT_EQ(blow.Page(2), c.stunned ? "Spot is stunned!" + kBreak : "");
+    EXPECT_EQ(blow.Page(kHitsPage), c.stunned ? "Spot is stunned!" + kBreak : "");
   }
 }
 
@@ -102,18 +102,19 @@ TEST(KnockDowns, AStunnedEnsnaredFlyerIsToldOnceThatItFalls) {
   Blow blow(arena, "WEB SHOT");
   blow.M().TargetStunned = kTrue;  // by the attacker's discharge
   blow.RunThenFree({D(60, 60), D(100, 100)}, KnockDowns);
-  EXPECT_EQ(Count(blow.Page(2), "falls out of the sky"), 1);
-  EXPECT_EQ(blow.Page(2).rfind("Spot is stunned, and falls out of the sky!" + kBreak +
-                                   "Spot is ensnared!" + kBreak + "Hitting the ground, ",
-                               0),
+  EXPECT_EQ(Count(blow.Page(kHitsPage), "falls out of the sky"), 1);
+  EXPECT_EQ(blow.Page(kHitsPage).rfind("Spot is stunned, and falls out of the sky!" + kBreak +
+                                           "Spot is ensnared!" + kBreak + "Hitting the ground, ",
+                                       0),
             0u)
-      << blow.Page(2);
+      << blow.Page(kHitsPage);
   EXPECT_EQ(blow.M().TargetFalls, kTrue);
 
   // ensnared alone, it falls by the web
   Blow web(arena, "WEB SHOT");
   web.RunThenFree({D(60, 60), D(100, 100)}, KnockDowns);
-  EXPECT_EQ(web.Page(2).rfind("Spot is ensnared and falls out of the sky!" + kBreak, 0), 0u);
+  EXPECT_EQ(web.Page(kHitsPage).rfind("Spot is ensnared and falls out of the sky!" + kBreak, 0),
+            0u);
 }
 
 TEST(KnockDowns, AFlyerWhoseWingGivesWayIsKnockedOutOfTheSkyUnlessItKeepsItsBalance) {
@@ -127,7 +128,7 @@ TEST(KnockDowns, AFlyerWhoseWingGivesWayIsKnockedOutOfTheSkyUnlessItKeepsItsBala
     // the knock force; the airborne balance roll (BUZDA's air balance)
     blow.RunThenFree({Any(1), D(100, 100), D(wing, wing), Any(1), D(100, balanced ? 1 : 100)},
                      KnockDowns);
-    const std::string& page = blow.Page(2);
+    const std::string& page = blow.Page(kHitsPage);
     if (balanced) {
       EXPECT_EQ(page.rfind("Spot is almost knocked out of the sky, but manages to stay aloft!", 0),
                 0u)
@@ -145,8 +146,9 @@ TEST(KnockDowns, LegsDestroyedByTheActionCollapseTheTargetWithoutAKnockOverRoll)
   blow.Hit(part::kLeg, 32);  // BEASTIE walks on legs and feet
   blow.M().KnockForce = 1000;
   blow.RunThenFree({D(60, 60), D(100, 100)}, KnockDowns);
-  EXPECT_EQ(blow.Page(2).rfind("Spot collapses to the ground!" + kBreak, 0), 0u) << blow.Page(2);
-  EXPECT_EQ(Count(blow.Page(2), "knocked down"), 0);
+  EXPECT_EQ(blow.Page(kHitsPage).rfind("Spot collapses to the ground!" + kBreak, 0), 0u)
+      << blow.Page(kHitsPage);
+  EXPECT_EQ(Count(blow.Page(kHitsPage), "knocked down"), 0);
 
   // a leg wrecked before the action does not collapse the target again
   Arena wrecked;
@@ -154,7 +156,7 @@ TEST(KnockDowns, LegsDestroyedByTheActionCollapseTheTargetWithoutAKnockOverRoll)
   Blow again(wrecked, "SCRATCH");
   again.Hit(part::kLeg, 5);
   again.Run(Quiet(true), KnockDowns);
-  EXPECT_EQ(again.Page(2), "");
+  EXPECT_EQ(again.Page(kHitsPage), "");
 }
 
 TEST(KnockDowns, OnlyMovesThatMayKnockOverTestThePower) {
@@ -177,14 +179,14 @@ TEST(KnockDowns, OnlyMovesThatMayKnockOverTestThePower) {
     if (c.grasp_rolls) script = {Any(5), Any(5)};
     for (const ForcedRoll& r : Quiet(false)) script.push_back(r);
     blow.Run(script, KnockDowns);
-    EXPECT_EQ(blow.Page(2), "") << c.move;
+    EXPECT_EQ(blow.Page(kHitsPage), "") << c.move;
   }
 
   Arena arena;
   Blow scratch(arena, "SCRATCH");
   scratch.M().KnockForce = 1000;
   scratch.RunThenFree({D(60, 60), D(100, 100), D(60, 60), D(100, 100)}, KnockDowns);
-  EXPECT_EQ(scratch.Page(2).rfind("Spot is knocked down by the blow!" + kBreak, 0), 0u);
+  EXPECT_EQ(scratch.Page(kHitsPage).rfind("Spot is knocked down by the blow!" + kBreak, 0), 0u);
 }
 
 TEST(KnockDowns, ACoatedTargetSlipsOnItsCoatingsInTheirOrder) {
@@ -193,17 +195,18 @@ TEST(KnockDowns, ACoatedTargetSlipsOnItsCoatingsInTheirOrder) {
   Blow blow(arena, "SCRATCH");
   blow.M().KnockForce = 60;
   blow.RunThenFree({D(60, 60), D(100, 100), D(60, 60), D(100, 100)}, KnockDowns);
-  EXPECT_EQ(blow.Page(2).rfind("Slipping on her body grease and the slobber, Spot is knocked down "
-                               "by the blow!" +
-                                   kBreak,
-                               0),
+  EXPECT_EQ(blow.Page(kHitsPage).rfind(
+                "Slipping on her body grease and the slobber, Spot is knocked down "
+                "by the blow!" +
+                    kBreak,
+                0),
             0u)
-      << blow.Page(2);
+      << blow.Page(kHitsPage);
 
   Blow near(arena, "SCRATCH");
   near.M().KnockForce = 60;
   near.Run({D(60, 60), D(100, 100), D(60, 60), D(100, 1), D(60, 60)}, KnockDowns);
-  EXPECT_EQ(near.Page(2),
+  EXPECT_EQ(near.Page(kHitsPage),
             "Slipping on her body grease and the slobber, Spot is almost knocked "
             "down, but manages keep her balance!" +
                 kBreak);
@@ -211,7 +214,7 @@ TEST(KnockDowns, ACoatedTargetSlipsOnItsCoatingsInTheirOrder) {
   Blow miss(arena, "SWEEP");
   miss.M().KnockForce = 59;
   miss.Run({D(60, 60), D(100, 100), D(60, 60), D(60, 60)}, KnockDowns);
-  EXPECT_EQ(miss.Page(2), "The move fails to knock Spot over!" + kBreak);
+  EXPECT_EQ(miss.Page(kHitsPage), "The move fails to knock Spot over!" + kBreak);
 }
 
 TEST(KnockDowns, AProneTargetIsOnlyBroughtDownFurtherByAGrasp) {
@@ -220,7 +223,7 @@ TEST(KnockDowns, AProneTargetIsOnlyBroughtDownFurtherByAGrasp) {
   Blow blow(arena, "SWEEP");
   blow.M().KnockForce = 1000;
   blow.Run(Quiet(false), KnockDowns);
-  EXPECT_EQ(blow.Page(2), "");
+  EXPECT_EQ(blow.Page(kHitsPage), "");
 }
 
 TEST(KnockDowns, AKnockOutIsReportedOnceAndWithdrawsTheStun) {
@@ -231,7 +234,7 @@ TEST(KnockDowns, AKnockOutIsReportedOnceAndWithdrawsTheStun) {
   blow.M().TargetEnduranceLoss = 25;
   // stunned by the grip; its fall deals nothing; knocked out on page 2
   blow.Run({D(60, 60), D(100, 1), D(2, 1)}, KnockDowns);
-  EXPECT_EQ(blow.Page(2), "Spot is stunned!" + kBreak + "Spot is knocked out!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Spot is stunned!" + kBreak + "Spot is knocked out!" + kBreak);
   EXPECT_EQ(blow.M().TargetStunned, kFalse);
 
   // the nerve stun's fall brings the loss to the Endurance: page 3
@@ -241,9 +244,12 @@ TEST(KnockDowns, AKnockOutIsReportedOnceAndWithdrawsTheStun) {
   stun.Hit(part::kBrain, 19);
   stun.M().TargetEnduranceLoss = 19;
   stun.RunThenFree({D(60, 60), D(100, 100), D(60, 60), D(60, 19), D(2, 2)}, KnockDowns);
-  EXPECT_EQ(stun.Page(2), "");
-  EXPECT_EQ(stun.Page(3).rfind("Spot is stunned!" + kBreak + "Hitting the ground, ", 0), 0u);
-  EXPECT_EQ(Count(stun.Page(3), "Spot is knocked out!"), 1) << stun.Page(3);
+  EXPECT_EQ(stun.Page(kHitsPage), "");
+  EXPECT_EQ(
+      stun.Page(kConsequencesPage).rfind("Spot is stunned!" + kBreak + "Hitting the ground, ", 0),
+      0u);
+  EXPECT_EQ(Count(stun.Page(kConsequencesPage), "Spot is knocked out!"), 1)
+      << stun.Page(kConsequencesPage);
   EXPECT_EQ(stun.M().TargetStunned, kTrue);
 
   // never followed by falling asleep
@@ -252,8 +258,8 @@ TEST(KnockDowns, AKnockOutIsReportedOnceAndWithdrawsTheStun) {
   Blow hypnosis(sleepy, "HYPNOTIZE");
   hypnosis.M().TargetEnduranceLoss = 20;
   hypnosis.Run({D(60, 60), D(100, 100), D(2, 1)}, KnockDowns);
-  EXPECT_EQ(hypnosis.Page(2), "Spot is knocked out!" + kBreak);
-  EXPECT_EQ(hypnosis.Page(4), "");
+  EXPECT_EQ(hypnosis.Page(kHitsPage), "Spot is knocked out!" + kBreak);
+  EXPECT_EQ(hypnosis.Page(kFinalStatesPage), "");
 }
 
 TEST(KnockDowns, AHypnotisedFlyerFallsAsleepAndFallsOnPageFour) {
@@ -261,14 +267,16 @@ TEST(KnockDowns, AHypnotisedFlyerFallsAsleepAndFallsOnPageFour) {
   arena.Spot().ConditionFlags[kFlying] = kTrue;
   Blow blow(arena, "HYPNOTIZE");
   blow.RunThenFree({D(60, 60), D(100, 100), D(60, 60), D(60, 60)}, KnockDowns);
-  EXPECT_EQ(blow.Page(4).rfind("Spot falls asleep!" + kBreak + "Hitting the ground, ", 0), 0u)
-      << blow.Page(4);
+  EXPECT_EQ(
+      blow.Page(kFinalStatesPage).rfind("Spot falls asleep!" + kBreak + "Hitting the ground, ", 0),
+      0u)
+      << blow.Page(kFinalStatesPage);
   EXPECT_EQ(blow.M().TargetFalls, kTrue);
 
   Arena ground;
   Blow grounded(ground, "HYPNOTIZE");
   grounded.Run({D(60, 60), D(100, 100), D(60, 60)}, KnockDowns);  // a mind move knocks nobody over
-  EXPECT_EQ(grounded.Page(4), "Spot falls asleep!" + kBreak);
+  EXPECT_EQ(grounded.Page(kFinalStatesPage), "Spot falls asleep!" + kBreak);
   EXPECT_EQ(grounded.M().TargetFalls, kTrue);
 }
 

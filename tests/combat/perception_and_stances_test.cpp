@@ -64,7 +64,7 @@ TEST(Perception, SightSensesAndHindrances) {
     b.Run({ForcedRoll::Of(100, k.roll)}, Perceive);
     EXPECT_EQ(IsSet(b.c.M.MoveFailed), k.fails) << k.name;
     EXPECT_EQ(IsSet(b.c.M.NothingHit), k.fails) << k.name;
-    EXPECT_EQ(b.c.M.Messages[1], k.page) << k.name;
+    EXPECT_EQ(b.c.M.Messages[kAttemptPage], k.page) << k.name;
   }
 }
 
@@ -76,7 +76,7 @@ TEST(Perception, MindMovesAndFailedMovesAreNotTested) {
   BlowPhase failed("SCRATCH");
   failed.c.M.MoveFailed = kTrue;
   failed.Run({}, Perceive);
-  EXPECT_TRUE(failed.c.M.Messages[1].empty());
+  EXPECT_TRUE(failed.c.M.Messages[kAttemptPage].empty());
 }
 
 TEST(Perception, AFailureShowsNothingReached) {
@@ -106,22 +106,22 @@ TEST(Slipping, WhatNeverSlipsDrawsNothing) {
       {"able to fly", [](BlowPhase& b) { b.c.AD.Flyer = true; }},
       {"never falls", [](BlowPhase& b) { b.c.AD.NeverFalls = true; }},
       {"failed already", [](BlowPhase& b) { b.c.M.MoveFailed = kTrue; }},
-      {"ranged", [](BlowPhase& b) { b.c.M.Kind = 2; }},
-      {"mind", [](BlowPhase& b) { b.c.M.Kind = 3; }},
+      {"ranged", [](BlowPhase& b) { b.c.M.Kind = kRangedMove; }},
+      {"mind", [](BlowPhase& b) { b.c.M.Kind = kMindMove; }},
   };
   for (const auto& [name, setup] : cases) {
     BlowPhase b("SCRATCH");
     b.c.TD.SlipChance = 99;
     setup(b);
     b.Run({}, Slip);
-    EXPECT_TRUE(b.c.M.Messages[1].empty()) << name;
+    EXPECT_TRUE(b.c.M.Messages[kAttemptPage].empty()) << name;
   }
 }
 
 TEST(Slipping, NoExcretionsGiveNothingToSlipOnEvenAtXZero) {
   BlowPhase b("SCRATCH", 0);
   b.Run({}, Slip);  // SkillRoll(0, 100) is 0 without a draw
-  EXPECT_TRUE(b.c.M.Messages[1].empty());
+  EXPECT_TRUE(b.c.M.Messages[kAttemptPage].empty());
 }
 
 TEST(Slipping, TheChanceAgainstTheSkillRollAndTheBalance) {
@@ -134,11 +134,11 @@ TEST(Slipping, TheChanceAgainstTheSkillRollAndTheBalance) {
   };
   auto safe = slippery();
   safe->Run({ForcedRoll::Of(5050, 5050)}, Slip);  // a roll of 100 beats 99
-  EXPECT_TRUE(safe->c.M.Messages[1].empty());
+  EXPECT_TRUE(safe->c.M.Messages[kAttemptPage].empty());
 
   auto near = slippery();
   near->Run({ForcedRoll::Of(5050, 1), ForcedRoll::Of(100, 1)}, Slip);
-  EXPECT_EQ(near->c.M.Messages[1],
+  EXPECT_EQ(near->c.M.Messages[kAttemptPage],
             "Rex almost slips on Spot's excretions, but manages to keep her balance!" + kBreak);
   EXPECT_EQ(near->c.M.MoveFailed, kFalse);
 
@@ -150,8 +150,8 @@ TEST(Slipping, TheChanceAgainstTheSkillRollAndTheBalance) {
   EXPECT_EQ(falls->c.M.HitSounds, "none");
   EXPECT_EQ(falls->c.M.TargetEffect, "NONE");
   EXPECT_EQ(falls->c.M.AttackerFalls, kTrue);
-  EXPECT_TRUE(
-      falls->c.M.Messages[1].starts_with("Rex slips and falls on Spot's excretions!" + kBreak));
+  EXPECT_TRUE(falls->c.M.Messages[kAttemptPage].starts_with(
+      "Rex slips and falls on Spot's excretions!" + kBreak));
 }
 
 // Rex's Agility 10 adds 1 to the move's speed 3: each attempt costs 4.
@@ -171,7 +171,8 @@ TEST_F(Stances, ADefenderWithoutTheMovePaysAndFails) {
   b.c.T.Flags = "|DODGE|";
   b.c.T.Moves[1] = testing::Slot("NOTHING", 100);
   b.Run({ForcedRoll::Of(10, 1)}, DodgeAndParry);  // RollDice(0) draws nothing
-  EXPECT_EQ(b.c.M.Messages[1], "Spot isn't quick enough to dodge Rex's attack!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage],
+            "Spot isn't quick enough to dodge Rex's attack!" + kBreak);
   EXPECT_EQ(b.c.M.TargetDefenceCost, 4);
   EXPECT_EQ(b.c.M.MoveFailed, kFalse);
 }
@@ -184,8 +185,9 @@ TEST_F(Stances, ADodgeIsFollowedByTheParryAndBothArePaid) {
   EXPECT_EQ(b.c.M.TargetEffect, "DODGE");
   EXPECT_EQ(b.c.M.HitSounds, "attack");
   EXPECT_FALSE(b.c.Parried);  // equal rolls favour the attacker
-  EXPECT_EQ(b.c.M.Messages[1], "Spot dodges Rex's attack!" + kBreak +
-                                   "Spot isn't quick enough to parry Rex's attack!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage], "Spot dodges Rex's attack!" + kBreak +
+                                              "Spot isn't quick enough to parry Rex's attack!" +
+                                              kBreak);
   EXPECT_EQ(b.c.M.TargetDefenceCost, 8);
 }
 
@@ -194,15 +196,16 @@ TEST_F(Stances, AParryLimitsTheAttackAndTooLittleStaminaPaysNothing) {
   b.Run({ForcedRoll::Of(10, 4), ForcedRoll::Of(10, 3)}, DodgeAndParry);
   EXPECT_TRUE(b.c.Parried);
   EXPECT_EQ(b.c.M.MoveFailed, kFalse);
-  EXPECT_EQ(b.c.M.Messages[1], "Spot parries Rex's attack!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage], "Spot parries Rex's attack!" + kBreak);
 
   BlowPhase tired("SCRATCH");
   tired.c.M.AttackSpeed = 3;
   tired.c.T.Stamina = 3;
   tired.c.T.Flags = "|DODGE|PARRY|";
   tired.Run({}, DodgeAndParry);
-  EXPECT_EQ(tired.c.M.Messages[1], "Spot is too exhausted to dodge Rex's attack!" + kBreak +
-                                       "Spot is too exhausted to parry Rex's attack!" + kBreak);
+  EXPECT_EQ(tired.c.M.Messages[kAttemptPage],
+            "Spot is too exhausted to dodge Rex's attack!" + kBreak +
+                "Spot is too exhausted to parry Rex's attack!" + kBreak);
   EXPECT_EQ(tired.c.M.TargetDefenceCost, 0);
 }
 
@@ -210,18 +213,19 @@ TEST_F(Stances, WhichMovesMeetWhichStance) {
   BlowPhase mind("CONFUSE");
   mind.c.T.Flags = "|DODGE|PARRY|";
   mind.Run({}, DodgeAndParry);
-  EXPECT_TRUE(mind.c.M.Messages[1].empty());
+  EXPECT_TRUE(mind.c.M.Messages[kAttemptPage].empty());
 
   BlowPhase gentle("GENTLE LICK");
   gentle.c.T.Flags = "|DODGE|PARRY|";
   gentle.Run({}, DodgeAndParry);
-  EXPECT_TRUE(gentle.c.M.Messages[1].empty());
+  EXPECT_TRUE(gentle.c.M.Messages[kAttemptPage].empty());
 
   BlowPhase ranged("ZAP");
   ranged.c.T.Flags = "|DODGE|PARRY|";
   ranged.c.T.Stamina = 40;
   ranged.Run({ForcedRoll::Of(10, 1)}, DodgeAndParry);  // the dodge only
-  EXPECT_EQ(ranged.c.M.Messages[1], "Spot isn't quick enough to dodge Rex's attack!" + kBreak);
+  EXPECT_EQ(ranged.c.M.Messages[kAttemptPage],
+            "Spot isn't quick enough to dodge Rex's attack!" + kBreak);
 }
 
 }  // namespace

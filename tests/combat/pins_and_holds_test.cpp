@@ -40,7 +40,7 @@ TEST(PinContest, AHelplessOrHeldTargetIsPinnedWithoutContestOrLine) {
     if (what == "used up") blow.M().TargetEnduranceLoss = 60;
     blow.Run({}, PinContest);
     EXPECT_EQ(blow.M().MakesGrip, kTrue) << what;
-    EXPECT_EQ(blow.Page(3), "") << what;
+    EXPECT_EQ(blow.Page(kConsequencesPage), "") << what;
     EXPECT_EQ(blow.M().TargetFalls, ToTruth(c.falls)) << what;
   }
 }
@@ -50,30 +50,30 @@ TEST(PinContest, TheHoldRollAndTheSlipperyTarget) {
   Arena arena;
   Blow pinned(arena, "GRIP");
   pinned.Run({D(12, 12), Any(3), Any(1)}, PinContest);  // r2 and r3 drawn though not slippery
-  EXPECT_EQ(pinned.Page(3), "Spot is pinned!" + kBreak);
+  EXPECT_EQ(pinned.Page(kConsequencesPage), "Spot is pinned!" + kBreak);
   EXPECT_EQ(pinned.M().MakesGrip, kTrue);
 
   Blow weak(arena, "GRIP");
   weak.context.X = 50;  // holds 6
   weak.Run({D(12, 7)}, PinContest);
-  EXPECT_EQ(weak.Page(3), "Rex fails to pin Spot!" + kBreak);
+  EXPECT_EQ(weak.Page(kConsequencesPage), "Rex fails to pin Spot!" + kBreak);
   EXPECT_EQ(weak.M().MakesGrip, kFalse);
 
   Arena greased;
   greased.Spot().Flags = "|GREASEDUP|";
   Blow slips(greased, "GRIP");
   slips.Run({D(12, 1), Any(3), Any(2)}, PinContest);
-  EXPECT_EQ(slips.Page(3), "Spot proves too slippery for Rex to pin!" + kBreak);
+  EXPECT_EQ(slips.Page(kConsequencesPage), "Spot proves too slippery for Rex to pin!" + kBreak);
   EXPECT_EQ(slips.M().MakesGrip, kFalse);
 
   Blow holds(greased, "GRIP");
   holds.Run({D(12, 1), Any(2), Any(2)}, PinContest);
-  EXPECT_EQ(holds.Page(3), "Spot is pinned!" + kBreak);
+  EXPECT_EQ(holds.Page(kConsequencesPage), "Spot is pinned!" + kBreak);
 
   // FORCE CAGE holds by Power (10) and ignores every coating
   Blow cage(greased, "FORCE CAGE");
   cage.Run({D(12, 10), Any(3), Any(1)}, PinContest);
-  EXPECT_EQ(cage.Page(3), "Spot is pinned!" + kBreak);
+  EXPECT_EQ(cage.Page(kConsequencesPage), "Spot is pinned!" + kBreak);
 }
 
 TEST(PinContest, ATargetOfStrengthZeroNeverBreaksTheHoldAndAForceFieldStopsIt) {
@@ -82,20 +82,20 @@ TEST(PinContest, ATargetOfStrengthZeroNeverBreaksTheHoldAndAForceFieldStopsIt) {
   Blow blow(arena, "GRIP");
   blow.context.X = 0;  // a hold of 0 still holds against a roll of 0
   blow.Run({Any(1), Any(1)}, PinContest);
-  EXPECT_EQ(blow.Page(3), "Spot is pinned!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot is pinned!" + kBreak);
 
   Blow blocked(arena, "GRIP");
   blocked.context.AllBlocked = true;
   blocked.Run({}, PinContest);
   EXPECT_EQ(blocked.M().MakesGrip, kFalse);
-  EXPECT_EQ(blocked.Page(3), "");
+  EXPECT_EQ(blocked.Page(kConsequencesPage), "");
 }
 
 TEST(PinContest, CrushBringsAStandingTargetDown) {
   Arena arena;
   Blow blow(arena, "CRUSH");
   blow.Run({Any(1), Any(1), Any(1)}, PinContest);
-  EXPECT_EQ(blow.Page(3), "Spot is pinned!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot is pinned!" + kBreak);
   EXPECT_EQ(blow.M().TargetFalls, kTrue);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Releases, ATargetTornFromAThirdHoldIsToldByTheHoldersGripKind) {
   HoldSpotWith("GRIP");
   Blow soft(arena, "SCRATCH");
   soft.Run({}, BreakHolds);
-  EXPECT_EQ(soft.Page(1), "");
+  EXPECT_EQ(soft.Page(kAttemptPage), "");
 }
 
 TEST_F(Releases, TheAttackersOwnHoldIsNeverTornAway) {
@@ -149,7 +149,7 @@ TEST_F(Releases, TheAttackersOwnHoldIsNeverTornAway) {
   Blow blow(arena, "GRIP");
   blow.M().TargetFalls = kTrue;
   blow.Run({}, BreakHolds);
-  EXPECT_EQ(blow.Page(1) + blow.Page(2) + blow.Page(3), "");
+  EXPECT_EQ(blow.Page(kAttemptPage) + blow.Page(kHitsPage) + blow.Page(kConsequencesPage), "");
 }
 
 TEST_F(Releases, TheTargetAndTheAttackerLetGo) {
@@ -157,13 +157,13 @@ TEST_F(Releases, TheTargetAndTheAttackerLetGo) {
   Blow stunned(arena, "SCRATCH");
   stunned.M().TargetStunned = kTrue;
   stunned.Run({}, BreakHolds);
-  EXPECT_EQ(stunned.Page(3), "Pip is free!" + kBreak);
+  EXPECT_EQ(stunned.Page(kConsequencesPage), "Pip is free!" + kBreak);
 
   arena.Fighter(1, 2).ConditionFlags[kAsleep] = kTrue;
   Blow sleeper(arena, "SCRATCH");
   sleeper.M().TargetStunned = kTrue;
   sleeper.Run({}, BreakHolds);
-  EXPECT_EQ(sleeper.Page(3), "");
+  EXPECT_EQ(sleeper.Page(kConsequencesPage), "");
 
   // the attacker dies with its hold on Spot
   Arena other;
@@ -171,11 +171,11 @@ TEST_F(Releases, TheTargetAndTheAttackerLetGo) {
   Blow dead(other, "SCRATCH");
   dead.context.AttackerKilled = true;
   dead.Run({}, BreakHolds);
-  EXPECT_EQ(dead.Page(3), "Spot is free!" + kBreak);
+  EXPECT_EQ(dead.Page(kConsequencesPage), "Spot is free!" + kBreak);
 
   Blow standing(other, "SCRATCH");
   standing.Run({}, BreakHolds);
-  EXPECT_EQ(standing.Page(3), "");
+  EXPECT_EQ(standing.Page(kConsequencesPage), "");
 }
 
 TEST_F(Releases, AFailedActionThatDownsTheAttackerFreesItsHoldOnce) {
@@ -187,7 +187,7 @@ TEST_F(Releases, AFailedActionThatDownsTheAttackerFreesItsHoldOnce) {
     SettleFailureAndWounds(c);
     BreakHolds(c);
   });
-  EXPECT_EQ(blow.Page(3), "Spot is free!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot is free!" + kBreak);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(ResolveRecovery, TheFirstConditionThatAppliesAndOnlyIt) {
     Arena arena;
     c.set_up(arena);
     const TurnRecord r = Recover(arena, c.script);
-    EXPECT_EQ(r.Messages[1], c.page1) << c.name;
+    EXPECT_EQ(r.Messages[kAttemptPage], c.page1) << c.name;
   }
 }
 
@@ -175,7 +175,7 @@ TEST(ResolveRecovery, AmountsOfEachCase) {
     const TurnRecord r = Recover(arena, {ForcedRoll::Of(40, 11)});
     EXPECT_EQ(r.AttackerEnduranceLoss, -12);
     EXPECT_EQ(r.AttackerStaminaCost, -14);  // ceiling(40 / 3)
-    EXPECT_EQ(r.Messages[2], "She recovers 12 Endurance and 14 Stamina!" + kBreak);
+    EXPECT_EQ(r.Messages[kHitsPage], "She recovers 12 Endurance and 14 Stamina!" + kBreak);
   }
   {
     Arena arena;  // awake, Strength 12: Round16(7.2) = 7
@@ -183,7 +183,7 @@ TEST(ResolveRecovery, AmountsOfEachCase) {
     const TurnRecord r = Recover(arena, {});
     EXPECT_EQ(r.AttackerEnduranceLoss, -7);
     EXPECT_EQ(r.AttackerStaminaCost, 0);
-    EXPECT_EQ(r.Messages[2], "She recovers 7 Endurance!" + kBreak);
+    EXPECT_EQ(r.Messages[kHitsPage], "She recovers 7 Endurance!" + kBreak);
     EXPECT_EQ(r.AttackerMotion, "withdraw_left");
     EXPECT_EQ(r.AttackerLeaves, kTrue);
   }
@@ -203,7 +203,7 @@ TEST(ResolveRecovery, AmountsOfEachCase) {
     arena.Rex().BodyTable[23].Damage = arena.Rex().BodyTable[23].Capacity;  // feet
     const TurnRecord r = Recover(arena, {});
     EXPECT_EQ(r.AttackerStandsUp, kFalse);
-    EXPECT_EQ(r.Messages[1], "Rex holds back to recuperate..." + kBreak);
+    EXPECT_EQ(r.Messages[kAttemptPage], "Rex holds back to recuperate..." + kBreak);
   }
   {
     Arena arena;  // the struggle costs ceiling(hold 12 / Prowess 10)

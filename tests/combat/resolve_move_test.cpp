@@ -67,7 +67,7 @@ TEST(ResolveMove, SuccessThreshold) {
 TEST(ResolveMove, Prepare) {
   Arena arena;
   const TurnRecord r = Resolve(arena, 6, Script({kCoveredBody}, kQuietUpkeep));
-  EXPECT_EQ(r.Messages[0], "Rex prepares for action!" + kBreak);
+  EXPECT_EQ(r.Messages[kIntroPage], "Rex prepares for action!" + kBreak);
   EXPECT_EQ(r.Prepares, kTrue);
   EXPECT_EQ(r.MoveFailed, kFalse);
   EXPECT_EQ(r.AttackerStaminaCost, 0);
@@ -82,8 +82,8 @@ TEST(ResolveMove, RecoverInSeveralConditions) {
     Arena arena;  // prone: stands up; a recovery takes no brain or control roll
     arena.Rex().ConditionFlags[kProne] = kTrue;
     const TurnRecord r = Resolve(arena, 7, {kCoveredBody, ForcedRoll::Of(100, 100)});
-    EXPECT_TRUE(r.Messages[0].empty());
-    EXPECT_EQ(r.Messages[1], "Rex rears back up for action!");
+    EXPECT_TRUE(r.Messages[kIntroPage].empty());
+    EXPECT_EQ(r.Messages[kAttemptPage], "Rex rears back up for action!");
     EXPECT_EQ(r.AttackerStandsUp, kTrue);
     EXPECT_EQ(r.AttackerStaminaCost, 1);
   }
@@ -93,16 +93,16 @@ TEST(ResolveMove, RecoverInSeveralConditions) {
     const TurnRecord r = Resolve(
         arena, 7,
         {kCoveredBody, ForcedRoll::Of(40, 40), ForcedRoll::Of(40, 40), ForcedRoll::Of(100, 100)});
-    EXPECT_EQ(r.Messages[1], "Rex wakes up!");
+    EXPECT_EQ(r.Messages[kAttemptPage], "Rex wakes up!");
     EXPECT_EQ(r.AttackerWakes, kTrue);
   }
   {
     Arena arena;  // resting with Endurance to regain: no " recovers " sentence for a recovery
     arena.Rex().Endurance = 30;
     const TurnRecord r = Resolve(arena, 7, {kCoveredBody, ForcedRoll::Of(100, 100)});
-    EXPECT_EQ(r.Messages[1], "Rex holds back to recuperate...");
-    EXPECT_EQ(r.Messages[2], "She recovers 7 Endurance!");
-    EXPECT_EQ(r.Messages[3], "");
+    EXPECT_EQ(r.Messages[kAttemptPage], "Rex holds back to recuperate...");
+    EXPECT_EQ(r.Messages[kHitsPage], "She recovers 7 Endurance!");
+    EXPECT_EQ(r.Messages[kConsequencesPage], "");
     EXPECT_EQ(r.AttackerEnduranceLoss, -7);
     EXPECT_EQ(r.HitSounds, "NONE");
   }
@@ -113,7 +113,7 @@ TEST(ResolveMove, ASelfMoveThatFailsItsRoll) {
   arena.Rex().Moves[1] = testing::Slot("DODGE", 100);  // threshold 99
   const TurnRecord failed =
       Resolve(arena, 1, Script({kCoveredBody, ForcedRoll::Of(100, 100)}, kQuietUpkeep));
-  EXPECT_EQ(failed.Messages[1], "The move fails!");
+  EXPECT_EQ(failed.Messages[kAttemptPage], "The move fails!");
   EXPECT_EQ(failed.MoveFailed, kTrue);
   EXPECT_EQ(failed.NothingHit, kFalse);  // so no critical-failure roll was drawn
   EXPECT_EQ(failed.DodgeStance, kFalse);
@@ -168,8 +168,8 @@ TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   const ForcedRoll no_critical_failure = ForcedRoll::Of(10000, 10000);
   const TurnRecord r =
       Resolve(arena, 1, Script({kCoveredBody, perceived, no_critical_failure}, kQuietUpkeep));
-  EXPECT_EQ(r.Messages[0], "Rex bites Spot!" + kBreak);
-  EXPECT_EQ(r.Messages[1], "The move misses its target!");
+  EXPECT_EQ(r.Messages[kIntroPage], "Rex bites Spot!" + kBreak);
+  EXPECT_EQ(r.Messages[kAttemptPage], "The move misses its target!");
   EXPECT_GE(r.AttackerStaminaCost, 1);
   EXPECT_EQ(r.HitCount, 0);
   EXPECT_EQ(r.StrikesTried, 0);
@@ -231,12 +231,12 @@ TEST(ResolveMove, AParriedScratchRunsThroughEveryPhase) {
   const TurnRecord r = Resolve(
       arena, 1,
       Script(Script(Script(Script(blow, damage), fire_blood_poison), contact), kQuietUpkeep));
-  EXPECT_EQ(r.Messages[0], "Rex scratches Spot!" + kBreak);
-  EXPECT_EQ(r.Messages[1], "Spot parries Rex's attack!");
-  EXPECT_EQ(r.Messages[2], "Spot is hit in the claws for 1 damage!" + kBreak +
-                               "Rex injures her claws on Spot's claws for 3 damage!");
-  EXPECT_EQ(r.Messages[3], "");
-  EXPECT_EQ(r.Messages[4], "");
+  EXPECT_EQ(r.Messages[kIntroPage], "Rex scratches Spot!" + kBreak);
+  EXPECT_EQ(r.Messages[kAttemptPage], "Spot parries Rex's attack!");
+  EXPECT_EQ(r.Messages[kHitsPage], "Spot is hit in the claws for 1 damage!" + kBreak +
+                                       "Rex injures her claws on Spot's claws for 3 damage!");
+  EXPECT_EQ(r.Messages[kConsequencesPage], "");
+  EXPECT_EQ(r.Messages[kFinalStatesPage], "");
   ASSERT_EQ(r.HitCount, 1);
   EXPECT_EQ(r.HitList[1].PartType, 37);
   EXPECT_GT(r.HitList[1].StrikePower, 0);

@@ -37,7 +37,7 @@ TEST(Strikes, XZeroMakesNoStrikeAndMisses) {
   EXPECT_EQ(b.c.M.StrikesTried, 0);
   EXPECT_EQ(b.c.M.MoveFailed, kTrue);
   EXPECT_EQ(b.c.M.NothingHit, kTrue);
-  EXPECT_EQ(b.c.M.Messages[1], "The move misses its target!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage], "The move misses its target!" + kBreak);
 }
 
 TEST(Strikes, ACriticalNeedsARollBelowFelicityPlusX) {
@@ -62,7 +62,7 @@ TEST(Strikes, AParriedFixedAimOffTheClawMissesAndLeavesNoTrace) {
   EXPECT_EQ(b.c.M.AttackerBravadoGain, 0);
   EXPECT_EQ(b.c.M.CrowdCheers, kFalse);
   EXPECT_EQ(b.Entry(1), HitEntry{});
-  EXPECT_EQ(b.c.M.Messages[1], "The move misses its target!" + kBreak);
+  EXPECT_EQ(b.c.M.Messages[kAttemptPage], "The move misses its target!" + kBreak);
 
   BlowPhase parried("SCRATCH");
   parried.c.Parried = true;
@@ -91,7 +91,7 @@ TEST(Strikes, AMindMoveStrikesTheWholeAndFailsRatherThanMisses) {
   EXPECT_EQ(hit.Entry(1).Concussive, kFalse);
   BlowPhase miss("CONFUSE");
   miss.Run({ForcedRoll::Max(), ForcedRoll::Of(100, 100)}, Strike);
-  EXPECT_EQ(miss.c.M.Messages[1], "The move fails!" + kBreak);
+  EXPECT_EQ(miss.c.M.Messages[kAttemptPage], "The move fails!" + kBreak);
 }
 
 TEST(Tally, CountsHitsOfManyStrikeMoves) {
@@ -107,12 +107,12 @@ TEST(Tally, CountsHitsOfManyStrikeMoves) {
     for (int i = 0; i < k.hits; ++i) b.Hit(0, 0);
     b.Run({}, TallyStrikes);
     EXPECT_EQ(b.c.M.StrikesLanded, k.hits);
-    EXPECT_EQ(b.c.M.Messages[1], k.page);
+    EXPECT_EQ(b.c.M.Messages[kAttemptPage], k.page);
   }
   BlowPhase tackle("TACKLE");
   tackle.Hit(0, 0);
   tackle.Run({}, TallyStrikes);
-  EXPECT_EQ(tackle.c.M.Messages[1], "Rex hits the dirt!" + kBreak);
+  EXPECT_EQ(tackle.c.M.Messages[kAttemptPage], "Rex hits the dirt!" + kBreak);
 }
 
 TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
@@ -140,7 +140,7 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   held.Hit(1, 0);
   held.Run({}, TallyStrikes);
   EXPECT_NEAR(held.c.Multiplier, 1.4, 1e-6);
-  EXPECT_EQ(held.c.M.Messages[1],
+  EXPECT_EQ(held.c.M.Messages[kAttemptPage],
             "Spot is hit while prone, pinned and concentrating on attacking Bess!" + kBreak);
 
   BlowPhase braced("BODYSLAM", 100);
@@ -150,7 +150,8 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   braced.Hit(1, 0);
   braced.Run({}, TallyStrikes);
   EXPECT_NEAR(braced.c.Multiplier, 0.9, 1e-6);
-  EXPECT_EQ(braced.c.M.Messages[1], "Spot is tucked up and prepared for the attack..." + kBreak);
+  EXPECT_EQ(braced.c.M.Messages[kAttemptPage],
+            "Spot is tucked up and prepared for the attack..." + kBreak);
 
   BlowPhase tucked("BODYSLAM", 100);
   tucked.c.Definition.AttackerWeights.Strength = 1;
@@ -158,7 +159,7 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   tucked.c.T.ConditionFlags[kProne] = kTrue;
   tucked.Hit(1, 0);
   tucked.Run({}, TallyStrikes);
-  EXPECT_EQ(tucked.c.M.Messages[1], "Spot is hit while prone, but tucked up!" + kBreak);
+  EXPECT_EQ(tucked.c.M.Messages[kAttemptPage], "Spot is hit while prone, but tucked up!" + kBreak);
 
   BlowPhase weightless("BODYSLAM", 100);
   weightless.c.Definition.AttackerWeights = {};
@@ -167,7 +168,7 @@ TEST(AttackPower, TheMultiplierFromXAndTheTargetsState) {
   weightless.Hit(1, 0);
   weightless.Run({}, TallyStrikes);
   EXPECT_FLOAT_EQ(weightless.c.Multiplier, 1.1F);
-  EXPECT_TRUE(weightless.c.M.Messages[1].empty());
+  EXPECT_TRUE(weightless.c.M.Messages[kAttemptPage].empty());
 }
 
 TEST(AttackPower, SentencesOfAnAttackFromAboveAndAPreparedOne) {
@@ -175,12 +176,13 @@ TEST(AttackPower, SentencesOfAnAttackFromAboveAndAPreparedOne) {
   above.c.A.ConditionFlags[kFlying] = kTrue;
   above.Hit(1, 0);
   above.Run({}, TallyStrikes);
-  EXPECT_TRUE(above.c.M.Messages[1].starts_with("A powerful attack from above!" + kBreak));
+  EXPECT_TRUE(
+      above.c.M.Messages[kAttemptPage].starts_with("A powerful attack from above!" + kBreak));
   BlowPhase prepared("BODYSLAM");
   prepared.c.A.ConditionFlags[kPrepared] = kTrue;
   prepared.Hit(1, 0);
   prepared.Run({}, TallyStrikes);
-  EXPECT_TRUE(prepared.c.M.Messages[1].starts_with("A well-prepared attack!" + kBreak));
+  EXPECT_TRUE(prepared.c.M.Messages[kAttemptPage].starts_with("A well-prepared attack!" + kBreak));
   EXPECT_NEAR(prepared.c.Multiplier, 1.2, 1e-6);
 }
 

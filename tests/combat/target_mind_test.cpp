@@ -18,7 +18,7 @@ TEST(TargetMind, AnUnconsciousTargetComesTo) {
   arena.Spot().ConditionFlags[kUnconscious] = kTrue;
   Blow blow(arena, "GENTLE LICK");
   blow.Run({}, TargetMind);
-  EXPECT_EQ(blow.Page(4), "Spot comes to!" + kBreak);
+  EXPECT_EQ(blow.Page(kFinalStatesPage), "Spot comes to!" + kBreak);
 }
 
 TEST(TargetMind, TheMovesConfusionAndItsDisobedienceRoll) {
@@ -35,7 +35,7 @@ TEST(TargetMind, TheMovesConfusionAndItsDisobedienceRoll) {
     if (c.disobedient_before) arena.Spot().ConditionFlags[kComputerConfused] = kTrue;
     Blow blow(arena, "CONFUSE");
     blow.Run({D(100, c.roll)}, TargetMind);
-    EXPECT_EQ(blow.Page(4), c.text + kBreak);
+    EXPECT_EQ(blow.Page(kFinalStatesPage), c.text + kBreak);
     EXPECT_EQ(blow.M().TargetDisobedient, ToTruth(c.disobedient));
   }
 
@@ -45,14 +45,14 @@ TEST(TargetMind, TheMovesConfusionAndItsDisobedienceRoll) {
   Blow again(confused, "CONFUSE");
   again.Hit(part::kBrain, 4);
   again.Run({}, TargetMind);
-  EXPECT_EQ(again.Page(3) + again.Page(4), "");
+  EXPECT_EQ(again.Page(kConsequencesPage) + again.Page(kFinalStatesPage), "");
 
   Arena arena;
   Blow out(arena, "CONFUSE");
   out.Hit(part::kBrain, 4);
   out.M().TargetEnduranceLoss = 60;
   out.Run({}, TargetMind);
-  EXPECT_EQ(out.Page(3) + out.Page(4), "");
+  EXPECT_EQ(out.Page(kConsequencesPage) + out.Page(kFinalStatesPage), "");
 }
 
 TEST(TargetMind, EveryBrainHitRollsAndDisobedienceComesOnce) {
@@ -64,14 +64,15 @@ TEST(TargetMind, EveryBrainHitRollsAndDisobedienceComesOnce) {
   // above its damage of 1, the second's (1) is not; the brain's own roll of
   // 1 cannot make Spot disobedient again
   blow.Run({D(100, 9), D(4, 4), D(4, 1), D(100, 1)}, TargetMind);
-  EXPECT_EQ(blow.Page(4), "Spot is confused and becomes disobedient!" + kBreak);
-  EXPECT_EQ(blow.Page(3), "The damage to Spot's brain causes her to become confused!" + kBreak);
+  EXPECT_EQ(blow.Page(kFinalStatesPage), "Spot is confused and becomes disobedient!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage),
+            "The damage to Spot's brain causes her to become confused!" + kBreak);
   EXPECT_EQ(blow.M().Confuses, kTrue);
 
   Blow brain(arena, "SCRATCH");
   brain.Hit(part::kBrain, 2);
   brain.Run({D(4, 2), D(100, 9)}, TargetMind);
-  EXPECT_EQ(brain.Page(3),
+  EXPECT_EQ(brain.Page(kConsequencesPage),
             "The damage to Spot's brain causes her to become confused and disobedient!" + kBreak);
   EXPECT_EQ(brain.M().TargetDisobedient, kTrue);
 }
@@ -82,7 +83,7 @@ TEST(TargetMind, GunkSquirtBlindsThroughAnEyeHit) {
   blow.Hit(part::kBody, 1);
   blow.Hit(part::kEye, 0);
   blow.Run({D(100, 100)}, TargetMind);
-  EXPECT_EQ(blow.Page(4), "Spot is temporarily blinded!" + kBreak);
+  EXPECT_EQ(blow.Page(kFinalStatesPage), "Spot is temporarily blinded!" + kBreak);
   EXPECT_EQ(blow.M().TargetBlinded, kTrue);
 
   struct Guard {
@@ -117,7 +118,7 @@ TEST(TargetMind, DamageToTheEyesBlindsAndPairedEyesAreNamedSo) {
     }
     script.push_back(D(2, c.hits));  // eye capacity 2, damage of the action 1 or 2
     blow.Run(script, TargetMind);
-    EXPECT_EQ(blow.Page(4), c.text + kBreak);
+    EXPECT_EQ(blow.Page(kFinalStatesPage), c.text + kBreak);
   }
 
   // a target knocked out by the action is blinded without a line
@@ -127,7 +128,7 @@ TEST(TargetMind, DamageToTheEyesBlindsAndPairedEyesAreNamedSo) {
   out.M().TargetEnduranceLoss = 60;
   out.Run({D(100, 1), D(2, 2)}, TargetMind);
   EXPECT_EQ(out.M().TargetBlinded, kTrue);
-  EXPECT_EQ(out.Page(4), "");
+  EXPECT_EQ(out.Page(kFinalStatesPage), "");
 }
 
 TEST(TargetMind, ASleeperWakesOnlyBelowItsMaximumStamina) {
@@ -144,7 +145,7 @@ TEST(TargetMind, ASleeperWakesOnlyBelowItsMaximumStamina) {
     const int most = MaxStamina(arena.Spot(), ZoneClimate(0), false);
     blow.Run({D(most, c.roll)}, TargetMind);
     EXPECT_EQ(blow.M().TargetWakes, ToTruth(c.wakes));
-    EXPECT_EQ(blow.Page(4), c.wakes ? "Spot wakes up!" + kBreak : "");
+    EXPECT_EQ(blow.Page(kFinalStatesPage), c.wakes ? "Spot wakes up!" + kBreak : "");
   }
 
   // at its maximum no roll can exceed it

@@ -31,14 +31,14 @@ TEST(TargetWounds, ArmourHurtsAClawStrokeButNotAKick) {
   Absorb(claw, {12, 9, 9});
   claw.M().TargetBardingDamage = 30;
   claw.Run({kNoHumiliation}, SettleTargetWounds);
-  EXPECT_EQ(claw.Page(2), "Rex injures her claws on Spot's barding for 9 damage!" + kBreak);
+  EXPECT_EQ(claw.Page(kHitsPage), "Rex injures her claws on Spot's barding for 9 damage!" + kBreak);
   EXPECT_EQ(claw.M().AttackerPartDamage[part::kClaw], 9);
-  EXPECT_EQ(claw.Page(4), "Spot's armour is hit for 30 damage!" + kBreak);
+  EXPECT_EQ(claw.Page(kFinalStatesPage), "Spot's armour is hit for 30 damage!" + kBreak);
 
   Blow kick(arena, "KICK");
   Absorb(kick, {12, 9, 9});
   kick.Run({kNoHumiliation}, SettleTargetWounds);
-  EXPECT_EQ(kick.Page(2), "");
+  EXPECT_EQ(kick.Page(kHitsPage), "");
   EXPECT_EQ(kick.M().AttackerPartDamage, TurnRecord{}.AttackerPartDamage);
 }
 
@@ -50,10 +50,11 @@ TEST(TargetWounds, TheFirstVitalPartDestroyedKillsAndEndsTheSearch) {
   blow.Hit(part::kBrain, 4);
   blow.M().TargetEnduranceLoss = 60;
   blow.Run({kNoHumiliation}, SettleTargetWounds);
-  EXPECT_EQ(blow.Page(3), "Spot's legs are crippled!" + kBreak +
-                              "Spot's head is destroyed, killing her!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot's legs are crippled!" + kBreak +
+                                              "Spot's head is destroyed, killing her!" + kBreak);
   // the partner of hand 2 is not in the match: Bob is out
-  EXPECT_EQ(blow.Page(4), "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
+  EXPECT_EQ(blow.Page(kFinalStatesPage),
+            "Spot is dead!" + kBreak + "Bob is out of the fight!" + kBreak);
   EXPECT_TRUE(blow.context.TargetKilled);
   EXPECT_EQ(blow.context.FellThisTurn[2][1], kFellDead);
   EXPECT_EQ(blow.M().TargetFalls, kTrue);
@@ -68,7 +69,7 @@ TEST(TargetWounds, APartWreckedBeforeIsNeverReportedAgainAndAnEyeBlinds) {
   blow.Hit(part::kEye, 1);
   blow.Hit(part::kEye, 1);
   blow.Run({kNoHumiliation}, SettleTargetWounds);
-  EXPECT_EQ(blow.Page(3), "Spot's eyes are destroyed, blinding her!" + kBreak);
+  EXPECT_EQ(blow.Page(kConsequencesPage), "Spot's eyes are destroyed, blinding her!" + kBreak);
   EXPECT_TRUE(blow.context.EyeLost);
   EXPECT_FALSE(blow.context.TargetKilled);
 }
@@ -77,7 +78,7 @@ TEST(TargetWounds, HumiliationByTheMoveOrTheTalent) {
   Arena arena;
   Blow taunt(arena, "TAUNT");
   taunt.Run({kNoHumiliation}, SettleTargetWounds);
-  EXPECT_EQ(taunt.Page(3), "Bob is humiliated!" + kBreak);
+  EXPECT_EQ(taunt.Page(kConsequencesPage), "Bob is humiliated!" + kBreak);
   EXPECT_EQ(taunt.M().Humiliation, 3);
   EXPECT_EQ(taunt.M().CrowdCheers, kTrue);
 
@@ -90,7 +91,7 @@ TEST(TargetWounds, HumiliationByTheMoveOrTheTalent) {
     talent.Talents("|HUMILIATION:100|");
     talent.Run({D(10000, c.roll)}, SettleTargetWounds);
     EXPECT_EQ(talent.M().Humiliation, c.points);
-    EXPECT_EQ(talent.Page(3), c.points ? "Bob is humiliated!" + kBreak : "");
+    EXPECT_EQ(talent.Page(kConsequencesPage), c.points ? "Bob is humiliated!" + kBreak : "");
   }
 }
 
@@ -112,7 +113,7 @@ TEST(TargetWounds, AnEnduranceUsedUpDropsTheTargetOut) {
     blow.Hit(part::kBody, c.loss);
     blow.M().TargetEnduranceLoss = static_cast<std::int16_t>(c.loss);
     blow.Run({kNoHumiliation}, SettleTargetWounds);
-    EXPECT_EQ(blow.Page(4), c.page4) << c.loss;
+    EXPECT_EQ(blow.Page(kFinalStatesPage), c.page4) << c.loss;
     EXPECT_EQ(blow.context.FellThisTurn[2][1], c.loss >= 20 ? kFellOut : 0);
   }
 
@@ -122,7 +123,7 @@ TEST(TargetWounds, AnEnduranceUsedUpDropsTheTargetOut) {
   Blow blow(arena, "SCRATCH");
   blow.M().TargetEnduranceLoss = 80;
   blow.Run({kNoHumiliation}, SettleTargetWounds);
-  EXPECT_EQ(blow.Page(4), "");
+  EXPECT_EQ(blow.Page(kFinalStatesPage), "");
 }
 
 TEST(TargetWounds, EveryStrikeAbsorbedStopsBleedingAndPoison) {
@@ -134,7 +135,7 @@ TEST(TargetWounds, EveryStrikeAbsorbedStopsBleedingAndPoison) {
   blow.Run({kNoHumiliation}, SettleTargetWounds);
   EXPECT_EQ(blow.M().CausesBleeding, kFalse);
   EXPECT_EQ(blow.M().Poisons, kFalse);
-  EXPECT_EQ(blow.Page(2), "Rex injures her teeth on Spot's barding for 3 damage!" + kBreak);
+  EXPECT_EQ(blow.Page(kHitsPage), "Rex injures her teeth on Spot's barding for 3 damage!" + kBreak);
 
   Blow through(arena, "BITE");
   Absorb(through, {4});

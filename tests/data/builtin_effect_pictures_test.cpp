@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "card_pictures.h"
 #include "effect_pictures.h"
 #include "ui/builtin_effect_pictures.h"
 
@@ -116,10 +118,137 @@ TEST(TalentIcons, EveryTalentHasItsIconAndMask) {
   }
 }
 
+// A 10 x 10 figure drawn in two passes over a background: what stands inside
+// it must not depend on the background, and nothing outside it may change.
+struct TwoPassCell {
+  int first_x, first_y;    // drawn first with first_op
+  int second_x, second_y;  // then with second_op
+  std::uint32_t first_op, second_op;
+};
+
+Surface DrawOver(const Surface& sheet, const TwoPassCell& c, Colour background) {
+  Surface canvas(10, 10, background);
+  Blit(canvas, {0, 0, 10, 10}, sheet, {c.first_x, c.first_y}, c.first_op);
+  Blit(canvas, {0, 0, 10, 10}, sheet, {c.second_x, c.second_y}, c.second_op);
+  return canvas;
+}
+
+// Returns the figure's area; inside is where the two drawings leave the
+// backgrounds' colours.
+int CheckTwoPassCell(const Surface& sheet, const TwoPassCell& c) {
+  const Colour a = Rgb(30, 90, 200), b = Rgb(250, 240, 10);
+  const Surface over_a = DrawOver(sheet, c, a), over_b = DrawOver(sheet, c, b);
+  int area = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool outside_a = over_a.Pixel(x, y) == a, outside_b = over_b.Pixel(x, y) == b;
+      EXPECT_EQ(outside_a, outside_b) << "at " << x << "," << y;
+      if (!outside_a) {
+        ++area;
+        EXPECT_EQ(over_a.Pixel(x, y), over_b.Pixel(x, y)) << "at " << x << "," << y;
+      }
+    }
+  return area;
+}
+
+TEST(StateIcons, EachIconKeepsItsColoursOverAnyBackgroundAndTouchesNothingElse) {
+  const Surface icons = MakeStateIconPics();
+  ASSERT_EQ(icons.width(), 275);
+  ASSERT_EQ(icons.height(), 22);
+  std::set<std::vector<Colour>> seen;
+  for (int n = 1; n <= 25; ++n) {
+    SCOPED_TRACE("state " + std::to_string(n));
+    const int x = 11 * (n - 1);
+    EXPECT_GT(CheckTwoPassCell(icons, {x, 0, x, 11, rop::kSrcPaint, rop::kSrcAnd}), 10);
+    std::vector<Colour> icon;
+    for (int y = 0; y < 10; ++y)
+      for (int dx = 0; dx < 10; ++dx) icon.push_back(icons.Pixel(x + dx, 11 + y));
+    EXPECT_TRUE(seen.insert(icon).second) << "two states share an icon";
+  }
+  // The gaps between cells hold nothing: column 11n - 1 and row 10.
+  for (int y = 0; y < 22; ++y)
+    for (int n = 1; n < 25; ++n) {
+      const Colour c = icons.Pixel(11 * n - 1, y);
+      EXPECT_EQ(c, y < 11 ? kBlack : kWhite) << "gap after icon " << n << " at y " << y;
+    }
+  for (int x = 0; x < 275; ++x) EXPECT_EQ(icons.Pixel(x, 10), kBlack) << x;
+}
+
+TEST(Arrows, FourArrowsEachMaskedAndPointingItsWay) {
+  const Surface arrows = MakeArrowPics();
+  ASSERT_EQ(arrows.width(), 44);
+  ASSERT_EQ(arrows.height(), 22);
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE("arrow " + std::to_string(n));
+    const int x = 11 * n;
+    EXPECT_GT(CheckMaskedCell(arrows, {"arrow", x, 0, x, 11, 10, 10}), 30);
+    EXPECT_GT(CheckTwoPassCell(arrows, {x, 11, x, 0, rop::kSrcAnd, rop::kSrcPaint}), 30);
+  }
+  // Each arrow is wide at the half it points to.
+  auto figure = [&](int n, int x0, int y0, int w, int h) {
+    int count = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) count += arrows.Pixel(11 * n + x, 11 + y) == kBlack;
+    return count;
+  };
+  EXPECT_GT(figure(0, 0, 0, 10, 5), figure(0, 0, 5, 10, 5)) << "up: wide at the top";
+  EXPECT_GT(figure(1, 0, 5, 10, 5), figure(1, 0, 0, 10, 5)) << "down: wide at the bottom";
+  EXPECT_GT(figure(2, 0, 0, 5, 10), figure(2, 5, 0, 5, 10)) << "left: wide on the left";
+  EXPECT_GT(figure(3, 5, 0, 5, 10), figure(3, 0, 0, 5, 10)) << "right: wide on the right";
+}
+
+TEST(Eyes, ThreeFramesOneUnderTheOtherEachItsOwn) {
+  const Surface eyes = MakeEyePics();
+  ASSERT_EQ(eyes.width(), 181);
+  ASSERT_EQ(eyes.height(), 228);
+  // Nothing spills into the rows and the column between and beside frames.
+  for (int x = 0; x < 181; ++x) {
+    EXPECT_EQ(eyes.Pixel(x, 75), kBlack);
+    EXPECT_EQ(eyes.Pixel(x, 151), kBlack);
+  }
+  for (int y = 0; y < 228; ++y) EXPECT_EQ(eyes.Pixel(180, y), kBlack);
+  // The open eyes show more light than the blinking ones; each frame differs.
+  auto light = [&](int top) {
+    int n = 0;
+    for (int y = top; y < top + 75; ++y)
+      for (int x = 0; x < 180; ++x) n += (eyes.Pixel(x, y) & 0xFF) > 150;
+    return n;
+  };
+  const int watching = light(0), blinking = light(76), peering = light(152);
+  EXPECT_GT(watching, 1000);
+  EXPECT_LT(blinking, watching / 5);
+  EXPECT_LT(peering, watching);
+  EXPECT_GT(peering, blinking);
+}
+
 TEST(BuiltInEffectPictures, TheCompiledPicturesAreTheGeneratorsDrawings) {
   // kv_ui carries what the generator draws now, not an older drawing.
   EXPECT_EQ(MakeMoveGfx().Pixels(), datagen::DrawMoveEffectSheet().Pixels());
   EXPECT_EQ(MakeTalentIconPics().Pixels(), datagen::DrawTalentIconSheet().Pixels());
+  EXPECT_EQ(MakeStateIconPics().Pixels(), datagen::DrawStateIconSheet().Pixels());
+  EXPECT_EQ(MakeArrowPics().Pixels(), datagen::DrawArrowSheet().Pixels());
+  EXPECT_EQ(MakeEyePics().Pixels(), datagen::DrawEyeSheet().Pixels());
+  EXPECT_EQ(MakeCardPics().Pixels(), datagen::DrawCardSheet().Pixels());
+}
+
+TEST(CardSheet, EveryFaceAndBackSitsInsideTheMaskAndNoTwoFacesAreAlike) {
+  const Surface sheet = MakeCardPics();
+  ASSERT_EQ(sheet.width(), 662);
+  ASSERT_EQ(sheet.height(), 354);
+  std::set<std::vector<Colour>> faces;
+  auto cell = [&](int cx, int cy) {
+    std::vector<Colour> pixels;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 50; ++x) pixels.push_back(sheet.Pixel(cx + x, cy + y));
+    return pixels;
+  };
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 13; ++col) {
+      if (row == 4 && (col == 0 || col > 4)) continue;
+      const int area = CheckMaskedCell(sheet, {"card", 51 * col, 71 * row, 0, 284, 50, 70});
+      EXPECT_GT(area, 3000);
+      EXPECT_TRUE(faces.insert(cell(51 * col, 71 * row)).second) << col << "," << row;
+    }
 }
 
 }  // namespace

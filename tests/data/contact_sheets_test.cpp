@@ -9,6 +9,7 @@
 
 #include "data_folder_fixture.h"
 #include "platform/headless_backend.h"
+#include "ui/builtin_effect_pictures.h"
 #include "ui/game.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -233,6 +234,69 @@ TEST_F(ContactSheets, PlayScreenPictures) {
     Blit(tourney, {dx, dy, 640, 480}, strip, {0, 2 * 480}, rop::kSrcCopy);
   pages.push_back(tourney);
   Save(pages, 3, "play_sheet.png");
+}
+
+// The state icons as the match draws them (silhouette SRCPAINT, icon
+// SRCAND) over a light and a dark ground, each beside its word; the arrows (mask SRCAND, picture
+// SRCPAINT) and the three please-wait frames.
+TEST_F(ContactSheets, BuiltInStateArrowAndEyePictures) {
+  const Surface icons = MakeStateIconPics();
+  const Surface arrows = MakeArrowPics();
+  const Surface eyes = MakeEyePics();
+  const char* words[] = {"crippled",      "blind",
+                         "bleeding",      "burning",
+                         "stunned",       "asleep",
+                         "confused",      "poisoned",
+                         "unconscious",   "prone",
+                         "ensnared",      "pinned",
+                         "burrowed",      "withdrawn",
+                         "tucked up",     "flying",
+                         "slippery",      "flame-shielded",
+                         "star-shielded", "poisonous",
+                         "venomous",      "electrically charged",
+                         "hiding",        "invisible",
+                         "force-fielded"};
+  Surface page(640, 480, Rgb(252, 240, 180));
+  Box(page, 330, 0, 310, 480, Rgb(30, 40, 60), Rgb(30, 40, 60));
+  for (int n = 1; n <= 25; ++n) {
+    const int y = 4 + (n - 1) * 19;
+    for (const int x : {6, 336}) {
+      Blit(page, {x, y, 10, 10}, icons, {11 * (n - 1), 0}, rop::kSrcPaint);
+      Blit(page, {x, y, 10, 10}, icons, {11 * (n - 1), 11}, rop::kSrcAnd);
+    }
+    Dark(page, words[n - 1], 24, y);
+    Light(page, words[n - 1], 354, y);
+  }
+  Surface more(640, 480, Rgb(252, 240, 180));
+  for (int n = 0; n < 4; ++n) {
+    const int x = 20 + 60 * n;
+    Blit(more, {x, 20, 10, 10}, arrows, {11 * n, 11}, rop::kSrcAnd);
+    Blit(more, {x, 20, 10, 10}, arrows, {11 * n, 0}, rop::kSrcPaint);
+    StretchBlit(more, arrows,
+                {.dx = x,
+                 .dy = 40,
+                 .dw = 40,
+                 .dh = 40,
+                 .sx = 11 * n,
+                 .sy = 11,
+                 .sw = 10,
+                 .sh = 10,
+                 .raster_op = rop::kSrcAnd});
+    StretchBlit(more, arrows,
+                {.dx = x,
+                 .dy = 40,
+                 .dw = 40,
+                 .dh = 40,
+                 .sx = 11 * n,
+                 .sy = 0,
+                 .sw = 10,
+                 .sh = 10,
+                 .raster_op = rop::kSrcPaint});
+  }
+  for (int f = 0; f < 3; ++f)
+    Blit(more, {20 + 200 * (f % 3), 120, 180, 75}, eyes, {0, 76 * f}, rop::kSrcCopy);
+  Blit(more, {20, 220, 181, 228}, eyes, {0, 0}, rop::kSrcCopy);
+  Save({page, more}, 2, "builtin_pictures_sheet.png");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "model/rules/abilities.h"
 #include "model/rules/skill_impairment.h"
 #include "model/rules/skill_roll.h"
@@ -29,7 +30,7 @@ void SetPart(KibbixRecord& kibbix, int type, int damage, int capacity) {
                                                       static_cast<std::int16_t>(capacity)};
 }
 
-constexpr int kSkill = 1;
+constexpr int kSkill = kBipedalSkill;
 
 TEST(SkillImpairment, DamageCompoundsAlongAChainWeightedByItsRoot) {
   BreedDetails breed = EmptyBreed();
@@ -66,7 +67,7 @@ TEST(SkillImpairment, DamageCompoundsAlongAChainWeightedByItsRoot) {
 TEST(SkillImpairment, RootIsTheFirstPartWithCapacityAndHornBlowsSkipTheHead) {
   BreedDetails breed = EmptyBreed();
   SetChain(breed.LimbChain[kSkill][1], {part::kTail, part::kLeg, part::kFoot});
-  SetChain(breed.LimbChain[4][1], {part::kHead, part::kHorn});
+  SetChain(breed.LimbChain[kHornSkill][1], {part::kHead, part::kHorn});
   KibbixRecord kibbix;
   SetPart(kibbix, part::kTail, 0, 0);  // not levelled: not the root
   SetPart(kibbix, part::kLeg, 10, 40);
@@ -74,7 +75,7 @@ TEST(SkillImpairment, RootIsTheFirstPartWithCapacityAndHornBlowsSkipTheHead) {
   EXPECT_EQ(SkillImpairment(kibbix, breed, kSkill), 25);
   SetPart(kibbix, part::kHead, 10, 10);
   SetPart(kibbix, part::kHorn, 0, 20);
-  EXPECT_EQ(SkillImpairment(kibbix, breed, 4), 0);
+  EXPECT_EQ(SkillImpairment(kibbix, breed, kHornSkill), 0);
 }
 
 TEST(SkillImpairment, SomeSkillsIgnoreTheNerves) {
@@ -119,7 +120,7 @@ TEST(Balance, CoatingsOnTheGroundAndInTheAir) {
 TEST(Flight, ProneOrWingsGoneGroundsAFlyer) {
   BreedDetails flyer = EmptyBreed();
   flyer.Flyer = true;
-  SetChain(flyer.LimbChain[kSkillFlight][1], {part::kWing});
+  SetChain(flyer.LimbChain[kFlightSkill][1], {part::kWing});
   KibbixRecord kibbix;
   SetPart(kibbix, part::kWing, 0, 10);
   EXPECT_TRUE(CanFlyNow(kibbix, flyer));
@@ -135,13 +136,13 @@ TEST(Flight, ProneOrWingsGoneGroundsAFlyer) {
   EXPECT_TRUE(UsesGroundPose(kibbix, flyer));
   // It has no walking rating: flight gone means crippled.
   EXPECT_TRUE(IsCrippled(kibbix, flyer));
-  flyer.SkillRating[kSkillWalking] = 2;
+  flyer.SkillRating[kWalkingSkill] = 2;
   EXPECT_FALSE(IsCrippled(kibbix, flyer));
 
   BreedDetails walker = EmptyBreed();
   EXPECT_FALSE(CanFlyNow(kibbix, walker));
   EXPECT_FALSE(UsesGroundPose(kibbix, walker));
-  SetChain(walker.LimbChain[kSkillWalking][1], {part::kLeg});
+  SetChain(walker.LimbChain[kWalkingSkill][1], {part::kLeg});
   SetPart(kibbix, part::kLeg, 10, 10);
   EXPECT_TRUE(IsCrippled(kibbix, walker));
   kibbix.ConditionFlags[kFlying] = kTrue;  // held aloft, it is not crippled
@@ -340,7 +341,7 @@ TEST(PartAttribute, AttributeOneFollowsSkillNineteenAndCounterSix) {
   BreedDetails breed = EmptyBreed();
   breed.PartAttr[part::kTooth][1] = 50;
   breed.PartAttr[part::kTooth][3] = 7;
-  SetChain(breed.LimbChain[19][1], {part::kVenomGland});
+  SetChain(breed.LimbChain[kPoisonSkill][1], {part::kVenomGland});
   KibbixRecord kibbix;
   SetPart(kibbix, part::kVenomGland, 5, 10);
   kibbix.ConditionCounters[kPoisonous] = 3;

@@ -320,7 +320,7 @@ struct PropertyCase {
 TEST(MoveCatalogueInvariantsTest, PropertiesBelongToExactlyTheirMoves) {
   const PropertyCase cases[] = {
       {"reaches without contact (Kind 2)",
-       [](const MoveRecord& r) { return r.Kind == 2; },
+       [](const MoveRecord& r) { return r.Kind == kRangedMove; },
        {"BLAST",      "BREATHE FIRE",  "FIRE STREAM",        "BURN OUT",      "FIREBALL",
         "FIRE STORM", "FIRE WAVE",     "BIOELECTRIC FLASH",  "FLASH",         "LIGHTNING FLASH",
         "FORCE CAGE", "FORCE PULSE",   "FORCE WAVE",         "GROUND POUND",  "GUNK SQUIRT",
@@ -328,10 +328,12 @@ TEST(MoveCatalogueInvariantsTest, PropertiesBelongToExactlyTheirMoves) {
         "SPINE SHOT", "TAUNT",         "THUNDERBOLT",        "THUNDERSTORM",  "WEB SHOT",
         "ZAP"}},
       {"mind move (Kind 3)",
-       [](const MoveRecord& r) { return r.Kind == 3; },
+       [](const MoveRecord& r) { return r.Kind == kMindMove; },
        {"CONFUSE", "DRAIN", "HYPNOTIZE", "MIND ASSAULT", "PSYCHIC SCREAM", "SOOTHE", "SPUR",
         "TRANSFER"}},
-      {"recovery (Kind 4)", [](const MoveRecord& r) { return r.Kind == 4; }, {"RECOVER"}},
+      {"recovery (Kind 4)",
+       [](const MoveRecord& r) { return r.Kind == kRecoveryMove; },
+       {"RECOVER"}},
       {"Untargeted",
        [](const MoveRecord& r) { return r.Untargeted != 0; },
        {"BURROW",

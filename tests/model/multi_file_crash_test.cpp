@@ -3,7 +3,8 @@
 // file-system call) and at random moments. After each kill the files are
 // read as the game reads them at start, and what must hold across them is
 // checked: no kibbix lost or doubled, a career on file has its kennelled
-// kibbix and its town copy, a deleted career has neither.
+// kibbix and the town copy of the town it names, a deleted or dead career
+// has neither.
 //
 // A long random run by hand:
 //   KV_CRASH_KILLS=1000 test_model --gtest_filter='MultiFileCrash.Random*'
@@ -43,8 +44,14 @@ using testing::TestKibbix;
 // Every career owns this many kibbix, in its hands or in the kennel.
 constexpr int kKibbixPerCareer = 3;
 
-std::vector<std::uint8_t> TownCopyOf(const std::string& career) {
-  return {career.begin(), career.end()};
+// The towns a career walks between; its copy names the career and the town,
+// so a copy of another career or another town is told apart.
+constexpr const char* kTown = "JASPER";
+constexpr const char* kInn = "JASPERINN";
+
+std::vector<std::uint8_t> TownCopyOf(const ViduzirRecord& breeder) {
+  const std::string text = breeder.Name + " in " + breeder.MapName;
+  return {text.begin(), text.end()};
 }
 
 // A new career: two kibbix in hand, one kennelled, and its town copy, made
@@ -53,6 +60,7 @@ void StartCareer(ModelState& model, const DataFolder& data, int slot, int genera
   ViduzirRecord& breeder = model.Careers[slot];
   breeder = ViduzirRecord{};
   breeder.Name = "Career " + std::to_string(slot) + "." + std::to_string(generation);
+  breeder.MapName = kTown;
   for (int hand = 1; hand <= kHandCount; ++hand) {
     breeder.Kibbix[hand] = TestKibbix(breeder.Name + " hand " + std::to_string(hand), 5);
   }
@@ -61,7 +69,7 @@ void StartCareer(ModelState& model, const DataFolder& data, int slot, int genera
   kennel.entries.push_back(
       {static_cast<std::int16_t>(slot), TestKibbix(breeder.Name + " kennelled", 7)});
   commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
-  commit.Replace(SavedTownCopyPath(slot), TownCopyOf(breeder.Name));
+  commit.Replace(SavedTownCopyPath(slot), TownCopyOf(breeder));
   AddCareersToCommit(commit, model);
   commit.Run();
 }
@@ -88,18 +96,21 @@ struct CrossFileFaults {
   int kibbix_doubled = 0;
   int careers_without_kennel_kibbix = 0;  // fewer kibbix than the career owns
   int careers_without_town_copy = 0;
+  int careers_with_another_town = 0;       // the copy is of another town or career
   int deleted_careers_with_leftovers = 0;  // kennel entries or a town copy
   int files_left_behind = 0;               // temporary files or a commit record
 
   int Total() const {
     return kibbix_lost + kibbix_doubled + careers_without_kennel_kibbix +
-           careers_without_town_copy + deleted_careers_with_leftovers + files_left_behind;
+           careers_without_town_copy + careers_with_another_town + deleted_careers_with_leftovers +
+           files_left_behind;
   }
   CrossFileFaults& operator+=(const CrossFileFaults& o) {
     kibbix_lost += o.kibbix_lost;
     kibbix_doubled += o.kibbix_doubled;
     careers_without_kennel_kibbix += o.careers_without_kennel_kibbix;
     careers_without_town_copy += o.careers_without_town_copy;
+    careers_with_another_town += o.careers_with_another_town;
     deleted_careers_with_leftovers += o.deleted_careers_with_leftovers;
     files_left_behind += o.files_left_behind;
     return *this;
@@ -110,6 +121,7 @@ std::ostream& operator<<(std::ostream& out, const CrossFileFaults& f) {
   return out << f.kibbix_lost << " kibbix lost, " << f.kibbix_doubled << " doubled, "
              << f.careers_without_kennel_kibbix << " careers short of kennelled kibbix, "
              << f.careers_without_town_copy << " without their town copy, "
+             << f.careers_with_another_town << " with another town's copy, "
              << f.deleted_careers_with_leftovers << " deleted careers with leftovers, "
              << f.files_left_behind << " files left behind";
 }
@@ -142,12 +154,16 @@ CrossFileFaults CheckAcrossFiles(const SavedFolder& folder, const ModelState& mo
       ++owned;
       ++seen[breeder.Kibbix[hand].Name];
     }
-    const bool has_town = folder.Has("Map/" + std::to_string(slot) + ".dat");
+    const std::string town_copy = "Map/" + std::to_string(slot) + ".dat";
+    const bool has_town = folder.Has(town_copy);
     if (IsFreeCareer(breeder)) {
       if (owned > 0 || has_town) ++faults.deleted_careers_with_leftovers;
       continue;
     }
-    if (!has_town) ++faults.careers_without_town_copy;
+    if (!has_town)
+      ++faults.careers_without_town_copy;
+    else if (folder.Read(town_copy) != TownCopyOf(breeder))
+      ++faults.careers_with_another_town;
     if (owned < kKibbixPerCareer) {
       ++faults.careers_without_kennel_kibbix;
       faults.kibbix_lost += kKibbixPerCareer - owned;
@@ -163,7 +179,7 @@ CrossFileFaults CheckAcrossFiles(const SavedFolder& folder, const ModelState& mo
 // The saved files as a whole, to tell the old state from the new.
 struct SavedState {
   std::vector<std::uint8_t> settings, careers, kennel;
-  std::vector<bool> town_copies;
+  std::vector<std::vector<std::uint8_t>> town_copies;  // empty when missing
   friend bool operator==(const SavedState&, const SavedState&) = default;
 };
 
@@ -171,9 +187,18 @@ SavedState ReadState(const SavedFolder& folder) {
   SavedState state{
       folder.Read("Config.dat"), folder.Read("Career.dat"), folder.Read("Kennel.dat"), {}};
   for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
-    state.town_copies.push_back(folder.Has("Map/" + std::to_string(slot) + ".dat"));
+    state.town_copies.push_back(folder.Read("Map/" + std::to_string(slot) + ".dat"));
   }
   return state;
+}
+
+// The autosave of a career that walked into the other town (or out of it).
+void AutosaveAfterTownChange(ModelState& model, const DataFolder& data, int slot,
+                             const FileCommitHook& hook) {
+  ViduzirRecord& breeder = model.Careers[slot];
+  breeder.MapName = breeder.MapName == kTown ? kInn : kTown;
+  breeder.Coins = static_cast<std::int32_t>(breeder.Coins + 1);
+  SaveCareersAndTownCopy(model, data, slot, TownCopyOf(breeder), hook);
 }
 
 using Operation = std::function<void(ModelState&, const DataFolder&, const FileCommitHook&)>;
@@ -205,13 +230,27 @@ const OperationCase kOperations[] = {
        model.Careers[4].Coins = 99;
        SaveCareers(model, data, hook);
      }},
+    {"autosave of career 1 gone into the inn, with its town copy",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       AutosaveAfterTownChange(model, data, 1, hook);
+     }},
+    {"autosave of career 4 come out of the inn, with its town copy",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       ASSERT_EQ(model.Careers[4].MapName, kInn);
+       AutosaveAfterTownChange(model, data, 4, hook);
+     }},
+    {"death of career 3, two of whose kibbix are kennelled",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       EndCareerInSlot(model, data, 3, hook);
+     }},
 };
 
 // Every career started; career 3's second hand already in the kennel, so it
-// can be taken out again.
+// can be taken out again; career 4 in the inn.
 ModelState PrepareFolder(const SavedFolder& folder) {
   ModelState model = StartAllCareers(folder.data());
   EXPECT_TRUE(DepositKibbix(model, folder.data(), {.slot = 3, .hand = 2}));
+  AutosaveAfterTownChange(model, folder.data(), 4, nullptr);
   return model;
 }
 
@@ -289,15 +328,24 @@ TEST(MultiFileCrash, KilledAtEveryStepLeavesTheOldOrTheNewStateOfEveryFile) {
   }
 }
 
-// One step of a game-like sequence: kibbix go in and out of the kennel, and
-// now and then a career is deleted and a new one started in its slot.
+// One step of a game-like sequence: kibbix go in and out of the kennel,
+// careers autosave as they walk in and out of the inn, now and then a career
+// dies or is deleted, and a new one is started in a free slot.
 void RunRandomStep(ModelState& model, const DataFolder& data, int step) {
   const int slot = step % kCareerSlotCount + 1;
   ViduzirRecord& breeder = model.Careers[slot];
-  const int kind = (step / kCareerSlotCount) % 7;
+  const int kind = (step / kCareerSlotCount) % 11;
   if (kind == 6 || IsFreeCareer(breeder)) {
     ClearCareerSlot(model, data, slot);
     StartCareer(model, data, slot, step);
+    return;
+  }
+  if (kind == 7 || kind == 8) {
+    AutosaveAfterTownChange(model, data, slot, nullptr);
+    return;
+  }
+  if (kind == 9) {
+    EndCareerInSlot(model, data, slot);
     return;
   }
   const int hand = kind % kHandCount + 1;

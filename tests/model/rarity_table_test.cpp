@@ -6,6 +6,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
+#include "breeds/skill_ids.h"
 #include "model/files/map_files.h"
 #include "model/world_tables/rarity_table.h"
 #include "util/game_error.h"
@@ -83,7 +84,7 @@ TEST(RarityClasses, ScoresCountStagesAndLandingAndTiesKeepIdOrder) {
   ZonePresence sea{};
   sea[92 - 1] = 1;  // zone 92: GOBBY 100
   const int gobby = BreedIdByName("GOBBY");
-  const int rating = GetBreedDetails(gobby).SkillRating[61];
+  const int rating = GetBreedDetails(gobby).SkillRating[kLandingSkill];
   EXPECT_FLOAT_EQ(RarityScore(gobby, sea), static_cast<float>(100 * 3 * (1.2 - 0.2 * rating)));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "breeds/breed_details.h"
+#include "breeds/skill_ids.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/moves/talent_rules.h"
 
@@ -19,10 +20,10 @@ struct Fixture {
   KibbixRecord kibbix;
 
   explicit Fixture(int skill = 80, std::string talents = "") {
-    breed.SkillRating[1] = 3;
-    breed.LimbChain[1][1][1] = kLeg;
-    breed.SkillRating[59] = 2;
-    breed.LimbChain[59][1][1] = kFoot;
+    breed.SkillRating[kBipedalSkill] = 3;
+    breed.LimbChain[kBipedalSkill][1][1] = kLeg;
+    breed.SkillRating[kLeapingSkill] = 2;
+    breed.LimbChain[kLeapingSkill][1][1] = kFoot;
     kibbix.BodyTable[kLeg].Capacity = 100;
     kibbix.BodyTable[kFoot].Capacity = 100;
     for (MoveSlot& slot : kibbix.Moves) slot.Name = "NOTHING";
@@ -114,7 +115,7 @@ TEST(TalentAllowedTest, LeapNeedsALeapingBodyThatStillWorks) {
   f.kibbix.BodyTable[kFoot].Damage = 100;
   EXPECT_FALSE(f.Allowed("KICK", "LEAP"));
   Fixture unrated;
-  unrated.breed.SkillRating[59] = 0;
+  unrated.breed.SkillRating[kLeapingSkill] = 0;
   EXPECT_FALSE(unrated.Allowed("KICK", "LEAP"));
 }
 

@@ -81,6 +81,30 @@ TEST(HeadlessIdleRule, EndsARunTheLimitAfterTheScriptsLastLine) {
   EXPECT_EQ(unlimited.device.FramesPresented(), 401);
 }
 
+// Many inputs on one device each get the whole budget: the frames, the
+// virtual time and the event passes count again from a restart.
+TEST(HeadlessBudgets, CountAgainFromARestart) {
+  // One input's 100 frames take 3 virtual seconds and fewer event passes
+  // than the limit; three inputs take more of both.
+  HeadlessPlatform h(HeadlessOptions{.max_frames = 100, .max_seconds = 5, .max_pumps = 400});
+  const auto run_until_stopped = [&h] {
+    try {
+      while (true) EndFrame(h.p, kMenuFrameTime);
+    } catch (const HeadlessBudgetExceeded& stop) {
+      return stop.budget;
+    }
+  };
+  for (int input = 1; input <= 3; ++input) {
+    SCOPED_TRACE(input);
+    const std::int64_t frames = h.device.FramesPresented();
+    EXPECT_EQ(run_until_stopped(), HeadlessBudget::kFrames);
+    EXPECT_EQ(h.device.FramesPresented() - frames, 101);
+    h.device.RestartBudgets();
+  }
+  EXPECT_GT(h.device.VirtualSeconds(), 5);
+  EXPECT_GT(h.device.Pumps(), 400);
+}
+
 TEST(HeadlessShot, SavesTheLastPresentedFrameAsPngUnderTheShotFolder) {
   TempFolder temp;
   HeadlessPlatform h(HeadlessOptions{.shot_folder = temp.path()});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/virtual_keys.h"
@@ -61,6 +62,13 @@ TEST(InputScriptTest, LinesBecomeTimedEvents) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].kind, Kind::Quit);
   EXPECT_TRUE(s.empty());
+
+  // A line counted from a delivery at the last frame there is comes at once.
+  InputScript last;
+  last.Parse("after frame 1: key 13\nafter frame +5: key 13\n", "last.script");
+  constexpr std::int64_t kLastFrame = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(last.Deliver(kLastFrame, kLastFrame, [](const InputEvent&) {}), 4);
+  EXPECT_TRUE(last.empty());
 }
 
 // "frame +N" counts from the frame the previous line came at, "wait" holds

@@ -275,6 +275,8 @@ std::vector<unsigned char> TwoPixelBmp(std::int32_t height, unsigned bits,
 TEST(PictureFileTest, EveryKindOfBmpGivesItsColoursOrFails) {
   const std::vector<unsigned char> palette = {0x33, 0x22, 0x11, 0, 0xFE, 0x00, 0x80, 0};
   const std::vector<unsigned char> masks565 = {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0};
+  // Red 0x8001 has a gap of 14 bits; green 0x00F0 and blue 0x0E00 have none.
+  const std::vector<unsigned char> gapped = {0x01, 0x80, 0, 0, 0xF0, 0, 0, 0, 0, 0x0E, 0, 0};
   struct Case {
     const char* name;
     std::vector<unsigned char> bytes;
@@ -292,6 +294,8 @@ TEST(PictureFileTest, EveryKindOfBmpGivesItsColoursOrFails) {
       {"16 masks 5-6-5",
        TwoPixelBmp(1, 16, 3, 0, masks565, {0x00, 0xF8, 0xE0, 0x07}),
        {0x0000FF, 0x00FF00}},
+      // A mask with gaps reads as its whole span: no channel outgrows 8 bits.
+      {"16 gapped masks", TwoPixelBmp(1, 16, 3, 0, gapped, {0xFF, 0xFF, 0, 0}), {0xFFFF80, 0}},
       {"4 palette", TwoPixelBmp(1, 4, 0, 2, palette, {0x10, 0, 0, 0}), {0xFE0080, 0x332211}},
       {"1 palette", TwoPixelBmp(1, 1, 0, 2, palette, {0x40, 0, 0, 0}), {0x332211, 0xFE0080}},
       {"index past the palette",

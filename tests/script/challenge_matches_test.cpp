@@ -1,4 +1,7 @@
+#include "combat/combat_fixture.h"
+#include "match/run_match.h"
 #include "match_fixture.h"
+#include "model/moves/move_catalogue.h"
 #include "world/town_maps.h"
 
 namespace kv::testing {
@@ -179,6 +182,48 @@ TEST(Fight, WritesTheDeathsOfTheCharactersKibbixFromTheReport) {
     f.Talk("FIGHT 0,1,0\r\n");
     EXPECT_EQ(f.FlagsRaised(), c.raised);
   }
+}
+
+// Through the real match: the character's first kibbix dies and its second
+// is only knocked out, so the closing moves the second up into hand 1; the
+// flag still names the first.
+TEST(Fight, AFirstKibbixKilledInTheRealMatchIsFlaggedUnderHandOne) {
+  MatchFixture f;
+  NpcRecord tam;
+  tam.Name = "Old Tam";
+  tam.Sprite = 3;
+  tam.Kibbix[1] = MakeFighter("Tam's first");
+  tam.Kibbix[2] = MakeFighter("Tam's second");
+  WriteFileAtomically(f.Gmdat() / "npc" / "7.dat", EncodeNpcFile(tam));
+  f.Breeder().Kibbix[1] = MakeFighter("Pip");
+  f.Breeder().Kibbix[1].InMatch = kFalse;
+  f.Breeder().Kibbix[1].Moves[1] = Slot("CLUB", 60);
+  // Whatever is aimed at Tam's first kills it; at his second, knocks it out.
+  class Decisive final : public ActionResolver {
+   public:
+    TurnRecord Resolve(const ActionRequest& a, const BreederSlots&, Dice&) override {
+      TurnRecord r(GetMoveDefinition("CLUB"));
+      if (a.target_breeder != 5) return r;
+      if (a.target_hand == 1) {
+        r.HitCount = 1;
+        r.HitList[1].PartType = 1;
+        r.HitList[1].Damage = 999;
+      } else {
+        r.TargetEnduranceLoss = 9999;
+      }
+      return r;
+    }
+  };
+  f.game.seams.run_match = [](Game& g, const MatchRequest& request) {
+    NullMatchView view;
+    ComputerPlaysHuman player;
+    Decisive resolver;
+    return RunMatch(g.model.Careers, g.dice, request,
+                    {.view = view, .player = player, .resolver = resolver});
+  };
+  f.keys = kYesKeys;
+  f.Talk("FIGHT 0,1,0\r\n");
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"DEAD_7_1", "BEAT_7"}));
 }
 
 TEST(Fight, TheNextTalkMeetsACharacterWithBothKibbixDeadWithNone) {

@@ -136,6 +136,16 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
         {msc + "Move.dat line 2: SETWORLDPOS 501,3: (501, 3) lies outside 1..500",
          msc + "Move.dat line 3: STEPS Inn,3,51: (3, 51) lies outside 1..50",
          "gmdat\\esc\\npc\\5.dat line 1: SETPOS 60,2: (60, 2) lies outside 1..50"}}},
+      {"a refusal for want of Coins says why before it ends",
+       {{{"esc/npc/7.dat",
+          "IFHASCASH 10,0,2\r\nCHARGE 10\r\nEXIT\r\nSPEAK Ten Coins, please.\r\nEXIT\r\n"
+          "@IFHASCASH 20,0,2\r\nCHARGE 20\r\nEXIT\r\nSKIP 1\r\nSIGN Unseen.\r\nEXIT\r\n"
+          "IFHASCASH 30,0,0\r\nCHARGE 30\r\n"}},
+        {},
+        {"gmdat\\esc\\npc\\7.dat line 6: @IFHASCASH 20,0,2: its refusal reaches EXIT at line 11 "
+         "without a SIGN, SPEAK or INFO saying why",
+         "gmdat\\esc\\npc\\7.dat line 12: IFHASCASH 30,0,0: its refusal reaches the end of the "
+         "file without a SIGN, SPEAK or INFO saying why"}}},
       {"no alcohol level below 1",
        {{{"esc/msc/Bar.dat", "FLAG Alcohol:2\r\nFLAG alcohol:0\r\n"}},
         {},

@@ -83,6 +83,9 @@ TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
   EXPECT_EQ(rue.Kibbix[1].Name, "Pipkin");
   EXPECT_EQ(rue.Coins, 40);
   EXPECT_EQ(rue.Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|FIRST_VICTORY|");
+  // The sale teaches the breed: Pipkin is a heesquee (breed 4).
+  EXPECT_TRUE(Holds(run, "This kibbix is a HEESQUEE.")) << run.output;
+  EXPECT_EQ(rue.KnownBreeds, "|4|");
 
   run = Talk("JasperCurios", 30, 23);
   EXPECT_TRUE(Holds(run, "Win a match first")) << run.output;
@@ -121,6 +124,7 @@ TEST_F(JasperOpening, AFirstKibbixLostBeforeTheMapIsReplacedOnce) {
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const ViduzirRecord rue = Saved();
   EXPECT_EQ(rue.Kibbix[1].Name, "Nettle");
+  EXPECT_EQ(rue.KnownBreeds, "|25|") << "a weabel";
   EXPECT_EQ(rue.Coins, 100);
   EXPECT_EQ(rue.Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/files/careers_file.h"
+#include "model/rules/kibbix_generation.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
@@ -12,6 +13,19 @@ namespace kv::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A kibbix that can fight a real match: generated with its breed's natural
+// moves and as many level gains as its Prowess, from a fixed seed.
+KibbixRecord FightingKibbix(int breed, const char* name, int prowess) {
+  Dice dice(static_cast<std::uint32_t>(breed));
+  GenerateKibbixOptions options;
+  options.breed = breed;
+  options.extra_levels = prowess;
+  options.natural_moves = true;
+  KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
+  k.Name = name;
+  return k;
+}
 
 // The careers file of the Pitfield try: Ada in slot 2 on Pitfield's path
 // below Rook Varga, with two kibbix below his cap of 25, 500 Coins, a net
@@ -25,8 +39,8 @@ CareerRecords PitfieldCareers() {
   ada.Portrait = 2;
   ada.Coins = 500;
   ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|ROD|";
-  ada.Kibbix[1] = PreparedKibbix(4, "Pip", 20);
-  ada.Kibbix[2] = PreparedKibbix(5, "Moss", 18);
+  ada.Kibbix[1] = FightingKibbix(4, "Pip", 20);
+  ada.Kibbix[2] = FightingKibbix(5, "Moss", 18);
   return careers;
 }
 
@@ -37,10 +51,11 @@ struct Pitfield : ::testing::Test {
     WriteFileAtomically(gmdat.parent_path() / "Career-start.dat",
                         EncodeCareersFile(PitfieldCareers()));
   }
-  ToolRun Talk(int x, const std::string& keys) {
+  ToolRun Talk(int x, const std::string& keys, int seed = 5) {
     const std::string careers = (gmdat / "sdf" / "Career.dat").string();
     return RunTool(careers + " --slot 2 --map Pitfield --talk " + std::to_string(x) + ",24 --at " +
-                   std::to_string(x) + ",25 --seed 5 --keys " + keys + " --save " + careers);
+                   std::to_string(x) + ",25 --seed " + std::to_string(seed) + " --keys " + keys +
+                   " --save " + careers);
   }
   CareerRecords Saved() const {
     return DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
@@ -56,7 +71,8 @@ bool Holds(const ToolRun& run, const std::string& text) {
 // taking a Z: Rook Varga's match is taken, won and paid, then the banker
 // opens an account with 60 Coins.
 TEST_F(Pitfield, RookVargaPaysHisAnteAndTheBankerOpensAnAccount) {
-  ToolRun run = Talk(6, "Z,Enter,Z,Enter,Z,Z,Left,Enter,Enter,Enter,Enter");
+  // Seed 3: Pip, fielded alone, wins the match by the rules.
+  ToolRun run = Talk(6, "Z,Enter,Z,Enter,Z,Z,Left,Enter,Enter,Enter,Enter", 3);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "MESSAGE You won 10 Coins!")) << run.output;
   run = Talk(26, "Z,Enter,Enter,Enter,Left,Enter,line:60,Enter");

@@ -77,7 +77,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
                            "MENU SELECT KIBBIX: Bruise | Nib | Back -> 2",
                            "MESSAGE This kibbix has no injuries which can be treated!",
                            "MENU SELECT KIBBIX: Bruise | Nib | Back -> 1",
-                           "MENU INJURIES: body 30/40 | eye 40/40 -> 1",
+                           "INJURIES 2 1: Body 30/40 | Eyes 40/40 -> 1",
                            "SIGN Spend 10 Coins to perform first-aid on Bruise's damaged body?",
                            "SIGN The injury to Bruise's body is successfully treated!"})
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
@@ -101,7 +101,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   run = Talk(17, "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Enter,Enter,Enter,Left,Enter,Enter,Escape",
              "transplant");
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_TRUE(Holds(run, "SERVICE show_injury_list 2 1 |11|")) << run.output;
+  EXPECT_TRUE(Holds(run, "INJURIES 2 1: Eyes 40/40 -> 11")) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Bruise is successfully transplanted new eyes!")) << run.output;
   saved = Saved();
   EXPECT_LT(saved[2].Kibbix[1].BodyTable[11].Damage, 40);

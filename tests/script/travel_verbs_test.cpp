@@ -115,6 +115,31 @@ TEST(PositionVerbs, StoreTheirNumbersOnTheMapInPlayAndRunNoCellText) {
   EXPECT_EQ(f.Breeder().WorldY, 13);
 }
 
+// A world position outside the map could never be resumed: the verbs bring
+// it to the nearest cell inside. (A town position may stand outside the
+// town: the town loop then places the breeder on its START cell.)
+TEST(PositionVerbs, KeepWorldPositionsInsideTheMap) {
+  struct Case {
+    const char* line;
+    bool aboard;
+    int x, y;
+  };
+  for (const Case& c :
+       {Case{"SETWORLDPOS 0,0", false, 1, 1}, Case{"SETWORLDPOS 32767,-32768", false, 500, 1},
+        Case{"SETPOS 501,250", false, 500, 250}, Case{"SETPOS -5", false, 1, 1},
+        Case{"SETRELPOS -300,300", false, 1, 500}, Case{"SETRELPOS 32767,-32768", true, 500, 1}}) {
+    SCOPED_TRACE(c.line);
+    TravelFixture f;
+    f.OnWorld();
+    f.Breeder().OnShip = c.aboard ? kTrue : kFalse;
+    f.Breeder().ShipX = f.Breeder().ShipY = 250;
+    f.Run(c.line);
+    const ViduzirRecord& b = f.Breeder();
+    EXPECT_EQ(c.aboard ? b.ShipX : b.WorldX, c.x);
+    EXPECT_EQ(c.aboard ? b.ShipY : b.WorldY, c.y);
+  }
+}
+
 TEST(TownVerbs, TheCurrentMapInAnyCaseDoesNothing) {
   TravelFixture f;
   f.InTown(4, 5);

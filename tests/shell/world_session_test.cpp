@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/files/map_files.h"
+#include "model/world_tables/tile_tables.h"
 #include "platform/virtual_keys.h"
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
@@ -38,7 +40,8 @@ struct WorldSession : FrontEndFixture {
 
   // A career standing in Cobbleburr at (x, y), its saved town copy the
   // town's own map.
-  void WriteCareerInCobbleburr(int x, int y) {
+  void WriteCareerInCobbleburr(
+      int x, int y, const std::function<void(ViduzirRecord&)>& adjust = [](ViduzirRecord&) {}) {
     CareerRecords careers = FreeCareers();
     ViduzirRecord& b = careers[1];
     b = NewCareerRecord("tess", kMalePortrait);
@@ -51,6 +54,7 @@ struct WorldSession : FrontEndFixture {
     b.Zone = 1;
     b.PlayTime = 600;
     b.StepCounter = 290;  // the first milestone ten ticks away
+    adjust(b);
     WriteCareers(careers);
     fs::copy_file(fs::path(KV_DATA_DIR) / "map" / "Cobbleburr.dat",
                   Gmdat() / "sdf" / "Map" / "1.dat");
@@ -257,6 +261,170 @@ TEST(WorldSession, TheWorldMenusQuitLeavesTheLastAutosave) {
   const CareerRecords autosaved = DecodeCareersFile(after_quit);
   EXPECT_EQ(autosaved[1].MapName, "World") << "saved as the town was left";
   EXPECT_EQ(autosaved[1].WorldY, kCobbleburrY) << "the walk itself saved nothing";
+}
+
+// The screen name follows the player from town to world and back, into an
+// encounter and out again: every loop names itself while it shows and gives
+// the name below back when it returns. A tool waiting for a screen reads it.
+TEST(WorldSession, TheScreenNameFollowsThePlayer) {
+  WorldSession f;
+  f.WriteCareerInCobbleburr(3, 25, [](ViduzirRecord& b) { b.Tracking = 0; });  // never spots
+  Player player(f.device);
+  // Every frame's name, as KV_TRACE_SCREENS prints it, then the player's turn.
+  std::vector<std::string> names;
+  HeadlessBackend::FrameHook players = f.device.SetFrameHook(nullptr);
+  f.device.SetFrameHook([&, players](HeadlessBackend& device) {
+    const std::string& name = f.game.ui.ScreenName;
+    if (name == "town" || name == "world" || name == "encounter")
+      if (names.empty() || names.back() != name) names.push_back(name);
+    players(device);
+  });
+  player.When(
+      "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
+  player.When(
+      "Cobbleburr", [&] { return f.InTown("Cobbleburr"); }, [] {});
+  f.Walk(player, "the world", vk::kLeft, [&] { return f.WorldAt(kCobbleburrX, kCobbleburrY); });
+  f.Walk(player, "Jasper", vk::kUp, [&] { return f.InTown("Jasper"); });
+  player.When(
+      "Jasper's banner gone",
+      [&] { return f.InTown("Jasper") && f.game.session.TitleBannerY <= -45; }, [] {});
+  // Down the south road and off the map's edge: the world at Jasper's cell.
+  f.Walk(player, "the world again", vk::kDown, [&] {
+    return UpperCase(f.Breeder().MapName) == "WORLD" && f.game.ui.ScreenName == "world";
+  });
+  player.When(
+      "standing on the world", [&] { return f.Standing(); }, [] {});
+  // The step onto the second cell south meets a wild kibbix (a roll of 3, a
+  // d30 of 1); the breeder has no net, so its panel only waits for a click.
+  player.When(
+      "walking south", [] { return true; }, [&] { f.Hold(vk::kDown); });
+  player.When(
+      "the step that meets the kibbix",
+      [&] {
+        return f.game.ui.ScreenName == "world" && f.Breeder().WorldY == kJasperY + 1 &&
+               f.Breeder().StepOffsetY > 0;
+      },
+      [&] {
+        f.game.dice.Force({3, 1});
+        f.Release(vk::kDown);
+      });
+  // The panel of a breeder without a net takes Enter, given every few frames
+  // while the encounter shows.
+  int encounter_frames = 0;
+  player.When(
+      "the world after the encounter",
+      [&] {
+        if (f.game.ui.ScreenName == "encounter" && ++encounter_frames % 8 == 0)
+          player.Keys({vk::kEnter});
+        return !f.Encounters().empty() && f.WorldAt(kJasperX, kJasperY + 2);
+      },
+      [] {});
+  player.When(
+      "the world menu's Quit", [] { return true; },
+      [&] {
+        player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
+      });
+  player.When(
+      "the main menu again", [&] { return f.MainMenuShowing(); },
+      [&] {
+        player.Keys({vk::kUp, vk::kEnter});
+      });
+  const ProgramExit exit = f.Play();
+  EXPECT_EQ(exit.code, 0);
+  ASSERT_TRUE(player.Finished()) << player.Waiting();
+
+  EXPECT_EQ(f.Encounters().size(), 1u);
+  const std::vector<std::string> expected = {"town",  "world",     "town",
+                                             "world", "encounter", "world"};
+  EXPECT_EQ(names, expected);
+}
+
+// A career whose saved world position lies outside the map, or whose town is
+// on no map while it has no saved town copy, still resumes: the position is
+// brought inside (to Jasper's world cell when the nearest cell cannot be
+// stood on), and the lost town gives way to Jasper (outside its gate with a
+// map, inside without one), the player told once: the first autosave keeps
+// the new place. The rest of the career is kept.
+TEST(WorldSession, EveryPositionAndTownNameTheFileCanHoldResumes) {
+  struct Case {
+    const char* name;
+    const char* map_name;
+    int level, world_x, world_y;
+    bool in_jasper;  // else on the world map
+    bool told;
+  };
+  const Case cases[] = {
+      {"world cell (0, 0)", "World", 1, 0, 0, false, false},
+      {"world cell (32767, -32768)", "World", 1, 32767, -32768, false, false},
+      {"world cell (252, 501)", "World", 1, 252, 501, false, false},
+      {"a town on no map, holding a map", "Atlantis", 1, kJasperX, kJasperY, false, true},
+      {"a town on no map, before the first map", "Atlantis", 0, kJasperX, kJasperY, true, true},
+      {"no town name at all", "", 2, kScrubX, kScrubY, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldSession f;
+    CareerRecords careers = FreeCareers();
+    ViduzirRecord& b = careers[1];
+    b = NewCareerRecord("tess", kMalePortrait);
+    b.MapName = c.map_name;
+    b.MapLevel = static_cast<std::int16_t>(c.level);
+    b.WorldX = static_cast<std::int16_t>(c.world_x);
+    b.WorldY = static_cast<std::int16_t>(c.world_y);
+    b.Coins = 345;
+    b.Flags = "|GOT_MAP_1|";
+    f.WriteCareers(careers);
+    f.Load();
+    Player player(f.device);
+    player.When(
+        "the main menu", [&] { return f.MainMenuShowing(); }, [&] { player.Keys({vk::kEnter}); });
+    player.When(
+        "the career slots", [&] { return CareerMenuShowing(f); },
+        [&] { player.Keys({vk::kEnter}); });
+    if (c.told) {
+      player.When(
+          "the notice",
+          [&] { return f.RanStartingWith(c.in_jasper ? "SIGN The place" : "MESSAGE The place"); },
+          [&] { player.Keys({vk::kEnter}); });
+    }
+    bool playable = false;
+    player.When(
+        "the resumed career",
+        [&] {
+          const ViduzirRecord& now = f.Breeder();
+          if (c.in_jasper) return f.InTown("Jasper") && f.Standing();
+          return f.game.ui.ScreenName == "world" && f.Standing() &&
+                 WorldCells::Holds(now.WorldX, now.WorldY);
+        },
+        [&] {
+          const ViduzirRecord& now = f.Breeder();
+          playable = c.in_jasper ||
+                     !IsWorldTileBlocked(f.game.world.WorldGrid.At(now.WorldX, now.WorldY).Tile);
+          player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
+        });
+    player.When(
+        "the main menu again", [&] { return f.MainMenuShowing(); },
+        [&] {
+          player.Keys({vk::kUp, vk::kEnter});
+        });
+    const ProgramExit exit = f.Play();
+    EXPECT_EQ(exit.code, 0);
+    ASSERT_TRUE(player.Finished()) << player.Waiting();
+    EXPECT_TRUE(playable);
+    int notices = 0;
+    for (const std::string& line : f.game.transcript.lines)
+      if (line.rfind("SIGN ", 0) == 0 || line.rfind("MESSAGE ", 0) == 0)
+        notices += line.find("on no map any more") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(notices, c.told ? 1 : 0);
+    const ViduzirRecord saved = f.SavedCareers()[1];
+    EXPECT_EQ(saved.Coins, 345);
+    EXPECT_EQ(saved.Flags, "|GOT_MAP_1|");
+    if (c.told) {
+      EXPECT_EQ(saved.MapName, c.in_jasper ? "Jasper" : "World");
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "breeds/skill_ids.h"
+
 namespace kv {
 namespace {
 
@@ -37,10 +39,10 @@ TEST(CatchChances, TheBaseChancesWithTheirFactors) {
   s.breeder.Flags = "|INJURED|";
   s.breeder.InventoryList = "|POUCHOFKIBNIP2|";
   s.details.Aquatic = true;
-  s.details.SkillRating[10] = 5;
-  s.details.SkillRating[2] = 4;
-  s.details.SkillRating[6] = 2;
-  s.details.SkillRating[40] = 1;
+  s.details.SkillRating[kFlightSkill] = 5;
+  s.details.SkillRating[kClawSkill] = 4;
+  s.details.SkillRating[kPyropsionicSkill] = 2;
+  s.details.SkillRating[kFireBreathingSkill] = 1;
   const CatchChances d = BaseCatchChances(s.breeder, s.wild, s.details);
   // 40 x 0.3 x 1.1 x 1.1 + 50 - 20 x 1.1 x 1.1 = 14.52 + 50 - 24.2 = 40.32
   EXPECT_EQ(d.catch_chance, 40);
@@ -81,7 +83,7 @@ TEST(CatchChances, EachNetsAdjustmentsAndClamps) {
     BreedDetails d;
     d.Flyer = c.flyer;
     d.Aquatic = c.aquatic;
-    d.SkillRating[8] = static_cast<std::int16_t>(c.telepathy);
+    d.SkillRating[kTelepathySkill] = static_cast<std::int16_t>(c.telepathy);
     EXPECT_EQ(NetAdjustedChances(base, c.net, d), c.expected) << static_cast<int>(c.net);
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "match/install.h"
 #include "model/files/careers_file.h"
 #include "model/files/kennel.h"
 #include "model/rules/kibbix_generation.h"
@@ -20,7 +21,6 @@
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
 #include "util/atomic_file.h"
-#include "world/match_without_screen.h"
 
 namespace kv::testing {
 namespace {
@@ -159,7 +159,7 @@ struct WorldEncounterRun : FrontEndFixture {
     Load();
     game.dice = Dice(seed);
     game.transcript.on = true;
-    game.seams.run_match = DecideMatchWithoutScreen;  // as the program has it
+    InstallMatch(game);  // as the program has it
     device.SetFrameHook([this](HeadlessBackend&) { OnFrame(); });
     ProgramExit exit{-1};
     try {
@@ -235,11 +235,11 @@ TEST(EncounterWorldRun, AFellowBreedersChallengeMovesTheAnte) {
   run.band = kFellowBand;
   run.careers[1].Kibbix[1] = run.MakeKibbix(1, 1, "Nib");
   run.done = [&] {
-    return Noted(run.game, "MATCH DECIDED") && run.Breeder().Coins != 500 &&
+    return Noted(run.game, "MATCH FOUGHT") && run.Breeder().Coins != 500 &&
            run.Saved()[1].Coins == run.Breeder().Coins;
   };
   run.Play();
-  EXPECT_TRUE(Noted(run.game, "MATCH DECIDED"));
+  EXPECT_TRUE(Noted(run.game, "MATCH FOUGHT"));
   EXPECT_TRUE(Noted(run.game, "SEAM run_script_command ADDCASH "));
   const CareerRecords saved = DecodeCareersFile(run.at_quit);
   EXPECT_NE(saved[1].Coins, 500);

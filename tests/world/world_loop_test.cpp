@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "loop_fixture.h"
@@ -297,6 +298,23 @@ TEST(WorldLoop, PlayTimeMilestonesAndInterest) {
     EXPECT_TRUE(w.Ran("UNFLAG Bank_Balance:150 @251,251"));
     EXPECT_TRUE(w.Ran("FLAG Bank_Balance:152 @251,251")) << "151.5 rounded up";
   }
+}
+
+// The counters a career keeps for ever stop at their largest value instead
+// of wrapping round to negative ones.
+TEST(WorldLoop, TheStepCounterAndTheGameTimeStopAtTheirLargestValue) {
+  WorldLoop w;
+  w.Breeder().StepCounter = INT32_MAX;
+  w.Hold(vk::kRight);
+  for (int frame = 0; frame < 40; ++frame) w.Frame();
+  EXPECT_GT(w.Breeder().WorldX, 251) << "the walk went on";
+  EXPECT_EQ(w.Breeder().StepCounter, INT32_MAX);
+
+  WorldLoop t;
+  t.Breeder().StepCounter = 10;
+  t.Breeder().GameTime = INT32_MAX;
+  RunStepTick(t.game, t.state);
+  EXPECT_EQ(t.Breeder().GameTime, INT32_MAX);
 }
 
 // A Fished value the interpreter cannot remove (here nothing removes it)

@@ -240,6 +240,8 @@ void DrawWeb(Surface& sheet) {
 
 // ---- talent icons ----------------------------------------------------------
 
+}  // namespace
+
 Colour IconColour(char c) {
   switch (c) {
     case 'k':
@@ -278,10 +280,16 @@ Colour IconColour(char c) {
       return Rgb(170, 80, 200);
     case 'n':
       return Rgb(140, 90, 50);
+    case 'N':
+      return Rgb(84, 52, 28);
+    case 'm':
+      return Rgb(150, 60, 190);
     default:
-      throw std::runtime_error(std::string("talent icon: unknown colour ") + c);
+      throw std::runtime_error(std::string("icon: unknown colour ") + c);
   }
 }
+
+namespace {
 
 // Ten rows of ten pixels each; "." is outside the shape.
 using Icon = std::array<const char*, 10>;

@@ -27,4 +27,23 @@ Surface DrawMoveEffectSheet();
 // talent and stay empty.
 Surface DrawTalentIconSheet();
 
+// The colour of a letter of the 10 x 10 icon drawings ('r' red, 'g' green,
+// 'w' white and so on); another letter throws.
+Colour IconColour(char letter);
+
+// The combat state icons, 275 x 22: state n (1..25) has a white silhouette
+// on black at (11(n - 1), 0), combined first with SRCPAINT, and its colour
+// icon on white at (11(n - 1), 11), combined then with SRCAND, so that the
+// icon keeps its colours over any background and leaves the rest untouched.
+Surface DrawStateIconSheet();
+
+// The four arrows, 44 x 22: up, down, left and right at x 0, 11, 22 and 33,
+// their pictures at y 0 (black outside the arrow) and their masks at y 11
+// (the arrow black on white).
+Surface DrawArrowSheet();
+
+// The please-wait pictures, 181 x 228: three 180 x 75 frames of a pair of
+// eyes in the dark at y 0, 76 and 152, watching, blinking and peering.
+Surface DrawEyeSheet();
+
 }  // namespace kv::datagen

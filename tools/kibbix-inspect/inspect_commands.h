@@ -20,9 +20,11 @@ int InspectMoves(std::span<char* const> args);
 int InspectZone(std::span<char* const> args);
 int InspectTiles(std::span<char* const> args);
 int InspectFight(std::span<char* const> args);
+int InspectMatch(std::span<char* const> args);
 int InspectContent(std::span<char* const> args);
 int InspectContentRun(std::span<char* const> args);
 int InspectRunScript(std::span<char* const> args);
+int InspectCardSim(std::span<char* const> args);
 
 // Prints the problem and the usage to stderr; returns exit code 2.
 int Usage(const std::string& problem);

@@ -53,6 +53,7 @@
 #include "util/text_edit.h"
 #include "util/text_file.h"
 #include "working_folder.h"
+#include "world/match_without_screen.h"
 #include "world/town_maps.h"
 
 namespace kv::inspect {
@@ -521,14 +522,14 @@ class ContentRun {
   // to lose when they met one; the others lose; so that the branches after
   // both run whatever the dice say.
   void DecideOutcomesByPolicy(Game& game) {
-    auto decide = game.seams.run_match;
-    game.seams.run_match = [this, decide](Game& g, const MatchRequest& request) {
+    // The quick draw, not the fought match: the policy, not the dice, decides.
+    game.seams.run_match = [this](Game& g, const MatchRequest& request) {
       met_match_ = true;
       const bool wins = FirstChoiceAfterMenus() && !lose_matches_;
       const int me = g.model.CurrentSlot;
       for (int slot = 1; slot <= kBreederSlotCount; ++slot)
         if ((slot == me) != wins) BreederInSlot(g.model, slot).InMatch = kFalse;
-      return decide(g, request);
+      return DecideMatchWithoutScreen(g, request);
     };
     auto tourney = game.seams.run_tourney;
     game.seams.run_tourney = [this, tourney](Game& g, const TourneyRequest& request) {

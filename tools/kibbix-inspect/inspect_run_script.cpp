@@ -3,6 +3,7 @@
 //      --encounter <zone>[,<backdrop>])
 //     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--answers <list>] [--seed <n>]
 //     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
+//     [--card-play keys|mouse]
 //
 // Runs script lines for one career on the headless device, started as the
 // program starts, on a temporary copy of the data folder's saved state:
@@ -22,12 +23,15 @@
 // stands on the cell), a character's talk or another cell's text as if used;
 // the trigger cell is that cell. With --save, the town in play is saved as
 // the slot's town copy, which the next run without --map goes on from.
+// --card-play plays the player's seat of any card game the lines start with
+// the computer's policy, pressing keys or clicking cards and the stack.
 // A script error exits 1 naming its file and line.
 
 #include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -35,7 +39,10 @@
 #include <string_view>
 #include <vector>
 
+#include "games/card_autoplayer.h"
 #include "inspect_commands.h"
+#include "match/install.h"
+#include "match/text_match_view.h"
 #include "model/files/careers_file.h"
 #include "model/files/saved_files.h"
 #include "model/model_state.h"
@@ -85,6 +92,7 @@ struct RunOptions {
   bool trace = false;
   fs::path frames;
   fs::path save;
+  std::string card_play;  // "", "keys" or "mouse"
 };
 
 bool ParseCell(std::string_view text, int& x, int& y) {
@@ -178,6 +186,9 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
       o.frames = value;
     } else if (word == "--save") {
       o.save = value;
+    } else if (word == "--card-play") {
+      if (value != "keys" && value != "mouse") return Usage("--card-play takes keys or mouse");
+      o.card_play = value;
     } else {
       return Usage("run-script: unknown option " + std::string(word));
     }
@@ -306,6 +317,10 @@ int Run(const RunOptions& o) {
   StartUp(game);
   game.dice.Seed(o.seed);
   PrepareRun(game);
+  // A match's pages are noted rather than waited on, unless its frames are wanted.
+  if (o.frames.empty())
+    InstallMatch(game, {.view = [](Game& g) { return std::make_unique<TranscriptMatchView>(g); },
+                        .player = nullptr});
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
   const bool town_in_play = LoadTheCareersTown(game, o, breeder);
@@ -319,6 +334,8 @@ int Run(const RunOptions& o) {
   bool moved_to_yes = false;
   int frame_number = 0;
   std::vector<std::uint32_t> last_saved;
+  std::optional<CardAutoplayer> card_player;
+  if (!o.card_play.empty()) card_player.emplace(game, o.seed + 1, o.card_play == "mouse");
   device.on_present = [&](const Surface& frame) {
     if (!o.frames.empty() && frame.Pixels() != last_saved) {
       fs::create_directories(o.frames);
@@ -327,6 +344,7 @@ int Run(const RunOptions& o) {
       SavePng(frame, (o.frames / name).string());
       last_saved = frame.Pixels();
     }
+    if (card_player && card_player->OnFrame()) return;
     const HotRegion& first = game.platform.Input.HotRegions[1];
     const bool yes_no_showing = first.Enabled && first.W == 33 && first.H == 16;
     if (yes_no_showing && !yes_no.empty()) {

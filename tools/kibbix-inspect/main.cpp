@@ -15,10 +15,15 @@
 //   kibbix-inspect tiles            every tile the tile tables give a property
 //   kibbix-inspect fight <breed> <level> <breed> <level> [options]
 //                                   one action of a generated kibbix against another
+//   kibbix-inspect match <breed> <level> <breed> <level> [options]
+//                                   a whole match of two computer breeders, no screen
 //   kibbix-inspect content-check [--data <folder>]   the scripts and map texts
 //   kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]
 //                              [--place <text>]
 //                                   every script run from every place that names it
+//   kibbix-inspect card-sim [--seats 2..5] [--games N] [--seed S] [--cap T]
+//                           [--rules <list>] [--all]
+//                                   card games between computer players, with figures
 //   kibbix-inspect run-script <careers> --slot <n> (--line|--script|--talk) ...
 //                                   script lines run headless (see its file)
 //
@@ -57,6 +62,8 @@ constexpr const char* kUsage =
     "                            [--attacker-slot SLOT] [--target-slot SLOT]\n"
     "                            [--attacker-barding TYPE] [--target-barding TYPE]\n"
     "                            [--dice-trace]\n"
+    "       kibbix-inspect match <breed> <level> <breed> <level> [--seed n] [--zone n]\n"
+    "                            [--arena n] [--dice-trace]\n"
     "         SLOT: <n>=<MOVE>[:<percent>], the move in slot n (1-5), its proficiency kept\n"
     "         unless given; repeat the option for more slots (a DODGE or PARRY stance in\n"
     "         STATE defends with the proficiency of that move's slot)\n"
@@ -71,11 +78,13 @@ constexpr const char* kUsage =
     "       kibbix-inspect content-check [--data <folder>]\n"
     "       kibbix-inspect content-run [--data <folder>] [--explained <file>] [--all-verbs]\n"
     "                          [--place <text>]\n"
+    "       kibbix-inspect card-sim [--seats 2..5] [--games N] [--seed S] [--cap T]\n"
+    "                          [--rules <list>] [--all]\n"
     "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
     "                          --talk <x>,<y> | --cell <x>,<y>) [--data <folder>] [--at <x>,<y>]\n"
     "                          [--keys <list>]\n"
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
-    "                          [--save <file>]\n";
+    "                          [--save <file>] [--card-play keys|mouse]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -95,9 +104,11 @@ constexpr Subcommand kSubcommands[] = {
     {"zone", InspectZone},
     {"tiles", InspectTiles},
     {"fight", InspectFight},
+    {"match", InspectMatch},
     {"content-check", InspectContent},
     {"content-run", InspectContentRun},
     {"run-script", InspectRunScript},
+    {"card-sim", InspectCardSim},
 };
 
 }  // namespace

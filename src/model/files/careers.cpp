@@ -1,18 +1,39 @@
 #include "model/files/careers.h"
 
 #include <filesystem>
+#include <string>
+
 #include "model/files/careers_file.h"
 #include "model/files/damaged_saves.h"
 #include "model/files/kennel.h"
+#include "model/files/kennel_file.h"
 #include "model/files/saved_files.h"
 #include "model/files/settings_file.h"
-
-#include "model/files/careers_file.h"
-#include "model/files/kennel.h"
-#include "model/files/saved_files.h"
-#include "model/files/settings_file.h"
+#include "util/game_error.h"
 
 namespace kv {
+
+namespace {
+
+void CheckCareerSlot(int slot) {
+  if (slot < 1 || slot > kCareerSlotCount) {
+    throw GameError(Failure::OutOfRange, "career slot " + std::to_string(slot) + " outside 1 to " +
+                                             std::to_string(kCareerSlotCount));
+  }
+}
+
+// What a career leaves in the other saved files: its kennelled kibbix and
+// its town copy.
+void AddLeftoversOfCareerToCommit(SavedFilesCommit& commit, const DataFolder& data, int slot) {
+  KennelContents kennel = LoadKennel(data);
+  if (std::erase_if(kennel.entries,
+                    [slot](const KennelEntry& entry) { return entry.owner == slot; }) > 0) {
+    commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
+  }
+  commit.Remove(SavedTownCopyPath(slot));
+}
+
+}  // namespace
 
 void LoadCareers(ModelState& model, const DataFolder& data) {
   // Before anything is read from them, and so before the first save.
@@ -37,6 +58,11 @@ void SaveCareers(const ModelState& model, const DataFolder& data,
   commit.Run(before_step);
 }
 
+void SaveSettings(const ModelState& model, const DataFolder& data) {
+  WriteSavedFile(data, kConfigFilePath,
+                 EncodeSettingsFile(SettingsFile{kSettingsFormatVersion, model.GameConfig}));
+}
+
 void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
   CareerRecords careers;
   for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = model.Careers[slot];
@@ -47,17 +73,32 @@ void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
   commit.Replace(kCareersFilePath, std::move(careers_bytes));
 }
 
+void SaveCareersAndTownCopy(const ModelState& model, const DataFolder& data, int slot,
+                            std::vector<std::uint8_t> town_copy,
+                            const FileCommitHook& before_step) {
+  CheckCareerSlot(slot);
+  SavedFilesCommit commit(data);
+  commit.Replace(SavedTownCopyPath(slot), std::move(town_copy));
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
+}
+
+void EndCareerInSlot(ModelState& model, const DataFolder& data, int slot,
+                     const FileCommitHook& before_step) {
+  CheckCareerSlot(slot);
+  BreederInSlot(model, slot).Name = std::string(kFreeSlotName);
+  SavedFilesCommit commit(data);
+  AddLeftoversOfCareerToCommit(commit, data, slot);
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
+}
+
 void ClearCareerSlot(ModelState& model, const DataFolder& data, int slot,
                      const FileCommitHook& before_step) {
   BreederInSlot(model, slot) = FreeCareer();
   if (slot > kCareerSlotCount) return;
   SavedFilesCommit commit(data);
-  KennelContents kennel = LoadKennel(data);
-  if (std::erase_if(kennel.entries,
-                    [slot](const KennelEntry& entry) { return entry.owner == slot; }) > 0) {
-    commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
-  }
-  commit.Remove(SavedTownCopyPath(slot));
+  AddLeftoversOfCareerToCommit(commit, data, slot);
   AddCareersToCommit(commit, model);
   commit.Run(before_step);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "model/files/saved_files_commit.h"
 #include "model/model_state.h"
 #include "util/data_path.h"
@@ -23,9 +26,28 @@ void LoadCareers(ModelState& model, const DataFolder& data);
 void SaveCareers(const ModelState& model, const DataFolder& data,
                  const FileCommitHook& before_step = nullptr);
 
+// Writes the settings alone, leaving the careers file as it was last saved.
+void SaveSettings(const ModelState& model, const DataFolder& data);
+
 // Adds the settings and careers files, as SaveCareers saves them, to a
 // commit that changes other saved files too.
 void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model);
+
+// The autosave of a career standing in a town: the settings, the careers and
+// the career slot's (1..4) saved town copy in one commit, so that a crash
+// never leaves a careers file that names one town beside a copy of another.
+// A slot outside 1..4 throws GameError(OutOfRange) before a file is touched.
+void SaveCareersAndTownCopy(const ModelState& model, const DataFolder& data, int slot,
+                            std::vector<std::uint8_t> town_copy,
+                            const FileCommitHook& before_step = nullptr);
+
+// The career in the slot (1..4) dies: it is named "(EMPTY)", and its
+// kennelled kibbix, its saved town copy and its place in the careers file
+// go in one commit, so that a crash leaves the career alive with its kibbix
+// or gone with them. The rest of the record stays in memory for the screens
+// that end the play. A slot outside 1..4 throws GameError(OutOfRange).
+void EndCareerInSlot(ModelState& model, const DataFolder& data, int slot,
+                     const FileCommitHook& before_step = nullptr);
 
 // Makes the slot (1..8) a free slot: a blank record named "(EMPTY)". For a
 // career slot (1..4) it also takes the slot's kibbix out of the kennel,

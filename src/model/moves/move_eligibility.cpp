@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/move_prerequisites.h"
@@ -67,7 +68,8 @@ bool MayTakeMove(const KibbixRecord& kibbix, std::string_view name, bool allow_f
 
   if (candidate.NeedsPinnedTarget && !any_slot([](const MoveSlot& slot) {
         const MoveRecord move = GetMoveDefinition(slot.Name);
-        return move.MakesGrip && (move.GripKind == 1 || move.GripKind == 4);
+        return move.MakesGrip &&
+               (move.GripKind == kGripByStrength || move.GripKind == kGripByImpalement);
       })) {
     return false;
   }

@@ -7,10 +7,6 @@
 
 namespace kv {
 
-// Skill 30 holds the moves of particular breeds (HIBERNATE, TUCK UP): no
-// kibbix learns them, a breed can only be born with them.
-inline constexpr int kBornOnlySkill = 30;
-
 // Whether the kibbix's body allows every listed move and, followed through,
 // all their prerequisites: none may be of skill 30 or of a skill its breed
 // has no rating in. Each name is judged once however many chains reach it.

@@ -19,16 +19,33 @@ struct StatWeights {
   friend bool operator==(const StatWeights&, const StatWeights&) = default;
 };
 
+// How a move reaches its target: the record's Kind.
+enum MoveKind : int {
+  kContactMove = 1,  // touches the target
+  kRangedMove = 2,   // reaches it without contact
+  kMindMove = 3,     // works on the mind
+  kRecoveryMove = 4,
+};
+
+// What a hold is made of: the record's GripKind, which also says by which
+// ability the holder keeps it.
+enum GripKindCode : int {
+  kGripByStrength = 1,    // a grip
+  kGripByPower = 2,       // a force cage
+  kGripByWeight = 3,      // a pin to the ground
+  kGripByImpalement = 4,  // a transfixion
+};
+
 // What a move is, as the move catalogue defines it. The combat engine starts
 // every action from one of these and adds what happened to its own copy;
 // nothing keeps a MoveRecord for longer than one action or one screen.
 // Truth values are -1 (true) and 0 (false), as the saved records hold them.
 // The initialisers are the values every move starts from before its own.
 struct MoveRecord {
-  std::string MoveName;   // exactly as the caller wrote it
-  std::int16_t Kind = 1;  // 1 contact, 2 reaches without contact, 3 mind, 4 recovery
-  std::string VerbText;   // follows the attacker's name in the report
-  std::string GripVerb;   // the hold it establishes ("grip", "pin down")
+  std::string MoveName;              // exactly as the caller wrote it
+  std::int16_t Kind = kContactMove;  // a MoveKind
+  std::string VerbText;              // follows the attacker's name in the report
+  std::string GripVerb;              // the hold it establishes ("grip", "pin down")
   std::string AttackerMotion = "HOR";
   std::string TargetEffect = "NONE";  // overlay drawn on the target
   Truth TargetShakes = kTrue;
@@ -76,7 +93,7 @@ struct MoveRecord {
   StatWeights KnockWeights;
   Truth NoKnockOver = kFalse;
   Truth MakesGrip = kFalse;
-  std::int16_t GripKind = 0;  // 1 grip, 2 force cage, 3 pin to the ground, 4 transfixion
+  std::int16_t GripKind = 0;  // a GripKindCode, 0 for a move that makes no hold
   Truth GripFreesLimbs = kFalse;
   std::int16_t Humiliation = 0;
   std::int16_t ConfidenceChange = 0;  // below 0 a swell of confidence

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/kibbix_breed.h"
@@ -12,7 +13,6 @@
 namespace kv {
 namespace {
 
-constexpr int kSkillLeaping = 59;
 constexpr double kHinderedFactor = 0.6;
 
 int Nearest(double value) {
@@ -53,7 +53,7 @@ int EffectiveTalentLevel(const KibbixRecord& kibbix, const BreedDetails& breed, 
   const std::string upper = UpperCase(name);
   if (upper != "RESOLVE") level = Nearest(level / 100.0 * MoveEffectiveness(kibbix, breed, slot));
   if (upper == "LEAP") {
-    level = Nearest((100 - SkillImpairment(kibbix, breed, kSkillLeaping)) / 100.0 * level);
+    level = Nearest((100 - SkillImpairment(kibbix, breed, kLeapingSkill)) / 100.0 * level);
   }
   return level;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_string.h"
@@ -10,8 +11,6 @@
 
 namespace kv {
 namespace {
-
-inline constexpr int kSkillLeaping = 59;
 
 // The talents particular moves may take besides the general ones, both as
 // bar lists. LEAP also needs a body that can leap.
@@ -106,13 +105,14 @@ bool TalentAllowed(std::string_view move, std::string_view talent, std::string_v
   const MoveRecord record = GetMoveDefinition(move);
   if (talent == "LEVERAGE" && record.Hefts) return true;
   if (talent == "CARNAGE" && (record.Cut > 0 || record.CausesBleeding)) return true;
-  if (talent == "FELICITY" && record.Kind != 3 && !record.Friendly && !record.Untargeted &&
+  if (talent == "FELICITY" && record.Kind != kMindMove && !record.Friendly && !record.Untargeted &&
       !record.AreaEffect && !record.Swallows) {
     return true;
   }
   if (talent == "TENACITY" && record.MakesGrip) return true;
   if (talent == "DISTENSION" && record.Swallows) return true;
-  if (talent == "HUMILIATION" && record.Kind == 1 && !record.Untargeted && !record.Friendly) {
+  if (talent == "HUMILIATION" && record.Kind == kContactMove && !record.Untargeted &&
+      !record.Friendly) {
     return true;
   }
   if (talent == "IGNITION" && (record.IgniteChance > 0 || record.EnergyBurn > 0)) return true;
@@ -121,8 +121,8 @@ bool TalentAllowed(std::string_view move, std::string_view talent, std::string_v
   }
   if (!GrantedToMove(move, talent)) return false;
   if (talent != "LEAP") return true;
-  return breed.SkillRating[kSkillLeaping] > 0 &&
-         SkillImpairment(kibbix, breed, kSkillLeaping) < 100;
+  return breed.SkillRating[kLeapingSkill] > 0 &&
+         SkillImpairment(kibbix, breed, kLeapingSkill) < 100;
 }
 
 }  // namespace kv

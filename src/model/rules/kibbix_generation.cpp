@@ -7,6 +7,7 @@
 
 #include "breeds/barding.h"
 #include "breeds/breed_names.h"
+#include "breeds/skill_ids.h"
 #include "model/moves/move_eligibility.h"
 #include "model/moves/move_list_file.h"
 #include "model/rules/die_roll.h"
@@ -26,7 +27,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kLandingSkill = 61;
 constexpr int kLastRandomLineage = 60;
 constexpr int kHighestRarityClass = 12;
 // A wild encounter gives up after this many draws: some zones hold nothing

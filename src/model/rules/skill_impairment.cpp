@@ -2,6 +2,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "util/rounding.h"
@@ -9,8 +10,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kSkillHornBlow = 4;  // its chains do not count the head
 
 bool IsSkill(int skill) {
   return skill >= 1 && skill <= kSkillCount;
@@ -70,7 +69,7 @@ bool IsSet(Truth flag) {
 
 int SkillImpairment(const KibbixRecord& kibbix, const BreedDetails& breed, int skill) {
   if (!IsSkill(skill)) return 0;
-  const int skipped = skill == kSkillHornBlow ? part::kHead : 0;
+  const int skipped = skill == kHornSkill ? part::kHead : 0;
   float capacity = 0;
   float damage = 0;
   for (const PartChain& chain : breed.LimbChain[skill]) {
@@ -134,7 +133,7 @@ int SkillAdjustedValue(const KibbixRecord& kibbix, int skill, int value) {
 int BalanceImpairment(const KibbixRecord& kibbix, const BreedDetails& breed) {
   const bool airborne = IsSet(kibbix.ConditionFlags[kFlying]) || CanFlyNow(kibbix, breed);
   float impairment =
-      static_cast<float>(SkillImpairment(kibbix, breed, airborne ? kSkillFlight : kSkillWalking));
+      static_cast<float>(SkillImpairment(kibbix, breed, airborne ? kFlightSkill : kWalkingSkill));
   const bool coated = airborne
                           ? HasFlag(kibbix.Flags, "GUNKY")
                           : HasFlag(kibbix.Flags, "GREASEDUP") ||
@@ -171,7 +170,7 @@ int PartAttribute(const KibbixRecord& kibbix, const BreedDetails& breed, int par
   if (!IsPartType(part_type) || attribute < 1 || attribute > kPartAttributeCount) return 0;
   const int value = breed.PartAttr[part_type][attribute];
   if (attribute != 1) return value;
-  const int impairment = SkillImpairment(kibbix, breed, kSkillPartAttributeScaling);
+  const int impairment = SkillImpairment(kibbix, breed, kPoisonSkill);
   return static_cast<int>(
       NearestWhole((100 - impairment) / 100.0 * value + kibbix.ConditionCounters[kPoisonous]));
 }
@@ -182,7 +181,7 @@ int PartAttribute(const KibbixRecord& kibbix, int part_type, int attribute) {
 
 bool CanFlyNow(const KibbixRecord& kibbix, const BreedDetails& breed) {
   if (IsSet(kibbix.ConditionFlags[kProne])) return false;
-  if (SkillImpairment(kibbix, breed, kSkillFlight) >= 100) return false;
+  if (SkillImpairment(kibbix, breed, kFlightSkill) >= 100) return false;
   return breed.Flyer;
 }
 
@@ -199,10 +198,10 @@ bool UsesGroundPose(const KibbixRecord& kibbix) {
 }
 
 bool IsCrippled(const KibbixRecord& kibbix, const BreedDetails& breed) {
-  const bool cannot_walk = SkillImpairment(kibbix, breed, kSkillWalking) == 100 &&
+  const bool cannot_walk = SkillImpairment(kibbix, breed, kWalkingSkill) == 100 &&
                            !CanFlyNow(kibbix, breed) && !IsSet(kibbix.ConditionFlags[kFlying]);
   const bool cannot_fly =
-      SkillImpairment(kibbix, breed, kSkillFlight) == 100 && breed.SkillRating[kSkillWalking] == 0;
+      SkillImpairment(kibbix, breed, kFlightSkill) == 100 && breed.SkillRating[kWalkingSkill] == 0;
   return cannot_walk || cannot_fly;
 }
 

@@ -13,10 +13,6 @@ namespace kv {
 // the record the caller already holds. A skill or part type out of range is
 // answered as "nothing there" and never indexes a table.
 
-inline constexpr int kSkillFlight = 10;
-inline constexpr int kSkillPartAttributeScaling = 19;
-inline constexpr int kSkillWalking = 60;
-
 // Impairment 0..100 of the skill by damage to its chains and, for a chain
 // with capacity, to the brain and (unless SkillUsesNerves is false) the
 // nervous system. A skill with no chains is not impaired.

@@ -6,6 +6,7 @@
 #include "breeds/breed_catalogue.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
+#include "breeds/skill_ids.h"
 #include "model/files/map_files.h"
 #include "model/world_tables/wild_population.h"
 #include "model/world_tables/zones.h"
@@ -19,7 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kHardToLandSkill = 61;
 constexpr int kShakeBushCityZone = 51;
 constexpr int kShakeBushParkZone = 53;
 constexpr int kShakeBushZone = 8;
@@ -131,7 +131,7 @@ float RarityScore(int breed_id, const ZonePresence& presence) {
   const CataloguedBreed* breed = catalogue.Find(breed_id);
   if (lineage == nullptr || breed == nullptr) return 0;
   const std::string& lineage_name = lineage->bodies.front().Name;
-  const int hard_to_land = breed->bodies.front().SkillRating[kHardToLandSkill];
+  const int hard_to_land = breed->bodies.front().SkillRating[kLandingSkill];
   float score = 0;
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (IsBreedBarredFromZone(zone, breed_id)) continue;

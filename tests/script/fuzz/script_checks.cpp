@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every input runs on the same dice, so a finding replays as it was found.
+constexpr std::uint32_t kSeed = 1;
+
 HeadlessOptions Budget() {
   HeadlessOptions options;
   options.max_frames = 20000;
@@ -43,18 +46,28 @@ ScriptRunEnvironment::ScriptRunEnvironment() {
     if (!entry.is_directory() || name == "sdf" || name == "esc") continue;
     fs::create_directory_symlink(entry.path(), Gmdat() / name);
   }
-  for (const char* folder : {"sdf", "esc/msc", "npc"}) fs::create_directories(Gmdat() / folder);
+  fs::create_directories(Gmdat() / "esc" / "msc");
   auto owned = std::make_unique<AnsweringBackend>(Budget());
   device = owned.get();
   game = std::make_unique<Game>(std::move(owned));
   game->data = DataFolder(Gmdat());
-  StartUp(*game);
+  StartUp(*game, kSeed);
   InstallScriptInterpreter(*game);
   device->on_present = [this] { game->platform.Input.LastKey = vk::kEnter; };
   Reset();
 }
 
 void ScriptRunEnvironment::Reset() {
+  // What one input saved or left behind never reaches the next.
+  for (const char* folder : {"sdf", "npc"}) {
+    fs::remove_all(Gmdat() / folder);
+    fs::create_directories(Gmdat() / folder);
+  }
+  // The whole frame budget and the same dice for every input, so that a
+  // finding replays as it was found. (A new game for each input would cost
+  // its world map, a tenth of a second under the sanitizers.)
+  device->RestartBudgets();
+  SeedRun(*game, kSeed);
   game->model.Careers = BreederSlots{};
   game->model.CurrentSlot = 1;
   ViduzirRecord& breeder = game->model.Careers[1];

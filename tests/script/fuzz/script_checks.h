@@ -25,13 +25,15 @@ class AnsweringBackend : public HeadlessBackend {
 };
 
 // A game started as the program starts, on a data folder of its own (the
-// built pictures, sounds and texts, and empty script and character
-// folders), with the interpreter and its default services installed and a
-// frame budget that turns a script that never ends into a failure.
+// built pictures, sounds and texts, and empty script, character and
+// saved-file folders), with the interpreter and its default services
+// installed and a frame budget that turns a script that never ends into a
+// failure.
 struct ScriptRunEnvironment {
   ScriptRunEnvironment();
   std::filesystem::path Gmdat() const { return temp.path() / "gmdat"; }
-  // Fresh breeder records, town and session for the next input.
+  // For the next input: the whole budget again, the same dice, a fresh
+  // breeder, town and session, and emptied saved-file and character folders.
   void Reset();
 
   TempFolder temp;

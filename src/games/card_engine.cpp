@@ -1,0 +1,573 @@
+#include "games/card_engine.h"
+
+#include <utility>
+
+#include "games/card_layout.h"
+#include "games/card_rules.h"
+#include "util/dice.h"
+#include "util/game_error.h"
+#include "util/number_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kRefillTo = 3;
+constexpr int kDealtHand = 6;
+constexpr int kFourOfAKind = 4;
+
+std::size_t At(int slot) {
+  return static_cast<std::size_t>(slot);
+}
+
+std::string JoinedNames(const std::vector<int>& ranks) {
+  std::string text;
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    if (i > 0) text += i + 1 == ranks.size() ? " and " : ", ";
+    text += CardName(ranks[i], 1);
+  }
+  return text;
+}
+
+// The rank a stack slot counts as for four of a kind: a seven takes the
+// rank of the nearest card below it that is not a seven.
+int EffectiveRank(const CardTable& table, int slot) {
+  for (int s = slot; s >= 1; --s) {
+    const int rank = table.ShitheadStack[At(s)].Rank;
+    if (rank != kSeven) return rank;
+  }
+  return 0;
+}
+
+void Mix(std::uint64_t& hash, int value) {
+  hash ^= static_cast<std::uint64_t>(static_cast<unsigned>(value)) & 0xffu;
+  hash *= 0x100000001b3ull;
+}
+
+void MixCard(std::uint64_t& hash, const ShitheadCard& card) {
+  Mix(hash, card.Rank == 0 ? 0 : card.Rank * 4 + card.Suit);
+}
+
+std::string PlaysText(const CardTable& table, const std::string& name) {
+  std::string text = name + " plays " + CardName(table.GroupRank, table.GroupCount);
+  if (table.SevensJoined > 0) text += " and " + CardName(kSeven, table.SevensJoined);
+  return text + "!";
+}
+
+}  // namespace
+
+CardGameEngine::CardGameEngine(CardTable& table, Dice& rules, Dice& looks,
+                               CardPresentation& presentation, const CardGameSeats& seats,
+                               CardGameOptions options)
+    : table_(table),
+      rules_(rules),
+      looks_(looks),
+      presentation_(presentation),
+      seats_(seats),
+      options_(options) {}
+
+CardSeatController& CardGameEngine::Controller(int seat) const {
+  CardSeatController* controller = seats_.controllers[seat];
+  if (controller == nullptr)
+    throw GameError(Failure::InvalidCall,
+                    "card seat " + std::to_string(seat) + " has no controller");
+  return *controller;
+}
+
+std::string CardGameEngine::Who(int seat) const {
+  return IsHuman(seat) ? "You" : table_.ShitheadSeats[At(seat)].Name;
+}
+
+void CardGameEngine::Say(const std::string& text) {
+  presentation_.Message(text);
+}
+
+int CardGameEngine::Play() {
+  presentation_.GameStarts();
+  table_.PlayDirection = 1;
+  table_.GameResult = 0;
+  table_.AnotherTurn = false;
+  table_.GroupRank = table_.GroupCount = table_.SevensJoined = table_.ValueToBeat = 0;
+  burnt_.clear();
+  BuildDeck(table_, rules_, looks_, true);
+  ClearStack(table_);
+  Deal();
+  if (options_.human_seat > 0) {
+    const int human = options_.human_seat;
+    presentation_.Table(TableShow::kPresent);
+    Sound(CardSound::kSpeak);
+    Say("Select three Top-Cards!");
+    if (!Controller(human).ChooseTopCards(table_, human)) {
+      Quit();
+      presentation_.GameEnds();
+      return table_.GameResult;
+    }
+    Sound(CardSound::kAttack);
+    ShitheadSeat& seat = table_.ShitheadSeats[At(human)];
+    const SeatLayout& layout = LayoutOf(human);
+    int k = 0;
+    for (ShitheadCard& card : seat.Hand) {
+      if (card.Rank == 0 || !card.IsSelected || k == kTableCardSlots) continue;
+      ++k;
+      seat.TopCards[At(k)] = card;
+      seat.TopCards[At(k)].X = layout.row_x + (k - 1) * kCardPitch;
+      seat.TopCards[At(k)].Y = layout.top_y;
+      seat.TopCards[At(k)].IsSelected = false;
+      card = ShitheadCard{};
+    }
+    SortHand(table_, human);
+    presentation_.DealChosen();
+  }
+  do {
+    table_.CurrentSeat = rules_.RollDice(kShitheadSeatCount, 1);
+  } while (!table_.ShitheadSeats[At(table_.CurrentSeat)].InGame);
+  presentation_.Table(TableShow::kDraw);
+  Sound(CardSound::kSpeak);
+  if (presentation_.ShowsText())
+    Say(table_.ShitheadSeats[At(table_.CurrentSeat)].Name + " takes the first turn...");
+  return PlayTurns();
+}
+
+int CardGameEngine::PlayTurns() {
+  if (options_.detect_cycles) history_.insert(StateKey());
+  while (!over_) {
+    if (options_.turn_cap > 0 && record_.turns >= options_.turn_cap) {
+      record_.capped = true;
+      break;
+    }
+    if (!RunTurn()) break;
+    presentation_.TurnEnded(table_, burnt_);
+    if (options_.detect_cycles && !history_.insert(StateKey()).second) {
+      record_.cycled = true;
+      break;
+    }
+  }
+  presentation_.GameEnds();
+  return table_.GameResult;
+}
+
+void CardGameEngine::Deal() {
+  table_.StartingPlayers = 0;
+  for (int s = 1; s <= kShitheadSeatCount; ++s) {
+    ShitheadSeat& seat = table_.ShitheadSeats[At(s)];
+    const SeatLayout& layout = LayoutOf(s);
+    seat.LabelX = layout.label_x;
+    seat.LabelY = layout.label_y;
+    for (ShitheadCard& card : seat.Hand) card = ShitheadCard{};
+    for (ShitheadCard& card : seat.FaceDown) card = ShitheadCard{};
+    for (ShitheadCard& card : seat.TopCards) card = ShitheadCard{};
+    if (!seat.InGame) continue;
+    ++table_.StartingPlayers;
+    for (int k = 1; k <= kTableCardSlots; ++k) {
+      ShitheadCard& card = seat.FaceDown[At(k)];
+      card = DrawFromDeck(table_);
+      card.X = layout.row_x + (k - 1) * kCardPitch;
+      card.Y = layout.face_down_y;
+    }
+    for (int k = 1; k <= kDealtHand; ++k) seat.Hand[At(k)] = DrawFromDeck(table_);
+    SortHand(table_, s);
+    if (!IsHuman(s)) {
+      Controller(s).ChooseTopCards(table_, s);
+      for (int k = 1; k <= kTableCardSlots; ++k) {
+        seat.TopCards[At(k)].X = layout.row_x + (k - 1) * kCardPitch;
+        seat.TopCards[At(k)].Y = layout.top_y;
+      }
+      SortHand(table_, s);
+    }
+  }
+}
+
+bool CardGameEngine::RunTurn() {
+  const int seat = table_.CurrentSeat;
+  table_.AnotherTurn = false;
+  ++record_.turns;
+  TrackSeat1(seat);
+  if (seat == options_.cycle_guard_seat) since_seat1_.clear();
+  if (IsHuman(seat)) presentation_.TurnBegins(seat);
+  Pause();
+  const CardAction action = Controller(seat).ChooseAction(table_, seat);
+  if (!Execute(seat, action)) return false;
+  EndTurn(seat);
+  return true;
+}
+
+void CardGameEngine::TrackSeat1(int seat) {
+  if (seat == 1) {
+    seat1_wait_ = 0;
+    return;
+  }
+  if (!table_.ShitheadSeats[1].InGame) return;
+  ++seat1_wait_;
+  if (seat1_wait_ > record_.longest_seat1_wait) record_.longest_seat1_wait = seat1_wait_;
+}
+
+bool CardGameEngine::Execute(int seat, const CardAction& action) {
+  switch (action.kind) {
+    case CardActionKind::kPlayHand:
+      return PlayFromHand(seat);
+    case CardActionKind::kPlayTop:
+      PlayTopCards(seat);
+      return !over_;
+    case CardActionKind::kTurnFaceDown:
+      return TurnOverFaceDown(seat, action.face_down_slot);
+    case CardActionKind::kGamble:
+      Gamble(seat);
+      return !over_;
+    case CardActionKind::kPickUpOrPass:
+      PickUp(seat);
+      return true;
+    case CardActionKind::kRefusedTop:
+      RefusedTopCards(seat);
+      return true;
+    case CardActionKind::kQuit:
+      Quit();
+      return false;
+  }
+  return true;
+}
+
+void CardGameEngine::EndTurn(int seat) {
+  DeselectCards(table_, seat);
+  if (!(table_.AnotherTurn && table_.ShitheadSeats[At(table_.CurrentSeat)].InGame)) NextSeat();
+  GuardAgainstCycles();
+  Pause();
+}
+
+void CardGameEngine::NextSeat() {
+  if (CountPlayersIn(table_) == 0) return;
+  do {
+    table_.CurrentSeat += table_.PlayDirection;
+    if (table_.CurrentSeat > kShitheadSeatCount) table_.CurrentSeat = 1;
+    if (table_.CurrentSeat < 1) table_.CurrentSeat = kShitheadSeatCount;
+  } while (!table_.ShitheadSeats[At(table_.CurrentSeat)].InGame);
+}
+
+// Computer seats may pass the player over for ever (eights skip, an ace's
+// player chooses who is next); a table state seen again since the player
+// last acted gives the player the turn, which the pause menu can always end.
+void CardGameEngine::GuardAgainstCycles() {
+  const int guarded = options_.cycle_guard_seat;
+  if (guarded == 0 || !table_.ShitheadSeats[At(guarded)].InGame) return;
+  if (table_.CurrentSeat == guarded) return;
+  if (since_seat1_.insert(StateKey()).second) return;
+  table_.CurrentSeat = guarded;
+  ++record_.guard_fired;
+  since_seat1_.clear();
+}
+
+std::uint64_t CardGameEngine::StateKey() const {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const ShitheadSeat& seat : table_.ShitheadSeats) {
+    Mix(hash, seat.InGame ? 1 : 0);
+    for (const ShitheadCard& card : seat.Hand) {
+      if (card.Rank == 0) break;
+      MixCard(hash, card);
+    }
+    Mix(hash, 0);
+    for (const ShitheadCard& card : seat.FaceDown) MixCard(hash, card);
+    for (const ShitheadCard& card : seat.TopCards) MixCard(hash, card);
+  }
+  for (const ShitheadCard& card : table_.ShitheadStack) {
+    if (card.Rank == 0) break;
+    MixCard(hash, card);
+  }
+  Mix(hash, 0);
+  for (const ShitheadCard& card : table_.ShitheadDeck) {
+    if (card.Rank == 0) break;
+    MixCard(hash, card);
+  }
+  Mix(hash, table_.CurrentSeat);
+  Mix(hash, table_.PlayDirection + 2);
+  return hash;
+}
+
+void CardGameEngine::Burn() {
+  for (const ShitheadCard& card : table_.ShitheadStack)
+    if (card.Rank > 0) burnt_.push_back(card);
+  ClearStack(table_);
+}
+
+void CardGameEngine::Quit() {
+  Sound(CardSound::kBack);
+  Say("You quit the game!");
+  table_.GameResult = 1;
+  record_.quit = true;
+  over_ = true;
+}
+
+bool CardGameEngine::PlayFromHand(int seat) {
+  if (!CanPlayCard(table_, table_.ValueToBeat, table_.GroupRank))
+    throw GameError(Failure::InvalidCall,
+                    "seat " + std::to_string(seat) + " chose " + CardName(table_.GroupRank, 1) +
+                        ", which cannot be played on " + CardName(table_.ValueToBeat, 1));
+  Sound(CardSound::kAttack);
+  auto& hand = table_.ShitheadSeats[At(seat)].Hand;
+  const int count = CountHand(table_, seat);
+  for (int i = 1; i <= count; ++i)
+    if (hand[At(i)].Rank > 0 && hand[At(i)].IsSelected) PlaceOnStack(table_, hand[At(i)], looks_);
+  if (!IsHuman(seat)) {
+    Pause();
+    Sound(CardSound::kSpeak);
+    if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[At(seat)].Name));
+  }
+  Refill(seat);
+  SortHand(table_, seat);
+  if (CountHand(table_, seat) == 0 && !HasFaceDownCards(table_, seat)) {
+    if (!GoOut(seat, false)) return false;
+  }
+  ResolvePlay(seat);
+  return !over_;
+}
+
+void CardGameEngine::Refill(int seat) {
+  if (CountHand(table_, seat) >= kRefillTo || CountDeck(table_) == 0 || table_.NoDraw) return;
+  Sound(CardSound::kAttack);
+  SortHand(table_, seat);
+  auto& hand = table_.ShitheadSeats[At(seat)].Hand;
+  std::vector<int> drawn;
+  while (CountHand(table_, seat) < kRefillTo && CountDeck(table_) > 0) {
+    const ShitheadCard card = DrawFromDeck(table_);
+    hand[At(CountHand(table_, seat) + 1)] = card;
+    drawn.push_back(card.Rank);
+    SortHand(table_, seat);
+  }
+  Pause();
+  Sound(CardSound::kSpeak);
+  if (!presentation_.ShowsText()) return;
+  const int n = static_cast<int>(drawn.size());
+  if (IsHuman(seat)) {
+    Say("You draw " + JoinedNames(drawn) + ".");
+  } else {
+    Say(table_.ShitheadSeats[At(seat)].Name + " draws " + NumberText(n) + " card" +
+        (n > 1 ? "s" : "") + ".");
+  }
+}
+
+void CardGameEngine::PlayTopCards(int seat) {
+  Sound(CardSound::kAttack);
+  for (ShitheadCard& card : table_.ShitheadSeats[At(seat)].TopCards)
+    if (card.Rank > 0 && card.IsSelected) PlaceOnStack(table_, card, looks_);
+  Pause();
+  if (!IsHuman(seat)) {
+    Sound(CardSound::kSpeak);
+    if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[At(seat)].Name));
+  }
+  ResolvePlay(seat);
+}
+
+bool CardGameEngine::TurnOverFaceDown(int seat, int slot) {
+  ShitheadCard& card = table_.ShitheadSeats[At(seat)].FaceDown[At(slot)];
+  if (card.Rank == 0)
+    throw GameError(Failure::InvalidCall, "face-down slot " + std::to_string(slot) + " is empty");
+  table_.ValueToBeat = StackTopValue(table_);
+  table_.GroupRank = card.Rank;
+  PlaceOnStack(table_, card, looks_);
+  Sound(CardSound::kAttack);
+  Pause();
+  Sound(CardSound::kSpeak);
+  if (presentation_.ShowsText())
+    Say(Who(seat) + " turn" + (IsHuman(seat) ? "" : "s") + " over " +
+        CardName(table_.GroupRank, 1) + "!");
+  if (!CanPlayCard(table_, table_.ValueToBeat, table_.GroupRank)) {
+    PickUp(seat, true);
+    return true;
+  }
+  table_.GroupCount = 1;
+  table_.SevensJoined = 0;
+  Sound(CardSound::kFanfare);
+  if (!HasFaceDownCards(table_, seat) && CountHand(table_, seat) == 0) {
+    if (!GoOut(seat, true)) return false;
+  }
+  ResolvePlay(seat);
+  return !over_;
+}
+
+void CardGameEngine::Gamble(int seat) {
+  if (!IsHuman(seat)) {
+    Sound(CardSound::kSpeak);
+    if (presentation_.ShowsText()) Say(table_.ShitheadSeats[At(seat)].Name + " gambles!");
+  }
+  table_.ValueToBeat = StackTopValue(table_);
+  ShitheadCard card = DrawFromDeck(table_);
+  table_.GroupRank = card.Rank;
+  table_.GroupCount = 1;
+  table_.SevensJoined = 0;
+  PlaceOnStack(table_, card, looks_);
+  Sound(CardSound::kAttack);
+  Pause();
+  Sound(CardSound::kSpeak);
+  if (presentation_.ShowsText())
+    Say(Who(seat) + " turn" + (IsHuman(seat) ? "" : "s") + " over " +
+        CardName(table_.GroupRank, 1) + "!");
+  if (!CanPlayCard(table_, table_.ValueToBeat, table_.GroupRank)) {
+    PickUp(seat, true);
+    return;
+  }
+  Sound(CardSound::kFanfare);
+  ResolvePlay(seat);
+}
+
+void CardGameEngine::PickUp(int seat, bool turned_card) {
+  const bool pass = CountStack(table_) == 0;
+  ++record_.pickups;
+  Sound(CardSound::kAttack);
+  PickUpStack(table_, seat);
+  SortHand(table_, seat);
+  Pause();
+  // A computer's refused turned card sounds the refusal first.
+  const bool noway_first = turned_card && !IsHuman(seat);
+  if (noway_first) Sound(CardSound::kNoway);
+  Sound(CardSound::kSpeak);
+  if (!noway_first) Sound(CardSound::kNoway);
+  if (!presentation_.ShowsText()) return;
+  if (IsHuman(seat)) {
+    Say(std::string("You ") + (pass ? "pass" : "pick up") + "!");
+  } else {
+    Say(table_.ShitheadSeats[At(seat)].Name + " picks up!");
+  }
+}
+
+void CardGameEngine::TakeChosenTopCards(int seat) {
+  ShitheadSeat& s = table_.ShitheadSeats[At(seat)];
+  for (int k = 1; k <= kTableCardSlots; ++k) {
+    ShitheadCard& card = s.TopCards[At(k)];
+    if (card.Rank == 0 || !card.IsSelected) continue;
+    ShitheadCard& to = s.Hand[At(kCardCount + 1 - k)];
+    to = card;
+    to.IsSelected = false;
+    card = ShitheadCard{};
+  }
+}
+
+void CardGameEngine::RefusedTopCards(int seat) {
+  ++record_.pickups;
+  if (!IsHuman(seat)) Sound(CardSound::kAttack);
+  PickUpStack(table_, seat);
+  if (table_.TopCardDraw) TakeChosenTopCards(seat);
+  DeselectCards(table_, seat);
+  SortHand(table_, seat);
+  Pause();
+  Sound(CardSound::kNoway);
+  if (presentation_.ShowsText())
+    Say(IsHuman(seat) ? std::string("You pick up!")
+                      : table_.ShitheadSeats[At(seat)].Name + " picks up!");
+}
+
+bool CardGameEngine::GoOut(int seat, bool from_face_down) {
+  table_.ShitheadSeats[At(seat)].InGame = false;
+  record_.out_order.push_back(seat);
+  Pause();
+  const int left = CountPlayersIn(table_);
+  if (IsHuman(seat)) {
+    Sound(CardSound::kFanfare);
+    Say("You are " + OrdinalWord(table_.StartingPlayers - left) + " out!");
+    table_.GameResult = left + 1;
+    if (table_.FirstOutEnds) {
+      Sound(CardSound::kFanfare);
+      Say("You win!");
+    }
+    over_ = true;
+    return false;
+  }
+  const std::string& name = table_.ShitheadSeats[At(seat)].Name;
+  Sound(CardSound::kSpeak);
+  if (from_face_down) Sound(CardSound::kFanfare);
+  if (presentation_.ShowsText()) Say(name + " is out!");
+  const bool human_in =
+      options_.human_seat > 0 && table_.ShitheadSeats[At(options_.human_seat)].InGame;
+  if (table_.FirstOutEnds) {
+    table_.GameResult = 1;
+    Sound(CardSound::kNoway);
+    Say(name + " wins!");
+    over_ = true;
+    return false;
+  }
+  if (left == 1) {
+    table_.GameResult = 1;
+    if (human_in) {
+      Sound(CardSound::kNoway);
+      Say("You are the Shithead!");
+    } else {
+      for (int s = 1; s <= kShitheadSeatCount; ++s)
+        if (table_.ShitheadSeats[At(s)].InGame) record_.out_order.push_back(s);
+    }
+    over_ = true;
+    return false;
+  }
+  return true;
+}
+
+void CardGameEngine::AnotherTurnAfterBurn(int seat) {
+  ++record_.burns;
+  if (table_.BurnForNothing || !table_.ShitheadSeats[At(seat)].InGame) return;
+  table_.AnotherTurn = true;
+  Sound(CardSound::kFanfare);
+  if (presentation_.ShowsText())
+    Say(IsHuman(seat) ? std::string("You get another turn!")
+                      : table_.ShitheadSeats[At(seat)].Name + " gets another turn!");
+}
+
+void CardGameEngine::ResolvePlay(int seat) {
+  table_.GroupCount += table_.SevensJoined;
+  const int stacked = CountStack(table_);
+  if (stacked >= kFourOfAKind) {
+    const int top = EffectiveRank(table_, stacked);
+    bool four = true;
+    for (int s = stacked - 1; s > stacked - kFourOfAKind; --s)
+      four = four && EffectiveRank(table_, s) == top;
+    if (four) {
+      Burn();
+      Sound(CardSound::kFire);
+      Pause();
+      Say("Four-Of-A-Kind burns the Stack!");
+      AnotherTurnAfterBurn(seat);
+      return;
+    }
+  }
+  const int value = table_.GroupRank == kSeven ? StackTopValue(table_) : table_.GroupRank;
+  const auto& rules = table_.SpecialCardRules;
+  if (value == kAce && rules[kAce]) {
+    AceChoice(seat);
+  } else if (value == kFive && rules[kFive]) {
+    for (int i = 0; i < table_.GroupCount; ++i) table_.PlayDirection = -table_.PlayDirection;
+    Pause();
+    Sound(CardSound::kForcefield);
+    if (presentation_.ShowsText())
+      Say(table_.GroupCount < 2
+              ? std::string("5 reverses play!")
+              : "The 5s reverse play " + NumberText(table_.GroupCount) + " times!");
+  } else if (value == kEight && rules[kEight]) {
+    Pause();
+    for (int i = 0; i < table_.GroupCount; ++i) NextSeat();
+    Sound(CardSound::kForcefield);
+    if (presentation_.ShowsText())
+      Say(table_.GroupCount < 2 ? std::string("8 skips a go!")
+                                : "The 8s skip " + NumberText(table_.GroupCount) + " goes!");
+  } else if (value == kTen && rules[kTen]) {
+    Burn();
+    Sound(CardSound::kFire);
+    Pause();
+    Say("10 burns the Stack!");
+    AnotherTurnAfterBurn(seat);
+  }
+}
+
+void CardGameEngine::AceChoice(int seat) {
+  if (IsHuman(seat)) Pause();
+  const int chosen = Controller(seat).ChooseAceSeat(table_, seat);
+  Pause();
+  Sound(CardSound::kStars);
+  if (presentation_.ShowsText()) {
+    if (IsHuman(seat)) {
+      Say("You ace " +
+          (chosen == seat ? std::string("yourself") : table_.ShitheadSeats[At(chosen)].Name) + "!");
+    } else {
+      Say(table_.ShitheadSeats[At(seat)].Name + " aces " +
+          (chosen == seat ? std::string("themself") : table_.ShitheadSeats[At(chosen)].Name) + "!");
+    }
+  }
+  table_.CurrentSeat = chosen;
+  table_.AnotherTurn = true;
+}
+
+}  // namespace kv

@@ -1,0 +1,218 @@
+#include "games/card_simulation.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "games/card_engine.h"
+#include "games/card_rules.h"
+#include "games/computer_player.h"
+#include "util/dice.h"
+#include "util/game_error.h"
+
+namespace kv {
+
+namespace {
+
+std::size_t At(int slot) {
+  return static_cast<std::size_t>(slot);
+}
+
+[[noreturn]] void Broken(const std::string& what) {
+  throw GameError(Failure::InvalidCall, "card table invariant broken: " + what);
+}
+
+template <typename Slots>
+void CheckContiguous(const Slots& slots, const std::string& name) {
+  bool gap = false;
+  for (const ShitheadCard& card : slots) {
+    if (card.Rank == 0) {
+      gap = true;
+    } else if (gap) {
+      Broken(name + " is not contiguous from slot 1");
+    }
+  }
+}
+
+class InvariantChecker : public CardPresentation {
+ public:
+  void TurnEnded(const CardTable& table, const std::vector<ShitheadCard>& burnt) override {
+    CheckCardInvariants(table, burnt);
+  }
+};
+
+int SeatRank(const CardGameRecord& record, int players) {
+  const auto it = std::find(record.out_order.begin(), record.out_order.end(), 1);
+  if (it == record.out_order.end()) return 1;
+  return players - static_cast<int>(it - record.out_order.begin());
+}
+
+}  // namespace
+
+void CheckCardInvariants(const CardTable& table, const std::vector<ShitheadCard>& burnt) {
+  std::array<int, kCardCount> seen{};
+  auto count = [&](const ShitheadCard& card) {
+    if (card.Rank == 0) return;
+    if (card.Rank < 1 || card.Rank > kKing || card.Suit < 1 || card.Suit > 4)
+      Broken("a card of rank " + std::to_string(card.Rank) + " suit " + std::to_string(card.Suit));
+    ++seen[At((card.Rank - 1) * 4 + card.Suit - 1)];
+  };
+  for (const ShitheadCard& card : table.ShitheadDeck) count(card);
+  for (const ShitheadCard& card : table.ShitheadStack) count(card);
+  for (const ShitheadCard& card : burnt) count(card);
+  CheckContiguous(table.ShitheadDeck, "the deck");
+  CheckContiguous(table.ShitheadStack, "the stack");
+  for (int s = 1; s <= kShitheadSeatCount; ++s) {
+    const ShitheadSeat& seat = table.ShitheadSeats[At(s)];
+    const std::string name = "seat " + std::to_string(s);
+    for (const ShitheadCard& card : seat.Hand) count(card);
+    for (const ShitheadCard& card : seat.FaceDown) count(card);
+    for (const ShitheadCard& card : seat.TopCards) count(card);
+    CheckContiguous(seat.Hand, name + "'s hand");
+    const bool plain = SortsPlain(table, s);
+    for (int i = 2; i <= kCardCount && seat.Hand[At(i)].Rank > 0; ++i)
+      if (CardValue(table, seat.Hand[At(i)].Rank, plain) <
+          CardValue(table, seat.Hand[At(i - 1)].Rank, plain))
+        Broken(name + "'s hand is not sorted");
+    if (HasTopCards(table, s))
+      for (const ShitheadCard& card : seat.FaceDown)
+        if (card.Rank == 0) Broken(name + " has top cards without its three face-down cards");
+    const bool holds =
+        CountHand(table, s) > 0 || HasTopCards(table, s) || HasFaceDownCards(table, s);
+    if (holds != seat.InGame)
+      Broken(name +
+             (seat.InGame ? " is in the game without cards" : " holds cards out of the game"));
+  }
+  for (int i = 0; i < kCardCount; ++i)
+    if (seen[At(i)] != 1)
+      Broken("card " + CardName(i / 4 + 1, 1, true) + " of suit " + std::to_string(i % 4 + 1) +
+             " lies in " + std::to_string(seen[At(i)]) + " places");
+  if (table.PlayDirection != 1 && table.PlayDirection != -1) Broken("the direction of play");
+}
+
+CardStakes CardStakesFor(int players, bool doubled) {
+  CardStakes stakes;
+  switch (players) {
+    case 2:
+      stakes = {50, 100};
+      break;
+    case 3:
+      stakes = {25, 25};
+      break;
+    case 4:
+      stakes = {45, 30};
+      break;
+    case 5:
+      stakes = {50, 25};
+      break;
+    default:
+      break;
+  }
+  if (doubled) {
+    stakes.ante *= 2;
+    stakes.share *= 2;
+  }
+  return stakes;
+}
+
+CardSimStats RunCardSimulation(const CardSimSettings& settings) {
+  CardSimStats stats;
+  const int players =
+      static_cast<int>(std::count(settings.filled.begin(), settings.filled.end(), true));
+  const CardStakes stakes = CardStakesFor(players, settings.rules.DoubleTheAnte);
+  Dice rules;
+  Dice looks;
+  ComputerSeat computer(rules);
+  CardGameSeats seats;
+  for (int s = 1; s <= kShitheadSeatCount; ++s) seats.controllers[s] = &computer;
+  InvariantChecker checker;
+  CardPresentation silent;
+  CardPresentation& shown =
+      settings.check_invariants ? static_cast<CardPresentation&>(checker) : silent;
+  CardTable table = settings.rules;
+  for (int g = 0; g < settings.games; ++g) {
+    rules.Seed(settings.seed + static_cast<std::uint32_t>(g));
+    looks.Seed(~(settings.seed + static_cast<std::uint32_t>(g)));
+    table = settings.rules;
+    table.PlainValueSeat = 0;
+    for (int s = 1; s <= kShitheadSeatCount; ++s) {
+      table.ShitheadSeats[At(s)].InGame = settings.filled[At(s - 1)];
+      table.ShitheadSeats[At(s)].Name = "Seat " + std::to_string(s);
+    }
+    CardGameEngine engine(table, rules, looks, shown, seats,
+                          {.human_seat = 0,
+                           .cycle_guard_seat = 1,
+                           .detect_cycles = true,
+                           .turn_cap = settings.turn_cap});
+    engine.Play();
+    const CardGameRecord& record = engine.Record();
+    ++stats.games;
+    stats.burns += record.burns;
+    stats.pickups += record.pickups;
+    stats.guard_fired += record.guard_fired;
+    stats.longest_seat1_wait = std::max(stats.longest_seat1_wait, record.longest_seat1_wait);
+    if (record.capped) {
+      ++stats.unfinished;
+      continue;
+    }
+    if (record.cycled) {
+      ++stats.cycles;
+      continue;
+    }
+    stats.finished_turns += record.turns;
+    stats.longest_turns = std::max(stats.longest_turns, record.turns);
+    if (!record.out_order.empty()) ++stats.first_out[At(record.out_order.front() - 1)];
+    if (settings.filled[0]) {
+      long long payout = 0;
+      if (table.FirstOutEnds) {
+        payout = record.out_order.front() == 1 ? static_cast<long long>(stakes.ante) * players : 0;
+      } else {
+        payout = static_cast<long long>(SeatRank(record, players) - 1) * stakes.share;
+      }
+      stats.seat1_net_coins += payout - stakes.ante;
+    }
+  }
+  return stats;
+}
+
+void ApplyCardRuleWords(CardTable& table, const std::string& words) {
+  ResetHouseRules(table);
+  std::stringstream in(words);
+  std::string word;
+  struct Special {
+    const char* name;
+    int rank;
+  };
+  static const Special kSpecials[] = {{"no-ace", 1},   {"no-two", 2},   {"no-five", 5},
+                                      {"no-glass", 7}, {"no-eight", 8}, {"no-nine", 9},
+                                      {"no-ten", 10}};
+  while (std::getline(in, word, ',')) {
+    if (word.empty()) continue;
+    if (word == "bitter-end")
+      table.FirstOutEnds = false;
+    else if (word == "gambling")
+      table.GamblingRule = true;
+    else if (word == "super")
+      table.SuperCards = true;
+    else if (word == "burn-for-nothing")
+      table.BurnForNothing = true;
+    else if (word == "no-draw")
+      table.NoDraw = true;
+    else if (word == "double-ante")
+      table.DoubleTheAnte = true;
+    else if (word == "top-card-draw")
+      table.TopCardDraw = true;
+    else if (word == "one-at-a-time")
+      table.OneAtATime = true;
+    else if (word == "no-special")
+      table.SpecialCardRules.Fill(false);
+    else {
+      const auto it = std::find_if(std::begin(kSpecials), std::end(kSpecials),
+                                   [&](const Special& s) { return word == s.name; });
+      if (it == std::end(kSpecials))
+        throw GameError(Failure::InvalidCall, "unknown card rule \"" + word + "\"");
+      table.SpecialCardRules[At(it->rank)] = false;
+    }
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kv {
+
+struct Game;
+
+// Puts the mini-games' screens behind their seams (the card game and its
+// house rules menu), over the interpreter's stand-ins.
+void InstallGames(Game& game);
+
+}  // namespace kv

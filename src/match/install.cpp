@@ -1,0 +1,37 @@
+#include "match/install.h"
+
+#include <string>
+#include <utility>
+
+#include "match/run_match.h"
+#include "match/text_match_view.h"
+#include "ui/game.h"
+
+namespace kv {
+
+void InstallMatch(Game& game, MatchInstallation installation) {
+  if (!installation.view)
+    installation.view = [](Game& g) { return std::make_unique<TextMatchView>(g); };
+  if (!installation.player)
+    installation.player = [](Game&) { return std::make_unique<ComputerPlaysHuman>(); };
+  game.seams.run_match = [parts = std::move(installation)](Game& g, const MatchRequest& request) {
+    const std::unique_ptr<MatchView> view = parts.view(g);
+    const std::unique_ptr<PlayerActionSource> player = parts.player(g);
+    EngineResolver engine;
+    const int winner =
+        RunMatch(g.model.Careers, g.dice, request,
+                 MatchServices{.view = *view, .player = *player, .resolver = engine});
+    g.transcript.Add("MATCH FOUGHT " + std::to_string(winner));
+    return winner;
+  };
+}
+
+int RunMatch(Game& game, const MatchRequest& request) {
+  TextMatchView view(game);
+  ComputerPlaysHuman player;
+  EngineResolver engine;
+  return RunMatch(game.model.Careers, game.dice, request,
+                  MatchServices{.view = view, .player = player, .resolver = engine});
+}
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+#include "match/reach_tests.h"
+
+#include <cstdint>
+
+#include "breeds/skill_of_move.h"
+#include "model/moves/talent_effectiveness.h"
+#include "model/moves/talent_string.h"
+#include "model/rules/kibbix_breed.h"
+#include "model/rules/skill_impairment.h"
+#include "records/truth.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMentalKind = 3;
+constexpr int kContactKind = 1;
+constexpr int kLeapSkill = 59;
+
+bool Has(const KibbixRecord& kibbix, int flag) {
+  return kibbix.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
+}
+
+bool CanLeap(const KibbixRecord& attacker, int slot) {
+  return TalentLevel(attacker, slot, "LEAP") > 0 && SkillImpairment(attacker, kLeapSkill) != 100;
+}
+
+}  // namespace
+
+bool ReachTest(const KibbixRecord& attacker, int slot, const MoveRecord& move,
+               const KibbixRecord& target) {
+  if (Has(target, kBurrowed) && move.Kind != kMentalKind && move.NeedsBurrowedTarget == kFalse)
+    return false;
+  if (Has(target, kFlying) && move.Kind == kContactKind && !Has(attacker, kFlying) &&
+      move.LongReach == kFalse && !CanLeap(attacker, slot))
+    return false;
+  return true;
+}
+
+bool LeverageTest(const KibbixRecord& attacker, const KibbixRecord& target, int slot) {
+  const BreedDetails breed = GetKibbixBreedDetails(attacker);
+  const int skill = SkillOfMove(attacker.Moves[static_cast<std::size_t>(slot)].Name);
+  const int rating = breed.SkillRating[static_cast<std::size_t>(skill)];
+  const int leverage = EffectiveTalentLevel(attacker, breed, slot, "LEVERAGE");
+  // Twice the Strength is formed in 16 bits first, as the records hold it.
+  const auto twice = static_cast<std::int16_t>(2 * attacker.Strength);
+  const double capacity = (twice / 5.0) * (rating + leverage / 100.0);
+  return target.EnduranceBase / 6.0 <= capacity;
+}
+
+bool CanSwallow(const KibbixRecord& attacker, const KibbixRecord& target, int slot) {
+  const int distension = EffectiveTalentLevel(attacker, slot, "DISTENSION");
+  const auto thrice = static_cast<std::int16_t>(3 * target.EnduranceBase);
+  return (distension / 1000.0 + 1.0) * attacker.EnduranceBase >= thrice;
+}
+
+}  // namespace kv

@@ -1,0 +1,17 @@
+#include "screens/install.h"
+
+#include "screens/injuries_view.h"
+#include "screens/injury_list.h"
+#include "screens/skill_details.h"
+#include "ui/game.h"
+
+namespace kv {
+
+void InstallScreens(Game& game) {
+  GameSeams& s = game.seams;
+  s.show_skill_details = ShowSkillDetails;
+  s.show_injuries = ShowInjuries;
+  s.show_injury_list = ShowInjuryList;
+}
+
+}  // namespace kv

@@ -1,0 +1,95 @@
+// Whole games at the real card table, from the talk's first line to its
+// end: the ante, the game played by the computer's policy for the player,
+// the payout and the flags.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "card_screen_fixture.h"
+#include "games/card_rules.h"
+
+namespace kv::testing {
+namespace {
+
+const std::deque<int> kSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(CardTableGames, TwoSeatGamesPayTheWinnerTheirAnteTwice) {
+  int wins = 0;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    CardScreenFixture f;
+    f.game.dice.Seed(seed);
+    f.autoplayer.emplace(f.game, seed + 100);
+    f.keys = kSignThenYes;
+    f.Talk("SHITHEAD 0,0,0\r\n");
+    const auto messages = f.Lines("MESSAGE ");
+    if (std::getenv("KV_CARD_DEBUG"))
+      for (const auto& m : f.game.transcript.lines) std::printf("%s\n", m.c_str());
+    ASSERT_TRUE(Has(messages, "Select three Top-Cards!"));
+    const bool won = Has(messages, "You win!");
+    EXPECT_EQ(won, Has(messages, "You are first out!"));
+    EXPECT_EQ(won, !Has(messages, "Old Tam wins!"));
+    EXPECT_EQ(f.CashChange(), won ? 50 : -50);
+    EXPECT_EQ(f.FlagsRaised(),
+              won ? std::set<std::string>{"SHITHEAD_BEAT_7"} : std::set<std::string>{});
+    EXPECT_NE(f.game.ui.ScreenName, "card table") << "the table gives the screen name back";
+    wins += won ? 1 : 0;
+  }
+  EXPECT_GT(wins, 0);
+}
+
+TEST(CardTableGames, AFourSeatGameToTheBitterEndPaysByPlace) {
+  CardScreenFixture f;
+  f.Character(8, "Bess", {{9, 15}});
+  f.Character(9, "Cal", {{9, 15}});
+  f.game.dice.Seed(11);
+  f.autoplayer.emplace(f.game, 12);
+  const CardTable& t = f.game.card_table;
+  const CardScreenValues& v = t.Screen;
+  f.shots = {
+      {"card_deal_two_chosen", [&] { return v.Loop == CardLoop::kDeal && v.ChosenCount == 2; }},
+      {"card_hand_scrolling", [&] { return v.Loop == CardLoop::kHand && v.ScrollDirection != 0; }},
+      {"card_table_in_play",
+       [&] { return v.Loop == CardLoop::kHand && CountDeck(t) > 0 && CountStack(t) > 1; }},
+      {"card_clear_table",
+       [&] { return v.Loop == CardLoop::kHand && StackTopValue(t) == 0 && CountDeck(t) < 20; }},
+      {"card_face_down_only", [&] { return v.Loop == CardLoop::kTable && !HasTopCards(t, 1); }},
+      {"card_computer_turn", [&] { return v.Loop == CardLoop::kNone && t.CurrentSeat == 3; }},
+  };
+  // The redrawn map and the black screen read no key; then the house
+  // rules: Down to "To The Bitter End" (the cursor starts on Play!), flip
+  // it, Up to Play!; then the sign and YES.
+  f.keys = {vk::kNone,  vk::kNone,  vk::kDown, vk::kEnter, vk::kUp,
+            vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.Talk("SHITHEAD+ 8,9,0\r\n");
+  EXPECT_EQ(f.Lines("SIGN "), (std::vector<std::string>{"Ante 45 Coins on a game of Shithead?"}));
+  EXPECT_FALSE(f.game.card_table.FirstOutEnds);
+  const auto messages = f.Lines("MESSAGE ");
+  int place = 0;
+  for (int k = 1; k <= 4; ++k)
+    if (Has(messages, "You are " + OrdinalWord(k) + " out!")) place = k;
+  const bool shithead = Has(messages, "You are the Shithead!");
+  ASSERT_TRUE(place > 0 || shithead);
+  const int rank = shithead ? 1 : 5 - place;
+  EXPECT_EQ(f.CashChange(), (rank - 1) * 30 - 45);
+  // The order of the talk: the rules, the ante, the game and its music,
+  // the payout.
+  const auto& lines = f.game.transcript.lines;
+  const auto at = [&](const std::string& text) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
+           lines.begin();
+  };
+  EXPECT_LT(at("HOUSE RULES"), at("Ante 45"));
+  EXPECT_LT(at("Ante 45"), at("thm\\19.dat"));
+  EXPECT_LT(at("Select three Top-Cards!"), at("takes the first turn..."));
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "match/match_fixture.h"
+#include "match/report_pages.h"
+#include "match/run_match.h"
+#include "model/rules/flag_strings.h"
+
+namespace kv::testing {
+namespace {
+
+TurnRecord Prepare() {
+  TurnRecord r = Turn("PREPARE");
+  r.Untargeted = kTrue;
+  return r;
+}
+
+struct Played {
+  int winner = 0;
+  MatchReport report;
+};
+
+Played Play(MatchArena& m, MatchView& view, ActionResolver& resolver, bool quiet = true) {
+  ComputerPlaysHuman player;
+  Played p;
+  p.winner = RunMatch(m.slots, m.dice, {.arena = 1, .zone = 1, .quiet = quiet, .report = &p.report},
+                      MatchServices{.view = view, .player = player, .resolver = resolver});
+  return p;
+}
+
+TEST(RunMatch, TwoFightersThatOnlyPrepareEndAtTheBoundTheHighestSlotWinning) {
+  MatchArena m;
+  ScriptedResolver resolver;
+  resolver.make = [](const ActionRequest&) { return Prepare(); };
+  NullMatchView view;
+  const Played p = Play(m, view, resolver);
+  EXPECT_EQ(p.winner, 2);
+  EXPECT_TRUE(p.report.guard_ended);
+  EXPECT_EQ(p.report.turns, kUnattendedTurnBound);
+  EXPECT_EQ(m.Ann().Defeats, 1);
+  EXPECT_EQ(m.Bob().Victories, 0);  // a computer winner gains nothing
+  EXPECT_EQ(m.Ann().InMatch, kFalse);
+  EXPECT_EQ(m.Rex().InMatch, kFalse);
+  EXPECT_TRUE(HasFlag(m.Rex().Flags, "LOST_LAST_MATCH"));
+  EXPECT_TRUE(HasFlag(m.Spot().Flags, "WON_LAST_MATCH"));
+}
+
+TEST(RunMatch, AHumanWhoseFightersAllDisobeyIsEndedAtTheBoundToo) {
+  MatchArena m;
+  m.Ann().ComputerControlled = kFalse;
+  m.Spot().Moves[1] = Slot("SCRATCH", 60);  // so Bob's fighter aims at Rex
+  ScriptedResolver resolver;
+  // Every action of Bob's leaves Rex disobedient; nobody is hurt.
+  resolver.make = [](const ActionRequest& a) {
+    TurnRecord r = Turn("BITE");
+    if (a.attacker_breeder == 2) r.TargetDisobedient = kTrue;
+    return r;
+  };
+  RecordingMatchView view;
+  const Played p = Play(m, view, resolver, false);
+  EXPECT_TRUE(p.report.guard_ended);
+  EXPECT_EQ(p.winner, 2);
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "Cheer"), 2);  // first turn, end
+}
+
+TEST(RunMatch, BesideAFreeHumanFighterNoTurnCountsAndTheStandInRetreatsAtTheBound) {
+  MatchArena m;
+  m.Ann().ComputerControlled = kFalse;
+  m.Rex().Moves[1] = Slot("BITE", 50);
+  ScriptedResolver resolver;
+  resolver.make = [](const ActionRequest&) { return Prepare(); };
+  RecordingMatchView view;
+  const Played p = Play(m, view, resolver, false);
+  EXPECT_FALSE(p.report.guard_ended);
+  EXPECT_EQ(p.winner, 2);
+  EXPECT_EQ(m.Ann().Bravado, 50 - 6 - 2);  // the surrender, then 1 + R (R = 1)
+  EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "SurrenderNotice 1"), view.calls.end());
+  EXPECT_EQ(std::find(view.calls.begin(), view.calls.end(), "AskWatchRest 1"), view.calls.end());
+}
+
+// Two BEASTIEs that bite and claw, played by the engine from one seed.
+MatchArena Biters() {
+  MatchArena m;
+  for (KibbixRecord* k : {&m.Rex(), &m.Spot()}) {
+    k->Moves[1] = Slot("CLUB", 60);
+    k->Moves[2] = Slot("SCRATCH", 60);
+  }
+  return m;
+}
+
+TEST(RunMatch, AComputerOnlyMatchChangesTheRecordsAlikeQuietOrWatched) {
+  MatchArena quiet = Biters();
+  MatchArena watched = Biters();
+  EngineResolver engine;
+  NullMatchView null_view;
+  RecordingMatchView recording;
+  const Played a = Play(quiet, null_view, engine, true);
+  const Played b = Play(watched, recording, engine, false);
+  EXPECT_EQ(a.winner, b.winner);
+  EXPECT_EQ(quiet.slots, watched.slots);
+  EXPECT_EQ(a.report.turns, b.report.turns);
+  EXPECT_FALSE(a.report.guard_ended);
+  ASSERT_GE(recording.calls.size(), 3u);
+  EXPECT_EQ(recording.calls[0], "ArenaOpening 1");
+  EXPECT_EQ(recording.calls.back(), "Redraw");
+}
+
+TEST(RunMatch, SpaceOnThePleaseWaitScreenShowsTheRestOfAQuietMatch) {
+  MatchArena m = Biters();
+  EngineResolver engine;
+  RecordingMatchView view(false, 1);
+  Play(m, view, engine, true);
+  const auto watching = std::find(view.calls.begin(), view.calls.end(), "WatchingStarted");
+  ASSERT_NE(watching, view.calls.end());
+  EXPECT_EQ(*(watching - 1), "PleaseWait 1");
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "PleaseWait 2"), 0);
+  EXPECT_NE(std::find(watching, view.calls.end(), "FadeOut"), view.calls.end());
+}
+
+TEST(RunMatch, ASurrenderAmongSeveralStandingBreedersAsksWhetherToWatchOn) {
+  MatchArena m;
+  m.slots[3].InMatch = kTrue;
+  m.slots[3].Name = "Cy";
+  m.slots[3].ComputerControlled = kTrue;
+  m.Fighter(3, 1) = MakeFighter("Moss");
+  ScriptedResolver resolver;
+  resolver.make = [](const ActionRequest&) { return Prepare(); };
+  // Ann gives up at once: a crippled fighter without a partner retreats.
+  class GivesUp final : public PlayerActionSource {
+   public:
+    PlayerChoice ChoosePlayerAction(MatchContext&, int b, int h, int) override {
+      return {kMatchRetreat, b, h, 0, false};
+    }
+  } gives_up;
+  m.Ann().ComputerControlled = kFalse;
+  RecordingMatchView view(true);
+  const int winner =
+      RunMatch(m.slots, m.dice, {.arena = 1, .zone = 1},
+               MatchServices{.view = view, .player = gives_up, .resolver = resolver});
+  const auto notice = std::find(view.calls.begin(), view.calls.end(), "SurrenderNotice 1");
+  ASSERT_NE(notice, view.calls.end());
+  EXPECT_EQ(*(notice - 1), "Boo");
+  EXPECT_EQ(*(notice + 1), "AskWatchRest 1");
+  EXPECT_EQ(winner, 3);  // watched on to the bound, the highest standing slot
+}
+
+TEST(SplitReportPages, CutsAtTheDoubleNewLineAndDropsEmptyPieces) {
+  EXPECT_EQ(SplitReportPages("Rex bites!&NEWLINE&&NEWLINE&Spot yelps.&NEWLINE&&NEWLINE&"),
+            (std::vector<std::string>{"Rex bites!", "Spot yelps."}));
+  EXPECT_EQ(SplitReportPages("One&NEWLINE&line&NEWLINE&&NEWLINE&two"),
+            (std::vector<std::string>{"One&NEWLINE&line", "two"}));
+  EXPECT_TRUE(SplitReportPages("").empty());
+}
+
+}  // namespace
+}  // namespace kv::testing

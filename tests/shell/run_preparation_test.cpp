@@ -1,0 +1,87 @@
+// After PrepareRun every seam holds the real routine of its layer, none the
+// stand-in a game starts with: one row per seam, each proving by what it
+// does that the real one answered.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/combat_fixture.h"
+#include "model/rules/flag_strings.h"
+#include "screens/injuries_view.h"
+#include "screens/injury_list.h"
+#include "screens/skill_details.h"
+#include "shell/front_end_fixture.h"
+#include "shell/run_preparation.h"
+
+namespace kv::testing {
+namespace {
+
+struct SeamRow {
+  const char* seam;
+  std::function<void(FrontEndFixture&)> check;
+};
+
+// A quiet match between two computer breeders: the real one fights it by
+// the rules and leaves each kibbix its won or lost flag.
+void RealMatch(FrontEndFixture& f) {
+  for (int slot : {1, 5}) {
+    ViduzirRecord& breeder = f.game.model.Careers[static_cast<std::size_t>(slot)];
+    breeder.Name = slot == 1 ? "Ann" : "Bob";
+    breeder.InMatch = kTrue;
+    breeder.ComputerControlled = kTrue;
+    breeder.Kibbix[1] = MakeFighter(slot == 1 ? "Rex" : "Spot");
+    breeder.Kibbix[1].Moves[1] = Slot("BITE", 60);
+  }
+  const int winner = f.game.seams.run_match(f.game, {.arena = 2, .zone = 1, .quiet = true});
+  EXPECT_TRUE(winner == 1 || winner == 5) << winner;
+  const std::vector<std::string>& lines = f.game.transcript.lines;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("SERVICE run_match"), std::string::npos);
+    EXPECT_EQ(line.find("MATCH DECIDED"), std::string::npos);
+  }
+  for (int slot : {1, 5}) {
+    const KibbixRecord& k = f.game.model.Careers[static_cast<std::size_t>(slot)].Kibbix[1];
+    EXPECT_TRUE(HasFlag(k.Flags, "WON_LAST_MATCH") || HasFlag(k.Flags, "LOST_LAST_MATCH"));
+  }
+}
+
+TEST(RunPreparation, NoSeamHoldsAStandIn) {
+  const SeamRow rows[] = {
+      {"run_match", RealMatch},
+  };
+  for (const SeamRow& row : rows) {
+    SCOPED_TRACE(row.seam);
+    FrontEndFixture f;
+    f.WriteCareers(std::vector<std::string>{"Ann"});
+    f.game.transcript.on = true;
+    PrepareRun(f.game);
+    row.check(f);
+  }
+}
+
+template <typename Signature, typename Routine>
+bool Holds(const std::function<Signature>& seam, Routine* routine) {
+  Routine* const* held = seam.template target<Routine*>();
+  return held != nullptr && *held == routine;
+}
+
+TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
+  FrontEndFixture f;
+  PrepareRun(f.game);
+  const GameSeams& s = f.game.seams;
+  struct Row {
+    const char* seam;
+    bool real;
+  };
+  const Row rows[] = {
+      {"show_injury_list", Holds(s.show_injury_list, &ShowInjuryList)},
+      {"show_injuries", Holds(s.show_injuries, &ShowInjuries)},
+      {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
+  };
+  for (const Row& row : rows) EXPECT_TRUE(row.real) << row.seam;
+}
+
+}  // namespace
+}  // namespace kv::testing
