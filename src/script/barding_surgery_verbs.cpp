@@ -140,7 +140,8 @@ FileFlow ArmourVerb(Game& game, ScriptFileCall& call) {
   fitted.BardingWear.Capacity = NearestInt16(fitted.EnduranceBase / 5.0 * (toughness + 2));
   const std::string old_age = KibbixFlagValue(fitted, "BARDING_AGE");
   if (!old_age.empty())
-    RemoveKibbixFlag(fitted, "Barding_Age:" + NumberText(NearestWhole(LeadingNumber(old_age))));
+    RemoveKibbixFlag(fitted, "Barding_Age:" + NumberText(static_cast<double>(NearestWhole(
+                                                  static_cast<double>(LeadingNumber(old_age))))));
   AddKibbixFlag(fitted, "Barding_Age:" + NumberText(fitted.Prowess));
   PlayFanfare(game);
   RunLine(game, call, "@REDRAW");

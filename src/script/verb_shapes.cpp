@@ -57,7 +57,7 @@ constexpr std::array<VerbShape, 48> kShapes = {{
     {"REMOVEITEMS", ",", ",", {0, 0}},
     {"REPLACEALL", ",", ",", {0, 0}},
     {"BOOST", " ", " ", {0, 0}},
-          {"SHOWITEMSIGN", "", ":", {0, 0}},
+    {"SHOWITEMSIGN", "", ":", {0, 0}},
     {"VOICE", "", ":", {0, 0}},
 }};
 
