@@ -191,7 +191,8 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, "This kibbix has already been castrated!");
     return FileFlow::Ends;
   }
-  const std::int32_t price = call.verb == "FREECASTRATE" ? 0 : CastratePrice(RarityOf(call, hand));
+  const std::int32_t price =
+      call.variant == VerbVariant::Free ? 0 : CastratePrice(RarityOf(call, hand));
   if (OfferPaidService(game, price, Offer(call, " to have " + name + " castrated?")) !=
       ServiceOutcome::Paid)
     return FileFlow::Ends;
@@ -220,7 +221,7 @@ FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
   }
   // No minimum price: the computed one stands.
   const std::int32_t price =
-      call.verb == "FREETRANSPLANT" ? 0 : TransplantPrice(RarityOf(call, hand), kibbix.Prowess);
+      call.variant == VerbVariant::Free ? 0 : TransplantPrice(RarityOf(call, hand), kibbix.Prowess);
   const int type = PickPartUntilYes(game, call, hand, list, [&](int t) {
     if (price < 1) return "Transplant " + ANew(call, hand, t) + " to " + name + "?";
     return "It will cost " + Coins(price) + " to transplant " + ANew(call, hand, t) + " to " +
@@ -256,7 +257,7 @@ FileFlow SetLimbVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, name + " does not have a limb that requires setting!");
     return FileFlow::Ends;
   }
-  const std::int32_t price = call.verb == "FREESETLIMB" ? 0 : SetLimbPrice(kibbix.Prowess);
+  const std::int32_t price = call.variant == VerbVariant::Free ? 0 : SetLimbPrice(kibbix.Prowess);
   const int type = PickPartUntilYes(game, call, hand, list, [&](int t) {
     const std::string part = name + "'s " + PartNoun(call, hand, t) + "?";
     if (price < 1) return "Set " + part;
