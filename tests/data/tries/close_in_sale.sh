@@ -8,7 +8,8 @@
 # tests/data/tries/jasper_opening.txt does, up to the message "You bought
 # the ...!" of the first kibbix, and closes the window there ("quit"). The
 # careers file must then hold the career as last saved before the sale: 100
-# Coins, no kibbix and no BOUGHT_FIRST_KIBBIX. Run 2 continues slot 3 where
+# Coins, no kibbix and no BOUGHT_FIRST_KIBBIX. Run 2 (KV_SEED=1, the seed the
+# opening's keys are written for: the match's pages depend on it) continues slot 3 where
 # that save left it (at the Kennel Club's desk) and plays the rest of the
 # opening: the sale again, Brisk's match, Maud's map, the inn, and out of
 # Jasper's south gate onto the world map. The careers as saved after each
@@ -42,7 +43,7 @@ wait 5000 ms
 after frame +1: shot resumed.png
 SCRIPT
 sed -n '/# Tobin Hollin by the pens/,$p' "$opening" >> "$out/continue.txt"
-(cd "$out/continue" && KV_HEADLESS=1 KV_SEED=7 KV_IDLE_SECONDS=20 \
+(cd "$out/continue" && KV_HEADLESS=1 KV_SEED=1 KV_IDLE_SECONDS=20 \
   KV_INPUT_SCRIPT="$out/continue.txt" "$install/kibbix-viduzir") ||
   { echo "run 2 failed: exit $?"; exit 1; }
 "$inspect" career "$careers" > "$out/career_after_continue.txt"
