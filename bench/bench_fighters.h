@@ -6,24 +6,13 @@
 #include <cstdint>
 
 #include "model/model_state.h"
-#include "model/rules/kibbix_generation.h"
-#include "model/rules/metamorphosis.h"
+#include "model/rules/fighter_generation.h"
 #include "util/data_path.h"
-#include "util/dice.h"
 
 namespace kv {
 
 inline KibbixRecord Generated(int breed, int level, std::uint32_t seed, const char* name) {
-  Dice dice(seed);
-  GenerateKibbixOptions options;
-  options.breed = breed;
-  options.extra_levels = level;
-  options.natural_moves = true;
-  KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
-  for (int stage = 1; stage < 3 && k.Breed < breed; ++stage) Metamorphose(k, {}, dice);
-  k.Name = name;
-  k.InMatch = kTrue;
-  return k;
+  return GenerateFighter(DataFolder("."), breed, level, seed, name);
 }
 
 inline BreederSlots TwoBreeders(const KibbixRecord& a, const KibbixRecord& t) {

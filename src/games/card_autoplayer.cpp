@@ -153,16 +153,20 @@ void CardAutoplayer::Deal() {
   }
 }
 
+// The gambling question shows NO first: YES is one key to the left.
+void CardAutoplayer::AnswerGambling() {
+  if (action_.kind == CardActionKind::kGamble && !yes_pressed_) {
+    yes_pressed_ = true;
+    Press(vk::kLeft);
+    return;
+  }
+  Press(vk::kEnter);
+}
+
 void CardAutoplayer::Hand() {
   const CardTable& t = game_.card_table;
   if (phase_ == Phase::kAnswering) {
-    // The gambling question: NO is shown first.
-    if (action_.kind == CardActionKind::kGamble && !yes_pressed_) {
-      yes_pressed_ = true;
-      Press(vk::kLeft);
-      return;
-    }
-    Press(vk::kEnter);
+    AnswerGambling();
     return;
   }
   const bool play = action_.kind == CardActionKind::kPlayHand;
@@ -192,12 +196,7 @@ void CardAutoplayer::Table() {
   const CardTable& t = game_.card_table;
   const CardScreenValues& v = t.Screen;
   if (phase_ == Phase::kAnswering) {
-    if (action_.kind == CardActionKind::kGamble && !yes_pressed_) {
-      yes_pressed_ = true;
-      Press(vk::kLeft);
-      return;
-    }
-    Press(vk::kEnter);
+    AnswerGambling();
     return;
   }
   if (v.Offset != 0) return;

@@ -37,6 +37,7 @@ class CardAutoplayer {
   void Click(int region);
   void Wheel(int notches);
   void Deal();
+  void AnswerGambling();
   void Hand();
   void Table();
   void AceMenu();

@@ -355,6 +355,17 @@ void CardGameEngine::PlayTopCards(int seat) {
   ResolvePlay(seat);
 }
 
+// A card turned face up from the table or the deck lands with a slap, and
+// the table is told what it is.
+void CardGameEngine::AnnounceTurnedCard(int seat) {
+  Sound(CardSound::kAttack);
+  Pause();
+  Sound(CardSound::kSpeak);
+  if (presentation_.ShowsText())
+    Say(Who(seat) + " turn" + (IsHuman(seat) ? "" : "s") + " over " +
+        CardName(table_.GroupRank, 1) + "!");
+}
+
 bool CardGameEngine::TurnOverFaceDown(int seat, int slot) {
   ShitheadCard& card = table_.ShitheadSeats[At(seat)].FaceDown[At(slot)];
   if (card.Rank == 0)
@@ -362,12 +373,7 @@ bool CardGameEngine::TurnOverFaceDown(int seat, int slot) {
   table_.ValueToBeat = StackTopValue(table_);
   table_.GroupRank = card.Rank;
   PlaceOnStack(table_, card, looks_);
-  Sound(CardSound::kAttack);
-  Pause();
-  Sound(CardSound::kSpeak);
-  if (presentation_.ShowsText())
-    Say(Who(seat) + " turn" + (IsHuman(seat) ? "" : "s") + " over " +
-        CardName(table_.GroupRank, 1) + "!");
+  AnnounceTurnedCard(seat);
   if (!CanPlayCard(table_, table_.ValueToBeat, table_.GroupRank)) {
     PickUp(seat, true);
     return true;
@@ -393,12 +399,7 @@ void CardGameEngine::Gamble(int seat) {
   table_.GroupCount = 1;
   table_.SevensJoined = 0;
   PlaceOnStack(table_, card, looks_);
-  Sound(CardSound::kAttack);
-  Pause();
-  Sound(CardSound::kSpeak);
-  if (presentation_.ShowsText())
-    Say(Who(seat) + " turn" + (IsHuman(seat) ? "" : "s") + " over " +
-        CardName(table_.GroupRank, 1) + "!");
+  AnnounceTurnedCard(seat);
   if (!CanPlayCard(table_, table_.ValueToBeat, table_.GroupRank)) {
     PickUp(seat, true);
     return;

@@ -142,6 +142,7 @@ class CardGameEngine {
   bool RunTurn();
   bool PlayFromHand(int seat);
   void PlayTopCards(int seat);
+  void AnnounceTurnedCard(int seat);
   bool TurnOverFaceDown(int seat, int slot);
   void Gamble(int seat);
   void PickUp(int seat, bool turned_card = false);

@@ -3,23 +3,13 @@
 #include <string>
 
 #include "combat/resolve_move.h"
-#include "model/rules/kibbix_generation.h"
-#include "model/rules/metamorphosis.h"
+#include "model/rules/fighter_generation.h"
 
 namespace kv {
 namespace {
 
 KibbixRecord Generated(int breed, int level, std::uint32_t seed, const std::string& name) {
-  Dice dice(seed);
-  GenerateKibbixOptions options;
-  options.breed = breed;
-  options.extra_levels = level;
-  options.natural_moves = true;
-  KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
-  for (int stage = 1; stage < 3 && k.Breed < breed; ++stage) Metamorphose(k, {}, dice);
-  k.Name = name;
-  k.InMatch = kTrue;
-  return k;
+  return GenerateFighter(DataFolder("."), breed, level, seed, name);
 }
 
 // Every breed acts with every action against another breed, in a few

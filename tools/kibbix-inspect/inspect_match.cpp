@@ -17,8 +17,7 @@
 #include "match/match_services.h"
 #include "match/report_pages.h"
 #include "match/run_match.h"
-#include "model/rules/kibbix_generation.h"
-#include "model/rules/metamorphosis.h"
+#include "model/rules/fighter_generation.h"
 #include "util/data_path.h"
 #include "util/text_edit.h"
 
@@ -45,16 +44,7 @@ bool ParseBreedWord(std::string_view text, int& breed) {
 }
 
 KibbixRecord Make(int breed, int level, unsigned seed, const std::string& name) {
-  Dice dice(seed);
-  GenerateKibbixOptions options;
-  options.breed = breed;
-  options.extra_levels = level;
-  options.natural_moves = true;
-  KibbixRecord k = GenerateKibbix(DataFolder("."), options, dice);
-  for (int stage = 1; stage < 3 && k.Breed < breed; ++stage) Metamorphose(k, {}, dice);
-  k.Name = name;
-  k.InMatch = kTrue;
-  return k;
+  return GenerateFighter(DataFolder("."), breed, level, seed, name);
 }
 
 const char* ActionWord(int action) {
