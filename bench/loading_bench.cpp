@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/headless_backend.h"
-#include "shell/loading_sequence.h"
 #include "script/install.h"
+#include "shell/loading_sequence.h"
 #include "shell/startup.h"
 #include "ui/game.h"
 #include "util/game_error.h"

@@ -335,17 +335,20 @@ void ReadRatings(Cursor& cursor, Section& section, const Context& context) {
   for (int i = 0; i < 6; ++i) {
     if (i > 0) cursor.Expect(",");
     cursor.Expect(kLabels[i]);
-    section.Add(BreedField::Rating, i + 1, 0, 0, cursor.TakeInt(0, 5, kLabels[i]), context);
+    section.Add(BreedField::Rating, i + 1, 0, 0,
+                static_cast<double>(cursor.TakeInt(0, 5, kLabels[i])), context);
   }
   cursor.ExpectEnd();
 }
 
 void ReadBalance(Cursor& cursor, Section& section, const Context& context) {
   cursor.Expect("ground");
-  section.Add(BreedField::Balance, 1, 0, 0, cursor.TakeInt(0, 5, "ground"), context);
+  section.Add(BreedField::Balance, 1, 0, 0, static_cast<double>(cursor.TakeInt(0, 5, "ground")),
+              context);
   cursor.Expect(",");
   cursor.Expect("air");
-  section.Add(BreedField::Balance, 2, 0, 0, cursor.TakeInt(0, 5, "air"), context);
+  section.Add(BreedField::Balance, 2, 0, 0, static_cast<double>(cursor.TakeInt(0, 5, "air")),
+              context);
   cursor.ExpectEnd();
 }
 
@@ -395,7 +398,8 @@ void ReadSkills(std::vector<Token> tokens, Section& section, const Context& cont
     const int skill = static_cast<int>(cursor.TakeInt(1, kSkillCount, "skill"));
     bool any = false;
     if (cursor.Accept("at")) {
-      section.Add(BreedField::SkillRating, skill, 0, 0, cursor.TakeInt(0, 5, "rating"), context);
+      section.Add(BreedField::SkillRating, skill, 0, 0,
+                  static_cast<double>(cursor.TakeInt(0, 5, "rating")), context);
       any = true;
     }
     if (cursor.Peek() == "(") {
@@ -449,13 +453,15 @@ void ReadParts(std::vector<Token> tokens, Section& section, const Context& conte
       if (IsWholeNumber(word)) {
         const BreedField count_field = CountFieldOf(cursor.Peek(1));
         if (count_field != BreedField::Name) {
-          add(count_field, cursor.TakeInt(0, 255, "count"));
+          add(count_field, static_cast<double>(cursor.TakeInt(0, 255, "count")));
           cursor.Take("count word");
         } else {
-          add(BreedField::OuterHP, cursor.TakeInt(0, kMaxHitPoints, "outer hit points"));
+          add(BreedField::OuterHP,
+              static_cast<double>(cursor.TakeInt(0, kMaxHitPoints, "outer hit points")));
         }
       } else if (cursor.Accept("inner")) {
-        add(BreedField::InnerHP, cursor.TakeInt(0, kMaxHitPoints, "inner hit points"));
+        add(BreedField::InnerHP,
+            static_cast<double>(cursor.TakeInt(0, kMaxHitPoints, "inner hit points")));
       } else if (cursor.Accept("under")) {
         add(BreedField::Cover, cursor.TakePart("covering part"));
       } else if (word.size() > 1 && word[0] == 'x') {
@@ -479,7 +485,8 @@ void ReadParts(std::vector<Token> tokens, Section& section, const Context& conte
       } else if (cursor.Accept("attribute")) {
         const int kind = static_cast<int>(cursor.TakeInt(1, kPartAttributeCount, "attribute"));
         cursor.Expect("at");
-        add(BreedField::PartAttr, cursor.TakeInt(0, 255, "attribute value"), kind);
+        add(BreedField::PartAttr, static_cast<double>(cursor.TakeInt(0, 255, "attribute value")),
+            kind);
       } else {
         cursor.Fail("unknown word '" + word + "' after " + std::string(PartWord(type)));
       }
@@ -515,13 +522,13 @@ void ReadTraits(Cursor& cursor, Section& section, const Context& context) {
         value = negated ? 0 : 1;
         break;
       case BreedTraitKind::Byte:
-        value = cursor.TakeInt(0, 255, name);
+        value = static_cast<double>(cursor.TakeInt(0, 255, name));
         break;
       case BreedTraitKind::PartType:
         value = cursor.TakePart(name);
         break;
       case BreedTraitKind::Count:
-        value = cursor.TakeInt(1, 1000000, name);
+        value = static_cast<double>(cursor.TakeInt(1, 1000000, name));
         break;
     }
     section.Add(BreedField::Trait, *index, 0, 0, value, context);

@@ -108,8 +108,8 @@ void WoundsIntoEndurance(ActionContext& c) {
   }
   long long dealt = 0;
   for (int i = 1; i <= m.HitCount; ++i) dealt += m.HitList[static_cast<std::size_t>(i)].Damage;
-  m.AttackerEnduranceLoss =
-      Round16At(dealt / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss, kStep);
+  m.AttackerEnduranceLoss = Round16At(
+      static_cast<double>(dealt) / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss, kStep);
   if (m.Kind != kRecoveryMove && m.AttackerEnduranceLoss < 0) {
     Say(c, kConsequencesPage,
         c.A.Name + " recovers " + NumberText(static_cast<double>(-dealt)) + " Endurance!");

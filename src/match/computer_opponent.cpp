@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "combat/body_tests.h"
 #include "combat/move_numbers.h"
 #include "match/reach_tests.h"
@@ -21,11 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMentalKind = 3;
-constexpr int kRangedKind = 2;
-constexpr int kContactKind = 1;
-constexpr int kPinToGround = 3;  // a hold that pins: nothing follows it up
-constexpr int kLeapSkill = 59;
 // Far above what any real draw-until-it-fits needs (a fit is always there).
 constexpr int kMostDraws = 100000;
 
@@ -66,7 +63,7 @@ bool Has(const KibbixRecord& k, int flag) {
 }
 
 bool Dead(const KibbixRecord& k) {
-  return IsDestroyed(k.BodyTable[1]);
+  return IsDestroyed(k.BodyTable[part::kBody]);
 }
 
 Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {
@@ -76,9 +73,9 @@ Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {
   c.reviver = Set(m.Revives);
   c.swallower = Set(m.Swallows);
   c.self_destructor = Set(m.SelfDestructs);
-  c.mental = m.Kind == kMentalKind;
-  c.ranged = m.Kind == kRangedKind || Set(m.LongReach);
-  c.finisher = Set(m.NeedsUnconsciousTarget) && m.Kind != kMentalKind;
+  c.mental = m.Kind == kMindMove;
+  c.ranged = m.Kind == kRangedMove || Set(m.LongReach);
+  c.finisher = Set(m.NeedsUnconsciousTarget) && m.Kind != kMindMove;
   c.prone_striker = !c.finisher && Set(m.NeedsDownedTarget);
   c.upright_only = !c.finisher && !c.prone_striker && Set(m.NotAgainstProne);
   c.plain = !c.finisher && !c.prone_striker && !c.upright_only;
@@ -95,7 +92,7 @@ Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {
   c.knock_down = Set(m.KnocksOver);
   c.held_follow_up = Set(m.NeedsPinnedTarget);
   c.confuser = Set(m.Confuses);
-  c.leaper = TalentLevel(me, slot, "LEAP") >= 1 && SkillImpairment(me, kLeapSkill) < 100;
+  c.leaper = TalentLevel(me, slot, "LEAP") >= 1 && SkillImpairment(me, kLeapingSkill) < 100;
   return c;
 }
 
@@ -315,7 +312,7 @@ class Chooser {
   }
 
   bool HoldCanBeFollowed() const {
-    return grip_kind_ == kContactKind && grip_type_ != kPinToGround;
+    return grip_kind_ == kContactMove && grip_type_ != kGripByWeight;
   }
 
   bool ValidTarget(int b, int k) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "breeds/breed_details.h"
+#include "combat/action_context.h"
 #include "model/match_report.h"
 #include "model/model_state.h"
 #include "model/moves/move_record.h"
@@ -12,10 +13,11 @@
 
 namespace kv {
 
-// The actions a turn can take: a move slot 1..5, then these.
-inline constexpr int kMatchPrepare = 6;
-inline constexpr int kMatchRecover = 7;
-inline constexpr int kMatchRetreat = 8;
+// The actions a turn can take: a move slot 1..5, then these; the engine
+// resolves all but RETREAT.
+inline constexpr int kMatchPrepare = kPrepareAction;
+inline constexpr int kMatchRecover = kRecoverAction;
+inline constexpr int kMatchRetreat = kRecoverAction + 1;
 
 // Turns a match may run while no human breeder has a standing fighter it
 // commands (all knocked out, disobedient, or none at all) before it is ended

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
@@ -148,7 +149,7 @@ void MatchClosing(MatchContext& c, MatchReport* report) {
       k.ConditionFlags.Fill(kFalse);
       if (IsCrippled(k)) k.ConditionFlags[kProne] = kTrue;
       k.ConditionCounters.Fill(0);
-      if (!IsDestroyed(k.BodyTable[1])) continue;
+      if (!IsDestroyed(k.BodyTable[part::kBody])) continue;
       if (report != nullptr) report->MarkDead(b, h);
       k.Breed = 0;
       if (h == 1) {

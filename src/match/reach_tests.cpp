@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/moves/talent_string.h"
@@ -13,25 +14,21 @@ namespace kv {
 
 namespace {
 
-constexpr int kMentalKind = 3;
-constexpr int kContactKind = 1;
-constexpr int kLeapSkill = 59;
-
 bool Has(const KibbixRecord& kibbix, int flag) {
   return kibbix.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
 }
 
 bool CanLeap(const KibbixRecord& attacker, int slot) {
-  return TalentLevel(attacker, slot, "LEAP") > 0 && SkillImpairment(attacker, kLeapSkill) != 100;
+  return TalentLevel(attacker, slot, "LEAP") > 0 && SkillImpairment(attacker, kLeapingSkill) != 100;
 }
 
 }  // namespace
 
 bool ReachTest(const KibbixRecord& attacker, int slot, const MoveRecord& move,
                const KibbixRecord& target) {
-  if (Has(target, kBurrowed) && move.Kind != kMentalKind && move.NeedsBurrowedTarget == kFalse)
+  if (Has(target, kBurrowed) && move.Kind != kMindMove && move.NeedsBurrowedTarget == kFalse)
     return false;
-  if (Has(target, kFlying) && move.Kind == kContactKind && !Has(attacker, kFlying) &&
+  if (Has(target, kFlying) && move.Kind == kContactMove && !Has(attacker, kFlying) &&
       move.LongReach == kFalse && !CanLeap(attacker, slot))
     return false;
   return true;

@@ -15,7 +15,6 @@ namespace kv {
 namespace {
 
 constexpr int kAmbientChannel = 1;
-constexpr int kFirstClosingPage = 1;
 
 // The ambient loop of the arena on its dedicated channel, when it has one.
 void StartAmbient(Game& game, int arena) {
@@ -42,11 +41,11 @@ void TextMatchView::WatchingStarted(const MatchContext& context) {
 
 void TextMatchView::ActionOpening(const MatchContext& context, const TurnRecord& result,
                                   const KibbixRecord&, const KibbixRecord&) {
-  ShowReportPages(game_, context, result.Messages[0]);
+  ShowReportPages(game_, context, result.Messages[kIntroPage]);
 }
 
 void TextMatchView::ActionClosing(const MatchContext& context, const TurnRecord& result) {
-  for (std::size_t page = kFirstClosingPage; page < result.Messages.size(); ++page)
+  for (std::size_t page = kAttemptPage; page < result.Messages.size(); ++page)
     ShowReportPages(game_, context, result.Messages[page]);
 }
 
@@ -81,11 +80,12 @@ void TranscriptMatchView::Note(const std::string& text) {
 
 void TranscriptMatchView::ActionOpening(const MatchContext&, const TurnRecord& result,
                                         const KibbixRecord&, const KibbixRecord&) {
-  for (const std::string& page : SplitReportPages(result.Messages[0])) Note("MATCH PAGE " + page);
+  for (const std::string& page : SplitReportPages(result.Messages[kIntroPage]))
+    Note("MATCH PAGE " + page);
 }
 
 void TranscriptMatchView::ActionClosing(const MatchContext&, const TurnRecord& result) {
-  for (std::size_t i = kFirstClosingPage; i < result.Messages.size(); ++i)
+  for (std::size_t i = kAttemptPage; i < result.Messages.size(); ++i)
     for (const std::string& page : SplitReportPages(result.Messages[i])) Note("MATCH PAGE " + page);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "breeds/part_types.h"
 #include "combat/body_tests.h"
 #include "model/rules/abilities.h"
 #include "model/rules/flag_strings.h"
@@ -38,7 +39,7 @@ bool Tick(MatchContext& c, int b, int h) {
 }  // namespace
 
 bool IsDead(const KibbixRecord& kibbix) {
-  return IsDestroyed(kibbix.BodyTable[1]);
+  return IsDestroyed(kibbix.BodyTable[part::kBody]);
 }
 
 bool Flag(const KibbixRecord& kibbix, int flag) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "breeds/part_types.h"
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "combat/body_tests.h"
 #include "model/moves/talent_effectiveness.h"
@@ -21,11 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMentalKind = 3;
-constexpr int kContactKind = 1;
-constexpr int kRangedKind = 2;
-constexpr int kRecoveryKind = 4;
-constexpr int kPowerSkill = 7;
 constexpr std::int16_t kKnockDownSpeed = -500;
 constexpr int kOwnPartnerKillBravado = -6;
 constexpr int kKillBravadoLoss = -3;
@@ -82,7 +79,7 @@ class Applier {
     return k.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
   }
   static void Destroy(KibbixRecord& k) {
-    k.BodyTable[1].Damage = k.BodyTable[1].Capacity;
+    k.BodyTable[part::kBody].Damage = k.BodyTable[part::kBody].Capacity;
     Flag(k, kUnconscious, true);
     ClearCombatCounters(k);
     k.GripTarget = 0;
@@ -162,7 +159,7 @@ class Applier {
     Stamina(v, -static_cast<std::int64_t>(r_.TargetStaminaLoss) - r_.TargetDefenceCost);
     if (!Has(v, kUnconscious) && v.Endurance == 0)  // 5
       KnockOut(vf);
-    else if (Has(v, kUnconscious) && v.Endurance > 0 && !IsDestroyed(v.BodyTable[1]))
+    else if (Has(v, kUnconscious) && v.Endurance > 0 && !IsDestroyed(v.BodyTable[part::kBody]))
       Flag(v, kUnconscious, false);
     if (Has(v, kUnconscious) && Set(r_.Revives)) {  // 6
       v.Endurance = 1;
@@ -226,7 +223,8 @@ class Applier {
     for (int b = 1; b <= kBreederSlotCount; ++b) {
       for (int h = 1; h <= kHandCount; ++h) {
         KibbixRecord& k = c_.Kibbix(b, h);
-        if (!Set(c_.Breeder(b).InMatch) || !Set(k.InMatch) || IsDestroyed(k.BodyTable[1])) continue;
+        if (!Set(c_.Breeder(b).InMatch) || !Set(k.InMatch) || IsDestroyed(k.BodyTable[part::kBody]))
+          continue;
         AreaFighter({b, h},
                     r_.FighterResult[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)]);
       }
@@ -264,17 +262,17 @@ class Applier {
     KibbixRecord& a = A();
     const int action = choice_.action;
     const bool slot_move = action >= 1 && action <= kMoveSlotCount;
-    Bravado(AB(), -static_cast<std::int64_t>(r_.ConfidenceChange));                    // A1
-    ApplyProgress(c_.slots, AB(), AS(), action, choice_.aimed_part, r_, c_.dice);      // A2
-    if (!Has(a, kUnconscious) && r_.Kind != kMentalKind && action != kMatchPrepare) {  // A3
+    Bravado(AB(), -static_cast<std::int64_t>(r_.ConfidenceChange));                  // A1
+    ApplyProgress(c_.slots, AB(), AS(), action, choice_.aimed_part, r_, c_.dice);    // A2
+    if (!Has(a, kUnconscious) && r_.Kind != kMindMove && action != kMatchPrepare) {  // A3
       Flag(a, kBurrowed, false);
       Flag(a, kTuckedUp, false);
       Flag(a, kWithdrawn, false);
     }
     const KibbixRecord& target = c_.Kibbix(choice_.target);  // A4
-    const bool lands = (r_.Kind == kContactKind &&
+    const bool lands = (r_.Kind == kContactMove &&
                         (Set(r_.AreaEffect) || (!Has(target, kFlying) && !Set(r_.Untargeted)))) ||
-                       r_.Kind == kRecoveryKind || Set(r_.Burrows) || Set(r_.TucksUp) ||
+                       r_.Kind == kRecoveryMove || Set(r_.Burrows) || Set(r_.TucksUp) ||
                        Set(r_.Withdraws);
     if (lands) {
       Flag(a, kFlying, false);
@@ -317,7 +315,7 @@ class Applier {
     Wear(a.BardingWear, r_.AttackerBardingDamage);                                     // A10
     Bravado(AB(), r_.AttackerBravadoGain);                                             // A11
     ActorConditions(a);                                                                // A12
-    if (r_.Kind == kContactKind || r_.Kind == kRangedKind) Flag(a, kBurrowed, false);  // A13
+    if (r_.Kind == kContactMove || r_.Kind == kRangedMove) Flag(a, kBurrowed, false);  // A13
     DropStance(a);
     if (a.FlightCost > 0) {  // A14
       if (a.Stamina <= a.FlightCost) {
@@ -391,8 +389,9 @@ class Applier {
     if (Set(r_.MakesPoisonous)) raise(kPoisonous, rating);
     if (Set(r_.Excretes)) raise(kSlipperyCounter, rating);
     if (Set(r_.ElectricCharge))
-      raise(kElectricallyCharged, static_cast<std::int64_t>(RoundUpTo(
-                                      SkillAdjustedValue(a, kPowerSkill, a.Power) / 5.0, 1)));
+      raise(kElectricallyCharged,
+            static_cast<std::int64_t>(
+                RoundUpTo(SkillAdjustedValue(a, kElectropsionicSkill, a.Power) / 5.0, 1)));
   }
 
   MatchContext& c_;

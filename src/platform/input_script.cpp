@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "platform/virtual_keys.h"
@@ -21,6 +22,165 @@ InputEvent Make(InputEvent::Kind kind, int key = vk::kNone) {
 // Keys whose press also types a character, as text entry reads them.
 bool KeyTypesItself(int key) {
   return key == vk::kEnter || key == vk::kBackspace || key == vk::kEscape;
+}
+
+// One line of a script as it is read: a bad line is reported with its
+// source and number.
+struct ScriptLine {
+  const std::string& source;
+  int number;
+  const std::string& text;
+
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw GameError(Failure::BadFileFormat,
+                    source + " line " + std::to_string(number) + ": " + why + ": " + text);
+  }
+};
+
+// "500ms" or "500 ms" after the sign, if any, was taken off.
+std::int64_t Milliseconds(const ScriptLine& line, std::istringstream& in, const std::string& word) {
+  std::int64_t ms = 0;
+  std::size_t used = 0;
+  try {
+    ms = std::stoll(word, &used);
+  } catch (const std::exception&) {
+    line.Fail("expected 'M ms'");
+  }
+  std::string unit = word.substr(used);
+  if (unit.empty()) in >> unit;
+  if (unit != "ms" || ms < 0) line.Fail("expected 'M ms'");
+  return ms;
+}
+
+// The wait a "wait M ms" line asks for; nullopt when the line is another kind.
+std::optional<std::int64_t> ReadWait(const ScriptLine& line) {
+  std::istringstream wait(line.text);
+  std::string word;
+  wait >> word;
+  if (word != "wait") return std::nullopt;
+  std::string amount;
+  wait >> amount;
+  return Milliseconds(line, wait, amount);
+}
+
+// The "after frame N [+M ms]" before a line's colon.
+struct When {
+  std::int64_t frame = -1;
+  bool relative = false;
+  std::int64_t delay_ms = 0;
+};
+
+When ReadWhen(const ScriptLine& line, const std::string& text) {
+  std::istringstream when(text);
+  std::string after, frame_word, frame_text, delay;
+  when >> after >> frame_word >> frame_text;
+  When result;
+  result.relative = !frame_text.empty() && frame_text[0] == '+';
+  try {
+    std::size_t used = 0;
+    result.frame = std::stoll(frame_text.substr(result.relative ? 1 : 0), &used);
+    if (used + (result.relative ? 1 : 0) != frame_text.size()) result.frame = -1;
+  } catch (const std::exception&) {
+    result.frame = -1;
+  }
+  if (after != "after" || frame_word != "frame" || result.frame < 0) {
+    line.Fail("expected 'after frame N' or 'after frame +N'");
+  }
+  if (when >> delay) {
+    if (delay.size() < 2 || delay[0] != '+') line.Fail("expected '+M ms'");
+    result.delay_ms = Milliseconds(line, when, delay.substr(1));
+  }
+  return result;
+}
+
+int NumberArg(const ScriptLine& line, std::istringstream& what) {
+  long long v = 0;
+  if (!(what >> v)) line.Fail("missing number");
+  return static_cast<int>(v);
+}
+
+int CharArg(const ScriptLine& line, std::istringstream& what) {
+  std::string arg;
+  what >> arg;
+  if (arg.size() == 3 && arg.front() == '\'' && arg.back() == '\'') {
+    return static_cast<unsigned char>(arg[1]);
+  }
+  try {
+    return std::stoi(arg);
+  } catch (const std::exception&) {
+    line.Fail("expected a character code or 'c'");
+  }
+}
+
+MouseButton ButtonArg(const ScriptLine& line, std::istringstream& what) {
+  std::string which;
+  what >> which;
+  if (which == "right") return MouseButton::Right;
+  if (which == "middle") return MouseButton::Middle;
+  if (which != "left") line.Fail("expected left, right or middle");
+  return MouseButton::Left;
+}
+
+std::string ShotArg(const ScriptLine& line, std::istringstream& what) {
+  std::string path;
+  std::getline(what >> std::ws, path);
+  while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.pop_back();
+  if (path.empty()) line.Fail("expected a file name");
+  return path;
+}
+
+// The commands that give one event of their own kind and take no argument.
+std::optional<InputEvent::Kind> BareEventKind(const std::string& command) {
+  using Kind = InputEvent::Kind;
+  if (command == "minimise") return Kind::Minimised;
+  if (command == "restore") return Kind::Restored;
+  if (command == "focus-lost") return Kind::FocusLost;
+  if (command == "focus-gained") return Kind::FocusGained;
+  if (command == "quit") return Kind::Quit;
+  return std::nullopt;
+}
+
+// Adds the entries of the command after a line's colon.
+void AddCommand(InputScript& script, const ScriptLine& line, std::istringstream& what,
+                const When& when) {
+  using Kind = InputEvent::Kind;
+  const std::int64_t frame = when.frame, delay_ms = when.delay_ms;
+  std::string command;
+  what >> command;
+  if (const auto kind = BareEventKind(command)) {
+    script.Add(frame, Make(*kind), delay_ms);
+  } else if (command == "key") {
+    script.AddKey(frame, NumberArg(line, what), delay_ms);
+  } else if (command == "char") {
+    script.AddChar(frame, CharArg(line, what), delay_ms);
+  } else if (command == "move") {
+    InputEvent e = Make(Kind::MouseMove);
+    e.x = NumberArg(line, what);
+    e.y = NumberArg(line, what);
+    script.Add(frame, e, delay_ms);
+  } else if (command == "click") {
+    const MouseButton button = ButtonArg(line, what);
+    const int x = NumberArg(line, what);
+    const int y = NumberArg(line, what);
+    script.AddClick(frame, button, x, y, delay_ms);
+  } else if (command == "wheel") {
+    InputEvent e = Make(Kind::Wheel);
+    e.amount = NumberArg(line, what);
+    script.Add(frame, e, delay_ms);
+  } else if (command == "hold") {
+    script.Add(frame, Make(Kind::KeyHold, NumberArg(line, what)), delay_ms);
+  } else if (command == "release") {
+    script.Add(frame, Make(Kind::KeyRelease, NumberArg(line, what)), delay_ms);
+  } else if (command == "shot") {
+    InputScript::Entry entry;
+    entry.after_frame = frame;
+    entry.delay_ms = delay_ms;
+    entry.action = InputScript::Action::kShot;
+    entry.shot_path = ShotArg(line, what);
+    script.Add(entry);
+  } else {
+    line.Fail("unknown command '" + command + "'");
+  }
 }
 
 }  // namespace
@@ -56,154 +216,33 @@ void InputScript::AddClick(std::int64_t after_frame, MouseButton button, int x, 
 
 void InputScript::Parse(const std::string& text, const std::string& source) {
   std::istringstream lines(text);
-  std::string line;
+  std::string text_line;
   int number = 0;
-  while (std::getline(lines, line)) {
+  while (std::getline(lines, text_line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
-    auto fail = [&](const std::string& why) {
-      throw GameError(Failure::BadFileFormat,
-                      source + " line " + std::to_string(number) + ": " + why + ": " + line);
-    };
-
-    // "500ms" or "500 ms" after the sign, if any, was taken off.
-    auto milliseconds = [&](std::istringstream& in, std::string word) {
-      std::int64_t ms = 0;
-      std::size_t used = 0;
-      try {
-        ms = std::stoll(word, &used);
-      } catch (const std::exception&) {
-        fail("expected 'M ms'");
-      }
-      std::string unit = word.substr(used);
-      if (unit.empty()) in >> unit;
-      if (unit != "ms" || ms < 0) fail("expected 'M ms'");
-      return ms;
-    };
-
-    {
-      std::istringstream wait(line);
-      std::string word;
-      wait >> word;
-      if (word == "wait") {
-        std::string amount;
-        wait >> amount;
-        Entry entry;
-        entry.action = Action::kWait;
-        entry.frames_relative = true;
-        entry.delay_ms = milliseconds(wait, amount);
-        Add(entry);
-        continue;
-      }
-    }
-
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) fail("missing ':'");
-    std::istringstream when(line.substr(0, colon));
-    std::string after, frame_word, frame_text, delay;
-    when >> after >> frame_word >> frame_text;
-    const bool relative = !frame_text.empty() && frame_text[0] == '+';
-    std::int64_t frame = -1;
-    try {
-      std::size_t used = 0;
-      frame = std::stoll(frame_text.substr(relative ? 1 : 0), &used);
-      if (used + (relative ? 1 : 0) != frame_text.size()) frame = -1;
-    } catch (const std::exception&) {
-      frame = -1;
-    }
-    if (after != "after" || frame_word != "frame" || frame < 0) {
-      fail("expected 'after frame N' or 'after frame +N'");
-    }
-    std::int64_t delay_ms = 0;
-    if (when >> delay) {
-      if (delay.size() < 2 || delay[0] != '+') fail("expected '+M ms'");
-      delay_ms = milliseconds(when, delay.substr(1));
-    }
-
-    std::istringstream what(line.substr(colon + 1));
-    std::string command;
-    what >> command;
-    const std::size_t first_entry = entries_.size();
-    auto number_arg = [&]() {
-      long long v = 0;
-      if (!(what >> v)) fail("missing number");
-      return static_cast<int>(v);
-    };
-    using Kind = InputEvent::Kind;
-    if (command == "key") {
-      AddKey(frame, number_arg(), delay_ms);
-    } else if (command == "char") {
-      std::string arg;
-      what >> arg;
-      int ch = 0;
-      if (arg.size() == 3 && arg.front() == '\'' && arg.back() == '\'') {
-        ch = static_cast<unsigned char>(arg[1]);
-      } else {
-        try {
-          ch = std::stoi(arg);
-        } catch (const std::exception&) {
-          fail("expected a character code or 'c'");
-        }
-      }
-      AddChar(frame, ch, delay_ms);
-    } else if (command == "move") {
-      InputEvent e = Make(Kind::MouseMove);
-      e.x = number_arg();
-      e.y = number_arg();
-      Add(frame, e, delay_ms);
-    } else if (command == "click") {
-      std::string which;
-      what >> which;
-      MouseButton button = MouseButton::Left;
-      if (which == "right") {
-        button = MouseButton::Right;
-      } else if (which == "middle") {
-        button = MouseButton::Middle;
-      } else if (which != "left") {
-        fail("expected left, right or middle");
-      }
-      const int x = number_arg();
-      const int y = number_arg();
-      AddClick(frame, button, x, y, delay_ms);
-    } else if (command == "wheel") {
-      InputEvent e = Make(Kind::Wheel);
-      e.amount = number_arg();
-      Add(frame, e, delay_ms);
-    } else if (command == "hold") {
-      Add(frame, Make(Kind::KeyHold, number_arg()), delay_ms);
-    } else if (command == "release") {
-      Add(frame, Make(Kind::KeyRelease, number_arg()), delay_ms);
-    } else if (command == "minimise") {
-      Add(frame, Make(Kind::Minimised), delay_ms);
-    } else if (command == "restore") {
-      Add(frame, Make(Kind::Restored), delay_ms);
-    } else if (command == "focus-lost") {
-      Add(frame, Make(Kind::FocusLost), delay_ms);
-    } else if (command == "focus-gained") {
-      Add(frame, Make(Kind::FocusGained), delay_ms);
-    } else if (command == "quit") {
-      Add(frame, Make(Kind::Quit), delay_ms);
-    } else if (command == "shot") {
-      std::string path;
-      std::getline(what >> std::ws, path);
-      while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.pop_back();
-      if (path.empty()) fail("expected a file name");
+    if (!text_line.empty() && text_line.back() == '\r') text_line.pop_back();
+    const auto first = text_line.find_first_not_of(" \t");
+    if (first == std::string::npos || text_line[first] == '#') continue;
+    const ScriptLine line{source, number, text_line};
+    if (const auto wait_ms = ReadWait(line)) {
       Entry entry;
-      entry.after_frame = frame;
-      entry.delay_ms = delay_ms;
-      entry.action = Action::kShot;
-      entry.shot_path = path;
+      entry.action = Action::kWait;
+      entry.frames_relative = true;
+      entry.delay_ms = *wait_ms;
       Add(entry);
-    } else {
-      fail("unknown command '" + command + "'");
+      continue;
     }
+    const auto colon = text_line.find(':');
+    if (colon == std::string::npos) line.Fail("missing ':'");
+    const When when = ReadWhen(line, text_line.substr(0, colon));
+    std::istringstream what(text_line.substr(colon + 1));
+    const std::size_t first_entry = entries_.size();
+    AddCommand(*this, line, what, when);
     // The events of one line come together: only the first waits, the rest
     // follow at once.
     for (std::size_t i = first_entry; i < entries_.size(); ++i) {
-      entries_[i].frames_relative = relative;
-      if (relative && i > first_entry) entries_[i].after_frame = 0;
+      entries_[i].frames_relative = when.relative;
+      if (when.relative && i > first_entry) entries_[i].after_frame = 0;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "screens/injuries_view.h"
 
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
@@ -22,7 +23,6 @@ constexpr int kNervousSystem = 28;
 constexpr int kBrain = 33;
 constexpr int kHead = 6;
 constexpr int kGland = 19;
-constexpr int kHeadedSkill = 4;  // its links through the head do not count
 constexpr const char* kCr = "\r";
 
 bool InChain(const PartChain& chain, int type) {
@@ -39,7 +39,7 @@ bool InChains(const PartChains& chains, int type) {
 
 bool InLimbChains(const BreedDetails& breed, int skill, int type) {
   if (skill < 1 || skill > kSkillCount) return false;
-  if (skill == kHeadedSkill && type == kHead) return false;
+  if (skill == kHornSkill && type == kHead) return false;
   return InChains(breed.LimbChain[skill], type);
 }
 

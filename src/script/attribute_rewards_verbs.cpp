@@ -248,7 +248,7 @@ FileFlow EnhanceVerb(Game& game, ScriptFileCall& call) {
   // A line without a blank after its target word is the script's error.
   const std::string target = TextBefore(call.arguments, " ");
   const std::string rest = call.arguments.substr(target.size() + 1);
-  if (target == "PLAYER") EnhancePlayer(game, rest, call.verb == "@ENHANCE");
+  if (target == "PLAYER") EnhancePlayer(game, rest, call.variant == VerbVariant::Quiet);
   if (target == "KIBBIX") return EnhanceKibbix(game, call, rest);
   return FileFlow::GoesOn;
 }

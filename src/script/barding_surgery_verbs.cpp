@@ -140,7 +140,8 @@ FileFlow ArmourVerb(Game& game, ScriptFileCall& call) {
   fitted.BardingWear.Capacity = NearestInt16(fitted.EnduranceBase / 5.0 * (toughness + 2));
   const std::string old_age = KibbixFlagValue(fitted, "BARDING_AGE");
   if (!old_age.empty())
-    RemoveKibbixFlag(fitted, "Barding_Age:" + NumberText(NearestWhole(LeadingNumber(old_age))));
+    RemoveKibbixFlag(fitted, "Barding_Age:" + NumberText(static_cast<double>(NearestWhole(
+                                                  static_cast<double>(LeadingNumber(old_age))))));
   AddKibbixFlag(fitted, "Barding_Age:" + NumberText(fitted.Prowess));
   PlayFanfare(game);
   RunLine(game, call, "@REDRAW");
@@ -190,7 +191,8 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, "This kibbix has already been castrated!");
     return FileFlow::Ends;
   }
-  const std::int32_t price = call.verb == "FREECASTRATE" ? 0 : CastratePrice(RarityOf(call, hand));
+  const std::int32_t price =
+      call.variant == VerbVariant::Free ? 0 : CastratePrice(RarityOf(call, hand));
   if (OfferPaidService(game, price, Offer(call, " to have " + name + " castrated?")) !=
       ServiceOutcome::Paid)
     return FileFlow::Ends;
@@ -219,7 +221,7 @@ FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
   }
   // No minimum price: the computed one stands.
   const std::int32_t price =
-      call.verb == "FREETRANSPLANT" ? 0 : TransplantPrice(RarityOf(call, hand), kibbix.Prowess);
+      call.variant == VerbVariant::Free ? 0 : TransplantPrice(RarityOf(call, hand), kibbix.Prowess);
   const int type = PickPartUntilYes(game, call, hand, list, [&](int t) {
     if (price < 1) return "Transplant " + ANew(call, hand, t) + " to " + name + "?";
     return "It will cost " + Coins(price) + " to transplant " + ANew(call, hand, t) + " to " +
@@ -255,7 +257,7 @@ FileFlow SetLimbVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, name + " does not have a limb that requires setting!");
     return FileFlow::Ends;
   }
-  const std::int32_t price = call.verb == "FREESETLIMB" ? 0 : SetLimbPrice(kibbix.Prowess);
+  const std::int32_t price = call.variant == VerbVariant::Free ? 0 : SetLimbPrice(kibbix.Prowess);
   const int type = PickPartUntilYes(game, call, hand, list, [&](int t) {
     const std::string part = name + "'s " + PartNoun(call, hand, t) + "?";
     if (price < 1) return "Set " + part;

@@ -181,7 +181,7 @@ void ReplaceAllVerb(Game& game, const CommandCall& call) {
 }
 
 void FloatVerb(Game& game, const CommandCall& call) {
-  const bool only_floatable = call.verb.find('?') != std::string::npos;
+  const bool only_floatable = call.variant == VerbVariant::FloatableOnly;
   if (only_floatable && !IsFloatable(game, call.arguments)) return;
   AppendItem(call.breeder.FloatingItems, call.arguments);
 }

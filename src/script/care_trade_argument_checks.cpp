@@ -19,10 +19,6 @@ int FieldCount(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
-bool IsOneOf(std::string_view verb, std::initializer_list<std::string_view> verbs) {
-  return std::find(verbs.begin(), verbs.end(), verb) != verbs.end();
-}
-
 void CheckArmour(const std::string& args, Faults& faults) {
   std::string rest = args;
   if (FieldCount(args) < 3) {
@@ -58,24 +54,25 @@ void CheckEnhance(const std::string& verb, const std::string& args, Faults& faul
 
 }  // namespace
 
-std::vector<std::string> CheckCareTradeArguments(const DataFolder& data, const CommandLine& line) {
+std::vector<std::string> CheckCareTradeArguments(const DataFolder& data, const CommandLine& line,
+                                                 VerbArguments arguments) {
+  using Kind = VerbArguments;
   Faults faults;
   const std::string& verb = line.verb;
   const std::string& args = line.arguments;
   try {
-    if (verb == "ARMOUR") CheckArmour(args, faults);
-    if (IsOneOf(verb, {"HEAL", "SELFHEAL", "FREEHEAL", "FIXEDRATEHEAL"}) && !IsHealKind(args))
+    if (arguments == Kind::Armour) CheckArmour(args, faults);
+    if (arguments == Kind::HealKind && !IsHealKind(args))
       faults.push_back(verb + " of the unknown kind \"" + args + "\" does nothing");
-    if (verb == "ENHANCE" || verb == "@ENHANCE") CheckEnhance(verb, args, faults);
-    if (verb == "SELL") {
+    if (arguments == Kind::Enhance) CheckEnhance(verb, args, faults);
+    if (arguments == Kind::SoldKibbix) {
       std::string rest = args;
       const int n = WholeNumber(PopToken(rest, ","));
       if (n != 1 && n != 2) faults.push_back("SELL of kibbix " + std::to_string(n) + " (1 or 2)");
     }
-    if ((verb == "BUYITEMS" || verb == "BUY") && FieldCount(args) < 4)
+    if (arguments == Kind::FourFields && FieldCount(args) < 4)
       faults.push_back(verb + " needs four fields in \"" + args + "\"");
-    if (IsOneOf(verb, {"TRADE", "BARTER", "BUYGOODS", "SELLGOODS"}) &&
-        !data.Exists(TraderListPath(TrimSpaces(args))))
+    if (arguments == Kind::TraderList && !data.Exists(TraderListPath(TrimSpaces(args))))
       faults.push_back(verb + ": no trader list " + TraderListPath(TrimSpaces(args)));
   } catch (const GameError& error) {
     faults.push_back(verb + ": " + error.what());

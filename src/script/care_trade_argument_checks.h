@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/command_line.h"
+#include "script/script_verbs.h"
 #include "util/data_path.h"
 
 namespace kv {
@@ -13,6 +14,8 @@ namespace kv {
 // missing, HEAL kinds and ENHANCE words that do nothing, SELL of a kibbix
 // other than 1 or 2, barding a breed does not have, and trader lists that
 // do not exist. Each text is one fault; none for a sound line.
-std::vector<std::string> CheckCareTradeArguments(const DataFolder& data, const CommandLine& line);
+// arguments: what the verb table says the line's verb names.
+std::vector<std::string> CheckCareTradeArguments(const DataFolder& data, const CommandLine& line,
+                                                 VerbArguments arguments);
 
 }  // namespace kv

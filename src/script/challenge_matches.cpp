@@ -30,10 +30,10 @@ constexpr int kFullBravado = 100;
 
 enum class FightKind { Plain, NoPanel, SingleOnly, BothRequired };
 
-FightKind KindOf(const std::string& verb) {
-  if (verb == "!FIGHT") return FightKind::NoPanel;
-  if (verb == "FIGHT1") return FightKind::SingleOnly;
-  if (verb == "FIGHT2") return FightKind::BothRequired;
+FightKind KindOf(VerbVariant variant) {
+  if (variant == VerbVariant::NoPanel) return FightKind::NoPanel;
+  if (variant == VerbVariant::SingleOnly) return FightKind::SingleOnly;
+  if (variant == VerbVariant::BothRequired) return FightKind::BothRequired;
   return FightKind::Plain;
 }
 
@@ -128,7 +128,7 @@ FileFlow Declined(Game& game) {
 }  // namespace
 
 FileFlow FightVerb(Game& game, ScriptFileCall& call) {
-  const FightKind kind = KindOf(call.verb);
+  const FightKind kind = KindOf(call.variant);
   std::string fields = call.arguments;
   std::int32_t ante = WholeNumber(PopToken(fields, ","));
   const int arena = WholeNumber(PopToken(fields, ","));

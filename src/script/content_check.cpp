@@ -8,11 +8,10 @@
 #include "model/files/map_files.h"
 #include "script/care_trade_argument_checks.h"
 #include "script/command_line.h"
-#include "script/command_runner.h"
 #include "script/file_runner.h"
 #include "script/match_content_check.h"
+#include "script/script_verbs.h"
 #include "script/verb_argument_checks.h"
-#include "script/verb_shapes.h"
 #include "ui/menus.h"
 #include "ui/ui_state.h"
 #include "util/atomic_file.h"
@@ -31,12 +30,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-const FileVerb* AnyFileVerb(std::string_view verb) {
-  for (const FileVerb& entry : FileVerbs())
-    if (entry.spelling == verb) return &entry;
-  return nullptr;
 }
 
 class Checker {
@@ -60,16 +53,18 @@ class Checker {
       const CommandLine split = SplitCommandLine(lines[i]);
       if (split.verb.empty()) continue;
       const int remaining = static_cast<int>(lines.size() - i - 1);
-      if (const FileVerb* verb = AnyFileVerb(split.verb)) {
+      const ScriptVerb* verb = FindScriptVerb(split.verb);
+      if (verb != nullptr && verb->file != nullptr) {
         if (verb->gate == VerbGate::TalkOnly && !talk)
           Add(Level::Error, where, split.verb + " acts only in a talk file");
         if (verb->gate == VerbGate::ItemOnly && !item)
           Add(Level::Error, where, split.verb + " acts only in an item's script");
-      } else if (FindCommandHandler(split.verb) == nullptr) {
+      } else if (verb == nullptr || verb->command == nullptr) {
         Add(Level::Note, where, "unknown verb " + split.verb + " does nothing");
       }
-      CheckArguments(split, where, remaining);
-      if (split.verb == "SCRIPT") scripts_[lower].push_back({ScriptTarget(split, where), where});
+      CheckArguments(split, verb, where, remaining);
+      if (ArgumentsOf(verb) == VerbArguments::ScriptPath)
+        scripts_[lower].push_back({ScriptTarget(split, where), where});
     }
   }
 
@@ -149,37 +144,43 @@ class Checker {
     while (!counts.empty()) CheckSkip(PopToken(counts, ";"), "CHOOSE", where, remaining);
   }
 
+  static VerbArguments ArgumentsOf(const ScriptVerb* verb) {
+    return verb == nullptr ? VerbArguments::None : verb->shape.arguments;
+  }
+
   // remaining: the lines after this one in its file; -1 for a cell text.
-  void CheckArguments(const CommandLine& split, const std::string& where, int remaining) {
-    if (split.verb == "CHOOSE") {
+  void CheckArguments(const CommandLine& split, const ScriptVerb* verb, const std::string& where,
+                      int remaining) {
+    if (ArgumentsOf(verb) == VerbArguments::Choose) {
       CheckChoose(split, where, remaining);
       return;
     }
-    CheckVerbFiles(split, where);
-    for (std::string& fault : CheckCareTradeArguments(data_, split))
+    CheckVerbFiles(split, verb, where);
+    for (std::string& fault : CheckCareTradeArguments(data_, split, ArgumentsOf(verb)))
       Add(Level::Error, where, std::move(fault));
-    for (std::string& missing : MissingMatchData(data_, split))
+    for (std::string& missing : MissingMatchData(data_, split, ArgumentsOf(verb)))
       Add(Level::Error, where, std::move(missing));
-    const VerbShape* shape = FindVerbShape(split.verb);
-    if (shape == nullptr) return;
-    if (!shape->needs.empty() && split.arguments.find(shape->needs) == std::string::npos) {
+    if (verb == nullptr) return;
+    const VerbShape& shape = verb->shape;
+    if (!shape.needs.empty() && split.arguments.find(shape.needs) == std::string::npos) {
       Add(Level::Error, where,
-          split.verb + " without \"" + std::string(shape->needs) + "\" in \"" + split.arguments +
+          split.verb + " without \"" + std::string(shape.needs) + "\" in \"" + split.arguments +
               "\"");
       return;
     }
     std::string rest = split.arguments;
-    const int last_skip = std::max(shape->skips[0], shape->skips[1]);
+    const int last_skip = std::max(shape.skips[0], shape.skips[1]);
     for (int field = 1; field <= last_skip; ++field) {
-      const std::string text = shape->fields.empty() ? (field == 1 ? rest : std::string())
-                                                     : PopToken(rest, shape->fields);
-      if (field == shape->skips[0] || field == shape->skips[1])
+      const std::string text =
+          shape.fields.empty() ? (field == 1 ? rest : std::string()) : PopToken(rest, shape.fields);
+      if (field == shape.skips[0] || field == shape.skips[1])
         CheckSkip(text, split.verb, where, remaining);
     }
   }
 
-  void CheckVerbFiles(const CommandLine& split, const std::string& where) {
-    const VerbArgumentCheck check = CheckVerbArguments(data_, split);
+  void CheckVerbFiles(const CommandLine& split, const ScriptVerb* verb, const std::string& where) {
+    if (verb == nullptr) return;
+    const VerbArgumentCheck check = CheckVerbArguments(data_, split, verb->shape.arguments);
     for (const std::string& error : check.errors) Add(Level::Error, where, error);
     if (check.character > 0) CheckCharacter(check.character, where);
   }
@@ -212,16 +213,17 @@ class Checker {
     // whole text, whose verb TRIGGER is unknown on purpose.
     if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
     if (split.verb.empty()) return;
-    if (FindCommandHandler(split.verb) == nullptr) {
-      if (AnyFileVerb(split.verb) != nullptr)
+    const ScriptVerb* verb = FindScriptVerb(split.verb);
+    if (verb == nullptr || verb->command == nullptr) {
+      if (verb != nullptr && verb->file != nullptr)
         Add(Level::Error, where, split.verb + " acts only in script files, not in a cell text");
       else
         Add(Level::Note, where, "unknown verb " + split.verb + " does nothing");
       return;
     }
-    if (split.verb == "SCRIPT") ScriptTarget(split, where);
-    CheckArguments(split, where, -1);
-    if (split.verb == "TALK" && town != nullptr) {
+    if (ArgumentsOf(verb) == VerbArguments::ScriptPath) ScriptTarget(split, where);
+    CheckArguments(split, verb, where, -1);
+    if (ArgumentsOf(verb) == VerbArguments::TalkCell && town != nullptr) {
       const int x = WholeNumber(split.arguments);
       const int y = WholeNumberAfter(split.arguments, FieldSeparator::FirstComma);
       if (!TownCells::Holds(x, y) || town->At(x, y).Npc < 1)

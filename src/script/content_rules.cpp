@@ -14,6 +14,8 @@
 #include "script/cash_refusal_rule.h"
 #include "script/command_line.h"
 #include "script/file_runner.h"
+#include "script/script_verbs.h"
+#include "script/travel_verbs.h"
 #include "util/game_error.h"
 #include "util/leading_number.h"
 #include "util/text_edit.h"
@@ -26,28 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using Level = ContentFinding::Level;
 
-// How far a storm may throw the ship on either axis.
-constexpr int kStormReach = 18;
 // A town tile sheet holds eight tiles in a row, each 41 pixels high with
 // the line between rows.
 constexpr int kTilesPerSheetRow = 8;
 constexpr int kTileRowHeight = 41;
 constexpr std::string_view kTownTileSheet = "gmdat\\pxl\\tls\\Default\\Local_A.dat";
 
-const std::set<std::string, std::less<>> kSelfVerbs = {"CHANGESELF", "UPDATESELFEFFECT", "DOOR"};
-const std::set<std::string, std::less<>> kCellEdits = {
-    "CHANGE", "UPDATE",       "CHANGESELF", "BULKCHANGE",       "BULKUPDATE",      "TOGGLE",
-    "DOOR",   "UPDATEEFFECT", "UPDATENPC",  "UPDATESELFEFFECT", "BULKUPDATEEFFECT"};
-const std::set<std::string, std::less<>> kTravel = {"TOWN",   "STEPS",       "LEAVETOWN",
-                                                    "SETPOS", "SETWORLDPOS", "SETRELPOS"};
-const std::set<std::string, std::less<>> kWorldCellReaders = {
-    "GOFISH", "STORM", "ENCOUNTER", "KIBBIX", "DOCK", "BOARDSHIP", "ENVIRONMENT"};
-// Tests a blank record fails, so a script opened by one does nothing for it.
-const std::set<std::string, std::less<>> kBlankRecordGuards = {
-    "IF", "IFHAS", "IFHASITEMS", "IFHASKIB", "IFHASHORSE", "IFHASSHIP", "IFHASID"};
-const std::set<std::string, std::less<>> kItemGivers = {
-    "ADDITEM",    "ADD",        "FLOATITEM", "FLOAT", "?FLOAT",    "FLOAT?",
-    "FLOATITEM?", "?FLOATITEM", "STASHITEM", "STASH", "STOREITEM", "STORE"};
 // The scripts the game runs by name, none of them from a cell of its own.
 const std::vector<std::string> kRequiredScripts = {
     "gmdat\\esc\\msc\\controls.dat", "gmdat\\esc\\msc\\jasperfail.dat",
@@ -61,6 +47,20 @@ std::string Lower(std::string text) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
+}
+
+// The item a line names that the breeder comes to hold, upper-cased; "" for
+// none. Items floated or stashed count only with set_aside_too.
+std::string ItemGivenBy(const CommandLine& split, bool set_aside_too) {
+  const VerbRules& rules = RulesOfVerb(split.verb);
+  if (rules.sets_item_aside && !set_aside_too) return {};
+  const std::string& args = split.arguments;
+  std::string item;
+  if (rules.gives_item == ItemGiven::Whole) item = args;
+  if (rules.gives_item == ItemGiven::FirstField) item = args.substr(0, args.find(','));
+  if (rules.gives_item == ItemGiven::AfterComma && args.find(',') != std::string::npos)
+    item = args.substr(args.find(',') + 1);
+  return UpperCase(TrimSpaces(item));
 }
 
 // One command line of the content and where it stands.
@@ -94,10 +94,10 @@ class RuleChecker {
     CheckLines();
     CheckTownMaps();
     CheckSelfVerbs();
-    CheckScriptsRunBy("gmdat\\esc\\twn\\ent\\", kCellEdits,
+    CheckScriptsRunBy("gmdat\\esc\\twn\\ent\\", &VerbRules::edits_cell,
                       "edits a cell, which is lost: the entry script runs before the town "
                       "is loaded");
-    CheckScriptsRunBy("gmdat\\esc\\twn\\lod\\", {"TOWN", "STEPS", "LEAVETOWN", "IFMAP"},
+    CheckScriptsRunBy("gmdat\\esc\\twn\\lod\\", &VerbRules::needs_named_map,
                       "in a load script: it travels while a map loads, or asks for the map "
                       "before it is named");
     CheckUpdate();
@@ -225,16 +225,9 @@ class RuleChecker {
     std::map<std::string, std::string> held;
     for (const std::string& item : ItemsFromStart()) held.emplace(item, "a new career");
     for (const Line& line : lines_) {
-      const std::string& verb = line.split.verb;
-      const std::string& args = line.split.arguments;
-      std::string item;
-      if (kItemGivers.contains(verb)) item = args;
-      if (verb == "ADDITEMS") item = args.substr(0, args.find(','));
-      if (verb == "REPLACEALL" && args.find(',') != std::string::npos)
-        item = args.substr(args.find(',') + 1);
-      item = UpperCase(TrimSpaces(item));
+      const std::string item = ItemGivenBy(line.split, true);
       if (!item.empty()) held.emplace(item, line.where);
-      if (verb == "CARTOGRAPHY")
+      if (line.split.verb == "CARTOGRAPHY")
         for (int level = 1; level <= 10; ++level)
           held.emplace("WORLDMAP" + std::to_string(level), line.where);
     }
@@ -397,7 +390,7 @@ class RuleChecker {
     roots.insert(kRequiredScripts.begin(), kRequiredScripts.end());
     const std::set<std::string> not_from_cells = Reach(roots);
     for (const Line& line : lines_) {
-      if (!kSelfVerbs.contains(line.split.verb)) continue;
+      if (!RulesOfVerb(line.split.verb).edits_own_cell) continue;
       const bool spx = line.file.empty() && line.where.find("\\spx\\") != std::string::npos;
       if (spx || not_from_cells.contains(line.file))
         Add(line.where, line.split.verb +
@@ -406,11 +399,11 @@ class RuleChecker {
     }
   }
 
-  void CheckScriptsRunBy(std::string_view folder, const std::set<std::string, std::less<>>& verbs,
+  void CheckScriptsRunBy(std::string_view folder, bool VerbRules::*refused,
                          const std::string& what) {
     const std::set<std::string> files = Reach(FilesUnder(folder));
     for (const Line& line : lines_)
-      if (files.contains(line.file) && verbs.contains(line.split.verb))
+      if (files.contains(line.file) && RulesOfVerb(line.split.verb).*refused)
         Add(line.where, line.split.verb + " " + what);
   }
 
@@ -423,12 +416,13 @@ class RuleChecker {
       const std::string& verb = line.split.verb;
       if (line.file == update && first && !StartsWith(verb, "//")) {
         first = false;
-        if (!kBlankRecordGuards.contains(verb))
+        if (!RulesOfVerb(verb).guards_blank_record)
           Add(line.where,
               "udt\\Update runs for empty slots too: its first line must test something a "
               "blank record lacks");
       }
-      if (kCellEdits.contains(verb) || kTravel.contains(verb) || kWorldCellReaders.contains(verb))
+      const VerbRules& rules = RulesOfVerb(verb);
+      if (rules.edits_cell || rules.travels || rules.reads_world_cell)
         Add(line.where, verb + " in udt\\Update, which runs before any map is read");
     }
   }
@@ -440,14 +434,7 @@ class RuleChecker {
       const std::set<std::string> files = Reach({file});
       for (const Line& line : lines_) {
         if (!files.contains(line.file)) continue;
-        const std::string& verb = line.split.verb;
-        const std::string& args = line.split.arguments;
-        std::string given;
-        if (verb == "ADDITEM" || verb == "ADD") given = args;
-        if (verb == "ADDITEMS") given = args.substr(0, args.find(','));
-        if (verb == "REPLACEALL" && args.find(',') != std::string::npos)
-          given = args.substr(args.find(',') + 1);
-        if (UpperCase(TrimSpaces(given)) == item)
+        if (ItemGivenBy(line.split, false) == item)
           Add(line.where, "the removal script of " + item +
                               " gives it back, so removing it "
                               "never ends");

@@ -7,6 +7,7 @@
 #include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/placeholders.h"
+#include "script/script_verbs.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
@@ -112,8 +113,10 @@ void RunLines(Game& game, ScriptFileCall& call) {
     const CommandLine split = SplitCommandLine(ExpandScriptText(game, raw));
     call.verb = split.verb;
     call.arguments = split.arguments;
-    if (const FileVerb* verb = FindFileVerb(call.verb, call)) {
-      if (verb->handler(game, call) == FileFlow::Ends) return;
+    const ScriptVerb* row = FindScriptVerb(call.verb);
+    if (row != nullptr && FileHandlerActs(*row, call.IsTalk(), !call.item_name.empty())) {
+      call.variant = row->variant;
+      if (row->file(game, call) == FileFlow::Ends) return;
       continue;
     }
     RunScriptCommand(game, call.verb + " " + call.arguments, call.trigger_x, call.trigger_y);
@@ -125,16 +128,6 @@ void RunLines(Game& game, ScriptFileCall& call) {
 std::string ScriptFilePath(std::string_view path) {
   const bool in_folder = path.find('\\') != std::string_view::npos;
   return "gmdat\\esc\\" + std::string(in_folder ? "" : "msc\\") + std::string(path) + ".dat";
-}
-
-const FileVerb* FindFileVerb(std::string_view verb, const ScriptFileCall& call) {
-  for (const FileVerb& entry : FileVerbs()) {
-    if (entry.spelling != verb) continue;
-    if (entry.gate == VerbGate::TalkOnly && !call.IsTalk()) continue;
-    if (entry.gate == VerbGate::ItemOnly && call.item_name.empty()) continue;
-    return &entry;
-  }
-  return nullptr;
 }
 
 void ScriptSkip(ScriptFileCall& call, int n) {
@@ -170,15 +163,6 @@ void RunScriptFile(Game& game, const std::string& call_line, int x, int y) {
                                          std::to_string(call.line_number));
   }
   TurnBack(game, call);
-}
-
-FileFlow FileVerbNotYetBuilt(Game& game, ScriptFileCall& call) {
-  if (game.transcript.on) {
-    game.transcript.Add("UNBUILT " + call.verb + (call.arguments.empty() ? "" : " ") +
-                        call.arguments + " @" + std::to_string(call.trigger_x) + "," +
-                        std::to_string(call.trigger_y));
-  }
-  return FileFlow::GoesOn;
 }
 
 }  // namespace kv

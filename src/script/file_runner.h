@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "model/files/npc_file.h"
 #include "records/one_based_array.h"
 #include "records/viduzir_record.h"
+#include "script/verb_variant.h"
 
 namespace kv {
 
@@ -41,9 +41,10 @@ struct ScriptFileCall {
   std::vector<std::string> lines;
   std::size_t next = 0;
 
-  // The line being run.
+  // The line being run, and the variant the verb table gives its spelling.
   std::string verb;
   std::string arguments;
+  VerbVariant variant = VerbVariant::Plain;
   std::size_t line_number = 0;  // from 1
 
   bool IsTalk() const { return call_verb == "TALK"; }
@@ -51,24 +52,10 @@ struct ScriptFileCall {
 
 // What a file verb leaves its file to do.
 enum class FileFlow { GoesOn, Ends };
-// Where a file verb acts; elsewhere its line goes on down the table and on
-// to the command runner.
+// Where a file verb acts; elsewhere its line goes on to the command runner.
 enum class VerbGate { Always, TalkOnly, ItemOnly };
 
 using FileVerbHandler = FileFlow (*)(Game&, ScriptFileCall&);
-
-struct FileVerb {
-  std::string_view spelling;
-  FileVerbHandler handler;
-  VerbGate gate;
-  std::string_view group;
-};
-
-// The file runner's spellings, in the order lines are compared with them.
-std::span<const FileVerb> FileVerbs();
-// The first entry for the upper-case verb that may act in this call;
-// nullptr when the line belongs to the command runner.
-const FileVerb* FindFileVerb(std::string_view verb, const ScriptFileCall& call);
 
 // Runs the file a "SCRIPT <path>" or "TALK <x>,<y>" line names, line by
 // line, to its end or until a verb ends it; lines the file runner does not
@@ -85,9 +72,5 @@ std::string ScriptFilePath(std::string_view path);
 // Reads and throws away the next n raw lines of the call's file (nothing for
 // n below 1); reading past its end is GameError(ReadPastEnd).
 void ScriptSkip(ScriptFileCall& call, int n);
-
-// The handler of file verbs whose own work has not been built yet: it notes
-// "UNBUILT <verb> <arguments> @x,y" in the transcript and lets the file go on.
-FileFlow FileVerbNotYetBuilt(Game& game, ScriptFileCall& call);
 
 }  // namespace kv

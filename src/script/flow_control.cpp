@@ -50,13 +50,13 @@ bool HoldsToken(const std::string& list, const std::string& name) {
   return UpperCase(list).find("|" + name + "|") != std::string::npos;
 }
 
-int SkillOfVerb(const ViduzirRecord& breeder, std::string_view verb) {
-  if (verb == "BRAVADO") return breeder.Bravado;
-  if (verb == "TRACKING") return breeder.Tracking;
-  if (verb == "TAMING") return breeder.Taming;
-  if (verb == "SEAFARING") return breeder.Seafaring;
-  if (verb == "FIRSTAID") return breeder.FirstAid;
-  if (verb == "FISHING") return breeder.Fishing;
+int SkillOfVerb(const ViduzirRecord& breeder, VerbVariant variant) {
+  if (variant == VerbVariant::Bravado) return breeder.Bravado;
+  if (variant == VerbVariant::Tracking) return breeder.Tracking;
+  if (variant == VerbVariant::Taming) return breeder.Taming;
+  if (variant == VerbVariant::Seafaring) return breeder.Seafaring;
+  if (variant == VerbVariant::FirstAid) return breeder.FirstAid;
+  if (variant == VerbVariant::Fishing) return breeder.Fishing;
   return breeder.Catching;
 }
 
@@ -125,9 +125,10 @@ FileFlow FlagOrItemTest(Game& game, ScriptFileCall& call) {
   const ViduzirRecord& breeder = Breeder(game);
   const std::string name = UpperCase(TextBefore(call.arguments, ","));
   const int n = WholeNumberAfter(call.arguments, FieldSeparator::FirstComma);
-  const bool of_items = call.verb == "IFHAS" || call.verb == "IFNOTHAS";
+  const VerbVariant v = call.variant;
+  const bool of_items = v == VerbVariant::OfItems || v == VerbVariant::NegatedOfItems;
   const bool found = HoldsToken(of_items ? breeder.InventoryList : breeder.Flags, name);
-  const bool wanted = call.verb == "IF" || call.verb == "IFHAS";
+  const bool wanted = v == VerbVariant::Plain || v == VerbVariant::OfItems;
   if (found == wanted) ScriptSkip(call, n);
   return FileFlow::GoesOn;
 }
@@ -152,14 +153,14 @@ FileFlow TwoWayTest(Game& game, ScriptFileCall& call) {
   const ViduzirRecord& breeder = Breeder(game);
   std::string rest = call.arguments;
   const Counts counts = PopCounts(rest, ",");
-  const std::string& verb = call.verb;
+  const VerbVariant v = call.variant;
   bool holds = false;
-  if (verb == "IFHASHORSE") holds = breeder.HasHorse != 0;
-  if (verb == "IFHASSHIP") holds = breeder.HasShip != 0;
-  if (verb == "IFONSHIP") holds = breeder.OnShip != 0;
-  if (verb == "IFSPOTTEDENCOUNTER") holds = game.session.EncounterSpotted;
-  if (verb == "IFMALE") holds = breeder.Portrait % 2 == 0;
-  if (verb == "IFFEMALE") holds = breeder.Portrait % 2 != 0;
+  if (v == VerbVariant::HasHorse) holds = breeder.HasHorse != 0;
+  if (v == VerbVariant::HasShip) holds = breeder.HasShip != 0;
+  if (v == VerbVariant::OnShip) holds = breeder.OnShip != 0;
+  if (v == VerbVariant::SpottedEncounter) holds = game.session.EncounterSpotted;
+  if (v == VerbVariant::Male) holds = breeder.Portrait % 2 == 0;
+  if (v == VerbVariant::Female) holds = breeder.Portrait % 2 != 0;
   return SkipOn(call, holds, counts);
 }
 
@@ -190,7 +191,7 @@ FileFlow ChanceTest(Game& game, ScriptFileCall& call) {
 FileFlow SkillRoll(Game& game, ScriptFileCall& call) {
   std::string rest = call.arguments;
   const Counts counts = PopCounts(rest, "/");
-  const int value = SkillOfVerb(Breeder(game), call.verb);
+  const int value = SkillOfVerb(Breeder(game), call.variant);
   return SkipOn(call, game.dice.RollDice(120, 1) <= value, counts);
 }
 
@@ -241,7 +242,7 @@ FileFlow CashTest(Game& game, ScriptFileCall& call) {
   const Counts counts{WholeNumberAfter(call.arguments, FieldSeparator::FirstComma),
                       WholeNumberAfter(call.arguments, FieldSeparator::LastComma)};
   if (amount <= breeder.Coins) return SkipOn(call, true, counts);
-  if (call.verb == "IFHASCASH") {
+  if (call.variant != VerbVariant::Quiet) {
     Refuse(game, "You don't have " + NumberText(amount, {.thousands = true}) + " Coins!");
     breeder.Bravado = static_cast<std::int16_t>(std::clamp(breeder.Bravado - 1, 0, 100));
   }

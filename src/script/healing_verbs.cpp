@@ -53,13 +53,13 @@ struct Treatment {
 };
 
 std::int32_t InjuriesPrice(const ScriptFileCall& call, int prowess, int count) {
-  if (call.verb == "FIXEDRATEHEAL") return Round32(RoundUpTo(3, 5));
-  if (call.verb != "HEAL") return 0;
+  if (call.variant == VerbVariant::FixedRate) return Round32(RoundUpTo(3, 5));
+  if (call.variant != VerbVariant::Plain) return 0;
   return Round32(RoundUpTo(prowess / 10.0 * 3 * count, 5));
 }
 
 std::int32_t InjuryPrice(const ScriptFileCall& call, int prowess) {
-  if (call.verb != "HEAL" && call.verb != "FIXEDRATEHEAL") return 0;
+  if (call.variant != VerbVariant::Plain && call.variant != VerbVariant::FixedRate) return 0;
   return Round32(RoundUpTo(prowess / 10.0 * 3, 5));
 }
 
@@ -268,7 +268,7 @@ FileFlow HealVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, "You do not have an kibbix!");
     return FileFlow::Ends;
   }
-  const bool self = call.verb == "SELFHEAL";
+  const bool self = call.variant == VerbVariant::OwnFirstAid;
   Treatment t{game, call, 1, 30 + (self ? 0.3 * PlayerBreeder(game).FirstAid : 30.0), self};
   {
     BorrowedScreen saved(game);

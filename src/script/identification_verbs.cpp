@@ -42,8 +42,8 @@ constexpr Coating kCoatings[] = {
      " is already greased up!", " is now greased up!"},
 };
 
-const Coating& CoatingOf(std::string_view verb) {
-  return verb == "VENOMIZE" ? kCoatings[0] : kCoatings[1];
+const Coating& CoatingOf(VerbVariant variant) {
+  return variant == VerbVariant::Grease ? kCoatings[1] : kCoatings[0];
 }
 
 void Refill(std::int16_t& value, std::int16_t base, int maximum) {
@@ -81,7 +81,7 @@ FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
 }
 
 FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {
-  const Coating& coating = CoatingOf(call.verb);
+  const Coating& coating = CoatingOf(call.variant);
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return FileFlow::Ends;
   KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];

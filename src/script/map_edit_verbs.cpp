@@ -58,10 +58,10 @@ void FlipTile(MapCell& cell, int a, int b) {
   cell.Tile = static_cast<std::int16_t>(cell.Tile == a ? b : a);
 }
 
-void DrawView(Game& game, const std::string& verb, int x, int y) {
+void DrawView(Game& game, const std::string& verb, VerbVariant variant, int x, int y) {
   game.transcript.Add(verb + " @" + std::to_string(x) + "," + std::to_string(y));
   DrawMapView(game);
-  if (verb.front() != '@') PresentFrame(game.platform);
+  if (variant != VerbVariant::Quiet) PresentFrame(game.platform);
 }
 
 }  // namespace
@@ -85,14 +85,14 @@ void ToggleVerb(Game& game, const CommandCall& call) {
   FlipTile(CellNamed(game, call.arguments),
            WholeNumberAfter(call.arguments, FieldSeparator::FirstColon),
            WholeNumberAfter(call.arguments, FieldSeparator::LastSlash));
-  DrawView(game, "REDRAW", call.x, call.y);
+  DrawView(game, "REDRAW", VerbVariant::Plain, call.x, call.y);
 }
 
 void DoorVerb(Game& game, const CommandCall& call) {
   FlipTile(Cell(game, call.x, call.y), WholeNumber(call.arguments),
            WholeNumberAfter(call.arguments, FieldSeparator::FirstSlash));
   PlaySound(game, kDoorSound);
-  DrawView(game, "REDRAW", call.x, call.y);
+  DrawView(game, "REDRAW", VerbVariant::Plain, call.x, call.y);
 }
 
 void UpdateEffectVerb(Game& game, const CommandCall& call) {
@@ -128,7 +128,7 @@ void UpdateMapNameVerb(Game& game, const CommandCall& call) {
 }
 
 void RedrawVerb(Game& game, const CommandCall& call) {
-  DrawView(game, call.verb, call.x, call.y);
+  DrawView(game, call.verb, call.variant, call.x, call.y);
 }
 
 }  // namespace kv

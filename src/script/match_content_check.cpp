@@ -13,20 +13,20 @@ int NumberAfterLast(const std::string& text, char separator) {
 }
 
 // The ids as the verb reads them; 0 for an empty seat or slot.
-std::vector<int> NamedIds(const CommandLine& line) {
+std::vector<int> NamedIds(const CommandLine& line, VerbArguments arguments) {
   const std::string& text = line.arguments;
-  if (line.verb == "MATCH") {
+  if (arguments == VerbArguments::MatchIds) {
     const std::size_t colon = text.find(':');
     const std::string ids = colon == std::string::npos ? "" : text.substr(colon + 1);
     return {WholeNumber(ids), WholeNumberAfter(ids, FieldSeparator::FirstSemicolon),
             NumberAfterLast(ids, ';')};
   }
-  if (line.verb == "SHITHEAD" || line.verb == "SHITHEAD+") {
+  if (arguments == VerbArguments::SeatIds) {
     const std::string seats = text.substr(0, text.find(':'));
     return {WholeNumber(seats), WholeNumberAfter(seats, FieldSeparator::FirstComma),
             NumberAfterLast(seats, ',')};
   }
-  if (line.verb == "WATCH") {
+  if (arguments == VerbArguments::WatchIds) {
     const std::string seats = text.substr(0, text.find(';'));
     std::vector<int> ids;
     std::string rest = seats;
@@ -38,14 +38,15 @@ std::vector<int> NamedIds(const CommandLine& line) {
 
 }  // namespace
 
-std::vector<std::string> MissingMatchData(const DataFolder& data, const CommandLine& line) {
+std::vector<std::string> MissingMatchData(const DataFolder& data, const CommandLine& line,
+                                          VerbArguments arguments) {
   std::vector<std::string> missing;
-  for (const int id : NamedIds(line)) {
+  for (const int id : NamedIds(line, arguments)) {
     if (id >= 1 && !data.Exists(NpcFilePath(id)))
       missing.push_back(line.verb + " names character " + std::to_string(id) + ", which has no " +
                         NpcFilePath(id));
   }
-  if (line.verb == "RANDOMMATCH" || line.verb == "BETMATCH") {
+  if (arguments == VerbArguments::MoveList) {
     std::string rest = line.arguments;
     const std::string list = UpperCase(TrimSpaces(PopToken(rest, ",")));
     const std::string file = "gmdat\\str\\rml\\" + list + ".dat";

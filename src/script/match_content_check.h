@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/command_line.h"
+#include "script/script_verbs.h"
 #include "util/data_path.h"
 
 namespace kv {
@@ -11,6 +12,8 @@ namespace kv {
 // What the match verbs' lines name that the data folder must hold: the
 // character files of MATCH, WATCH and SHITHEAD ids, and the move list of
 // RANDOMMATCH and BETMATCH. Returns one message for each missing file.
-std::vector<std::string> MissingMatchData(const DataFolder& data, const CommandLine& line);
+// arguments: what the verb table says the line's verb names.
+std::vector<std::string> MissingMatchData(const DataFolder& data, const CommandLine& line,
+                                          VerbArguments arguments);
 
 }  // namespace kv

@@ -7,7 +7,7 @@
 #include "model/rules/player_notices.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
-#include "script/haggle.h"
+#include "script/verb_kit.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/kibbix_choosers.h"
@@ -28,16 +28,8 @@ ServiceOutcome OfferOnce(Game& game, std::int32_t price, const PaidServiceOption
     RunScriptCommand(game, "SIGN " + o.offer_before + coins + o.offer_after, o.x, o.y);
     if (!AskYes(game)) return ServiceOutcome::Declined;
   }
-  if (price < 1) return ServiceOutcome::Paid;
-  price = HaggleOverPrice(game, price);
-  ViduzirRecord& breeder = Breeder(game);
-  if (breeder.Coins < price) {
-    Refuse(game, "You do not have enough Coins!");
-    breeder.Bravado = static_cast<std::int16_t>(std::clamp(breeder.Bravado - 1, 0, 100));
-    return ServiceOutcome::Short;
-  }
-  breeder.Coins -= price;
-  return ServiceOutcome::Paid;
+  return PayAgreedPrice(game, price) == Payment::Paid ? ServiceOutcome::Paid
+                                                      : ServiceOutcome::Short;
 }
 
 }  // namespace

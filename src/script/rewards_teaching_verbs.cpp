@@ -86,13 +86,14 @@ FileFlow PreenhanceVerb(Game& game, ScriptFileCall& call) {
 FileFlow TeachVerb(Game& game, ScriptFileCall& call) {
   const int hand = ChooseKibbixNamed(game, " cannot train while a chrysalis!");
   if (hand == 0) return FileFlow::Ends;
-  const bool learned = call.verb == "TEACH" ? game.seams.learn_move(game, call.arguments, hand)
-                                            : game.seams.learn_talent(game, call.arguments, hand);
+  const bool learned = call.variant != VerbVariant::Talent
+                           ? game.seams.learn_move(game, call.arguments, hand)
+                           : game.seams.learn_talent(game, call.arguments, hand);
   return learned ? FileFlow::GoesOn : FileFlow::Ends;
 }
 
 FileFlow ChargeVerb(Game& game, ScriptFileCall& call) {
-  const bool quiet = call.verb == "@CHARGE";
+  const bool quiet = call.variant == VerbVariant::Quiet;
   const std::int16_t price = Round16(HaggleOverPrice(game, Round32(LeadingNumber(call.arguments))));
   ViduzirRecord& breeder = PlayerBreeder(game);
   if (breeder.Coins < price) {

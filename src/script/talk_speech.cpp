@@ -55,7 +55,9 @@ FileFlow ShowDashScoreVerb(Game& game, ScriptFileCall& call) {
   const std::size_t at = flags.find(kScore);
   if (at == std::string::npos) return FileFlow::GoesOn;
   const double score = LeadingNumber(std::string_view(flags).substr(at + kScore.size()));
-  PartnerSays(game, call, "Your best score so far is " + NumberText(NearestWhole(score)) + ".");
+  PartnerSays(game, call,
+              "Your best score so far is " +
+                  NumberText(static_cast<double>(NearestWhole(static_cast<double>(score)))) + ".");
   return FileFlow::GoesOn;
 }
 

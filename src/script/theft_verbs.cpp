@@ -47,7 +47,7 @@ void TheftVerb(Game& game, const CommandCall& call) {
   breeder.Coins = 0;
   for (const std::string& item : TheftItems(game)) {
     const std::string upper = UpperCase(item);
-    if (call.verb == "ROBBERY" &&
+    if (call.variant == VerbVariant::WornKept &&
         UpperCase(breeder.Flags).find("|WEARING_" + upper + "|") != std::string::npos)
       continue;
     // An item's removal script may put the item back when it sees the theft:

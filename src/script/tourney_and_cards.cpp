@@ -125,7 +125,8 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
   Stakes stakes = StakesFor(players);
   CardTable& table = game.card_table;
   ResetHouseRules(table);
-  if (call.verb == "SHITHEAD+" && !game.seams.show_house_rules(game)) return FileFlow::Ends;
+  if (call.variant == VerbVariant::HouseRules && !game.seams.show_house_rules(game))
+    return FileFlow::Ends;
   if (table.DoubleTheAnte) {
     stakes.ante *= 2;
     stakes.share *= 2;

@@ -170,7 +170,7 @@ FileFlow GoodsVerb(Game& game, ScriptFileCall& call) {
   StockIfEmpty(game, call);
   RunLine(game, call, "REDRAW");
   // Named from the partner's side: it sells what the player buys.
-  if (call.verb == "SELLGOODS") {
+  if (call.variant == VerbVariant::PlayerBuys) {
     game.seams.show_buy_goods(game, 1);
   } else {
     game.seams.show_sell_goods(game, 1);
@@ -188,13 +188,11 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
   // A kibbix that died in an earlier talk is not there to be sold.
   if (offered.Breed < 1) return FileFlow::GoesOn;
   if (price >= 1 && !AskOffer(game, offered, price)) return FileFlow::Ends;
-  price = HaggleOverPrice(game, price);
+  // The coins are taken only once a hand is free for the kibbix.
+  const std::optional<std::int32_t> agreed = HaggleWithinPurse(game, price);
+  if (!agreed) return FileFlow::Ends;
+  price = *agreed;
   ViduzirRecord& breeder = PlayerBreeder(game);
-  if (breeder.Coins < price) {
-    Refuse(game, "You do not have enough Coins!");
-    breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
-    return FileFlow::Ends;
-  }
   const int hand = breeder.Kibbix[1].Breed == 0 ? 1 : breeder.Kibbix[2].Breed == 0 ? 2 : 0;
   if (hand == 0) {
     Refuse(game, "You already possess two kibbix!");

@@ -31,7 +31,6 @@ constexpr int kTownStep = 5;
 constexpr int kParalyticTownStep = 2;
 constexpr int kWorldCentre = 250;
 constexpr int kCellsPerMapLevel = 25;
-constexpr int kStormReach = 19;  // the ship lands at most 18 cells away
 
 bool OnWorldMap(const ViduzirRecord& breeder) {
   return UpperCase(breeder.MapName) == "WORLD";
@@ -231,7 +230,7 @@ void TurnVerb(Game& game, const CommandCall& call) {
   }
   if (!heading) return;
   breeder.Facing = static_cast<std::int16_t>(FacingFrame(*heading, on_world));
-  if (call.verb != "TURN") return;
+  if (call.variant == VerbVariant::FacesOnly) return;
   if (on_world)
     StartWorldStep(game, breeder, *heading);
   else
@@ -263,8 +262,8 @@ void StormVerb(Game& game, const CommandCall& call) {
   const int y0 = breeder.ShipY;
   // Bounded: with no water in reach the ship stays where it was.
   for (int draw = 0; draw < kStormDraws; ++draw) {
-    const int x = x0 - kStormReach + game.dice.RollDice(2 * kStormReach - 1, 1);
-    const int y = y0 - kStormReach + game.dice.RollDice(2 * kStormReach - 1, 1);
+    const int x = x0 - kStormReach - 1 + game.dice.RollDice(2 * kStormReach + 1, 1);
+    const int y = y0 - kStormReach - 1 + game.dice.RollDice(2 * kStormReach + 1, 1);
     if (x < 1 || x > kWorldSize || y < 1 || y > kWorldSize) continue;
     if (IsLandTile(game.world.WorldGrid.At(x, y).Tile)) continue;
     breeder.ShipX = static_cast<std::int16_t>(x);

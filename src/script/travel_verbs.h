@@ -20,5 +20,7 @@ void StormVerb(Game& game, const CommandCall& call);
 
 // How many cells a storm tries before the ship stays where it is.
 inline constexpr int kStormDraws = 1000;
+// How far a storm may throw the ship on either axis, in cells.
+inline constexpr int kStormReach = 18;
 
 }  // namespace kv

@@ -1,7 +1,5 @@
 #include "script/verb_argument_checks.h"
 
-#include <set>
-
 #include "model/files/map_files.h"
 #include "model/world_tables/map_grid.h"
 #include "util/data_path.h"
@@ -11,12 +9,6 @@
 namespace kv {
 
 namespace {
-
-const std::set<std::string, std::less<>> kOneCellVerbs = {"CHANGE", "UPDATE", "TOGGLE",
-                                                          "UPDATEEFFECT", "UPDATENPC"};
-const std::set<std::string, std::less<>> kBlockVerbs = {"BULKCHANGE", "BULKUPDATE",
-                                                        "BULKUPDATEEFFECT"};
-const std::set<std::string, std::less<>> kTrackVerbs = {"SETBGM", "PLAYBGM", "BGM"};
 
 void NeedFile(const DataFolder& data, const std::string& path, const CommandLine& line,
               VerbArgumentCheck& check) {
@@ -30,9 +22,9 @@ void NeedCell(int x, int y, const CommandLine& line, VerbArgumentCheck& check) {
                            ", " + std::to_string(y) + ") lies outside 1..50");
 }
 
-void CheckCells(const CommandLine& line, VerbArgumentCheck& check) {
+void CheckCells(const CommandLine& line, VerbArguments arguments, VerbArgumentCheck& check) {
   std::string text = line.arguments;
-  if (kBlockVerbs.contains(line.verb)) {
+  if (arguments == VerbArguments::CellBlock) {
     const int x1 = WholeNumber(text);
     PopToken(text, ",");
     const int y1 = WholeNumber(text);
@@ -48,31 +40,37 @@ void CheckCells(const CommandLine& line, VerbArgumentCheck& check) {
   NeedCell(WholeNumber(text), WholeNumberAfter(text, FieldSeparator::FirstComma), line, check);
 }
 
-void CheckFiles(const DataFolder& data, const CommandLine& line, VerbArgumentCheck& check) {
+void CheckFiles(const DataFolder& data, const CommandLine& line, VerbArguments arguments,
+                VerbArgumentCheck& check) {
   const std::string& a = line.arguments;
-  if (line.verb == "READ") NeedFile(data, "gmdat\\str\\doc\\" + a + ".dat", line, check);
-  if (line.verb == "SOUND") NeedFile(data, "gmdat\\sfx\\msc\\" + a + ".dat", line, check);
-  if (kTrackVerbs.contains(line.verb) && WholeNumber(a) > 0)
+  if (arguments == VerbArguments::Document)
+    NeedFile(data, "gmdat\\str\\doc\\" + a + ".dat", line, check);
+  if (arguments == VerbArguments::Sound)
+    NeedFile(data, "gmdat\\sfx\\msc\\" + a + ".dat", line, check);
+  if (arguments == VerbArguments::Track && WholeNumber(a) > 0)
     NeedFile(data, "gmdat\\thm\\" + std::to_string(WholeNumber(a)) + ".dat", line, check);
-  if (line.verb == "TOWN" || line.verb == "STEPS") {
+  if (arguments == VerbArguments::TownMap) {
     std::string rest = a;
     const std::string town = TrimBlanks(PopToken(rest, ","));
     if (UpperCase(town) != "WORLD") NeedFile(data, TownMapPath(town), line, check);
   }
-  if (line.verb == "VOICE" && a.substr(0, a.find(':')).find(';') == std::string::npos)
+  if (arguments == VerbArguments::Voice && a.substr(0, a.find(':')).find(';') == std::string::npos)
     check.errors.push_back("VOICE without \";\" between the speaker and the sprite in \"" + a +
                            "\"");
-  if (line.verb == "UPDATENPC") check.character = WholeNumberAfter(a, FieldSeparator::FirstColon);
+  if (arguments == VerbArguments::CellWithCharacter)
+    check.character = WholeNumberAfter(a, FieldSeparator::FirstColon);
 }
 
 }  // namespace
 
-VerbArgumentCheck CheckVerbArguments(const DataFolder& data, const CommandLine& line) {
+VerbArgumentCheck CheckVerbArguments(const DataFolder& data, const CommandLine& line,
+                                     VerbArguments arguments) {
   VerbArgumentCheck check;
   try {
-    CheckFiles(data, line, check);
-    if (kOneCellVerbs.contains(line.verb) || kBlockVerbs.contains(line.verb))
-      CheckCells(line, check);
+    CheckFiles(data, line, arguments, check);
+    if (arguments == VerbArguments::Cell || arguments == VerbArguments::CellWithCharacter ||
+        arguments == VerbArguments::CellBlock)
+      CheckCells(line, arguments, check);
   } catch (const GameError& error) {
     check.errors.push_back(line.verb + ": " + error.what());
   }

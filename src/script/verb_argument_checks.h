@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script/command_line.h"
+#include "script/script_verbs.h"
 
 namespace kv {
 
@@ -18,6 +19,8 @@ struct VerbArgumentCheck {
   int character = 0;  // a character UPDATENPC places, whose files must exist
 };
 
-VerbArgumentCheck CheckVerbArguments(const DataFolder& data, const CommandLine& line);
+// arguments: what the verb table says the line's verb names.
+VerbArgumentCheck CheckVerbArguments(const DataFolder& data, const CommandLine& line,
+                                     VerbArguments arguments);
 
 }  // namespace kv

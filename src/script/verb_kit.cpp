@@ -46,16 +46,22 @@ int ChooseKibbixNamed(Game& game, const std::string& after_name) {
   return hand;
 }
 
-Payment PayAgreedPrice(Game& game, std::int32_t price) {
-  if (price < 1) return Payment::Paid;
+std::optional<std::int32_t> HaggleWithinPurse(Game& game, std::int32_t price) {
   price = HaggleOverPrice(game, price);
   ViduzirRecord& breeder = PlayerBreeder(game);
   if (breeder.Coins < price) {
     Refuse(game, "You do not have enough Coins!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
-    return Payment::Short;
+    return std::nullopt;
   }
-  breeder.Coins -= price;
+  return price;
+}
+
+Payment PayAgreedPrice(Game& game, std::int32_t price) {
+  if (price < 1) return Payment::Paid;
+  const std::optional<std::int32_t> agreed = HaggleWithinPurse(game, price);
+  if (!agreed) return Payment::Short;
+  PlayerBreeder(game).Coins -= *agreed;
   return Payment::Paid;
 }
 

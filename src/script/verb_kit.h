@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "records/viduzir_record.h"
@@ -29,8 +30,13 @@ std::string PluralS(std::int64_t amount);
 // kibbix's name followed by the text; 0 when the file ends.
 int ChooseKibbixNamed(Game& game, const std::string& after_name);
 
-// Pays a price already agreed to: haggled over, then taken; a shortage is
-// refused with one point of Bravado lost. A price below 1 is paid at once.
+// Haggles over a price the breeder is to pay and refuses it, with one point
+// of Bravado lost, when the purse is short; nothing is taken. Returns the
+// price that applies; nothing when the purse is short.
+std::optional<std::int32_t> HaggleWithinPurse(Game& game, std::int32_t price);
+
+// Pays a price already agreed to: haggled over within the purse, then
+// taken. A price below 1 is paid at once.
 enum class Payment { Paid, Short };
 Payment PayAgreedPrice(Game& game, std::int32_t price);
 

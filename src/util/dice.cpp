@@ -41,7 +41,7 @@ std::uint32_t Dice::Draw() {
                     "dice drawn more than the " + std::to_string(draw_limit_) + " times allowed");
   }
   ++draws_;
-  return generator_();
+  return static_cast<std::uint32_t>(generator_());
 }
 
 float Dice::NextUniform() {
@@ -53,7 +53,8 @@ float Dice::NextUniform() {
 int Dice::RollOne(int sides) {
   ++rolls_since_strict_;
   const auto position = [&] {
-    return "draw " + std::to_string(rolls_since_strict_) + " (a die of " + std::to_string(sides) + " sides)";
+    return "draw " + std::to_string(rolls_since_strict_) + " (a die of " + std::to_string(sides) +
+           " sides)";
   };
   if (!forced_.empty()) {
     const ForcedRoll entry = forced_.front();

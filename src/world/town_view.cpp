@@ -91,8 +91,10 @@ void DrawBreeder(Game& game, const TownViewFrame& f) {
   const ViduzirRecord& b = f.breeder;
   const int facing = std::clamp<int>(b.Facing, 1, 33);
   const int portrait = std::max<int>(b.Portrait, 1);
-  const int x = NearestInt((b.TownX - f.view_left) * kCell + b.StepOffsetX + f.scroll_x + kViewX);
-  const int y = NearestInt((b.TownY - f.view_top) * kCell + b.StepOffsetY + f.scroll_y + kViewY);
+  const int x = NearestInt(static_cast<float>((b.TownX - f.view_left) * kCell) + b.StepOffsetX +
+                           static_cast<float>(f.scroll_x) + kViewX);
+  const int y = NearestInt(static_cast<float>((b.TownY - f.view_top) * kCell) + b.StepOffsetY +
+                           static_cast<float>(f.scroll_y) + kViewY);
   const int sx = (facing - 1) * kPitch;
   const int mask_y = portrait % 2 == 1 ? 0 : kPitch;
   const int image_y = ((portrait + 1) / 2) * kNpcRow + (1 - portrait % 2) * kPitch;
@@ -151,8 +153,10 @@ void Darkness(Game& game, const TownViewFrame& f) {
   }
   if (Contains(b.Flags, "|TORCHLIGHT|")) {
     DrawDisc(light,
-             NearestInt((b.TownX - f.view_left) * kCell + b.StepOffsetX + f.scroll_x + kCell),
-             NearestInt((b.TownY - f.view_top) * kCell + b.StepOffsetY + f.scroll_y + kCell),
+             NearestInt(static_cast<float>((b.TownX - f.view_left) * kCell) + b.StepOffsetX +
+                        static_cast<float>(f.scroll_x) + kCell),
+             NearestInt(static_cast<float>((b.TownY - f.view_top) * kCell) + b.StepOffsetY +
+                        static_cast<float>(f.scroll_y) + kCell),
              177 + game.cosmetic_dice.RollDice(3, 1), kTorchColour);
   }
   Blit(game.platform.GFXPage, {0, 0, 640, 480}, light, {0, 0}, rop::kSrcAnd);

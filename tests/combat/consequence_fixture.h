@@ -10,8 +10,8 @@
 #include "breeds/skill_of_move.h"
 #include "combat/consequence_steps.h"
 #include "combat_fixture.h"
-#include "model/rules/kibbix_breed.h"
 #include "model/moves/move_catalogue.h"
+#include "model/rules/kibbix_breed.h"
 #include "testing/dice_script.h"
 
 namespace kv::testing {

@@ -287,7 +287,8 @@ TEST(EngineSweep, TheChecksCatchABrokenRecord) {
   EXPECT_TRUE(broken([](TurnRecord& m) { m.MoveFailed = 1; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kIntroPage] = "Rex prepares"; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kAttemptPage] = "One!" + kBreak; }));
-  EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kConsequencesPage] = "One!" + kBreak + kBreak + "Two!"; }));
+  EXPECT_TRUE(broken(
+      [](TurnRecord& m) { m.Messages[kConsequencesPage] = "One!" + kBreak + kBreak + "Two!"; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kFinalStatesPage] = "A & B!"; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.Messages[kHitsPage] = "No end"; }));
   const auto area = [](TurnRecord& m) {

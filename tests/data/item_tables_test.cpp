@@ -99,7 +99,9 @@ TEST(ItemTables, TradedItemsHaveAValueAndTheListsAreNotEmpty) {
        std::filesystem::directory_iterator(BuiltData().Resolve("gmdat\\str\\trd")))
     for (const std::string& raw : ReadTextLines(entry.path())) {
       const std::string line = Trim(raw);
-      if (line.size() > 2) EXPECT_TRUE(valued.count(line.substr(1, line.size() - 2))) << line;
+      if (line.size() > 2) {
+        EXPECT_TRUE(valued.count(line.substr(1, line.size() - 2))) << line;
+      }
     }
   // Both lists are read a first line before any end-of-file test.
   for (const char* path : {"gmdat\\str\\Keeps.dat", "gmdat\\str\\Perishable.dat"})

@@ -178,10 +178,9 @@ struct TownReach {
   bool by_sea;
 };
 constexpr TownReach kTownReach[] = {
-    {"Jasper", 0, false},  // a new career starts at its gate
+    {"Jasper", 0, false},      // a new career starts at its gate
     {"Coppermead", 2, false},  // the mayor of Jasper gives the second map
-    {"Hoarby", 5, false},
-    {"Ochreby", 5, false},
+    {"Hoarby", 5, false},     {"Ochreby", 5, false},
     {"Sallowen", 6, true},  // the ferry or the own ship from Ochreby
 };
 

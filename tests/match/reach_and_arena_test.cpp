@@ -55,7 +55,7 @@ TEST(ReachTest, FlyersAndBurrowersAreReachedOnlyAsTheRulesSay) {
   KibbixRecord spot = MakeFighter("Spot");
   const MoveRecord bite = GetMoveDefinition("BITE");
   MoveRecord mental = bite;
-  mental.Kind = 3;
+  mental.Kind = kMindMove;
   MoveRecord long_reach = bite;
   long_reach.LongReach = kTrue;
   EXPECT_TRUE(ReachTest(rex, 1, bite, spot));

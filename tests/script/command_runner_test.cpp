@@ -1,39 +1,42 @@
 #include <set>
+#include <vector>
 
 #include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/file_runner.h"
 #include "script/placeholders.h"
+#include "script/script_verbs.h"
 #include "script_fixture.h"
 
 namespace kv::testing {
 namespace {
 
 TEST(VerbTables, HoldEverySpellingOnceAndSendItToItsHandler) {
-  std::set<std::string_view> commands;
-  for (const CommandVerb& v : CommandVerbs()) commands.insert(v.spelling);
-  EXPECT_EQ(CommandVerbs().size(), 94u);
-  EXPECT_EQ(commands.size(), 94u);
-  std::set<std::string_view> file_verbs;
+  std::set<std::string_view> spellings;
+  std::vector<std::string_view> file_verbs;
+  int commands = 0;
   int talk_only = 0;
   int item_only = 0;
-  for (const FileVerb& v : FileVerbs()) {
-    file_verbs.insert(v.spelling);
+  for (const ScriptVerb& v : ScriptVerbs()) {
+    spellings.insert(v.spelling);
+    EXPECT_NE(v.file == nullptr, v.command == nullptr) << v.spelling;  // one runner each
+    commands += v.command != nullptr;
+    if (v.file != nullptr) file_verbs.push_back(v.spelling);
     talk_only += v.gate == VerbGate::TalkOnly;
     item_only += v.gate == VerbGate::ItemOnly;
   }
-  EXPECT_EQ(FileVerbs().size(), 78u);
+  EXPECT_EQ(spellings.size(), ScriptVerbs().size());
+  EXPECT_EQ(commands, 94);
   EXPECT_EQ(file_verbs.size(), 78u);
   EXPECT_EQ(talk_only, 17);
   EXPECT_EQ(item_only, 1);
-  // The table is searched in order: the first spellings and the last.
-  EXPECT_EQ(FileVerbs().front().spelling, "CHOOSE");
-  EXPECT_EQ(FileVerbs().back().spelling, "BETMATCH");
-  EXPECT_EQ(FindCommandHandler("SIGN") != &VerbNotYetBuilt, true);
-  for (const CommandVerb& v : CommandVerbs())  // every group is built now
-    EXPECT_NE(v.handler, &VerbNotYetBuilt) << v.spelling;
+  // The file runner's spellings in the order lines are compared with them.
+  EXPECT_EQ(file_verbs.front(), "CHOOSE");
+  EXPECT_EQ(file_verbs.back(), "BETMATCH");
+  EXPECT_NE(FindCommandHandler("SIGN"), nullptr);
   EXPECT_EQ(FindCommandHandler("sign"), nullptr);  // callers upper-case first
   EXPECT_EQ(FindCommandHandler("IF"), nullptr);    // a file verb only
+  EXPECT_EQ(FindScriptVerb("UNKNOWN"), nullptr);
 }
 
 TEST(CommandRunner, PreparesTheLineThenRunsItsVerb) {

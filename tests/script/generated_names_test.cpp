@@ -24,8 +24,11 @@ TEST(RandomMatch, EmptyNameListsEndTheDrawsAndKeepTheLastName) {
     if (seat.InMatch == 0) continue;
     ++generated;
     EXPECT_EQ(seat.Name, "");
-    for (const KibbixRecord& k : seat.Kibbix)
-      if (k.Breed > 0) EXPECT_EQ(k.Name, "");
+    for (const KibbixRecord& k : seat.Kibbix) {
+      if (k.Breed > 0) {
+        EXPECT_EQ(k.Name, "");
+      }
+    }
   }
   EXPECT_GE(generated, 1);
   EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You won 50 Coins!"}));

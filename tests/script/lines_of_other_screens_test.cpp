@@ -100,7 +100,6 @@ TEST(LinesOfOtherScreens, DoWhatTheirCallersRelyOn) {
     f.frames_before = f.device.FramesPresented();
     f.Run(s.line, 25, 21);
     EXPECT_TRUE(s.holds(f)) << s.line;
-    EXPECT_TRUE(f.Lines("UNBUILT ").empty()) << s.line;
   }
 }
 

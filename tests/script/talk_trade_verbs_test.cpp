@@ -4,6 +4,7 @@
 #include "model/rules/flag_strings.h"
 #include "script/trading_verbs.h"
 #include "util/game_error.h"
+#include "util/text_edit.h"
 #include "verb_fixture.h"
 
 namespace kv::testing {
@@ -52,7 +53,7 @@ TEST(SellKibbix, AFreeKibbixComesWithoutQuestionCoinsOrFlag) {
   EXPECT_EQ(f.Hand(1).Breed, kHeesquee);
   EXPECT_TRUE(f.Lines("OFFER ").empty());
   EXPECT_TRUE(f.Lines("ASK ").empty());
-  EXPECT_FALSE(f.Handed("FLAG Sold_7_1|"));
+  EXPECT_EQ(UpperCase(f.Breeder().Flags).find("SOLD_7_1"), std::string::npos);
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 

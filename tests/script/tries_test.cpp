@@ -48,6 +48,24 @@ void ExpectTexts(const fs::path& out, const std::vector<Expected>& expected) {
   }
 }
 
+// The window closed while the first sale's "You bought" shows: the career
+// is saved as it was before the sale, and continued, the opening still
+// finishes (the sale, the match, the map, out onto the world map).
+TEST(Tries, AWindowClosedDuringTheFirstSaleStillLetsTheOpeningFinish) {
+  const fs::path out = RunTry("close_in_sale");
+  const std::string closed = ReadWholeText(out / "career_after_close.txt");
+  EXPECT_NE(closed.find("  Coins: 100\n"), std::string::npos) << closed;
+  EXPECT_EQ(closed.find("BOUGHT_FIRST_KIBBIX"), std::string::npos) << closed;
+  EXPECT_EQ(closed.find("Pipkin"), std::string::npos) << closed;
+  EXPECT_TRUE(fs::exists(out / "close" / "bought.png"));
+  EXPECT_TRUE(fs::exists(out / "continue" / "world.png"));
+  ExpectTexts(out, {
+                       {"career_after_continue.txt", "Name: \"Pipkin\""},
+                       {"career_after_continue.txt", "BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|"},
+                       {"career_after_continue.txt", "MapName: \"World\""},
+                   });
+}
+
 TEST(Tries, ANewCareerMeetsTheHedgerOfBrindle) {
   const fs::path out = RunTry("brindle_talk");
   for (const char* shot :
@@ -91,8 +109,8 @@ TEST(Tries, TheRealGameShowsAnItemSign) {
   const fs::path out = RunTry("item_sign");
   for (const char* shot : {"kennel_club.png", "item_sign.png", "main_menu.png"})
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
-  ExpectTexts(out, {{"career.txt", "|KIBBIXTREAT|KIBBIXTREAT|"},
-                    {"career.txt", "LOST_PROPERTY_TREATS"}});
+  ExpectTexts(
+      out, {{"career.txt", "|KIBBIXTREAT|KIBBIXTREAT|"}, {"career.txt", "LOST_PROPERTY_TREATS"}});
 }
 
 }  // namespace

@@ -36,13 +36,6 @@ struct VerbFixture : ScriptFixture {
 
   Texts Messages() const { return Lines("MESSAGE "); }
   Texts Signs() const { return Lines("SIGN "); }
-  // The command lines handed on to verbs another group builds.
-  Texts Handed() const { return Lines("UNBUILT "); }
-  bool Handed(const std::string& line) const {
-    for (const std::string& l : Handed())
-      if (l.rfind(line + " @", 0) == 0) return true;
-    return false;
-  }
   // After the first YES, types the text and Enter into the next text entry;
   // once the entry has closed, the later keys are queued.
   void TypeAfterFirstYes(std::string text, std::deque<int> later) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/combat_fixture.h"
+#include "games/card_screen.h"
 #include "model/rules/flag_strings.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
@@ -79,6 +80,8 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_injury_list", Holds(s.show_injury_list, &ShowInjuryList)},
       {"show_injuries", Holds(s.show_injuries, &ShowInjuries)},
       {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
+      {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
+      {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.real) << row.seam;
 }

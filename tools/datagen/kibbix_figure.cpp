@@ -161,49 +161,65 @@ class Composer {
     // Sizes are measured against the body, or the head of a creature that
     // is mostly head.
     B_ = std::max({p_.body, p_.head * 0.7f, 8.0f});
-    const float head_hp = p_.head;
     has_head_ = p_.heads > 0;
-    head_dominant_ = has_head_ && p_.body < 0.45f * head_hp;
-    const int legs = p_.legs > 0 ? p_.legs : 0;
+    head_dominant_ = has_head_ && p_.body < 0.45f * p_.head;
+    form_ = ChooseForm();
+    SizeLimbsAndHead();
+    const bool airborne = !grounded_ && !tucked_ && !prone_;
+    hover_ =
+        (p_.flyer && airborne && (form_ == Form::Quad || form_ == Form::Biped)) ? R * 0.55f : 0;
+    ShapeTorso(airborne);
+    if (p_.blubber) tr_x_ *= 1.08f, tr_y_ *= 1.06f;
+    tr_x_ *= 1 + st_.jitter * 0.08f;
+    if (tucked_ && form_ != Form::Snail && form_ != Form::Serpent) CurlUp();
+    // A big head on a legless, armless body is worn like a cap.
+    cap_ = has_head_ && p_.heads == 1 && p_.head >= p_.body && p_.arms == 0 &&
+           (form_ == Form::Blob || form_ == Form::Tentacled);
+    if (cap_) head_r_ = std::max(head_r_, tr_x_ * 0.8f);
+    if (has_head_) PlaceHeads();
+  }
 
+  Form ChooseForm() const {
+    const int legs = p_.legs > 0 ? p_.legs : 0;
     if (p_.shell_part && p_.shell >= 0.5f * B_) {
       if (legs >= 4 && (p_.chelae > 0 || p_.arms > 0))
-        form_ = Form::Crab;
+        return Form::Crab;
       else if (legs >= 2)
-        form_ = Form::Tortoise;
+        return Form::Tortoise;
       else
-        form_ = Form::Snail;
+        return Form::Snail;
     } else if (legs >= 3) {
-      form_ = Form::Quad;
+      return Form::Quad;
     } else if (legs >= 1) {
-      form_ = Form::Biped;
+      return Form::Biped;
     } else if (p_.tentacles > 0 && !p_.big_single_eye) {
-      form_ = Form::Tentacled;
+      return Form::Tentacled;
     } else if (p_.fins > 0 && p_.aquatic) {
-      form_ = Form::Fish;
+      return Form::Fish;
     } else if (p_.tails > 0 && p_.tail >= 0.35f * B_ && !p_.flyer) {
-      form_ = Form::Serpent;
+      return Form::Serpent;
     } else if (p_.flyer || p_.air_sac_part || p_.big_single_eye) {
-      form_ = Form::Floater;
+      return Form::Floater;
     } else {
-      form_ = Form::Blob;
+      return Form::Blob;
     }
+  }
 
-    const float t = head_dominant_ ? 0.62f : 1.0f;
+  void SizeLimbsAndHead() {
     leg_len_ = R * std::clamp(0.5f + 0.5f * Root(p_.leg, B_), 0.5f, 1.45f) * st_.leg_scale;
     leg_r_ = R * std::clamp(0.1f + 0.09f * Root(p_.leg, B_), 0.09f, 0.24f);
     if (p_.low_slung) leg_len_ *= 0.62f;
     if (p_.flyer) leg_len_ *= 0.8f;
     if (grounded_ && !p_.flyer) leg_len_ *= 0.62f;  // crouching
     head_r_ = head_dominant_ ? R * 0.95f
-                             : R * std::clamp((0.3f + 0.42f * Root(head_hp, B_)) * st_.head_scale,
+                             : R * std::clamp((0.3f + 0.42f * Root(p_.head, B_)) * st_.head_scale,
                                               0.46f, 0.9f);
     if (rq_.stage == 1) head_r_ *= 1.12f;
     neck_len_ = p_.neck > 0 ? R * std::clamp(0.12f + 0.5f * Root(p_.neck, B_), 0.12f, 1.25f) : 0;
-    const bool airborne = !grounded_ && !tucked_ && !prone_;
-    hover_ =
-        (p_.flyer && airborne && (form_ == Form::Quad || form_ == Form::Biped)) ? R * 0.55f : 0;
+  }
 
+  void ShapeTorso(bool airborne) {
+    const float t = head_dominant_ ? 0.62f : 1.0f;
     switch (form_) {
       case Form::Quad:
         tr_x_ = R * 1.25f * st_.stretch * t, tr_y_ = R * 0.76f * t;
@@ -252,73 +268,74 @@ class Composer {
         torso_ = {0, -tr_y_};
         break;
     }
-    if (p_.blubber) tr_x_ *= 1.08f, tr_y_ *= 1.06f;
-    tr_x_ *= 1 + st_.jitter * 0.08f;
-    if (tucked_ && form_ != Form::Snail && form_ != Form::Serpent) {
-      // Curled up: a rounder heap on the ground.
-      const float r = std::sqrt(tr_x_ * tr_y_);
-      tr_x_ = r * 1.08f, tr_y_ = r * 0.9f;
-      if (form_ == Form::Tortoise || form_ == Form::Crab) tr_y_ = r * 0.62f;
-      torso_ = {0, -tr_y_ * (form_ == Form::Tortoise || form_ == Form::Crab ? 1.3f : 1.0f)};
-      t_angle_ = 0;
-      hover_ = 0;
-    }
+  }
 
-    // A big head on a legless, armless body is worn like a cap.
-    cap_ = has_head_ && p_.heads == 1 && head_hp >= p_.body && p_.arms == 0 &&
-           (form_ == Form::Blob || form_ == Form::Tentacled);
-    if (cap_) head_r_ = std::max(head_r_, tr_x_ * 0.8f);
-    // Where the head or heads sit.
-    if (has_head_) {
-      Point base;
-      if (form_ == Form::Quad || form_ == Form::Tortoise) {
-        const Point shoulder{torso_.x - tr_x_ * 0.82f, torso_.y - tr_y_ * 0.45f};
-        const float reach = neck_len_ + head_r_ * 0.55f;
-        base = {shoulder.x - reach * 0.55f - head_r_ * 0.25f, shoulder.y - reach * 0.8f};
-        if (form_ == Form::Tortoise)
-          base = {torso_.x - tr_x_ * 0.95f - neck_len_ * 0.5f, torso_.y - tr_y_ * 0.1f};
-        neck_base_ = shoulder;
-      } else if (form_ == Form::Fish) {
-        base = {torso_.x - tr_x_ * 0.72f, torso_.y - tr_y_ * 0.08f};
-        head_r_ = std::min(head_r_, tr_y_ * 0.92f);
-        neck_base_ = base;
-      } else if (form_ == Form::Serpent) {
-        neck_base_ = {torso_.x - tr_x_ * 0.4f, torso_.y - tr_y_ * 0.5f};
-        const float lift = R * (0.9f + 0.5f * Root(p_.neck + p_.tail, B_));
-        base = {neck_base_.x - R * 0.35f, neck_base_.y - std::min(lift, R * 1.7f)};
-      } else if (form_ == Form::Snail) {
-        neck_base_ = {torso_.x - tr_x_ * 0.75f, torso_.y};
-        base = {torso_.x - tr_x_ * 0.95f, torso_.y - tr_y_ - head_r_ * 0.5f};
-      } else if (head_dominant_) {
-        neck_base_ = {torso_.x, torso_.y - tr_y_ * 0.5f};
-        base = {torso_.x - tr_x_ * 0.05f, torso_.y - tr_y_ * 0.4f - head_r_ * 0.75f};
-      } else {
-        neck_base_ = {torso_.x - tr_x_ * 0.1f, torso_.y - tr_y_ * 0.75f};
-        base = {torso_.x - tr_x_ * 0.12f,
-                torso_.y - tr_y_ * 0.82f - head_r_ * 0.62f - neck_len_ * 0.85f};
+  // Curled up: a rounder heap on the ground.
+  void CurlUp() {
+    const float r = std::sqrt(tr_x_ * tr_y_);
+    tr_x_ = r * 1.08f, tr_y_ = r * 0.9f;
+    if (form_ == Form::Tortoise || form_ == Form::Crab) tr_y_ = r * 0.62f;
+    torso_ = {0, -tr_y_ * (form_ == Form::Tortoise || form_ == Form::Crab ? 1.3f : 1.0f)};
+    t_angle_ = 0;
+    hover_ = 0;
+  }
+
+  // Where the first head sits, and the neck that carries it.
+  Point FirstHeadAt() {
+    Point base;
+    if (form_ == Form::Quad || form_ == Form::Tortoise) {
+      const Point shoulder{torso_.x - tr_x_ * 0.82f, torso_.y - tr_y_ * 0.45f};
+      const float reach = neck_len_ + head_r_ * 0.55f;
+      base = {shoulder.x - reach * 0.55f - head_r_ * 0.25f, shoulder.y - reach * 0.8f};
+      if (form_ == Form::Tortoise)
+        base = {torso_.x - tr_x_ * 0.95f - neck_len_ * 0.5f, torso_.y - tr_y_ * 0.1f};
+      neck_base_ = shoulder;
+    } else if (form_ == Form::Fish) {
+      base = {torso_.x - tr_x_ * 0.72f, torso_.y - tr_y_ * 0.08f};
+      head_r_ = std::min(head_r_, tr_y_ * 0.92f);
+      neck_base_ = base;
+    } else if (form_ == Form::Serpent) {
+      neck_base_ = {torso_.x - tr_x_ * 0.4f, torso_.y - tr_y_ * 0.5f};
+      const float lift = R * (0.9f + 0.5f * Root(p_.neck + p_.tail, B_));
+      base = {neck_base_.x - R * 0.35f, neck_base_.y - std::min(lift, R * 1.7f)};
+    } else if (form_ == Form::Snail) {
+      neck_base_ = {torso_.x - tr_x_ * 0.75f, torso_.y};
+      base = {torso_.x - tr_x_ * 0.95f, torso_.y - tr_y_ - head_r_ * 0.5f};
+    } else if (head_dominant_) {
+      neck_base_ = {torso_.x, torso_.y - tr_y_ * 0.5f};
+      base = {torso_.x - tr_x_ * 0.05f, torso_.y - tr_y_ * 0.4f - head_r_ * 0.75f};
+    } else {
+      neck_base_ = {torso_.x - tr_x_ * 0.1f, torso_.y - tr_y_ * 0.75f};
+      base = {torso_.x - tr_x_ * 0.12f,
+              torso_.y - tr_y_ * 0.82f - head_r_ * 0.62f - neck_len_ * 0.85f};
+    }
+    return base;
+  }
+
+  // Where the head or heads sit.
+  void PlaceHeads() {
+    Point base = FirstHeadAt();
+    if (cap_) base = {torso_.x, torso_.y - tr_y_ * 0.55f - head_r_ * 0.4f};
+    if (tucked_ && form_ != Form::Snail && !cap_) {
+      // The head is pulled in against the body.
+      if (form_ == Form::Quad || form_ == Form::Tortoise || form_ == Form::Fish)
+        base = {torso_.x - tr_x_ * 0.78f, torso_.y - tr_y_ * 0.05f};
+      else
+        base = {torso_.x - tr_x_ * 0.2f, torso_.y - tr_y_ * 0.62f};
+      head_r_ *= 0.9f;
+      neck_len_ = 0;
+    }
+    const int n = std::clamp(p_.heads, 1, 5);
+    for (int i = 0; i < n; ++i) {
+      if (i == 0) {
+        heads_.push_back(base);
+        continue;
       }
-      if (cap_) base = {torso_.x, torso_.y - tr_y_ * 0.55f - head_r_ * 0.4f};
-      if (tucked_ && form_ != Form::Snail && !cap_) {
-        // The head is pulled in against the body.
-        if (form_ == Form::Quad || form_ == Form::Tortoise || form_ == Form::Fish)
-          base = {torso_.x - tr_x_ * 0.78f, torso_.y - tr_y_ * 0.05f};
-        else
-          base = {torso_.x - tr_x_ * 0.2f, torso_.y - tr_y_ * 0.62f};
-        head_r_ *= 0.9f;
-        neck_len_ = 0;
-      }
-      const int n = std::clamp(p_.heads, 1, 5);
-      for (int i = 0; i < n; ++i) {
-        if (i == 0) {
-          heads_.push_back(base);
-          continue;
-        }
-        // Further heads fan out behind the first.
-        const float side = (i % 2 == 1) ? 1.0f : -1.0f;
-        const float step = static_cast<float>((i + 1) / 2);
-        heads_.push_back({base.x + side * step * head_r_ * 1.35f + head_r_ * 0.6f,
-                          base.y + step * head_r_ * (side > 0 ? 0.2f : -0.35f)});
-      }
+      // Further heads fan out behind the first.
+      const float side = (i % 2 == 1) ? 1.0f : -1.0f;
+      const float step = static_cast<float>((i + 1) / 2);
+      heads_.push_back({base.x + side * step * head_r_ * 1.35f + head_r_ * 0.6f,
+                        base.y + step * head_r_ * (side > 0 ? 0.2f : -0.35f)});
     }
   }
 

@@ -376,166 +376,191 @@ void Trunk(Canvas& c, const Ink& ink, float x, float top, float bottom, float ha
   c.FillRect(x - half, top, x - half + 1.5f, bottom, Solid(Rgbf8(140, 100, 64)), ink.Alpha(1));
 }
 
-// The tall objects of the B sheet, drawn in a 40 x 80 frame whose lower
-// half is their own cell.
+// The tall objects of the B sheet are drawn in a 40 x 80 frame whose lower
+// half is their own cell; kTallBase is where the object meets the ground.
+constexpr float kTallBase = 74;
+
+void TallShadow(Canvas& c, const Ink& ink, float w) {
+  c.FillEllipse({20, kTallBase}, w, 3.5f, Solid({0, 0, 0}), ink.Alpha(0.25f));
+}
+
+void DrawTree(Canvas& c, const Ink& ink, TownPiece piece) {
+  const float base = kTallBase;
+  const bool big = piece == TownPiece::BigTree;
+  TallShadow(c, ink, big ? 15 : 12);
+  Trunk(c, ink, 20, base - 24, base, big ? 4.0f : 3.2f);
+  const Rgbf leaves = piece == TownPiece::FruitTree ? Rgbf8(96, 164, 70)
+                      : big                         ? Rgbf8(58, 128, 64)
+                                                    : Rgbf8(70, 146, 58);
+  const float r = big ? 19.5f : piece == TownPiece::FruitTree ? 15.0f : 17.5f;
+  Crown(c, ink, {20, big ? 29.0f : 33.0f}, r, leaves, big ? 5u : 3u);
+  if (piece == TownPiece::FruitTree)
+    for (int i = 0; i < 7; ++i)
+      c.FillCircle({9 + H(i, 9, 4) * 22, 24 + H(i, 8, 4) * 18}, 2.0f, ink(Rgbf8(220, 50, 40)));
+}
+
+// Snow lies on each tier's upper slopes and hangs in a ragged hem at its
+// tips.
+void SnowOnTier(Canvas& c, const Ink& ink, int tier, float top, float half) {
+  const float lip = top + 9 + tier * 0.8f, reach = half * 9.5f / 22;
+  std::vector<Point> cap = {{20, top + 0.5f}, {20 + reach, lip}};
+  for (int k = 1; k < 6; ++k) {
+    const float x = 20 + reach - k * reach * 2 / 6;
+    cap.push_back({x, lip + (k % 2 ? 2.2f : 0.6f)});
+  }
+  cap.push_back({20 - reach, lip});
+  c.FillPolygon(cap, ink([=](float x, float) {
+                  return x < 21 ? Rgbf8(250, 252, 255) : Rgbf8(206, 218, 236);
+                }));
+  c.FillCircle({20 + half - 1, top + 21}, 1.6f, ink(Rgbf8(236, 242, 250)));
+  c.FillCircle({20 - half + 1, top + 21}, 1.6f, ink(Rgbf8(250, 252, 255)));
+}
+
+void DrawPine(Canvas& c, const Ink& ink, bool snowy) {
+  const float base = kTallBase;
+  TallShadow(c, ink, 10);
+  Trunk(c, ink, 20, base - 12, base, 2.5f);
+  for (int tier = 0; tier < 4; ++tier) {
+    const float top = 4 + tier * 14.0f, half = 7 + tier * 3.5f;
+    const std::vector<Point> tri = {{20, top}, {20 + half, top + 22}, {20 - half, top + 22}};
+    c.FillPolygon({{20, top - 1.5f}, {21.8f + half, top + 23}, {18.2f - half, top + 23}},
+                  ink(kOutline));
+    c.FillPolygon(tri, ink([=](float x, float) {
+                    if (snowy) return x < 20 ? Rgbf8(44, 96, 70) : Rgbf8(30, 72, 56);
+                    return x < 20 ? Rgbf8(58, 120, 74) : Rgbf8(40, 92, 60);
+                  }));
+    if (snowy) SnowOnTier(c, ink, tier, top, half);
+  }
+}
+
+void DrawLamp(Canvas& c, const Ink& ink) {
+  const float base = kTallBase;
+  TallShadow(c, ink, 5);
+  c.FillRect(17, base - 4, 23, base, ink(kOutline));
+  c.FillRect(18.5f, 24, 21.5f, base - 2, ink(Rgbf8(50, 52, 60)));
+  c.FillRect(18.5f, 24, 19.5f, base - 2, Solid(Rgbf8(110, 112, 124)), ink.Alpha(1));
+  c.FillPolygon({{13, 14}, {27, 14}, {25, 26}, {15, 26}}, ink(kOutline));
+  c.FillPolygon({{14.5f, 15.5f}, {25.5f, 15.5f}, {24, 24.5f}, {16, 24.5f}},
+                ink(Rgbf8(255, 236, 160)));
+  c.FillRect(19.4f, 15.5f, 20.6f, 24.5f, ink(Rgbf8(60, 60, 70)));
+  c.FillPolygon({{11, 14}, {20, 8}, {29, 14}}, ink(Rgbf8(50, 52, 60)));
+  c.FillCircle({20, 7}, 1.8f, ink(Rgbf8(50, 52, 60)));
+  c.Glow({20, 20}, 14, Rgbf8(120, 100, 40), ink.silhouette ? 0 : 0.5f);
+}
+
+void DrawStall(Canvas& c, const Ink& ink, TownPiece piece) {
+  const float base = kTallBase;
+  const Rgbf cloth = piece == TownPiece::StallRed ? Rgbf8(200, 56, 50) : Rgbf8(60, 100, 180);
+  TallShadow(c, ink, 17);
+  c.FillRect(4, 40, 7, base, ink(Rgbf8(110, 76, 44)));
+  c.FillRect(33, 40, 36, base, ink(Rgbf8(110, 76, 44)));
+  c.FillRect(2, 52, 38, 64, ink(kOutline));
+  c.FillRect(3, 53, 37, 63, ink(Rgbf8(170, 120, 70)));
+  // Goods on the counter.
+  for (int i = 0; i < 5; ++i)
+    c.FillCircle({7 + i * 6.5f, 50}, 2.8f, ink(i % 2 ? Rgbf8(240, 180, 60) : Rgbf8(120, 180, 60)));
+  // The awning, striped.
+  c.FillPolygon({{0, 30}, {40, 30}, {40, 42}, {0, 42}}, ink(kOutline));
+  for (int s = 0; s < 5; ++s)
+    c.FillRect(s * 8.0f, 31, s * 8.0f + 8, 41, ink(s % 2 ? Rgbf8(245, 240, 230) : cloth));
+  for (int s = 0; s < 5; ++s)
+    c.FillCircle({s * 8.0f + 4, 41}, 4, ink(s % 2 ? Rgbf8(245, 240, 230) : cloth));
+}
+
+void DrawWell(Canvas& c, const Ink& ink) {
+  TallShadow(c, ink, 15);
+  c.FillEllipse({20, 64}, 15, 9, ink(kOutline));
+  c.FillEllipse({20, 64}, 14, 8, ink(Rgbf8(160, 154, 144)));
+  c.FillEllipse({20, 62}, 10, 5, ink(Rgbf8(40, 50, 70)));
+  c.FillRect(5, 64, 35, 72, ink(Rgbf8(150, 144, 134)));
+  for (int i = 0; i < 4; ++i)
+    c.FillRect(5 + i * 7.5f, 66, 6 + i * 7.5f, 72, Solid(Rgbf8(110, 104, 96)), ink.Alpha(1));
+  c.FillRect(7, 30, 9.5f, 62, ink(Rgbf8(110, 76, 44)));
+  c.FillRect(30.5f, 30, 33, 62, ink(Rgbf8(110, 76, 44)));
+  c.FillPolygon({{2, 34}, {20, 20}, {38, 34}}, ink(kOutline));
+  c.FillPolygon({{4, 33}, {20, 22}, {36, 33}}, ink(Rgbf8(170, 70, 50)));
+  c.StrokeLine({20, 34}, {20, 56}, 0.6f, ink(Rgbf8(90, 70, 50)));
+  c.FillRect(17, 54, 23, 59, ink(Rgbf8(120, 90, 60)));
+}
+
+void DrawSignpost(Canvas& c, const Ink& ink) {
+  const float base = kTallBase;
+  TallShadow(c, ink, 6);
+  c.FillRect(18, 22, 22, base, ink(kOutline));
+  c.FillRect(19, 22, 21, base, ink(Rgbf8(140, 100, 60)));
+  c.FillPolygon({{6, 24}, {30, 24}, {35, 28}, {30, 32}, {6, 32}}, ink(kOutline));
+  c.FillPolygon({{7, 25}, {29.5f, 25}, {33.5f, 28}, {29.5f, 31}, {7, 31}},
+                ink(Rgbf8(200, 160, 100)));
+  c.FillPolygon({{34, 36}, {10, 36}, {5, 40}, {10, 44}, {34, 44}}, ink(kOutline));
+  c.FillPolygon({{33, 37}, {10.5f, 37}, {6.5f, 40}, {10.5f, 43}, {33, 43}},
+                ink(Rgbf8(190, 150, 96)));
+  for (float y : {28.0f, 40.0f}) c.StrokeLine({11, y}, {26, y}, 0.5f, ink(Rgbf8(100, 70, 40)));
+  c.FillCircle({20, 21}, 2.2f, ink(Rgbf8(120, 84, 50)));
+}
+
+void DrawStatue(Canvas& c, const Ink& ink) {
+  const float base = kTallBase;
+  TallShadow(c, ink, 13);
+  c.FillRect(7, 58, 33, base, ink(kOutline));
+  c.FillRect(8, 59, 32, base - 1, ink(Rgbf8(170, 166, 156)));
+  c.FillRect(8, 59, 32, 61, Solid(Rgbf8(210, 206, 196)), ink.Alpha(1));
+  // A kibbix on its hind legs, in bronze.
+  const Rgbf bronze = Rgbf8(150, 110, 60);
+  c.FillEllipse({20, 46}, 10.5f, 13, ink(kOutline));
+  c.FillEllipse({20, 46}, 9.5f, 12, ink(bronze));
+  c.FillCircle({20, 28}, 8.5f, ink(kOutline));
+  c.FillCircle({20, 28}, 7.5f, ink(bronze));
+  c.FillPolygon({{13, 24}, {11, 13}, {17, 21}}, ink(bronze));
+  c.FillPolygon({{27, 24}, {29, 13}, {23, 21}}, ink(bronze));
+  c.FillEllipse({17, 26}, 2, 3, Solid(Rgbf8(200, 170, 110)), ink.Alpha(0.8f));
+  c.FillEllipse({15, 44}, 3, 7, Solid(Rgbf8(190, 150, 90)), ink.Alpha(0.6f));
+}
+
+void DrawNoticeBoard(Canvas& c, const Ink& ink) {
+  const float base = kTallBase;
+  TallShadow(c, ink, 14);
+  c.FillRect(8, 40, 11, base, ink(Rgbf8(110, 76, 44)));
+  c.FillRect(29, 40, 32, base, ink(Rgbf8(110, 76, 44)));
+  c.FillRect(4, 36, 36, 62, ink(kOutline));
+  c.FillRect(5, 37, 35, 61, ink(Rgbf8(160, 112, 66)));
+  const Rgbf papers[] = {Rgbf8(250, 246, 230), Rgbf8(240, 230, 190), Rgbf8(250, 240, 240)};
+  for (int i = 0; i < 4; ++i) {
+    const float x = 8 + (i % 2) * 13, y = 40 + (i / 2) * 10;
+    c.FillRect(x, y, x + 10, y + 8, ink(papers[i % 3]));
+    c.StrokeLine({x + 2, y + 3}, {x + 8, y + 3}, 0.4f, Solid(Rgbf8(120, 120, 140)), ink.Alpha(1));
+    c.FillCircle({x + 5, y + 1}, 0.9f, Solid(Rgbf8(200, 40, 40)), ink.Alpha(1));
+  }
+  c.FillPolygon({{2, 37}, {20, 28}, {38, 37}}, ink(Rgbf8(120, 70, 50)));
+}
+
 void DrawTall(Canvas& c, const Ink& ink, TownPiece piece) {
-  const float base = 74;  // where the object meets the ground
-  auto shadow = [&](float w) {
-    c.FillEllipse({20, base}, w, 3.5f, Solid({0, 0, 0}), ink.Alpha(0.25f));
-  };
   switch (piece) {
     case TownPiece::Oak:
     case TownPiece::FruitTree:
-    case TownPiece::BigTree: {
-      const bool big = piece == TownPiece::BigTree;
-      shadow(big ? 15 : 12);
-      Trunk(c, ink, 20, base - 24, base, big ? 4.0f : 3.2f);
-      const Rgbf leaves = piece == TownPiece::FruitTree ? Rgbf8(96, 164, 70)
-                          : big                         ? Rgbf8(58, 128, 64)
-                                                        : Rgbf8(70, 146, 58);
-      const float r = big ? 19.5f : piece == TownPiece::FruitTree ? 15.0f : 17.5f;
-      Crown(c, ink, {20, big ? 29.0f : 33.0f}, r, leaves, big ? 5u : 3u);
-      if (piece == TownPiece::FruitTree)
-        for (int i = 0; i < 7; ++i)
-          c.FillCircle({9 + H(i, 9, 4) * 22, 24 + H(i, 8, 4) * 18}, 2.0f, ink(Rgbf8(220, 50, 40)));
-      break;
-    }
+    case TownPiece::BigTree:
+      return DrawTree(c, ink, piece);
     case TownPiece::Pine:
-    case TownPiece::SnowPine: {
-      const bool snowy = piece == TownPiece::SnowPine;
-      shadow(10);
-      Trunk(c, ink, 20, base - 12, base, 2.5f);
-      for (int tier = 0; tier < 4; ++tier) {
-        const float top = 4 + tier * 14.0f, half = 7 + tier * 3.5f;
-        const std::vector<Point> tri = {{20, top}, {20 + half, top + 22}, {20 - half, top + 22}};
-        c.FillPolygon({{20, top - 1.5f}, {21.8f + half, top + 23}, {18.2f - half, top + 23}},
-                      ink(kOutline));
-        c.FillPolygon(tri, ink([=](float x, float) {
-                        if (snowy) return x < 20 ? Rgbf8(44, 96, 70) : Rgbf8(30, 72, 56);
-                        return x < 20 ? Rgbf8(58, 120, 74) : Rgbf8(40, 92, 60);
-                      }));
-        if (!snowy) continue;
-        // Snow lies on each tier's upper slopes and hangs in a ragged hem
-        // at its tips.
-        const float lip = top + 9 + tier * 0.8f, reach = half * 9.5f / 22;
-        std::vector<Point> cap = {{20, top + 0.5f}, {20 + reach, lip}};
-        for (int k = 1; k < 6; ++k) {
-          const float x = 20 + reach - k * reach * 2 / 6;
-          cap.push_back({x, lip + (k % 2 ? 2.2f : 0.6f)});
-        }
-        cap.push_back({20 - reach, lip});
-        c.FillPolygon(cap, ink([=](float x, float) {
-                        return x < 21 ? Rgbf8(250, 252, 255) : Rgbf8(206, 218, 236);
-                      }));
-        c.FillCircle({20 + half - 1, top + 21}, 1.6f, ink(Rgbf8(236, 242, 250)));
-        c.FillCircle({20 - half + 1, top + 21}, 1.6f, ink(Rgbf8(250, 252, 255)));
-      }
-      break;
-    }
+    case TownPiece::SnowPine:
+      return DrawPine(c, ink, piece == TownPiece::SnowPine);
     case TownPiece::LampOnPlaza:
     case TownPiece::LampOnGrass:
     case TownPiece::LampOnPath:
-    case TownPiece::LampOnSnow: {
-      shadow(5);
-      c.FillRect(17, base - 4, 23, base, ink(kOutline));
-      c.FillRect(18.5f, 24, 21.5f, base - 2, ink(Rgbf8(50, 52, 60)));
-      c.FillRect(18.5f, 24, 19.5f, base - 2, Solid(Rgbf8(110, 112, 124)), ink.Alpha(1));
-      c.FillPolygon({{13, 14}, {27, 14}, {25, 26}, {15, 26}}, ink(kOutline));
-      c.FillPolygon({{14.5f, 15.5f}, {25.5f, 15.5f}, {24, 24.5f}, {16, 24.5f}},
-                    ink(Rgbf8(255, 236, 160)));
-      c.FillRect(19.4f, 15.5f, 20.6f, 24.5f, ink(Rgbf8(60, 60, 70)));
-      c.FillPolygon({{11, 14}, {20, 8}, {29, 14}}, ink(Rgbf8(50, 52, 60)));
-      c.FillCircle({20, 7}, 1.8f, ink(Rgbf8(50, 52, 60)));
-      c.Glow({20, 20}, 14, Rgbf8(120, 100, 40), ink.silhouette ? 0 : 0.5f);
-      break;
-    }
+    case TownPiece::LampOnSnow:
+      return DrawLamp(c, ink);
     case TownPiece::StallRed:
-    case TownPiece::StallBlue: {
-      const Rgbf cloth = piece == TownPiece::StallRed ? Rgbf8(200, 56, 50) : Rgbf8(60, 100, 180);
-      shadow(17);
-      c.FillRect(4, 40, 7, base, ink(Rgbf8(110, 76, 44)));
-      c.FillRect(33, 40, 36, base, ink(Rgbf8(110, 76, 44)));
-      c.FillRect(2, 52, 38, 64, ink(kOutline));
-      c.FillRect(3, 53, 37, 63, ink(Rgbf8(170, 120, 70)));
-      // Goods on the counter.
-      for (int i = 0; i < 5; ++i)
-        c.FillCircle({7 + i * 6.5f, 50}, 2.8f,
-                     ink(i % 2 ? Rgbf8(240, 180, 60) : Rgbf8(120, 180, 60)));
-      // The awning, striped.
-      c.FillPolygon({{0, 30}, {40, 30}, {40, 42}, {0, 42}}, ink(kOutline));
-      for (int s = 0; s < 5; ++s)
-        c.FillRect(s * 8.0f, 31, s * 8.0f + 8, 41, ink(s % 2 ? Rgbf8(245, 240, 230) : cloth));
-      for (int s = 0; s < 5; ++s)
-        c.FillCircle({s * 8.0f + 4, 41}, 4, ink(s % 2 ? Rgbf8(245, 240, 230) : cloth));
-      break;
-    }
-    case TownPiece::Well: {
-      shadow(15);
-      c.FillEllipse({20, 64}, 15, 9, ink(kOutline));
-      c.FillEllipse({20, 64}, 14, 8, ink(Rgbf8(160, 154, 144)));
-      c.FillEllipse({20, 62}, 10, 5, ink(Rgbf8(40, 50, 70)));
-      c.FillRect(5, 64, 35, 72, ink(Rgbf8(150, 144, 134)));
-      for (int i = 0; i < 4; ++i)
-        c.FillRect(5 + i * 7.5f, 66, 6 + i * 7.5f, 72, Solid(Rgbf8(110, 104, 96)), ink.Alpha(1));
-      c.FillRect(7, 30, 9.5f, 62, ink(Rgbf8(110, 76, 44)));
-      c.FillRect(30.5f, 30, 33, 62, ink(Rgbf8(110, 76, 44)));
-      c.FillPolygon({{2, 34}, {20, 20}, {38, 34}}, ink(kOutline));
-      c.FillPolygon({{4, 33}, {20, 22}, {36, 33}}, ink(Rgbf8(170, 70, 50)));
-      c.StrokeLine({20, 34}, {20, 56}, 0.6f, ink(Rgbf8(90, 70, 50)));
-      c.FillRect(17, 54, 23, 59, ink(Rgbf8(120, 90, 60)));
-      break;
-    }
+    case TownPiece::StallBlue:
+      return DrawStall(c, ink, piece);
+    case TownPiece::Well:
+      return DrawWell(c, ink);
     case TownPiece::Signpost:
-    case TownPiece::SignpostOnSnow: {
-      shadow(6);
-      c.FillRect(18, 22, 22, base, ink(kOutline));
-      c.FillRect(19, 22, 21, base, ink(Rgbf8(140, 100, 60)));
-      c.FillPolygon({{6, 24}, {30, 24}, {35, 28}, {30, 32}, {6, 32}}, ink(kOutline));
-      c.FillPolygon({{7, 25}, {29.5f, 25}, {33.5f, 28}, {29.5f, 31}, {7, 31}},
-                    ink(Rgbf8(200, 160, 100)));
-      c.FillPolygon({{34, 36}, {10, 36}, {5, 40}, {10, 44}, {34, 44}}, ink(kOutline));
-      c.FillPolygon({{33, 37}, {10.5f, 37}, {6.5f, 40}, {10.5f, 43}, {33, 43}},
-                    ink(Rgbf8(190, 150, 96)));
-      for (float y : {28.0f, 40.0f}) c.StrokeLine({11, y}, {26, y}, 0.5f, ink(Rgbf8(100, 70, 40)));
-      c.FillCircle({20, 21}, 2.2f, ink(Rgbf8(120, 84, 50)));
-      break;
-    }
-    case TownPiece::Statue: {
-      shadow(13);
-      c.FillRect(7, 58, 33, base, ink(kOutline));
-      c.FillRect(8, 59, 32, base - 1, ink(Rgbf8(170, 166, 156)));
-      c.FillRect(8, 59, 32, 61, Solid(Rgbf8(210, 206, 196)), ink.Alpha(1));
-      // A kibbix on its hind legs, in bronze.
-      const Rgbf bronze = Rgbf8(150, 110, 60);
-      c.FillEllipse({20, 46}, 10.5f, 13, ink(kOutline));
-      c.FillEllipse({20, 46}, 9.5f, 12, ink(bronze));
-      c.FillCircle({20, 28}, 8.5f, ink(kOutline));
-      c.FillCircle({20, 28}, 7.5f, ink(bronze));
-      c.FillPolygon({{13, 24}, {11, 13}, {17, 21}}, ink(bronze));
-      c.FillPolygon({{27, 24}, {29, 13}, {23, 21}}, ink(bronze));
-      c.FillEllipse({17, 26}, 2, 3, Solid(Rgbf8(200, 170, 110)), ink.Alpha(0.8f));
-      c.FillEllipse({15, 44}, 3, 7, Solid(Rgbf8(190, 150, 90)), ink.Alpha(0.6f));
-      break;
-    }
-    case TownPiece::NoticeBoard: {
-      shadow(14);
-      c.FillRect(8, 40, 11, base, ink(Rgbf8(110, 76, 44)));
-      c.FillRect(29, 40, 32, base, ink(Rgbf8(110, 76, 44)));
-      c.FillRect(4, 36, 36, 62, ink(kOutline));
-      c.FillRect(5, 37, 35, 61, ink(Rgbf8(160, 112, 66)));
-      const Rgbf papers[] = {Rgbf8(250, 246, 230), Rgbf8(240, 230, 190), Rgbf8(250, 240, 240)};
-      for (int i = 0; i < 4; ++i) {
-        const float x = 8 + (i % 2) * 13, y = 40 + (i / 2) * 10;
-        c.FillRect(x, y, x + 10, y + 8, ink(papers[i % 3]));
-        c.StrokeLine({x + 2, y + 3}, {x + 8, y + 3}, 0.4f, Solid(Rgbf8(120, 120, 140)),
-                     ink.Alpha(1));
-        c.FillCircle({x + 5, y + 1}, 0.9f, Solid(Rgbf8(200, 40, 40)), ink.Alpha(1));
-      }
-      c.FillPolygon({{2, 37}, {20, 28}, {38, 37}}, ink(Rgbf8(120, 70, 50)));
-      break;
-    }
+    case TownPiece::SignpostOnSnow:
+      return DrawSignpost(c, ink);
+    case TownPiece::Statue:
+      return DrawStatue(c, ink);
+    case TownPiece::NoticeBoard:
+      return DrawNoticeBoard(c, ink);
     default:
-      break;
+      return;
   }
 }
 
@@ -1164,161 +1189,174 @@ void PaintByClass(Canvas& c, int x0, int y0, int n) {
   }
 }
 
+void PaintGrassPiece(Canvas& c, int x0, int y0, int v, unsigned seed) {
+  PaintGrass(c, x0, y0, kSide, kSide, seed);
+  if (v == 3)  // tufts
+    for (int i = 0; i < 3; ++i) {
+      const float x = x0 + 6 + H(i, 1, seed) * 28, y = y0 + 10 + H(i, 2, seed) * 24;
+      for (int k = -2; k <= 2; ++k)
+        c.StrokeLine({x, y}, {x + k * 1.6f, y - 6 + std::abs(k)}, 0.6f, Solid(Rgbf8(60, 120, 46)));
+    }
+  if (v == 4 || v == 5) {
+    const Rgbf colours[] = {Rgbf8(250, 250, 250), Rgbf8(250, 230, 90), Rgbf8(230, 120, 170)};
+    for (int i = 0; i < 6; ++i) {
+      const Point p{x0 + 4 + H(i, 3, seed) * 32, y0 + 4 + H(i, 4, seed) * 32};
+      c.FillCircle(p, 1.6f, Solid(colours[(i + v) % 3]));
+      c.FillCircle(p, 0.6f, Solid(Rgbf8(250, 200, 60)));
+    }
+  }
+  if (v == 6)
+    for (int i = 0; i < 4; ++i)
+      c.FillEllipse({x0 + 8 + H(i, 5, seed) * 24, y0 + 8 + H(i, 6, seed) * 24}, 2.5f, 1.6f,
+                    Solid(Rgbf8(150, 140, 126)));
+}
+
+void PaintTallGrass(Canvas& c, int x0, int y0, unsigned seed) {
+  PaintGrass(c, x0, y0, kSide, kSide, seed);
+  FillWith(c, x0, y0, kSide, kSide,
+           [&](int x, int y) { return Mix(c.Get(x0 + x, y0 + y), Rgbf8(40, 90, 40), 0.45f); });
+  for (int row = 0; row < 6; ++row)
+    for (int i = 0; i < 10; ++i) {
+      const float x = x0 + 1 + i * 4.2f + H(i, row, seed) * 3, y = y0 + 8 + row * 6.6f;
+      const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
+      c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 12}}, 1.0f,
+               Solid(Rgbf8(40, 96, 38)));
+      c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 11}},
+               0.55f, Solid(Rgbf8(126, 190, 76)));
+      if (H(i, row + 20, seed) < 0.25f)
+        c.FillEllipse({x + lean, y - 12}, 1.1f, 1.8f, Solid(Rgbf8(210, 200, 120)));
+    }
+}
+
+void PaintFlowerBed(Canvas& c, int x0, int y0, int v, unsigned seed) {
+  PaintDirt(c, x0, y0, kSide, kSide, seed);
+  const Rgbf colours[] = {Rgbf8(236, 70, 90), Rgbf8(250, 210, 70), Rgbf8(170, 110, 230),
+                          Rgbf8(250, 250, 250)};
+  for (int row = 0; row < 4; ++row)
+    for (int i = 0; i < 4; ++i) {
+      const Point p{x0 + 6 + i * 9.5f + (row % 2) * 4, y0 + 6 + row * 9.5f};
+      c.FillCircle({p.x, p.y + 2}, 3.4f, Solid(Rgbf8(60, 120, 50)));
+      c.FillCircle(p, 2.6f, Solid(colours[(v + row + i) % 4]));
+      c.FillCircle(p, 0.9f, Solid(Rgbf8(250, 220, 110)));
+    }
+}
+
+void PaintBridge(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed) {
+  const bool across = piece == TownPiece::BridgeAcross;
+  PaintWaterBody(c, x0, y0, kSide, kSide, seed);
+  if (across) {
+    PaintPlanks(c, x0, y0 + 6, kSide, 28, false, seed);
+    c.FillRect(x0, y0 + 3, x0 + kS, y0 + 7, Solid(Rgbf8(100, 66, 40)));
+    c.FillRect(x0, y0 + 33, x0 + kS, y0 + 37, Solid(Rgbf8(100, 66, 40)));
+  } else {
+    PaintPlanks(c, x0 + 6, y0, 28, kSide, true, seed);
+    c.FillRect(x0 + 3, y0, x0 + 7, y0 + kS, Solid(Rgbf8(100, 66, 40)));
+    c.FillRect(x0 + 33, y0, x0 + 37, y0 + kS, Solid(Rgbf8(100, 66, 40)));
+  }
+}
+
+void PaintFord(Canvas& c, int x0, int y0, unsigned seed) {
+  PaintSurface(c, x0, y0, kSide, kSide, "Water", seed);
+  for (int i = 0; i < 4; ++i) {
+    const Point p{x0 + 8 + (i % 2) * 22.0f, y0 + 6 + i * 9.0f};
+    c.FillEllipse(p, 6, 4, Solid(Rgbf8(90, 86, 80)));
+    c.FillEllipse({p.x - 0.5f, p.y - 0.8f}, 5, 3, Solid(Rgbf8(176, 170, 160)));
+  }
+}
+
+void PaintFrostGrass(Canvas& c, int x0, int y0, unsigned seed) {
+  PaintSnow(c, x0, y0, kSide, kSide, seed);
+  for (int row = 0; row < 6; ++row)
+    for (int i = 0; i < 9; ++i) {
+      const float x = x0 + 2 + i * 4.4f + H(i, row, seed) * 3, y = y0 + 9 + row * 6.4f;
+      const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
+      c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 11}}, 1.0f,
+               Solid(Rgbf8(130, 106, 66)));
+      c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 10}},
+               0.55f, Solid(Rgbf8(214, 186, 124)));
+      if (H(i, row + 20, seed) < 0.3f)  // frost on the seed heads
+        c.FillEllipse({x + lean, y - 11}, 1.1f, 1.6f, Solid(Rgbf8(244, 248, 255)));
+    }
+}
+
+void PaintSnowPiece(Canvas& c, int x0, int y0, int v, unsigned seed) {
+  PaintSnow(c, x0, y0, kSide, kSide, seed);
+  if (v == 1)  // a drift's soft shadow
+    c.Stroke({{x0 + 5.0f, y0 + 26.0f}, {x0 + 18.0f, y0 + 22.0f}, {x0 + 33.0f, y0 + 25.0f}}, 1.2f,
+             Solid(Rgbf8(196, 208, 230)), 0.8f);
+  if (v == 2)  // dead stalks through the snow
+    for (int i = 0; i < 5; ++i) {
+      const float x = x0 + 12 + i * 3.5f, y = y0 + 26;
+      c.StrokeLine({x, y}, {x + (i - 2) * 1.4f, y - 6 - H(i, 4, seed) * 4}, 0.5f,
+                   Solid(Rgbf8(150, 128, 88)));
+    }
+  if (v == 3) {  // a stone peeping out
+    c.FillEllipse({x0 + 21.0f, y0 + 22.0f}, 4.5f, 3, Solid(Rgbf8(100, 96, 92)));
+    c.FillEllipse({x0 + 21.0f, y0 + 20.5f}, 4.5f, 2, Solid(Rgbf8(248, 250, 255)));
+  }
+}
+
+// A tall object's A tile (seen only when the key does not name it):
+// the object's lower half over its ground.
+void PaintTallObjectCell(Canvas& c, int x0, int y0, TownPiece piece) {
+  Canvas tall(kSide, 2 * kSide);
+  PaintTallGround(tall, 0, kSide, piece);
+  DrawTall(tall, Ink{false}, piece);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) c.Set(x0 + x, y0 + y, tall.Get(x, kSide + y));
+}
+
 void PaintPiece(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed) {
   switch (piece) {
-    case TownPiece::Grass: {
-      PaintGrass(c, x0, y0, kSide, kSide, seed);
-      if (v == 3)  // tufts
-        for (int i = 0; i < 3; ++i) {
-          const float x = x0 + 6 + H(i, 1, seed) * 28, y = y0 + 10 + H(i, 2, seed) * 24;
-          for (int k = -2; k <= 2; ++k)
-            c.StrokeLine({x, y}, {x + k * 1.6f, y - 6 + std::abs(k)}, 0.6f,
-                         Solid(Rgbf8(60, 120, 46)));
-        }
-      if (v == 4 || v == 5) {
-        const Rgbf colours[] = {Rgbf8(250, 250, 250), Rgbf8(250, 230, 90), Rgbf8(230, 120, 170)};
-        for (int i = 0; i < 6; ++i) {
-          const Point p{x0 + 4 + H(i, 3, seed) * 32, y0 + 4 + H(i, 4, seed) * 32};
-          c.FillCircle(p, 1.6f, Solid(colours[(i + v) % 3]));
-          c.FillCircle(p, 0.6f, Solid(Rgbf8(250, 200, 60)));
-        }
-      }
-      if (v == 6)
-        for (int i = 0; i < 4; ++i)
-          c.FillEllipse({x0 + 8 + H(i, 5, seed) * 24, y0 + 8 + H(i, 6, seed) * 24}, 2.5f, 1.6f,
-                        Solid(Rgbf8(150, 140, 126)));
-      break;
-    }
-    case TownPiece::TallGrass: {
-      PaintGrass(c, x0, y0, kSide, kSide, seed);
-      FillWith(c, x0, y0, kSide, kSide,
-               [&](int x, int y) { return Mix(c.Get(x0 + x, y0 + y), Rgbf8(40, 90, 40), 0.45f); });
-      for (int row = 0; row < 6; ++row)
-        for (int i = 0; i < 10; ++i) {
-          const float x = x0 + 1 + i * 4.2f + H(i, row, seed) * 3, y = y0 + 8 + row * 6.6f;
-          const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
-          c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 12}}, 1.0f,
-                   Solid(Rgbf8(40, 96, 38)));
-          c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 11}},
-                   0.55f, Solid(Rgbf8(126, 190, 76)));
-          if (H(i, row + 20, seed) < 0.25f)
-            c.FillEllipse({x + lean, y - 12}, 1.1f, 1.8f, Solid(Rgbf8(210, 200, 120)));
-        }
-      break;
-    }
-    case TownPiece::Flowers: {
-      PaintDirt(c, x0, y0, kSide, kSide, seed);
-      const Rgbf colours[] = {Rgbf8(236, 70, 90), Rgbf8(250, 210, 70), Rgbf8(170, 110, 230),
-                              Rgbf8(250, 250, 250)};
-      for (int row = 0; row < 4; ++row)
-        for (int i = 0; i < 4; ++i) {
-          const Point p{x0 + 6 + i * 9.5f + (row % 2) * 4, y0 + 6 + row * 9.5f};
-          c.FillCircle({p.x, p.y + 2}, 3.4f, Solid(Rgbf8(60, 120, 50)));
-          c.FillCircle(p, 2.6f, Solid(colours[(v + row + i) % 4]));
-          c.FillCircle(p, 0.9f, Solid(Rgbf8(250, 220, 110)));
-        }
-      break;
-    }
+    case TownPiece::Grass:
+      return PaintGrassPiece(c, x0, y0, v, seed);
+    case TownPiece::TallGrass:
+      return PaintTallGrass(c, x0, y0, seed);
+    case TownPiece::Flowers:
+      return PaintFlowerBed(c, x0, y0, v, seed);
     case TownPiece::Path:
       PaintDirt(c, x0, y0, kSide, kSide, seed);
-      PaintPathEdges(c, x0, y0, v, seed + 2);
-      break;
+      return PaintPathEdges(c, x0, y0, v, seed + 2);
     case TownPiece::Plaza:
       PaintCobbles(c, x0, y0, kSide, kSide, seed);
-      PaintKerbs(c, x0, y0, v);
-      break;
+      return PaintKerbs(c, x0, y0, v);
     case TownPiece::Water:
-      PaintWaterTile(c, x0, y0, v, seed);
-      break;
+      return PaintWaterTile(c, x0, y0, v, seed);
     case TownPiece::BridgeAcross:
-    case TownPiece::BridgeAlong: {
-      const bool across = piece == TownPiece::BridgeAcross;
-      PaintWaterBody(c, x0, y0, kSide, kSide, seed);
-      if (across) {
-        PaintPlanks(c, x0, y0 + 6, kSide, 28, false, seed);
-        c.FillRect(x0, y0 + 3, x0 + kS, y0 + 7, Solid(Rgbf8(100, 66, 40)));
-        c.FillRect(x0, y0 + 33, x0 + kS, y0 + 37, Solid(Rgbf8(100, 66, 40)));
-      } else {
-        PaintPlanks(c, x0 + 6, y0, 28, kSide, true, seed);
-        c.FillRect(x0 + 3, y0, x0 + 7, y0 + kS, Solid(Rgbf8(100, 66, 40)));
-        c.FillRect(x0 + 33, y0, x0 + 37, y0 + kS, Solid(Rgbf8(100, 66, 40)));
-      }
-      break;
-    }
+    case TownPiece::BridgeAlong:
+      return PaintBridge(c, x0, y0, piece, seed);
     case TownPiece::Ford:
-      PaintSurface(c, x0, y0, kSide, kSide, "Water", seed);
-      for (int i = 0; i < 4; ++i) {
-        const Point p{x0 + 8 + (i % 2) * 22.0f, y0 + 6 + i * 9.0f};
-        c.FillEllipse(p, 6, 4, Solid(Rgbf8(90, 86, 80)));
-        c.FillEllipse({p.x - 0.5f, p.y - 0.8f}, 5, 3, Solid(Rgbf8(176, 170, 160)));
-      }
-      break;
+      return PaintFord(c, x0, y0, seed);
     case TownPiece::Hedge:
-      PaintHedge(c, x0, y0, v, seed);
-      break;
+      return PaintHedge(c, x0, y0, v, seed);
     case TownPiece::Fence:
-      PaintFence(c, x0, y0, v, false, seed);
-      break;
+      return PaintFence(c, x0, y0, v, false, seed);
     case TownPiece::FenceGate:
-      PaintFence(c, x0, y0, 0, true, seed);
-      break;
+      return PaintFence(c, x0, y0, 0, true, seed);
     case TownPiece::SnowFence:
-      PaintFence(c, x0, y0, v, false, seed, true);
-      break;
+      return PaintFence(c, x0, y0, v, false, seed, true);
     case TownPiece::SnowFenceGate:
-      PaintFence(c, x0, y0, 0, true, seed, true);
-      break;
+      return PaintFence(c, x0, y0, 0, true, seed, true);
     case TownPiece::FrostGrass:
-      PaintSnow(c, x0, y0, kSide, kSide, seed);
-      for (int row = 0; row < 6; ++row)
-        for (int i = 0; i < 9; ++i) {
-          const float x = x0 + 2 + i * 4.4f + H(i, row, seed) * 3, y = y0 + 9 + row * 6.4f;
-          const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
-          c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 11}}, 1.0f,
-                   Solid(Rgbf8(130, 106, 66)));
-          c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 10}},
-                   0.55f, Solid(Rgbf8(214, 186, 124)));
-          if (H(i, row + 20, seed) < 0.3f)  // frost on the seed heads
-            c.FillEllipse({x + lean, y - 11}, 1.1f, 1.6f, Solid(Rgbf8(244, 248, 255)));
-        }
-      break;
+      return PaintFrostGrass(c, x0, y0, seed);
     case TownPiece::Bush:
     case TownPiece::Rock:
     case TownPiece::Bench:
     case TownPiece::Crates:
     case TownPiece::Barrels:
     case TownPiece::WaterWheel:
-      PaintSmallObject(c, x0, y0, piece, seed);
-      break;
+      return PaintSmallObject(c, x0, y0, piece, seed);
     case TownPiece::Fountain:
-      PaintFountain(c, x0, y0, v, seed);
-      break;
+      return PaintFountain(c, x0, y0, v, seed);
     case TownPiece::Snow:
-      PaintSnow(c, x0, y0, kSide, kSide, seed);
-      if (v == 1)  // a drift's soft shadow
-        c.Stroke({{x0 + 5.0f, y0 + 26.0f}, {x0 + 18.0f, y0 + 22.0f}, {x0 + 33.0f, y0 + 25.0f}},
-                 1.2f, Solid(Rgbf8(196, 208, 230)), 0.8f);
-      if (v == 2)  // dead stalks through the snow
-        for (int i = 0; i < 5; ++i) {
-          const float x = x0 + 12 + i * 3.5f, y = y0 + 26;
-          c.StrokeLine({x, y}, {x + (i - 2) * 1.4f, y - 6 - H(i, 4, seed) * 4}, 0.5f,
-                       Solid(Rgbf8(150, 128, 88)));
-        }
-      if (v == 3) {  // a stone peeping out
-        c.FillEllipse({x0 + 21.0f, y0 + 22.0f}, 4.5f, 3, Solid(Rgbf8(100, 96, 92)));
-        c.FillEllipse({x0 + 21.0f, y0 + 20.5f}, 4.5f, 2, Solid(Rgbf8(248, 250, 255)));
-      }
-      break;
+      return PaintSnowPiece(c, x0, y0, v, seed);
     case TownPiece::SnowPath:
       PaintTroddenSnow(c, x0, y0, kSide, kSide, seed);
-      PaintPathEdges(c, x0, y0, v, seed + 2, true);
-      break;
+      return PaintPathEdges(c, x0, y0, v, seed + 2, true);
     case TownPiece::RockWall:
-      PaintRockFace(c, x0, y0, kSide, kSide, seed);
-      break;
+      return PaintRockFace(c, x0, y0, kSide, kSide, seed);
     case TownPiece::RockFloor:
-      PaintRockFloor(c, x0, y0, kSide, kSide, seed);
-      break;
+      return PaintRockFloor(c, x0, y0, kSide, kSide, seed);
     case TownPiece::Floorboards:
     case TownPiece::Rug:
     case TownPiece::Stairs:
@@ -1335,29 +1373,18 @@ void PaintPiece(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned seed
     case TownPiece::Bookshelf:
     case TownPiece::Hearth:
     case TownPiece::KennelPen:
-      PaintIndoors(c, x0, y0, piece, v, seed);
-      break;
+      return PaintIndoors(c, x0, y0, piece, v, seed);
     case TownPiece::RoofRed:
     case TownPiece::RoofBlue:
     case TownPiece::RoofThatch:
     case TownPiece::RoofGreen:
-      PaintRoof(c, x0, y0, piece, v, seed);
-      break;
+      return PaintRoof(c, x0, y0, piece, v, seed);
     case TownPiece::WallPlaster:
     case TownPiece::WallStone:
     case TownPiece::WallTimber:
-      PaintWall(c, x0, y0, piece, v, seed);
-      break;
-    default: {
-      // A tall object's A tile (seen only when the key does not name it):
-      // the object's lower half over its ground.
-      Canvas tall(kSide, 2 * kSide);
-      PaintTallGround(tall, 0, kSide, piece);
-      DrawTall(tall, Ink{false}, piece);
-      for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) c.Set(x0 + x, y0 + y, tall.Get(x, kSide + y));
-      break;
-    }
+      return PaintWall(c, x0, y0, piece, v, seed);
+    default:  // a tall object, seen only when the key does not name it
+      return PaintTallObjectCell(c, x0, y0, piece);
   }
 }
 

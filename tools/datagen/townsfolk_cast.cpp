@@ -15,9 +15,8 @@ CastMember Member(const char* who, Rgbf skin, Rgbf hair, Rgbf clothes, Rgbf trim
   return m;
 }
 
-std::vector<CastMember> MakeCast() {
-  std::vector<CastMember> c;
-  // 1 to 8: the first townsfolk, as the portraits first showed them.
+// 1 to 8: the first townsfolk, as the portraits first showed them.
+void AddFirstTownsfolk(std::vector<CastMember>& c) {
   c.push_back(Member("an old kennel keeper", Rgbf8(236, 190, 160), Rgbf8(150, 140, 130),
                      Rgbf8(120, 80, 50), Rgbf8(90, 130, 70), Rgbf8(80, 70, 60), Rgbf8(70, 90, 140),
                      H::Bald));
@@ -47,7 +46,10 @@ std::vector<CastMember> MakeCast() {
                      Rgbf8(50, 50, 60), Rgbf8(120, 40, 140), Rgbf8(50, 50, 60), Rgbf8(150, 60, 170),
                      H::Long, T::Hood, Rgbf8(70, 40, 90)));
   c.back().smile = 0.2f;
-  // 9 to 20: the people of Jasper.
+}
+
+// 9 to 20: the people of Jasper.
+void AddJasperFolk(std::vector<CastMember>& c) {
   c.push_back(Member("the keeper of the general store", Rgbf8(240, 200, 170), Rgbf8(140, 70, 40),
                      Rgbf8(70, 140, 90), Rgbf8(240, 230, 200), Rgbf8(70, 140, 90),
                      Rgbf8(60, 110, 70), H::Ponytail));
@@ -93,8 +95,10 @@ std::vector<CastMember> MakeCast() {
                      Rgbf8(110, 140, 170), Rgbf8(240, 220, 230), Rgbf8(110, 140, 170),
                      Rgbf8(100, 110, 150), H::Bun, T::Straw, Rgbf8(220, 200, 150)));
   c.back().skirt = true, c.back().age = 1.0f, c.back().smile = 0.9f, c.back().width = 0.9f;
-  // hot and sea towns
-  // 21 to 32: the people of Ochreby and Sallowen.
+}
+
+// 21 to 32, the hot and sea towns: the people of Ochreby and Sallowen.
+void AddSeaTownFolk(std::vector<CastMember>& c) {
   c.push_back(Member("the ferryman of Ochreby", Rgbf8(190, 130, 90), Rgbf8(50, 40, 30),
                      Rgbf8(40, 70, 120), Rgbf8(240, 240, 240), Rgbf8(60, 60, 70),
                      Rgbf8(60, 80, 110), H::Short, T::Cap, Rgbf8(30, 40, 70)));
@@ -142,7 +146,10 @@ std::vector<CastMember> MakeCast() {
                      Rgbf8(230, 190, 50), Rgbf8(60, 70, 90), Rgbf8(60, 70, 90), Rgbf8(70, 90, 120),
                      H::Short, T::Hood, Rgbf8(230, 190, 50)));
   c.back().beard = true, c.back().age = 0.95f, c.back().width = 1.0f, c.back().smile = 0.5f;
-  // market and cold towns: 33 to 40, the people of Coppermead and Hoarby.
+}
+
+// 33 to 40, the market and cold towns: the people of Coppermead and Hoarby.
+void AddColdTownFolk(std::vector<CastMember>& c) {
   c.push_back(Member("the reeve of Coppermead", Rgbf8(230, 186, 150), Rgbf8(120, 100, 80),
                      Rgbf8(150, 90, 40), Rgbf8(230, 200, 110), Rgbf8(80, 60, 40), Rgbf8(90, 70, 50),
                      H::Short, T::Wide, Rgbf8(60, 40, 30)));
@@ -175,6 +182,14 @@ std::vector<CastMember> MakeCast() {
                      Rgbf8(120, 110, 90), Rgbf8(70, 60, 50), Rgbf8(60, 56, 50), Rgbf8(70, 60, 40),
                      H::Short, T::Cap, Rgbf8(90, 80, 70)));
   c.back().beard = true, c.back().age = 0.55f, c.back().smile = 0.4f, c.back().width = 1.1f;
+}
+
+std::vector<CastMember> MakeCast() {
+  std::vector<CastMember> c;
+  AddFirstTownsfolk(c);
+  AddJasperFolk(c);
+  AddSeaTownFolk(c);
+  AddColdTownFolk(c);
   return c;
 }
 

@@ -662,173 +662,208 @@ void PaintPeak(PixelTile& t, WorldPeak p, const TileLook&) {
 
 // ---------------------------------------------------------------- landmarks
 
+const Rgbf kHole = Rgbf8(28, 22, 26);
+
+// A hill with a dark opening at its foot.
+void Hillside(PixelTile& t, GroundColours ground, Rgbf rock) {
+  t.Texture(ground.base, ground.dark, ground.light, 0.12f, 0.08f);
+  t.Mound(5, 5.5f, 4.6f, 4, rock);
+  t.Ellipse(5, 7, 1.7f, 2, [](int, int, float) { return kHole; });
+}
+
+void PaintTownGate(PixelTile& t) {
+  t.Texture(Rgbf8(190, 166, 120), Rgbf8(160, 138, 100), Rgbf8(210, 190, 146), 0.1f, 0.1f);
+  // A gateway between two towers, the road running through it.
+  for (int y = 1; y <= 7; ++y) {
+    for (int x : {0, 1, 8, 9})
+      t.Set(x, y, x == 1 || x == 9 ? Rgbf8(130, 120, 112) : Rgbf8(176, 168, 156));
+  }
+  for (int x = 0; x <= 9; ++x) t.Set(x, 1, x % 2 ? Rgbf8(176, 168, 156) : Rgbf8(140, 132, 124));
+  for (int x = 2; x <= 7; ++x) t.Set(x, 2, Rgbf8(150, 60, 50));
+  for (int x = 2; x <= 7; ++x) t.Set(x, 3, Rgbf8(176, 80, 60));
+  t.Set(5, 0, Rgbf8(220, 60, 60)), t.Set(5, 1, Rgbf8(120, 90, 60));
+  for (int y = 4; y <= 9; ++y)
+    for (int x = 3; x <= 6; ++x) t.Set(x, y, Rgbf8(172, 142, 100));
+}
+
+void PaintRuins(PixelTile& t, WorldSpecial s) {
+  const GroundColours meadow = ColoursOf(WorldGround::Meadow);
+  t.Texture(meadow.base, meadow.dark, meadow.light, 0.12f, 0.1f);
+  const Rgbf stone = Rgbf8(170, 164, 150), shade = Rgbf8(120, 116, 108);
+  const int h = s == WorldSpecial::Ruins ? 3 : 5;
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 8 - ((x * 7) % h) - 1; y <= 8; ++y)
+      if (x != 4 && x != 5) t.Set(x, y, x % 3 == 0 ? shade : stone);
+  t.Set(4, 8, shade);
+  if (s == WorldSpecial::CastleRuins)
+    for (int y = 1; y <= 8; ++y) t.Set(2, y, stone), t.Set(3, y, shade);
+}
+
+void PaintGraveyard(PixelTile& t) {
+  t.Texture(Rgbf8(86, 130, 70), Rgbf8(70, 110, 60), Rgbf8(100, 146, 80), 0.12f, 0.08f);
+  for (int gy : {2, 6})
+    for (int gx : {2, 5, 8}) {
+      t.Set(gx, gy, Rgbf8(200, 200, 196));
+      t.Set(gx, gy + 1, Rgbf8(160, 160, 156));
+      if ((gx + gy) % 3 == 0)
+        t.Set(gx - 1, gy, Rgbf8(190, 190, 186)), t.Set(gx + 1, gy, Rgbf8(190, 190, 186));
+    }
+}
+
+void PaintQuarry(PixelTile& t) {
+  t.Texture(Rgbf8(180, 170, 150), Rgbf8(150, 140, 124), Rgbf8(206, 198, 180), 0.15f, 0.1f);
+  for (int x = 1; x <= 8; ++x) t.Set(x, 3, Rgbf8(120, 112, 100)), t.Set(x, 6, Rgbf8(120, 112, 100));
+  t.Set(3, 4, Rgbf8(230, 226, 214)), t.Set(6, 7, Rgbf8(230, 226, 214));
+}
+
+void PaintHedgerow(PixelTile& t) {
+  const GroundColours meadow = ColoursOf(WorldGround::Meadow);
+  t.Texture(meadow.base, meadow.dark, meadow.light, 0.1f, 0.1f);
+  for (int x = 0; x < kSide; ++x) {
+    t.Set(x, 4, Rgbf8(50, 110, 44));
+    t.Set(x, 5, Rgbf8(40, 90, 36));
+    if (x % 3 == 1) t.Set(x, 3, Rgbf8(70, 130, 54));
+  }
+  t.Set(3, 4, Rgbf8(250, 250, 250)), t.Set(7, 4, Rgbf8(240, 120, 140));
+}
+
+void PaintGardens(PixelTile& t, WorldSpecial s) {
+  t.Texture(Rgbf8(110, 184, 84), Rgbf8(90, 160, 70), Rgbf8(136, 204, 100), 0.1f, 0.1f);
+  const Rgbf beds[] = {Rgbf8(240, 90, 110), Rgbf8(250, 220, 90), Rgbf8(180, 120, 240)};
+  if (s == WorldSpecial::Garden) {
+    for (int i = 0; i < 3; ++i)
+      for (int x = 1; x <= 8; ++x) t.Set(x, 2 + i * 3, x % 2 ? beds[i] : Rgbf8(80, 140, 60));
+  } else {
+    for (int i = 0; i < kSide; ++i) t.Set(i, 5, Rgbf8(200, 180, 140));
+    t.RoundTree(3, 2.5f, 1.8f, Rgbf8(80, 160, 70), kTrunk, Rgbf8(60, 110, 50));
+    t.Set(7, 7, beds[0]), t.Set(8, 8, beds[1]);
+  }
+}
+
+void PaintWarren(PixelTile& t) {
+  const GroundColours meadow = ColoursOf(WorldGround::Meadow);
+  t.Texture(meadow.base, meadow.dark, meadow.light, 0.12f, 0.1f);
+  for (int i = 0; i < 3; ++i) {
+    const int x = 2 + i * 3, y = 3 + (i % 2) * 3;
+    t.Set(x, y, Rgbf8(150, 120, 80));
+    t.Set(x + 1, y, Rgbf8(150, 120, 80));
+    t.Set(x, y + 1, kHole);
+    t.Set(x + 1, y + 1, Rgbf8(120, 94, 64));
+  }
+}
+
+void PaintCottages(PixelTile& t, WorldSpecial s) {
+  const GroundColours meadow = ColoursOf(WorldGround::Meadow);
+  t.Texture(meadow.base, meadow.dark, meadow.light, 0.1f, 0.1f);
+  const Rgbf roof = s == WorldSpecial::Cottages ? Rgbf8(180, 70, 50) : Rgbf8(90, 90, 110);
+  for (int hx : {1, 6}) {
+    for (int x = hx; x < hx + 3; ++x) {
+      t.Set(x, 3, roof), t.Set(x, 4, Scale(roof, 0.8f));
+      t.Set(x, 5, Rgbf8(230, 220, 190)), t.Set(x, 6, Rgbf8(230, 220, 190));
+    }
+    t.Set(hx + 1, 6, Rgbf8(100, 70, 50));
+  }
+}
+
+void PaintLandingStage(PixelTile& t, WorldSpecial s) {
+  // Planks over water: the picture reads as water underneath.
+  t.Texture(Rgbf8(58, 120, 170), Rgbf8(48, 104, 150), Rgbf8(58, 120, 170), 0.1f, 0);
+  const Rgbf plank = Rgbf8(170, 120, 70), gap = Rgbf8(110, 76, 46);
+  const bool across = s == WorldSpecial::Dock;
+  for (int a = 0; a < kSide; ++a)
+    for (int b = 2; b <= 7; ++b) {
+      const int x = across ? a : b, y = across ? b : a;
+      t.Set(x, y, a % 3 == 2 ? gap : plank);
+    }
+}
+
+void PaintSeaWall(PixelTile& t) {
+  t.Texture(Rgbf8(160, 156, 146), Rgbf8(130, 126, 118), Rgbf8(186, 182, 172), 0.1f, 0.1f);
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; y += 3) t.Set(x, y, Rgbf8(110, 106, 100));
+  for (int y = 0; y < kSide; ++y) t.Set((y / 3) % 2 ? 3 : 7, y, Rgbf8(110, 106, 100));
+}
+
+void PaintHotSprings(PixelTile& t) {
+  t.Texture(ColoursOf(WorldGround::Rock).base, ColoursOf(WorldGround::Rock).dark,
+            ColoursOf(WorldGround::Rock).light, 0.15f, 0.1f);
+  t.Ellipse(5, 6, 3.2f, 2.2f,
+            [](int, int y, float) { return y % 2 ? Rgbf8(90, 200, 210) : Rgbf8(140, 226, 230); });
+  t.Set(4, 2, Rgbf8(230, 236, 240)), t.Set(5, 1, Rgbf8(210, 216, 224)),
+      t.Set(6, 3, Rgbf8(230, 236, 240));
+}
+
+void PaintOasis(PixelTile& t) {
+  t.Texture(ColoursOf(WorldGround::Desert).base, ColoursOf(WorldGround::Desert).dark,
+            ColoursOf(WorldGround::Desert).light, 0.08f, 0.1f);
+  t.Ellipse(5, 7, 3, 1.8f, [](int, int, float) { return Rgbf8(60, 160, 180); });
+  t.Palm(2, 6, Rgbf8(60, 160, 70), Rgbf8(150, 110, 60));
+}
+
+void PaintBridge(PixelTile& t, WorldSpecial s) {
+  t.Texture(Rgbf8(58, 120, 170), Rgbf8(48, 104, 150), Rgbf8(58, 120, 170), 0.1f, 0);
+  const bool across = s == WorldSpecial::BridgeAcross;
+  for (int a = 0; a < kSide; ++a)
+    for (int b = 2; b <= 7; ++b) {
+      const int x = across ? a : b, y = across ? b : a;
+      const bool rail = b == 2 || b == 7;
+      t.Set(x, y, rail ? Rgbf8(120, 84, 50) : (a % 2 ? Rgbf8(176, 130, 80) : Rgbf8(160, 116, 70)));
+    }
+}
+
 void PaintSpecial(PixelTile& t, WorldSpecial s) {
   const GroundColours meadow = ColoursOf(WorldGround::Meadow);
-  const Rgbf hole = Rgbf8(28, 22, 26);
-  auto hillside = [&](GroundColours ground, Rgbf rock) {
-    t.Texture(ground.base, ground.dark, ground.light, 0.12f, 0.08f);
-    t.Mound(5, 5.5f, 4.6f, 4, rock);
-    t.Ellipse(5, 7, 1.7f, 2, [&](int, int, float) { return hole; });
-  };
   switch (s) {
-    case WorldSpecial::TownGate: {
-      t.Texture(Rgbf8(190, 166, 120), Rgbf8(160, 138, 100), Rgbf8(210, 190, 146), 0.1f, 0.1f);
-      // A gateway between two towers, the road running through it.
-      for (int y = 1; y <= 7; ++y) {
-        for (int x : {0, 1, 8, 9})
-          t.Set(x, y, x == 1 || x == 9 ? Rgbf8(130, 120, 112) : Rgbf8(176, 168, 156));
-      }
-      for (int x = 0; x <= 9; ++x) t.Set(x, 1, x % 2 ? Rgbf8(176, 168, 156) : Rgbf8(140, 132, 124));
-      for (int x = 2; x <= 7; ++x) t.Set(x, 2, Rgbf8(150, 60, 50));
-      for (int x = 2; x <= 7; ++x) t.Set(x, 3, Rgbf8(176, 80, 60));
-      t.Set(5, 0, Rgbf8(220, 60, 60)), t.Set(5, 1, Rgbf8(120, 90, 60));
-      for (int y = 4; y <= 9; ++y)
-        for (int x = 3; x <= 6; ++x) t.Set(x, y, Rgbf8(172, 142, 100));
-      break;
-    }
+    case WorldSpecial::TownGate:
+      return PaintTownGate(t);
     case WorldSpecial::CaveMouth:
-      hillside(meadow, Rgbf8(140, 130, 116));
-      break;
+      return Hillside(t, meadow, Rgbf8(140, 130, 116));
     case WorldSpecial::IceCave:
-      hillside(ColoursOf(WorldGround::Snow), Rgbf8(170, 200, 224));
-      break;
+      return Hillside(t, ColoursOf(WorldGround::Snow), Rgbf8(170, 200, 224));
     case WorldSpecial::HotCave:
-      hillside(ColoursOf(WorldGround::Ash), Rgbf8(120, 90, 80));
+      Hillside(t, ColoursOf(WorldGround::Ash), Rgbf8(120, 90, 80));
       t.Set(5, 8, Rgbf8(240, 110, 40));
-      break;
+      return;
     case WorldSpecial::MineMouth:
-      hillside(ColoursOf(WorldGround::Slope), Rgbf8(150, 132, 104));
+      Hillside(t, ColoursOf(WorldGround::Slope), Rgbf8(150, 132, 104));
       for (int y = 5; y <= 9; ++y) t.Set(3, y, Rgbf8(120, 84, 50)), t.Set(7, y, Rgbf8(120, 84, 50));
       for (int x = 3; x <= 7; ++x) t.Set(x, 5, Rgbf8(140, 100, 60));
-      break;
+      return;
     case WorldSpecial::Grotto:
-      hillside(ColoursOf(WorldGround::Fungus), Rgbf8(90, 110, 100));
+      Hillside(t, ColoursOf(WorldGround::Fungus), Rgbf8(90, 110, 100));
       t.Set(4, 8, Rgbf8(130, 240, 220)), t.Set(6, 7, Rgbf8(220, 150, 250));
-      break;
+      return;
     case WorldSpecial::Ruins:
-    case WorldSpecial::CastleRuins: {
-      t.Texture(meadow.base, meadow.dark, meadow.light, 0.12f, 0.1f);
-      const Rgbf stone = Rgbf8(170, 164, 150), shade = Rgbf8(120, 116, 108);
-      const int h = s == WorldSpecial::Ruins ? 3 : 5;
-      for (int x = 1; x <= 8; ++x)
-        for (int y = 8 - ((x * 7) % h) - 1; y <= 8; ++y)
-          if (x != 4 && x != 5) t.Set(x, y, x % 3 == 0 ? shade : stone);
-      t.Set(4, 8, shade);
-      if (s == WorldSpecial::CastleRuins)
-        for (int y = 1; y <= 8; ++y) t.Set(2, y, stone), t.Set(3, y, shade);
-      break;
-    }
+    case WorldSpecial::CastleRuins:
+      return PaintRuins(t, s);
     case WorldSpecial::Graveyard:
-      t.Texture(Rgbf8(86, 130, 70), Rgbf8(70, 110, 60), Rgbf8(100, 146, 80), 0.12f, 0.08f);
-      for (int gy : {2, 6})
-        for (int gx : {2, 5, 8}) {
-          t.Set(gx, gy, Rgbf8(200, 200, 196));
-          t.Set(gx, gy + 1, Rgbf8(160, 160, 156));
-          if ((gx + gy) % 3 == 0)
-            t.Set(gx - 1, gy, Rgbf8(190, 190, 186)), t.Set(gx + 1, gy, Rgbf8(190, 190, 186));
-        }
-      break;
+      return PaintGraveyard(t);
     case WorldSpecial::Quarry:
-      t.Texture(Rgbf8(180, 170, 150), Rgbf8(150, 140, 124), Rgbf8(206, 198, 180), 0.15f, 0.1f);
-      for (int x = 1; x <= 8; ++x)
-        t.Set(x, 3, Rgbf8(120, 112, 100)), t.Set(x, 6, Rgbf8(120, 112, 100));
-      t.Set(3, 4, Rgbf8(230, 226, 214)), t.Set(6, 7, Rgbf8(230, 226, 214));
-      break;
+      return PaintQuarry(t);
     case WorldSpecial::Hedgerow:
-      t.Texture(meadow.base, meadow.dark, meadow.light, 0.1f, 0.1f);
-      for (int x = 0; x < kSide; ++x) {
-        t.Set(x, 4, Rgbf8(50, 110, 44));
-        t.Set(x, 5, Rgbf8(40, 90, 36));
-        if (x % 3 == 1) t.Set(x, 3, Rgbf8(70, 130, 54));
-      }
-      t.Set(3, 4, Rgbf8(250, 250, 250)), t.Set(7, 4, Rgbf8(240, 120, 140));
-      break;
+      return PaintHedgerow(t);
     case WorldSpecial::Garden:
-    case WorldSpecial::Park: {
-      t.Texture(Rgbf8(110, 184, 84), Rgbf8(90, 160, 70), Rgbf8(136, 204, 100), 0.1f, 0.1f);
-      const Rgbf beds[] = {Rgbf8(240, 90, 110), Rgbf8(250, 220, 90), Rgbf8(180, 120, 240)};
-      if (s == WorldSpecial::Garden) {
-        for (int i = 0; i < 3; ++i)
-          for (int x = 1; x <= 8; ++x) t.Set(x, 2 + i * 3, x % 2 ? beds[i] : Rgbf8(80, 140, 60));
-      } else {
-        for (int i = 0; i < kSide; ++i) t.Set(i, 5, Rgbf8(200, 180, 140));
-        t.RoundTree(3, 2.5f, 1.8f, Rgbf8(80, 160, 70), kTrunk, Rgbf8(60, 110, 50));
-        t.Set(7, 7, beds[0]), t.Set(8, 8, beds[1]);
-      }
-      break;
-    }
+    case WorldSpecial::Park:
+      return PaintGardens(t, s);
     case WorldSpecial::Warren:
-      t.Texture(meadow.base, meadow.dark, meadow.light, 0.12f, 0.1f);
-      for (int i = 0; i < 3; ++i) {
-        const int x = 2 + i * 3, y = 3 + (i % 2) * 3;
-        t.Set(x, y, Rgbf8(150, 120, 80));
-        t.Set(x + 1, y, Rgbf8(150, 120, 80));
-        t.Set(x, y + 1, hole);
-        t.Set(x + 1, y + 1, Rgbf8(120, 94, 64));
-      }
-      break;
+      return PaintWarren(t);
     case WorldSpecial::Cottages:
-    case WorldSpecial::Rooftops: {
-      t.Texture(meadow.base, meadow.dark, meadow.light, 0.1f, 0.1f);
-      const Rgbf roof = s == WorldSpecial::Cottages ? Rgbf8(180, 70, 50) : Rgbf8(90, 90, 110);
-      for (int hx : {1, 6}) {
-        for (int x = hx; x < hx + 3; ++x) {
-          t.Set(x, 3, roof), t.Set(x, 4, Scale(roof, 0.8f));
-          t.Set(x, 5, Rgbf8(230, 220, 190)), t.Set(x, 6, Rgbf8(230, 220, 190));
-        }
-        t.Set(hx + 1, 6, Rgbf8(100, 70, 50));
-      }
-      break;
-    }
+    case WorldSpecial::Rooftops:
+      return PaintCottages(t, s);
     case WorldSpecial::Dock:
-    case WorldSpecial::Jetty: {
-      // Planks over water: the picture reads as water underneath.
-      t.Texture(Rgbf8(58, 120, 170), Rgbf8(48, 104, 150), Rgbf8(58, 120, 170), 0.1f, 0);
-      const Rgbf plank = Rgbf8(170, 120, 70), gap = Rgbf8(110, 76, 46);
-      const bool across = s == WorldSpecial::Dock;
-      for (int a = 0; a < kSide; ++a)
-        for (int b = 2; b <= 7; ++b) {
-          const int x = across ? a : b, y = across ? b : a;
-          t.Set(x, y, a % 3 == 2 ? gap : plank);
-        }
-      break;
-    }
+    case WorldSpecial::Jetty:
+      return PaintLandingStage(t, s);
     case WorldSpecial::SeaWall:
-      t.Texture(Rgbf8(160, 156, 146), Rgbf8(130, 126, 118), Rgbf8(186, 182, 172), 0.1f, 0.1f);
-      for (int x = 0; x < kSide; ++x)
-        for (int y = 0; y < kSide; y += 3) t.Set(x, y, Rgbf8(110, 106, 100));
-      for (int y = 0; y < kSide; ++y) t.Set((y / 3) % 2 ? 3 : 7, y, Rgbf8(110, 106, 100));
-      break;
+      return PaintSeaWall(t);
     case WorldSpecial::HotSprings:
-      t.Texture(ColoursOf(WorldGround::Rock).base, ColoursOf(WorldGround::Rock).dark,
-                ColoursOf(WorldGround::Rock).light, 0.15f, 0.1f);
-      t.Ellipse(5, 6, 3.2f, 2.2f, [](int, int y, float) {
-        return y % 2 ? Rgbf8(90, 200, 210) : Rgbf8(140, 226, 230);
-      });
-      t.Set(4, 2, Rgbf8(230, 236, 240)), t.Set(5, 1, Rgbf8(210, 216, 224)),
-          t.Set(6, 3, Rgbf8(230, 236, 240));
-      break;
+      return PaintHotSprings(t);
     case WorldSpecial::Oasis:
-      t.Texture(ColoursOf(WorldGround::Desert).base, ColoursOf(WorldGround::Desert).dark,
-                ColoursOf(WorldGround::Desert).light, 0.08f, 0.1f);
-      t.Ellipse(5, 7, 3, 1.8f, [](int, int, float) { return Rgbf8(60, 160, 180); });
-      t.Palm(2, 6, Rgbf8(60, 160, 70), Rgbf8(150, 110, 60));
-      break;
+      return PaintOasis(t);
     case WorldSpecial::BridgeAcross:
-    case WorldSpecial::BridgeAlong: {
-      t.Texture(Rgbf8(58, 120, 170), Rgbf8(48, 104, 150), Rgbf8(58, 120, 170), 0.1f, 0);
-      const bool across = s == WorldSpecial::BridgeAcross;
-      for (int a = 0; a < kSide; ++a)
-        for (int b = 2; b <= 7; ++b) {
-          const int x = across ? a : b, y = across ? b : a;
-          const bool rail = b == 2 || b == 7;
-          t.Set(x, y,
-                rail ? Rgbf8(120, 84, 50) : (a % 2 ? Rgbf8(176, 130, 80) : Rgbf8(160, 116, 70)));
-        }
-      break;
-    }
+    case WorldSpecial::BridgeAlong:
+      return PaintBridge(t, s);
     case WorldSpecial::Count:
-      break;
+      return;
   }
 }
 

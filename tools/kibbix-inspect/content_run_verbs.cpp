@@ -1,23 +1,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content_run_places.h"
 #include "script/command_line.h"
-#include "script/command_runner.h"
-#include "script/file_runner.h"
+#include "script/script_verbs.h"
+#include "util/text_edit.h"
 
 namespace kv::inspect {
 
 namespace {
 
-// The rows of the two verb tables that name more than one spelling; every
-// other spelling is a row of its own. A row counts as used when any of its
-// spellings is.
+// The rows of the two runners' verbs that name more than one spelling;
+// every other spelling is a row of its own. A row counts as used when any
+// of its spellings is.
 constexpr std::string_view kCommandRowsOfSeveral[] = {
     "STICKUP ROBBERY LOOTING",
     "ADDITEM ADD",
@@ -67,15 +66,25 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-// The table's spellings grouped into rows, in the table's order (a row
+// The spellings one runner runs, in the verb table's order.
+std::vector<std::string_view> RunnerSpellings(bool file_runner) {
+  std::vector<std::string_view> spellings;
+  for (const ScriptVerb& verb : ScriptVerbs())
+    if ((file_runner ? verb.file != nullptr : verb.command != nullptr))
+      spellings.push_back(verb.spelling);
+  return spellings;
+}
+
+// The runner's spellings grouped into rows, in the table's order (a row
 // stands where its first spelling does).
-template <typename Verb, std::size_t N>
-std::vector<Row> Rows(std::span<const Verb> table, const std::string_view (&several)[N]) {
+template <std::size_t N>
+std::vector<Row> Rows(const std::vector<std::string_view>& table,
+                      const std::string_view (&several)[N]) {
   std::map<std::string, std::size_t> row_of_spelling;
   std::vector<Row> rows;
-  for (const Verb& verb : table) {
-    const std::string spelling(verb.spelling);
-    if (row_of_spelling.contains(spelling)) continue;  // a gated second entry
+  for (const std::string_view verb : table) {
+    const std::string spelling(verb);
+    if (row_of_spelling.contains(spelling)) continue;  // a row made by an earlier spelling
     const auto group = std::find_if(std::begin(several), std::end(several), [&](auto words) {
       const auto all = Words(words);
       return std::find(all.begin(), all.end(), spelling) != all.end();
@@ -94,18 +103,13 @@ std::string Lower(std::string text) {
 
 // Whether the line of this file acts through the file runner's table.
 bool FileRunnerActs(const std::string& verb, bool talk, bool item) {
-  for (const FileVerb& row : FileVerbs()) {
-    if (row.spelling != verb) continue;
-    if (row.gate == VerbGate::TalkOnly && !talk) continue;
-    if (row.gate == VerbGate::ItemOnly && !item) continue;
-    return true;
-  }
-  return false;
+  const ScriptVerb* row = FindScriptVerb(verb);
+  return row != nullptr && FileHandlerActs(*row, talk, item);
 }
 
-bool Known(std::span<const CommandVerb> table, const std::string& verb) {
-  return std::any_of(table.begin(), table.end(),
-                     [&](const CommandVerb& row) { return row.spelling == verb; });
+bool Known(const std::string& verb) {
+  const ScriptVerb* row = FindScriptVerb(verb);
+  return row != nullptr && row->command != nullptr;
 }
 
 // First use of each spelling, for one table.
@@ -155,16 +159,16 @@ int PrintVerbUse(const std::vector<ScriptFileLines>& files,
       const std::string where = file.path + ":" + std::to_string(i + 1);
       if (FileRunnerActs(verb, talk, item))
         file_uses.emplace(verb, where);
-      else if (Known(CommandVerbs(), verb))
+      else if (Known(verb))
         command_uses.emplace(verb, where);
     }
   }
   for (const ContentPlace& place : places) {
     const std::string verb = SplitCommandLine(place.line).verb;
-    if (Known(CommandVerbs(), verb)) command_uses.emplace(verb, place.label);
+    if (Known(verb)) command_uses.emplace(verb, place.label);
   }
-  const auto command_rows = Rows(CommandVerbs(), kCommandRowsOfSeveral);
-  const auto file_rows = Rows(FileVerbs(), kFileRowsOfSeveral);
+  const auto command_rows = Rows(RunnerSpellings(false), kCommandRowsOfSeveral);
+  const auto file_rows = Rows(RunnerSpellings(true), kFileRowsOfSeveral);
   int unused = PrintRows(command_rows, command_uses, "command runner", kCommandRows);
   unused += PrintRows(file_rows, file_uses, "file runner", kFileRows);
   const bool rows_hold = command_rows.size() == kCommandRows && file_rows.size() == kFileRows;

@@ -73,7 +73,6 @@ class PrintingResolver final : public ActionResolver {
  public:
   explicit PrintingResolver(bool trace) : trace_(trace) {}
   TurnRecord Resolve(const ActionRequest& a, const BreederSlots& slots, Dice& dice) override {
-    if (trace_) dice.SetLogging(true);
     const TurnRecord r = ResolveMove(a, slots, dice);
     const KibbixRecord& actor = slots[static_cast<std::size_t>(a.attacker_breeder)]
                                     .Kibbix[static_cast<std::size_t>(a.attacker_hand)];
@@ -88,6 +87,7 @@ class PrintingResolver final : public ActionResolver {
     for (const std::string& text : r.Messages)
       for (const std::string& page : SplitReportPages(text)) std::printf("  | %s\n", page.c_str());
     if (trace_) {
+      // The draws since the last action: the clock's, the choice's, the engine's.
       std::printf("  dice:");
       for (const DiceDraw& d : dice.DrawLog()) std::printf(" d%d=%d", d.sides, d.face);
       std::printf("\n");
@@ -159,6 +159,7 @@ int InspectMatch(std::span<char* const> args) {
   NullMatchView view;
   ComputerPlaysHuman player;
   PrintingResolver resolver(o.trace);
+  if (o.trace) dice.SetLogging(true);
   MatchReport report;
   const int winner =
       RunMatch(slots, dice, {.arena = o.arena, .zone = o.zone, .quiet = true, .report = &report},

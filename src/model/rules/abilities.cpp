@@ -40,7 +40,8 @@ int InjuryPercent(const KibbixRecord& kibbix, const BreedDetails& breed,
     capacity += kibbix.BodyTable[type].Capacity;
   }
   if (capacity == 0) return 0;
-  return static_cast<int>(Nearest(static_cast<double>(damage) / capacity * 100));
+  return static_cast<int>(
+      Nearest(static_cast<double>(damage) / static_cast<double>(capacity) * 100));
 }
 
 bool IsFlesh(int type, bool castrated) {
@@ -53,8 +54,8 @@ bool IsBreathing(int type, bool) {
 
 // The 10 % lost in a climate the breed suffers in.
 std::int64_t AfterClimate(std::int64_t value, const BreedDetails& breed, int climate) {
-  if (breed.ColdSensitive && climate < 0) value = Nearest(value * 0.9);
-  if (breed.HeatSensitive && climate > 0) value = Nearest(value * 0.9);
+  if (breed.ColdSensitive && climate < 0) value = Nearest(static_cast<double>(value) * 0.9);
+  if (breed.HeatSensitive && climate > 0) value = Nearest(static_cast<double>(value) * 0.9);
   return value;
 }
 
@@ -64,10 +65,14 @@ int EffectiveAgility(const KibbixRecord& kibbix, const BreedDetails& breed, bool
   if (kibbix.ConditionFlags[kUnconscious] != 0 || IsChrysalis(kibbix)) return 0;
   const int barding_weight = BardingSpec(kibbix.Breed, kibbix.Barding).WeightPercent;
   std::int64_t agility = CeilingOfProduct(kibbix.Agility, 100 - barding_weight, 100);
-  agility = Nearest(agility / 100.0 * (100 - BalanceImpairment(kibbix, breed)));
-  if (HasFlag(kibbix.Flags, "PILL_AGILITY")) agility = Nearest(kPillBoost * agility);
-  if (HasFlag(kibbix.Flags, "PILL_ENDURANCE")) agility = Nearest(kPillCut * agility);
-  if (kibbix.ConditionFlags[kConfused] != 0) agility = Nearest(2.0 / 3 * agility);
+  agility =
+      Nearest(static_cast<double>(agility) / 100.0 * (100 - BalanceImpairment(kibbix, breed)));
+  if (HasFlag(kibbix.Flags, "PILL_AGILITY"))
+    agility = Nearest(kPillBoost * static_cast<double>(agility));
+  if (HasFlag(kibbix.Flags, "PILL_ENDURANCE"))
+    agility = Nearest(kPillCut * static_cast<double>(agility));
+  if (kibbix.ConditionFlags[kConfused] != 0)
+    agility = Nearest(2.0 / 3 * static_cast<double>(agility));
   if (raw) return static_cast<int>(agility);
   return static_cast<int>(CeilingOfProduct(agility, kibbix.SpeedModifier + 900, 900));
 }
@@ -80,11 +85,14 @@ int MaxEndurance(const KibbixRecord& kibbix, const BreedDetails& breed, int clim
   std::int64_t endurance = kibbix.EnduranceBase;
   if (IsChrysalis(kibbix)) return static_cast<int>(endurance);
   if (!raw) {
-    endurance = Nearest(endurance / 100.0 * (100 - FleshInjuryPercent(kibbix, breed)));
+    endurance =
+        Nearest(static_cast<double>(endurance) / 100.0 * (100 - FleshInjuryPercent(kibbix, breed)));
     if (endurance < 0) endurance = 0;
   }
-  if (HasFlag(kibbix.Flags, "PILL_ENDURANCE")) endurance = Nearest(kPillBoost * endurance);
-  if (HasFlag(kibbix.Flags, "PILL_STAMINA")) endurance = Nearest(kPillCut * endurance);
+  if (HasFlag(kibbix.Flags, "PILL_ENDURANCE"))
+    endurance = Nearest(kPillBoost * static_cast<double>(endurance));
+  if (HasFlag(kibbix.Flags, "PILL_STAMINA"))
+    endurance = Nearest(kPillCut * static_cast<double>(endurance));
   return static_cast<int>(AfterClimate(endurance, breed, climate));
 }
 
@@ -95,12 +103,16 @@ int MaxEndurance(const KibbixRecord& kibbix, int climate, bool raw) {
 int MaxStamina(const KibbixRecord& kibbix, const BreedDetails& breed, int climate, bool raw) {
   std::int64_t stamina = kibbix.StaminaBase;
   if (!raw) {
-    stamina = Nearest(stamina / 100.0 * (100 - BreathingInjuryPercent(kibbix, breed)));
+    stamina = Nearest(static_cast<double>(stamina) / 100.0 *
+                      (100 - BreathingInjuryPercent(kibbix, breed)));
     if (stamina < 0) stamina = 0;
   }
-  if (HasFlag(kibbix.Flags, "PILL_STAMINA")) stamina = Nearest(kPillBoost * stamina);
-  if (HasFlag(kibbix.Flags, "PILL_COAGULANT")) stamina = Nearest(kPillCut * stamina);
-  if (HasFlag(kibbix.Flags, "PILL_PSYCHE")) stamina = Nearest(kPillCut * stamina);
+  if (HasFlag(kibbix.Flags, "PILL_STAMINA"))
+    stamina = Nearest(kPillBoost * static_cast<double>(stamina));
+  if (HasFlag(kibbix.Flags, "PILL_COAGULANT"))
+    stamina = Nearest(kPillCut * static_cast<double>(stamina));
+  if (HasFlag(kibbix.Flags, "PILL_PSYCHE"))
+    stamina = Nearest(kPillCut * static_cast<double>(stamina));
   return static_cast<int>(AfterClimate(stamina, breed, climate));
 }
 

@@ -122,8 +122,8 @@ int SkillAdjustedValue(const KibbixRecord& kibbix, const BreedDetails& breed, in
                        int value) {
   const int rating = IsSkill(skill) ? breed.SkillRating[skill] : 0;
   const auto scaled = NearestWhole(value / 100.0 * (10 * rating + 70));
-  return static_cast<int>(
-      NearestWhole(scaled / 100.0 * (100 - SkillImpairment(kibbix, breed, skill))));
+  return static_cast<int>(NearestWhole(static_cast<double>(scaled) / 100.0 *
+                                       (100 - SkillImpairment(kibbix, breed, skill))));
 }
 
 int SkillAdjustedValue(const KibbixRecord& kibbix, int skill, int value) {

@@ -133,7 +133,8 @@ struct SdlAudioBackend::Impl {
   LoadedMusic TrackFrom(std::int64_t offset_ms) {
     WaitForSpare();
     try {
-      const MidiFile cut = MidiFromStartPoint(ReadMidiFile(*music_bytes), offset_ms / 1000.0);
+      const MidiFile cut =
+          MidiFromStartPoint(ReadMidiFile(*music_bytes), static_cast<double>(offset_ms) / 1000.0);
       return LoadMusicFrom(std::make_shared<const std::vector<std::uint8_t>>(WriteMidiFile(cut)));
     } catch (const MidiFormatError&) {
       return LoadMusicFrom(music_bytes);  // checked before it came here; play it from its start

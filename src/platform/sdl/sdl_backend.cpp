@@ -278,13 +278,16 @@ class SdlBackend : public Backend {
     if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return false;
     float scale = 1, unused = 1;
     SDL_RenderGetScale(renderer_, &scale, &unused);
-    const int left = (out_w - static_cast<int>(logical_w_ * scale)) / 2;
-    const int top = (out_h - static_cast<int>(logical_h_ * scale)) / 2;
+    const int left = (out_w - static_cast<int>(static_cast<float>(logical_w_) * scale)) / 2;
+    const int top = (out_h - static_cast<int>(static_cast<float>(logical_h_) * scale)) / 2;
     const int margin = static_cast<int>(std::ceil(scale)) + 2;
-    const int x0 = std::max(0, left + static_cast<int>(part.x * scale) - margin);
-    const int y0 = std::max(0, top + static_cast<int>(part.y * scale) - margin);
-    const int x1 = std::min(out_w, left + static_cast<int>((part.x + part.w) * scale) + margin);
-    const int y1 = std::min(out_h, top + static_cast<int>((part.y + part.h) * scale) + margin);
+    const int x0 =
+        std::max(0, left + static_cast<int>(static_cast<float>(part.x) * scale) - margin);
+    const int y0 = std::max(0, top + static_cast<int>(static_cast<float>(part.y) * scale) - margin);
+    const int x1 = std::min(
+        out_w, left + static_cast<int>(static_cast<float>(part.x + part.w) * scale) + margin);
+    const int y1 = std::min(
+        out_h, top + static_cast<int>(static_cast<float>(part.y + part.h) * scale) + margin);
     if (x0 >= x1 || y0 >= y1) return true;
     const SDL_Rect screen{x0, y0, x1 - x0, y1 - y0};
     return SDL_UpdateWindowSurfaceRects(window_, &screen, 1) == 0;

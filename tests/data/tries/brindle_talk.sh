@@ -17,15 +17,7 @@ set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/brindle_talk}
-rm -rf "$out" && mkdir -p "$out"
-. "$repo/tests/data/tries/installation.sh"
-
-(cd "$out" && KV_HEADLESS=1 KV_SEED=3 \
-  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
-careers="$out/Career.dat"
-cp "$install/gmdat/sdf/Career.dat" "$careers"
-
-inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+. "$repo/tests/data/tries/new_career.sh"
 run() {
   name=$1
   shift

@@ -45,8 +45,7 @@ sed -n '/# Tobin Hollin by the pens/,$p' "$opening" >> "$out/continue.txt"
 (cd "$out/continue" && KV_HEADLESS=1 KV_SEED=7 KV_IDLE_SECONDS=20 \
   KV_INPUT_SCRIPT="$out/continue.txt" "$install/kibbix-viduzir") ||
   { echo "run 2 failed: exit $?"; exit 1; }
-"$inspect" career "$careers" --slot 3 > "$out/career_after_continue.txt" 2>&1 ||
-  "$inspect" career "$careers" > "$out/career_after_continue.txt"
+"$inspect" career "$careers" > "$out/career_after_continue.txt"
 
 for run in close continue; do
   echo "after $run:"

@@ -18,15 +18,7 @@ set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/land_towns}
-rm -rf "$out" && mkdir -p "$out"
-. "$repo/tests/data/tries/installation.sh"
-
-(cd "$out" && KV_HEADLESS=1 KV_SEED=3 \
-  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
-careers="$out/Career.dat"
-cp "$install/gmdat/sdf/Career.dat" "$careers"
-
-inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+. "$repo/tests/data/tries/new_career.sh"
 step=0
 # play <map> <x>,<y> <answers> <what...>: one run at that cell of that map.
 play() {
