@@ -7,6 +7,7 @@
 #include "combat/action_context.h"
 #include "model/match_report.h"
 #include "model/model_state.h"
+#include "model/moves/move_record.h"
 #include "records/one_based_array.h"
 #include "util/dice.h"
 
@@ -94,6 +95,9 @@ struct MatchContext {
 
   FighterRef last_actor;
   BreedDetails actor_breed;
+  // The move of the slot the player last confirmed; the target checks judge
+  // the chosen target against it.
+  MoveRecord command_move;
   TurnChoice choice;
   int match_winner = 0;
   int please_wait_frame = 0;

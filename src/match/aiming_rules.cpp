@@ -1,0 +1,38 @@
+#include "match/aiming_rules.h"
+
+#include <algorithm>
+
+#include "model/moves/talent_effectiveness.h"
+#include "model/rules/body_part_words.h"
+#include "model/rules/kibbix_breed.h"
+#include "records/truth.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+bool OffersAiming(const ViduzirRecord& acting_breeder, const KibbixRecord& attacker, int slot,
+                  const MoveRecord& move, const KibbixRecord& target) {
+  if (EffectiveTalentLevel(attacker, slot, "TARGETTING") <= 0) return false;
+  if (move.AimIsFixed != kFalse || move.MakesGrip != kFalse || move.Hefts != kFalse) return false;
+  const std::string id = "|" + std::to_string(target.Breed) + "|";
+  return acting_breeder.KnownBreeds.find(id) != std::string::npos;
+}
+
+std::vector<AimEntry> AimEntries(const KibbixRecord& target) {
+  const BreedDetails breed = GetKibbixBreedDetails(target);
+  const auto at = [](int type) { return static_cast<std::size_t>(type); };
+  std::vector<AimEntry> entries;
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    if (breed.OuterHP[at(type)] <= 0) continue;
+    const bool single = breed.SinglePart[at(type)];
+    entries.push_back({type, "{BOLD:FALSE}" + TitleCase(BodyPartName(type, single, false))});
+  }
+  // Stable, so parts of equal outer hit points keep their type order.
+  std::stable_sort(entries.begin(), entries.end(), [&](const AimEntry& a, const AimEntry& b) {
+    return breed.OuterHP[at(a.type)] > breed.OuterHP[at(b.type)];
+  });
+  if (entries.size() > kAimEntriesShown) entries.resize(kAimEntriesShown);
+  return entries;
+}
+
+}  // namespace kv
