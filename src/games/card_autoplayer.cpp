@@ -134,18 +134,26 @@ bool CardAutoplayer::ReachStripSlot(int slot) {
   return false;
 }
 
-void CardAutoplayer::Deal() {
+// Takes the next planned card not yet chosen a step nearer: a click on it, or
+// the cursor moved along the strip and Space once it is there. False when
+// every planned card is chosen.
+bool CardAutoplayer::ChooseNextPlannedCard() {
   const CardTable& t = game_.card_table;
   for (const Planned& p : cards_) {
     const int slot = FindInHand(t, p.rank, p.suit);
     if (slot == 0 || t.ShitheadSeats[1].Hand[At(slot)].IsSelected) continue;
     if (use_mouse_ && game_.platform.Input.HotRegions[slot].Enabled) {
       Click(slot);
-      return;
+      return true;
     }
     if (ReachStripSlot(slot)) Press(vk::kSpace);
-    return;
+    return true;
   }
+  return false;
+}
+
+void CardAutoplayer::Deal() {
+  if (ChooseNextPlannedCard()) return;
   if (use_mouse_) {
     Click(kStackRegion);
   } else {
@@ -170,18 +178,7 @@ void CardAutoplayer::Hand() {
     return;
   }
   const bool play = action_.kind == CardActionKind::kPlayHand;
-  if (play) {
-    for (const Planned& p : cards_) {
-      const int slot = FindInHand(t, p.rank, p.suit);
-      if (slot == 0 || t.ShitheadSeats[1].Hand[At(slot)].IsSelected) continue;
-      if (use_mouse_ && game_.platform.Input.HotRegions[slot].Enabled) {
-        Click(slot);
-        return;
-      }
-      if (ReachStripSlot(slot)) Press(vk::kSpace);
-      return;
-    }
-  }
+  if (play && ChooseNextPlannedCard()) return;
   const CardScreenValues& v = t.Screen;
   if (v.ScrollDirection != 0 || v.Offset % kStripPitch != 0) return;
   if (!play && CountDeck(t) > 0 && t.GamblingRule) phase_ = Phase::kAnswering;

@@ -37,6 +37,7 @@ class CardAutoplayer {
   void Click(int region);
   void Wheel(int notches);
   void Deal();
+  bool ChooseNextPlannedCard();
   void AnswerGambling();
   void Hand();
   void Table();
