@@ -57,8 +57,6 @@ struct CardScreenFixture : MatchFixture {
       key = keys.front();
       keys.pop_front();
     }
-    if (std::getenv("KV_CARD_DEBUG"))
-      std::printf("frame %d key %d screen %s\n", frames, key, game.ui.ScreenName.c_str());
     game.platform.Input.LastKey = key;
   }
 

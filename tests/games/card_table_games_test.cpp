@@ -29,8 +29,6 @@ TEST(CardTableGames, TwoSeatGamesPayTheWinnerTheirAnteTwice) {
     f.keys = kSignThenYes;
     f.Talk("SHITHEAD 0,0,0\r\n");
     const auto messages = f.Lines("MESSAGE ");
-    if (std::getenv("KV_CARD_DEBUG"))
-      for (const auto& m : f.game.transcript.lines) std::printf("%s\n", m.c_str());
     ASSERT_TRUE(Has(messages, "Select three Top-Cards!"));
     const bool won = Has(messages, "You win!");
     EXPECT_EQ(won, Has(messages, "You are first out!"));
