@@ -1,7 +1,9 @@
 #include "screens/install.h"
 
+#include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
+#include "screens/kibbix_status.h"
 #include "screens/skill_details.h"
 #include "ui/game.h"
 
@@ -12,6 +14,8 @@ void InstallScreens(Game& game) {
   s.show_skill_details = ShowSkillDetails;
   s.show_injuries = ShowInjuries;
   s.show_injury_list = ShowInjuryList;
+  s.show_kibbix_status = ShowKibbixStatus;
+  s.show_viduzir_profile = ShowViduzirProfile;
 }
 
 }  // namespace kv
