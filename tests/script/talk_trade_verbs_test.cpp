@@ -262,7 +262,7 @@ TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kNone,
             vk::kNone, vk::kDown, vk::kDown,  vk::kEnter};
   f.Talk("BARTER General\r\nSOUND after\r\n");
-  EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 1"}));
+  EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 0"}));
   EXPECT_NE(f.Breeder().TraderStock, "");
   EXPECT_EQ(f.game.session.LastMenuResult, 3);
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
@@ -270,7 +270,7 @@ TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   f.Talk("SELLGOODS Apothecary\r\nBUYGOODS Apothecary\r\n");
   EXPECT_EQ(f.Breeder().TraderStock, stock);
   EXPECT_EQ(f.Lines("SERVICE "),
-            (Texts{"show_buy_goods 1", "show_buy_goods 1", "show_sell_goods 1"}));
+            (Texts{"show_buy_goods 0", "show_buy_goods 0", "show_sell_goods 0"}));
 }
 
 TEST(SoldFlag, TheTrailingBarStillLetsIfFindTheToken) {
