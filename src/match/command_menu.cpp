@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/combat_state.h"
 #include "match/command_legality.h"
 #include "match/target_offers.h"
 #include "model/rules/abilities.h"
@@ -132,7 +133,7 @@ void ShowStatePanel(Menu& m) {
   PushScreen(game);
   ClearHotRegions(game.platform.Input);
   const std::string text =
-      k.Name + " is " + m.turn.Describe(m.context.slots, m.breeder, m.hand, known, false) + ".";
+      k.Name + " is " + DescribeCombatState(m.context.slots, m.breeder, m.hand, known, false) + ".";
   DrawTextPanel(game, text, 2, 358, 635, 119,
                 {.fill = Rgb(85, 0, 102),
                  .border = Rgb(255, 255, 255),

@@ -3,7 +3,6 @@
 #include "match/command_menu.h"
 #include "match/target_selection.h"
 #include "model/moves/move_catalogue.h"
-#include "model/rules/abilities.h"
 #include "records/truth.h"
 #include "ui/game.h"
 #include "util/number_text.h"
@@ -55,23 +54,6 @@ void MatchPulse::Step() {
   value += falling ? -kPulseStep : kPulseStep;
   if (value <= kPulseLow) falling = false;
   if (value >= kPulseHigh) falling = true;
-}
-
-void PlayerTurn::DrawStatus(const MatchContext& context) {
-  if (look.draw_status) look.draw_status(game, context);
-}
-
-std::string PlayerTurn::Describe(const BreederSlots& slots, int breeder, int hand, bool breed_known,
-                                 bool reverse) const {
-  if (look.describe) return look.describe(slots, breeder, hand, breed_known, reverse);
-  const KibbixRecord& k = slots[static_cast<std::size_t>(breeder)].Kibbix[hand];
-  return HasInjury(k) ? "injured" : "healthy";
-}
-
-void PlayerTurn::DrawIcons(const BreederSlots& slots, int breeder, int hand, int x, int y,
-                           bool breed_known, bool right_to_left) {
-  if (look.draw_icons)
-    look.draw_icons(game, slots, breeder, hand, x, y, breed_known, right_to_left);
 }
 
 PlayerChoice ScreenPlayer::ChoosePlayerAction(MatchContext& context, int breeder, int hand,

@@ -6,7 +6,9 @@
 
 #include "breeds/breed_names.h"
 #include "match/aiming_prompt.h"
+#include "match/combat_state.h"
 #include "match/command_legality.h"
+#include "match/status_panel.h"
 #include "match/target_keys.h"
 #include "match/target_offers.h"
 #include "platform/frame_pacing.h"
@@ -106,7 +108,7 @@ void DrawKibbixEntry(Screen& s, int j, bool space_held) {
                   .value = endurance.bar});
     DrawTextCentred(game, NumberText(k.Endurance) + "/" + NumberText(endurance.maximum), y + 21,
                     243, 598, {.font = 1, .mask_op = rop::kSrcPaint});
-    s.turn.DrawIcons(s.context.slots, b, h, 588, y + 1, known, true);
+    DrawCombatStateIcons(game, s.context.slots, b, h, 588, y + 1, known, true);
     if (lit) {
       std::string help = "{BOLD:TRUE}SPACE:{BOLD:FALSE} State";
       if (TargetInjuryView(s.context.slots, s.breeder, b, h).offered)
@@ -118,7 +120,7 @@ void DrawKibbixEntry(Screen& s, int j, bool space_held) {
   if (space_held && lit) {
     DrawTextPanel(
         game,
-        k.Name + "{BOLD:FALSE} is " + s.turn.Describe(s.context.slots, b, h, known, true) + ".",
+        k.Name + "{BOLD:FALSE} is " + DescribeCombatState(s.context.slots, b, h, known, true) + ".",
         240, y, 361, StatePanelHeight(j), {.fill = kListFill, .border = kDarkRed, .bold = true});
   }
   if (lit) {
@@ -143,7 +145,7 @@ void DrawKibbixList(Screen& s) {
 void DrawScreen(Screen& s) {
   Game& game = s.turn.game;
   ClearHotRegions(game.platform.Input);
-  s.turn.DrawStatus(s.context);
+  DrawStatusPanel(game, s.context);
   DrawBox(game.platform.GFXPage, {.x = 10,
                                   .y = 230,
                                   .width = 620,
