@@ -79,7 +79,11 @@ TEST(TurnScreen, TheActorIsLeftOutWhenBurrowedProneWithdrawnTuckedUpFlyingOrInvi
     return true;
   };
   {
+    // Bleeding, burning and star-shielded: shown, with its flames and stars.
     MatchScreenFixture f;
+    f.arena.Rex().Bleeding = 2;
+    f.arena.Rex().Burning = 1;
+    f.arena.Rex().ConditionCounters[kStarShielded] = 4;
     DrawTurnScreen(f.game, f.context);
     EXPECT_FALSE(arena_is_bare(f));
     f.Save("turn_screen");
