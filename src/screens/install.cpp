@@ -4,6 +4,7 @@
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/kibbix_status.h"
+#include "screens/learn_move.h"
 #include "screens/skill_details.h"
 #include "ui/game.h"
 
@@ -16,6 +17,8 @@ void InstallScreens(Game& game) {
   s.show_injury_list = ShowInjuryList;
   s.show_kibbix_status = ShowKibbixStatus;
   s.show_viduzir_profile = ShowViduzirProfile;
+  s.learn_move = LearnMove;
+  s.learn_talent = LearnTalent;
 }
 
 }  // namespace kv
