@@ -1,5 +1,6 @@
 #include "screens/install.h"
 
+#include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
@@ -19,6 +20,7 @@ void InstallScreens(Game& game) {
   s.show_viduzir_profile = ShowViduzirProfile;
   s.learn_move = LearnMove;
   s.learn_talent = LearnTalent;
+  s.show_breed_page = ShowBreedPage;
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "combat/combat_fixture.h"
 #include "games/card_screen.h"
 #include "model/rules/flag_strings.h"
+#include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
@@ -87,6 +88,7 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_viduzir_profile", Holds(s.show_viduzir_profile, &ShowViduzirProfile)},
       {"learn_move", Holds(s.learn_move, &LearnMove)},
       {"learn_talent", Holds(s.learn_talent, &LearnTalent)},
+      {"show_breed_page", Holds(s.show_breed_page, &ShowBreedPage)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
   };
