@@ -1,5 +1,6 @@
 #include "screens/install.h"
 
+#include "screens/breed_browser.h"
 #include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
@@ -21,6 +22,7 @@ void InstallScreens(Game& game) {
   s.learn_move = LearnMove;
   s.learn_talent = LearnTalent;
   s.show_breed_page = ShowBreedPage;
+  s.show_breed_browser = ShowBreedBrowser;
 }
 
 }  // namespace kv

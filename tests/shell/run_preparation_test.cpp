@@ -10,6 +10,7 @@
 #include "combat/combat_fixture.h"
 #include "games/card_screen.h"
 #include "model/rules/flag_strings.h"
+#include "screens/breed_browser.h"
 #include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
@@ -89,6 +90,7 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"learn_move", Holds(s.learn_move, &LearnMove)},
       {"learn_talent", Holds(s.learn_talent, &LearnTalent)},
       {"show_breed_page", Holds(s.show_breed_page, &ShowBreedPage)},
+      {"show_breed_browser", Holds(s.show_breed_browser, &ShowBreedBrowser)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
   };
