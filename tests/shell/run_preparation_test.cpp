@@ -10,6 +10,7 @@
 #include "combat/combat_fixture.h"
 #include "games/card_screen.h"
 #include "model/rules/flag_strings.h"
+#include "platform/virtual_keys.h"
 #include "screens/breed_browser.h"
 #include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
@@ -53,9 +54,23 @@ void RealMatch(FrontEndFixture& f) {
   }
 }
 
+// The real inventory shows frames and closes on Escape; the stand-in only
+// notes the service.
+void RealInventory(FrontEndFixture& f) {
+  f.game.model.CurrentSlot = 1;
+  f.game.model.Careers[1].InventoryList = "|ROD|ROD|";
+  const std::int64_t before = f.device.FramesPresented();
+  f.device.Script().AddKey(before + 2, vk::kEscape);
+  f.game.seams.show_inventory(f.game);
+  EXPECT_GT(f.device.FramesPresented(), before);
+  for (const std::string& line : f.game.transcript.lines)
+    EXPECT_EQ(line.find("SERVICE show_inventory"), std::string::npos);
+}
+
 TEST(RunPreparation, NoSeamHoldsAStandIn) {
   const SeamRow rows[] = {
       {"run_match", RealMatch},
+      {"show_inventory", RealInventory},
   };
   for (const SeamRow& row : rows) {
     SCOPED_TRACE(row.seam);
