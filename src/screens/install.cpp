@@ -10,11 +10,8 @@
 #include "screens/injury_list.h"
 #include "screens/inventory.h"
 #include "screens/kibbix_status.h"
-<<<<<<< HEAD
 #include "screens/learn_move.h"
-=======
 #include "screens/sell_goods.h"
->>>>>>> main
 #include "screens/skill_details.h"
 #include "ui/game.h"
 
@@ -27,12 +24,10 @@ void InstallScreens(Game& game) {
   s.show_injury_list = ShowInjuryList;
   s.show_kibbix_status = ShowKibbixStatus;
   s.show_viduzir_profile = ShowViduzirProfile;
-<<<<<<< HEAD
   s.learn_move = LearnMove;
   s.learn_talent = LearnTalent;
   s.show_breed_page = ShowBreedPage;
   s.show_breed_browser = ShowBreedBrowser;
-=======
   s.show_inventory = [](Game& g) { ShowInventory(g, false); };
   s.show_buy_goods = [](Game& g, int flag) { ShowBuyGoods(g, flag != 0); };
   s.show_sell_goods = [](Game& g, int flag) { ShowSellGoods(g, flag != 0); };
@@ -41,7 +36,6 @@ void InstallScreens(Game& game) {
   s.show_document = [](Game& g, const std::string& name, int flag) {
     ShowDocument(g, name, flag != 0);
   };
->>>>>>> main
 }
 
 }  // namespace kv
