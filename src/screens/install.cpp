@@ -1,5 +1,7 @@
 #include "screens/install.h"
 
+#include "screens/breed_browser.h"
+#include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/buy_goods.h"
 #include "screens/chest.h"
@@ -8,6 +10,7 @@
 #include "screens/injury_list.h"
 #include "screens/inventory.h"
 #include "screens/kibbix_status.h"
+#include "screens/learn_move.h"
 #include "screens/sell_goods.h"
 #include "screens/skill_details.h"
 #include "ui/game.h"
@@ -21,6 +24,10 @@ void InstallScreens(Game& game) {
   s.show_injury_list = ShowInjuryList;
   s.show_kibbix_status = ShowKibbixStatus;
   s.show_viduzir_profile = ShowViduzirProfile;
+  s.learn_move = LearnMove;
+  s.learn_talent = LearnTalent;
+  s.show_breed_page = ShowBreedPage;
+  s.show_breed_browser = ShowBreedBrowser;
   s.show_inventory = [](Game& g) { ShowInventory(g, false); };
   s.show_buy_goods = [](Game& g, int flag) { ShowBuyGoods(g, flag != 0); };
   s.show_sell_goods = [](Game& g, int flag) { ShowSellGoods(g, flag != 0); };

@@ -11,10 +11,13 @@
 #include "games/card_screen.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
+#include "screens/breed_browser.h"
+#include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/kibbix_status.h"
+#include "screens/learn_move.h"
 #include "screens/skill_details.h"
 #include "shell/front_end_fixture.h"
 #include "shell/run_preparation.h"
@@ -99,6 +102,10 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
       {"show_kibbix_status", Holds(s.show_kibbix_status, &ShowKibbixStatus)},
       {"show_viduzir_profile", Holds(s.show_viduzir_profile, &ShowViduzirProfile)},
+      {"learn_move", Holds(s.learn_move, &LearnMove)},
+      {"learn_talent", Holds(s.learn_talent, &LearnTalent)},
+      {"show_breed_page", Holds(s.show_breed_page, &ShowBreedPage)},
+      {"show_breed_browser", Holds(s.show_breed_browser, &ShowBreedBrowser)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
   };

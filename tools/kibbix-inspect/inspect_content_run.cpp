@@ -214,6 +214,13 @@ class Driver {
       // (its way back), everything else escaped.
       const std::string& screen = game_.ui.ScreenName;
       if (screen == "town" || screen == "world") game_.session.QuitRequest = true;
+      // The status screen's options menu hands its way out (the hand's
+      // key) to the next frame, which this driver overwrites: its hand's
+      // key closes it directly, F1 and F2 in turn for either hand.
+      if (screen == "kibbix status" && !menu) {
+        in.LastKey = frame % 2 == 0 ? vk::kF1 : vk::kF1 + 1;
+        return;
+      }
       in.LastKey = menu ? LastEntry() : frame % 4 == 3 ? vk::kEnter : vk::kEscape;
       return;
     }
