@@ -3,6 +3,7 @@
 #include "screens/buy_goods.h"
 #include "screens/chest.h"
 #include "screens/document_reader.h"
+#include "screens/glossary_reader.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/inventory.h"
@@ -22,6 +23,9 @@ void InstallScreens(Game& game) {
   s.show_sell_goods = [](Game& g, int flag) { ShowSellGoods(g, flag != 0); };
   s.show_store_items = [](Game& g, int flag) { ShowStoreItems(g, flag != 0); };
   s.show_retrieve_items = [](Game& g, int flag) { ShowRetrieveItems(g, flag != 0); };
+  s.show_glossary = [](Game& g, const std::string& page, const std::string& caption, bool restore) {
+    ShowGlossary(g, page, caption, restore);
+  };
   s.show_document = [](Game& g, const std::string& name, int flag) {
     ShowDocument(g, name, flag != 0);
   };
