@@ -9,6 +9,7 @@
 #include "screens/inventory.h"
 #include "screens/sell_goods.h"
 #include "screens/skill_details.h"
+#include "screens/tasks_screen.h"
 #include "ui/game.h"
 
 namespace kv {
@@ -26,6 +27,7 @@ void InstallScreens(Game& game) {
   s.show_glossary = [](Game& g, const std::string& page, const std::string& caption, bool restore) {
     ShowGlossary(g, page, caption, restore);
   };
+  s.show_tasks = ShowTasks;
   s.show_document = [](Game& g, const std::string& name, int flag) {
     ShowDocument(g, name, flag != 0);
   };
