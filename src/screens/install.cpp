@@ -1,5 +1,6 @@
 #include "screens/install.h"
 
+#include "screens/breeder_profile.h"
 #include "screens/buy_goods.h"
 #include "screens/chest.h"
 #include "screens/document_reader.h"
@@ -7,6 +8,7 @@
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/inventory.h"
+#include "screens/kibbix_status.h"
 #include "screens/sell_goods.h"
 #include "screens/skill_details.h"
 #include "screens/tasks_screen.h"
@@ -19,6 +21,8 @@ void InstallScreens(Game& game) {
   s.show_skill_details = ShowSkillDetails;
   s.show_injuries = ShowInjuries;
   s.show_injury_list = ShowInjuryList;
+  s.show_kibbix_status = ShowKibbixStatus;
+  s.show_viduzir_profile = ShowViduzirProfile;
   s.show_inventory = [](Game& g) { ShowInventory(g, false); };
   s.show_buy_goods = [](Game& g, int flag) { ShowBuyGoods(g, flag != 0); };
   s.show_sell_goods = [](Game& g, int flag) { ShowSellGoods(g, flag != 0); };

@@ -11,8 +11,10 @@
 #include "games/card_screen.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
+#include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
+#include "screens/kibbix_status.h"
 #include "screens/skill_details.h"
 #include "shell/front_end_fixture.h"
 #include "shell/run_preparation.h"
@@ -95,6 +97,8 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_injury_list", Holds(s.show_injury_list, &ShowInjuryList)},
       {"show_injuries", Holds(s.show_injuries, &ShowInjuries)},
       {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
+      {"show_kibbix_status", Holds(s.show_kibbix_status, &ShowKibbixStatus)},
+      {"show_viduzir_profile", Holds(s.show_viduzir_profile, &ShowViduzirProfile)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
   };
