@@ -60,7 +60,8 @@ struct Shots : UiFixture {
 
 TEST(AnimationShots, AFrameFromTheMiddleOfEveryMotion) {
   const std::vector<Shot> shots = {
-      {"lunge_3claw_blood", "HOR", 5, "3CLAW", true, 2, 3},
+      {"lunge_3claw", "HOR", 5, "3CLAW", true, 2, 3},
+      {"lunge_3claw_last_strike_blood", "HOR", 19, "3CLAW", true, 2, 3},
       {"lunge_web_shot", "VERT", 5, "WEB"},
       {"lunge_spit", "DIAG", 6, "Spit1"},
       {"backandforth", "BACKANDFORTH", 5},
@@ -85,6 +86,11 @@ TEST(AnimationShots, AFrameFromTheMiddleOfEveryMotion) {
       {"detonate_flash", "DETONATE", 8},
   };
   const int spine_breed = FirstBreedWithSkill(51);
+  // All the arenas side by side, four to a row, for a first look.
+  constexpr int kColumns = 4;
+  const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
+  Surface sheet(kColumns * 324, rows * 173, Rgb(0, 0, 0));
+  int placed = 0;
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
     Shots f;
@@ -102,7 +108,11 @@ TEST(AnimationShots, AFrameFromTheMiddleOfEveryMotion) {
     PlayMoveAnimation(f.game, r, attacker, target, false, 1);
     const Surface frame = LoadPicture(ShotPath(shot.name));
     EXPECT_EQ(frame.Pixel(10, 49), kPanelBorder);  // the arena's frame
+    Blit(sheet, {placed % kColumns * 324, placed / kColumns * 173, 324, 173}, frame, {8, 48},
+         rop::kSrcCopy);
+    ++placed;
   }
+  SavePng(sheet, ShotPath("contact_sheet"));
 }
 
 TEST(AnimationShots, TheTargetSlidingIn) {
