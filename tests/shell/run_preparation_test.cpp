@@ -9,6 +9,8 @@
 
 #include "combat/combat_fixture.h"
 #include "games/card_screen.h"
+#include "games/dash_screen.h"
+#include "games/tourney_screen.h"
 #include "model/rules/flag_strings.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
@@ -82,6 +84,8 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
+      {"run_tourney", Holds(s.run_tourney, &RunTourney)},
+      {"play_vavudod_dash", Holds(s.play_vavudod_dash, &PlayVavudodDash)},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.real) << row.seam;
 }
