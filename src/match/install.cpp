@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "match/run_match.h"
-#include "match/text_match_view.h"
+#include "match/screen_match_view.h"
 #include "ui/game.h"
 
 namespace kv {
 
 void InstallMatch(Game& game, MatchInstallation installation) {
   if (!installation.view)
-    installation.view = [](Game& g) { return std::make_unique<TextMatchView>(g); };
+    installation.view = [](Game& g) { return std::make_unique<ScreenMatchView>(g); };
   if (!installation.player)
     installation.player = [](Game&) { return std::make_unique<ComputerPlaysHuman>(); };
   game.seams.run_match = [parts = std::move(installation)](Game& g, const MatchRequest& request) {
@@ -27,7 +27,7 @@ void InstallMatch(Game& game, MatchInstallation installation) {
 }
 
 int RunMatch(Game& game, const MatchRequest& request) {
-  TextMatchView view(game);
+  ScreenMatchView view(game);
   ComputerPlaysHuman player;
   EngineResolver engine;
   return RunMatch(game.model.Careers, game.dice, request,

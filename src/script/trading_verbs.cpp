@@ -157,9 +157,9 @@ FileFlow TradeVerb(Game& game, ScriptFileCall& call) {
     game.session.LastMenuResult = static_cast<std::int16_t>(chosen);
     WaitSeconds(game.platform, 0.5F);
     if (chosen == 1) {
-      game.seams.show_buy_goods(game, 1);
+      game.seams.show_buy_goods(game, 0);
     } else if (chosen == 2) {
-      game.seams.show_sell_goods(game, 1);
+      game.seams.show_sell_goods(game, 0);
     } else {
       return FileFlow::GoesOn;
     }
@@ -171,9 +171,9 @@ FileFlow GoodsVerb(Game& game, ScriptFileCall& call) {
   RunLine(game, call, "REDRAW");
   // Named from the partner's side: it sells what the player buys.
   if (call.variant == VerbVariant::PlayerBuys) {
-    game.seams.show_buy_goods(game, 1);
+    game.seams.show_buy_goods(game, 0);
   } else {
-    game.seams.show_sell_goods(game, 1);
+    game.seams.show_sell_goods(game, 0);
   }
   return FileFlow::GoesOn;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "blow_fixture.h"
+#include "breeds/part_types.h"
 
 namespace kv {
 namespace {
@@ -53,7 +54,7 @@ TEST(Perception, SightSensesAndHindrances) {
        100, false, ""},
       {"a hindrance that did not decide the roll is named",
        [](ActionContext& c) {
-         c.A.BodyTable[11].Damage = 1;
+         c.A.BodyTable[part::kEye].Damage = 1;
          c.TD.Camouflage = 1;
        },
        100, true, "Hindered by her impaired vision and Spot's camouflage, " + kUnfocused},

@@ -1,4 +1,5 @@
 #include "combat/recovery_action.h"
+#include "breeds/part_types.h"
 
 #include <gtest/gtest.h>
 
@@ -199,8 +200,9 @@ TEST(ResolveRecovery, AmountsOfEachCase) {
   {
     Arena arena;  // a crippled prone fighter does not stand: it rests
     arena.Rex().ConditionFlags[kProne] = kTrue;
-    arena.Rex().BodyTable[3].Damage = arena.Rex().BodyTable[3].Capacity;    // legs
-    arena.Rex().BodyTable[23].Damage = arena.Rex().BodyTable[23].Capacity;  // feet
+    arena.Rex().BodyTable[part::kLeg].Damage = arena.Rex().BodyTable[part::kLeg].Capacity;  // legs
+    arena.Rex().BodyTable[part::kFoot].Damage =
+        arena.Rex().BodyTable[part::kFoot].Capacity;  // feet
     const TurnRecord r = Recover(arena, {});
     EXPECT_EQ(r.AttackerStandsUp, kFalse);
     EXPECT_EQ(r.Messages[kAttemptPage], "Rex holds back to recuperate..." + kBreak);

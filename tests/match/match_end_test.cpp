@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "breeds/part_types.h"
 #include "match/match_end.h"
 #include "match/match_fixture.h"
 #include "model/rules/flag_strings.h"
@@ -110,7 +111,7 @@ TEST(MatchRewards, NobodyDefeatedIsAnError) {
 TEST(MatchClosing, ADeadFirstKibbixIsReportedUnderHandOneWhileTheSecondMovesUp) {
   MatchArena m;
   m.Fighter(2, 2) = MakeFighter("Dot");
-  m.Spot().BodyTable[1].Damage = m.Spot().BodyTable[1].Capacity;
+  m.Spot().BodyTable[part::kBody].Damage = m.Spot().BodyTable[part::kBody].Capacity;
   m.Fighter(2, 2).Endurance = 0;
   m.Fighter(2, 2).Burning = 4;
   m.Fighter(2, 2).Poison = 3;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "breeds/part_types.h"
 #include "match/match_services.h"
 #include "match/run_match.h"
 #include "match/turn_clock.h"
@@ -119,7 +120,7 @@ class CheckingResolver final : public ActionResolver {
         if (k.GripTarget < 0 || k.GripTarget > kBreederSlotCount * kHandCount ||
             k.GripTarget == (b - 1) * 2 + h)
           problems.push_back(who + "GripTarget " + std::to_string(k.GripTarget));
-        if (IsDestroyed(k.BodyTable[1]) && k.ConditionFlags[kUnconscious] == kFalse)
+        if (IsDestroyed(k.BodyTable[part::kBody]) && k.ConditionFlags[kUnconscious] == kFalse)
           problems.push_back(who + "dead but conscious");
       }
     for (int b = 1; b <= kBreederSlotCount; ++b)

@@ -1,4 +1,5 @@
 #include "match/target_offers.h"
+#include "breeds/part_types.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ struct Offers : MatchArena {
     Ann().Kibbix[2] = MakeFighter("Pip");
   }
   static void KnockOut(KibbixRecord& k) { k.ConditionFlags[kUnconscious] = kTrue; }
-  static void Kill(KibbixRecord& k) { k.BodyTable[1].Damage = k.BodyTable[1].Capacity; }
+  static void Kill(KibbixRecord& k) {
+    k.BodyTable[part::kBody].Damage = k.BodyTable[part::kBody].Capacity;
+  }
 };
 
 TEST(TargetBreeders, OthersWithAFighterInSlotOrderThenTheActorLast) {
@@ -73,7 +76,7 @@ TEST(TargetEndurance, TheBarIsClampedToTheMaximumInTheZone) {
 
 TEST(TargetInjuryView, OwnSideOrAKnownBreedAndOnlyWhileInjured) {
   Offers o;
-  auto injure = [](KibbixRecord& k) { k.BodyTable[1].Damage = 1; };
+  auto injure = [](KibbixRecord& k) { k.BodyTable[part::kBody].Damage = 1; };
   EXPECT_FALSE(TargetInjuryView(o.slots, 1, 2, 1).opens) << "not injured";
   injure(o.Spot());
   injure(o.Ann().Kibbix[2]);

@@ -7,6 +7,7 @@
 #include "breeds/barding.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
+#include "breeds/part_types.h"
 #include "model/moves/move_eligibility.h"
 #include "model/moves/move_list_file.h"
 #include "model/rules/kibbix_generation.h"
@@ -94,7 +95,7 @@ TEST(GenerateKibbixTest, IsBornAsTheFirstStageWithProwessOfItsExtraLevels) {
     EXPECT_LT(grown.Training, grown.TrainingNeeded);
     EXPECT_EQ(grown.Endurance, grown.EnduranceBase);
     EXPECT_EQ(grown.Stamina, grown.StaminaBase);
-    EXPECT_GT(grown.BodyTable[28].Capacity, 0);
+    EXPECT_GT(grown.BodyTable[part::kNervousSystem].Capacity, 0);
     EXPECT_EQ(grown.Barding, 0);
   }
 }

@@ -2,6 +2,7 @@
 // the grid.
 
 #include "screens/injuries_view.h"
+#include "breeds/part_types.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(InjurySigns, TheSignHasTwoOrThreeParagraphsAndTheBardingOneSentence) {
 TEST(ShowInjuries, EachPickShowsItsSignAndTheGridComesBackOnIt) {
   ScreensFixture f;
   f.Kibbix() = WithPart(3, 9, 14);
-  f.Kibbix().BodyTable[5] = {.Damage = 1, .Capacity = 40};
+  f.Kibbix().BodyTable[part::kTooth] = {.Damage = 1, .Capacity = 40};
   f.Key(2, vk::kEnter);  // type 3, the first cell
   f.Key(5, vk::kDown);   // from the pick, kept highlighted: to type 5
   f.Key(6, vk::kEnter);

@@ -3,6 +3,7 @@
 // each cell shows.
 
 #include "screens/injury_list.h"
+#include "breeds/part_types.h"
 
 #include <gtest/gtest.h>
 
@@ -135,12 +136,12 @@ TEST(InjuryGrid, TheFirstAidCrossMarksAPartThatNeedsTreatmentAndHadNone) {
                        Case{10, 5, false}, Case{10, 6, true}, Case{4, 3, true}, Case{4, 2, false},
                        Case{3, 2, false}, Case{2, 1, false}}) {
     KibbixRecord k = Hurt({});
-    k.BodyTable[3] = {.Damage = static_cast<std::int16_t>(c.damage),
-                      .Capacity = static_cast<std::int16_t>(c.capacity)};
+    k.BodyTable[part::kLeg] = {.Damage = static_cast<std::int16_t>(c.damage),
+                               .Capacity = static_cast<std::int16_t>(c.capacity)};
     EXPECT_EQ(NeedsFirstAid(k, 3), c.cross) << c.damage << "/" << c.capacity;
   }
   KibbixRecord treated = Hurt({});
-  treated.BodyTable[3] = {.Damage = 13, .Capacity = 14};
+  treated.BodyTable[part::kLeg] = {.Damage = 13, .Capacity = 14};
   treated.Flags = "|had_first_aid:3|";
   EXPECT_FALSE(NeedsFirstAid(treated, 3));
   EXPECT_FALSE(NeedsFirstAid(treated, 0)) << "the barding never has a cross";
@@ -240,8 +241,8 @@ TEST(ShowInjuryList, CellsBeyondTheRegionsAreReachedByKeys) {
 TEST(ShowInjuryList, FramesOfTheGrid) {
   ScreensFixture f;
   KibbixRecord k = Hurt({1, 2, 3, 6, 10, 19, 22});
-  k.BodyTable[3] = {.Damage = 30, .Capacity = 40};  // needs first aid
-  k.BodyTable[6] = {.Damage = 40, .Capacity = 40};  // wrecked
+  k.BodyTable[part::kLeg] = {.Damage = 30, .Capacity = 40};   // needs first aid
+  k.BodyTable[part::kHead] = {.Damage = 40, .Capacity = 40};  // wrecked
   k.Barding = 1;
   k.BardingWear = {.Damage = 3, .Capacity = 12};
   f.Kibbix() = k;
@@ -258,7 +259,7 @@ TEST(ShowInjuryList, FramesOfTheGrid) {
   KibbixRecord many = Hurt({});
   for (int t = 1; t <= 40; ++t) many.BodyTable[t].Damage = 3;
   many.Castrated = kTrue;
-  many.BodyTable[19].Damage = many.BodyTable[19].Capacity;
+  many.BodyTable[part::kMetamorphicGland].Damage = many.BodyTable[part::kMetamorphicGland].Capacity;
   f.Kibbix() = many;
   f.Key(3, vk::kEnter);
   ShowInjuryList(f.game, Ask().NoFigures());

@@ -1,5 +1,6 @@
 #include "breeds/barding.h"
 #include "breeds/breed_names.h"
+#include "breeds/part_types.h"
 #include "model/rules/abilities.h"
 #include "model/world_tables/zone_tables.h"
 #include "script/barding_surgery_verbs.h"
@@ -75,7 +76,7 @@ TEST(Pill, EnduranceRefillsToTheMaximumTakenWithThePill) {
     KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
     k.EnduranceBase = 200;
     k.Endurance = 10;
-    k.BodyTable[1].Damage = static_cast<std::int16_t>(injured);
+    k.BodyTable[part::kBody].Damage = static_cast<std::int16_t>(injured);
     f.Script("msc/Pill.dat", "PILL endurance\r\nPILL Psyche\r\n");
     f.Run("SCRIPT Pill");
     const int maximum = MaxEndurance(f.Hand(1), ZoneClimate(f.Breeder().Zone), false);
@@ -93,11 +94,11 @@ TEST(Pill, EnduranceRefillsToTheMaximumTakenWithThePill) {
 TEST(Filler, FillsOnceAndRefusesWithoutAShell) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kShelltoise, "Shelly");
-  k.BodyTable[14] = {30, 40};
+  k.BodyTable[part::kShell] = {30, 40};
   f.Breeder().Flags = "|DRUG_BLIND|";
   f.Script("msc/Fill.dat", "FILLER 50\r\nSOUND after\r\n");
   f.Run("SCRIPT Fill");
-  EXPECT_EQ(f.Hand(1).BodyTable[14].Damage, 10);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kShell].Damage, 10);
   EXPECT_EQ(f.Signs(), (Texts{"Shelly's shell is partially repaired!"}));
   // The blackout after the work sobers the breeder up by a level.
   EXPECT_EQ(f.Breeder().Flags.find("DRUG_BLIND"), std::string::npos);
@@ -108,11 +109,11 @@ TEST(Filler, FillsOnceAndRefusesWithoutAShell) {
   EXPECT_TRUE(f.Marks().empty());
 
   VerbFixture plain;
-  plain.Give(1, kHeesquee, "Nib").BodyTable[14] = {30, 40};
+  plain.Give(1, kHeesquee, "Nib").BodyTable[part::kShell] = {30, 40};
   plain.Script("msc/Fill.dat", "FILLER 50\r\n");
   plain.Run("SCRIPT Fill");
   EXPECT_EQ(plain.Messages(), (Texts{"Nib does not have a shell!"}));
-  EXPECT_EQ(plain.Hand(1).BodyTable[14].Damage, 30);
+  EXPECT_EQ(plain.Hand(1).BodyTable[part::kShell].Damage, 30);
 }
 
 TEST(SurgeryPrices, FollowTheWorkedExamples) {

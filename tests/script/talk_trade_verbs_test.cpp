@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "breeds/breed_names.h"
+#include "breeds/part_types.h"
 #include "model/rules/flag_strings.h"
 #include "script/trading_verbs.h"
 #include "util/game_error.h"
@@ -211,7 +212,8 @@ TEST(BuyKibbix, JudgesByTheRecordsTheFileStartedWith) {
     if (!c.bought_here) {
       KibbixRecord& k = f.Give(1, kHeesquee, "Nib", c.prowess);
       k.Omega = c.omega ? kTrue : kFalse;
-      if (c.wounded) k.BodyTable[11].Damage = k.BodyTable[19].Damage = 1;
+      if (c.wounded)
+        k.BodyTable[part::kEye].Damage = k.BodyTable[part::kMetamorphicGland].Damage = 1;
     }
     f.Talk((c.bought_here ? "SELL 1,0\r\n" : "") + c.line + "\r\nSOUND after\r\n");
     EXPECT_EQ(f.Signs(), (Texts{c.sign}));
@@ -260,7 +262,7 @@ TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kNone,
             vk::kNone, vk::kDown, vk::kDown,  vk::kEnter};
   f.Talk("BARTER General\r\nSOUND after\r\n");
-  EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 1"}));
+  EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 0"}));
   EXPECT_NE(f.Breeder().TraderStock, "");
   EXPECT_EQ(f.game.session.LastMenuResult, 3);
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
@@ -268,7 +270,7 @@ TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   f.Talk("SELLGOODS Apothecary\r\nBUYGOODS Apothecary\r\n");
   EXPECT_EQ(f.Breeder().TraderStock, stock);
   EXPECT_EQ(f.Lines("SERVICE "),
-            (Texts{"show_buy_goods 1", "show_buy_goods 1", "show_sell_goods 1"}));
+            (Texts{"show_buy_goods 0", "show_buy_goods 0", "show_sell_goods 0"}));
 }
 
 TEST(SoldFlag, TheTrailingBarStillLetsIfFindTheToken) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "model/files/careers_file.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
@@ -27,8 +28,8 @@ CareerRecords TollmereCareers() {
   ada.Coins = 1000;
   ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
   ada.Kibbix[1] = PreparedKibbix(5, "Bruise", 30);
-  ada.Kibbix[1].BodyTable[1].Damage = 30;   // the body
-  ada.Kibbix[1].BodyTable[11].Damage = 40;  // both eyes destroyed
+  ada.Kibbix[1].BodyTable[part::kBody].Damage = 30;  // the body
+  ada.Kibbix[1].BodyTable[part::kEye].Damage = 40;   // both eyes destroyed
   ada.Kibbix[2] = PreparedKibbix(4, "Nib", 35);
   ada.Kibbix[2].Training = 90;
   return careers;
@@ -83,7 +84,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
   CareerRecords saved = Saved();
   EXPECT_EQ(saved[2].Coins, 990);
-  EXPECT_EQ(saved[2].Kibbix[1].BodyTable[1].Damage, 6);
+  EXPECT_EQ(saved[2].Kibbix[1].BodyTable[part::kBody].Damage, 6);
   EXPECT_EQ(saved[2].Kibbix[1].Flags, "|HAD_FIRST_AID:1|");
 
   // The armourer fits Nib with barding.
@@ -104,7 +105,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_TRUE(Holds(run, "INJURIES 2 1: Eyes 40/40 -> 11")) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Bruise is successfully transplanted new eyes!")) << run.output;
   saved = Saved();
-  EXPECT_LT(saved[2].Kibbix[1].BodyTable[11].Damage, 40);
+  EXPECT_LT(saved[2].Kibbix[1].BodyTable[part::kEye].Damage, 40);
   EXPECT_EQ(saved[2].Kibbix[1].Flags, "|HAD_FIRST_AID:1|HAD_FIRST_AID:11|");
 
   // The trainer's hard training gives Nib a level.

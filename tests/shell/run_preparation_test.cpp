@@ -12,8 +12,11 @@
 #include "games/dash_screen.h"
 #include "games/tourney_screen.h"
 #include "model/rules/flag_strings.h"
+#include "platform/virtual_keys.h"
+#include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
+#include "screens/kibbix_status.h"
 #include "screens/skill_details.h"
 #include "shell/front_end_fixture.h"
 #include "shell/run_preparation.h"
@@ -50,9 +53,23 @@ void RealMatch(FrontEndFixture& f) {
   }
 }
 
+// The real inventory shows frames and closes on Escape; the stand-in only
+// notes the service.
+void RealInventory(FrontEndFixture& f) {
+  f.game.model.CurrentSlot = 1;
+  f.game.model.Careers[1].InventoryList = "|ROD|ROD|";
+  const std::int64_t before = f.device.FramesPresented();
+  f.device.Script().AddKey(before + 2, vk::kEscape);
+  f.game.seams.show_inventory(f.game);
+  EXPECT_GT(f.device.FramesPresented(), before);
+  for (const std::string& line : f.game.transcript.lines)
+    EXPECT_EQ(line.find("SERVICE show_inventory"), std::string::npos);
+}
+
 TEST(RunPreparation, NoSeamHoldsAStandIn) {
   const SeamRow rows[] = {
       {"run_match", RealMatch},
+      {"show_inventory", RealInventory},
   };
   for (const SeamRow& row : rows) {
     SCOPED_TRACE(row.seam);
@@ -82,6 +99,8 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_injury_list", Holds(s.show_injury_list, &ShowInjuryList)},
       {"show_injuries", Holds(s.show_injuries, &ShowInjuries)},
       {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
+      {"show_kibbix_status", Holds(s.show_kibbix_status, &ShowKibbixStatus)},
+      {"show_viduzir_profile", Holds(s.show_viduzir_profile, &ShowViduzirProfile)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
       {"run_tourney", Holds(s.run_tourney, &RunTourney)},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "breeds/part_types.h"
 #include "loop_fixture.h"
 #include "model/rules/abilities.h"
 #include "model/rules/kibbix_breed.h"
@@ -31,7 +32,7 @@ TEST(Autosave, OnlyTheFieldsThatMatterCount) {
   b.StepCounter = 12;
   b.GameTime = 4;
   b.Kibbix[1].Endurance = 50;
-  b.Kibbix[1].BodyTable[3].Damage = 2;
+  b.Kibbix[1].BodyTable[part::kLeg].Damage = 2;
   b.TraderStock = "|X|";
   EXPECT_FALSE(ViduzirRecordChanged(f.game));
   b.InventoryList = "|ROD|";
@@ -75,8 +76,8 @@ KibbixRecord Kibbix(const char* name, int breed) {
   KibbixRecord k;
   k.Name = name;
   k.Breed = static_cast<std::int16_t>(breed);
-  k.BodyTable[33].Capacity = 10;  // the brain
-  k.BodyTable[30].Capacity = 10;  // the vital organ
+  k.BodyTable[part::kBrain].Capacity = 10;       // the brain
+  k.BodyTable[part::kVitalOrgan].Capacity = 10;  // the vital organ
   return k;
 }
 
@@ -116,7 +117,7 @@ TEST(KibbixUpkeep, APartialSpillLeavesTheKibbixAliveAndTheLevelForLater) {
   // The rest of the run rolls too (wear-offs none, metamorphosis may):
   // only the bleeding's result is checked.
   RunKibbixUpkeep(f.game, o);
-  EXPECT_EQ(b.Kibbix[1].BodyTable[33].Damage, 6);
+  EXPECT_EQ(b.Kibbix[1].BodyTable[part::kBrain].Damage, 6);
   EXPECT_EQ(b.Kibbix[1].Endurance, 0);
   EXPECT_EQ(b.Kibbix[1].Bleeding, 7);
   EXPECT_EQ(b.Kibbix[1].Breed, 1);
@@ -217,8 +218,8 @@ KibbixRecord Healthy(const char* name, int zone) {
   k.EnduranceBase = 300;
   k.StaminaBase = 300;
   k.Flags = "|CHECKED_METAMORPH|";
-  k.BodyTable[3].Capacity = 10;
-  k.BodyTable[3].Damage = 2;
+  k.BodyTable[part::kLeg].Capacity = 10;
+  k.BodyTable[part::kLeg].Damage = 2;
   k.Endurance = static_cast<std::int16_t>(MaxEndurance(k, ZoneClimate(zone), false));
   k.Stamina = static_cast<std::int16_t>(MaxStamina(k, ZoneClimate(zone), false));
   return k;
@@ -243,7 +244,7 @@ TEST(KibbixUpkeep, PartsHealOnlyAtFullEnduranceAndStamina) {
     f.game.dice.Force({1, 1});  // the healing die, then the amount healed
     RunKibbixUpkeep(f.game, o);
     EXPECT_EQ(f.game.dice.ForcedLeft(), c.heals ? 0u : 2u);
-    EXPECT_EQ(b.Kibbix[1].BodyTable[3].Damage, c.heals ? 1 : 2);
+    EXPECT_EQ(b.Kibbix[1].BodyTable[part::kLeg].Damage, c.heals ? 1 : 2);
   }
 }
 
@@ -264,7 +265,7 @@ TEST(KibbixUpkeep, AChrysalisCountsDownAndSplits) {
     b.Zone = 1;
     b.Kibbix[1] = Healthy("Dot", 1);
     b.Kibbix[1].Flags = "|CHRYSALIS:1," + std::to_string(c.steps) + "|";
-    b.Kibbix[1].BodyTable[3].Damage = 0;
+    b.Kibbix[1].BodyTable[part::kLeg].Damage = 0;
     UpkeepOptions o = c.town ? TownUpkeepOptions(b) : WorldUpkeepOptions(b);
     if (c.roll > 0) f.game.dice.Force({c.roll});
     EXPECT_FALSE(RunKibbixUpkeep(f.game, o)) << "a step of the countdown is no event";
@@ -278,7 +279,7 @@ TEST(KibbixUpkeep, AChrysalisCountsDownAndSplits) {
   b.Zone = 1;
   b.Kibbix[1] = Healthy("Dot", 1);
   b.Kibbix[1].Flags = "|CHRYSALIS:1,1|";
-  b.Kibbix[1].BodyTable[3].Damage = 0;
+  b.Kibbix[1].BodyTable[part::kLeg].Damage = 0;
   std::vector<int> shown;
   f.game.seams.show_kibbix_status = [&](Game&, int slot, int hand, bool) {
     shown.push_back(slot * 10 + hand);
@@ -307,7 +308,7 @@ TEST(KibbixUpkeep, PoisonRunsToItsEndOnTheWorldAndARoundInTown) {
     ViduzirRecord& b = f.Breeder();
     b.Zone = 1;
     b.Kibbix[1] = Healthy("Dot", 1);
-    b.Kibbix[1].BodyTable[3].Damage = 0;
+    b.Kibbix[1].BodyTable[part::kLeg].Damage = 0;
     b.Kibbix[1].Poison = 10;
     const int before = b.Kibbix[1].Endurance;
     UpkeepOptions o = c.town ? TownUpkeepOptions(b) : WorldUpkeepOptions(b);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "breeds/part_types.h"
 #include "loop_fixture.h"
 #include "model/files/map_files.h"
 #include "platform/virtual_keys.h"
@@ -315,7 +316,7 @@ TEST(TownLoop, UpkeepComesEveryThirdStepCountingTheEntry) {
   k.Breed = 1;
   k.Bleeding = 5;
   k.Endurance = 500;
-  k.BodyTable[33].Capacity = 100;
+  k.BodyTable[part::kBrain].Capacity = 100;
   k.Flags = "|CHECKED_METAMORPH|";
   t.game.session.ViduzirSnapshot = t.Breeder();
   t.Enter();

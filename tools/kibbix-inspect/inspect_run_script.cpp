@@ -42,7 +42,7 @@
 #include "games/card_autoplayer.h"
 #include "inspect_commands.h"
 #include "match/install.h"
-#include "match/text_match_view.h"
+#include "match/transcript_match_view.h"
 #include "model/files/careers_file.h"
 #include "model/files/saved_files.h"
 #include "model/model_state.h"

@@ -1,0 +1,92 @@
+// What composing one frame of the match's turn screen costs on the generated
+// data set: the match picture and name band, the arena backdrop with the two
+// fighters (the target inside a force field), the status panel with its
+// state icons and the clock panel of four breeders. A frame lasts 30 ms;
+// this one must take under 1 ms. Run it from the build folder, or name
+// another data folder in KV_BENCH_GMDAT.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "match/clock_panel.h"
+#include "match/turn_screen.h"
+#include "platform/headless_backend.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/kibbix_sprite.h"
+#include "util/game_error.h"
+
+namespace {
+
+kv::KibbixRecord Fighter(const char* name, int breed) {
+  kv::KibbixRecord k;
+  k.Name = name;
+  k.Breed = static_cast<std::int16_t>(breed);
+  k.InMatch = kv::kTrue;
+  k.Endurance = k.EnduranceBase = 60;
+  k.Stamina = k.StaminaBase = 40;
+  k.Agility = 20;
+  for (kv::BodyPart& part : k.BodyTable) part.Capacity = 10;
+  return k;
+}
+
+struct TurnScreenBench {
+  std::unique_ptr<kv::Game> game =
+      std::make_unique<kv::Game>(std::make_unique<kv::HeadlessBackend>());
+  kv::BreederSlots slots;
+  kv::Dice dice{1};
+  kv::MatchContext context{slots, dice, {.arena = 1, .zone = 1}};
+
+  TurnScreenBench() {
+    const char* path = std::getenv("KV_BENCH_GMDAT");
+    game->data = kv::DataFolder(path ? path : "gmdat");
+    kv::LoadGraphic(game->platform.Screens, game->data, "gmdat\\pxl\\scr\\Game.dat");
+    kv::LoadBackingPicture(*game, 1);
+    const char* names[] = {"", "Ann", "Bob", "Cid", "Dot"};
+    for (int b = 1; b <= 4; ++b) {
+      kv::ViduzirRecord& breeder = slots[static_cast<std::size_t>(b)];
+      breeder.Name = names[b];
+      breeder.InMatch = kv::kTrue;
+      breeder.Kibbix[1] = Fighter(names[b], b * 7);
+      kv::MatchContext::At(context.start_agility, b, 1) = 20;
+      kv::MatchContext::At(context.start_max_endurance, b, 1) = 60;
+      kv::MatchContext::At(context.start_max_stamina, b, 1) = 40;
+      kv::MatchContext::At(context.clock, b, 1) = 500 * b;
+    }
+    kv::KibbixRecord& actor = slots[1].Kibbix[1];
+    actor.Bleeding = 2;
+    actor.Burning = 1;
+    actor.ConditionCounters[kv::kStarShielded] = 3;
+    slots[2].Kibbix[1].ConditionCounters[kv::kForceFielded] = 5;
+    context.last_actor = {1, 1};
+    context.action_threshold = 3000;
+  }
+
+  void Frame() {
+    kv::DrawTurnScreen(*game, context);
+    kv::KibbixSprite target = kv::FighterSprite(slots[2].Kibbix[1], 160, 50);
+    kv::DrawKibbixSprite(*game, target);
+    kv::DrawClockPanel(*game, context, {});
+  }
+};
+
+void BM_TurnScreenFrame(benchmark::State& state) {
+  TurnScreenBench bench;
+  try {
+    bench.Frame();  // fills the sprite cache
+  } catch (const kv::GameError& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  for (auto _ : state) {
+    bench.Frame();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TurnScreenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,177 @@
+#include "screens/document_reader.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "platform/virtual_keys.h"
+#include "screens/shown_screen.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/screen_stack.h"
+#include "ui/scroll_bar.h"
+#include "ui/text_layout.h"
+#include "ui/widget_sound.h"
+#include "util/data_path.h"
+#include "util/numeric.h"
+#include "util/rounding.h"
+#include "util/text_edit.h"
+#include "util/text_file.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kPageSound = "gmdat\\sfx\\msc\\Page.dat";
+constexpr int kLinesOnPage = 15;
+constexpr int kThumbRun = 294;
+constexpr int kPaperMaskPage = 5;
+constexpr int kPaperPage = 1;
+
+// Each line of the file followed by a carriage return; an empty file reads
+// as one empty line.
+std::string ReadWholeText(const DataFolder& data, const std::string& game_path) {
+  std::vector<std::string> lines = ReadTextLines(data.Resolve(game_path));
+  if (lines.empty()) lines.emplace_back();
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r";
+  return text;
+}
+
+ScrollBar PageBar(int last_page) {
+  const double thumb = std::floor(30.0 / (last_page + 30) * kThumbRun);  // the quotient first
+  const double step = last_page > 0
+                          ? static_cast<double>(static_cast<float>((kThumbRun - thumb) / last_page))
+                          : 0.0;
+  return ScrollBar({.track_x = 540,
+                    .track_y = 90,
+                    .track_width = 10,
+                    .track_height = 300,
+                    .thumb_x = 543,
+                    .thumb_top = 93,
+                    .thumb_width = 4,
+                    .region_x = 542,
+                    .region_width = 9,
+                    .above_top = 92,
+                    .region_top = 92,
+                    .below_extent = kThumbRun,
+                    .regions = {1, 2, 3},
+                    .drag_top = 91,
+                    .offset_step = 1,
+                    .drag_sound = kPageSound,
+                    .wheel_sound = kPageSound},
+                   {.thumb_length = thumb, .pixels_per_offset = step, .max_offset = last_page});
+}
+
+void DrawPage(Game& game, const DocumentPages& doc, const ScrollBar& bar) {
+  Platform& p = game.platform;
+  DrawScreenPage(p, kPaperMaskPage, {.raster_op = rop::kSrcAnd});
+  DrawScreenPage(p, kPaperPage, {.raster_op = rop::kSrcPaint});
+  const int first = bar.offset() * kLinesOnPage;
+  DrawTextBlock(game, doc.wrapped, 140, 90, 360,
+                {.font = 1,
+                 .glyph_op = rop::kSrcAnd,
+                 .spacing = 2,
+                 .first_line = first,
+                 .last_line = first + kLinesOnPage - 1});
+  if (doc.last_page == 0) return;
+  const ScrollBarLayout& l = bar.layout();
+  DrawBox(p.GFXPage, {.x = l.track_x,
+                      .y = l.track_y,
+                      .width = l.track_width,
+                      .height = l.track_height,
+                      .border = l.border,
+                      .no_fill = true});
+  DrawBox(p.GFXPage, {.x = l.thumb_x,
+                      .y = NearestInt(l.thumb_top + bar.OffsetPixels()),
+                      .width = l.thumb_width,
+                      .height = NearestInt(bar.geometry().thumb_length),
+                      .fill = l.thumb_fill,
+                      .border = l.border});
+  bar.SetRegions(p.Input);
+}
+
+// One key of LastKey; true when the reader closes.
+bool FollowKey(Game& game, ScrollBar& bar) {
+  InputState& in = game.platform.Input;
+  const int page = bar.offset();
+  int to = page;
+  switch (in.LastKey) {
+    case vk::kHome:
+      to = 0;
+      break;
+    case vk::kEnd:
+      to = bar.geometry().max_offset;
+      break;
+    case vk::kUp:
+    case vk::Letter('W'):
+    case vk::kPageUp:
+      to = page - 1;
+      break;
+    case vk::kDown:
+    case vk::Letter('S'):
+    case vk::kPageDown:
+      to = page + 1;
+      break;
+    case vk::kEnter:
+    case vk::kEscape:
+    case vk::kSpace:
+      return true;
+    default:
+      return false;
+  }
+  in.LastKey = vk::kNone;
+  bar.set_offset(to);
+  if (bar.offset() != page) PlayWidgetSound(game, kPageSound);
+  return false;
+}
+
+}  // namespace
+
+DocumentPages LayOutDocument(Game& game, const std::string& name) {
+  DocumentPages doc;
+  doc.wrapped =
+      WrapText(game, ReadWholeText(game.data, "gmdat\\str\\doc\\" + name + ".dat"), 360, 1);
+  doc.last_page = CountOccurrences(doc.wrapped, "\r") / kLinesOnPage;
+  return doc;
+}
+
+void ShowDocument(Game& game, const std::string& name, bool restore_background) {
+  ShownScreen shown(game, "document");
+  Platform& p = game.platform;
+  InputState& in = p.Input;
+  const DocumentPages doc = LayOutDocument(game, name);
+  ScrollBar bar = PageBar(doc.last_page);
+  ClearHotRegions(in);
+  ReadMouseWheel(in);
+  const bool cursor_shown = in.CursorShown;
+  ShowMouseCursor(p, true);
+  PlayWidgetSound(game, kPageSound);
+  {
+    BorrowedScreen screen(game);
+    StartFrame(p);
+    for (;;) {
+      ClearHotRegions(in);
+      screen.Restore();
+      DrawPage(game, doc, bar);
+      EndFrame(p, kMenuFrameTime);
+      if (doc.last_page > 0) {
+        bar.FollowWheel(game, ReadMouseWheel(in));
+        bar.FollowDrag(game);
+      } else {
+        ReadMouseWheel(in);
+      }
+      if (FollowKey(game, bar)) break;
+    }
+    in.LastKey = vk::kNone;
+    PlayWidgetSound(game, kPageSound);
+    if (restore_background) screen.Restore();
+  }
+  ShowMouseCursor(p, cursor_shown);
+  ClearHotRegions(in);
+  ReadMouseWheel(in);
+}
+
+}  // namespace kv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct KibbixRecord;
+struct StatusScreen;
+
+// The options of the status screen and what their keys do. Each acts on the
+// screen's breeder and kibbix in place and returns to the screen.
+
+// Handles LastKey when it is one of the option keys (clearing it); false
+// when it is none of them.
+bool HandleStatusOptionKey(StatusScreen& s);
+// The options menu: the chosen entry's key goes into LastKey for the next
+// frame; cancelling does nothing.
+void ShowStatusOptionsMenu(StatusScreen& s);
+// The menu's entries for the kibbix (10 to 13 of them, "Exit" last).
+struct StatusMenuEntry {
+  std::string text;
+  int key = 0;
+};
+std::vector<StatusMenuEntry> StatusMenuEntries(const StatusScreen& s);
+
+// "Biter is currently injured and bleeding, and on analgesic pills."
+std::string ConditionSentence(const StatusScreen& s);
+
+// Spending Experience, and rearranging the slots (status_training.cpp).
+void TransferExperience(StatusScreen& s);
+void PractiseSlot(StatusScreen& s);
+// Exchanges the highlighted slot with the one above (-1) or below (+1), in
+// the record and the snapshot alike; the highlight follows it.
+void MoveHighlightedSlot(StatusScreen& s, int step);
+
+// The refusal sound and, when the text is not empty, its message.
+void RefuseOnStatus(StatusScreen& s, const std::string& text);
+// A question asked by a sign at the cell, answered YES or NO.
+bool AskOnStatus(StatusScreen& s, const std::string& question, int x, int y);
+
+}  // namespace kv

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/match_screen_fixture.h"
+#include "match/victory_screen.h"
+#include "platform/virtual_keys.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr const char* kBoom = "gmdat\\sfx\\msc\\boom.dat";
+constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
+constexpr Colour kPanelFill = Rgb(239, 239, 239);
+
+TEST(VictoryScreen, TextsOfItsEdgeCases) {
+  EXPECT_EQ(VictoryHeadline("Ann", 1), "{BOLD:TRUE}Ann{BOLD:FALSE} defeated one player!");
+  EXPECT_EQ(VictoryHeadline("Ann", 2), "{BOLD:TRUE}Ann{BOLD:FALSE} defeated two players!");
+
+  KibbixRecord before = MakeFighter("Rex");
+  KibbixRecord now = before;
+  EXPECT_EQ(TrainingLine(now, 52),
+            "{BOLD:TRUE}REX{BOLD:FALSE}'s Training increased by {BOLD:TRUE}52{BOLD:FALSE}!");
+  SetFlag(now, kUnconscious, true);
+  EXPECT_EQ(TrainingLine(now, 0), "{BOLD:TRUE}REX{BOLD:FALSE} is unconscious!");
+
+  struct Case {
+    const char* name;
+    int prowess, strength, stamina, kos, kills;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"nothing", 0, 0, 0, 0, 0, ""},
+      {"Prowess alone on its line", 2, 0, 0, 0, 0, "{BOLD:TRUE}Prowess +2!{BOLD:FALSE} "},
+      {"Prowess and stats", 1, 2, 1, 0, 0,
+       "{BOLD:TRUE}Prowess +1!{BOLD:FALSE} +2 Strength, +1 Stamina!"},
+      {"one KO", 0, 0, 0, 1, 0, "+1 KO!\r"},
+      {"KOs and a kill, then Prowess", 3, 0, 0, 2, 1,
+       "+2 KOs, +1 kill!\r{BOLD:TRUE}Prowess +3!{BOLD:FALSE} "},
+      {"stats without Prowess show nothing", 0, 4, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KibbixRecord gained = before;
+    gained.Prowess = static_cast<std::int16_t>(gained.Prowess + c.prowess);
+    gained.Strength = static_cast<std::int16_t>(gained.Strength + c.strength);
+    gained.StaminaBase = static_cast<std::int16_t>(gained.StaminaBase + c.stamina);
+    EXPECT_EQ(GainsText(gained, before, c.kos, c.kills), c.text);
+  }
+  EXPECT_EQ(std::string(kOmegaLine), "{BOLD:TRUE}Omega*!{BOLD:FALSE}");
+}
+
+struct VictoryFixture : MatchScreenFixture {
+  RewardSummary summary;
+  std::optional<std::int64_t> boom_frame;
+  std::optional<Surface> arrived;
+  std::int64_t start = 0;
+
+  VictoryFixture() {
+    arena.Fighter(1, 2) = MakeFighter("Rux");
+    summary.winner = 1;
+    summary.defeated = 1;
+    summary.experience = 4;
+    summary.training_gain[1] = 30;
+    summary.training_gain[2] = 30;
+    summary.snapshot[1] = arena.Rex();
+    summary.snapshot[2] = arena.Fighter(1, 2);
+    summary.knock_outs[1] = 1;
+  }
+  // Runs the screen with Enter pressed during the slide and after it; notes
+  // the frame of the boom and keeps the first frame after arrival.
+  void Run(int second_enter = 60) {
+    start = Frames();
+    Key(5, vk::kEnter);
+    Key(second_enter, vk::kEnter);
+    device.SetFrameHook([this](HeadlessBackend& d) {
+      if (!boom_frame && CountPlayed(kBoom) > 0) boom_frame = d.FramesPresented() - start;
+      if (boom_frame && !arrived && d.FramesPresented() - start == *boom_frame + 1)
+        arrived = d.LastFrame();
+    });
+    RunVictoryScreen(game, context, summary);
+    device.SetFrameHook({});
+  }
+};
+
+TEST(VictoryScreen, SlidesFortyFramesSwallowingKeysThenBoomsAndPlaysAFanfarePerProwessRise) {
+  VictoryFixture f;
+  f.arena.Rex().Prowess = static_cast<std::int16_t>(f.arena.Rex().Prowess + 2);
+  f.Run();
+  ASSERT_TRUE(f.boom_frame);
+  EXPECT_EQ(*f.boom_frame, 40);
+  EXPECT_EQ(f.CountPlayed(kFanfare), 1);  // Rux gained nothing
+  // Enter during the slide was swallowed: the screen lasted until the second.
+  EXPECT_GE(f.Frames() - f.start, 60);
+  EXPECT_EQ(f.Played(), (std::vector<std::string>{kBoom, kFanfare}));
+  ASSERT_TRUE(f.arrived);
+  f.game.platform.GFXPage = *f.arrived;
+  f.Save("victory_arrived");
+  // Both kibbix panels stand in their places.
+  EXPECT_EQ(f.arrived->Pixel(179, 125), kPanelFill);
+  EXPECT_EQ(f.arrived->Pixel(179, 305), kPanelFill);
+}
+
+TEST(VictoryScreen, OnlyTheSecondKibbixFieldedTakesTheFirstPlace) {
+  VictoryFixture f;
+  f.arena.Rex().InMatch = kFalse;
+  f.Run();
+  ASSERT_TRUE(f.arrived);
+  EXPECT_EQ(f.arrived->Pixel(179, 125), kPanelFill);
+  EXPECT_NE(f.arrived->Pixel(179, 305), kPanelFill);
+  EXPECT_EQ(f.CountPlayed(kFanfare), 0);
+}
+
+TEST(VictoryScreen, MidSlideThePanelsStandLowerAndTheGainsWait) {
+  VictoryFixture f;
+  std::optional<Surface> middle;
+  f.device.SetFrameHook([&](HeadlessBackend& d) {
+    if (d.FramesPresented() - f.start == 20) middle = d.LastFrame();
+  });
+  f.start = f.Frames();
+  f.Key(60, vk::kEnter);
+  RunVictoryScreen(f.game, f.context, f.summary);
+  ASSERT_TRUE(middle);
+  f.game.platform.GFXPage = *middle;
+  f.Save("victory_mid_slide");
+  // Frame 20 drew the panels 480 - 19 x 12 = 252 lower.
+  EXPECT_NE(middle->Pixel(179, 125), kPanelFill);
+  EXPECT_EQ(middle->Pixel(179, 252 + 125), kPanelFill);
+}
+
+}  // namespace
+}  // namespace kv::testing

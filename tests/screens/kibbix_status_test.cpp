@@ -1,0 +1,344 @@
+// The kibbix status screen: what its frame says, how the keys and the
+// pointer move the highlight and the slots, and what its options do to the
+// breeder and the kibbix.
+
+#include "screens/kibbix_status.h"
+
+#include <gtest/gtest.h>
+
+#include "model/rules/flag_strings.h"
+#include "platform/virtual_keys.h"
+#include "screens/kibbix_status_draw.h"
+#include "screens/kibbix_status_state.h"
+#include "screens/screens_fixture.h"
+#include "screens/status_options.h"
+#include "ui/screen_stack.h"
+#include "ui/widget_sound.h"
+#include "util/text_edit.h"
+
+namespace kv {
+namespace {
+
+using testing::ScreensFixture;
+
+constexpr int F(int n) {
+  return vk::kF1 + n - 1;
+}
+
+struct StatusFixture : ScreensFixture {
+  StatusFixture() {
+    Breeder().MapName = "WORLD";
+    Breeder().WorldX = 50;
+    Breeder().WorldY = 60;
+    Breeder().Training = 10;
+    Kibbix().Strength = 40;
+    Kibbix().Agility = 30;
+    Learn(1, "BITE", 60);
+    Learn(2, "POUNCE", 99);
+    game.seams.show_skill_details = [this](Game&, const SkillDetailsRequest& r) {
+      details.push_back(r.move_slot);
+    };
+    game.seams.show_breed_page = [this](Game&, int breed) { pages.push_back(breed); };
+    game.seams.show_injuries = [this](Game&, const InjuriesRequest&) {
+      ++injury_views;
+      return 0;
+    };
+  }
+  void Learn(int slot, const char* name, int skill) {
+    Kibbix().Moves[slot].Name = name;
+    Kibbix().Moves[slot].Skill = static_cast<std::int16_t>(skill);
+  }
+  // Opens hand 1 with the scripted input already queued; the last input
+  // closes it (key 1) unless the screen closed before.
+  void Run(int hand = 1) { ShowKibbixStatus(game, 1, hand, false); }
+  void CloseAfter(int n, int hand = 1) { Key(n, vk::Digit(hand)); }
+
+  std::vector<int> details;
+  std::vector<int> pages;
+  int injury_views = 0;
+};
+
+TEST(KibbixStatusText, FightRecordOnlyWithKnockOuts) {
+  struct Case {
+    int kos, kills;
+    const char* text;
+  };
+  for (const Case c : {Case{0, 3, ""}, Case{1, 0, " (1 KO)"}, Case{1, 1, " (1 KO, 1 Kill)"},
+                       Case{2, 2, " (2 KOs, 2 Kills)"}, Case{3, 1, " (3 KOs, 1 Kill)"}}) {
+    KibbixRecord k;
+    k.KOs = c.kos;
+    k.Kills = c.kills;
+    EXPECT_EQ(FightRecord(k), c.text) << c.kos << " " << c.kills;
+  }
+  EXPECT_EQ(GainSuffix(13, 10), " {BOLD:TRUE}+3!");
+  EXPECT_EQ(GainSuffix(10, 10), "");
+  EXPECT_EQ(GainSuffix(9, 10), "");
+}
+
+TEST(KibbixStatusOptions, MenuEntriesFollowTheKibbixAndKeepTheirWidth) {
+  StatusFixture f;
+  StatusScreen s{.game = f.game, .slot = 1, .hand = 1};
+  auto texts = [&] {
+    std::vector<std::string> t;
+    for (const StatusMenuEntry& e : StatusMenuEntries(s)) t.push_back(e.text);
+    return t;
+  };
+  std::vector<std::string> plain = texts();
+  ASSERT_EQ(plain.size(), 10u);
+  for (std::size_t i = 0; i + 1 < plain.size(); ++i) EXPECT_EQ(plain[i].size(), 49u) << plain[i];
+  EXPECT_EQ(plain.back(), "Exit                {BOLD:FALSE}(1/F1){BOLD:TRUE}");
+  EXPECT_EQ(plain[5].rfind("Rename Kibbix", 0), 0u);
+  f.Kibbix().Name = "UNNAMED";
+  f.Kibbix().Barding = 2;
+  f.Breeder().Kibbix[2] = testing::PreparedKibbix(4, "Pip", 5);
+  std::vector<std::string> all = texts();
+  ASSERT_EQ(all.size(), 12u);
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) EXPECT_EQ(all[i].size(), 49u) << all[i];
+  EXPECT_EQ(all[5].rfind("Remove Barding", 0), 0u);
+  EXPECT_EQ(all[6].rfind("Name Kibbix", 0), 0u);
+  EXPECT_EQ(all[7].rfind("Swap Hands", 0), 0u);
+}
+
+TEST(KibbixStatusOptions, ConditionSentenceJoinsItsThreeLists) {
+  StatusFixture f;
+  StatusScreen s{.game = f.game, .slot = 1, .hand = 1};
+  EXPECT_EQ(ConditionSentence(s), "Biter is currently healthy.");
+  f.Kibbix().BodyTable[3].Damage = 2;
+  f.Kibbix().Bleeding = 4;
+  f.Kibbix().Flags = "|PILL_ENDURANCE|";
+  EXPECT_EQ(ConditionSentence(s),
+            "Biter is currently injured and bleeding, and on analgesic pills.");
+  f.Kibbix().Flags = "|pill_antidote|PILL_PSYCHE|GREASEDUP|VENOMIZED|";
+  f.Kibbix().Poison = 3;
+  EXPECT_EQ(ConditionSentence(s),
+            "Biter is currently injured, poisoned and bleeding, on antidote and "
+            "psyche-enhancement pills, and coated with venom and body grease.");
+  f.Kibbix().BodyTable[3].Damage = 0;
+  f.Kibbix().Bleeding = 0;
+  f.Kibbix().Poison = 0;
+  f.Kibbix().Flags = "|GREASEDUP|";
+  EXPECT_EQ(ConditionSentence(s), "Biter is currently coated with body grease.");
+}
+
+TEST(KibbixStatus, ABreederWithoutInventoryGetsNoScreen) {
+  StatusFixture f;
+  f.Breeder().Flags = "|NO_INVENTORY|";
+  f.Run();
+  EXPECT_EQ(f.Frames(), 0);
+  EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), 1);
+  f.Breeder().Flags = "|no_inventory|";  // the search is exact
+  f.CloseAfter(2);
+  f.Run();
+  EXPECT_GT(f.Frames(), 0);
+}
+
+TEST(KibbixStatus, NamesItselfAndClosesOnTheKeysOfItsHand) {
+  for (const int hand : {1, 2}) {
+    for (const int key : {vk::Digit(hand), F(hand)}) {
+      StatusFixture f;
+      f.Breeder().Kibbix[2] = testing::PreparedKibbix(4, "Pip", 5);
+      std::string seen;
+      f.game.seams.show_skill_details = [&](Game& g, const SkillDetailsRequest&) {
+        seen = g.ui.ScreenName;
+      };
+      f.Key(1, vk::Digit(3 - hand));  // the other hand's key does nothing
+      f.Key(2, vk::kDown);
+      f.Key(3, vk::kEnter);
+      f.Key(5, key);
+      f.Run(hand);
+      EXPECT_EQ(seen, hand == 1 ? "kibbix status" : "") << "hand " << hand;
+      EXPECT_LT(f.Frames(), 10);
+      EXPECT_EQ(FindFreePersistPage(f.game), 1);
+    }
+  }
+}
+
+TEST(KibbixStatus, UpAndDownFindFilledSlotsAndShiftMovesThem) {
+  StatusFixture f;
+  // Only slot 5 filled: both Up and Down highlight it from the overview.
+  for (const int key : {vk::kUp, vk::kDown, vk::Letter('W'), vk::Letter('S')}) {
+    StatusFixture g;
+    for (int slot = 1; slot <= 4; ++slot) g.Kibbix().Moves[slot].Name = "NOTHING";
+    g.Learn(5, "RAM", 30);
+    g.Key(1, key);
+    g.Key(2, vk::kEnter);
+    g.CloseAfter(4);
+    g.Run();
+    EXPECT_EQ(g.details, std::vector<int>{5}) << key;
+  }
+  // Shift with Up moves the highlighted slot, the snapshot with it.
+  f.Key(1, vk::kDown);  // slot 1
+  f.Key(2, vk::kDown);  // slot 2
+  f.Script().Add(f.Frames() + 3, {.kind = InputEvent::Kind::KeyHold, .key = vk::kShift});
+  f.Key(4, vk::kUp);
+  f.Script().Add(f.Frames() + 5, {.kind = InputEvent::Kind::KeyRelease, .key = vk::kShift});
+  f.Key(6, vk::kDown);  // plain Down: back onto slot 2, now BITE
+  f.Key(7, vk::kEnter);
+  f.CloseAfter(9);
+  f.Run();
+  EXPECT_EQ(f.Kibbix().Moves[1].Name, "POUNCE");
+  EXPECT_EQ(f.Kibbix().Moves[2].Name, "BITE");
+  EXPECT_EQ(f.details, std::vector<int>{2});
+}
+
+TEST(KibbixStatus, AClickActsAsEnterAndADragMovesTheSlot) {
+  StatusFixture f;
+  f.Click(2, 100, 275);  // slot 1's row
+  f.CloseAfter(5);
+  f.Run();
+  EXPECT_EQ(f.details, std::vector<int>{1});
+  StatusFixture g;
+  g.Move(1, 100, 275);
+  g.Script().Add(g.Frames() + 2, {.kind = InputEvent::Kind::KeyHold, .key = vk::kLeftButton});
+  g.PressAt(2, 100, 275);
+  g.Move(4, 100, 310);  // below the row: slot 1 goes down one place
+  g.Script().Add(g.Frames() + 6, {.kind = InputEvent::Kind::KeyRelease, .key = vk::kLeftButton});
+  g.CloseAfter(9);
+  g.Run();
+  EXPECT_TRUE(g.details.empty()) << "a dragged press is no click";
+  EXPECT_EQ(g.Kibbix().Moves[2].Name, "BITE");
+  EXPECT_EQ(g.Kibbix().Moves[1].Name, "POUNCE");
+}
+
+TEST(KibbixStatus, TransferringExactlyTheNeedLevelsOnceAndOmegaReturnsTheRest) {
+  StatusFixture f;
+  f.Breeder().Experience = 500;
+  f.Kibbix().Training = 40;
+  f.Key(1, F(4));
+  f.Key(3, vk::kEnter);  // Enhance Training
+  f.Key(5, vk::kRight);  // amount 1 -> 2 ... set by End below
+  f.Key(6, vk::kEnd);    // all of it: 500
+  f.Key(7, vk::kHome);   // back to 1
+  f.Key(8, vk::kEnter);
+  f.Key(10, vk::kLeft);  // YES
+  f.Key(11, vk::kEnter);
+  f.CloseAfter(14);
+  f.Run();
+  EXPECT_EQ(f.Breeder().Experience, 499);
+  EXPECT_EQ(f.Kibbix().Training, 41);
+  ASSERT_FALSE(f.commands.empty());
+  EXPECT_EQ(f.commands.back(), "SIGN Use 1 Experience to increase Biter's Training? @50,60");
+}
+
+TEST(KibbixStatus, PractisingAMoveToTheTopKeepsTheRestAndNotesItsCompletion) {
+  StatusFixture f;
+  f.Breeder().Experience = 5000;
+  f.Kibbix().Moves[2].Training = 0;
+  f.Key(1, F(4));
+  f.Key(3, vk::kDown);  // Enhance Skills
+  f.Key(4, vk::kEnter);
+  f.Key(6, vk::kDown);  // practise: slot 1 -> slot 2 (POUNCE at 99)
+  f.Key(7, vk::kEnter);
+  f.Key(9, vk::kEnd);  // the whole 5000
+  f.Key(10, vk::kEnter);
+  f.Key(12, vk::kLeft);
+  f.Key(13, vk::kEnter);
+  f.Key(16, vk::kEnter);  // "You gain the ability to teach ..."
+  f.CloseAfter(20);
+  f.Run();
+  EXPECT_EQ(f.Kibbix().Moves[2].Skill, 100);
+  EXPECT_EQ(f.Kibbix().Moves[2].Training, 0);
+  EXPECT_GT(f.Breeder().Experience, 0);
+  EXPECT_LT(f.Breeder().Experience, 5000);
+  EXPECT_NE(UpperCase(f.Breeder().Flags).find("MOVE_AVAILABLE:POUNCE"), std::string::npos)
+      << f.Breeder().Flags;
+  EXPECT_EQ(f.commands[0],
+            "SIGN Use 5,000 Experience to increase Biter's training in this "
+            "skill? @50,60");
+  EXPECT_EQ(f.commands[1], "SIGN You spend some time training Biter in POUNCE... @50,60");
+}
+
+TEST(KibbixStatus, ReleaseMovesHandTwoIntoHandOneAndIsRefusedInTown) {
+  StatusFixture f;
+  f.Breeder().Kibbix[2] = testing::PreparedKibbix(4, "Pip", 5);
+  f.Key(1, vk::Letter('B'));
+  f.Key(3, vk::kLeft);
+  f.Key(4, vk::kEnter);
+  f.Run();
+  EXPECT_EQ(f.Kibbix().Name, "Pip");
+  EXPECT_EQ(f.Breeder().Kibbix[2].Breed, 0);
+  EXPECT_EQ(f.commands.back(), "SIGN You have abandoned Biter! @12,34");
+  StatusFixture g;
+  g.Breeder().MapName = "Coppermead";
+  g.Key(1, F(12));
+  g.Key(3, vk::kEnter);  // the refusal's message
+  g.CloseAfter(5);
+  g.Run();
+  EXPECT_EQ(g.Kibbix().Breed, 7);
+  EXPECT_EQ(g.CountSounds(ui_sound::kNoWay), 1);
+}
+
+TEST(KibbixStatus, RenameTitleCasesAndEscapeKeepsTheName) {
+  StatusFixture f;
+  f.Key(1, vk::Letter('R'));
+  for (int i = 0; i < 6; ++i) f.Char(2 + i, 8);  // backspace the old name
+  f.Type(9, "  sNAPPER ");
+  f.Key(21, vk::kEnter);
+  f.CloseAfter(24);
+  f.Run();
+  EXPECT_EQ(f.Kibbix().Name, "Snapper");
+  StatusFixture g;
+  g.Key(1, F(11));
+  g.Type(2, "xx");
+  g.Key(5, vk::kEscape);
+  g.CloseAfter(8);
+  g.Run();
+  EXPECT_EQ(g.Kibbix().Name, "Biter");
+}
+
+TEST(KibbixStatus, SwapHandsShowsTheOtherKibbixAndBreedDetailsNeedAKnownBreed) {
+  StatusFixture f;
+  f.Breeder().Kibbix[2] = testing::PreparedKibbix(4, "Pip", 5);
+  f.Breeder().KnownBreeds = "|4|";
+  f.Key(1, vk::Digit(5));  // breed 7 unknown: refused
+  f.Key(3, vk::kEnter);
+  f.Key(4, F(10));
+  f.Key(5, F(5));
+  f.CloseAfter(7);
+  f.Run();
+  EXPECT_EQ(f.Kibbix().Name, "Pip");
+  EXPECT_EQ(f.Breeder().Kibbix[2].Name, "Biter");
+  EXPECT_EQ(f.pages, std::vector<int>{4});
+  EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), 1);
+}
+
+TEST(KibbixStatusFrames, OverviewHighlightPractiseAndStates) {
+  StatusFixture f;
+  f.Breeder().Experience = 300;
+  f.Kibbix().KOs = 2;
+  f.Kibbix().Kills = 1;
+  f.Kibbix().Psyche = 20;
+  f.Kibbix().Power = 12;
+  f.Kibbix().Bleeding = 3;
+  f.Kibbix().Poison = 2;
+  f.Kibbix().BodyTable[3].Damage = 10;
+  f.Kibbix().Moves[1].Talents = "|SPEED:100|ACCURACY:40|";
+  f.Kibbix().Moves[1].Skill = 100;
+  f.Learn(4, "HEADBUTT", 20);
+  f.Key(2, F(4));
+  f.Key(4, vk::kEnter);  // Enhance Training
+  f.Key(6, vk::kEnd);
+  f.Key(7, vk::kEnter);
+  f.Key(9, vk::kLeft);
+  f.Key(10, vk::kEnter);  // Prowess, Strength... rise: the gains show
+  f.Key(14, vk::kDown);
+  f.Script().Add(f.Frames() + 15, {.kind = InputEvent::Kind::KeyHold, .key = vk::kShift});
+  f.Key(20, vk::kEscape);
+  f.Script().Add(f.Frames() + 21, {.kind = InputEvent::Kind::KeyRelease, .key = vk::kShift});
+  f.Key(22, F(4));
+  f.Key(24, vk::kDown);
+  f.Key(25, vk::kEnter);  // practise mode
+  f.CloseAfter(30);
+  int frame = 0;
+  f.device.SetFrameHook([&](HeadlessBackend&) {
+    ++frame;
+    if (frame == 13) f.SaveFrame("kibbix_status_overview_gains");
+    if (frame == 18) f.SaveFrame("kibbix_status_rearrange");
+    if (frame == 28) f.SaveFrame("kibbix_status_practise");
+  });
+  f.Run();
+  EXPECT_GT(f.Kibbix().Prowess, 10);
+}
+
+}  // namespace
+}  // namespace kv

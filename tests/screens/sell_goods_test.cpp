@@ -1,0 +1,121 @@
+// The sell screen: the offer, the refusals in their order, and the command
+// lines of a sale.
+
+#include "screens/sell_goods.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/virtual_keys.h"
+#include "screens/item_screens_fixture.h"
+#include "ui/widget_sound.h"
+
+namespace kv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SaleOffer, SixtyPercentRoundedDown) {
+  struct Case {
+    double value;
+    int units, offer;
+  };
+  const Case cases[] = {{10, 1, 6}, {10, 3, 18}, {5, 1, 3}, {3, 1, 1},
+                        {1, 1, 0},  {1, 2, 1},   {7, 3, 12}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SaleOffer(c.value, c.units), c.offer) << c.value << " x " << c.units;
+}
+
+struct SellFixture : testing::ItemScreensFixture {
+  void Sell(const std::string& list, const std::string& typed, const std::vector<int>& answers) {
+    Breeder().InventoryList = list;
+    Key(2, vk::kEnter);
+    int n = 8;
+    if (!typed.empty()) {
+      Type(n, typed);
+      n += static_cast<int>(typed.size()) + 2;
+      Key(n, vk::kEnter);
+      n += 4;
+    }
+    Keys(answers, n);
+    Key(n + 4 * static_cast<int>(answers.size()) + 4, vk::kEscape);
+    ShowSellGoods(game, false);
+  }
+};
+
+TEST(ShowSellGoods, SellingTheLastItemPaysRemovesFloatsAndCloses) {
+  SellFixture f;
+  f.Sell("|NET_REGULAR|", "",
+         {vk::kLeft, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter});
+  EXPECT_EQ(f.Lines(),
+            (Lines{"SEAM SIGN Offer this item? @12,34", "ASK YES",
+                   "SEAM SIGN You are offered 15 Coins for this item. @12,34",
+                   "SEAM SIGN Sell this item for 15 Coins? @12,34", "ASK YES",
+                   "MESSAGE You sell catching net for 15 Coins!", "SEAM ADDCASH 15 @12,34",
+                   "SEAM FLAG Selling_Item @12,34", "SEAM REMOVEITEM NET_REGULAR @12,34",
+                   "SEAM FLOAT? NET_REGULAR @12,34", "SEAM UNFLAG Selling_Item @12,34",
+                   "MESSAGE You have no goods for sale!"}));
+  EXPECT_EQ(f.Breeder().InventoryList, "|");
+  EXPECT_EQ(f.Breeder().Coins, 15);
+}
+
+TEST(ShowSellGoods, SellingSomeOfAGroupUsesThePluralAndTheWords) {
+  SellFixture g;
+  g.Sell("|KIBBIXTREAT|KIBBIXTREAT|KIBBIXTREAT|ROD|", "2", {vk::kLeft, vk::kEnter, vk::kEnter});
+  EXPECT_EQ(g.Lines(),
+            (Lines{"TYPED 2", "SEAM SIGN You are offered 9 Coins for these items. @12,34",
+                   "SEAM SIGN Sell these items for 9 Coins? @12,34", "ASK YES",
+                   "MESSAGE You sell two kibbix treats for 9 Coins!", "SEAM ADDCASH 9 @12,34",
+                   "SEAM FLAG Selling_Item @12,34", "SEAM REMOVEITEM KIBBIXTREAT @12,34",
+                   "SEAM FLOAT? KIBBIXTREAT @12,34", "SEAM REMOVEITEM KIBBIXTREAT @12,34",
+                   "SEAM FLOAT? KIBBIXTREAT @12,34", "SEAM UNFLAG Selling_Item @12,34"}));
+  EXPECT_EQ(g.Breeder().InventoryList, "|KIBBIXTREAT|ROD|");
+}
+
+TEST(ShowSellGoods, RefusalsInTheirOrder) {
+  struct Case {
+    const char* name;
+    const char* list;
+    std::string typed;
+    std::vector<int> answers;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"too many",
+       "|KIBBIXTREAT|KIBBIXTREAT|",
+       "3",
+       {},
+       Lines{"TYPED 3", "SEAM SIGN You do not have that many kibbix treats to offer! @12,34"}},
+      {"no value: no interest before the keep test",
+       "|WORLDMAP1|",
+       "",
+       {vk::kLeft, vk::kEnter, vk::kEnter},
+       Lines{"SEAM SIGN Offer this item? @12,34", "ASK YES",
+             "MESSAGE This trader has no interest in this item."}},
+      {"no", "|ROD|", "", {vk::kEnter}, Lines{"SEAM SIGN Offer this item? @12,34", "ASK NO"}},
+  };
+  for (const Case& c : cases) {
+    SellFixture f;
+    f.Sell(c.list, c.typed, c.answers);
+    EXPECT_EQ(f.Lines(), c.lines) << c.name;
+    EXPECT_EQ(f.Breeder().InventoryList, c.list) << c.name;
+  }
+}
+
+TEST(ShowSellGoods, NoInventoryAndAnEmptyOneAreRefused) {
+  SellFixture f;
+  f.Breeder().Flags = "|NO_INVENTORY|";
+  f.Breeder().InventoryList = "|ROD|";
+  ShowSellGoods(f.game, false);
+  EXPECT_EQ(f.Sounds(), std::vector<std::string>{ui_sound::kNoWay});
+  SellFixture g;
+  g.Key(2, vk::kEnter);
+  g.Breeder().InventoryList = "|";
+  ShowSellGoods(g.game, false);
+  EXPECT_EQ(g.Lines(), Lines{"MESSAGE You have no goods for sale!"});
+}
+
+}  // namespace
+}  // namespace kv
