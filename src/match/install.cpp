@@ -14,7 +14,7 @@ void InstallMatch(Game& game, MatchInstallation installation) {
   if (!installation.view)
     installation.view = [](Game& g) { return std::make_unique<ScreenMatchView>(g); };
   if (!installation.player)
-    installation.player = [](Game&) { return std::make_unique<ComputerPlaysHuman>(); };
+    installation.player = [](Game& g) { return std::make_unique<ScreenPlayer>(g); };
   game.seams.run_match = [parts = std::move(installation)](Game& g, const MatchRequest& request) {
     const std::unique_ptr<MatchView> view = parts.view(g);
     const std::unique_ptr<PlayerActionSource> player = parts.player(g);
