@@ -39,4 +39,14 @@ std::string TalentSummary(const DataFolder& data, std::string_view talent) {
   return TrimBlanks(text.substr(0, bar));
 }
 
+std::string TalentDetail(const DataFolder& data, std::string_view talent) {
+  const std::string text = EntryText(data, kTalentsFile, talent);
+  const std::size_t bar = text.find('|');
+  if (bar == std::string::npos) {
+    throw GameError(Failure::ReadPastEnd, std::string(kTalentsFile) + ": the line of " +
+                                              std::string(talent) + " has no \"|\"");
+  }
+  return TrimBlanks(text.substr(bar + 1));
+}
+
 }  // namespace kv

@@ -18,4 +18,8 @@ std::string MovePhrase(const DataFolder& data, std::string_view move);
 // Talents.dat: the summary between the first "]" and the first "|", trimmed.
 std::string TalentSummary(const DataFolder& data, std::string_view talent);
 
+// Talents.dat: the text after the line's first "|", trimmed (what the talent
+// does, as the teaching details say it).
+std::string TalentDetail(const DataFolder& data, std::string_view talent);
+
 }  // namespace kv

@@ -9,12 +9,17 @@
 
 #include "combat/combat_fixture.h"
 #include "games/card_screen.h"
+#include "games/dash_screen.h"
+#include "games/tourney_screen.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
+#include "screens/breed_browser.h"
+#include "screens/breed_page.h"
 #include "screens/breeder_profile.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/kibbix_status.h"
+#include "screens/learn_move.h"
 #include "screens/skill_details.h"
 #include "shell/front_end_fixture.h"
 #include "shell/run_preparation.h"
@@ -99,8 +104,14 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_skill_details", Holds(s.show_skill_details, &ShowSkillDetails)},
       {"show_kibbix_status", Holds(s.show_kibbix_status, &ShowKibbixStatus)},
       {"show_viduzir_profile", Holds(s.show_viduzir_profile, &ShowViduzirProfile)},
+      {"learn_move", Holds(s.learn_move, &LearnMove)},
+      {"learn_talent", Holds(s.learn_talent, &LearnTalent)},
+      {"show_breed_page", Holds(s.show_breed_page, &ShowBreedPage)},
+      {"show_breed_browser", Holds(s.show_breed_browser, &ShowBreedBrowser)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
+      {"run_tourney", Holds(s.run_tourney, &RunTourney)},
+      {"play_vavudod_dash", Holds(s.play_vavudod_dash, &PlayVavudodDash)},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.real) << row.seam;
 }
