@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "match/arena_scene.h"
 #include "match/clock_panel.h"
+#include "match/move_effects.h"
 #include "match/turn_screen.h"
 #include "platform/headless_backend.h"
 #include "ui/draw_kit.h"
@@ -86,6 +89,45 @@ void BM_TurnScreenFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TurnScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// Figures only: one frame of a move animation (the backdrop, both fighters
+// from the sprite cache, the claws and the arena's frame), and the heaviest
+// overlays alone.
+void BM_AnimationFrame(benchmark::State& state) {
+  TurnScreenBench bench;
+  try {
+    bench.Frame();
+  } catch (const kv::GameError& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  kv::Game& game = *bench.game;
+  int frame = 0;
+  for (auto _ : state) {
+    kv::DrawArenaBackdrop(game);
+    kv::DrawArenaTarget(game, bench.slots[2].Kibbix[1], kv::kTargetX, kv::kTargetY);
+    kv::DrawArenaActor(game, bench.slots[1].Kibbix[1]);
+    kv::DrawMoveEffect(game, "3CLAW", frame % 10 + 1, 2);
+    kv::DrawArenaFrame(game);
+    ++frame;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_Overlay(benchmark::State& state, const std::string& name, int frame, int variant) {
+  TurnScreenBench bench;
+  for (auto _ : state) {
+    kv::DrawMoveEffect(*bench.game, name, frame, variant);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(BM_Overlay, Flames, std::string("FLAMES"), 0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Overlay, ForceField, std::string("FORCEFIELD"), 0, 2)
+    ->Unit(benchmark::kMicrosecond);
+// What THUNDERSTORM draws on each of its frames: a bolt at a random level.
+BENCHMARK_CAPTURE(BM_Overlay, Thunderstorm, std::string("Thunderbolt"), 5, 0)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

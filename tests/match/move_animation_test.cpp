@@ -149,6 +149,37 @@ TEST(MoveAnimation, SoundsComeOnTheirFrames) {
     EXPECT_EQ(a.FramesOf(MoveSound("miss")), (std::vector<int>{9, 18}));
   }
   {
+    SCOPED_TRACE("the motions that leave or swing strike when they are gone or done");
+    struct Case {
+      std::string motion;
+      std::vector<int> hits;
+    };
+    for (const Case& c : std::vector<Case>{{"HITDIRT", {4}},
+                                           {"VANISH", {9}},
+                                           {"WITHDRAW_LEFT", {17}},
+                                           {"FAST_WITHDRAW_LEFT", {9}},
+                                           {"WITHDRAW_DOWN", {17}},
+                                           {"FALL", {9}},
+                                           {"THRASH", {21}}}) {
+      Animation a;
+      TurnRecord r = Motion(c.motion);
+      r.AttackSounds = "bite";
+      a.Play(r);
+      EXPECT_EQ(a.FramesOf(MoveSound("hit1")), c.hits) << c.motion;
+    }
+    Animation thrash;
+    TurnRecord r = Motion("THRASH");
+    r.AttackSounds = "bite";
+    thrash.Play(r);
+    EXPECT_EQ(thrash.FramesOf(MoveSound("attack")), (std::vector<int>{5, 9, 13, 17, 21}));
+    Animation dirt;
+    r = Motion("HITDIRT");
+    r.AttackerFalls = kTrue;
+    dirt.Play(r);
+    EXPECT_EQ(dirt.FramesOf(kBoomSound), (std::vector<int>{6}));
+    EXPECT_TRUE(Flag(dirt.attacker, kProne));
+  }
+  {
     SCOPED_TRACE("\"none\" in any case plays nothing");
     Animation a;
     TurnRecord r = Motion("NONE");
