@@ -22,22 +22,23 @@ constexpr int kTablePage = 2;
 constexpr int kCaptionY = 215;
 constexpr int kDeckOffset = 5;
 constexpr int kArrowSize = 10;
+constexpr int kLeftArrowX = 22;
+constexpr int kRightArrowX = 33;
+constexpr int kArrowMaskY = 11;
 
 std::size_t At(int slot) {
   return static_cast<std::size_t>(slot);
 }
 
-// The player's direction arrow, 10 x 10: black on white for the mask, and
-// the arrow in light gold on black, pointing the way play moves from the
-// player's seat.
+// The player's direction arrow from the built-in arrow sheet: the right
+// arrow (x 33) or the left one (x 22), mask at y 11 with AND, then the
+// picture at y 0 with OR.
 void DrawDirectionArrow(Game& game, int x, int y, bool pointing_left) {
   Surface& gfx = game.platform.GFXPage;
-  for (int col = 0; col < kArrowSize; ++col) {
-    const int from_tip = pointing_left ? col : kArrowSize - 1 - col;
-    const int first = from_tip < 5 ? 4 - from_tip : 3;
-    const int last = from_tip < 5 ? 5 + from_tip : 6;
-    for (int row = first; row <= last; ++row) gfx.SetPixel(x + col, y + row, Rgb(255, 220, 90));
-  }
+  const int sx = pointing_left ? kLeftArrowX : kRightArrowX;
+  const Rect to{x, y, kArrowSize, kArrowSize};
+  Blit(gfx, to, game.pictures.ArrowPics, {sx, kArrowMaskY}, rop::kSrcAnd);
+  Blit(gfx, to, game.pictures.ArrowPics, {sx, 0}, rop::kSrcPaint);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "match/player_turn.h"
 #include "match/run_match.h"
 #include "match/screen_match_view.h"
 #include "ui/game.h"

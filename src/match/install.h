@@ -13,8 +13,10 @@ struct Game;
 // Each part is made anew for every match; an empty one keeps the default:
 // the ScreenMatchView, and the computer commanding the player's fighters.
 struct MatchInstallation {
-  std::function<std::unique_ptr<MatchView>(Game&)> view;
-  std::function<std::unique_ptr<PlayerActionSource>(Game&)> player;
+  using ViewMaker = std::function<std::unique_ptr<MatchView>(Game&)>;
+  using PlayerMaker = std::function<std::unique_ptr<PlayerActionSource>(Game&)>;
+  ViewMaker view;
+  PlayerMaker player;
 };
 
 // Sets the run_match seam to the real match, fought by the rules on the

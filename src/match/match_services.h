@@ -15,6 +15,9 @@ struct PlayerChoice {
   int TargetKibbix = 0;
   int AimedPart = 0;
   bool match_over = false;
+  // The player went back from the target to the start of the turn: the turn
+  // screen is drawn again and the choice asked anew.
+  bool back = false;
 };
 
 // Who commands a human breeder's fighter.

@@ -207,7 +207,11 @@ std::optional<TurnChoice> ChooseTurnOrEnd(MatchContext& c, const MatchServices& 
     return TurnChoice{choice.Action, actor, {choice.TargetViduzir, choice.TargetKibbix}, 0};
   }
   if (Flag(k, kUnconscious)) return TurnChoice{kMatchRecover, actor, actor, 0};
-  const PlayerChoice choice = s.player.ChoosePlayerAction(c, actor.breeder, actor.hand, c.zone);
+  PlayerChoice choice = s.player.ChoosePlayerAction(c, actor.breeder, actor.hand, c.zone);
+  while (choice.back) {
+    TurnStart(c, s.view);
+    choice = s.player.ChoosePlayerAction(c, actor.breeder, actor.hand, c.zone);
+  }
   if (choice.match_over) return std::nullopt;
   return TurnChoice{
       choice.Action, actor, {choice.TargetViduzir, choice.TargetKibbix}, choice.AimedPart};

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "match/action_staging.h"
 #include "match/arena.h"
 #include "match/clock_panel.h"
 #include "match/please_wait_screen.h"
@@ -102,8 +103,9 @@ void ScreenMatchView::WatchingStarted(const MatchContext& context) {
 }
 
 void ScreenMatchView::ActionOpening(const MatchContext& context, const TurnRecord& result,
-                                    const KibbixRecord&, const KibbixRecord&) {
+                                    const KibbixRecord& actor, const KibbixRecord& target) {
   ShowReportPages(game_, context, result.Messages[kIntroPage]);
+  StageAction(game_, context, result, actor, target);
 }
 
 void ScreenMatchView::ActionClosing(const MatchContext& context, const TurnRecord& result) {

@@ -269,12 +269,7 @@ class Applier {
       Flag(a, kTuckedUp, false);
       Flag(a, kWithdrawn, false);
     }
-    const KibbixRecord& target = c_.Kibbix(choice_.target);  // A4
-    const bool lands = (r_.Kind == kContactMove &&
-                        (Set(r_.AreaEffect) || (!Has(target, kFlying) && !Set(r_.Untargeted)))) ||
-                       r_.Kind == kRecoveryMove || Set(r_.Burrows) || Set(r_.TucksUp) ||
-                       Set(r_.Withdraws);
-    if (lands) {
+    if (ActionLandsFlyer(r_, c_.Kibbix(choice_.target))) {  // A4
       Flag(a, kFlying, false);
       a.FlightCost = 0;
     }
@@ -401,6 +396,12 @@ class Applier {
 };
 
 }  // namespace
+
+bool ActionLandsFlyer(const TurnRecord& r, const KibbixRecord& target) {
+  const bool target_flies = target.ConditionFlags[kFlying] != kFalse;
+  return (r.Kind == kContactMove && (Set(r.AreaEffect) || (!target_flies && !Set(r.Untargeted)))) ||
+         r.Kind == kRecoveryMove || Set(r.Burrows) || Set(r.TucksUp) || Set(r.Withdraws);
+}
 
 void ApplyTurnResult(MatchContext& context, const TurnRecord& result) {
   Applier(context, result).Run();

@@ -15,6 +15,11 @@ namespace kv {
 // 0 and at 32767.
 void ApplyTurnResult(MatchContext& context, const TurnRecord& result);
 
+// Whether a flying actor comes down after the action: a contact action that
+// strikes an area, or one that reaches a target on the ground; a recovery;
+// burrowing, tucking up or withdrawing.
+bool ActionLandsFlyer(const TurnRecord& result, const KibbixRecord& target);
+
 // The move and talent progress of a successful move slot action: training
 // points on the slot, a percent of skill or a talent level when enough,
 // the breeder's completion flag at 100.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "util/game_error.h"
 
@@ -114,6 +115,43 @@ Colour ApplyDrawMode(int mode, Colour pixel, Colour colour) {
   }
 }
 
+namespace {
+
+// Pixels handled together: a block of fixed size that the compiler turns
+// into vector instructions, the rows being known apart.
+constexpr int kPixelBlock = 8;
+
+template <typename Combine>
+void CombinePixels(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int w,
+                   Combine combine) {
+  int x = 0;
+  for (; x + kPixelBlock <= w; x += kPixelBlock)
+    for (int i = 0; i < kPixelBlock; ++i) d[x + i] = combine(d[x + i], s[x + i]);
+  for (; x < w; ++x) d[x] = combine(d[x], s[x]);
+}
+
+// One row of a block transfer; the source row never overlaps the
+// destination row. The three operations every figure is drawn with run
+// without the general dispatch per pixel.
+void CombineRow(std::uint32_t* d, const std::uint32_t* s, int w, std::uint32_t raster_op) {
+  switch (raster_op) {
+    case rop::kSrcCopy:
+      std::copy_n(s, w, d);
+      return;
+    case rop::kSrcAnd:
+      CombinePixels(d, s, w, [](std::uint32_t a, std::uint32_t b) { return a & b & kColourMask; });
+      return;
+    case rop::kSrcPaint:
+      CombinePixels(d, s, w,
+                    [](std::uint32_t a, std::uint32_t b) { return (a | b) & kColourMask; });
+      return;
+    default:
+      for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s[x], d[x]);
+  }
+}
+
+}  // namespace
+
 void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint32_t raster_op) {
   int dx = to.x, dy = to.y, w = to.width, h = to.height;
   int sx = at.x, sy = at.y;
@@ -145,21 +183,8 @@ void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint3
     from = &snapshot;
     sx = sy = 0;
   }
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* s = from->Row(sy + y) + sx;
-    std::uint32_t* d = dst.Row(dy + y) + dx;
-    // The three operations every figure is drawn with run without the
-    // general dispatch per pixel.
-    if (raster_op == rop::kSrcCopy) {
-      std::copy_n(s, w, d);
-    } else if (raster_op == rop::kSrcAnd) {
-      for (int x = 0; x < w; ++x) d[x] = d[x] & s[x] & kColourMask;
-    } else if (raster_op == rop::kSrcPaint) {
-      for (int x = 0; x < w; ++x) d[x] = (d[x] | s[x]) & kColourMask;
-    } else {
-      for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s[x], d[x]);
-    }
-  }
+  for (int y = 0; y < h; ++y)
+    CombineRow(dst.Row(dy + y) + dx, from->Row(sy + y) + sx, w, raster_op);
 }
 
 void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
@@ -173,19 +198,32 @@ void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
   const bool same = &src == &dst;
   const Surface snapshot = same ? src : Surface();
   const Surface& from = same ? snapshot : src;
+  // The source column of every destination column drawn, worked out once
+  // for the block. Both run monotonically, so the columns drawn are one
+  // run of the destination row; they are listed from its left end.
+  std::vector<int> columns;
+  int left = 0;
+  for (int i = 0; i < dw; ++i) {
+    const int tx = o.dx + d_step_x * i;
+    if (tx < 0 || tx >= dst.width()) continue;
+    const int fx = o.sx + s_step_x * static_cast<int>((2LL * i + 1) * sw / (2LL * dw));
+    if (fx < 0 || fx >= from.width()) continue;
+    if (columns.empty() || tx < left) left = tx;
+    columns.push_back(fx);
+  }
+  if (columns.empty()) return;
+  if (d_step_x < 0) std::reverse(columns.begin(), columns.end());
+  const int n = static_cast<int>(columns.size());
+  std::vector<std::uint32_t> line(columns.size());
   for (int j = 0; j < dh; ++j) {
     const int ty = o.dy + d_step_y * j;
     if (ty < 0 || ty >= dst.height()) continue;
     const int fy = o.sy + s_step_y * static_cast<int>((2LL * j + 1) * sh / (2LL * dh));
     if (fy < 0 || fy >= from.height()) continue;
-    for (int i = 0; i < dw; ++i) {
-      const int tx = o.dx + d_step_x * i;
-      if (tx < 0 || tx >= dst.width()) continue;
-      const int fx = o.sx + s_step_x * static_cast<int>((2LL * i + 1) * sw / (2LL * dw));
-      if (fx < 0 || fx >= from.width()) continue;
-      std::uint32_t& d = dst.Row(ty)[tx];
-      d = ApplyRasterOp(o.raster_op, from.Row(fy)[fx], d);
-    }
+    const std::uint32_t* source = from.Row(fy);
+    for (int k = 0; k < n; ++k)
+      line[static_cast<std::size_t>(k)] = source[columns[static_cast<std::size_t>(k)]];
+    CombineRow(dst.Row(ty) + left, line.data(), n, o.raster_op);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "screens/buy_goods.h"
 #include "screens/chest.h"
 #include "screens/document_reader.h"
+#include "screens/glossary_reader.h"
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/inventory.h"
@@ -13,6 +14,7 @@
 #include "screens/learn_move.h"
 #include "screens/sell_goods.h"
 #include "screens/skill_details.h"
+#include "screens/tasks_screen.h"
 #include "ui/game.h"
 
 namespace kv {
@@ -33,6 +35,10 @@ void InstallScreens(Game& game) {
   s.show_sell_goods = [](Game& g, int flag) { ShowSellGoods(g, flag != 0); };
   s.show_store_items = [](Game& g, int flag) { ShowStoreItems(g, flag != 0); };
   s.show_retrieve_items = [](Game& g, int flag) { ShowRetrieveItems(g, flag != 0); };
+  s.show_glossary = [](Game& g, const std::string& page, const std::string& caption, bool restore) {
+    ShowGlossary(g, page, caption, restore);
+  };
+  s.show_tasks = ShowTasks;
   s.show_document = [](Game& g, const std::string& name, int flag) {
     ShowDocument(g, name, flag != 0);
   };

@@ -9,6 +9,11 @@ struct KibbixRecord;
 
 // What the matches between generated breeders share.
 
+// A name list that only repeats itself would keep the draws of a name that
+// no other generated breeder or kibbix bears going: after these many the
+// last name drawn stays.
+inline constexpr int kMostNameDraws = 64;
+
 // A name from the list that no breeder or kibbix of the slots bears.
 std::string UnusedName(Game& game, const std::string& list);
 

@@ -39,9 +39,6 @@ constexpr int kLastWorkingSlot = 8;
 constexpr int kFullBravado = 100;
 constexpr int kBothKibbixAbove = 180;
 constexpr int kWatchQuestionY = 397;
-// A name list that only repeats itself would keep the draws going: after
-// these many the last name drawn stays.
-constexpr int kMostNameDraws = 64;
 
 // The eleven fields both verbs take.
 struct MatchLine {

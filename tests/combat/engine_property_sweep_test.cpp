@@ -24,6 +24,7 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/metamorphosis.h"
+#include "testing/animation_names.h"
 #include "testing/match_maker.h"
 
 namespace kv {
@@ -194,6 +195,19 @@ std::string FighterResultProblems(const TurnRecord& r) {
   return out.str();
 }
 
+// Every motion, overlay and sound the match screen is handed is one it knows.
+std::string ShownNameProblems(const TurnRecord& r) {
+  std::ostringstream out;
+  if (!testing::InNameSet(testing::MotionNames(), r.AttackerMotion))
+    out << "motion " << r.AttackerMotion << " outside the set; ";
+  if (!testing::InNameSet(testing::OverlayNames(), r.TargetEffect))
+    out << "overlay " << r.TargetEffect << " outside the set; ";
+  for (const std::string& list : {r.AttackSounds, r.HitSounds, r.EffectSounds, r.MissSounds})
+    for (const std::string& sound : testing::UnknownSounds(list))
+      out << "sound " << sound << " outside the set; ";
+  return out.str();
+}
+
 // Every invariant of one record; the first broken one, or empty.
 std::string Problems(const TurnRecord& r, const ActionContext& c) {
   std::ostringstream out;
@@ -245,6 +259,7 @@ std::string Problems(const TurnRecord& r, const ActionContext& c) {
     const std::string problem = PageProblems(text);
     if (!problem.empty()) out << "page " << page << ": " << problem << "; ";
   }
+  out << ShownNameProblems(r);
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     for (int h = 1; h <= kHandCount; ++h) {
       if (c.FellThisTurn[b][h] != 2) continue;
@@ -280,6 +295,10 @@ TEST(EngineSweep, TheChecksCatchABrokenRecord) {
     return !Problems(c.M, c).empty();
   };
   EXPECT_TRUE(broken([](TurnRecord& m) { m.HitCount = 19; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.AttackerMotion = "WIGGLE"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.TargetEffect = "10CLAW"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.HitSounds = "hit5"; }));
+  EXPECT_TRUE(broken([](TurnRecord& m) { m.EffectSounds = "none|hit"; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.HitList[2].PartType = 61; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.HitList[1].Damage = -1; }));
   EXPECT_TRUE(broken([](TurnRecord& m) { m.StrikesTried = 1, m.StrikesLanded = 2; }));

@@ -10,6 +10,7 @@
 #include "match/status_panel.h"
 #include "match/turn_screen.h"
 #include "platform/frame_pacing.h"
+#include "platform/input_events.h"
 #include "platform/virtual_keys.h"
 
 namespace kv::testing {
@@ -78,7 +79,11 @@ TEST(TurnScreen, TheActorIsLeftOutWhenBurrowedProneWithdrawnTuckedUpFlyingOrInvi
     return true;
   };
   {
+    // Bleeding, burning and star-shielded: shown, with its flames and stars.
     MatchScreenFixture f;
+    f.arena.Rex().Bleeding = 2;
+    f.arena.Rex().Burning = 1;
+    f.arena.Rex().ConditionCounters[kStarShielded] = 4;
     DrawTurnScreen(f.game, f.context);
     EXPECT_FALSE(arena_is_bare(f));
     f.Save("turn_screen");
@@ -187,6 +192,82 @@ TEST(PleaseWait, EachPictureOfTheEyesStaysTwoTurnsAndSpaceStartsWatching) {
   f.Key(1, vk::kSpace);
   EXPECT_TRUE(ShowPleaseWaitFrame(f.game, f.context));
   EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
+}
+
+}  // namespace
+}  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+TEST(MatchMedia, TheCrowdArenaOpensWithItsLoopAMatchTrackAndSixTenthsOfASecond) {
+  MatchScreenFixture f;
+  f.context.arena = 1;
+  ScreenMatchView view(f.game);
+  const double start = f.device.VirtualSeconds();
+  view.ArenaOpening(f.context);
+  EXPECT_NEAR(f.device.VirtualSeconds() - start, 0.6, 0.01);
+  EXPECT_EQ(f.game.ui.ScreenName, kMatchScreenName);
+  const std::vector<AudioRecord> sounds = RecordedAudio(f.game)->Records(AudioCall::kPlaySound);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].path, "gmdat\\sfx\\amb\\1.dat");
+  EXPECT_EQ(sounds[0].voice, (SoundVoice{SoundBank::kDedicated, 1}));
+  EXPECT_TRUE(sounds[0].loop);
+  const std::vector<AudioRecord> music = RecordedAudio(f.game)->Records(AudioCall::kLoadMusic);
+  ASSERT_EQ(music.size(), 1u);
+  EXPECT_TRUE(music[0].path.starts_with("gmdat\\thm\\3")) << music[0].path;
+}
+
+TEST(MatchMedia, TheCrowdCheersOneOfThreeAndAlwaysBoosTheFirst) {
+  MatchScreenFixture f;
+  ScreenMatchView view(f.game);
+  const std::uint64_t rules_draws = f.context.dice.Draws();
+  for (int n = 0; n < 40; ++n) view.Cheer(f.context);
+  view.Boo(f.context);
+  std::vector<int> cheers(4, 0);
+  const std::vector<std::string> played = f.Played();
+  for (std::size_t i = 0; i + 1 < played.size(); ++i) {
+    const std::string& p = played[i];
+    ASSERT_TRUE(p.starts_with("gmdat\\sfx\\msc\\cheer")) << p;
+    ++cheers[static_cast<std::size_t>(p[p.size() - 5] - '0')];
+  }
+  EXPECT_GT(cheers[1], 0);
+  EXPECT_GT(cheers[2], 0);
+  EXPECT_GT(cheers[3], 0);
+  EXPECT_EQ(played.back(), "gmdat\\sfx\\msc\\boo1.dat");
+  EXPECT_EQ(f.context.dice.Draws(), rules_draws);  // the cosmetic dice roll them
+}
+
+TEST(MatchMedia, SpaceOnTheWaitingScreenLoadsTheArenaForTheTurnsToCome) {
+  MatchScreenFixture f;
+  f.context.arena = 1;
+  f.game.platform.Screens = Surface();
+  f.game.pictures.BackingPic = Surface();
+  ScreenMatchView view(f.game);
+  view.WatchingStarted(f.context);
+  EXPECT_GE(f.game.platform.Screens.height(), 480 * 3);
+  EXPECT_GE(f.game.pictures.BackingPic.width(), 320);
+  EXPECT_EQ(f.Played(),
+            (std::vector<std::string>{"gmdat\\sfx\\mnu\\select.dat", "gmdat\\sfx\\amb\\1.dat"}));
+  view.TurnScreen(f.context);
+  f.Save("turn_screen_after_space");
+}
+
+TEST(MatchMedia, TheViewGivesBackThePointerAndTheScreenNameItFound) {
+  MatchScreenFixture f;
+  f.game.ui.ScreenName = "town";
+  ShowMouseCursor(f.game.platform, false);
+  {
+    ScreenMatchView view(f.game);
+    view.ArenaOpening(f.context);
+    view.FirstTurn(f.context);
+    EXPECT_TRUE(f.game.platform.Input.CursorShown);
+    view.EndOfPlay(f.context);
+    EXPECT_FALSE(f.game.platform.Input.CursorShown);
+    ShowMouseCursor(f.game.platform, true);
+  }
+  EXPECT_FALSE(f.game.platform.Input.CursorShown);
+  EXPECT_EQ(f.game.ui.ScreenName, "town");
 }
 
 }  // namespace

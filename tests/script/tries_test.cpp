@@ -96,7 +96,7 @@ TEST(Tries, TheLanternInnsCellsInTurn) {
                   {"5.txt", "town cell (24, 24): tile "},  // the hatch
                   {"6.txt", "+ MapName: \"INN\""},
                   {"7.txt", "town cell (30, 23): tile "},  // the lever
-                  {"9.txt", "MESSAGE NOTICES OF THE LANTERN INN"},
+                  {"9.txt", "SEAM run_script_command READ InnNotice"},
                   {"11.txt", "SIGN Bram wipes a mug."},
                   {"13.txt", "SPEECH Innkeeper Bram: Welcome to the Lantern Inn, Thistlewaite!"},
                   {"14.txt", "ITEMSIGN Net_Regular (picture): "},
@@ -119,6 +119,15 @@ TEST(Tries, TheRealGameShowsAnItemSign) {
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
   ExpectTexts(
       out, {{"career.txt", "|KIBBIXTREAT|KIBBIXTREAT|"}, {"career.txt", "LOST_PROPERTY_TREATS"}});
+}
+
+TEST(Tries, TheRealGameShowsTheInventory) {
+  const fs::path out = RunTry("inventory");
+  for (const char* shot : {"inventory_icons.png", "inventory_moved.png", "item_menu.png",
+                           "discard_message.png", "closed.png"})
+    EXPECT_TRUE(fs::exists(out / shot)) << shot;
+  ExpectTexts(out, {{"career.txt", "InventoryList: \"|KIBBIXTREAT|CAMPINGEQUIPMENT|KIBBIXTREAT|\""},
+                    {"career.txt", "NET_REGULAR|\""}});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "combat/combat_fixture.h"
 #include "games/card_screen.h"
+#include "games/dash_screen.h"
+#include "games/tourney_screen.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
 #include "screens/breed_browser.h"
@@ -108,6 +110,8 @@ TEST(RunPreparation, EveryScreenSeamHoldsItsScreen) {
       {"show_breed_browser", Holds(s.show_breed_browser, &ShowBreedBrowser)},
       {"play_shithead", Holds(s.play_shithead, &PlayShithead)},
       {"show_house_rules", Holds(s.show_house_rules, &ShowHouseRules)},
+      {"run_tourney", Holds(s.run_tourney, &RunTourney)},
+      {"play_vavudod_dash", Holds(s.play_vavudod_dash, &PlayVavudodDash)},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.real) << row.seam;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "move_sounds.h"
 #include "synth.h"
 
 namespace kv::datagen {
@@ -854,6 +855,7 @@ std::vector<SoundEffect> MakeSoundEffects() {
       {"sfx\\mov\\hit1.dat", Hit},
       {"sfx\\mov\\scratch.dat", Scratch},
       {"sfx\\mov\\slash.dat", Slash},
+      {"sfx\\mov\\splut.dat", Splut},
       {"sfx\\mov\\stars.dat", Stars},
       {"sfx\\mov\\warn.dat", [] { return Warning(1200, 900, 0.07, 6); }},
       {"sfx\\mov\\withdraw.dat", Withdraw},
@@ -875,6 +877,7 @@ std::vector<SoundEffect> MakeSoundEffects() {
   std::vector<SoundEffect> effects;
   effects.reserve(recipes.size() + 2 * surfaces.size());
   for (const Recipe& recipe : recipes) effects.push_back({recipe.path, recipe.make()});
+  for (SoundEffect& sound : MakeMoveSounds()) effects.push_back(std::move(sound));
   for (const Surface& surface : surfaces)
     for (int foot = 1; foot <= 2; ++foot)
       effects.push_back({std::string("sfx\\stp\\") + surface.name + std::to_string(foot) + ".dat",

@@ -98,6 +98,8 @@ std::optional<DerivedState> StateOfTest(const CommandLine& line) {
   if (verb == "IFONSHIP") return DerivedState{Kind::Aboard, "", 0};
   if (verb == "LUCK") return DerivedState{Kind::Unlucky, "", 0};
   if (verb == "ARMOUR") return DerivedState{Kind::FirstBreed, "", number};
+  // The course is run with a vavudod in hand 1.
+  if (verb == "VAVUDODDASH") return DerivedState{Kind::FirstBreed, "", BreedIdByName("VAVUDOD")};
   if (verb == "REPAIRARMOUR") return DerivedState{Kind::WornBarding, "", 0};
   if (verb == "TRANSPLANT" || verb == "FREETRANSPLANT") return DerivedState{Kind::LostOrgan, "", 0};
   if (verb == "SETLIMB" || verb == "FREESETLIMB") return DerivedState{Kind::LostLimb, "", 0};

@@ -221,6 +221,12 @@ class Driver {
         in.LastKey = frame % 2 == 0 ? vk::kF1 : vk::kF1 + 1;
         return;
       }
+      // A tourney is played out: every match started, none watched, so
+      // that its result follows from the player's matches.
+      if (screen == "tourney") {
+        in.LastKey = vk::kEnter;
+        return;
+      }
       in.LastKey = menu ? LastEntry() : frame % 4 == 3 ? vk::kEnter : vk::kEscape;
       return;
     }
@@ -524,25 +530,21 @@ class ContentRun {
     }
   }
 
-  // Matches and tourneys stand in for screens that are not built; their
-  // outcome is one more answer: the first-choice runs win, and run again
-  // to lose when they met one; the others lose; so that the branches after
-  // both run whatever the dice say.
+  // A match the player fights has its outcome as one more answer: the
+  // first-choice runs win, and run again to lose when they met one; the
+  // others lose; so that the branches after both run whatever the dice
+  // say. A match between others (a tourney's) is decided as it stands. A
+  // tourney's result follows from its matches.
   void DecideOutcomesByPolicy(Game& game) {
     // The quick draw, not the fought match: the policy, not the dice, decides.
     game.seams.run_match = [this](Game& g, const MatchRequest& request) {
+      const int me = g.model.CurrentSlot;
+      if (BreederInSlot(g.model, me).InMatch == 0) return DecideMatchWithoutScreen(g, request);
       met_match_ = true;
       const bool wins = FirstChoiceAfterMenus() && !lose_matches_;
-      const int me = g.model.CurrentSlot;
       for (int slot = 1; slot <= kBreederSlotCount; ++slot)
         if ((slot == me) != wins) BreederInSlot(g.model, slot).InMatch = kFalse;
       return DecideMatchWithoutScreen(g, request);
-    };
-    auto tourney = game.seams.run_tourney;
-    game.seams.run_tourney = [this, tourney](Game& g, const TourneyRequest& request) {
-      met_match_ = true;
-      const bool played = tourney(g, request);
-      return (FirstChoiceAfterMenus() && !lose_matches_) || played;
     };
   }
 

@@ -317,10 +317,14 @@ int Run(const RunOptions& o) {
   StartUp(game);
   game.dice.Seed(o.seed);
   PrepareRun(game);
-  // A match's pages are noted rather than waited on, unless its frames are wanted.
-  if (o.frames.empty())
-    InstallMatch(game, {.view = [](Game& g) { return std::make_unique<TranscriptMatchView>(g); },
-                        .player = nullptr});
+  // A match's pages are noted rather than waited on, unless its frames are
+  // wanted; the tool has no player at the keys, so the computer commands the
+  // player's fighters.
+  InstallMatch(game, {.view = o.frames.empty() ? MatchInstallation::ViewMaker([](Game& g) {
+                        return std::make_unique<TranscriptMatchView>(g);
+                      })
+                                               : nullptr,
+                      .player = [](Game&) { return std::make_unique<ComputerPlaysHuman>(); }});
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
   const bool town_in_play = LoadTheCareersTown(game, o, breeder);

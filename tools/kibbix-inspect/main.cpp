@@ -80,6 +80,8 @@ constexpr const char* kUsage =
     "                          [--place <text>]\n"
     "       kibbix-inspect card-sim [--seats 2..5] [--games N] [--seed S] [--cap T]\n"
     "                          [--rules <list>] [--all]\n"
+    "       kibbix-inspect tourney-field <Career.dat> --slot <n> --level <L> [--seed <s>]\n"
+    "                          [--data <folder>]\n"
     "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
     "                          --talk <x>,<y> | --cell <x>,<y>) [--data <folder>] [--at <x>,<y>]\n"
     "                          [--keys <list>]\n"
@@ -109,6 +111,7 @@ constexpr Subcommand kSubcommands[] = {
     {"content-run", InspectContentRun},
     {"run-script", InspectRunScript},
     {"card-sim", InspectCardSim},
+    {"tourney-field", InspectTourneyField},
 };
 
 }  // namespace

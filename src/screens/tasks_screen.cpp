@@ -1,0 +1,271 @@
+#include "screens/tasks_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "model/model_state.h"
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "platform/virtual_keys.h"
+#include "screens/item_list_model.h"
+#include "screens/shown_screen.h"
+#include "ui/draw_kit.h"
+#include "ui/game.h"
+#include "ui/screen_stack.h"
+#include "ui/scroll_bar.h"
+#include "ui/text_layout.h"
+#include "ui/text_panel.h"
+#include "ui/text_render.h"
+#include "ui/widget_sound.h"
+#include "util/data_path.h"
+#include "util/text_edit.h"
+#include "util/text_file.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kF7 = vk::kF1 + 6;
+constexpr int kRows = 9;
+constexpr Colour kDarkRed = Rgb(170, 0, 0);
+constexpr TextStyle kDarkText{.font = 1, .glyph_op = rop::kSrcAnd};
+
+std::vector<std::string> Tokens(const std::string& list) {
+  std::vector<std::string> out;
+  std::size_t at = list.find('|');
+  while (at != std::string::npos) {
+    const std::size_t next = list.find('|', at + 1);
+    if (next == std::string::npos) break;
+    out.push_back(list.substr(at + 1, next - at - 1));
+    at = next;
+  }
+  return out;
+}
+
+std::string TaskTitle(const std::vector<std::string>& lines, const std::string& key) {
+  const std::string wanted = "[" + key + "]";
+  for (const std::string& line : lines) {
+    if (UpperCase(line).find(wanted) == std::string::npos) continue;
+    return TrimBlanks(std::string_view(line).substr(line.find(']') + 1));
+  }
+  return "";
+}
+
+struct TasksScreen {
+  Game& game;
+  std::vector<OpenTask> tasks;
+  ItemListState s;
+  int count() const { return static_cast<int>(tasks.size()); }
+};
+
+void DrawTasks(TasksScreen& t) {
+  Game& game = t.game;
+  Surface& gfx = game.platform.GFXPage;
+  const ItemListState& s = t.s;
+  DrawBox(gfx, {.x = 60,
+                .y = 60,
+                .width = 520,
+                .height = 360,
+                .fill = Rgb(252, 240, 180),
+                .border = kDarkRed});
+  DrawTextCentred(game, "TASKS", 70, 0, kNoBound, {.font = 2, .glyph_op = rop::kSrcAnd});
+  DrawBox(gfx, {.x = 65,
+                .y = 105,
+                .width = 510,
+                .height = 280,
+                .fill = Rgb(239, 239, 239),
+                .border = kDarkRed});
+  if (HasScrollBar(s)) {
+    ScrollBar bar(ItemListScrollLayout(s), ItemListScrollGeometry(s));
+    bar.set_offset(s.TopOffset);
+    bar.Draw(gfx);
+    bar.SetRegions(game.platform.Input);
+  }
+  const bool wide = t.count() <= kRows;
+  for (int i = 1; i <= kRows && s.TopOffset + i <= t.count(); ++i) {
+    const OpenTask& task = t.tasks[static_cast<std::size_t>(s.TopOffset + i - 1)];
+    if (!task.title.empty())
+      DrawText(game, TitleCase(task.title), 75, 120 + 30 * (i - 1), kDarkText);
+    SetHotRegion(game.platform.Input, i, 69, 114 + 30 * (i - 1), wide ? 505 : 487, 23);
+  }
+  if (s.TopOffset < s.Selected && s.Selected <= s.TopOffset + kRows && t.count() > 0) {
+    const bool blue = IsKeyHeld(game.platform, vk::kSpace);
+    DrawBox(gfx, {.x = 70,
+                  .y = 115 + 30 * (s.Selected - s.TopOffset - 1),
+                  .width = wide ? 500 : 482,
+                  .height = 18,
+                  .border = blue ? Rgb(0, s.Pulse / 2, s.Pulse) : Rgb(0, s.Pulse, 0),
+                  .no_fill = true});
+  }
+  DrawTextCentred(game, "{BOLD:TRUE}ENTER:{BOLD:FALSE} Notes / {BOLD:TRUE}F7:{BOLD:FALSE} Exit",
+                  400, 0, kNoBound, kDarkText);
+}
+
+void Speak(Game& game) {
+  PlayWidgetSound(game, ui_sound::kSpeak);
+}
+
+// Keeps the selection on the page after a move.
+void Follow(ItemListState& s) {
+  if (s.Selected <= s.TopOffset) s.TopOffset = s.Selected - 1;
+  if (s.Selected > s.TopOffset + kRows) s.TopOffset = s.Selected - kRows;
+}
+
+void EditNotes(TasksScreen& t) {
+  Game& game = t.game;
+  const OpenTask& task = t.tasks[static_cast<std::size_t>(t.s.Selected - 1)];
+  std::string& notes = BreederInSlot(game.model, game.model.CurrentSlot).TaskNotes;
+  const std::string text = TakeTaskNotes(notes, task.key);
+  const std::string edited = game.seams.edit_task_notes(game, task.title, text);
+  ReadMouseWheel(game.platform.Input);
+  PutTaskNotes(BreederInSlot(game.model, game.model.CurrentSlot).TaskNotes, task.key, edited);
+}
+
+// One key of LastKey; true when the screen closes.
+bool FollowKey(TasksScreen& t) {
+  Game& game = t.game;
+  InputState& in = game.platform.Input;
+  ItemListState& s = t.s;
+  const int n = t.count();
+  const int key = in.LastKey;
+  const auto handled = [&] { in.LastKey = vk::kNone; };
+  if (key == vk::kUp || key == vk::Letter('W')) {
+    handled();
+    if (s.Selected > 1) {
+      --s.Selected;
+      Speak(game);
+      Follow(s);
+    } else if (s.Selected <= s.TopOffset) {
+      Speak(game);
+      s.TopOffset = s.Selected - 1;
+    }
+  } else if (key == vk::kDown || key == vk::Letter('S')) {
+    handled();
+    if (s.Selected < n) {
+      ++s.Selected;
+      Speak(game);
+      Follow(s);
+    } else if (s.Selected > s.TopOffset + kRows) {
+      Speak(game);
+      s.TopOffset = s.Selected - kRows;
+    }
+  } else if (key == vk::kPageUp || key == vk::kPageDown || key == vk::kHome || key == vk::kEnd) {
+    handled();
+    if (n > 0 && KeyItemList(s, key) == ItemListKey::kMoved) Speak(game);
+  } else if (key == vk::kEnter || key == vk::kSpace) {
+    handled();
+    if (n > 0 && s.Selected >= 1) EditNotes(t);
+  } else if (key == vk::kEscape || key == kF7 || key == vk::Digit(7)) {
+    handled();
+    PlayWidgetSound(game, key == vk::kEscape ? ui_sound::kBack : ui_sound::kMove);
+    return true;
+  }
+  return false;
+}
+
+void FollowPointer(TasksScreen& t) {
+  if (t.s.Dragging) return;
+  InputState& in = t.game.platform.Input;
+  for (int i = 1; i <= kRows; ++i) {
+    HotRegion& r = in.HotRegions[i];
+    if (!r.Enabled) continue;
+    if (r.Hover && HoverItemList(t.s, i)) Speak(t.game);
+    if (r.Clicked) {
+      r.Clicked = false;
+      in.LastKey = vk::kEnter;
+    }
+  }
+}
+
+void FollowScrollBar(TasksScreen& t) {
+  Platform& p = t.game.platform;
+  InputState& in = p.Input;
+  constexpr ScrollBarPart kParts[] = {ScrollBarPart::kAbove, ScrollBarPart::kThumb,
+                                      ScrollBarPart::kBelow};
+  for (int n = 10; n <= 12; ++n) {
+    HotRegion& r = in.HotRegions[n];
+    if (!r.Enabled || !r.Clicked) continue;
+    r.Clicked = false;
+    GrabItemListBar(t.s, kParts[n - 10], in.MouseY, r.Y);
+  }
+  if (DragItemListBar(t.s, in.MouseY, IsKeyHeld(p, vk::kLeftButton))) Speak(t.game);
+}
+
+}  // namespace
+
+std::vector<OpenTask> BuildOpenTasks(const DataFolder& data, const ViduzirRecord& breeder,
+                                     const std::string& task_list) {
+  std::vector<OpenTask> tasks;
+  std::vector<std::string> lines;
+  bool read = false;
+  for (const std::string& flag : Tokens(breeder.Flags)) {
+    const std::string token = UpperCase(flag);
+    if (task_list.find("|" + token + "|") == std::string::npos) continue;
+    if (!read) {
+      lines = ReadTextLines(data.Resolve(kTaskFilePath));
+      read = true;
+    }
+    tasks.push_back({token, TaskTitle(lines, token)});
+  }
+  return tasks;
+}
+
+std::string TakeTaskNotes(std::string& task_notes, const std::string& key) {
+  if (task_notes.empty()) {
+    task_notes = "|";
+    return "";
+  }
+  const std::size_t a = task_notes.find("|[" + key + "]");
+  if (a == std::string::npos) return "";
+  const std::size_t e = task_notes.find('|', a + 1);
+  const std::size_t c = task_notes.find(']', a);
+  const std::size_t end = e == std::string::npos ? task_notes.size() : e;
+  std::string notes = task_notes.substr(c + 1, end - c - 1);
+  task_notes = task_notes.substr(0, a) + (e == std::string::npos ? "" : task_notes.substr(e));
+  return notes;
+}
+
+void PutTaskNotes(std::string& task_notes, const std::string& key, const std::string& notes) {
+  task_notes += "[" + key + "]" + notes + "|";
+}
+
+void ShowTasks(Game& game, bool restore_background) {
+  ShownScreen shown(game, "tasks");
+  Platform& p = game.platform;
+  InputState& in = p.Input;
+  DrawTextPanel(game, "", 210, 225, 220, 10,
+                {.title = "Loading{WIDTH:10}...", .fill = Rgb(252, 240, 180), .border = kDarkRed});
+  PresentFrame(p);
+  TasksScreen t{
+      .game = game,
+      .tasks = BuildOpenTasks(game.data, BreederInSlot(game.model, game.model.CurrentSlot),
+                              game.model.TaskList),
+      .s = {.ViewMode = kListView, .PageSize = kRows}};
+  SetItemPaging(t.s, t.count());
+  PlayWidgetSound(game, ui_sound::kMove);
+  const bool cursor_shown = in.CursorShown;
+  ShowMouseCursor(p, true);
+  ClearHotRegions(in);
+  ReadMouseWheel(in);
+  in.LastKey = vk::kNone;
+  {
+    BorrowedScreen screen(game);
+    StartFrame(p);
+    for (;;) {
+      screen.Restore();
+      DrawTasks(t);
+      EndFrame(p, kMenuFrameTime);
+      StepPulse(t.s);
+      FollowScrollBar(t);
+      FollowPointer(t);
+      if (WheelItemList(t.s, ReadMouseWheel(in))) Speak(game);
+      if (FollowKey(t)) break;
+    }
+    ShowMouseCursor(p, cursor_shown);
+    in.LastKey = vk::kNone;
+    ClearHotRegions(in);
+    if (restore_background) screen.Restore();
+  }
+}
+
+}  // namespace kv

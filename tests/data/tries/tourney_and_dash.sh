@@ -1,0 +1,37 @@
+#!/bin/sh
+# Pitfield's tourney and Ruderav Edur from the real content, repeatable as
+# one command:
+#
+#   tests/data/tries/tourney_and_dash.sh [<build folder>] [<output folder>]
+#
+# Starts from the careers file that tests/games/tourney_try_test.cpp writes
+# (run `ctest -R TourneyTry` once first): Ada in slot 1 facing the tourney
+# keeper with two kibbix within Prowess 40, Bo in slot 2 on the course cell
+# with a vavudod. The tourney is entered with both kibbix, MATCH DETAILS
+# opened once, the first other match watched and the rest skipped; then Bo
+# runs the course three times (the first shows the rules), steering right
+# at the top once. Frames go to <output>/tourney and <output>/dash-<n>, the
+# careers after to <output>/career.txt.
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/tourney_and_dash}
+rm -rf "$out" && mkdir -p "$out"
+I="$build/tools/kibbix-inspect/kibbix-inspect"
+careers="$out/Career.dat"
+cp "$build/test-output/tourney_try/Career-start.dat" "$careers"
+run() { "$I" run-script "$careers" --data "$build/gmdat" --save "$careers" "$@"; }
+# The sign, the fielding menu (both), the loading; Space for MATCH DETAILS
+# and Enter to close it, then Enter for every match, every question and
+# every message (NO to watching, as the question starts on NO).
+run --slot 1 --map Pitfield --talk 18,24 --at 18,25 --seed 11 --frames "$out/tourney" \
+    --keys "Enter,Enter,Enter,Space,Enter" > "$out/tourney.txt"
+grep -E "SIGN You|MESSAGE|MATCH" "$out/tourney.txt" | head -40
+for game in 1 2 3; do
+  run --slot 2 --map Pitfield --cell 16,27 --seed $((20 + game)) --frames "$out/dash-$game" \
+      > "$out/dash-$game.txt"
+  grep -E "MESSAGE" "$out/dash-$game.txt"
+done
+"$I" career "$careers" > "$out/career.txt"
+grep -E "Bravado|Flags" "$out/career.txt"
+echo "frames in $out/tourney and $out/dash-<n>; careers in $out/career.txt"

@@ -1,0 +1,101 @@
+// The block transfers against a pixel-by-pixel reading of their rules, over
+// sizes that leave partial blocks, clipping at every edge, mirroring and
+// every raster operation the game draws with.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/surface.h"
+
+namespace kv {
+namespace {
+
+Surface Noise(int w, int h, std::uint32_t seed) {
+  Surface s(w, h);
+  std::uint32_t v = seed;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      v = v * 1664525u + 1013904223u;
+      s.SetPixel(x, y, v & 0xFFFFFF);
+    }
+  return s;
+}
+
+// The raster operations as the game names them, on 24-bit colours.
+std::uint32_t Combine(std::uint32_t op, std::uint32_t src, std::uint32_t dst) {
+  switch (op) {
+    case rop::kSrcCopy:
+      return src;
+    case rop::kSrcAnd:
+      return src & dst;
+    case rop::kSrcPaint:
+      return src | dst;
+    default:
+      return src ^ dst;  // rop::kSrcInvert
+  }
+}
+
+// What StretchBlit draws, one destination pixel at a time.
+Surface ReferenceStretch(Surface dst, const Surface& src, const StretchOptions& o) {
+  const int dw = std::abs(o.dw), dh = std::abs(o.dh), sw = std::abs(o.sw), sh = std::abs(o.sh);
+  const int dsx = o.dw < 0 ? -1 : 1, dsy = o.dh < 0 ? -1 : 1;
+  const int ssx = o.sw < 0 ? -1 : 1, ssy = o.sh < 0 ? -1 : 1;
+  for (int j = 0; j < dh; ++j)
+    for (int i = 0; i < dw; ++i) {
+      const int tx = o.dx + dsx * i, ty = o.dy + dsy * j;
+      const int fx = o.sx + ssx * static_cast<int>((2LL * i + 1) * sw / (2LL * dw));
+      const int fy = o.sy + ssy * static_cast<int>((2LL * j + 1) * sh / (2LL * dh));
+      if (tx < 0 || ty < 0 || tx >= dst.width() || ty >= dst.height()) continue;
+      if (fx < 0 || fy < 0 || fx >= src.width() || fy >= src.height()) continue;
+      dst.SetPixel(tx, ty, Combine(o.raster_op, src.Pixel(fx, fy), dst.Pixel(tx, ty)));
+    }
+  return dst;
+}
+
+constexpr std::uint32_t kOps[] = {rop::kSrcCopy, rop::kSrcAnd, rop::kSrcPaint, rop::kSrcInvert};
+
+TEST(BlockTransfer, BlitMatchesItsRuleAcrossPartialBlocksAndClipping) {
+  const Surface src = Noise(37, 23, 1);
+  const Rect blocks[] = {
+      {0, 0, 37, 23}, {5, 3, 9, 4}, {-4, -2, 20, 9}, {30, 18, 17, 11}, {2, 7, 1, 1}};
+  for (std::uint32_t op : kOps)
+    for (const Rect& to : blocks) {
+      SCOPED_TRACE(testing::Message() << op << " at " << to.x << "," << to.y);
+      Surface dst = Noise(40, 25, 2);
+      Surface expected = dst;
+      const Point at{3, 1};
+      for (int y = 0; y < to.height; ++y)
+        for (int x = 0; x < to.width; ++x) {
+          const int tx = to.x + x, ty = to.y + y, fx = at.x + x, fy = at.y + y;
+          if (tx < 0 || ty < 0 || tx >= 40 || ty >= 25 || fx >= 37 || fy >= 23) continue;
+          expected.SetPixel(tx, ty, Combine(op, src.Pixel(fx, fy), dst.Pixel(tx, ty)));
+        }
+      Blit(dst, to, src, at, op);
+      EXPECT_EQ(dst.Pixels(), expected.Pixels());
+    }
+}
+
+TEST(BlockTransfer, StretchMatchesItsRuleMirroredScaledAndClipped) {
+  const Surface src = Noise(29, 17, 3);
+  const StretchOptions cases[] = {
+      {.dx = 0, .dy = 0, .dw = 29, .dh = 17, .sx = 0, .sy = 0, .sw = 29, .sh = 17},
+      {.dx = 28, .dy = 0, .dw = -29, .dh = 17, .sx = 0, .sy = 0, .sw = 29, .sh = 17},
+      {.dx = -6, .dy = -3, .dw = 45, .dh = 30, .sx = 2, .sy = 1, .sw = 20, .sh = 13},
+      {.dx = 35, .dy = 20, .dw = -40, .dh = -25, .sx = 28, .sy = 16, .sw = -29, .sh = -17},
+      {.dx = 3, .dy = 2, .dw = 11, .dh = 5, .sx = 20, .sy = 0, .sw = 15, .sh = 9},
+  };
+  for (std::uint32_t op : kOps)
+    for (const StretchOptions& c : cases) {
+      StretchOptions o = c;
+      o.raster_op = op;
+      SCOPED_TRACE(testing::Message() << op << " to " << o.dx << "," << o.dw);
+      Surface dst = Noise(36, 22, 4);
+      const Surface expected = ReferenceStretch(dst, src, o);
+      StretchBlit(dst, src, o);
+      EXPECT_EQ(dst.Pixels(), expected.Pixels());
+    }
+}
+
+}  // namespace
+}  // namespace kv
