@@ -105,6 +105,14 @@ TEST(Tries, TheLanternInnsCellsInTurn) {
     EXPECT_TRUE(fs::exists(out / frame)) << frame;
 }
 
+TEST(Tries, TheCreatureAndBreederScreensInTheRealGame) {
+  const fs::path out = RunTry("creature_screens");
+  for (const char* shot : {"status.png", "options.png", "condition.png", "profile.png",
+                           "browser.png", "main_menu.png"})
+    EXPECT_TRUE(fs::exists(out / shot)) << shot;
+  ExpectTexts(out, {{"hatch.txt", "MESSAGE The egg hatches a tiny UNKNOWN KIBBIX!"}});
+}
+
 TEST(Tries, TheRealGameShowsAnItemSign) {
   const fs::path out = RunTry("item_sign");
   for (const char* shot : {"kennel_club.png", "item_sign.png", "main_menu.png"})
