@@ -46,7 +46,7 @@ struct TourneyTry : ::testing::Test {
   TourneyTry() {
     fs::create_directories(gmdat / "sdf");
     WriteCareers(gmdat, TourneyTryCareers());
-    WriteFileAtomically(gmdat.parent_path() / "Career-start.dat",
+    WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "tourney_try" / "Career-start.dat",
                         EncodeCareersFile(TourneyTryCareers()));
   }
   ToolRun Run(const std::string& arguments) const {
@@ -56,7 +56,9 @@ struct TourneyTry : ::testing::Test {
   CareerRecords Saved() const {
     return DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
   }
-  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "tourney_try" / "gmdat";
+  // Each test its own careers file: ctest runs them side by side.
+  fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "tourney_try" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() / "gmdat";
 };
 
 bool Holds(const ToolRun& run, const std::string& text) {
