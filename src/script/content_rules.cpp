@@ -39,12 +39,6 @@ const std::vector<std::string> kRequiredScripts = {
     "gmdat\\esc\\msc\\controls.dat", "gmdat\\esc\\msc\\jasperfail.dat",
     "gmdat\\esc\\msc\\boardship.dat", "gmdat\\esc\\udt\\update.dat"};
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -119,19 +113,19 @@ class RuleChecker {
     } catch (const GameError&) {
       return;  // the script check reports it
     }
-    const std::string lower = Lower(path);
+    const std::string lower = LowerCase(path);
     const bool talk = StartsWith(lower, "gmdat\\esc\\npc\\");
     for (std::size_t i = 0; i < lines.size(); ++i) {
       CommandLine split = SplitCommandLine(lines[i]);
       if (split.verb.empty()) continue;
-      if (split.verb == "SCRIPT") calls_[lower].insert(Lower(ScriptFilePath(split.arguments)));
+      if (split.verb == "SCRIPT") calls_[lower].insert(LowerCase(ScriptFilePath(split.arguments)));
       lines_.push_back({std::move(split), path + " line " + std::to_string(i + 1), lower, talk});
     }
     files_.insert(lower);
   }
 
   void GatherMap(const std::string& path) {
-    const bool world = Lower(path) == Lower(std::string(kWorldMapPath));
+    const bool world = LowerCase(path) == LowerCase(std::string(kWorldMapPath));
     try {
       if (world) {
         const WorldCells cells = ReadWorldMapFile(data_);
@@ -157,7 +151,7 @@ class RuleChecker {
       CommandLine split = SplitCommandLine(cells[i].Text);
       if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
       if (split.verb.empty()) continue;
-      if (split.verb == "SCRIPT") cell_roots_.insert(Lower(ScriptFilePath(split.arguments)));
+      if (split.verb == "SCRIPT") cell_roots_.insert(LowerCase(ScriptFilePath(split.arguments)));
       if (split.verb == "TOWN" && !town)
         world_towns_.push_back({UpperCase(split.arguments), where});
       lines_.push_back({std::move(split), where, "", town});
@@ -179,7 +173,7 @@ class RuleChecker {
       CommandLine split = SplitCommandLine(encounter.command);
       if (split.verb.empty()) continue;
       if (split.verb == "SCRIPT") {
-        const std::string target = Lower(ScriptFilePath(split.arguments));
+        const std::string target = LowerCase(ScriptFilePath(split.arguments));
         spx_roots_.insert(target);
         spx_calls_[zone].insert(target);
       }

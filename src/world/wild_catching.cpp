@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -75,8 +74,7 @@ bool ChooseNet(EncounterContext& encounter, const CatchChances& base, ChosenNet&
   const NetKindRow& row = owned[static_cast<std::size_t>(choice - 1)];
   net.kind = row.kind;
   net.item = std::string(row.item);
-  for (char ch : row.menu_text)
-    net.name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  net.name += LowerCase(row.menu_text);
   return true;
 }
 
