@@ -58,4 +58,13 @@ inline const ViduzirRecord& BreederInSlot(const ModelState& model, int slot) {
   return BreederInSlot(const_cast<ModelState&>(model), slot);
 }
 
+// The breeder record of the career in play (CurrentSlot), as BreederInSlot
+// checks it.
+inline ViduzirRecord& BreederInPlay(ModelState& model) {
+  return BreederInSlot(model, model.CurrentSlot);
+}
+inline const ViduzirRecord& BreederInPlay(const ModelState& model) {
+  return BreederInSlot(model, model.CurrentSlot);
+}
+
 }  // namespace kv

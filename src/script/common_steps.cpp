@@ -25,7 +25,7 @@ bool AskYes(Game& game) {
 }
 
 void ResumePlaceMusic(Game& game) {
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   const int track =
       UpperCase(breeder.MapName) == "WORLD" ? ZoneMusic(breeder.Zone) : game.world.TownMusic;
   // A place without a track has no file to play: it keeps what plays.

@@ -76,10 +76,6 @@ MatchLine ReadMatchLine(Game& game, const std::string& arguments) {
   return m;
 }
 
-ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 bool NameTakenElsewhere(const Game& game, int slot, const std::string& name, bool kibbix) {
   for (int other = kibbix ? 2 : kFirstWorkingSlot; other <= kLastWorkingSlot; ++other) {
     const ViduzirRecord& b = game.model.Careers[other];
@@ -165,12 +161,12 @@ struct Stakes {
 void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const Stakes& s) {
   ScreenTransition(game, 0, TransitionSound::kJingle);
   if (m.x > 0 && m.y > 0) {
-    Player(game).TownX = static_cast<std::int16_t>(m.x);
-    Player(game).TownY = static_cast<std::int16_t>(m.y);
+    BreederInPlay(game.model).TownX = static_cast<std::int16_t>(m.x);
+    BreederInPlay(game.model).TownY = static_cast<std::int16_t>(m.y);
     RunScriptCommand(game, "FACE " + m.facing, call.trigger_x, call.trigger_y);
   }
   const int winner = game.seams.run_match(game, MatchRequest{.arena = m.arena,
-                                                             .zone = Player(game).Zone,
+                                                             .zone = BreederInPlay(game.model).Zone,
                                                              .no_redraw = false,
                                                              .quiet = !s.watched,
                                                              .report = nullptr});
@@ -197,7 +193,8 @@ void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const St
 
 FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
   MatchLine m = ReadMatchLine(game, call.arguments);
-  if (m.ante < 0) m.ante = RewardAmount(m.level, static_cast<float>(-m.ante), Player(game).Renown);
+  if (m.ante < 0)
+    m.ante = RewardAmount(m.level, static_cast<float>(-m.ante), BreederInPlay(game.model).Renown);
   const int n = Generate(game, m, 1);
   const std::string text =
       SideLines(game, n) + "The maximum prowess level for this match is {BOLD:TRUE}" +
@@ -206,7 +203,7 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
     Tell(game, "You decline the match.");
     return FileFlow::Ends;
   }
-  ViduzirRecord& player = Player(game);
+  ViduzirRecord& player = BreederInPlay(game.model);
   if (!IsFitHand(player.Kibbix[1]) && !IsFitHand(player.Kibbix[2])) {
     Refuse(game, "You cannot enter this match as you do not have an kibbix!");
     return FileFlow::Ends;

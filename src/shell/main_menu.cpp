@@ -150,7 +150,7 @@ class MainMenu {
   // The new career and its town, as its saved town copy, are saved in one
   // commit: a career on file always has its town.
   void PrepareStartingTown() {
-    const std::string town = BreederInSlot(game_.model, game_.model.CurrentSlot).MapName;
+    const std::string town = BreederInPlay(game_.model).MapName;
     LoadTownMap(game_, town);
     SaveProgress(game_);
   }

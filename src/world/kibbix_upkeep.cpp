@@ -237,7 +237,7 @@ UpkeepOptions TownUpkeepOptions(const ViduzirRecord& breeder) {
 }
 
 bool RunKibbixUpkeep(Game& game, const UpkeepOptions& options) {
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   UpkeepRun run{game, options, breeder};
   for (int hand = 1; hand <= 2 && !run.stopped; ++hand) {
     KibbixRecord& k = breeder.Kibbix[hand];

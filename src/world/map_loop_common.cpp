@@ -113,7 +113,7 @@ void OpenMapScreen(Game& game, MapAction action, MapKind kind) {
 }
 
 MapAction ShowMapGameMenu(Game& game, MapKind kind) {
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   // Without a free buffer the menu shows all the same; the next frame
   // redraws the view under it.
   const int page = FindFreePersistPage(game);
