@@ -5,6 +5,7 @@
 
 #include "games/card_drawing.h"
 #include "games/card_rules.h"
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -32,19 +33,17 @@ constexpr int kPromptY = 460;
 constexpr int kSlideStep = 10;
 constexpr int kSlideEnd = 50;
 constexpr int kTopCardLimit = 3;
-constexpr const char* kMoveSound = "gmdat\\sfx\\mnu\\move.dat";
-constexpr const char* kNowaySound = "gmdat\\sfx\\msc\\noway.dat";
 
 std::size_t At(int slot) {
   return static_cast<std::size_t>(slot);
 }
 
 void Move(Game& game) {
-  PlaySound(game, kMoveSound);
+  PlaySound(game, media::kMenuMoveSound);
 }
 
 void Refuse(Game& game, const std::string& message) {
-  PlaySound(game, kNowaySound);
+  PlaySound(game, media::kNoWaySound);
   ShowMessage(game, message, "", 380);
 }
 
@@ -457,8 +456,8 @@ CardAction PlayerSeat::TableLoop(CardTable& t) {
     }
     if (key == vk::kEnter) {
       if (!tops) {
-        if (me.FaceDown[At(v.Cursor)].Rank > 0) return {CardActionKind::kTurnFaceDown, v.Cursor};
-        PlaySound(game, kNowaySound);
+        if (me.FaceDown[v.Cursor].Rank > 0) return {CardActionKind::kTurnFaceDown, v.Cursor};
+        PlaySound(game, media::kNoWaySound);
         continue;
       }
       if (!AnyTopCardSelected(t, 1)) {

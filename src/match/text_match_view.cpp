@@ -4,6 +4,7 @@
 
 #include "match/arena.h"
 #include "match/report_pages.h"
+#include "model/files/media_paths.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/screen_stack.h"
@@ -35,7 +36,7 @@ void TextMatchView::ArenaOpening(const MatchContext& context) {
 }
 
 void TextMatchView::WatchingStarted(const MatchContext& context) {
-  PlaySound(game_, "gmdat\\sfx\\mnu\\select.dat");
+  PlaySound(game_, media::kMenuSelectSound);
   StartAmbient(game_, context.arena);
 }
 
@@ -53,7 +54,7 @@ void TextMatchView::SurrenderNotice(const MatchContext& context, int breeder) {
   DrawTextPanel(game_, context.Breeder(breeder).Name + " surrenders!", 10, 230, 620, 240,
                 {.fill = Rgb(252, 240, 180), .border = Rgb(170, 0, 0)});
   PageWait(game_, context);
-  PlaySound(game_, "gmdat\\sfx\\mnu\\move.dat");
+  PlaySound(game_, media::kMenuMoveSound);
 }
 
 bool TextMatchView::AskWatchRest(const MatchContext& context, int breeder) {

@@ -5,6 +5,7 @@
 
 #include "breeds/barding.h"
 #include "breeds/breed_names.h"
+#include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -27,7 +28,6 @@ namespace kv {
 namespace {
 
 constexpr int kMetamorphicGland = 19;
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 
 PaidServiceOptions Offer(const ScriptFileCall& call, std::string after) {
   return {.offer_before = "Spend ",
@@ -65,7 +65,7 @@ int PickPartUntilYes(Game& game, const ScriptFileCall& call, int hand, const std
                                                             .barding_entry = true,
                                                             .allow_f3 = false});
     if (type < 1) {
-      PlaySound(game, kBackSound);
+      PlaySound(game, media::kMenuBackSound);
       return 0;
     }
     PushScreen(game);

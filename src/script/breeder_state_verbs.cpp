@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/item_lists.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::string_view kTaskTitlesFile = "gmdat\\str\\Tasks.dat";
 constexpr std::string_view kFloatableFile = "gmdat\\str\\floatable.dat";
-constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
 constexpr int kStartingKarmaCost = 3;
 constexpr int kHighestTolerance = 6;
 constexpr int kDrugAddictionChance = 5;  // in 100
@@ -57,7 +57,7 @@ bool IsFloatable(const Game& game, std::string_view item) {
 void AddCoins(Game& game, std::int64_t amount) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
   breeder.Coins = static_cast<std::int32_t>(std::max<std::int64_t>(0, breeder.Coins + amount));
-  if (amount > 0) PlaySound(game, kCoinsSound);
+  if (amount > 0) PlaySound(game, media::kCoinsSound);
 }
 
 void ReplaceFlagNumber(Game& game, std::string_view key, int from, int to) {

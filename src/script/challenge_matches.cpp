@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/files/careers.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/levelling.h"
 #include "model/rules/player_notices.h"
@@ -23,8 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
-constexpr const char* kSelectSound = "gmdat\\sfx\\mnu\\select.dat";
 constexpr int kOpponentSlot = 5;
 constexpr int kFullBravado = 100;
 
@@ -116,7 +115,7 @@ void AfterTheMatch(Game& game) {
 }
 
 FileFlow Declined(Game& game) {
-  PlaySound(game, kBackSound);
+  PlaySound(game, media::kMenuBackSound);
   RunScriptCommand(game, "SIGN You decline the match.", 0, 0);
   return FileFlow::Ends;
 }
@@ -289,7 +288,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
       PlaySound(game, kFanfareSound);
       Tell(game,
            "You won " + NumberText(static_cast<double>(prize), {.thousands = true}) + " Coins!");
-      PlaySound(game, kSelectSound);
+      PlaySound(game, media::kMenuSelectSound);
     }
     RaiseFlag(game, "Beat_" + NumberText(call.npc_id));
     for (const int id : fields.ids) RaiseFlag(game, "Beat_" + NumberText(id));
@@ -298,7 +297,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
     if (fields.ante > 0) {
       PlaySound(game, kNowaySound);
       Tell(game, "You lost " + Coins(fields.ante) + " Coins.");
-      PlaySound(game, kSelectSound);
+      PlaySound(game, media::kMenuSelectSound);
     }
   }
   FlagDeadKibbix(game, report, kOpponentSlot, call.npc_id, flags_before);

@@ -7,6 +7,7 @@
 
 #include "model/encounter_texts/special_encounter_file.h"
 #include "model/files/map_files.h"
+#include "model/files/media_paths.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
@@ -32,7 +33,6 @@ using Level = ContentFinding::Level;
 // the line between rows.
 constexpr int kTilesPerSheetRow = 8;
 constexpr int kTileRowHeight = 41;
-constexpr std::string_view kTownTileSheet = "gmdat\\pxl\\tls\\Default\\Local_A.dat";
 
 // The scripts the game runs by name, none of them from a cell of its own.
 const std::vector<std::string> kRequiredScripts = {
@@ -339,8 +339,8 @@ class RuleChecker {
   }
 
   int TownTileCount() const {
-    if (!data_.Exists(kTownTileSheet)) return 0;
-    const Surface sheet = LoadPicture(data_.Resolve(kTownTileSheet).string());
+    if (!data_.Exists(media::kTownTileSheet)) return 0;
+    const Surface sheet = LoadPicture(data_.Resolve(media::kTownTileSheet).string());
     return (sheet.height() + 1) / kTileRowHeight * kTilesPerSheetRow;
   }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -23,7 +24,6 @@ namespace kv {
 namespace {
 
 constexpr int kMane = 50;
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 
 enum class Outcome { Success, Retry };
 
@@ -148,7 +148,7 @@ Outcome TreatInjury(const Treatment& t) {
                                                                 .barding_entry = false,
                                                                 .allow_f3 = false});
     if (type < 1) {
-      PlaySound(t.game, kBackSound);
+      PlaySound(t.game, media::kMenuBackSound);
       return Outcome::Retry;
     }
     last = type;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/files/careers.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/levelling.h"
 #include "model/rules/player_notices.h"
@@ -32,8 +33,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
-constexpr const char* kSelectSound = "gmdat\\sfx\\mnu\\select.dat";
 constexpr int kFirstWorkingSlot = 5;
 constexpr int kLastWorkingSlot = 8;
 constexpr int kFullBravado = 100;
@@ -177,13 +176,13 @@ void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const St
       PlaySound(game, kFanfareSound);
       Tell(game,
            "You won " + NumberText(static_cast<double>(s.prize), {.thousands = true}) + " Coins!");
-      PlaySound(game, kSelectSound);
+      PlaySound(game, media::kMenuSelectSound);
     }
   } else if (s.stake > 0) {
     AddCash(game, -static_cast<std::int64_t>(s.stake));
     PlaySound(game, kNowaySound);
     Tell(game, "You lost " + NumberText(s.stake, {.thousands = true}) + " Coins!");
-    PlaySound(game, kSelectSound);
+    PlaySound(game, media::kMenuSelectSound);
   }
   RunScriptCommand(game, "REDRAW", call.trigger_x, call.trigger_y);
   PlayTownTheme(game);
@@ -224,7 +223,7 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
                                                   .decline_text = "Decline Match",
                                                   .no_decline = false});
   if (fielding == 0) {
-    PlaySound(game, kBackSound);
+    PlaySound(game, media::kMenuBackSound);
     return FileFlow::Ends;
   }
   if (fielding != 2) player.Kibbix[1].InMatch = kTrue;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/files/media_paths.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
@@ -21,8 +22,6 @@
 namespace kv {
 
 namespace {
-
-constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
 
 std::string Amount(std::int64_t coins) {
   return NumberText(static_cast<double>(coins), {.thousands = true});
@@ -105,7 +104,7 @@ FileFlow ChargeVerb(Game& game, ScriptFileCall& call) {
   if (price < 0 && !quiet)
     Tell(game, "You receive " + Amount(-price) + " Coin" + PluralS(-price) + "!");
   if (price > 0) {
-    PlaySound(game, kCoinsSound);
+    PlaySound(game, media::kCoinsSound);
     if (!quiet) Tell(game, "You pay " + Amount(price) + " Coin" + PluralS(price) + "!");
   }
   return FileFlow::GoesOn;

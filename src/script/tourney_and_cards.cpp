@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/card_table.h"
+#include "model/files/media_paths.h"
 #include "model/files/npc_file.h"
 #include "model/model_state.h"
 #include "model/rules/player_notices.h"
@@ -21,7 +22,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 constexpr int kSeatedIds = 3;  // seats 3 to 5
 
 // The ante and each place's share of the pot, by the number of players.
@@ -93,7 +93,7 @@ FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
                                                   .decline_text = "Decline Tourney",
                                                   .no_decline = false});
   if (fielding == 0) {
-    PlaySound(game, kBackSound);
+    PlaySound(game, media::kMenuBackSound);
     return FileFlow::Ends;
   }
   const bool won = game.seams.run_tourney(game, {.level = level,

@@ -4,6 +4,7 @@
 
 #include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
@@ -35,7 +36,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
 constexpr int kMostRecentlySold = 18;
 
 struct Box {
@@ -202,7 +202,7 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
   if (price > 0) {
     RunLine(game, call, "ADDCASH -" + NumberText(price));
     PlayFanfare(game);
-    PlaySound(game, kTillSound);
+    PlaySound(game, media::kTillSound);
     // The bar closes the token as the scripts test it.
     RunLine(game, call, "FLAG Sold_" + NumberText(call.npc_id) + "_" + NumberText(n) + "|");
     Tell(game, "You bought the " +
@@ -285,7 +285,7 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
     RunLine(game, call, "SIGN Sell this " + breed + " for " + NumberText(price) + coin + "?");
     if (!AskYes(game)) return FileFlow::Ends;
     price = -HaggleOverPrice(game, -price);
-    PlaySound(game, kTillSound);
+    PlaySound(game, media::kTillSound);
     Tell(game, "You sell your " + breed + " for " + NumberText(price) + " Coins!");
     RunLine(game, call, "ADDCASH " + NumberText(price));
     const std::string old_list = FlagValue(BreederInPlay(game.model).Flags, "RECENTLY_SOLD_KIB");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
@@ -86,7 +87,7 @@ void OpenMapScreen(Game& game, MapAction action, MapKind kind) {
       if (b.Kibbix[hand].Breed > 0)
         game.seams.show_kibbix_status(game, slot, hand, false);
       else
-        PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+        PlaySound(game, media::kNoWaySound);
       break;
     }
     case MapAction::kCharacter:
@@ -122,7 +123,7 @@ MapAction ShowMapGameMenu(Game& game, MapKind kind) {
     saved.tag = "IN USE";
     saved = game.platform.GFXPage, saved.tag = "IN USE";
   }
-  PlaySound(game, "gmdat\\sfx\\msc\\splut.dat");
+  PlaySound(game, media::kSplutSound);
   const ScreenNameScope screen(game.ui, "game menu");
   const bool world = kind == MapKind::kWorld;
   std::vector<std::pair<std::string, MapAction>> entries = {{"Back", MapAction::kNone}};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/world_tables/tile_tables.h"
 #include "platform/frame_pacing.h"
@@ -125,7 +126,7 @@ void DrawNotices(Game& game, TownLoopState& state, double now) {
 void Upkeep(Game& game, TownLoopState& state) {
   UpkeepOptions options = TownUpkeepOptions(BreederInPlay(game.model));
   options.damage_report = [&game, &state](int hand, DamageKind kind, const std::string& text) {
-    PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+    PlaySound(game, media::kSpeakSound);
     state.notices[hand - 1][static_cast<int>(kind) - 1] = {text, TimeOfDay(game)};
   };
   RunKibbixUpkeep(game, options);
@@ -283,7 +284,7 @@ void HandleKey(Game& game) {
     key = 0;
     const MapAction chosen = ShowMapGameMenu(game, MapKind::kTown);
     if (chosen == MapAction::kQuit) {
-      PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+      PlaySound(game, media::kMenuSelectSound);
       game.session.QuitRequest = true;
     } else if (chosen == MapAction::kFish) {
       if (standing) Run(game, "GOFISH");
@@ -295,7 +296,7 @@ void HandleKey(Game& game) {
     if (game.session.TitleBannerY < 1) {
       game.session.TitleBannerTime = static_cast<float>(TimeOfDay(game));
       game.session.TitleBannerY = 1;
-      PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+      PlaySound(game, media::kSpeakSound);
     }
   }
 }
@@ -327,12 +328,12 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
   DrawTownView(game);
   DrawNotices(game, state, TimeOfDay(game));
   if (s.NewTaskNotice) {
-    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    PlaySound(game, media::kFanfareSound);
     ShowMessage(game, "New Task!", "", 380);
     s.NewTaskNotice = false;
   }
   if (!s.StartSignText.empty()) {
-    PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+    PlaySound(game, media::kSpeakSound);
     const std::string sign = "SIGN " + s.StartSignText;
     s.StartSignText.clear();
     Run(game, sign);

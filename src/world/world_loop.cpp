@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/files/map_files.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/saturating.h"
@@ -260,7 +261,7 @@ void Commands(Game& game, WorldLoopState& state) {
     if (!standing) return;
     const MapAction chosen = ShowMapGameMenu(game, MapKind::kWorld);
     if (chosen == MapAction::kQuit) {
-      PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+      PlaySound(game, media::kMenuSelectSound);
       ScreenTransition(game, 0);
       FadeOut(game);
       state.end = WorldLoopEnd::kQuit;
@@ -276,7 +277,7 @@ void Commands(Game& game, WorldLoopState& state) {
     if (game.session.TitleBannerY < 1) {
       game.session.TitleBannerTime = static_cast<float>(TimeOfDay(game));
       game.session.TitleBannerY = 14;
-      PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+      PlaySound(game, media::kSpeakSound);
     }
     return;
   }
@@ -411,7 +412,7 @@ bool RunWorldFrame(Game& game, WorldLoopState& state) {
   if (ViduzirRecordChanged(game)) SaveWithNotice(game, 640, 465);
   PaceMapFrame(p);
   if (game.session.NewTaskNotice) {
-    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    PlaySound(game, media::kFanfareSound);
     ShowMessage(game, "New Task!", "", 380);
     game.session.NewTaskNotice = false;
   }
