@@ -23,10 +23,6 @@ constexpr int kCaptionY = 215;
 constexpr int kDeckOffset = 5;
 constexpr int kArrowSize = 10;
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 // The player's direction arrow, 10 x 10: black on white for the mask, and
 // the arrow in light gold on black, pointing the way play moves from the
 // player's seat.
@@ -67,12 +63,12 @@ void DrawCardTable(Game& game) {
   const TextStyle lit{.mask_op = rop::kSrcPaint, .bold = true};
   const TextStyle darkened{.glyph_op = rop::kSrcAnd, .bold = true};
   for (int s = 1; s <= kShitheadSeatCount; ++s) {
-    const ShitheadSeat& seat = table.ShitheadSeats[At(s)];
+    const ShitheadSeat& seat = table.ShitheadSeats[s];
     if (!seat.InGame) continue;
     for (int k = 1; k <= kTableCardSlots; ++k) {
-      const ShitheadCard& down = seat.FaceDown[At(k)];
+      const ShitheadCard& down = seat.FaceDown[k];
       if (down.Rank > 0) DrawCard(game, down.X, down.Y, down.Rank, down.Suit, true);
-      const ShitheadCard& top = seat.TopCards[At(k)];
+      const ShitheadCard& top = seat.TopCards[k];
       if (top.Rank > 0)
         DrawCard(game, top.X, top.IsSelected ? top.Y - 10 : top.Y, top.Rank, top.Suit, false);
     }

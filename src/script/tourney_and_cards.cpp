@@ -58,7 +58,7 @@ int SeatPlayers(Game& game, const ScriptFileCall& call, const std::array<int, kS
   table.ShitheadSeats[2].InGame = true;
   int players = 2;
   for (int k = 0; k < kSeatedIds; ++k) {
-    ShitheadSeat& seat = table.ShitheadSeats[static_cast<std::size_t>(3 + k)];
+    ShitheadSeat& seat = table.ShitheadSeats[3 + k];
     seat = {};
     if (ids[k] < 1) continue;
     seat.Name = ReadNpcFile(game.data, ids[k]).Name;

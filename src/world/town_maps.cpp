@@ -88,8 +88,7 @@ void PlaceTownNpcs(Game& game) {
       if (found == sprites.end()) {
         found = sprites.emplace(id, ReadNpcFile(game.data, id).Sprite).first;
       }
-      game.world.NpcSpriteLayer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-          found->second;
+      game.world.NpcSpriteLayer[x][y] = found->second;
     }
   }
 }
