@@ -63,7 +63,7 @@ BENCHMARK(BM_StrikeCountPlainRecord);
 void BM_ResolvePrepare(benchmark::State& state) {
   BreederSlots slots;
   for (int b = 1; b <= 2; ++b) {
-    KibbixRecord& k = slots[static_cast<std::size_t>(b)].Kibbix[1];
+    KibbixRecord& k = slots[b].Kibbix[1];
     k.Name = b == 1 ? "Rex" : "Spot";
     k.Breed = 1;
     k.Prowess = 10;
@@ -96,12 +96,11 @@ BENCHMARK(BM_SingleTargetAction);
 void BM_AreaAction(benchmark::State& state) {
   BreederSlots slots;
   for (int b = 1; b <= kBreederSlotCount; ++b) {
-    ViduzirRecord& breeder = slots[static_cast<std::size_t>(b)];
+    ViduzirRecord& breeder = slots[b];
     breeder.Name = "Breeder";
     breeder.InMatch = kTrue;
     for (int h = 1; h <= kHandCount; ++h) {
-      breeder.Kibbix[static_cast<std::size_t>(h)] =
-          Generated(10, 40, static_cast<std::uint32_t>(b * 2 + h), "Kib");
+      breeder.Kibbix[h] = Generated(10, 40, static_cast<std::uint32_t>(b * 2 + h), "Kib");
     }
   }
   slots[1].Kibbix[1].Moves[1].Name = "THRASH ABOUT";

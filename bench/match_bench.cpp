@@ -36,11 +36,11 @@ BENCHMARK(BM_OneAgainstOneMatch);
 void BM_FourBreedersOfTwo(benchmark::State& state) {
   BreederSlots slots;
   for (int b = 1; b <= 4; ++b) {
-    ViduzirRecord& breeder = slots[static_cast<std::size_t>(b)];
+    ViduzirRecord& breeder = slots[b];
     breeder.Name = "Breeder";
     breeder.InMatch = kTrue;
     for (int h = 1; h <= kHandCount; ++h)
-      breeder.Kibbix[static_cast<std::size_t>(h)] =
+      breeder.Kibbix[h] =
           Generated(b % 2 == 0 ? 7 : 10, 30, static_cast<std::uint32_t>(b * 2 + h), "Kib");
   }
   Dice dice(1);

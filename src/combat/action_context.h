@@ -83,10 +83,8 @@ struct ActionContext {
   bool AttackerKilled = false;
   FellTable FellThisTurn;
 
-  const ViduzirRecord& Breeder(int slot) const { return slots[static_cast<std::size_t>(slot)]; }
-  const KibbixRecord& Live(int breeder, int hand) const {
-    return Breeder(breeder).Kibbix[static_cast<std::size_t>(hand)];
-  }
+  const ViduzirRecord& Breeder(int slot) const { return slots[slot]; }
+  const KibbixRecord& Live(int breeder, int hand) const { return Breeder(breeder).Kibbix[hand]; }
   bool IsSlotMove() const { return request.slot >= 1 && request.slot <= kMoveSlotCount; }
 };
 

@@ -27,7 +27,7 @@ constexpr int kFullImpairment = 100;
 void ChooseMove(ActionContext& c) {
   const int slot = c.request.slot;
   if (c.IsSlotMove()) {
-    c.MoveName = c.A.Moves[static_cast<std::size_t>(slot)].Name;
+    c.MoveName = c.A.Moves[slot].Name;
     if (HasCondition(c.A, kBurrowed) && IsSet(GetMoveDefinition(c.MoveName).Burrows)) {
       c.MoveName = "RESURFACE";
     }
@@ -92,7 +92,7 @@ void ChargeCost(ActionContext& c) {
   TurnRecord& m = c.M;
   const int slot = c.request.slot;
   // The slot's move is the action's own unless a burrowed kibbix resurfaces.
-  const std::string& slot_move = c.A.Moves[static_cast<std::size_t>(slot)].Name;
+  const std::string& slot_move = c.A.Moves[slot].Name;
   const MoveRecord own = slot_move == c.MoveName ? c.Definition : GetMoveDefinition(slot_move);
   int cost = MoveCost(c.A, c.T, slot, own);
   if (IsSet(m.KeepsGrip)) cost += MoveCost(c.A, c.T, c.A.GripSlot);

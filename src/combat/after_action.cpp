@@ -27,19 +27,18 @@ void AttackerDies(ActionContext& c) {
   const int b = c.request.attacker_breeder;
   const int h = c.request.attacker_hand;
   AddToPage(c.M, kFinalStatesPage, Sentence(c.A.Name + " is dead!"));
-  c.FellThisTurn[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)] = kFellDead;
+  c.FellThisTurn[b][h] = kFellDead;
   ReportOutOfFight(c, b, h);
   c.AttackerKilled = true;
 }
 
 bool NewlyWrecked(const ActionContext& c, int type) {
-  const BodyPart& part = c.A.BodyTable[static_cast<std::size_t>(type)];
-  return part.Damage + c.M.AttackerPartDamage[static_cast<std::size_t>(type)] >= part.Capacity &&
-         part.Damage < part.Capacity;
+  const BodyPart& part = c.A.BodyTable[type];
+  return part.Damage + c.M.AttackerPartDamage[type] >= part.Capacity && part.Damage < part.Capacity;
 }
 
 std::string PartName(const ActionContext& c, int type) {
-  return std::string(BodyPartName(type, c.AD.SinglePart[static_cast<std::size_t>(type)]));
+  return std::string(BodyPartName(type, c.AD.SinglePart[type]));
 }
 
 void FailedAction(ActionContext& c) {
@@ -72,7 +71,7 @@ void DeathOfTheAttacker(ActionContext& c) {
   }
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (!NewlyWrecked(c, type)) continue;
-    const bool single = c.AD.SinglePart[static_cast<std::size_t>(type)];
+    const bool single = c.AD.SinglePart[type];
     AddToPage(m, kConsequencesPage,
               c.A.Name + "'s " + PartName(c, type) + (single ? " is " : " are ") +
                   std::string(WoundWord(type)));
@@ -105,7 +104,7 @@ void Burning(ActionContext& c) {
     const int damage = Round16At(
         (Ceiling(cover / static_cast<double>(kFireResistanceSteps)) + 1) / 100 * (100 - resist),
         kStep);
-    AddChecked(m.AttackerPartDamage[static_cast<std::size_t>(type)], damage, kStep);
+    AddChecked(m.AttackerPartDamage[type], damage, kStep);
     AddChecked(m.AttackerEnduranceLoss, damage, kStep);
     total += damage;
     AddToList(parts, PartName(c, type));
@@ -121,7 +120,7 @@ void Burning(ActionContext& c) {
 
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (!NewlyWrecked(c, type)) continue;
-    const bool single = c.AD.SinglePart[static_cast<std::size_t>(type)];
+    const bool single = c.AD.SinglePart[type];
     AddToPage(m, kConsequencesPage,
               c.A.Name + "'s " + PartName(c, type) + (single ? " is" : " are") +
                   " destroyed by the fire");

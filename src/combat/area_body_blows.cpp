@@ -31,17 +31,16 @@ int Roll(ActionContext& c, int sides) {
 }
 
 std::int16_t& Damage(FighterResultEntry& r, int part_type) {
-  return r.PartDamage[static_cast<std::size_t>(part_type)];
+  return r.PartDamage[part_type];
 }
 
 const BodyPart& Part(const AreaVictim& v, int part_type) {
-  return v.V.BodyTable[static_cast<std::size_t>(part_type)];
+  return v.V.BodyTable[part_type];
 }
 
 // The part's damage with what this action adds reaches its capacity.
 bool Reaches(const AreaVictim& v, const FighterResultEntry& r, int part_type) {
-  return Part(v, part_type).Damage + r.PartDamage[static_cast<std::size_t>(part_type)] >=
-         Part(v, part_type).Capacity;
+  return Part(v, part_type).Damage + r.PartDamage[part_type] >= Part(v, part_type).Capacity;
 }
 
 // This action wrecks the part: whole before, at its capacity after.
@@ -78,7 +77,7 @@ void Bleeding(ActionContext& c, AreaVictim& v) {
   r.BleedingGain = Round16At(r.BleedingGain + Ceiling(kTenth * v.damage), kStep);
   if (r.BleedingGain <= 0) return;
   Say(c, kConsequencesPage, v.V.Name + " is bleeding badly from the attack...");
-  if (v.part == 0 || v.VD.Eyes[static_cast<std::size_t>(v.part)] != kSplashingPart) return;
+  if (v.part == 0 || v.VD.Eyes[v.part] != kSplashingPart) return;
   const int splash = Roll(c, Part(v, v.part).Capacity);
   if (SightGone(v) || splash > v.damage) return;
   v.blood_in_eyes = true;
@@ -196,7 +195,7 @@ void WreckedParts(ActionContext& c, AreaVictim& v) {
   const FighterResultEntry& r = ResultOf(c, v);
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
     if (!Wrecks(v, r, k)) continue;
-    const bool single = v.VD.SinglePart[static_cast<std::size_t>(k)];
+    const bool single = v.VD.SinglePart[k];
     AddToPage(c.M, kConsequencesPage,
               v.V.Name + "'s " + PartNoun(v.VD, k) + (single ? " is " : " are ") +
                   std::string(WoundWord(k)));

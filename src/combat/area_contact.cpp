@@ -25,7 +25,7 @@ int Roll(ActionContext& c, int sides) {
 }
 
 std::int16_t& PartDamage(OneBased<std::int16_t, kBodyPartTypeCount>& table, int part_type) {
-  return table[static_cast<std::size_t>(part_type)];
+  return table[part_type];
 }
 
 void AttackerCharge(ActionContext& c, const AreaVictim& v) {
@@ -80,8 +80,7 @@ void VictimFlames(ActionContext& c, const AreaVictim& v) {
 }
 
 std::int16_t Factored(const ActionContext& c, int q, int damage) {
-  return Round16At(static_cast<double>(damage) * c.AD.DamageMultiplier[static_cast<std::size_t>(q)],
-                   kStep);
+  return Round16At(static_cast<double>(damage) * c.AD.DamageMultiplier[q], kStep);
 }
 
 void StarShield(ActionContext& c, const AreaVictim& v) {

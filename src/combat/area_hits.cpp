@@ -58,7 +58,7 @@ bool CanFight(const KibbixRecord& k) {
 // The tests of who can be a victim, on the live records.
 bool MayBeVictim(const ActionContext& c, int b, int s) {
   if (b == c.request.attacker_breeder && s == c.request.attacker_hand) return false;
-  const ViduzirRecord& breeder = c.slots[static_cast<std::size_t>(b)];
+  const ViduzirRecord& breeder = c.slots[b];
   if (!CanFight(breeder.Kibbix[1]) && !CanFight(breeder.Kibbix[2])) return false;
   const KibbixRecord& k = c.Live(b, s);
   if (breeder.InMatch != kTrue || k.InMatch != kTrue) return false;

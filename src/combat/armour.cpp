@@ -42,12 +42,12 @@ int Attribute(const ActionContext& c, const HitEntry& e, int attribute) {
 }
 
 bool Open(const ActionContext& c, int k) {
-  const HitEntry& e = c.M.HitList[static_cast<std::size_t>(k)];
-  return !c.AbsorbedBy[static_cast<std::size_t>(k)] && e.Damage > 0 && e.PartType != 0;
+  const HitEntry& e = c.M.HitList[k];
+  return !c.AbsorbedBy[k] && e.Damage > 0 && e.PartType != 0;
 }
 
 std::string Named(std::string_view noun, const BreedDetails& breed, int attribute) {
-  return std::string(noun) + (breed.AttrSingle[static_cast<std::size_t>(attribute)] ? "" : "s");
+  return std::string(noun) + (breed.AttrSingle[attribute] ? "" : "s");
 }
 
 // A crushing blow hits plates, nails and hard parts three times as hard;
@@ -58,7 +58,7 @@ int Crushed(const ActionContext& c, int damage) {
 }
 
 void Absorb(ActionContext& c, int k) {
-  HitEntry& e = c.M.HitList[static_cast<std::size_t>(k)];
+  HitEntry& e = c.M.HitList[k];
   AddChecked(c.AbsorbedDamage, e.Damage, kStep);
   AddChecked(c.AbsorbedCount, 1, kStep);
 }
@@ -70,7 +70,7 @@ void Barding(ActionContext& c) {
   bool chink = false;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
-    HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
+    HitEntry& e = m.HitList[k];
     if (!InTheWay(c, ArmourRoll::kBarding, Attribute(c, e, attribute::kBardingArmour))) continue;
     if (FindsChink(c)) {
       chink = true;
@@ -80,7 +80,7 @@ void Barding(ActionContext& c) {
     Absorb(c, k);
     e.Damage = 0;
     e.Penetration = 0;
-    c.AbsorbedBy[static_cast<std::size_t>(k)] = true;
+    c.AbsorbedBy[k] = true;
     absorbed = true;
   }
   if (absorbed) {
@@ -95,7 +95,7 @@ void PlatesAndNails(ActionContext& c) {
   TurnRecord& m = c.M;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
-    HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
+    HitEntry& e = m.HitList[k];
     std::string defence = Named("bony plate", c.TD, attribute::kBonyPlate);
     bool stops = InTheWay(c, ArmourRoll::kRoundedUp, Attribute(c, e, attribute::kBonyPlate));
     if (!stops) {
@@ -106,7 +106,7 @@ void PlatesAndNails(ActionContext& c) {
     Absorb(c, k);
     e.Damage = Round16At(Crushed(c, e.Damage) * kPlateShare, kStep);
     e.Penetration = 0;
-    c.AbsorbedBy[static_cast<std::size_t>(k)] = true;
+    c.AbsorbedBy[k] = true;
     AddToList(c.DefenceList, defence);
     AddToList(c.ArmourList, defence);
   }
@@ -117,7 +117,7 @@ void BlubberAndScales(ActionContext& c) {
   TurnRecord& m = c.M;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
-    HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
+    HitEntry& e = m.HitList[k];
     std::string defence = "blubber";
     bool softens = InTheWay(c, ArmourRoll::kRoundedUp, Attribute(c, e, attribute::kBlubber));
     if (!softens) {
@@ -135,7 +135,7 @@ void FireResistance(ActionContext& c) {
   if (c.Skill != kPyropsionicSkill) return;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
-    HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
+    HitEntry& e = m.HitList[k];
     const int v = Attribute(c, e, attribute::kFireResistance);
     if (v <= 0) continue;
     e.Damage = Round16At(e.Damage / 100.0 * (100 - v), kStep);
@@ -149,7 +149,7 @@ void HardParts(ActionContext& c) {
   if (c.Skill == kElectropsionicSkill) return;
   for (int k = 1; k <= m.HitCount; ++k) {
     if (!Open(c, k)) continue;
-    HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
+    HitEntry& e = m.HitList[k];
     const auto part = static_cast<std::size_t>(e.PartType);
     if (!c.TD.Hard[part]) continue;
     e.Penetration = 0;
@@ -166,9 +166,9 @@ void HardParts(ActionContext& c) {
 void PartDamageFactors(ActionContext& c) {
   TurnRecord& m = c.M;
   for (int k = 1; k <= m.HitCount; ++k) {
-    HitEntry& e = m.HitList[static_cast<std::size_t>(k)];
+    HitEntry& e = m.HitList[k];
     if (e.PartType == 0) continue;
-    const float factor = c.TD.DamageMultiplier[static_cast<std::size_t>(e.PartType)];
+    const float factor = c.TD.DamageMultiplier[e.PartType];
     e.Damage = Round16At(static_cast<float>(e.Damage) * factor, kStep);
   }
 }

@@ -117,7 +117,7 @@ void StrikePowers(ActionContext& c) {
     p = Share(p, n, strike);
     k = Share(k, n, strike);
     d = Share(d, n, strike);
-    HitEntry& e = m.HitList[static_cast<std::size_t>(strike)];
+    HitEntry& e = m.HitList[strike];
     e.StrikePower = static_cast<std::int16_t>(p);
     e.Damage = Round16At(static_cast<float>(p) * f, kStep);
     m.KnockForce = Round16At(static_cast<float>(k) * f, kStep);

@@ -20,7 +20,7 @@ constexpr int kBravadoWeight = 3;
 constexpr int kPoisonFadePercent = 30;
 
 std::string PartName(const ActionContext& c, int type) {
-  return std::string(BodyPartName(type, c.AD.SinglePart[static_cast<std::size_t>(type)]));
+  return std::string(BodyPartName(type, c.AD.SinglePart[type]));
 }
 
 void Fall(ActionContext& c, std::int16_t fell) {
@@ -56,9 +56,9 @@ void OverspentStamina(ActionContext& c) {
 // An unconscious fighter's loss goes to one vital part; true when it dies.
 bool DamageWhileOut(ActionContext& c, int type, int amount, const std::string& cause) {
   TurnRecord& m = c.M;
-  AddChecked(m.AttackerPartDamage[static_cast<std::size_t>(type)], amount, kStep);
-  const BodyPart& part = c.A.BodyTable[static_cast<std::size_t>(type)];
-  if (part.Damage + m.AttackerPartDamage[static_cast<std::size_t>(type)] < part.Capacity) {
+  AddChecked(m.AttackerPartDamage[type], amount, kStep);
+  const BodyPart& part = c.A.BodyTable[type];
+  if (part.Damage + m.AttackerPartDamage[type] < part.Capacity) {
     Say(c, kConsequencesPage,
         c.A.Name + " suffers " + NumberText(amount) + " damage to her " + PartName(c, type) +
             " from " + cause + ".");
@@ -103,11 +103,10 @@ void WoundsIntoEndurance(ActionContext& c) {
   TurnRecord& m = c.M;
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (type == part::kSpine) continue;
-    AddChecked(m.AttackerEnduranceLoss, m.AttackerPartDamage[static_cast<std::size_t>(type)],
-               kStep);
+    AddChecked(m.AttackerEnduranceLoss, m.AttackerPartDamage[type], kStep);
   }
   long long dealt = 0;
-  for (int i = 1; i <= m.HitCount; ++i) dealt += m.HitList[static_cast<std::size_t>(i)].Damage;
+  for (int i = 1; i <= m.HitCount; ++i) dealt += m.HitList[i].Damage;
   m.AttackerEnduranceLoss = Round16At(
       static_cast<double>(dealt) / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss, kStep);
   if (m.Kind != kRecoveryMove && m.AttackerEnduranceLoss < 0) {

@@ -79,22 +79,21 @@ bool BalanceRoll(const KibbixRecord& kibbix, const BreedDetails& breed, bool air
 bool CanUseWhilePinning(const KibbixRecord& kibbix, const BreedDetails& breed, int slot) {
   if (kibbix.GripSlot < 1 || kibbix.GripSlot > kMoveSlotCount) return false;
   if (slot < 1 || slot > kMoveSlotCount) return false;
-  const std::string& grip_name = kibbix.Moves[static_cast<std::size_t>(kibbix.GripSlot)].Name;
+  const std::string& grip_name = kibbix.Moves[kibbix.GripSlot].Name;
   const MoveRecord grip = GetMoveDefinition(grip_name);
-  const MoveRecord move = GetMoveDefinition(kibbix.Moves[static_cast<std::size_t>(slot)].Name);
+  const MoveRecord move = GetMoveDefinition(kibbix.Moves[slot].Name);
   if (!IsSet(grip.GripFreesLimbs) || IsSet(move.MakesGrip)) return false;
   const int g = SkillOfMove(grip_name);
   if ((g == kFingerSkill || g == kHandSkill) && breed.SkillRating[kHandsSkill] > 0) return true;
   if (g == kPincerSkill && breed.SkillRating[kDoublePincerSkill] > 0) return true;
-  const int s = SkillOfMove(kibbix.Moves[static_cast<std::size_t>(slot)].Name);
+  const int s = SkillOfMove(kibbix.Moves[slot].Name);
   if (!ValidSkill(g) || !ValidSkill(s)) return true;
-  return !ChainsShareAPart(breed.LimbChain[static_cast<std::size_t>(s)],
-                           breed.LimbChain[static_cast<std::size_t>(g)]);
+  return !ChainsShareAPart(breed.LimbChain[s], breed.LimbChain[g]);
 }
 
 bool SkillNeedsPart(const BreedDetails& plain, int /*breed_id*/, int part_type, int skill) {
   if (!ValidSkill(skill) || !SkillUsesPart(plain, part_type, skill)) return false;
-  for (const PartChain& chain : plain.LimbChain[static_cast<std::size_t>(skill)]) {
+  for (const PartChain& chain : plain.LimbChain[skill]) {
     bool empty = true;
     bool has = false;
     for (const std::uint8_t part : chain) {
@@ -170,7 +169,7 @@ int PickMovePart(int breed_id, std::string_view move_name, Dice& dice) {
   const int skill = SkillOfMove(move_name);
   if (!ValidSkill(skill)) return 0;
   const BreedDetails plain = GetBreedDetails(breed_id);
-  const PartChains& chains = plain.LimbChain[static_cast<std::size_t>(skill)];
+  const PartChains& chains = plain.LimbChain[skill];
   std::array<bool, kChainCount * kChainLinkCount> drawn{};
   for (int attempt = 0; attempt < kMovePartAttempts; ++attempt) {
     int chain = 0;
@@ -180,7 +179,7 @@ int PickMovePart(int breed_id, std::string_view move_name, Dice& dice) {
       link = dice.RollDice(kChainLinkCount, 1);
     } while (drawn[static_cast<std::size_t>((chain - 1) * kChainLinkCount + link - 1)]);
     drawn[static_cast<std::size_t>((chain - 1) * kChainLinkCount + link - 1)] = true;
-    const int part = chains[static_cast<std::size_t>(chain)][static_cast<std::size_t>(link)];
+    const int part = chains[chain][link];
     if (part > 0) return part;
   }
   return 0;
@@ -190,8 +189,7 @@ int FindPinner(const BreederSlots& slots, int breeder, int hand) {
   for (int i = 1; i <= kBreederSlotCount; ++i) {
     for (int j = 1; j <= kHandCount; ++j) {
       if (i == breeder && j == hand) continue;
-      const int g =
-          slots[static_cast<std::size_t>(i)].Kibbix[static_cast<std::size_t>(j)].GripTarget;
+      const int g = slots[i].Kibbix[j].GripTarget;
       if (BreederOfCode(g) == breeder && hand + (g % 2) == 2) return CombatantCode(i, j);
     }
   }

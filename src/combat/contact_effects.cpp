@@ -34,12 +34,12 @@ bool ReduceWound(ActionContext& c, int p, int& d, Wounds& wounds) {
     AddToList(wounds.parts, "barding");
     AddChecked(wounds.total, before, kStep);
   }
-  d = Round16At(static_cast<float>(d) * c.AD.DamageMultiplier[static_cast<std::size_t>(p)], kStep);
+  d = Round16At(static_cast<float>(d) * c.AD.DamageMultiplier[p], kStep);
   return cover == AttackerCover::kBarding || cover == AttackerCover::kHard;
 }
 
 void Wound(ActionContext& c, int p, int d, Wounds& wounds, std::string& list) {
-  AddChecked(c.M.AttackerPartDamage[static_cast<std::size_t>(p)], d, kStep);
+  AddChecked(c.M.AttackerPartDamage[p], d, kStep);
   AddChecked(wounds.total, d, kStep);
   AddToList(list, PartNoun(c.AD, p));
 }
@@ -115,7 +115,7 @@ int WeaponsOnPart(const KibbixRecord& k, const BreedDetails& kd, int q, std::str
     const int value = PartAttribute(k, kd, q, weapon.attribute);
     sum += value;
     if (value <= 0) continue;
-    const bool single = kd.AttrSingle[static_cast<std::size_t>(weapon.attribute)];
+    const bool single = kd.AttrSingle[weapon.attribute];
     AddToList(weapons, std::string(weapon.word) + (single ? "" : "s"));
   }
   return sum;
@@ -125,7 +125,7 @@ void SpikeWound(ActionContext& c, int p, int d, Wounds& wounds, std::string& cov
                 int& wound_count) {
   const bool swallowing = IsSet(c.M.Swallows);
   if (!swallowing) {
-    const bool stopped = ReduceWound(c, p, d, wounds) || c.AD.Hard[static_cast<std::size_t>(p)];
+    const bool stopped = ReduceWound(c, p, d, wounds) || c.AD.Hard[p];
     if (!stopped) {
       ++wound_count;
       if (ReachesCoveredPart(p, c.dice)) {
@@ -145,7 +145,7 @@ void Spikes(ActionContext& c) {
   std::string covered;
   int wound_count = 0;
   for (int k = 1; k <= c.M.HitCount; ++k) {
-    const HitEntry& hit = c.M.HitList[static_cast<std::size_t>(k)];
+    const HitEntry& hit = c.M.HitList[k];
     const int s = WeaponValue(c.T, c.TD, hit.PartType, weapons);
     // each entry starts unhurt: only a strike-back of its own wounds
     int d = 0;
@@ -205,7 +205,7 @@ void Poison(ActionContext& c) {
   const int factor = PoisonContactFactor(c.Skill);
   bool poisoned = false;
   for (int k = 1; k <= m.HitCount; ++k) {
-    const int q = m.HitList[static_cast<std::size_t>(k)].PartType;
+    const int q = m.HitList[k].PartType;
     const int a = q != 0 ? PartAttribute(c.T, c.TD, q, attribute::kPoison) : MeanPoison(c.T, c.TD);
     if (c.dice.RollDice(100, 1) > a * factor) continue;
     poisoned = true;
@@ -249,7 +249,7 @@ int WeaponValue(const KibbixRecord& k, const BreedDetails& kd, int q, std::strin
   int sum = 0;
   int parts = 0;
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (kd.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
+    if (kd.OuterHP[p] <= 0) continue;
     sum += WeaponsOnPart(k, kd, p, weapons);
     ++parts;
   }
@@ -260,7 +260,7 @@ int MeanPoison(const KibbixRecord& k, const BreedDetails& kd) {
   int sum = 0;
   int parts = 0;
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    if (kd.OuterHP[static_cast<std::size_t>(p)] <= 0) continue;
+    if (kd.OuterHP[p] <= 0) continue;
     sum += PartAttribute(k, kd, p, attribute::kPoison);
     ++parts;
   }

@@ -42,9 +42,9 @@ void ResolveCriticalFailure(TurnRecord& r, const FighterView& attacker, int skil
     const int damage = Round16At(std::max(a.Strength / 5.0, 1.0), kStep);
     if (part == 0) return;
     say(" critically fails and injures her " +
-        std::string(BodyPartName(part, ad.SinglePart[static_cast<std::size_t>(part)])) + " for " +
-        NumberText(damage) + " damage!");
-    AddChecked(r.AttackerPartDamage[static_cast<std::size_t>(part)], damage, kStep);
+        std::string(BodyPartName(part, ad.SinglePart[part])) + " for " + NumberText(damage) +
+        " damage!");
+    AddChecked(r.AttackerPartDamage[part], damage, kStep);
     AddChecked(r.AttackerEnduranceLoss, damage, kStep);
     AddChecked(r.ConfidenceChange, 1, kStep);
   } else if (pick == "2") {

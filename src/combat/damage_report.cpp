@@ -30,14 +30,14 @@ Tally TallyHits(ActionContext& c) {
   Tally tally;
   std::string passed;
   for (int i = 1; i <= m.HitCount; ++i) {
-    const HitEntry& hit = m.HitList[static_cast<std::size_t>(i)];
+    const HitEntry& hit = m.HitList[i];
     AddChecked(m.TargetEnduranceLoss, hit.Damage, kStep);
     if (IsSet(hit.Critical)) {
       tally.crit_sum =
           Round16At(static_cast<float>(tally.crit_sum) + static_cast<float>(hit.Damage), kStep);
       ++tally.crits;
     }
-    if (c.Blocked[static_cast<std::size_t>(i)]) continue;
+    if (c.Blocked[i]) continue;
     if (hit.PartType == 0) {
       tally.body_wide += hit.Damage;
       continue;
@@ -134,7 +134,7 @@ void Concussion(ActionContext& c, int blow, HeadBlows& blows) {
     RemoveLastHit(m);
     return;
   }
-  HitEntry& hit = m.HitList[static_cast<std::size_t>(entry)];
+  HitEntry& hit = m.HitList[entry];
   hit.PartType = static_cast<std::int16_t>(covered);
   hit.Damage = AftershockDamage(blow);
   hit.Concussive = kTrue;
@@ -162,9 +162,8 @@ void ConcussionAndWhiplash(ActionContext& c) {
   HeadBlows blows;
   const int count = m.HitCount;
   for (int i = 1; i <= count; ++i) {
-    const HitEntry hit = m.HitList[static_cast<std::size_t>(i)];
-    if (c.AbsorbedBy[static_cast<std::size_t>(i)] || hit.Concussive != kTrue ||
-        hit.PartType != part::kHead) {
+    const HitEntry hit = m.HitList[i];
+    if (c.AbsorbedBy[i] || hit.Concussive != kTrue || hit.PartType != part::kHead) {
       continue;
     }
     ++blows.heads;
@@ -189,14 +188,13 @@ void ConcussionAndWhiplash(ActionContext& c) {
 }  // namespace
 
 std::string PartNoun(const BreedDetails& breed, int part_type) {
-  return std::string(
-      BodyPartName(part_type, breed.SinglePart[static_cast<std::size_t>(part_type)]));
+  return std::string(BodyPartName(part_type, breed.SinglePart[part_type]));
 }
 
 int DamageThisAction(const TurnRecord& record, int part_type) {
   std::int16_t sum = 0;
   for (int i = 1; i <= record.HitCount; ++i) {
-    const HitEntry& hit = record.HitList[static_cast<std::size_t>(i)];
+    const HitEntry& hit = record.HitList[i];
     if (hit.PartType == part_type) AddChecked(sum, hit.Damage, "damage on one part");
   }
   return sum;

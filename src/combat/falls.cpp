@@ -91,7 +91,7 @@ void ApplyFallDamage(TurnRecord& r, const KibbixRecord& t, const BreedDetails& b
       RemoveLastHit(r);
       continue;
     }
-    HitEntry& hit = r.HitList[static_cast<std::size_t>(entry)];
+    HitEntry& hit = r.HitList[entry];
     hit.PartType = static_cast<std::int16_t>(type);
     hit.Damage = static_cast<std::int16_t>(damage);
     hit.Concussive = kTrue;
@@ -106,7 +106,7 @@ void ApplyFallDamage(TurnRecord& r, const KibbixRecord& t, const BreedDetails& b
     if (entry != 0 && covered == 0) RemoveLastHit(r);
     if (entry != 0 && covered != 0) {
       const int damage = Round16At(Ceiling(totals.head * 0.1), kStep);
-      HitEntry& hit = r.HitList[static_cast<std::size_t>(entry)];
+      HitEntry& hit = r.HitList[entry];
       hit.PartType = static_cast<std::int16_t>(covered);
       hit.Damage = static_cast<std::int16_t>(damage);
       hit.Concussive = kTrue;
@@ -142,7 +142,7 @@ void ApplyOwnFallDamage(TurnRecord& r, const KibbixRecord& a, const BreedDetails
     if (type == 0 || breed.Hard[type]) continue;
     AddToList(totals.parts, PartName(breed, type));
     const int damage = BlowDamage(a, breed, severity, type);
-    AddChecked(r.AttackerPartDamage[static_cast<std::size_t>(type)], damage, kStep);
+    AddChecked(r.AttackerPartDamage[type], damage, kStep);
     AddChecked(r.AttackerEnduranceLoss, damage, kStep);
     totals.total += damage;
     if (type == part::kHead) totals.head += damage;
@@ -151,7 +151,7 @@ void ApplyOwnFallDamage(TurnRecord& r, const KibbixRecord& a, const BreedDetails
     const int covered = PickCoveredPart(breed, part::kHead, dice);
     if (covered != 0) {
       const int damage = Round16At(Ceiling(totals.head * 0.1), kStep);
-      AddChecked(r.AttackerPartDamage[static_cast<std::size_t>(covered)], damage, kStep);
+      AddChecked(r.AttackerPartDamage[covered], damage, kStep);
       AddChecked(r.AttackerEnduranceLoss, damage, kStep);
       totals.concussion += damage;
       totals.covered_name = PartName(breed, covered);

@@ -58,7 +58,7 @@ void MoveSetsAlight(ActionContext& c) {
   const double ignite = static_cast<std::int32_t>(m.IgniteChance) * scale / damp;
   const double singe = static_cast<std::int32_t>(m.EnergyBurn) * scale / damp;
   for (int i = 1; i <= m.HitCount; ++i) {
-    const HitEntry& hit = m.HitList[static_cast<std::size_t>(i)];
+    const HitEntry& hit = m.HitList[i];
     if (i > m.StrikesLanded && !IsSet(hit.FollowThrough)) continue;
     if (c.dice.RollDice(kFireDie, 1) <= ignite) ++flames.caught;
     if (Singes(c, TargetAttribute(c, hit.PartType, attribute::kFurTwice), 2 * singe)) ++flames.fur;
@@ -123,12 +123,12 @@ int Bleeding(ActionContext& c) {
   const int carnage = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "CARNAGE");
   int splashers = 0;
   for (int i = 1; i <= m.HitCount; ++i) {
-    const HitEntry& hit = m.HitList[static_cast<std::size_t>(i)];
+    const HitEntry& hit = m.HitList[i];
     const double chance =
         static_cast<double>(hit.Penetration) * kBleedWeight * (carnage / 100.0 + 1);
     if (c.dice.RollDice(kFireDie, 1) > chance) continue;
     m.TargetBleedingGain = Round16At(m.TargetBleedingGain + kBleedShare * hit.Damage, kStep);
-    if (hit.PartType != 0 && c.TD.Eyes[static_cast<std::size_t>(hit.PartType)] == kSplashingPart) {
+    if (hit.PartType != 0 && c.TD.Eyes[hit.PartType] == kSplashingPart) {
       ++splashers;
     }
   }

@@ -17,8 +17,7 @@ namespace {
 // added after, are no blows and keep none.
 void GiveSwallowItsPower(ActionContext& c) {
   const std::int16_t body = c.T.BodyTable[part::kBody].Capacity;
-  for (int k = 1; k <= c.M.HitCount; ++k)
-    c.M.HitList[static_cast<std::size_t>(k)].StrikePower = body;
+  for (int k = 1; k <= c.M.HitCount; ++k) c.M.HitList[k].StrikePower = body;
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ NextPhase Swallow(ActionContext& c) {
   m.CrowdCheers = kTrue;
   const int b = c.request.target_breeder;
   const int h = c.request.target_hand;
-  c.FellThisTurn[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)] = kFellDead;
+  c.FellThisTurn[b][h] = kFellDead;
   c.TargetKilled = true;
   ReportOutOfFight(c, b, h);
   return NextPhase::kContactEffects;

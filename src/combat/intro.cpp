@@ -22,7 +22,7 @@ void WriteIntro(ActionContext& c) {
   TurnRecord& m = c.M;
   std::string& page = m.Messages[kIntroPage];
   const auto part_name = [&](int type) {
-    return std::string(BodyPartName(type, c.TD.SinglePart[static_cast<std::size_t>(type)]));
+    return std::string(BodyPartName(type, c.TD.SinglePart[type]));
   };
   const bool exhausted = m.AttackerStaminaCost > c.A.Stamina;
   const int aimed = c.request.aimed_at;
@@ -47,7 +47,7 @@ void WriteIntro(ActionContext& c) {
   if (!EndsWith(page, c.A.Name)) page += " and";
 
   if (IsSet(m.KeepsGrip)) {
-    const std::string& grip_move = c.A.Moves[static_cast<std::size_t>(c.A.GripSlot)].Name;
+    const std::string& grip_move = c.A.Moves[c.A.GripSlot].Name;
     page += " continues to " + GetMoveDefinition(grip_move).GripVerb + " " + c.T.Name + " and " +
             m.VerbText;
   } else if (c.A.GripTarget < 1) {

@@ -86,7 +86,7 @@ bool WingsGiveWay(ActionContext& c) {
   const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
     if (!SkillNeedsPart(plain, c.T.Breed, p, kFlightSkill)) continue;
-    const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
+    const BodyPart& part = c.T.BodyTable[p];
     if (c.dice.RollDice(part.Capacity, 1) <= part.Damage + DamageThisAction(c.M, p)) return true;
   }
   return false;
@@ -111,7 +111,7 @@ bool LegsCollapse(ActionContext& c) {
   const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
     if (!SkillNeedsPart(plain, c.T.Breed, p, kWalkingSkill)) continue;
-    const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
+    const BodyPart& part = c.T.BodyTable[p];
     if (part.Damage >= part.Capacity || part.Damage + DamageThisAction(c.M, p) < part.Capacity) {
       continue;
     }

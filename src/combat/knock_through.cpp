@@ -35,21 +35,21 @@ int Impact(const ActionContext& c) {
 
 int Resistance(const ActionContext& c, int type, int so_far) {
   if (c.TD.TotalOuterHP <= 0) return so_far;
-  const double share = static_cast<double>(c.T.EnduranceBase) / c.TD.TotalOuterHP *
-                       c.TD.OuterHP[static_cast<std::size_t>(type)];
+  const double share =
+      static_cast<double>(c.T.EnduranceBase) / c.TD.TotalOuterHP * c.TD.OuterHP[type];
   return Round16At(share + so_far, kStep);
 }
 
 void PassThrough(ActionContext& c, int k, int impact, int resistance) {
   TurnRecord& m = c.M;
-  const HitEntry source = m.HitList[static_cast<std::size_t>(k)];
+  const HitEntry source = m.HitList[k];
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
-    c.PartStruck[static_cast<std::size_t>(type)] = type == source.PartType;
+    c.PartStruck[type] = type == source.PartType;
   }
   for (int pick = 0; pick < kMostPicks; ++pick) {
     const int d = PickHitPart(c.dice, c.T, c.TD, kAnyPart);
     if (d < 1) return;
-    if (!c.PartStruck[static_cast<std::size_t>(d)]) {
+    if (!c.PartStruck[d]) {
       HitEntry e;
       e.PartType = static_cast<std::int16_t>(d);
       e.Concussive = source.Concussive;
@@ -58,7 +58,7 @@ void PassThrough(ActionContext& c, int k, int impact, int resistance) {
       e.FollowThrough = kTrue;
       if (AddHit(m, e) == 0) return;  // the list is full: the rest is lost
     }
-    c.PartStruck[static_cast<std::size_t>(d)] = true;
+    c.PartStruck[d] = true;
     resistance = Resistance(c, d, resistance);
     if (impact < 2 * resistance) return;
   }
@@ -70,8 +70,8 @@ void KnockThrough(ActionContext& c) {
   TurnRecord& m = c.M;
   if (m.StrikingPart == 0 || IsSet(m.Piercing)) return;
   for (int k = 1; k <= m.StrikesLanded; ++k) {
-    const int p = m.HitList[static_cast<std::size_t>(k)].PartType;
-    if (c.Blocked[static_cast<std::size_t>(k)] || p <= 0) continue;
+    const int p = m.HitList[k].PartType;
+    if (c.Blocked[k] || p <= 0) continue;
     const int impact = Impact(c);
     const int resistance = Resistance(c, p, 0);
     if (impact >= 2 * resistance) PassThrough(c, k, impact, resistance);

@@ -97,7 +97,7 @@ int MoveCost(const KibbixRecord& a, const KibbixRecord& t, int slot, const MoveR
 }
 
 int MoveCost(const KibbixRecord& attacker, const KibbixRecord& target, int slot) {
-  const std::string& name = attacker.Moves[static_cast<std::size_t>(slot)].Name;
+  const std::string& name = attacker.Moves[slot].Name;
   return MoveCost(attacker, target, slot, GetMoveDefinition(name));
 }
 

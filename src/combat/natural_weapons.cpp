@@ -51,16 +51,16 @@ bool SkipsWeapon(const ActionContext& c, const Weapon& w) {
 Armoury SearchLimbs(const ActionContext& c) {
   Armoury found;
   if (c.Skill < 1 || c.Skill > kSkillCount) return found;
-  const PartChains& chains = c.AD.LimbChain[static_cast<std::size_t>(c.Skill)];
+  const PartChains& chains = c.AD.LimbChain[c.Skill];
   for (int chain = 1; chain <= kChainCount; ++chain) {
     for (int link = 1; link <= kChainLinkCount; ++link) {
-      const int p = chains[static_cast<std::size_t>(chain)][static_cast<std::size_t>(link)];
+      const int p = chains[chain][link];
       if (p == 0) continue;
       ++found.links;
       for (const Weapon& w : kWeapons) {
         const int value = PartAttribute(c.A, c.AD, p, w.attribute);
         if (value <= 0 || SkipsWeapon(c, w)) continue;
-        const bool single = c.AD.AttrSingle[static_cast<std::size_t>(w.attribute)];
+        const bool single = c.AD.AttrSingle[w.attribute];
         const std::string noun = std::string(w.noun) + (single ? "" : "s");
         const std::string before = found.names;
         AddToList(found.names, noun);

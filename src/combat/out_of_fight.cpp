@@ -11,15 +11,14 @@ void ReportOutOfFight(ActionContext& context, int breeder, int hand) {
   const bool can_fight =
       partner.ConditionFlags[kUnconscious] != kTrue && partner.InMatch != 0 &&
       partner.BodyTable[part::kBody].Damage != partner.BodyTable[part::kBody].Capacity &&
-      context.FellThisTurn[static_cast<std::size_t>(breeder)]
-                          [static_cast<std::size_t>(partner_hand)] <= 0;
+      context.FellThisTurn[breeder][partner_hand] <= 0;
   if (can_fight) return;
   AddToPage(context.M, kFinalStatesPage,
             context.Breeder(breeder).Name + " is out of the fight!" + kSentenceBreak);
 }
 
 void FighterFell(ActionContext& context, int breeder, int hand, std::int16_t how) {
-  context.FellThisTurn[static_cast<std::size_t>(breeder)][static_cast<std::size_t>(hand)] = how;
+  context.FellThisTurn[breeder][hand] = how;
   ReportOutOfFight(context, breeder, hand);
 }
 

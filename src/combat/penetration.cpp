@@ -25,17 +25,17 @@ constexpr double kFollowOnShare = 0.6;
 constexpr int kTongueChance = 6;
 
 HitEntry& Entry(ActionContext& c, int k) {
-  return c.M.HitList[static_cast<std::size_t>(k)];
+  return c.M.HitList[k];
 }
 
 // A roll weighted by a table of counts per part type; an empty table gives 1.
 int WeightedPick(const ByPartType<std::uint8_t>& table, Dice& dice) {
   int sum = 0;
-  for (int type = 1; type <= kPartTypes; ++type) sum += table[static_cast<std::size_t>(type)];
+  for (int type = 1; type <= kPartTypes; ++type) sum += table[type];
   const int roll = dice.RollDice(sum, 1);
   int running = 0;
   for (int type = 1; type <= kPartTypes; ++type) {
-    running += table[static_cast<std::size_t>(type)];
+    running += table[type];
     if (running >= roll) return type;
   }
   return 1;
@@ -85,8 +85,8 @@ void PassOn(ActionContext& c, int k) {
 }
 
 bool CanGoDeeper(const ActionContext& c, int k) {
-  const HitEntry& e = c.M.HitList[static_cast<std::size_t>(k)];
-  if (c.AbsorbedBy[static_cast<std::size_t>(k)]) return false;
+  const HitEntry& e = c.M.HitList[k];
+  if (c.AbsorbedBy[k]) return false;
   if (!IsSet(c.M.Piercing) && !IsSet(e.Bleeds)) return false;
   if (IsRigidPart(e.PartType)) return false;
   return e.PartType != part::kShell || IsSet(e.Bleeds);
@@ -141,7 +141,7 @@ void Conduct(ActionContext& c) {
   TurnRecord& m = c.M;
   std::string list;
   for (int k = 1; k <= m.HitCount; ++k) {
-    if (c.Blocked[static_cast<std::size_t>(k)]) continue;
+    if (c.Blocked[k]) continue;
     HitEntry& e = Entry(c, k);
     if (c.T.Barding > 0) {
       e.Damage = Round16At(e.Damage * kBardingConductivity, kStep);
@@ -171,7 +171,7 @@ void NerveShocks(ActionContext& c) {
   TurnRecord& m = c.M;
   const int count = m.HitCount;
   for (int k = 1; k <= count; ++k) {
-    if (c.Blocked[static_cast<std::size_t>(k)]) continue;
+    if (c.Blocked[k]) continue;
     const int damage = Entry(c, k).Damage;
     if (c.dice.RollDice(c.T.EnduranceBase, 1) <= damage) {
       AddHit(m, FollowOn(part::kNervousSystem, damage));
@@ -184,7 +184,7 @@ void BittenTongue(ActionContext& c) {
   if (!c.TD.Has[part::kTongue] || m.Kind == kMindMove) return;
   const int count = m.HitCount;
   for (int k = 1; k <= count; ++k) {
-    if (c.Blocked[static_cast<std::size_t>(k)] || Entry(c, k).PartType != part::kTooth) continue;
+    if (c.Blocked[k] || Entry(c, k).PartType != part::kTooth) continue;
     if (c.dice.RollDice(100, 1) > kTongueChance) continue;
     HitEntry e = FollowOn(part::kTongue, Entry(c, k).Damage);
     e.Penetration = 1;
@@ -200,7 +200,7 @@ void SpareLostParts(ActionContext& c) {
   for (int k = 1; k <= m.HitCount; ++k) {
     HitEntry& e = Entry(c, k);
     if (e.PartType == 0) continue;
-    const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(e.PartType)];
+    const BodyPart& part = c.T.BodyTable[e.PartType];
     if (part.Damage == part.Capacity) e.Damage = 0;
   }
 }

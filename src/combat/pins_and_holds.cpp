@@ -88,8 +88,7 @@ void TornFromThirdHold(ActionContext& c) {
   const KibbixRecord& holder = Fighter(c, pinner);
   // a hold kept from no move slot names no move, and so no way it is torn
   if (holder.GripSlot < 1 || holder.GripSlot > kMoveSlotCount) return;
-  const MoveRecord hold =
-      GetMoveDefinition(holder.Moves[static_cast<std::size_t>(holder.GripSlot)].Name);
+  const MoveRecord hold = GetMoveDefinition(holder.Moves[holder.GripSlot].Name);
   switch (hold.GripKind) {
     case kGripByStrength:
       Say(c, kAttemptPage, c.T.Name + " is torn from " + holder.Name + "'s grip!");

@@ -88,7 +88,7 @@ void Stunned(Recovery& c) {
 }
 
 void Escape(Recovery& c, const KibbixRecord& p) {
-  const MoveRecord grip = GetMoveDefinition(p.Moves[static_cast<std::size_t>(p.GripSlot)].Name);
+  const MoveRecord grip = GetMoveDefinition(p.Moves[p.GripSlot].Name);
   const int tenacity = EffectiveTalentLevel(p, p.GripSlot, "TENACITY");
   const int agility = EffectiveAgility(p, true);
   double g = p.Strength;
@@ -206,8 +206,7 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
   if (HasCondition(a, kStunned)) return Stunned(c);
   const int pinner = FindPinner(slots, attacker.breeder, attacker.hand);
   if (pinner >= 1) {
-    const KibbixRecord& p = slots[static_cast<std::size_t>(BreederOfCode(pinner))]
-                                .Kibbix[static_cast<std::size_t>(HandOfCode(pinner))];
+    const KibbixRecord& p = slots[BreederOfCode(pinner)].Kibbix[HandOfCode(pinner)];
     return Escape(c, p);
   }
   if (HasCondition(a, kEnsnared)) return Ensnared(c);

@@ -49,7 +49,7 @@ void ConfusionByBrain(ActionContext& c) {
   const BodyPart& brain = c.T.BodyTable[part::kBrain];
   bool shaken = false;
   for (int k = 1; k <= m.HitCount; ++k) {
-    const HitEntry& hit = m.HitList[static_cast<std::size_t>(k)];
+    const HitEntry& hit = m.HitList[k];
     if (hit.PartType != part::kBrain) continue;
     std::int16_t sum = brain.Damage;
     AddChecked(sum, hit.Damage, "brain damage");
@@ -72,8 +72,8 @@ void BlindingBySquirt(ActionContext& c) {
   if (SightGuarded(c)) return;
   bool blinds = false;
   for (int k = 1; k <= m.HitCount; ++k) {
-    const HitEntry& hit = m.HitList[static_cast<std::size_t>(k)];
-    if (c.Blocked[static_cast<std::size_t>(k)]) continue;
+    const HitEntry& hit = m.HitList[k];
+    if (c.Blocked[k]) continue;
     if (hit.PartType != part::kEye && !IsSet(m.WholeBody)) continue;
     if (c.dice.RollDice(100, 1) <= m.BlindChance) blinds = true;
   }
@@ -88,8 +88,8 @@ void BlindingByEyeDamage(ActionContext& c) {
   std::int16_t damage = 0;
   int hits = 0;
   for (int k = 1; k <= m.HitCount; ++k) {
-    const HitEntry& hit = m.HitList[static_cast<std::size_t>(k)];
-    if (hit.PartType != part::kEye || c.Blocked[static_cast<std::size_t>(k)]) continue;
+    const HitEntry& hit = m.HitList[k];
+    if (hit.PartType != part::kEye || c.Blocked[k]) continue;
     AddChecked(damage, hit.Damage, "eye damage");
     ++hits;
   }

@@ -25,7 +25,7 @@ void ArmourRecoil(ActionContext& c) {
   Say(c, kHitsPage,
       c.A.Name + " injures her " + PartNoun(c.AD, p) + " on " + c.T.Name + "'s " + c.ArmourList +
           " for " + NumberText(c.AbsorbedDamage) + " damage!");
-  AddChecked(c.M.AttackerPartDamage[static_cast<std::size_t>(p)], c.AbsorbedDamage, kStep);
+  AddChecked(c.M.AttackerPartDamage[p], c.AbsorbedDamage, kStep);
 }
 
 void BardingReport(ActionContext& c) {
@@ -42,12 +42,12 @@ void DestroyedParts(ActionContext& c) {
   TurnRecord& m = c.M;
   c.TargetKilled = false;
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    const BodyPart& part = c.T.BodyTable[static_cast<std::size_t>(p)];
+    const BodyPart& part = c.T.BodyTable[p];
     if (part.Damage >= part.Capacity || part.Damage + DamageThisAction(m, p) < part.Capacity) {
       continue;
     }
     m.CrowdCheers = kTrue;
-    const bool single = c.TD.SinglePart[static_cast<std::size_t>(p)];
+    const bool single = c.TD.SinglePart[p];
     AddToPage(m, kConsequencesPage,
               c.T.Name + "'s " + PartNoun(c.TD, p) + (single ? " is " : " are ") +
                   std::string(WoundWord(p)));

@@ -14,13 +14,13 @@ void AddToPage(TurnRecord& record, int page, std::string_view text) {
 int AddHit(TurnRecord& record, const HitEntry& entry) {
   if (record.HitCount >= kHitListSize) return 0;
   record.HitCount = static_cast<std::int16_t>(record.HitCount + 1);
-  record.HitList[static_cast<std::size_t>(record.HitCount)] = entry;
+  record.HitList[record.HitCount] = entry;
   return record.HitCount;
 }
 
 void RemoveLastHit(TurnRecord& record) {
   if (record.HitCount < 1) return;
-  record.HitList[static_cast<std::size_t>(record.HitCount)] = HitEntry{};
+  record.HitList[record.HitCount] = HitEntry{};
   record.HitCount = static_cast<std::int16_t>(record.HitCount - 1);
 }
 

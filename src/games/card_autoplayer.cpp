@@ -15,13 +15,9 @@ constexpr int kStackRegion = 53;
 constexpr int kWheelNotch = 120;
 constexpr int kMenuEntryHeight = 14;  // a list menu's entry region
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 int FindInHand(const CardTable& t, int rank, int suit) {
   for (int i = 1; i <= kCardCount; ++i) {
-    const ShitheadCard& c = t.ShitheadSeats[1].Hand[At(i)];
+    const ShitheadCard& c = t.ShitheadSeats[1].Hand[i];
     if (c.Rank == rank && c.Suit == suit) return i;
   }
   return 0;
@@ -68,7 +64,7 @@ void CardAutoplayer::Plan() {
       if (c.Rank > 0 && c.IsSelected && (c.Rank == kSeven && c.Rank != copy.GroupRank) == sevens)
         cards_.push_back({c.Rank, c.Suit});
   for (int k = 1; k <= kTableCardSlots; ++k)
-    if (me.TopCards[At(k)].Rank > 0 && me.TopCards[At(k)].IsSelected) top_slots_.push_back(k);
+    if (me.TopCards[k].Rank > 0 && me.TopCards[k].IsSelected) top_slots_.push_back(k);
 }
 
 bool CardAutoplayer::OnFrame() {
@@ -107,7 +103,7 @@ void CardAutoplayer::AceMenu() {
     const CardTable& t = game_.card_table;
     const int seat = ComputerChooseAceSeat(t, 1, dice_);
     ace_downs_ = 0;
-    for (int s = 1; s < seat; ++s) ace_downs_ += t.ShitheadSeats[At(s)].InGame ? 1 : 0;
+    for (int s = 1; s < seat; ++s) ace_downs_ += t.ShitheadSeats[s].InGame ? 1 : 0;
   }
   if (ace_downs_ > 0) {
     --ace_downs_;
@@ -141,7 +137,7 @@ bool CardAutoplayer::ChooseNextPlannedCard() {
   const CardTable& t = game_.card_table;
   for (const Planned& p : cards_) {
     const int slot = FindInHand(t, p.rank, p.suit);
-    if (slot == 0 || t.ShitheadSeats[1].Hand[At(slot)].IsSelected) continue;
+    if (slot == 0 || t.ShitheadSeats[1].Hand[slot].IsSelected) continue;
     if (use_mouse_ && game_.platform.Input.HotRegions[slot].Enabled) {
       Click(slot);
       return true;
@@ -215,7 +211,7 @@ void CardAutoplayer::Table() {
     case CardActionKind::kRefusedTop:
       if (action_.kind == CardActionKind::kPlayTop || t.TopCardDraw) {
         for (int k : top_slots_) {
-          if (me.TopCards[At(k)].IsSelected) continue;
+          if (me.TopCards[k].IsSelected) continue;
           if (use_mouse_) {
             Click(k);
           } else if (reach(k)) {

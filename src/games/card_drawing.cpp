@@ -26,10 +26,6 @@ constexpr int kLeftArrowX = 22;
 constexpr int kRightArrowX = 33;
 constexpr int kArrowMaskY = 11;
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 // The player's direction arrow from the built-in arrow sheet: the right
 // arrow (x 33) or the left one (x 22), mask at y 11 with AND, then the
 // picture at y 0 with OR.
@@ -68,12 +64,12 @@ void DrawCardTable(Game& game) {
   const TextStyle lit{.mask_op = rop::kSrcPaint, .bold = true};
   const TextStyle darkened{.glyph_op = rop::kSrcAnd, .bold = true};
   for (int s = 1; s <= kShitheadSeatCount; ++s) {
-    const ShitheadSeat& seat = table.ShitheadSeats[At(s)];
+    const ShitheadSeat& seat = table.ShitheadSeats[s];
     if (!seat.InGame) continue;
     for (int k = 1; k <= kTableCardSlots; ++k) {
-      const ShitheadCard& down = seat.FaceDown[At(k)];
+      const ShitheadCard& down = seat.FaceDown[k];
       if (down.Rank > 0) DrawCard(game, down.X, down.Y, down.Rank, down.Suit, true);
-      const ShitheadCard& top = seat.TopCards[At(k)];
+      const ShitheadCard& top = seat.TopCards[k];
       if (top.Rank > 0)
         DrawCard(game, top.X, top.IsSelected ? top.Y - 10 : top.Y, top.Rank, top.Suit, false);
     }

@@ -16,10 +16,6 @@ constexpr int kRefillTo = 3;
 constexpr int kDealtHand = 6;
 constexpr int kFourOfAKind = 4;
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 std::string JoinedNames(const std::vector<int>& ranks) {
   std::string text;
   for (std::size_t i = 0; i < ranks.size(); ++i) {
@@ -33,7 +29,7 @@ std::string JoinedNames(const std::vector<int>& ranks) {
 // rank of the nearest card below it that is not a seven.
 int EffectiveRank(const CardTable& table, int slot) {
   for (int s = slot; s >= 1; --s) {
-    const int rank = table.ShitheadStack[At(s)].Rank;
+    const int rank = table.ShitheadStack[s].Rank;
     if (rank != kSeven) return rank;
   }
   return 0;
@@ -75,7 +71,7 @@ CardSeatController& CardGameEngine::Controller(int seat) const {
 }
 
 std::string CardGameEngine::Who(int seat) const {
-  return IsHuman(seat) ? "You" : table_.ShitheadSeats[At(seat)].Name;
+  return IsHuman(seat) ? "You" : table_.ShitheadSeats[seat].Name;
 }
 
 void CardGameEngine::Say(const std::string& text) {
@@ -103,16 +99,16 @@ int CardGameEngine::Play() {
       return table_.GameResult;
     }
     Sound(CardSound::kAttack);
-    ShitheadSeat& seat = table_.ShitheadSeats[At(human)];
+    ShitheadSeat& seat = table_.ShitheadSeats[human];
     const SeatLayout& layout = LayoutOf(human);
     int k = 0;
     for (ShitheadCard& card : seat.Hand) {
       if (card.Rank == 0 || !card.IsSelected || k == kTableCardSlots) continue;
       ++k;
-      seat.TopCards[At(k)] = card;
-      seat.TopCards[At(k)].X = layout.row_x + (k - 1) * kCardPitch;
-      seat.TopCards[At(k)].Y = layout.top_y;
-      seat.TopCards[At(k)].IsSelected = false;
+      seat.TopCards[k] = card;
+      seat.TopCards[k].X = layout.row_x + (k - 1) * kCardPitch;
+      seat.TopCards[k].Y = layout.top_y;
+      seat.TopCards[k].IsSelected = false;
       card = ShitheadCard{};
     }
     SortHand(table_, human);
@@ -120,11 +116,11 @@ int CardGameEngine::Play() {
   }
   do {
     table_.CurrentSeat = rules_.RollDice(kShitheadSeatCount, 1);
-  } while (!table_.ShitheadSeats[At(table_.CurrentSeat)].InGame);
+  } while (!table_.ShitheadSeats[table_.CurrentSeat].InGame);
   presentation_.Table(TableShow::kDraw);
   Sound(CardSound::kSpeak);
   if (presentation_.ShowsText())
-    Say(table_.ShitheadSeats[At(table_.CurrentSeat)].Name + " takes the first turn...");
+    Say(table_.ShitheadSeats[table_.CurrentSeat].Name + " takes the first turn...");
   return PlayTurns();
 }
 
@@ -149,7 +145,7 @@ int CardGameEngine::PlayTurns() {
 void CardGameEngine::Deal() {
   table_.StartingPlayers = 0;
   for (int s = 1; s <= kShitheadSeatCount; ++s) {
-    ShitheadSeat& seat = table_.ShitheadSeats[At(s)];
+    ShitheadSeat& seat = table_.ShitheadSeats[s];
     const SeatLayout& layout = LayoutOf(s);
     seat.LabelX = layout.label_x;
     seat.LabelY = layout.label_y;
@@ -159,18 +155,18 @@ void CardGameEngine::Deal() {
     if (!seat.InGame) continue;
     ++table_.StartingPlayers;
     for (int k = 1; k <= kTableCardSlots; ++k) {
-      ShitheadCard& card = seat.FaceDown[At(k)];
+      ShitheadCard& card = seat.FaceDown[k];
       card = DrawFromDeck(table_);
       card.X = layout.row_x + (k - 1) * kCardPitch;
       card.Y = layout.face_down_y;
     }
-    for (int k = 1; k <= kDealtHand; ++k) seat.Hand[At(k)] = DrawFromDeck(table_);
+    for (int k = 1; k <= kDealtHand; ++k) seat.Hand[k] = DrawFromDeck(table_);
     SortHand(table_, s);
     if (!IsHuman(s)) {
       Controller(s).ChooseTopCards(table_, s);
       for (int k = 1; k <= kTableCardSlots; ++k) {
-        seat.TopCards[At(k)].X = layout.row_x + (k - 1) * kCardPitch;
-        seat.TopCards[At(k)].Y = layout.top_y;
+        seat.TopCards[k].X = layout.row_x + (k - 1) * kCardPitch;
+        seat.TopCards[k].Y = layout.top_y;
       }
       SortHand(table_, s);
     }
@@ -228,7 +224,7 @@ bool CardGameEngine::Execute(int seat, const CardAction& action) {
 
 void CardGameEngine::EndTurn(int seat) {
   DeselectCards(table_, seat);
-  if (!(table_.AnotherTurn && table_.ShitheadSeats[At(table_.CurrentSeat)].InGame)) NextSeat();
+  if (!(table_.AnotherTurn && table_.ShitheadSeats[table_.CurrentSeat].InGame)) NextSeat();
   GuardAgainstCycles();
   Pause();
 }
@@ -239,7 +235,7 @@ void CardGameEngine::NextSeat() {
     table_.CurrentSeat += table_.PlayDirection;
     if (table_.CurrentSeat > kShitheadSeatCount) table_.CurrentSeat = 1;
     if (table_.CurrentSeat < 1) table_.CurrentSeat = kShitheadSeatCount;
-  } while (!table_.ShitheadSeats[At(table_.CurrentSeat)].InGame);
+  } while (!table_.ShitheadSeats[table_.CurrentSeat].InGame);
 }
 
 // Computer seats may pass the player over for ever (eights skip, an ace's
@@ -247,7 +243,7 @@ void CardGameEngine::NextSeat() {
 // last acted gives the player the turn, which the pause menu can always end.
 void CardGameEngine::GuardAgainstCycles() {
   const int guarded = options_.cycle_guard_seat;
-  if (guarded == 0 || !table_.ShitheadSeats[At(guarded)].InGame) return;
+  if (guarded == 0 || !table_.ShitheadSeats[guarded].InGame) return;
   if (table_.CurrentSeat == guarded) return;
   if (since_seat1_.insert(StateKey()).second) return;
   table_.CurrentSeat = guarded;
@@ -301,14 +297,14 @@ bool CardGameEngine::PlayFromHand(int seat) {
                     "seat " + std::to_string(seat) + " chose " + CardName(table_.GroupRank, 1) +
                         ", which cannot be played on " + CardName(table_.ValueToBeat, 1));
   Sound(CardSound::kAttack);
-  auto& hand = table_.ShitheadSeats[At(seat)].Hand;
+  auto& hand = table_.ShitheadSeats[seat].Hand;
   const int count = CountHand(table_, seat);
   for (int i = 1; i <= count; ++i)
-    if (hand[At(i)].Rank > 0 && hand[At(i)].IsSelected) PlaceOnStack(table_, hand[At(i)], looks_);
+    if (hand[i].Rank > 0 && hand[i].IsSelected) PlaceOnStack(table_, hand[i], looks_);
   if (!IsHuman(seat)) {
     Pause();
     Sound(CardSound::kSpeak);
-    if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[At(seat)].Name));
+    if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[seat].Name));
   }
   Refill(seat);
   SortHand(table_, seat);
@@ -323,11 +319,11 @@ void CardGameEngine::Refill(int seat) {
   if (CountHand(table_, seat) >= kRefillTo || CountDeck(table_) == 0 || table_.NoDraw) return;
   Sound(CardSound::kAttack);
   SortHand(table_, seat);
-  auto& hand = table_.ShitheadSeats[At(seat)].Hand;
+  auto& hand = table_.ShitheadSeats[seat].Hand;
   std::vector<int> drawn;
   while (CountHand(table_, seat) < kRefillTo && CountDeck(table_) > 0) {
     const ShitheadCard card = DrawFromDeck(table_);
-    hand[At(CountHand(table_, seat) + 1)] = card;
+    hand[CountHand(table_, seat) + 1] = card;
     drawn.push_back(card.Rank);
     SortHand(table_, seat);
   }
@@ -338,19 +334,19 @@ void CardGameEngine::Refill(int seat) {
   if (IsHuman(seat)) {
     Say("You draw " + JoinedNames(drawn) + ".");
   } else {
-    Say(table_.ShitheadSeats[At(seat)].Name + " draws " + NumberText(n) + " card" +
-        (n > 1 ? "s" : "") + ".");
+    Say(table_.ShitheadSeats[seat].Name + " draws " + NumberText(n) + " card" + (n > 1 ? "s" : "") +
+        ".");
   }
 }
 
 void CardGameEngine::PlayTopCards(int seat) {
   Sound(CardSound::kAttack);
-  for (ShitheadCard& card : table_.ShitheadSeats[At(seat)].TopCards)
+  for (ShitheadCard& card : table_.ShitheadSeats[seat].TopCards)
     if (card.Rank > 0 && card.IsSelected) PlaceOnStack(table_, card, looks_);
   Pause();
   if (!IsHuman(seat)) {
     Sound(CardSound::kSpeak);
-    if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[At(seat)].Name));
+    if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[seat].Name));
   }
   ResolvePlay(seat);
 }
@@ -367,7 +363,7 @@ void CardGameEngine::AnnounceTurnedCard(int seat) {
 }
 
 bool CardGameEngine::TurnOverFaceDown(int seat, int slot) {
-  ShitheadCard& card = table_.ShitheadSeats[At(seat)].FaceDown[At(slot)];
+  ShitheadCard& card = table_.ShitheadSeats[seat].FaceDown[slot];
   if (card.Rank == 0)
     throw GameError(Failure::InvalidCall, "face-down slot " + std::to_string(slot) + " is empty");
   table_.ValueToBeat = StackTopValue(table_);
@@ -391,7 +387,7 @@ bool CardGameEngine::TurnOverFaceDown(int seat, int slot) {
 void CardGameEngine::Gamble(int seat) {
   if (!IsHuman(seat)) {
     Sound(CardSound::kSpeak);
-    if (presentation_.ShowsText()) Say(table_.ShitheadSeats[At(seat)].Name + " gambles!");
+    if (presentation_.ShowsText()) Say(table_.ShitheadSeats[seat].Name + " gambles!");
   }
   table_.ValueToBeat = StackTopValue(table_);
   ShitheadCard card = DrawFromDeck(table_);
@@ -424,16 +420,16 @@ void CardGameEngine::PickUp(int seat, bool turned_card) {
   if (IsHuman(seat)) {
     Say(std::string("You ") + (pass ? "pass" : "pick up") + "!");
   } else {
-    Say(table_.ShitheadSeats[At(seat)].Name + " picks up!");
+    Say(table_.ShitheadSeats[seat].Name + " picks up!");
   }
 }
 
 void CardGameEngine::TakeChosenTopCards(int seat) {
-  ShitheadSeat& s = table_.ShitheadSeats[At(seat)];
+  ShitheadSeat& s = table_.ShitheadSeats[seat];
   for (int k = 1; k <= kTableCardSlots; ++k) {
-    ShitheadCard& card = s.TopCards[At(k)];
+    ShitheadCard& card = s.TopCards[k];
     if (card.Rank == 0 || !card.IsSelected) continue;
-    ShitheadCard& to = s.Hand[At(kCardCount + 1 - k)];
+    ShitheadCard& to = s.Hand[kCardCount + 1 - k];
     to = card;
     to.IsSelected = false;
     card = ShitheadCard{};
@@ -451,11 +447,11 @@ void CardGameEngine::RefusedTopCards(int seat) {
   Sound(CardSound::kNoway);
   if (presentation_.ShowsText())
     Say(IsHuman(seat) ? std::string("You pick up!")
-                      : table_.ShitheadSeats[At(seat)].Name + " picks up!");
+                      : table_.ShitheadSeats[seat].Name + " picks up!");
 }
 
 bool CardGameEngine::GoOut(int seat, bool from_face_down) {
-  table_.ShitheadSeats[At(seat)].InGame = false;
+  table_.ShitheadSeats[seat].InGame = false;
   record_.out_order.push_back(seat);
   Pause();
   const int left = CountPlayersIn(table_);
@@ -470,12 +466,11 @@ bool CardGameEngine::GoOut(int seat, bool from_face_down) {
     over_ = true;
     return false;
   }
-  const std::string& name = table_.ShitheadSeats[At(seat)].Name;
+  const std::string& name = table_.ShitheadSeats[seat].Name;
   Sound(CardSound::kSpeak);
   if (from_face_down) Sound(CardSound::kFanfare);
   if (presentation_.ShowsText()) Say(name + " is out!");
-  const bool human_in =
-      options_.human_seat > 0 && table_.ShitheadSeats[At(options_.human_seat)].InGame;
+  const bool human_in = options_.human_seat > 0 && table_.ShitheadSeats[options_.human_seat].InGame;
   if (table_.FirstOutEnds) {
     table_.GameResult = 1;
     Sound(CardSound::kNoway);
@@ -490,7 +485,7 @@ bool CardGameEngine::GoOut(int seat, bool from_face_down) {
       Say("You are the Shithead!");
     } else {
       for (int s = 1; s <= kShitheadSeatCount; ++s)
-        if (table_.ShitheadSeats[At(s)].InGame) record_.out_order.push_back(s);
+        if (table_.ShitheadSeats[s].InGame) record_.out_order.push_back(s);
     }
     over_ = true;
     return false;
@@ -500,12 +495,12 @@ bool CardGameEngine::GoOut(int seat, bool from_face_down) {
 
 void CardGameEngine::AnotherTurnAfterBurn(int seat) {
   ++record_.burns;
-  if (table_.BurnForNothing || !table_.ShitheadSeats[At(seat)].InGame) return;
+  if (table_.BurnForNothing || !table_.ShitheadSeats[seat].InGame) return;
   table_.AnotherTurn = true;
   Sound(CardSound::kFanfare);
   if (presentation_.ShowsText())
     Say(IsHuman(seat) ? std::string("You get another turn!")
-                      : table_.ShitheadSeats[At(seat)].Name + " gets another turn!");
+                      : table_.ShitheadSeats[seat].Name + " gets another turn!");
 }
 
 void CardGameEngine::ResolvePlay(int seat) {
@@ -561,10 +556,10 @@ void CardGameEngine::AceChoice(int seat) {
   if (presentation_.ShowsText()) {
     if (IsHuman(seat)) {
       Say("You ace " +
-          (chosen == seat ? std::string("yourself") : table_.ShitheadSeats[At(chosen)].Name) + "!");
+          (chosen == seat ? std::string("yourself") : table_.ShitheadSeats[chosen].Name) + "!");
     } else {
-      Say(table_.ShitheadSeats[At(seat)].Name + " aces " +
-          (chosen == seat ? std::string("themself") : table_.ShitheadSeats[At(chosen)].Name) + "!");
+      Say(table_.ShitheadSeats[seat].Name + " aces " +
+          (chosen == seat ? std::string("themself") : table_.ShitheadSeats[chosen].Name) + "!");
     }
   }
   table_.CurrentSeat = chosen;

@@ -34,8 +34,7 @@ bool IsSuperRank(int rank) {
 }
 
 bool RuleOn(const CardTable& table, int rank) {
-  return rank >= 1 && rank <= kSpecialCardRuleCount &&
-         table.SpecialCardRules[static_cast<std::size_t>(rank)];
+  return rank >= 1 && rank <= kSpecialCardRuleCount && table.SpecialCardRules[rank];
 }
 
 std::size_t At(int slot) {
@@ -51,8 +50,7 @@ void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
     for (int suit = 1; suit <= kSuitCount; ++suit)
       working[At((rank - 1) * kSuitCount + suit - 1)] = ShitheadCard{.Rank = rank, .Suit = suit};
   if (!shuffle) {
-    for (int slot = 1; slot <= kCardCount; ++slot)
-      table.ShitheadDeck[At(slot)] = working[At(slot - 1)];
+    for (int slot = 1; slot <= kCardCount; ++slot) table.ShitheadDeck[slot] = working[At(slot - 1)];
     return;
   }
   for (int slot = 1; slot <= kCardCount; ++slot) {
@@ -60,7 +58,7 @@ void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
     do {
       pick = rules.RollDice(kCardCount, 1);
     } while (working[At(pick - 1)].Rank == 0);
-    ShitheadCard& card = table.ShitheadDeck[At(slot)];
+    ShitheadCard& card = table.ShitheadDeck[slot];
     card = working[At(pick - 1)];
     card.X = looks.RollDice(10, 1);
     card.Y = looks.RollDice(10, 1);
@@ -70,7 +68,7 @@ void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
 
 ShitheadCard DrawFromDeck(CardTable& table) {
   for (int slot = kCardCount; slot >= 1; --slot) {
-    ShitheadCard& card = table.ShitheadDeck[At(slot)];
+    ShitheadCard& card = table.ShitheadDeck[slot];
     if (card.Rank > 0) {
       ShitheadCard drawn = card;
       card.Rank = 0;
@@ -94,7 +92,7 @@ int CountStack(const CardTable& table) {
 
 int CountHand(const CardTable& table, int seat) {
   int n = 0;
-  for (const ShitheadCard& card : table.ShitheadSeats[At(seat)].Hand) n += card.Rank > 0 ? 1 : 0;
+  for (const ShitheadCard& card : table.ShitheadSeats[seat].Hand) n += card.Rank > 0 ? 1 : 0;
   return n;
 }
 
@@ -114,16 +112,16 @@ int CardValue(const CardTable& table, int rank, bool plain) {
 
 void SortHand(CardTable& table, int seat) {
   const bool plain = SortsPlain(table, seat);
-  auto& hand = table.ShitheadSeats[At(seat)].Hand;
+  auto& hand = table.ShitheadSeats[seat].Hand;
   std::array<int, kCardCount + 1> values{};
-  for (int i = 1; i <= kCardCount; ++i) values[At(i)] = CardValue(table, hand[At(i)].Rank, plain);
+  for (int i = 1; i <= kCardCount; ++i) values[At(i)] = CardValue(table, hand[i].Rank, plain);
   bool swapped = true;
   while (swapped) {
     swapped = false;
     for (int i = kCardCount; i >= 2; --i) {
-      if (hand[At(i)].Rank == 0) continue;
-      if (values[At(i)] < values[At(i - 1)] || hand[At(i - 1)].Rank == 0) {
-        std::swap(hand[At(i)], hand[At(i - 1)]);
+      if (hand[i].Rank == 0) continue;
+      if (values[At(i)] < values[At(i - 1)] || hand[i - 1].Rank == 0) {
+        std::swap(hand[i], hand[i - 1]);
         std::swap(values[At(i)], values[At(i - 1)]);
         swapped = true;
       }
@@ -132,17 +130,17 @@ void SortHand(CardTable& table, int seat) {
 }
 
 void DeselectCards(CardTable& table, int seat) {
-  ShitheadSeat& s = table.ShitheadSeats[At(seat)];
+  ShitheadSeat& s = table.ShitheadSeats[seat];
   for (ShitheadCard& card : s.Hand) card.IsSelected = false;
   for (ShitheadCard& card : s.TopCards) card.IsSelected = false;
 }
 
 void PickUpStack(CardTable& table, int seat) {
-  auto& hand = table.ShitheadSeats[At(seat)].Hand;
+  auto& hand = table.ShitheadSeats[seat].Hand;
   int next = CountHand(table, seat) + 1;
   for (ShitheadCard& card : table.ShitheadStack) {
     if (card.Rank == 0) continue;
-    hand[At(next++)] = card;
+    hand[next++] = card;
     card.Rank = 0;
   }
   ClearStack(table);
@@ -150,15 +148,15 @@ void PickUpStack(CardTable& table, int seat) {
 }
 
 bool AnyHandCardSelected(const CardTable& table, int seat) {
-  const auto& hand = table.ShitheadSeats[At(seat)].Hand;
+  const auto& hand = table.ShitheadSeats[seat].Hand;
   const int count = CountHand(table, seat);
   for (int i = 1; i <= count; ++i)
-    if (hand[At(i)].Rank > 0 && hand[At(i)].IsSelected) return true;
+    if (hand[i].Rank > 0 && hand[i].IsSelected) return true;
   return false;
 }
 
 bool AnyTopCardSelected(const CardTable& table, int seat) {
-  for (const ShitheadCard& card : table.ShitheadSeats[At(seat)].TopCards)
+  for (const ShitheadCard& card : table.ShitheadSeats[seat].TopCards)
     if (card.Rank > 0 && card.IsSelected) return true;
   return false;
 }
@@ -169,7 +167,7 @@ void ClearStack(CardTable& table) {
 
 int StackTopValue(const CardTable& table) {
   for (int slot = CountStack(table); slot >= 1; --slot) {
-    const int rank = table.ShitheadStack[At(slot)].Rank;
+    const int rank = table.ShitheadStack[slot].Rank;
     if (rank != kSeven) return rank;
   }
   return 0;
@@ -203,13 +201,13 @@ std::string CardName(int rank, int count, bool no_article) {
 }
 
 bool HasTopCards(const CardTable& table, int seat) {
-  for (const ShitheadCard& card : table.ShitheadSeats[At(seat)].TopCards)
+  for (const ShitheadCard& card : table.ShitheadSeats[seat].TopCards)
     if (card.Rank > 0) return true;
   return false;
 }
 
 bool HasFaceDownCards(const CardTable& table, int seat) {
-  for (const ShitheadCard& card : table.ShitheadSeats[At(seat)].FaceDown)
+  for (const ShitheadCard& card : table.ShitheadSeats[seat].FaceDown)
     if (card.Rank > 0) return true;
   return false;
 }
@@ -221,9 +219,9 @@ int CountPlayersIn(const CardTable& table) {
 }
 
 int FindTenInHand(const CardTable& table, int seat) {
-  const auto& hand = table.ShitheadSeats[At(seat)].Hand;
+  const auto& hand = table.ShitheadSeats[seat].Hand;
   for (int slot = kCardCount; slot >= 1; --slot)
-    if (hand[At(slot)].Rank == kTen) return slot;
+    if (hand[slot].Rank == kTen) return slot;
   return 0;
 }
 
@@ -233,7 +231,7 @@ std::string OrdinalWord(int n) {
 }
 
 void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice& looks) {
-  ShitheadCard& to = table.ShitheadStack[At(CountStack(table) + 1)];
+  ShitheadCard& to = table.ShitheadStack[CountStack(table) + 1];
   to = from;
   to.X = kStackX + looks.RollDice(10, 1);
   to.Y = kStackY + looks.RollDice(10, 1);

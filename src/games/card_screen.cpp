@@ -6,6 +6,7 @@
 #include "games/card_engine.h"
 #include "games/computer_player.h"
 #include "games/player_controls.h"
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "ui/dialogs.h"
@@ -24,23 +25,23 @@ constexpr const char* kCardMusic = "gmdat\\thm\\19.dat";
 const char* SoundPath(CardSound sound) {
   switch (sound) {
     case CardSound::kMove:
-      return "gmdat\\sfx\\mnu\\move.dat";
+      return media::kMenuMoveSound;
     case CardSound::kNoway:
-      return "gmdat\\sfx\\msc\\noway.dat";
+      return media::kNoWaySound;
     case CardSound::kSpeak:
-      return "gmdat\\sfx\\msc\\speak.dat";
+      return media::kSpeakSound;
     case CardSound::kAttack:
-      return "gmdat\\sfx\\mov\\attack.dat";
+      return media::kAttackSound;
     case CardSound::kFanfare:
-      return "gmdat\\sfx\\msc\\fanfare.dat";
+      return media::kFanfareSound;
     case CardSound::kFire:
-      return "gmdat\\sfx\\mov\\fire.dat";
+      return media::kFireSound;
     case CardSound::kStars:
       return "gmdat\\sfx\\mov\\stars.dat";
     case CardSound::kForcefield:
       return "gmdat\\sfx\\mov\\forcefield2.dat";
     case CardSound::kBack:
-      return "gmdat\\sfx\\mnu\\back.dat";
+      return media::kMenuBackSound;
   }
   return "";
 }

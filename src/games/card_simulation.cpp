@@ -62,16 +62,16 @@ void CheckCardInvariants(const CardTable& table, const std::vector<ShitheadCard>
   CheckContiguous(table.ShitheadDeck, "the deck");
   CheckContiguous(table.ShitheadStack, "the stack");
   for (int s = 1; s <= kShitheadSeatCount; ++s) {
-    const ShitheadSeat& seat = table.ShitheadSeats[At(s)];
+    const ShitheadSeat& seat = table.ShitheadSeats[s];
     const std::string name = "seat " + std::to_string(s);
     for (const ShitheadCard& card : seat.Hand) count(card);
     for (const ShitheadCard& card : seat.FaceDown) count(card);
     for (const ShitheadCard& card : seat.TopCards) count(card);
     CheckContiguous(seat.Hand, name + "'s hand");
     const bool plain = SortsPlain(table, s);
-    for (int i = 2; i <= kCardCount && seat.Hand[At(i)].Rank > 0; ++i)
-      if (CardValue(table, seat.Hand[At(i)].Rank, plain) <
-          CardValue(table, seat.Hand[At(i - 1)].Rank, plain))
+    for (int i = 2; i <= kCardCount && seat.Hand[i].Rank > 0; ++i)
+      if (CardValue(table, seat.Hand[i].Rank, plain) <
+          CardValue(table, seat.Hand[i - 1].Rank, plain))
         Broken(name + "'s hand is not sorted");
     if (HasTopCards(table, s))
       for (const ShitheadCard& card : seat.FaceDown)
@@ -135,8 +135,8 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
     table = settings.rules;
     table.PlainValueSeat = 0;
     for (int s = 1; s <= kShitheadSeatCount; ++s) {
-      table.ShitheadSeats[At(s)].InGame = settings.filled[At(s - 1)];
-      table.ShitheadSeats[At(s)].Name = "Seat " + std::to_string(s);
+      table.ShitheadSeats[s].InGame = settings.filled[At(s - 1)];
+      table.ShitheadSeats[s].Name = "Seat " + std::to_string(s);
     }
     CardGameEngine engine(table, rules, looks, shown, seats,
                           {.human_seat = 0,
@@ -210,7 +210,7 @@ void ApplyCardRuleWords(CardTable& table, const std::string& words) {
                                    [&](const Special& s) { return word == s.name; });
       if (it == std::end(kSpecials))
         throw GameError(Failure::InvalidCall, "unknown card rule \"" + word + "\"");
-      table.SpecialCardRules[At(it->rank)] = false;
+      table.SpecialCardRules[it->rank] = false;
     }
   }
 }

@@ -13,10 +13,6 @@ namespace {
 constexpr int kGroupMax = 4;
 constexpr int kTenSwapBelow = 10;
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 void ClearGroup(CardTable& table, int seat) {
   DeselectCards(table, seat);
   table.GroupRank = 0;
@@ -25,17 +21,16 @@ void ClearGroup(CardTable& table, int seat) {
 }
 
 CardAction FromHand(CardTable& table, int seat, Dice& dice) {
-  auto& hand = table.ShitheadSeats[At(seat)].Hand;
+  auto& hand = table.ShitheadSeats[seat].Hand;
   const int count = CountHand(table, seat);
   table.ValueToBeat = StackTopValue(table);
   int start = 0;
   for (int s = 1; s <= count && start == 0; ++s) {
     DeselectCards(table, seat);
     table.GroupCount = 0;
-    table.GroupRank = hand[At(s)].Rank;
-    for (int i = s; i <= s + kGroupMax - 1 && i <= count && hand[At(i)].Rank == table.GroupRank;
-         ++i) {
-      hand[At(i)].IsSelected = true;
+    table.GroupRank = hand[s].Rank;
+    for (int i = s; i <= s + kGroupMax - 1 && i <= count && hand[i].Rank == table.GroupRank; ++i) {
+      hand[i].IsSelected = true;
       ++table.GroupCount;
     }
     if (CanPlayCard(table, table.ValueToBeat, table.GroupRank)) start = s;
@@ -45,8 +40,8 @@ CardAction FromHand(CardTable& table, int seat, Dice& dice) {
     if (table.SpecialCardRules[kSeven] && table.GroupRank == table.ValueToBeat &&
         table.GroupRank != kSeven) {
       for (int i = 1; i <= count; ++i) {
-        if (hand[At(i)].Rank != kSeven) continue;
-        hand[At(i)].IsSelected = true;
+        if (hand[i].Rank != kSeven) continue;
+        hand[i].IsSelected = true;
         ++table.SevensJoined;
       }
     }
@@ -56,7 +51,7 @@ CardAction FromHand(CardTable& table, int seat, Dice& dice) {
       ClearGroup(table, seat);
       table.GroupRank = kTen;
       table.GroupCount = 1;
-      hand[At(ten)].IsSelected = true;
+      hand[ten].IsSelected = true;
     }
     return {CardActionKind::kPlayHand};
   }
@@ -67,23 +62,23 @@ CardAction FromHand(CardTable& table, int seat, Dice& dice) {
 }
 
 CardAction FromTopCards(CardTable& table, int seat, Dice& dice) {
-  auto& top = table.ShitheadSeats[At(seat)].TopCards;
+  auto& top = table.ShitheadSeats[seat].TopCards;
   table.ValueToBeat = StackTopValue(table);
   int k = 0;
   for (int m = 1; m <= kTableCardSlots && k == 0; ++m)
-    if (CanPlayCard(table, table.ValueToBeat, top[At(m)].Rank)) k = m;
+    if (CanPlayCard(table, table.ValueToBeat, top[m].Rank)) k = m;
   if (k == 0) {
     do {
       k = dice.RollDice(kTableCardSlots, 1);
-    } while (top[At(k)].Rank == 0);
+    } while (top[k].Rank == 0);
   }
-  top[At(k)].IsSelected = true;
-  table.GroupRank = top[At(k)].Rank;
+  top[k].IsSelected = true;
+  table.GroupRank = top[k].Rank;
   table.GroupCount = 1;
   table.SevensJoined = 0;
   const bool glass = table.SpecialCardRules[kSeven];
   for (int m = 1; m <= kTableCardSlots && !table.OneAtATime; ++m) {
-    ShitheadCard& card = top[At(m)];
+    ShitheadCard& card = top[m];
     if (m == k || card.Rank == 0) continue;
     if (card.Rank == table.GroupRank) {
       card.IsSelected = true;
@@ -103,7 +98,7 @@ CardAction FromTopCards(CardTable& table, int seat, Dice& dice) {
 }
 
 bool CanFollowAnAce(const CardTable& table, int seat) {
-  const ShitheadSeat& s = table.ShitheadSeats[At(seat)];
+  const ShitheadSeat& s = table.ShitheadSeats[seat];
   if (CountHand(table, seat) > 0) {
     for (const ShitheadCard& card : s.Hand)
       if (CanPlayCard(table, kAce, card.Rank)) return true;
@@ -117,15 +112,15 @@ bool CanFollowAnAce(const CardTable& table, int seat) {
 }  // namespace
 
 void ComputerChooseTopCards(CardTable& table, int seat, Dice& dice) {
-  ShitheadSeat& s = table.ShitheadSeats[At(seat)];
+  ShitheadSeat& s = table.ShitheadSeats[seat];
   for (int k = 1; k <= kTableCardSlots; ++k) {
     int j = 0;
     do {
       j = dice.RollDice(3, 1) + 3;
-    } while (s.Hand[At(j)].Rank == 0);
-    s.TopCards[At(k)] = s.Hand[At(j)];
-    s.TopCards[At(k)].IsSelected = false;
-    s.Hand[At(j)] = ShitheadCard{};
+    } while (s.Hand[j].Rank == 0);
+    s.TopCards[k] = s.Hand[j];
+    s.TopCards[k].IsSelected = false;
+    s.Hand[j] = ShitheadCard{};
   }
   SortHand(table, seat);
 }
@@ -136,20 +131,20 @@ CardAction ComputerChooseAction(CardTable& table, int seat, Dice& dice) {
   int k = 0;
   do {
     k = dice.RollDice(kTableCardSlots, 1);
-  } while (table.ShitheadSeats[At(seat)].FaceDown[At(k)].Rank == 0);
+  } while (table.ShitheadSeats[seat].FaceDown[k].Rank == 0);
   return {CardActionKind::kTurnFaceDown, k};
 }
 
 int ComputerChooseAceSeat(const CardTable& table, int seat, Dice& dice) {
   bool any = false;
   for (int t = 1; t <= kShitheadSeatCount; ++t)
-    any = any || (t != seat && table.ShitheadSeats[At(t)].InGame);
-  if (!any && !(table.ShitheadSeats[At(seat)].InGame && CanFollowAnAce(table, seat)))
+    any = any || (t != seat && table.ShitheadSeats[t].InGame);
+  if (!any && !(table.ShitheadSeats[seat].InGame && CanFollowAnAce(table, seat)))
     throw GameError(Failure::InvalidCall,
                     "no seat can follow the ace of seat " + std::to_string(seat));
   for (;;) {
     const int t = dice.RollDice(kShitheadSeatCount, 1);
-    if (!table.ShitheadSeats[At(t)].InGame) continue;
+    if (!table.ShitheadSeats[t].InGame) continue;
     if (t != seat || CanFollowAnAce(table, seat)) return t;
   }
 }

@@ -110,7 +110,7 @@ void FillCardOptions(Game& game) {
   CardTable& t = game.card_table;
   for (int k = 1; k <= kCardOptionCount; ++k) {
     const CardOption& o = kCardOptions[static_cast<std::size_t>(k - 1)];
-    Entry(game, k, o.label + YesNo(t.SpecialCardRules[static_cast<std::size_t>(o.rule)]), o.help);
+    Entry(game, k, o.label + YesNo(t.SpecialCardRules[o.rule]), o.help);
   }
   Entry(game, kNoSpecialCards, "{BOLD:TRUE}No Special Cards!",
         "No special card rules are in effect!");
@@ -137,8 +137,7 @@ void CardOptionsMenu(Game& game, const Surface& backdrop) {
     if (choice == kNoSpecialCards || choice == kAllCardsInPlay) {
       t.SpecialCardRules.Fill(choice == kAllCardsInPlay);
     } else {
-      bool& rule = t.SpecialCardRules[static_cast<std::size_t>(
-          kCardOptions[static_cast<std::size_t>(choice - 1)].rule)];
+      bool& rule = t.SpecialCardRules[kCardOptions[static_cast<std::size_t>(choice - 1)].rule];
       rule = !rule;
     }
   }

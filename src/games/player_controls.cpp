@@ -5,6 +5,7 @@
 
 #include "games/card_drawing.h"
 #include "games/card_rules.h"
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -32,19 +33,17 @@ constexpr int kPromptY = 460;
 constexpr int kSlideStep = 10;
 constexpr int kSlideEnd = 50;
 constexpr int kTopCardLimit = 3;
-constexpr const char* kMoveSound = "gmdat\\sfx\\mnu\\move.dat";
-constexpr const char* kNowaySound = "gmdat\\sfx\\msc\\noway.dat";
 
 std::size_t At(int slot) {
   return static_cast<std::size_t>(slot);
 }
 
 void Move(Game& game) {
-  PlaySound(game, kMoveSound);
+  PlaySound(game, media::kMenuMoveSound);
 }
 
 void Refuse(Game& game, const std::string& message) {
-  PlaySound(game, kNowaySound);
+  PlaySound(game, media::kNoWaySound);
   ShowMessage(game, message, "", 380);
 }
 
@@ -81,7 +80,7 @@ void DrawHandStrip(Game& game, const CardTable& table) {
   const bool rest = StripAtRest(v);
   for (int b = std::max(1, v.Cursor - kStripReach); b <= std::min(count, v.Cursor + kStripReach);
        ++b) {
-    const ShitheadCard& card = table.ShitheadSeats[1].Hand[At(b)];
+    const ShitheadCard& card = table.ShitheadSeats[1].Hand[b];
     const int x = (b - 1) * kStripPitch + kStripCursorX + v.Offset;
     const int y = card.IsSelected ? kChosenStripCardY : kStripCardY;
     DrawCard(game, x, y, card.Rank, card.Suit, false);
@@ -163,7 +162,7 @@ void DropFromGroup(CardTable& t, int rank) {
 }
 
 void HandSelect(Game& game, CardTable& t, int slot) {
-  ShitheadCard& c = t.ShitheadSeats[1].Hand[At(slot)];
+  ShitheadCard& c = t.ShitheadSeats[1].Hand[slot];
   const bool glass = t.SpecialCardRules[kSeven];
   if (c.IsSelected) {
     c.IsSelected = false;
@@ -193,7 +192,7 @@ void HandSelect(Game& game, CardTable& t, int slot) {
 }
 
 void TopSelect(Game& game, CardTable& t, int slot) {
-  ShitheadCard& c = t.ShitheadSeats[1].TopCards[At(slot)];
+  ShitheadCard& c = t.ShitheadSeats[1].TopCards[slot];
   const bool glass = t.SpecialCardRules[kSeven];
   const bool grouping = !t.OneAtATime;
   if (c.IsSelected) {
@@ -291,7 +290,7 @@ bool PlayerSeat::ChooseTopCards(CardTable& t, int seat) {
     if (!StripAtRest(v)) continue;
     if (key == vk::kSpace) chosen_slot = v.Cursor;
     if (chosen_slot > 0) {
-      ShitheadCard& card = t.ShitheadSeats[At(seat)].Hand[At(chosen_slot)];
+      ShitheadCard& card = t.ShitheadSeats[seat].Hand[chosen_slot];
       if (card.IsSelected) {
         card.IsSelected = false;
         --v.ChosenCount;
@@ -312,7 +311,7 @@ bool PlayerSeat::ChooseTopCards(CardTable& t, int seat) {
     }
     if (const int rank = RankOfKey(key); rank > 0) {
       for (int i = v.Cursor % kCardCount + 1; i != v.Cursor; i = i % kCardCount + 1) {
-        if (t.ShitheadSeats[At(seat)].Hand[At(i)].Rank != rank) continue;
+        if (t.ShitheadSeats[seat].Hand[i].Rank != rank) continue;
         v.Cursor = i;
         v.Offset = -(i - 1) * kStripPitch;
         Move(game);
@@ -390,7 +389,7 @@ CardAction PlayerSeat::TableLoop(CardTable& t) {
   t.GroupRank = t.GroupCount = t.SevensJoined = 0;
   const bool tops = HasTopCards(t, 1);
   for (int k = kTableCardSlots; k >= 1; --k)
-    if ((tops ? me.TopCards[At(k)] : me.FaceDown[At(k)]).Rank > 0) v.Cursor = k;
+    if ((tops ? me.TopCards[k] : me.FaceDown[k]).Rank > 0) v.Cursor = k;
   Pulse pulse;
   StartFrame(game.platform);
   for (;;) {
@@ -416,8 +415,8 @@ CardAction PlayerSeat::TableLoop(CardTable& t) {
     const bool rest = v.Offset == 0;
     if (rest) {
       for (int k = 1; k <= kTableCardSlots; ++k) {
-        const ShitheadCard& top = me.TopCards[At(k)];
-        const ShitheadCard& down = me.FaceDown[At(k)];
+        const ShitheadCard& top = me.TopCards[k];
+        const ShitheadCard& down = me.FaceDown[k];
         if (top.Rank > 0) {
           SetHotRegion(game.platform.Input, k, top.X, top.Y, 51, 71);
         } else if (down.Rank > 0) {
@@ -448,7 +447,7 @@ CardAction PlayerSeat::TableLoop(CardTable& t) {
     }
     if (tops && (clicked > 0 || key == vk::kSpace)) {
       const int k = clicked > 0 ? clicked : v.Cursor;
-      if (me.TopCards[At(k)].Rank == 0) {
+      if (me.TopCards[k].Rank == 0) {
         Refuse(game, "You must play your top cards first!");
       } else {
         TopSelect(game, t, k);
@@ -457,8 +456,8 @@ CardAction PlayerSeat::TableLoop(CardTable& t) {
     }
     if (key == vk::kEnter) {
       if (!tops) {
-        if (me.FaceDown[At(v.Cursor)].Rank > 0) return {CardActionKind::kTurnFaceDown, v.Cursor};
-        PlaySound(game, kNowaySound);
+        if (me.FaceDown[v.Cursor].Rank > 0) return {CardActionKind::kTurnFaceDown, v.Cursor};
+        PlaySound(game, media::kNoWaySound);
         continue;
       }
       if (!AnyTopCardSelected(t, 1)) {
@@ -492,10 +491,10 @@ int PlayerSeat::ChooseAceSeat(CardTable& t, int /*seat*/) {
   int seats[kShitheadSeatCount + 1] = {};
   int n = 0;
   for (int s = 1; s <= kShitheadSeatCount; ++s) {
-    if (!t.ShitheadSeats[At(s)].InGame) continue;
+    if (!t.ShitheadSeats[s].InGame) continue;
     ++n;
     seats[n] = s;
-    game_.ui.Menu.MenuText[At(n)] = t.ShitheadSeats[At(s)].Name;
+    game_.ui.Menu.MenuText[At(n)] = t.ShitheadSeats[s].Name;
     game_.ui.Menu.MenuHelp[At(n)].clear();
   }
   const int choice = ShowListMenu(game_, n, 1, {.title = "Ace whom?", .cancel_disabled = true});

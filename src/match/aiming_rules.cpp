@@ -20,16 +20,15 @@ bool OffersAiming(const ViduzirRecord& acting_breeder, const KibbixRecord& attac
 
 std::vector<AimEntry> AimEntries(const KibbixRecord& target) {
   const BreedDetails breed = GetKibbixBreedDetails(target);
-  const auto at = [](int type) { return static_cast<std::size_t>(type); };
   std::vector<AimEntry> entries;
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
-    if (breed.OuterHP[at(type)] <= 0) continue;
-    const bool single = breed.SinglePart[at(type)];
+    if (breed.OuterHP[type] <= 0) continue;
+    const bool single = breed.SinglePart[type];
     entries.push_back({type, "{BOLD:FALSE}" + TitleCase(BodyPartName(type, single, false))});
   }
   // Stable, so parts of equal outer hit points keep their type order.
   std::stable_sort(entries.begin(), entries.end(), [&](const AimEntry& a, const AimEntry& b) {
-    return breed.OuterHP[at(a.type)] > breed.OuterHP[at(b.type)];
+    return breed.OuterHP[a.type] > breed.OuterHP[b.type];
   });
   if (entries.size() > kAimEntriesShown) entries.resize(kAimEntriesShown);
   return entries;

@@ -39,7 +39,7 @@ bool Is(Truth value) {
 }
 
 bool Flag(const KibbixRecord& kibbix, ConditionFlag flag) {
-  return Is(kibbix.ConditionFlags[static_cast<std::size_t>(flag)]);
+  return Is(kibbix.ConditionFlags[flag]);
 }
 
 // The name of the fighter with the code; a code that names no fighter (a
@@ -60,7 +60,7 @@ std::optional<std::string> HolderName(const BreederSlots& slots, int breeder, in
 
 std::string_view SlotMoveName(const KibbixRecord& kibbix, int slot) {
   if (slot < 1 || slot > kMoveSlotCount) return kNoMove;
-  return kibbix.Moves[static_cast<std::size_t>(slot)].Name;
+  return kibbix.Moves[slot].Name;
 }
 
 bool HasSated(const KibbixRecord& kibbix) {
@@ -114,15 +114,14 @@ Refusal HeldVictimRefusal(const KibbixRecord& actor, int target_code) {
 Refusal RequiredPartRefusal(int part, const KibbixRecord& target, const BreedDetails& breed) {
   // A catalogue part outside the body's types names nothing to look at.
   if (part < 1 || part > kBodyPartTypeCount) return std::nullopt;
-  const auto at = [](int type) { return static_cast<std::size_t>(type); };
   const std::string name(BodyPartName(part, true, false));
-  if (!breed.Has[at(part)] && part != kHeadPart)
+  if (!breed.Has[part] && part != kHeadPart)
     return "This move can only target an kibbix with " + ArticleFor(name) + " " + name + "!";
   int looked_at = part;
-  if (part == kBodyPart && breed.OuterHP[at(kBodyPart)] == 0 && breed.InnerHP[at(kBodyPart)] > 0)
-    looked_at = breed.Cover[at(kBodyPart)];
-  if (part == kHeadPart && !breed.Has[at(kHeadPart)]) looked_at = kBodyPart;
-  if (looked_at < 1 || looked_at > kBodyPartTypeCount || breed.OuterHP[at(looked_at)] == 0)
+  if (part == kBodyPart && breed.OuterHP[kBodyPart] == 0 && breed.InnerHP[kBodyPart] > 0)
+    looked_at = breed.Cover[kBodyPart];
+  if (part == kHeadPart && !breed.Has[kHeadPart]) looked_at = kBodyPart;
+  if (looked_at < 1 || looked_at > kBodyPartTypeCount || breed.OuterHP[looked_at] == 0)
     return target.Name + "'s " + name + " is out of reach!";
   return std::nullopt;
 }
@@ -140,7 +139,7 @@ Refusal CommandChecks(MatchContext& context, int breeder, int hand, int slot) {
   const std::optional<std::string> holder = HolderName(context.slots, breeder, hand);
   const Refusal refusal = FirstHolding({
       {Flag(kibbix, kAsleep), " is asleep! Recover first!"},
-      {context.actor_breed.SkillRating[static_cast<std::size_t>(skill)] == 0,
+      {context.actor_breed.SkillRating[skill] == 0,
        " is currently incapable of performing this move!"},
       {MoveEffectiveness(kibbix, context.actor_breed, slot) == 0,
        " cannot perform this move with her current injuries!"},
@@ -160,8 +159,7 @@ Refusal CommandChecks(MatchContext& context, int breeder, int hand, int slot) {
 }
 
 Refusal PrepareChecks(const BreederSlots& slots, int breeder, int hand) {
-  const KibbixRecord& kibbix =
-      slots[static_cast<std::size_t>(breeder)].Kibbix[static_cast<std::size_t>(hand)];
+  const KibbixRecord& kibbix = slots[breeder].Kibbix[hand];
   const std::optional<std::string> holder = HolderName(slots, breeder, hand);
   const bool gripping = kibbix.GripTarget > 0;
   return FirstHolding({

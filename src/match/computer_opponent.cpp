@@ -59,7 +59,7 @@ bool Set(Truth value) {
 }
 
 bool Has(const KibbixRecord& k, int flag) {
-  return k.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
+  return k.ConditionFlags[flag] != kFalse;
 }
 
 bool Dead(const KibbixRecord& k) {
@@ -68,7 +68,7 @@ bool Dead(const KibbixRecord& k) {
 
 Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {
   Categories c;
-  c.spur = me.Moves[static_cast<std::size_t>(slot)].Name == "SPUR";
+  c.spur = me.Moves[slot].Name == "SPUR";
   c.ally_support = Set(m.Friendly) && !Set(m.Revives);
   c.reviver = Set(m.Revives);
   c.swallower = Set(m.Swallows);
@@ -142,18 +142,14 @@ class Chooser {
   }
 
  private:
-  const KibbixRecord& At(int breeder, int hand) const {
-    return slots_[static_cast<std::size_t>(breeder)].Kibbix[static_cast<std::size_t>(hand)];
-  }
-  const ViduzirRecord& BreederAt(int breeder) const {
-    return slots_[static_cast<std::size_t>(breeder)];
-  }
+  const KibbixRecord& At(int breeder, int hand) const { return slots_[breeder].Kibbix[hand]; }
+  const ViduzirRecord& BreederAt(int breeder) const { return slots_[breeder]; }
   int Percent() { return dice_.RollDice(100, 1); }
   ComputerChoice Self(int action) const { return {action, b_, h_}; }
 
   void SurveySlots() {
     for (int s = 1; s <= kMoveSlotCount; ++s) {
-      const MoveSlot& slot = me_.Moves[static_cast<std::size_t>(s)];
+      const MoveSlot& slot = me_.Moves[s];
       if (slot.Name == "NOTHING" || MoveEffectiveness(me_, s) <= 0) continue;
       // The full record, as the move is performed: HIBERNATE rolls its die here.
       const MoveRecord m = GetMoveRecord(slot.Name, dice_);
@@ -335,7 +331,7 @@ class Chooser {
   bool SlotFits(int s, int tb, int tk) const {
     const KibbixRecord& t = At(tb, tk);
     const Categories& c = cat_[s - 1];
-    const MoveSlot& slot = me_.Moves[static_cast<std::size_t>(s)];
+    const MoveSlot& slot = me_.Moves[s];
     if (!Has(me_, kComputerConfused) && slot.Name == "NOTHING") return false;
     if (MoveEffectiveness(me_, s) <= 0) return false;
     if (c.self_destructor || c.self || c.ally_support || c.reviver) return false;
@@ -366,13 +362,13 @@ class Chooser {
     if (RequiresPart(s)) {
       const MoveRecord m = GetMoveDefinition(slot.Name);
       const int part = Clamp(static_cast<int>(m.AimedPart), 1, kBodyPartTypeCount);
-      if (target_breed.OuterHP[static_cast<std::size_t>(part)] <= 0) return false;
+      if (target_breed.OuterHP[part] <= 0) return false;
     }
     return true;
   }
 
   bool RequiresPart(int s) const {
-    const MoveSlot& slot = me_.Moves[static_cast<std::size_t>(s)];
+    const MoveSlot& slot = me_.Moves[s];
     return GetMoveDefinition(slot.Name).AimIsFixed != kFalse;
   }
 

@@ -106,23 +106,17 @@ struct MatchContext {
   int unattended_turns = 0;  // turns played while no human could command a fighter
   bool guard_ended = false;
 
-  ViduzirRecord& Breeder(int breeder) { return slots[static_cast<std::size_t>(breeder)]; }
-  const ViduzirRecord& Breeder(int breeder) const {
-    return slots[static_cast<std::size_t>(breeder)];
-  }
-  KibbixRecord& Kibbix(int breeder, int hand) {
-    return Breeder(breeder).Kibbix[static_cast<std::size_t>(hand)];
-  }
-  const KibbixRecord& Kibbix(int breeder, int hand) const {
-    return Breeder(breeder).Kibbix[static_cast<std::size_t>(hand)];
-  }
+  ViduzirRecord& Breeder(int breeder) { return slots[breeder]; }
+  const ViduzirRecord& Breeder(int breeder) const { return slots[breeder]; }
+  KibbixRecord& Kibbix(int breeder, int hand) { return Breeder(breeder).Kibbix[hand]; }
+  const KibbixRecord& Kibbix(int breeder, int hand) const { return Breeder(breeder).Kibbix[hand]; }
   KibbixRecord& Kibbix(FighterRef f) { return Kibbix(f.breeder, f.hand); }
   const KibbixRecord& Kibbix(FighterRef f) const { return Kibbix(f.breeder, f.hand); }
   static std::int32_t& At(FighterInts& table, int breeder, int hand) {
-    return table[static_cast<std::size_t>(breeder)][static_cast<std::size_t>(hand)];
+    return table[breeder][hand];
   }
   static std::int32_t At(const FighterInts& table, int breeder, int hand) {
-    return table[static_cast<std::size_t>(breeder)][static_cast<std::size_t>(hand)];
+    return table[breeder][hand];
   }
 };
 

@@ -37,7 +37,7 @@ std::int16_t ClampBravado(double value) {
 // experience it brings its breeder.
 std::int64_t TrainKibbix(MatchContext& c, int w, int h, int gain) {
   ViduzirRecord& winner = c.Breeder(w);
-  KibbixRecord& k = winner.Kibbix[static_cast<std::size_t>(h)];
+  KibbixRecord& k = winner.Kibbix[h];
   std::int64_t experience = 0;
   if (Set(k.Omega)) return static_cast<std::int64_t>(RoundUpTo(gain * 0.2, 1));
   k.Training = SaturateInt32(static_cast<std::int64_t>(k.Training) + gain);
@@ -110,13 +110,13 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
   winner.Bravado = ClampBravado(RoundUpTo(winner.Bravado + ratio, 1));
   std::int64_t experience = 0;
   for (int h = 1; h <= kHandCount; ++h) {
-    const KibbixRecord& k = winner.Kibbix[static_cast<std::size_t>(h)];
+    const KibbixRecord& k = winner.Kibbix[h];
     if (!Set(k.InMatch) || k.ConditionFlags[kUnconscious] != kFalse) continue;
     const int scored = MatchContext::At(c.match_kos, w, h) + MatchContext::At(c.match_kills, w, h);
     const int gain = SaturateInt16(NearestWhole(gain_base / 100.0 * (scored * 10) + gain_base));
-    summary.training_gain[static_cast<std::size_t>(h)] = gain;
-    summary.knock_outs[static_cast<std::size_t>(h)] = MatchContext::At(c.match_kos, w, h);
-    summary.kills[static_cast<std::size_t>(h)] = MatchContext::At(c.match_kills, w, h);
+    summary.training_gain[h] = gain;
+    summary.knock_outs[h] = MatchContext::At(c.match_kos, w, h);
+    summary.kills[h] = MatchContext::At(c.match_kills, w, h);
     experience += TrainKibbix(c, w, h, gain);
   }
   summary.experience = SaturateInt16(experience);
@@ -130,7 +130,7 @@ void MatchClosing(MatchContext& c, MatchReport* report) {
     ViduzirRecord& breeder = c.Breeder(b);
     breeder.InMatch = kFalse;
     for (int h = kHandCount; h >= 1; --h) {
-      KibbixRecord& k = breeder.Kibbix[static_cast<std::size_t>(h)];
+      KibbixRecord& k = breeder.Kibbix[h];
       if (!Set(k.InMatch)) continue;
       if (report != nullptr)
         report->SetScores(b, h, MatchContext::At(c.match_kos, b, h),

@@ -48,7 +48,7 @@ void TalentProgress(ViduzirRecord& breeder, KibbixRecord& kibbix, int action, in
   if (talent.empty() || (UpperCase(talent) == "TARGETTING" && aimed_part < 1)) return;
   const std::string key = "|TALENT_AVAILABLE:" + talent + "|";
   const int passes = Passes(breeder, key, dice);
-  MoveSlot& slot = kibbix.Moves[static_cast<std::size_t>(action)];
+  MoveSlot& slot = kibbix.Moves[action];
   for (int pass = 0; pass < passes; ++pass) {
     slot.Training = SaturateInt32(static_cast<std::int64_t>(slot.Training) + 1);
     const int need = MoveXpNeeded(LastTalentLevel(kibbix, action), TalentCount(kibbix, action) + 1);
@@ -68,9 +68,9 @@ void TalentProgress(ViduzirRecord& breeder, KibbixRecord& kibbix, int action, in
 void ApplyProgress(BreederSlots& slots, int breeder, int hand, int action, int aimed_part,
                    const TurnRecord& result, Dice& dice) {
   if (result.MoveFailed != kFalse || action < 1 || action > kMoveSlotCount) return;
-  ViduzirRecord& owner = slots[static_cast<std::size_t>(breeder)];
-  KibbixRecord& kibbix = owner.Kibbix[static_cast<std::size_t>(hand)];
-  MoveSlot& slot = kibbix.Moves[static_cast<std::size_t>(action)];
+  ViduzirRecord& owner = slots[breeder];
+  KibbixRecord& kibbix = owner.Kibbix[hand];
+  MoveSlot& slot = kibbix.Moves[action];
   if (slot.Skill < kFullSkill)
     MoveProgress(owner, slot, dice);
   else

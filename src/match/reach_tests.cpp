@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 bool Has(const KibbixRecord& kibbix, int flag) {
-  return kibbix.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
+  return kibbix.ConditionFlags[flag] != kFalse;
 }
 
 bool CanLeap(const KibbixRecord& attacker, int slot) {
@@ -36,8 +36,8 @@ bool ReachTest(const KibbixRecord& attacker, int slot, const MoveRecord& move,
 
 bool LeverageTest(const KibbixRecord& attacker, const KibbixRecord& target, int slot) {
   const BreedDetails breed = GetKibbixBreedDetails(attacker);
-  const int skill = SkillOfMove(attacker.Moves[static_cast<std::size_t>(slot)].Name);
-  const int rating = breed.SkillRating[static_cast<std::size_t>(skill)];
+  const int skill = SkillOfMove(attacker.Moves[slot].Name);
+  const int rating = breed.SkillRating[skill];
   const int leverage = EffectiveTalentLevel(attacker, breed, slot, "LEVERAGE");
   // Twice the Strength is formed in 16 bits first, as the records hold it.
   const auto twice = static_cast<std::int16_t>(2 * attacker.Strength);

@@ -1,6 +1,7 @@
 #include "match/report_pages.h"
 
 #include "combat/turn_record.h"
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "ui/draw_kit.h"
@@ -14,7 +15,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kPageSound = "gmdat\\sfx\\mnu\\move.dat";
 constexpr float kAutoPageSeconds = 1.8f;
 constexpr Point kManualHint{507, 450};
 constexpr Point kAutoHint{527, 450};
@@ -52,12 +52,12 @@ void DrawReportBox(Game& game) {
 
 void ShowReportPages(Game& game, const MatchContext& context, std::string_view text) {
   for (const std::string& page : SplitReportPages(text)) {
-    PlaySound(game, kPageSound);
+    PlaySound(game, media::kMenuMoveSound);
     DrawReportBox(game);
     DrawTextPanel(game, page, kPagePanel.x, kPagePanel.y, kPagePanel.width, 0,
                   {.fill = Rgb(255, 255, 255), .border = Rgb(170, 0, 0)});
     PageWait(game, context);
-    PlaySound(game, kPageSound);
+    PlaySound(game, media::kMenuMoveSound);
   }
 }
 

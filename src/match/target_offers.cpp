@@ -18,12 +18,12 @@ constexpr int kPanelFrameHeight = 156;  // with the state panel, from the first 
 constexpr int kStatePanelHeight = 150;  // the panel itself, from the first entry
 
 const KibbixRecord& KibbixOf(const BreederSlots& slots, int breeder, int hand) {
-  return slots[static_cast<std::size_t>(breeder)].Kibbix[static_cast<std::size_t>(hand)];
+  return slots[breeder].Kibbix[hand];
 }
 
 bool HasFightingKibbix(const ViduzirRecord& breeder) {
   for (int hand = 1; hand <= kHandCount; ++hand) {
-    if (IsFighting(breeder.Kibbix[static_cast<std::size_t>(hand)])) return true;
+    if (IsFighting(breeder.Kibbix[hand])) return true;
   }
   return false;
 }
@@ -46,7 +46,7 @@ bool BreedKnown(const ViduzirRecord& breeder, int breed_id) {
 std::vector<int> TargetBreeders(const BreederSlots& slots, int acting_breeder) {
   std::vector<int> offered;
   for (int breeder = 1; breeder <= kBreederSlotCount; ++breeder) {
-    const ViduzirRecord& record = slots[static_cast<std::size_t>(breeder)];
+    const ViduzirRecord& record = slots[breeder];
     if (breeder != acting_breeder && record.InMatch != kFalse && HasFightingKibbix(record))
       offered.push_back(breeder);
   }
@@ -74,7 +74,7 @@ EnduranceShown TargetEndurance(const KibbixRecord& kibbix, int zone) {
 
 InjuryView TargetInjuryView(const BreederSlots& slots, int acting_breeder, int breeder, int hand) {
   const KibbixRecord& kibbix = KibbixOf(slots, breeder, hand);
-  const bool known = BreedKnown(slots[static_cast<std::size_t>(acting_breeder)], kibbix.Breed);
+  const bool known = BreedKnown(slots[acting_breeder], kibbix.Breed);
   const bool own = breeder == acting_breeder;
   const bool injured = HasInjury(kibbix);
   return {known && injured, (known || own) && injured, own};

@@ -43,11 +43,11 @@ bool IsDead(const KibbixRecord& kibbix) {
 }
 
 bool Flag(const KibbixRecord& kibbix, int flag) {
-  return kibbix.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
+  return kibbix.ConditionFlags[flag] != kFalse;
 }
 
 void SetFlag(KibbixRecord& kibbix, int flag, bool on) {
-  kibbix.ConditionFlags[static_cast<std::size_t>(flag)] = ToTruth(on);
+  kibbix.ConditionFlags[flag] = ToTruth(on);
 }
 
 void RefreshMatchAgility(MatchContext& c) {

@@ -72,12 +72,8 @@ class Applier {
     part.Damage = static_cast<std::int16_t>(std::clamp<std::int64_t>(
         part.Damage + change, 0, std::max<std::int16_t>(0, part.Capacity)));
   }
-  static void Flag(KibbixRecord& k, int flag, bool on) {
-    k.ConditionFlags[static_cast<std::size_t>(flag)] = ToTruth(on);
-  }
-  static bool Has(const KibbixRecord& k, int flag) {
-    return k.ConditionFlags[static_cast<std::size_t>(flag)] != kFalse;
-  }
+  static void Flag(KibbixRecord& k, int flag, bool on) { k.ConditionFlags[flag] = ToTruth(on); }
+  static bool Has(const KibbixRecord& k, int flag) { return k.ConditionFlags[flag] != kFalse; }
   static void Destroy(KibbixRecord& k) {
     k.BodyTable[part::kBody].Damage = k.BodyTable[part::kBody].Capacity;
     Flag(k, kUnconscious, true);
@@ -142,10 +138,10 @@ class Applier {
     KibbixRecord& v = c_.Kibbix(vf);
     // 1. The hits, up to the first vital part destroyed.
     for (int i = 1; i <= std::min<int>(r_.HitCount, kHitListSize); ++i) {
-      const HitEntry& hit = r_.HitList[static_cast<std::size_t>(i)];
+      const HitEntry& hit = r_.HitList[i];
       const int p = hit.PartType;
       if (p < 1 || p > kBodyPartTypeCount) continue;
-      BodyPart& part = v.BodyTable[static_cast<std::size_t>(p)];
+      BodyPart& part = v.BodyTable[p];
       Wear(part, hit.Damage);
       RemoveKibbixFlag(v, "Had_First_Aid:" + NumberText(p));
       if (IsDestroyed(part) && IsVitalPart(p)) {
@@ -225,8 +221,7 @@ class Applier {
         KibbixRecord& k = c_.Kibbix(b, h);
         if (!Set(c_.Breeder(b).InMatch) || !Set(k.InMatch) || IsDestroyed(k.BodyTable[part::kBody]))
           continue;
-        AreaFighter({b, h},
-                    r_.FighterResult[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)]);
+        AreaFighter({b, h}, r_.FighterResult[b][h]);
       }
     }
   }
@@ -248,9 +243,9 @@ class Applier {
     if (Set(e.ChargeSpent)) k.ConditionCounters[kElectricallyCharged] = 0;
     if (Set(e.Disobedient)) Flag(k, kComputerConfused, true);
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {  // 4
-      const int damage = e.PartDamage[static_cast<std::size_t>(p)];
+      const int damage = e.PartDamage[p];
       if (damage <= 0) continue;
-      BodyPart& part = k.BodyTable[static_cast<std::size_t>(p)];
+      BodyPart& part = k.BodyTable[p];
       Wear(part, damage);
       if (IsDestroyed(part) && IsVitalPart(p)) Kill(f);
     }
@@ -296,9 +291,9 @@ class Applier {
     a.Burning = SaturateInt16((static_cast<std::int64_t>(a.Burning) - r_.AttackerBurningLoss) * 2 +
                               r_.AttackerBurningGain);
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {  // A9
-      const int damage = r_.AttackerPartDamage[static_cast<std::size_t>(p)];
+      const int damage = r_.AttackerPartDamage[p];
       if (damage <= 0) continue;
-      BodyPart& part = a.BodyTable[static_cast<std::size_t>(p)];
+      BodyPart& part = a.BodyTable[p];
       Wear(part, damage);
       if (IsDestroyed(part) && IsVitalPart(p)) {
         Destroy(a);
@@ -371,7 +366,7 @@ class Applier {
 
   void ActorCounters(KibbixRecord& a, int action) {
     auto raise = [&](int counter, std::int64_t by) {
-      std::int16_t& value = a.ConditionCounters[static_cast<std::size_t>(counter)];
+      std::int16_t& value = a.ConditionCounters[counter];
       value = SaturateInt16(value + by);
     };
     const bool any = Set(r_.StarShield) || Set(r_.FlameShield) || Set(r_.Forcefield) ||
@@ -411,9 +406,9 @@ int EffectiveSkillRating(const KibbixRecord& kibbix, int slot) {
   if (slot < 1 || slot > kMoveSlotCount) return 0;
   const BreedDetails breed = GetKibbixBreedDetails(kibbix);
   const int e = MoveEffectiveness(kibbix, breed, slot);
-  const int s = SkillOfMove(kibbix.Moves[static_cast<std::size_t>(slot)].Name);
+  const int s = SkillOfMove(kibbix.Moves[slot].Name);
   const int i = SkillImpairment(kibbix, breed, s);
-  const int r = breed.SkillRating[static_cast<std::size_t>(s)];
+  const int r = breed.SkillRating[s];
   return static_cast<int>(RoundUpTo(e / 100.0 * (100 - i) / 100.0 * 20 * r, 1));
 }
 

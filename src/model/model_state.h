@@ -52,10 +52,19 @@ inline ViduzirRecord& BreederInSlot(ModelState& model, int slot) {
     throw GameError(Failure::OutOfRange, "breeder slot " + std::to_string(slot) + " outside 1 to " +
                                              std::to_string(kBreederSlotCount));
   }
-  return model.Careers[static_cast<std::size_t>(slot)];
+  return model.Careers[slot];
 }
 inline const ViduzirRecord& BreederInSlot(const ModelState& model, int slot) {
   return BreederInSlot(const_cast<ModelState&>(model), slot);
+}
+
+// The breeder record of the career in play (CurrentSlot), as BreederInSlot
+// checks it.
+inline ViduzirRecord& BreederInPlay(ModelState& model) {
+  return BreederInSlot(model, model.CurrentSlot);
+}
+inline const ViduzirRecord& BreederInPlay(const ModelState& model) {
+  return BreederInSlot(model, model.CurrentSlot);
 }
 
 }  // namespace kv

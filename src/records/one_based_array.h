@@ -18,14 +18,10 @@ struct OneBased {
 
   static constexpr std::size_t size() { return N; }
 
-  constexpr T& operator[](std::size_t index) {
-    if (index < 1 || index > N) ThrowOutOfRange(index);
-    return items[index - 1];
-  }
-  constexpr const T& operator[](std::size_t index) const {
-    if (index < 1 || index > N) ThrowOutOfRange(index);
-    return items[index - 1];
-  }
+  // A signed index, so that an int indexes it without a cast and a negative
+  // one is out of range as it stands.
+  constexpr T& operator[](std::ptrdiff_t index) { return items[Checked(index)]; }
+  constexpr const T& operator[](std::ptrdiff_t index) const { return items[Checked(index)]; }
 
   constexpr auto begin() { return items.begin(); }
   constexpr auto end() { return items.end(); }
@@ -37,7 +33,12 @@ struct OneBased {
   friend bool operator==(const OneBased&, const OneBased&) = default;
 
  private:
-  [[noreturn]] static void ThrowOutOfRange(std::size_t index) {
+  static constexpr std::size_t Checked(std::ptrdiff_t index) {
+    if (index < 1 || index > static_cast<std::ptrdiff_t>(N)) ThrowOutOfRange(index);
+    return static_cast<std::size_t>(index - 1);
+  }
+
+  [[noreturn]] static void ThrowOutOfRange(std::ptrdiff_t index) {
     throw GameError(Failure::OutOfRange, "index " + std::to_string(static_cast<long long>(index)) +
                                              " outside 1 to " + std::to_string(N));
   }

@@ -76,7 +76,7 @@ void FishingSkillGain(Game& game, ViduzirRecord& breeder) {
 void TownMusicAfterEncounter(Game& game) {
   if (game.world.TownMusic < 1) return;
   const std::string file = "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat";
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (file == game.audio.current_music_file() || IsFreeCareer(breeder)) return;
   PlayMusic(game, file, MusicRepeat::kLoop);
 }
@@ -125,7 +125,7 @@ void GoFishVerb(Game& game, const CommandCall& call) {
   RunEncounter(game, {.zone = water, .backdrop = backdrop, .forced = true, .on_world = true});
   Run(game, call, "REDRAW");
   ResumePlaceMusic(game);
-  FishingSkillGain(game, BreederInSlot(game.model, game.model.CurrentSlot));
+  FishingSkillGain(game, BreederInPlay(game.model));
 }
 
 void SleepVerb(Game& game, const CommandCall& call) {

@@ -80,7 +80,7 @@ void EnhancePlayer(Game& game, const std::string& text, bool quiet) {
   std::int16_t n = WholeNumber(upper.substr(word.size() + 1));
   for (const PlayerStat& stat : kPlayerStats) {
     if (stat.word != word) continue;
-    ViduzirRecord& breeder = PlayerBreeder(game);
+    ViduzirRecord& breeder = BreederInPlay(game.model);
     if (word == "EXPERIENCE") {
       breeder.Experience = Round32(static_cast<double>(breeder.Experience) + n);
     } else {
@@ -110,7 +110,7 @@ void AnnounceGain(Game& game, const KibbixRecord& kibbix, std::string_view text,
 }
 
 void RaiseProwess(Game& game, int hand) {
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& kibbix = breeder.Kibbix[hand];
   const KibbixRecord before = kibbix;
   LevelUp(kibbix,
@@ -138,7 +138,7 @@ void RaiseProwess(Game& game, int hand) {
 }
 
 void AddTraining(Game& game, int hand, int asked) {
-  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const int n = static_cast<int>(NearestWhole(Clamp(asked, -kibbix.Training, kNoBound)));
   kibbix.Training += n;
   if (n < 0) {
@@ -153,7 +153,7 @@ void AddTraining(Game& game, int hand, int asked) {
 
 // The rolled stats; false for a word that is not one of them.
 bool RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand, const std::string& word) {
-  KibbixRecord& k = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& k = BreederInPlay(game.model).Kibbix[hand];
   const auto& record = call.carried[hand];
   // A hand empty when the file started rolls with ratings of 0.
   const auto rating = [&](std::int16_t BreedDetails::*field) {
@@ -202,14 +202,14 @@ bool RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand, const std
 }
 
 FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string& rest) {
-  const ViduzirRecord& breeder = PlayerBreeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Kibbix[1].Breed == 0) {
     Refuse(game, "You do not have an kibbix!");
     return FileFlow::Ends;
   }
   const int hand = breeder.Kibbix[2].Breed < 1 ? 1 : SelectKibbix(game, 1);
   if (hand == 0) return FileFlow::Ends;
-  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   if (IsChrysalis(kibbix)) {
     Refuse(game, kibbix.Name + " is a chrysalis!");
     return FileFlow::Ends;

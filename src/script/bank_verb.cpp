@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
@@ -20,8 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
-constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
 constexpr const char* kBalanceKey = "|BANK_BALANCE:";
 constexpr const char* kLastCheckedKey = "|LAST_CHECKED_BALANCE:";
 constexpr int kMostDigits = 9;
@@ -78,7 +77,7 @@ struct Bank {
     }
     breeder.Coins -= amount;
     SetBalance(static_cast<std::int64_t>(balance) + amount);
-    PlaySound(game, kTillSound);
+    PlaySound(game, media::kTillSound);
     Tell(game, "You invest " + Grouped(amount) + CoinWord(amount) + "!");
   }
 
@@ -96,7 +95,7 @@ struct Bank {
     breeder.Coins = static_cast<std::int32_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(breeder.Coins) + amount,
                                std::numeric_limits<std::int32_t>::max()));
-    PlaySound(game, kCoinsSound);
+    PlaySound(game, media::kCoinsSound);
     Tell(game, "You withdraw " + Grouped(amount) + " Coins.");
   }
 

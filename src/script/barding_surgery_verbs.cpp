@@ -5,6 +5,7 @@
 
 #include "breeds/barding.h"
 #include "breeds/breed_names.h"
+#include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -27,7 +28,6 @@ namespace kv {
 namespace {
 
 constexpr int kMetamorphicGland = 19;
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 
 PaidServiceOptions Offer(const ScriptFileCall& call, std::string after) {
   return {.offer_before = "Spend ",
@@ -65,7 +65,7 @@ int PickPartUntilYes(Game& game, const ScriptFileCall& call, int hand, const std
                                                             .barding_entry = true,
                                                             .allow_f3 = false});
     if (type < 1) {
-      PlaySound(game, kBackSound);
+      PlaySound(game, media::kMenuBackSound);
       return 0;
     }
     PushScreen(game);
@@ -116,7 +116,7 @@ FileFlow ArmourVerb(Game& game, ScriptFileCall& call) {
   const int rate = WholeNumber(PopToken(rest, ","));
   const int hand = ChooseKibbixNamed(game, " cannot be fitted with barding while a chrysalis!");
   if (hand == 0) return FileFlow::Ends;
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& kibbix = breeder.Kibbix[hand];
   if (kibbix.Breed != breed) {
     const std::string fits = DisplayBreedName(breed, false, false, &breeder);
@@ -133,7 +133,7 @@ FileFlow ArmourVerb(Game& game, ScriptFileCall& call) {
       ServiceOutcome::Paid)
     return FileFlow::Ends;
   RunLine(game, call, "BLACKOUT");
-  KibbixRecord& fitted = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& fitted = BreederInPlay(game.model).Kibbix[hand];
   fitted.Barding = static_cast<std::int16_t>(type);
   fitted.BardingWear.Damage = 0;
   const int toughness = BardingSpec(breed, type).Toughness;
@@ -154,7 +154,7 @@ FileFlow RepairArmourVerb(Game& game, ScriptFileCall& call) {
   const double rate = LeadingNumber(call.arguments);
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return FileFlow::Ends;
-  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   if (kibbix.Barding == 0) {
     Refuse(game, kibbix.Name + " is not wearing any barding!");
     return FileFlow::Ends;
@@ -169,7 +169,7 @@ FileFlow RepairArmourVerb(Game& game, ScriptFileCall& call) {
       ServiceOutcome::Paid)
     return FileFlow::Ends;
   RunLine(game, call, "BLACKOUT");
-  PlayerBreeder(game).Kibbix[hand].BardingWear.Damage = 0;
+  BreederInPlay(game.model).Kibbix[hand].BardingWear.Damage = 0;
   PlayFanfare(game);
   RunLine(game, call, "@REDRAW");
   RunLine(game, call, "SHOWKIB " + NumberText(hand));
@@ -181,7 +181,7 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return FileFlow::Ends;
   RunLine(game, call, "REDRAW");
-  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const std::string name = kibbix.Name;
   if (IsChrysalis(kibbix)) {
     Refuse(game, name + " cannot be castrated while a chrysalis!");
@@ -197,7 +197,7 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
       ServiceOutcome::Paid)
     return FileFlow::Ends;
   RunLine(game, call, "BLACKOUT");
-  KibbixRecord& done = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& done = BreederInPlay(game.model).Kibbix[hand];
   done.Castrated = kTrue;
   BodyPart& gland = done.BodyTable[kMetamorphicGland];
   gland.Damage = gland.Capacity;
@@ -208,7 +208,7 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
 FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return FileFlow::Ends;
-  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const std::string name = kibbix.Name;
   const std::string list = DestroyedPartList(kibbix, IsTransplantableOrgan);
   if (IsChrysalis(kibbix)) {
@@ -230,7 +230,7 @@ FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
   if (type == 0) return FileFlow::Ends;
   if (PayAgreedPrice(game, price) == Payment::Short) return FileFlow::Ends;
   RunLine(game, call, "BLACKOUT");
-  KibbixRecord& done = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& done = BreederInPlay(game.model).Kibbix[hand];
   BodyPart& organ = done.BodyTable[type];
   organ.Damage = DamageAfterRegrowth(organ, game.dice.RollDice(30, 1));
   if (type == kMetamorphicGland) done.Castrated = kFalse;
@@ -246,7 +246,7 @@ FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
 FileFlow SetLimbVerb(Game& game, ScriptFileCall& call) {
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return FileFlow::Ends;
-  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const std::string name = kibbix.Name;
   const std::string list = DestroyedPartList(kibbix, IsLimb);
   if (IsChrysalis(kibbix)) {
@@ -267,7 +267,7 @@ FileFlow SetLimbVerb(Game& game, ScriptFileCall& call) {
   // A shortage lets the file go on.
   if (PayAgreedPrice(game, price) == Payment::Short) return FileFlow::GoesOn;
   RunLine(game, call, "BLACKOUT");
-  KibbixRecord& done = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& done = BreederInPlay(game.model).Kibbix[hand];
   BodyPart& limb = done.BodyTable[type];
   limb.Damage = DamageAfterRegrowth(limb, game.dice.RollDice(30, 1));
   done.Endurance = NearestInt16(0.6 * done.Endurance);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/item_lists.h"
@@ -23,14 +24,9 @@ namespace {
 
 constexpr std::string_view kTaskTitlesFile = "gmdat\\str\\Tasks.dat";
 constexpr std::string_view kFloatableFile = "gmdat\\str\\floatable.dat";
-constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
 constexpr int kStartingKarmaCost = 3;
 constexpr int kHighestTolerance = 6;
 constexpr int kDrugAddictionChance = 5;  // in 100
-
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
 
 int FlagNumber(const Game& game, std::string_view key) {
   return WholeNumber(ViduzirFlagValue(game.model, game.model.CurrentSlot, key));
@@ -59,9 +55,9 @@ bool IsFloatable(const Game& game, std::string_view item) {
 }
 
 void AddCoins(Game& game, std::int64_t amount) {
-  ViduzirRecord& breeder = Breeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   breeder.Coins = static_cast<std::int32_t>(std::max<std::int64_t>(0, breeder.Coins + amount));
-  if (amount > 0) PlaySound(game, kCoinsSound);
+  if (amount > 0) PlaySound(game, media::kCoinsSound);
 }
 
 void ReplaceFlagNumber(Game& game, std::string_view key, int from, int to) {
@@ -75,14 +71,14 @@ void ReplaceFlagNumber(Game& game, std::string_view key, int from, int to) {
 void SetBreederFlag(Game& game, std::string_view name) {
   const std::string upper = UpperCase(name);
   // A flag already set is no news: the task file is not read again.
-  if (HasFlag(Breeder(game).Flags, upper)) return;
+  if (HasFlag(BreederInPlay(game.model).Flags, upper)) return;
   AddViduzirFlag(game.model, game.model.CurrentSlot, upper);
   if (TaskFileNames(game, upper)) game.session.NewTaskNotice = true;
 }
 
 void ClearBreederFlag(Game& game, std::string_view name) {
   const std::string upper = UpperCase(name);
-  ViduzirRecord& breeder = Breeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   if (!HasFlag(breeder.Flags, upper)) return;
   RemoveViduzirFlag(game.model, game.model.CurrentSlot, upper);
   if (game.model.TaskList.find("|" + upper + "|") == std::string::npos) return;
@@ -96,15 +92,16 @@ void ClearBreederFlag(Game& game, std::string_view name) {
 
 void RemoveOneItem(Game& game, std::string_view item, int x, int y) {
   const std::string upper = UpperCase(item);
-  if (!HoldsItem(Breeder(game).InventoryList, upper)) return;
+  if (!HoldsItem(BreederInPlay(game.model).InventoryList, upper)) return;
   // The removal script still sees the item carried.
   if (game.data.Exists("gmdat\\esc\\itm\\rmv\\" + upper + ".dat"))
     RunScriptCommand(game, "SCRIPT itm\\rmv\\" + upper, x, y);
-  TakeLastItem(Breeder(game).InventoryList, upper);
+  TakeLastItem(BreederInPlay(game.model).InventoryList, upper);
 }
 
 void SoberUpOneLevel(Game& game) {
-  if (HasFlag(Breeder(game).Flags, "DRUGGED") && game.dice.RollDice(100, 1) <= kDrugAddictionChance)
+  if (HasFlag(BreederInPlay(game.model).Flags, "DRUGGED") &&
+      game.dice.RollDice(100, 1) <= kDrugAddictionChance)
     AddViduzirFlag(game.model, game.model.CurrentSlot, "Drug_Addiction");
   ClearBreederFlag(game, "Drugged");
   ClearBreederFlag(game, "Drug_Blind");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/files/careers.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/levelling.h"
 #include "model/rules/player_notices.h"
@@ -23,8 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
-constexpr const char* kSelectSound = "gmdat\\sfx\\mnu\\select.dat";
 constexpr int kOpponentSlot = 5;
 constexpr int kFullBravado = 100;
 
@@ -35,10 +34,6 @@ FightKind KindOf(VerbVariant variant) {
   if (variant == VerbVariant::SingleOnly) return FightKind::SingleOnly;
   if (variant == VerbVariant::BothRequired) return FightKind::BothRequired;
   return FightKind::Plain;
-}
-
-ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
 }
 
 std::string Coins(std::int32_t amount) {
@@ -66,7 +61,7 @@ std::string TooPowerful(const ViduzirRecord& player) {
 }
 
 std::string FailedEntryCheck(Game& game, const EntryCheck& check) {
-  ViduzirRecord& player = Player(game);
+  ViduzirRecord& player = BreederInPlay(game.model);
   const KibbixRecord& one = player.Kibbix[1];
   const KibbixRecord& two = player.Kibbix[2];
   if (!IsFitHand(one) && !IsFitHand(two))
@@ -105,7 +100,7 @@ void SeatOpponent(Game& game, int slot, const NpcRecord& character, bool in_matc
 
 int RunTheMatch(Game& game, int arena, MatchReport& report) {
   const int winner = game.seams.run_match(game, MatchRequest{.arena = arena,
-                                                             .zone = Player(game).Zone,
+                                                             .zone = BreederInPlay(game.model).Zone,
                                                              .no_redraw = false,
                                                              .quiet = false,
                                                              .report = &report});
@@ -120,7 +115,7 @@ void AfterTheMatch(Game& game) {
 }
 
 FileFlow Declined(Game& game) {
-  PlaySound(game, kBackSound);
+  PlaySound(game, media::kMenuBackSound);
   RunScriptCommand(game, "SIGN You decline the match.", 0, 0);
   return FileFlow::Ends;
 }
@@ -136,7 +131,8 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
   const NpcRecord& speaker = call.partner;
   const bool fields_two = speaker.Kibbix[2].Breed >= 1;
   const int sum = speaker.Kibbix[1].Prowess + (fields_two ? speaker.Kibbix[2].Prowess : 0);
-  if (ante < 0) ante = RewardAmount(sum, static_cast<float>(-ante), Player(game).Renown);
+  if (ante < 0)
+    ante = RewardAmount(sum, static_cast<float>(-ante), BreederInPlay(game.model).Renown);
   const int cap = NextProwessCap(sum);
 
   if (kind != FightKind::NoPanel) {
@@ -168,8 +164,8 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
     }
   }
 
-  const std::string flags_before = Player(game).Flags;
-  FieldHands(Player(game), fielding);
+  const std::string flags_before = BreederInPlay(game.model).Flags;
+  FieldHands(BreederInPlay(game.model), fielding);
   ClearWorkingSlots(game.model);
   NpcRecord fielded = speaker;
   if (!fields_two) fielded.Kibbix[2].Breed = 0;
@@ -235,7 +231,7 @@ MatchFields ReadMatchFields(const std::string& arguments) {
 
 FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
   MatchFields fields = ReadMatchFields(call.arguments);
-  const std::string flags_before = Player(game).Flags;
+  const std::string flags_before = BreederInPlay(game.model).Flags;
   ClearWorkingSlots(game.model);
   SeatOpponent(game, kOpponentSlot, call.partner, false);
   for (std::size_t i = 0; i < fields.ids.size(); ++i) {
@@ -255,7 +251,8 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
   }
   const int cap = NextProwessCap(largest);
   if (fields.ante < 0)
-    fields.ante = RewardAmount(largest, static_cast<float>(-fields.ante), Player(game).Renown);
+    fields.ante =
+        RewardAmount(largest, static_cast<float>(-fields.ante), BreederInPlay(game.model).Renown);
   text += "The maximum prowess level for this match is {BOLD:TRUE}" + NumberText(cap) +
           "{BOLD:FALSE}." + kReturn + kReturn + AnteQuestion(fields.ante, true);
   if (!AskMatchDetails(game, text)) {
@@ -271,7 +268,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
       ChooseFieldedKibbix(game, {.prowess_limit = cap, .decline_text = "Decline Match"});
   if (fielding == 0) return Declined(game);
 
-  FieldHands(Player(game), fielding);
+  FieldHands(BreederInPlay(game.model), fielding);
   ScreenTransition(game, 0, TransitionSound::kJingle);
   for (int slot = kOpponentSlot; slot <= last_slot; ++slot) {
     ViduzirRecord& seat = BreederInSlot(game.model, slot);
@@ -291,7 +288,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
       PlaySound(game, kFanfareSound);
       Tell(game,
            "You won " + NumberText(static_cast<double>(prize), {.thousands = true}) + " Coins!");
-      PlaySound(game, kSelectSound);
+      PlaySound(game, media::kMenuSelectSound);
     }
     RaiseFlag(game, "Beat_" + NumberText(call.npc_id));
     for (const int id : fields.ids) RaiseFlag(game, "Beat_" + NumberText(id));
@@ -300,7 +297,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
     if (fields.ante > 0) {
       PlaySound(game, kNowaySound);
       Tell(game, "You lost " + Coins(fields.ante) + " Coins.");
-      PlaySound(game, kSelectSound);
+      PlaySound(game, media::kMenuSelectSound);
     }
   }
   FlagDeadKibbix(game, report, kOpponentSlot, call.npc_id, flags_before);

@@ -16,7 +16,7 @@ CommandHandler FindCommandHandler(std::string_view verb) {
 
 void RunScriptCommand(Game& game, const std::string& line, int x, int y) {
   const CommandLine split = SplitCommandLine(ExpandScriptText(game, TrimSpaces(line)));
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   const ScriptVerb* row = FindScriptVerb(split.verb);
   if (row == nullptr || row->command == nullptr) return;
   try {

@@ -1,6 +1,7 @@
 #include "script/common_steps.h"
 
 #include "model/files/careers_file.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/player_notices.h"
 #include "model/world_tables/zone_tables.h"
@@ -25,12 +26,12 @@ bool AskYes(Game& game) {
 }
 
 void ResumePlaceMusic(Game& game) {
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   const int track =
       UpperCase(breeder.MapName) == "WORLD" ? ZoneMusic(breeder.Zone) : game.world.TownMusic;
   // A place without a track has no file to play: it keeps what plays.
   if (track < 1) return;
-  const std::string file = "gmdat\\thm\\" + std::to_string(track) + ".dat";
+  const std::string file = media::ThemePath(track);
   if (file == game.audio.current_music_file() || IsFreeCareer(breeder)) return;
   PlayMusic(game, file, MusicRepeat::kLoop);
 }

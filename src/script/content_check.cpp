@@ -26,12 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using Level = ContentFinding::Level;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 class Checker {
  public:
   explicit Checker(const DataFolder& data) : data_(data) {}
@@ -44,7 +38,7 @@ class Checker {
       Add(Level::Error, path, error.what());
       return;
     }
-    const std::string lower = Lower(path);
+    const std::string lower = LowerCase(path);
     const bool talk = lower.rfind("gmdat\\esc\\npc\\", 0) == 0;
     const bool item = lower.find("itm\\") != std::string::npos;
     scripts_[lower];
@@ -69,7 +63,7 @@ class Checker {
   }
 
   void CheckMap(const std::string& path) {
-    const bool world = Lower(path) == Lower(std::string(kWorldMapPath));
+    const bool world = LowerCase(path) == LowerCase(std::string(kWorldMapPath));
     try {
       if (world) {
         const WorldCells cells = ReadWorldMapFile(data_);
@@ -109,7 +103,7 @@ class Checker {
       Add(Level::Error, where, "SCRIPT " + split.arguments + ": no file " + file);
       return {};
     }
-    return Lower(file);
+    return LowerCase(file);
   }
 
   void CheckSkip(std::string_view text, const std::string& verb, const std::string& where,

@@ -7,6 +7,7 @@
 
 #include "model/encounter_texts/special_encounter_file.h"
 #include "model/files/map_files.h"
+#include "model/files/media_paths.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
@@ -32,18 +33,11 @@ using Level = ContentFinding::Level;
 // the line between rows.
 constexpr int kTilesPerSheetRow = 8;
 constexpr int kTileRowHeight = 41;
-constexpr std::string_view kTownTileSheet = "gmdat\\pxl\\tls\\Default\\Local_A.dat";
 
 // The scripts the game runs by name, none of them from a cell of its own.
 const std::vector<std::string> kRequiredScripts = {
     "gmdat\\esc\\msc\\controls.dat", "gmdat\\esc\\msc\\jasperfail.dat",
     "gmdat\\esc\\msc\\boardship.dat", "gmdat\\esc\\udt\\update.dat"};
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -119,19 +113,19 @@ class RuleChecker {
     } catch (const GameError&) {
       return;  // the script check reports it
     }
-    const std::string lower = Lower(path);
+    const std::string lower = LowerCase(path);
     const bool talk = StartsWith(lower, "gmdat\\esc\\npc\\");
     for (std::size_t i = 0; i < lines.size(); ++i) {
       CommandLine split = SplitCommandLine(lines[i]);
       if (split.verb.empty()) continue;
-      if (split.verb == "SCRIPT") calls_[lower].insert(Lower(ScriptFilePath(split.arguments)));
+      if (split.verb == "SCRIPT") calls_[lower].insert(LowerCase(ScriptFilePath(split.arguments)));
       lines_.push_back({std::move(split), path + " line " + std::to_string(i + 1), lower, talk});
     }
     files_.insert(lower);
   }
 
   void GatherMap(const std::string& path) {
-    const bool world = Lower(path) == Lower(std::string(kWorldMapPath));
+    const bool world = LowerCase(path) == LowerCase(std::string(kWorldMapPath));
     try {
       if (world) {
         const WorldCells cells = ReadWorldMapFile(data_);
@@ -157,7 +151,7 @@ class RuleChecker {
       CommandLine split = SplitCommandLine(cells[i].Text);
       if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
       if (split.verb.empty()) continue;
-      if (split.verb == "SCRIPT") cell_roots_.insert(Lower(ScriptFilePath(split.arguments)));
+      if (split.verb == "SCRIPT") cell_roots_.insert(LowerCase(ScriptFilePath(split.arguments)));
       if (split.verb == "TOWN" && !town)
         world_towns_.push_back({UpperCase(split.arguments), where});
       lines_.push_back({std::move(split), where, "", town});
@@ -179,7 +173,7 @@ class RuleChecker {
       CommandLine split = SplitCommandLine(encounter.command);
       if (split.verb.empty()) continue;
       if (split.verb == "SCRIPT") {
-        const std::string target = Lower(ScriptFilePath(split.arguments));
+        const std::string target = LowerCase(ScriptFilePath(split.arguments));
         spx_roots_.insert(target);
         spx_calls_[zone].insert(target);
       }
@@ -345,8 +339,8 @@ class RuleChecker {
   }
 
   int TownTileCount() const {
-    if (!data_.Exists(kTownTileSheet)) return 0;
-    const Surface sheet = LoadPicture(data_.Resolve(kTownTileSheet).string());
+    if (!data_.Exists(media::kTownTileSheet)) return 0;
+    const Surface sheet = LoadPicture(data_.Resolve(media::kTownTileSheet).string());
     return (sheet.height() + 1) / kTileRowHeight * kTilesPerSheetRow;
   }
 

@@ -40,7 +40,7 @@ class NestedFile {
 };
 
 void MakeCarriedRecords(Game& game, ScriptFileCall& call) {
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& kibbix = breeder.Kibbix[hand];
     if (kibbix.Breed > 0) call.carried[hand] = GetKibbixBreedDetails(game.model, kibbix);
@@ -91,7 +91,7 @@ bool SetUpTalk(Game& game, const std::string& call_line, ScriptFileCall& call) {
   call.npc_y = WholeNumberAfter(call_line, FieldSeparator::FirstComma);
   call.npc_id = game.world.TownGrid.At(call.npc_x, call.npc_y).Npc;
   if (call.npc_id < 1) return false;
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   call.partner = ReadNpcFile(game.data, call.npc_id);
   TakeOutDeadKibbix(breeder, call);
   std::int32_t prowess = 0;

@@ -23,10 +23,6 @@ namespace kv {
 
 namespace {
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 // The skip counts of a two-way test: a when it holds, b when not.
 struct Counts {
   int a = 0;
@@ -122,7 +118,7 @@ FileFlow ChooseVerb(Game& game, ScriptFileCall& call) {
 }
 
 FileFlow FlagOrItemTest(Game& game, ScriptFileCall& call) {
-  const ViduzirRecord& breeder = Breeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   const std::string name = UpperCase(TextBefore(call.arguments, ","));
   const int n = WholeNumberAfter(call.arguments, FieldSeparator::FirstComma);
   const VerbVariant v = call.variant;
@@ -138,7 +134,8 @@ FileFlow HasItemsTest(Game& game, ScriptFileCall& call) {
   const std::string item = PopToken(rest, ",");
   const int wanted = WholeNumber(PopToken(rest, ","));
   const Counts counts = PopCounts(rest, ",");
-  const int units = CountOccurrences(Breeder(game).InventoryList, "|" + item + "|", false);
+  const int units =
+      CountOccurrences(BreederInPlay(game.model).InventoryList, "|" + item + "|", false);
   return SkipOn(call, units >= wanted, counts);
 }
 
@@ -146,11 +143,11 @@ FileFlow HasKibbixTest(Game& game, ScriptFileCall& call) {
   std::string rest = call.arguments;
   const std::string what = UpperCase(PopToken(rest, ","));
   const Counts counts = PopCounts(rest, ",");
-  return SkipOn(call, CarriesBreed(call, Breeder(game), what), counts);
+  return SkipOn(call, CarriesBreed(call, BreederInPlay(game.model), what), counts);
 }
 
 FileFlow TwoWayTest(Game& game, ScriptFileCall& call) {
-  const ViduzirRecord& breeder = Breeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   std::string rest = call.arguments;
   const Counts counts = PopCounts(rest, ",");
   const VerbVariant v = call.variant;
@@ -165,7 +162,7 @@ FileFlow TwoWayTest(Game& game, ScriptFileCall& call) {
 }
 
 FileFlow EnvironmentTest(Game& game, ScriptFileCall& call) {
-  const ViduzirRecord& breeder = Breeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   std::string rest = call.arguments;
   const int zone = WholeNumber(PopToken(rest, ","));
   const Counts counts = PopCounts(rest, ",");
@@ -178,7 +175,7 @@ FileFlow MapTest(Game& game, ScriptFileCall& call) {
   std::string rest = call.arguments;
   const std::string name = PopToken(rest, ",");
   const Counts counts = PopCounts(rest, ",");
-  return SkipOn(call, UpperCase(Breeder(game).MapName) == UpperCase(name), counts);
+  return SkipOn(call, UpperCase(BreederInPlay(game.model).MapName) == UpperCase(name), counts);
 }
 
 FileFlow ChanceTest(Game& game, ScriptFileCall& call) {
@@ -191,7 +188,7 @@ FileFlow ChanceTest(Game& game, ScriptFileCall& call) {
 FileFlow SkillRoll(Game& game, ScriptFileCall& call) {
   std::string rest = call.arguments;
   const Counts counts = PopCounts(rest, "/");
-  const int value = SkillOfVerb(Breeder(game), call.variant);
+  const int value = SkillOfVerb(BreederInPlay(game.model), call.variant);
   return SkipOn(call, game.dice.RollDice(120, 1) <= value, counts);
 }
 
@@ -199,11 +196,11 @@ FileFlow RenownTest(Game& game, ScriptFileCall& call) {
   std::string rest = call.arguments;
   const int renown = WholeNumber(PopToken(rest, ","));
   const Counts counts = PopCounts(rest, ",");
-  return SkipOn(call, Breeder(game).Renown >= renown, counts);
+  return SkipOn(call, BreederInPlay(game.model).Renown >= renown, counts);
 }
 
 FileFlow LuckVerb(Game& game, ScriptFileCall& call) {
-  ViduzirRecord& breeder = Breeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   std::string rest = call.arguments;
   const Counts counts = PopCounts(rest, "/");
   if (breeder.Luck > INT16_MIN) --breeder.Luck;
@@ -223,7 +220,7 @@ FileFlow FailVerb(Game& game, ScriptFileCall& /*call*/) {
 }
 
 FileFlow KnownBreedTest(Game& game, ScriptFileCall& call) {
-  const ViduzirRecord& breeder = Breeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   std::string rest = call.arguments;
   const std::string what = UpperCase(PopToken(rest, ","));
   const Counts counts = PopCounts(rest, ",");
@@ -237,7 +234,7 @@ FileFlow KnownBreedTest(Game& game, ScriptFileCall& call) {
 }
 
 FileFlow CashTest(Game& game, ScriptFileCall& call) {
-  ViduzirRecord& breeder = Breeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   const int amount = WholeNumber(call.arguments);
   const Counts counts{WholeNumberAfter(call.arguments, FieldSeparator::FirstComma),
                       WholeNumberAfter(call.arguments, FieldSeparator::LastComma)};

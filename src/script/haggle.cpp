@@ -28,7 +28,7 @@ double BetterPrice(double price, int d) {
 }  // namespace
 
 std::int32_t HaggleOverPrice(Game& game, std::int32_t price) {
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Flags.find("|CAN_HAGGLE|") == std::string::npos || price == 0 || price == 1)
     return price;
   RunScriptCommand(game, "SIGN Haggle over the price?", breeder.WorldX, breeder.WorldY);

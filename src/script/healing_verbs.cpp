@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -23,7 +24,6 @@ namespace kv {
 namespace {
 
 constexpr int kMane = 50;
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 
 enum class Outcome { Success, Retry };
 
@@ -48,7 +48,7 @@ struct Treatment {
   double strength = 60;  // percent of a part's capacity taken off its damage
   bool self = false;     // SELFHEAL: the breeder's own first aid
 
-  KibbixRecord& kibbix() const { return PlayerBreeder(game).Kibbix[hand]; }
+  KibbixRecord& kibbix() const { return BreederInPlay(game.model).Kibbix[hand]; }
   const std::string& name() const { return kibbix().Name; }
 };
 
@@ -148,7 +148,7 @@ Outcome TreatInjury(const Treatment& t) {
                                                                 .barding_entry = false,
                                                                 .allow_f3 = false});
     if (type < 1) {
-      PlaySound(t.game, kBackSound);
+      PlaySound(t.game, media::kMenuBackSound);
       return Outcome::Retry;
     }
     last = type;
@@ -264,17 +264,17 @@ FileFlow HealVerb(Game& game, ScriptFileCall& call) {
   const Kind kind = KindOf(call.arguments);
   // Any other kind does nothing.
   if (kind == Kind::Unknown) return FileFlow::GoesOn;
-  if (PlayerBreeder(game).Kibbix[1].Breed == 0) {
+  if (BreederInPlay(game.model).Kibbix[1].Breed == 0) {
     Refuse(game, "You do not have an kibbix!");
     return FileFlow::Ends;
   }
   const bool self = call.variant == VerbVariant::OwnFirstAid;
-  Treatment t{game, call, 1, 30 + (self ? 0.3 * PlayerBreeder(game).FirstAid : 30.0), self};
+  Treatment t{game, call, 1, 30 + (self ? 0.3 * BreederInPlay(game.model).FirstAid : 30.0), self};
   {
     BorrowedScreen saved(game);
     while (true) {
       saved.Restore();
-      if (PlayerBreeder(game).Kibbix[2].Breed < 1) {
+      if (BreederInPlay(game.model).Kibbix[2].Breed < 1) {
         t.hand = 1;
       } else {
         t.hand = SelectKibbix(game, t.hand);
@@ -287,7 +287,7 @@ FileFlow HealVerb(Game& game, ScriptFileCall& call) {
         outcome = RunKind(t, kind);
       }
       if (outcome == Outcome::Success) break;
-      if (PlayerBreeder(game).Kibbix[2].Breed <= 0) return FileFlow::Ends;
+      if (BreederInPlay(game.model).Kibbix[2].Breed <= 0) return FileFlow::Ends;
     }
   }
   RunLine(game, call, "REDRAW");

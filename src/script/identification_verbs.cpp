@@ -56,7 +56,7 @@ FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
   const int hand =
       Choose(game, "This kibbix's breed cannot be identified while it is still a chrysalis!");
   if (hand == 0) return FileFlow::Ends;
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   const KibbixRecord& kibbix = breeder.Kibbix[hand];
   const std::string id = NumberText(kibbix.Breed);
   if (breeder.KnownBreeds.find("|" + id + "|") != std::string::npos) {
@@ -84,7 +84,7 @@ FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {
   const Coating& coating = CoatingOf(call.variant);
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return FileFlow::Ends;
-  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   if (IsChrysalis(kibbix)) {
     Refuse(game, std::string(coating.chrysalis_before) + kibbix.Name +
                      std::string(coating.chrysalis_after));
@@ -103,7 +103,7 @@ FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {
 FileFlow PillVerb(Game& game, ScriptFileCall& call) {
   const int hand = ChooseKibbixNamed(game, " is a chrysalis, and cannot swallow the pill!");
   if (hand == 0) return FileFlow::Ends;
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& kibbix = breeder.Kibbix[hand];
   const std::string word = TrimSpaces(call.arguments);
   AddKibbixFlag(kibbix, "Pill_" + TitleCase(word));
@@ -123,7 +123,7 @@ FileFlow FillerVerb(Game& game, ScriptFileCall& call) {
   const int percent = WholeNumber(call.arguments);
   const int hand = ChooseKibbixNamed(game, " is a chrysalis!");
   if (hand == 0) return FileFlow::Ends;
-  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const auto& record = call.carried[hand];
   if (!record || record->OuterHP[kShell] == 0) {
     Refuse(game, kibbix.Name + " does not have a shell!");

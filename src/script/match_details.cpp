@@ -29,7 +29,7 @@ constexpr int kTextWidth = 635;
 constexpr int kQuestionY = 455;
 
 std::string BreedNameOf(Game& game, const KibbixRecord& kibbix) {
-  const ViduzirRecord& player = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& player = BreederInPlay(game.model);
   return DisplayBreedName(kibbix.Breed, kibbix.Omega != 0, false, &player);
 }
 

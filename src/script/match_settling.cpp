@@ -19,10 +19,6 @@ bool DiedBefore(const std::string& flags, int id, int n) {
   return flags.find("|DEAD_" + NumberText(id) + "_" + NumberText(n) + "|") != std::string::npos;
 }
 
-ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 }  // namespace
 
 NpcRecord CharacterAsMet(const std::string& flags, NpcRecord record, int id) {
@@ -67,12 +63,12 @@ void PlayTownTheme(Game& game) {
 }
 
 void CheckGainsAfterMatch(Game& game) {
-  ShowPlayerNotices(game, CheckPostMatchGains(Player(game), true, game.dice));
-  ShowPlayerNotices(game, CheckBardingFit(Player(game)));
+  ShowPlayerNotices(game, CheckPostMatchGains(BreederInPlay(game.model), true, game.dice));
+  ShowPlayerNotices(game, CheckBardingFit(BreederInPlay(game.model)));
 }
 
 void LoseBravado(Game& game) {
-  ViduzirRecord& player = Player(game);
+  ViduzirRecord& player = BreederInPlay(game.model);
   player.Bravado = static_cast<std::int16_t>(std::clamp(player.Bravado - 1, 0, 100));
 }
 

@@ -18,10 +18,6 @@ namespace kv {
 
 namespace {
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 ServiceOutcome OfferOnce(Game& game, std::int32_t price, const PaidServiceOptions& o) {
   if (price >= 1 || o.ask_when_free) {
     const std::string coins = NumberText(price) + " Coin" + (price > 1 ? "s" : "");
@@ -35,14 +31,14 @@ ServiceOutcome OfferOnce(Game& game, std::int32_t price, const PaidServiceOption
 }  // namespace
 
 int ChooseCarriedKibbix(Game& game, const CarriedKibbixOptions& options) {
-  const ViduzirRecord& breeder = Breeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Kibbix[1].Breed == 0) {
     Refuse(game, "You do not have an kibbix!");
     return 0;
   }
   const int hand = breeder.Kibbix[2].Breed < 1 ? 1 : SelectKibbix(game, 1);
   if (hand == 0) return 0;
-  if (options.refuse_chrysalis && IsChrysalis(Breeder(game).Kibbix[hand])) {
+  if (options.refuse_chrysalis && IsChrysalis(BreederInPlay(game.model).Kibbix[hand])) {
     Refuse(game, options.chrysalis_text);
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "script/presentation_verbs.h"
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/player_notices.h"
 #include "model/rules/skill_impairment.h"
@@ -39,7 +40,7 @@ constexpr std::size_t kDocumentPageLines = 15;
 constexpr int kDocumentPageTop = 90;
 
 std::string TrackFile(int track) {
-  return "gmdat\\thm\\" + std::to_string(track) + ".dat";
+  return media::ThemePath(track);
 }
 
 std::string TextAfter(const std::string& text, char separator) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/files/careers.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/levelling.h"
 #include "model/rules/player_notices.h"
@@ -32,8 +33,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
-constexpr const char* kSelectSound = "gmdat\\sfx\\mnu\\select.dat";
 constexpr int kFirstWorkingSlot = 5;
 constexpr int kLastWorkingSlot = 8;
 constexpr int kFullBravado = 100;
@@ -71,10 +70,6 @@ MatchLine ReadMatchLine(Game& game, const std::string& arguments) {
   m.facing = UpperCase(PopToken(rest, ","));
   m.most_breeders = WholeNumber(PopToken(rest, ","));
   return m;
-}
-
-ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
 }
 
 bool NameTakenElsewhere(const Game& game, int slot, const std::string& name, bool kibbix) {
@@ -162,12 +157,12 @@ struct Stakes {
 void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const Stakes& s) {
   ScreenTransition(game, 0, TransitionSound::kJingle);
   if (m.x > 0 && m.y > 0) {
-    Player(game).TownX = static_cast<std::int16_t>(m.x);
-    Player(game).TownY = static_cast<std::int16_t>(m.y);
+    BreederInPlay(game.model).TownX = static_cast<std::int16_t>(m.x);
+    BreederInPlay(game.model).TownY = static_cast<std::int16_t>(m.y);
     RunScriptCommand(game, "FACE " + m.facing, call.trigger_x, call.trigger_y);
   }
   const int winner = game.seams.run_match(game, MatchRequest{.arena = m.arena,
-                                                             .zone = Player(game).Zone,
+                                                             .zone = BreederInPlay(game.model).Zone,
                                                              .no_redraw = false,
                                                              .quiet = !s.watched,
                                                              .report = nullptr});
@@ -178,13 +173,13 @@ void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const St
       PlaySound(game, kFanfareSound);
       Tell(game,
            "You won " + NumberText(static_cast<double>(s.prize), {.thousands = true}) + " Coins!");
-      PlaySound(game, kSelectSound);
+      PlaySound(game, media::kMenuSelectSound);
     }
   } else if (s.stake > 0) {
     AddCash(game, -static_cast<std::int64_t>(s.stake));
     PlaySound(game, kNowaySound);
     Tell(game, "You lost " + NumberText(s.stake, {.thousands = true}) + " Coins!");
-    PlaySound(game, kSelectSound);
+    PlaySound(game, media::kMenuSelectSound);
   }
   RunScriptCommand(game, "REDRAW", call.trigger_x, call.trigger_y);
   PlayTownTheme(game);
@@ -194,7 +189,8 @@ void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const St
 
 FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
   MatchLine m = ReadMatchLine(game, call.arguments);
-  if (m.ante < 0) m.ante = RewardAmount(m.level, static_cast<float>(-m.ante), Player(game).Renown);
+  if (m.ante < 0)
+    m.ante = RewardAmount(m.level, static_cast<float>(-m.ante), BreederInPlay(game.model).Renown);
   const int n = Generate(game, m, 1);
   const std::string text =
       SideLines(game, n) + "The maximum prowess level for this match is {BOLD:TRUE}" +
@@ -203,7 +199,7 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
     Tell(game, "You decline the match.");
     return FileFlow::Ends;
   }
-  ViduzirRecord& player = Player(game);
+  ViduzirRecord& player = BreederInPlay(game.model);
   if (!IsFitHand(player.Kibbix[1]) && !IsFitHand(player.Kibbix[2])) {
     Refuse(game, "You cannot enter this match as you do not have an kibbix!");
     return FileFlow::Ends;
@@ -224,7 +220,7 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
                                                   .decline_text = "Decline Match",
                                                   .no_decline = false});
   if (fielding == 0) {
-    PlaySound(game, kBackSound);
+    PlaySound(game, media::kMenuBackSound);
     return FileFlow::Ends;
   }
   if (fielding != 2) player.Kibbix[1].InMatch = kTrue;

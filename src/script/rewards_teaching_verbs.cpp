@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/files/media_paths.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
@@ -22,8 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
-
 std::string Amount(std::int64_t coins) {
   return NumberText(static_cast<double>(coins), {.thousands = true});
 }
@@ -31,7 +30,7 @@ std::string Amount(std::int64_t coins) {
 }  // namespace
 
 void SpendTrainingOnLevels(Game& game, int hand, const char* experience_word) {
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& kibbix = breeder.Kibbix[hand];
   const LevelUpOptions options{.zone = breeder.Zone,
                                .pay_training = true,
@@ -57,7 +56,7 @@ void SpendTrainingOnLevels(Game& game, int hand, const char* experience_word) {
 FileFlow RewardKibbixVerb(Game& game, ScriptFileCall&) {
   const int hand = ChooseKibbixNamed(game, " is a chrysalis!");
   if (hand == 0) return FileFlow::Ends;
-  KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const int roll = game.dice.RollDice(3 * ((kibbix.Prowess - 1) / 60 + 1), 1);
   if (HasFlag(kibbix.Flags, "WON_LAST_MATCH") && !kibbix.Omega) {
     kibbix.Training += roll;
@@ -79,7 +78,7 @@ FileFlow RewardKibbixVerb(Game& game, ScriptFileCall&) {
 FileFlow PreenhanceVerb(Game& game, ScriptFileCall& call) {
   const int hand = ChooseKibbixNamed(game, " is a chrysalis!");
   if (hand == 0) return FileFlow::Ends;
-  AddKibbixFlag(PlayerBreeder(game).Kibbix[hand], "Preenhanced_" + call.arguments);
+  AddKibbixFlag(BreederInPlay(game.model).Kibbix[hand], "Preenhanced_" + call.arguments);
   return FileFlow::GoesOn;
 }
 
@@ -95,7 +94,7 @@ FileFlow TeachVerb(Game& game, ScriptFileCall& call) {
 FileFlow ChargeVerb(Game& game, ScriptFileCall& call) {
   const bool quiet = call.variant == VerbVariant::Quiet;
   const std::int16_t price = Round16(HaggleOverPrice(game, Round32(LeadingNumber(call.arguments))));
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Coins < price) {
     Refuse(game, "You don't have " + Amount(std::abs(price)) + " Coins!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
@@ -105,7 +104,7 @@ FileFlow ChargeVerb(Game& game, ScriptFileCall& call) {
   if (price < 0 && !quiet)
     Tell(game, "You receive " + Amount(-price) + " Coin" + PluralS(-price) + "!");
   if (price > 0) {
-    PlaySound(game, kCoinsSound);
+    PlaySound(game, media::kCoinsSound);
     if (!quiet) Tell(game, "You pay " + Amount(price) + " Coin" + PluralS(price) + "!");
   }
   return FileFlow::GoesOn;

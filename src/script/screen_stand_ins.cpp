@@ -86,8 +86,7 @@ bool StandInLearnTalent(Game& game, const std::string& talent, int hand) {
 
 void StandInBreedPage(Game& game, int breed) {
   Note(game, "show_breed_page", NumberText(breed));
-  Tell(game,
-       DisplayBreedName(breed, false, false, &BreederInSlot(game.model, game.model.CurrentSlot)));
+  Tell(game, DisplayBreedName(breed, false, false, &BreederInPlay(game.model)));
 }
 
 int StandInInjuryList(Game& game, const InjuryListRequest& request) {
@@ -117,16 +116,12 @@ int StandInInjuryList(Game& game, const InjuryListRequest& request) {
 
 void StandInBuyGoods(Game& game, int flag) {
   Note(game, "show_buy_goods", NumberText(flag));
-  Tell(game,
-       "For sale: " + DistinctGoods(BreederInSlot(game.model, game.model.CurrentSlot).TraderStock) +
-           ".");
+  Tell(game, "For sale: " + DistinctGoods(BreederInPlay(game.model).TraderStock) + ".");
 }
 
 void StandInSellGoods(Game& game, int flag) {
   Note(game, "show_sell_goods", NumberText(flag));
-  Tell(game, "You carry: " +
-                 DistinctGoods(BreederInSlot(game.model, game.model.CurrentSlot).InventoryList) +
-                 ".");
+  Tell(game, "You carry: " + DistinctGoods(BreederInPlay(game.model).InventoryList) + ".");
 }
 
 }  // namespace kv

@@ -51,7 +51,7 @@ FileFlow RandomVerb(Game& game, ScriptFileCall& call) {
 
 FileFlow ShowDashScoreVerb(Game& game, ScriptFileCall& call) {
   constexpr std::string_view kScore = "|DASH_SCORE=";
-  const std::string& flags = PlayerBreeder(game).Flags;
+  const std::string& flags = BreederInPlay(game.model).Flags;
   const std::size_t at = flags.find(kScore);
   if (at == std::string::npos) return FileFlow::GoesOn;
   const double score = LeadingNumber(std::string_view(flags).substr(at + kScore.size()));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/card_table.h"
+#include "model/files/media_paths.h"
 #include "model/files/npc_file.h"
 #include "model/model_state.h"
 #include "model/rules/player_notices.h"
@@ -21,12 +22,7 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBackSound = "gmdat\\sfx\\mnu\\back.dat";
 constexpr int kSeatedIds = 3;  // seats 3 to 5
-
-ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
 
 // The ante and each place's share of the pot, by the number of players.
 struct Stakes {
@@ -55,14 +51,14 @@ int NumberAfterLast(const std::string& text, char separator) {
 int SeatPlayers(Game& game, const ScriptFileCall& call, const std::array<int, kSeatedIds>& ids) {
   CardTable& table = game.card_table;
   table.ShitheadSeats[1] = ShitheadSeat{};
-  table.ShitheadSeats[1].Name = Player(game).Name;
+  table.ShitheadSeats[1].Name = BreederInPlay(game.model).Name;
   table.ShitheadSeats[1].InGame = true;
   table.ShitheadSeats[2] = ShitheadSeat{};
   table.ShitheadSeats[2].Name = call.partner.Name;
   table.ShitheadSeats[2].InGame = true;
   int players = 2;
   for (int k = 0; k < kSeatedIds; ++k) {
-    ShitheadSeat& seat = table.ShitheadSeats[static_cast<std::size_t>(3 + k)];
+    ShitheadSeat& seat = table.ShitheadSeats[3 + k];
     seat = {};
     if (ids[k] < 1) continue;
     seat.Name = ReadNpcFile(game.data, ids[k]).Name;
@@ -83,7 +79,7 @@ FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
   const int level = WholeNumber(PopToken(fields, ","));
   const int arena = WholeNumber(PopToken(fields, ","));
   const int skip = WholeNumber(PopToken(fields, ","));
-  ViduzirRecord& player = Player(game);
+  ViduzirRecord& player = BreederInPlay(game.model);
   if (!IsFitHand(player.Kibbix[1]) && !IsFitHand(player.Kibbix[2])) {
     Refuse(game, "You cannot enter this tourney as you do not have an kibbix!");
     return FileFlow::Ends;
@@ -97,12 +93,14 @@ FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
                                                   .decline_text = "Decline Tourney",
                                                   .no_decline = false});
   if (fielding == 0) {
-    PlaySound(game, kBackSound);
+    PlaySound(game, media::kMenuBackSound);
     return FileFlow::Ends;
   }
-  const bool won = game.seams.run_tourney(
-      game, {.level = level, .arena = arena, .fielding = fielding, .zone = Player(game).Zone});
-  const ViduzirRecord& after = Player(game);
+  const bool won = game.seams.run_tourney(game, {.level = level,
+                                                 .arena = arena,
+                                                 .fielding = fielding,
+                                                 .zone = BreederInPlay(game.model).Zone});
+  const ViduzirRecord& after = BreederInPlay(game.model);
   if (won) {
     PlaySound(game, kFanfareSound);
     RunScriptCommand(game, "SIGN You won the tourney!", after.TownX, after.TownY);
@@ -134,7 +132,7 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
   RunScriptCommand(game, "SIGN Ante " + Coins(stakes.ante) + " Coins on a game of Shithead?",
                    call.trigger_x, call.trigger_y);
   if (!AskYes(game)) return FileFlow::Ends;
-  if (Player(game).Coins < stakes.ante) {
+  if (BreederInPlay(game.model).Coins < stakes.ante) {
     Refuse(game, "You do not have enough Coins!");
     Boost(game, call, -1);
     return FileFlow::Ends;

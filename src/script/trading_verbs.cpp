@@ -4,6 +4,7 @@
 
 #include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
@@ -35,7 +36,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
 constexpr int kMostRecentlySold = 18;
 
 struct Box {
@@ -56,7 +56,7 @@ std::string Grouped(std::int64_t amount) {
 }
 
 void StockIfEmpty(Game& game, const ScriptFileCall& call) {
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.TraderStock.empty())
     StockTrader(game.data, breeder, TrimSpaces(call.arguments), game.dice);
 }
@@ -85,7 +85,7 @@ bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
                           .barding = offered.Barding});
   const std::string text =
       "Buy this " +
-      DisplayBreedName(offered.Breed, offered.Omega != 0, false, &PlayerBreeder(game)) +
+      DisplayBreedName(offered.Breed, offered.Omega != 0, false, &BreederInPlay(game.model)) +
       " (Prowess " + NumberText(offered.Prowess) + ") for " + Grouped(price) + " Coins?";
   game.transcript.Add("OFFER " + text);
   DrawTextPanel(game, text, kOfferText.x, kOfferText.y, kOfferText.width, kOfferText.height);
@@ -192,7 +192,7 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
   const std::optional<std::int32_t> agreed = HaggleWithinPurse(game, price);
   if (!agreed) return FileFlow::Ends;
   price = *agreed;
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   const int hand = breeder.Kibbix[1].Breed == 0 ? 1 : breeder.Kibbix[2].Breed == 0 ? 2 : 0;
   if (hand == 0) {
     Refuse(game, "You already possess two kibbix!");
@@ -202,13 +202,13 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
   if (price > 0) {
     RunLine(game, call, "ADDCASH -" + NumberText(price));
     PlayFanfare(game);
-    PlaySound(game, kTillSound);
+    PlaySound(game, media::kTillSound);
     // The bar closes the token as the scripts test it.
     RunLine(game, call, "FLAG Sold_" + NumberText(call.npc_id) + "_" + NumberText(n) + "|");
-    Tell(game,
-         "You bought the " +
-             DisplayBreedName(offered.Breed, offered.Omega != 0, false, &PlayerBreeder(game)) +
-             "!");
+    Tell(game, "You bought the " +
+                   DisplayBreedName(offered.Breed, offered.Omega != 0, false,
+                                    &BreederInPlay(game.model)) +
+                   "!");
   }
   RunLine(game, call, "REDRAW");
   return FileFlow::GoesOn;
@@ -221,14 +221,14 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
   const int most = WholeNumber(PopToken(rest, ","));
   const std::int32_t asked = Round32(LeadingNumber(PopToken(rest, ",")));
   const std::string& buyer = call.partner.Name;
-  if (PlayerBreeder(game).Kibbix[1].Breed == 0) {
+  if (BreederInPlay(game.model).Kibbix[1].Breed == 0) {
     Refuse(game, "You do not have an kibbix!");
     return FileFlow::Ends;
   }
-  const int hand = PlayerBreeder(game).Kibbix[2].Breed == 0 ? 1 : SelectKibbix(game, 1);
+  const int hand = BreederInPlay(game.model).Kibbix[2].Breed == 0 ? 1 : SelectKibbix(game, 1);
   RunLine(game, call, "REDRAW");
   if (hand == 0) return FileFlow::Ends;
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   const KibbixRecord& kibbix = breeder.Kibbix[hand];
   if (IsChrysalis(kibbix)) {
     Refuse(game, buyer + " does not want a chrysalis!");
@@ -271,7 +271,7 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
   }
   if (asked == -1) price = 0;
   const std::string breed =
-      DisplayBreedName(kibbix.Breed, kibbix.Omega != 0, false, &PlayerBreeder(game));
+      DisplayBreedName(kibbix.Breed, kibbix.Omega != 0, false, &BreederInPlay(game.model));
   const int id = kibbix.Breed;
   if (price < 1) {
     RunLine(game, call, "SIGN Offer " + buyer + " your " + breed + "?");
@@ -285,14 +285,14 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
     RunLine(game, call, "SIGN Sell this " + breed + " for " + NumberText(price) + coin + "?");
     if (!AskYes(game)) return FileFlow::Ends;
     price = -HaggleOverPrice(game, -price);
-    PlaySound(game, kTillSound);
+    PlaySound(game, media::kTillSound);
     Tell(game, "You sell your " + breed + " for " + NumberText(price) + " Coins!");
     RunLine(game, call, "ADDCASH " + NumberText(price));
-    const std::string old_list = FlagValue(PlayerBreeder(game).Flags, "RECENTLY_SOLD_KIB");
+    const std::string old_list = FlagValue(BreederInPlay(game.model).Flags, "RECENTLY_SOLD_KIB");
     RunLine(game, call, "UNFLAG Recently_Sold_Kib:" + old_list);
     RunLine(game, call, "FLAG Recently_Sold_Kib:" + AddRecentlySold(old_list, id));
   }
-  GiveAway(PlayerBreeder(game), hand);
+  GiveAway(BreederInPlay(game.model), hand);
   return FileFlow::GoesOn;
 }
 
@@ -319,7 +319,7 @@ FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
   rest = rest.substr(singular.size() + 1);
   const std::string plural = TextBefore(rest, ",");
   const std::int32_t price = Round32(LeadingNumber(rest.substr(plural.size() + 1)));
-  const int n = CountOccurrences(PlayerBreeder(game).InventoryList, "|" + item + "|", false);
+  const int n = CountOccurrences(BreederInPlay(game.model).InventoryList, "|" + item + "|", false);
   if (n == 0) {
     Refuse(game, "You do not have any " + plural + " to offer!");
     return FileFlow::Ends;
@@ -349,7 +349,7 @@ FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
     if (!AskYes(game)) return FileFlow::Ends;
   }
   const std::int32_t paid = HaggleOverPrice(game, Round32(static_cast<double>(-total)));
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   UpperCaseUnits(breeder.InventoryList, item);
   RunScriptCommand(game, "REMOVEITEMS " + item + "," + NumberText(k), breeder.TownX, breeder.TownY);
   RunScriptCommand(game, "ADDCASH " + NumberText(-paid), breeder.TownX, breeder.TownY);

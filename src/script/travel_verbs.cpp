@@ -1,5 +1,6 @@
 #include "script/travel_verbs.h"
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/item_lists.h"
@@ -23,7 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kSpeakSound = "gmdat\\sfx\\msc\\speak.dat";
 constexpr const char* kStepsSound = "gmdat\\sfx\\msc\\steps.dat";
 constexpr const char* kArrivalTune = "gmdat\\thm\\30.dat";
 constexpr int kRandomTransition = 0;
@@ -37,7 +37,7 @@ bool OnWorldMap(const ViduzirRecord& breeder) {
 }
 
 std::string TrackFile(int track) {
-  return "gmdat\\thm\\" + std::to_string(track) + ".dat";
+  return media::ThemePath(track);
 }
 
 // The position a position verb works on: the ship's or the breeder's on the
@@ -137,7 +137,7 @@ void PlaceOnStartCell(Game& game, ViduzirRecord& breeder) {
 void EnterTownFromWorld(Game& game, ViduzirRecord& breeder, const std::string& town, int x, int y) {
   breeder.MapName = town;
   breeder.TownX = 0;
-  PlaySound(game, kSpeakSound);
+  PlaySound(game, media::kSpeakSound);
   if (!TrimBlanks(game.session.StartSignText).empty())
     PlayMusic(game, kArrivalTune, MusicRepeat::kOnce);
   ScreenTransition(game, kRandomTransition);

@@ -1,6 +1,7 @@
 #include "script/verb_argument_checks.h"
 
 #include "model/files/map_files.h"
+#include "model/files/media_paths.h"
 #include "model/world_tables/map_grid.h"
 #include "util/data_path.h"
 #include "util/game_error.h"
@@ -48,7 +49,7 @@ void CheckFiles(const DataFolder& data, const CommandLine& line, VerbArguments a
   if (arguments == VerbArguments::Sound)
     NeedFile(data, "gmdat\\sfx\\msc\\" + a + ".dat", line, check);
   if (arguments == VerbArguments::Track && WholeNumber(a) > 0)
-    NeedFile(data, "gmdat\\thm\\" + std::to_string(WholeNumber(a)) + ".dat", line, check);
+    NeedFile(data, media::ThemePath(WholeNumber(a)), line, check);
   if (arguments == VerbArguments::TownMap) {
     std::string rest = a;
     const std::string town = TrimBlanks(PopToken(rest, ","));

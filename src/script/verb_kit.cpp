@@ -15,10 +15,6 @@
 
 namespace kv {
 
-ViduzirRecord& PlayerBreeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 void RunLine(Game& game, const ScriptFileCall& call, const std::string& line) {
   RunScriptCommand(game, line, call.trigger_x, call.trigger_y);
 }
@@ -38,7 +34,7 @@ std::string PluralS(std::int64_t amount) {
 int ChooseKibbixNamed(Game& game, const std::string& after_name) {
   const int hand = ChooseCarriedKibbix(game, {.refuse_chrysalis = false, .chrysalis_text = {}});
   if (hand == 0) return 0;
-  const KibbixRecord& kibbix = PlayerBreeder(game).Kibbix[hand];
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   if (IsChrysalis(kibbix)) {
     Refuse(game, kibbix.Name + after_name);
     return 0;
@@ -48,7 +44,7 @@ int ChooseKibbixNamed(Game& game, const std::string& after_name) {
 
 std::optional<std::int32_t> HaggleWithinPurse(Game& game, std::int32_t price) {
   price = HaggleOverPrice(game, price);
-  ViduzirRecord& breeder = PlayerBreeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Coins < price) {
     Refuse(game, "You do not have enough Coins!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
@@ -61,7 +57,7 @@ Payment PayAgreedPrice(Game& game, std::int32_t price) {
   if (price < 1) return Payment::Paid;
   const std::optional<std::int32_t> agreed = HaggleWithinPurse(game, price);
   if (!agreed) return Payment::Short;
-  PlayerBreeder(game).Coins -= *agreed;
+  BreederInPlay(game.model).Coins -= *agreed;
   return Payment::Paid;
 }
 

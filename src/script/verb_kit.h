@@ -13,9 +13,6 @@ struct Game;
 
 // Small steps the care, trade and reward verbs share.
 
-// The breeder in play.
-ViduzirRecord& PlayerBreeder(Game& game);
-
 // Runs a command line through the command runner with the call's trigger
 // cell, as every line a file verb hands on.
 void RunLine(Game& game, const ScriptFileCall& call, const std::string& line);

@@ -51,7 +51,7 @@ void SeatCharacter(Game& game, int slot, const NpcRecord& character) {
 }
 
 int WatchedMatch(Game& game, int arena, MatchReport* report) {
-  const ViduzirRecord& player = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& player = BreederInPlay(game.model);
   return game.seams.run_match(game, MatchRequest{.arena = arena,
                                                  .zone = player.Zone,
                                                  .no_redraw = false,

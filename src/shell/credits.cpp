@@ -1,5 +1,6 @@
 #include "shell/credits.h"
 
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -51,7 +52,7 @@ void ShowCredits(Game& game) {
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
   const int background = game.cosmetic_dice.RollDice(2, 1);
   int y = 480;
-  PlayMusic(game, "gmdat\\thm\\10.dat", MusicRepeat::kLoop);
+  PlayMusic(game, media::ThemePath(10), MusicRepeat::kLoop);
 
   const std::string text = CreditsText(ReadTextLines(game.data.Resolve("gmdat\\str\\Credits.dat")));
   const int height =

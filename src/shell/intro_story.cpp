@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -99,7 +100,7 @@ class Story {
       case 1:
         ScreenTransition(game_, 0);
         FadeOutMusic(game_);
-        PlayMusic(game_, "gmdat\\thm\\7.dat", MusicRepeat::kLoop);
+        PlayMusic(game_, media::ThemePath(7), MusicRepeat::kLoop);
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\game.dat");
         revealed_ = 0;
         p_.Input.LastKey = vk::kNone;
@@ -108,7 +109,7 @@ class Story {
         ChangeScene();
         LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\intro.dat");
         DrawScreenPage(p_, kStoryPage);
-        PlayMusic(game_, "gmdat\\thm\\11.dat", MusicRepeat::kLoop);
+        PlayMusic(game_, media::ThemePath(11), MusicRepeat::kLoop);
         PresentFrame(p_);
         WaitSeconds(p_, 5);
         Flicker(kPieceA);
@@ -164,7 +165,7 @@ class Story {
   void End() {
     ScreenTransition(game_, 5);
     FadeOutMusic(game_);
-    LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
+    LoadGraphic(p_.Screens, game_.data, media::kTitlePicture);
     p_.Input.LastKey = vk::kNone;
   }
 

@@ -6,6 +6,7 @@
 #include "breeds/breed_lookup.h"
 #include "model/files/careers.h"
 #include "model/files/map_files.h"
+#include "model/files/media_paths.h"
 #include "model/rules/task_list.h"
 #include "model/world_tables/rarity_table.h"
 #include "model/world_tables/wild_population.h"
@@ -35,7 +36,6 @@ constexpr Colour kDarkRed = 0xAA;
 constexpr Colour kBarRed = 0xCC;
 constexpr const char* kMovesFile = "gmdat\\str\\Moves.dat";
 constexpr const char* kTalentsFile = "gmdat\\str\\Talents.dat";
-constexpr const char* kTitlePicture = "gmdat\\pxl\\scr\\Title.dat";
 constexpr const char* kUpdateScript = "SCRIPT udt\\Update";
 
 // The loading panel: each Show draws the next step's frame, before the work
@@ -90,7 +90,7 @@ std::array<std::string, kSheetCount> SheetFiles(const GraphicsPaths& paths) {
   return {paths.NPCSprites,         paths.NPCPortraitFile, paths.PlayerPortraitFile,
           paths.ViduzirSprites,     paths.LocalATiles,     paths.LocalBTiles,
           paths.PlayerSprites,      paths.VavudodSprites,  paths.WorldTiles,
-          paths.WorldPlayerSprites, kTitlePicture};
+          paths.WorldPlayerSprites, media::kTitlePicture};
 }
 
 std::vector<std::string> TextTable(const Game& game, std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -75,14 +76,14 @@ void Step(Game& game, Splash& s) {
     case Stage::kBeforeScratch:
       if (++s.counter == 18) {
         s.counter = 0;
-        PlaySound(game, "gmdat\\sfx\\msc\\howl.dat");
+        PlaySound(game, media::kHowlSound);
         PlaySound(game, "gmdat\\sfx\\mov\\slash.dat");
         s.stage = Stage::kScratched;
       }
       break;
     case Stage::kScratched:
       if (++s.counter == 60) {
-        PlaySound(game, "gmdat\\sfx\\mov\\attack.dat");
+        PlaySound(game, media::kAttackSound);
         PlaySound(game, "gmdat\\sfx\\mov\\bite.dat");
         s.stage = Stage::kDone;
       }
@@ -111,7 +112,7 @@ void DrawLogo(Game& game, const Splash& s) {
 void ShowLogoSplash(Game& game) {
   Platform& p = game.platform;
   const ScreenNameScope screen(game.ui, "logo");
-  LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
+  LoadGraphic(p.Screens, game.data, media::kTitlePicture);
   ClearHotRegions(p.Input);
   Splash s;
   StartFrame(p);

@@ -5,6 +5,7 @@
 
 #include "model/files/careers.h"
 #include "model/files/careers_file.h"
+#include "model/files/media_paths.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -40,7 +41,7 @@ bool IsFreeSlot(const ViduzirRecord& breeder) {
 }
 
 void StartMenuMusic(Game& game) {
-  PlayMusic(game, "gmdat\\thm\\2.dat", MusicRepeat::kLoop);
+  PlayMusic(game, media::ThemePath(2), MusicRepeat::kLoop);
 }
 
 class MainMenu {
@@ -69,7 +70,7 @@ class MainMenu {
  private:
   // At the start, and again whenever play has ended.
   void Enter() {
-    LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
+    LoadGraphic(p_.Screens, game_.data, media::kTitlePicture);
     StartMenuMusic(game_);
     FillScreen(p_, 0, {.wait_seconds = 0.04f});
     PlayGrowl(game_);
@@ -138,7 +139,7 @@ class MainMenu {
     if (IsFreeSlot(game_.model.Careers[slot])) return;
     ShowMouseCursor(p_, false);
     ScreenTransition(game_, 0);
-    PlaySound(game_, "gmdat\\sfx\\msc\\howl.dat");
+    PlaySound(game_, media::kHowlSound);
     FadeOutMusic(game_);
     // The intro story counts as play time.
     game_.session.SessionClock = PerformanceCounter(p_);
@@ -150,7 +151,7 @@ class MainMenu {
   // The new career and its town, as its saved town copy, are saved in one
   // commit: a career on file always has its town.
   void PrepareStartingTown() {
-    const std::string town = BreederInSlot(game_.model, game_.model.CurrentSlot).MapName;
+    const std::string town = BreederInPlay(game_.model).MapName;
     LoadTownMap(game_, town);
     SaveProgress(game_);
   }
@@ -203,7 +204,7 @@ class MainMenu {
         ScreenTransition(game_, 0);
         FadeOutMusic(game_);
         ShowCredits(game_);
-        LoadGraphic(p_.Screens, game_.data, "gmdat\\pxl\\scr\\Title.dat");
+        LoadGraphic(p_.Screens, game_.data, media::kTitlePicture);
         StartMenuMusic(game_);
         FillScreen(p_, 0, {.wait_seconds = 0.04f});
         PlayGrowl(game_);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -44,8 +45,8 @@ struct Blink {
 void StartTitle(Game& game) {
   Platform& p = game.platform;
   game.ui.ScreenName = "title";
-  LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Title.dat");
-  PlayMusic(game, "gmdat\\thm\\41.dat", MusicRepeat::kOnce);
+  LoadGraphic(p.Screens, game.data, media::kTitlePicture);
+  PlayMusic(game, media::ThemePath(41), MusicRepeat::kOnce);
   PlayGrowl(game);
   FillScreen(p, 0, {.wait_seconds = 0.04f});
   p.Input.LastKey = vk::kNone;

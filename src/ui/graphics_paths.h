@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/files/media_paths.h"
+
 namespace kv {
 
 // Where the program's sheets and picture folders lie in the data folder.
@@ -9,7 +11,7 @@ namespace kv {
 // A fresh record already holds the defaults, so screens drawn in tests
 // without the loading sequence find their pictures too.
 struct GraphicsPaths {
-  std::string LocalATiles = "gmdat\\pxl\\tls\\Default\\Local_A.dat";
+  std::string LocalATiles = media::kTownTileSheet;
   std::string LocalBTiles = "gmdat\\pxl\\tls\\Default\\Local_B.dat";
   std::string TileKeyFile = "gmdat\\pxl\\tls\\Default\\Key.dat";
   std::string NPCSprites = "gmdat\\pxl\\tls\\Default\\NPC.dat";

@@ -21,7 +21,7 @@ bool Fit(const KibbixRecord& kibbix, int limit) {
 }  // namespace
 
 int SelectKibbix(Game& game, int first_highlighted) {
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   auto& text = game.ui.Menu.MenuText;
   text[1] = breeder.Kibbix[1].Name;
   text[2] = breeder.Kibbix[2].Name;
@@ -31,7 +31,7 @@ int SelectKibbix(Game& game, int first_highlighted) {
 }
 
 int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
-  const ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   const KibbixRecord& first = breeder.Kibbix[1];
   const KibbixRecord& second = breeder.Kibbix[2];
   auto& text = game.ui.Menu.MenuText;

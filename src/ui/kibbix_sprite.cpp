@@ -284,10 +284,8 @@ void DrawKibbixSprite(Game& game, const KibbixSprite& s) {
 }
 
 KibbixSprite FighterSprite(const KibbixRecord& kibbix, int x, int y) {
-  const auto flag = [&](int n) { return kibbix.ConditionFlags[static_cast<std::size_t>(n)] != 0; };
-  const auto counter = [&](int n) {
-    return kibbix.ConditionCounters[static_cast<std::size_t>(n)] > 0;
-  };
+  const auto flag = [&](int n) { return kibbix.ConditionFlags[n] != 0; };
+  const auto counter = [&](int n) { return kibbix.ConditionCounters[n] > 0; };
   KibbixSprite s;
   s.breed = kibbix.Breed;
   s.x = x;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -218,7 +219,7 @@ void ScreenTransition(Game& game, int style, TransitionSound sound) {
   if (style < 1 || style > 8) style = game.cosmetic_dice.RollDice(8, 1);
   Platform& p = game.platform;
   const bool with_sound = sound == TransitionSound::kJingle;
-  if (with_sound) PlayMusic(game, "gmdat\\thm\\30.dat", MusicRepeat::kOnce);
+  if (with_sound) PlayMusic(game, media::ThemePath(30), MusicRepeat::kOnce);
   StartFrame(p);
   Wipe wipe(game, style);
   while (!wipe.DrawStep()) EndFrame(p, kFrameTime);

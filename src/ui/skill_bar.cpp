@@ -31,7 +31,7 @@ std::string SkillBarText(int skill, int effective, int bonus) {
 }
 
 void DrawSkillBar(Game& game, const KibbixRecord& kibbix, int slot, const SkillBarOptions& o) {
-  const MoveSlot& move = kibbix.Moves[static_cast<std::size_t>(slot)];
+  const MoveSlot& move = kibbix.Moves[slot];
   const BreedDetails breed = GetKibbixBreedDetails(kibbix);
   const int skill = move.Skill;
   const int effective = std::min(MoveEffectiveness(kibbix, breed, slot), 100);

@@ -37,7 +37,7 @@ void DrawTalentIcons(Game& game, const KibbixRecord& kibbix, int slot, int x, in
 void DrawTalentIcons(Game& game, const KibbixRecord& kibbix, const BreedDetails& breed, int slot,
                      int x, int y, TalentRow row) {
   const int count = TalentCount(kibbix, slot);
-  const std::string& talents = kibbix.Moves[static_cast<std::size_t>(slot)].Talents;
+  const std::string& talents = kibbix.Moves[slot].Talents;
   const Surface& icons = game.pictures.TalentIconPics;
   Surface& gfx = game.platform.GFXPage;
   for (int i = 1; i <= count; ++i) {

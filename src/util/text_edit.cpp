@@ -70,6 +70,12 @@ std::string UpperCase(std::string_view text) {
   return result;
 }
 
+std::string LowerCase(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), ToLower);
+  return result;
+}
+
 int CountOccurrences(std::string_view text, std::string_view part, bool exact) {
   int count = 0;
   auto count_one = [&count](std::size_t) {

@@ -26,6 +26,9 @@ std::string TrimBlanks(std::string_view text);
 // Upper-cases the letters a-z only.
 std::string UpperCase(std::string_view text);
 
+// Lower-cases the letters A-Z only.
+std::string LowerCase(std::string_view text);
+
 // How many times part occurs in text, overlapping finds included ("aa" is in
 // "aaa" twice). With exact false both sides are upper-cased first. An empty
 // part occurs nowhere.

@@ -3,6 +3,7 @@
 #include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
 #include "model/encounter_texts/death_texts.h"
+#include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -190,8 +191,8 @@ int FightAnimation(EncounterContext& encounter, const Defenders& defenders) {
       victim = defenders.Count() == 2 ? game.dice.RollDice(2, 1) : (defenders.hand[1] ? 1 : 2);
     const int shake = 3 * game.dice.RollDice(3, 1);
     DrawFightFrame(encounter, defenders, offset, victim, shake);
-    if (frame == 2 || frame == 5) PlaySound(game, "gmdat\\sfx\\mov\\attack.dat");
-    if (frame == kVictimFrame) PlaySound(game, "gmdat\\sfx\\mov\\hit1.dat");
+    if (frame == 2 || frame == 5) PlaySound(game, media::kAttackSound);
+    if (frame == kVictimFrame) PlaySound(game, media::kHitSound);
     if (frame >= kClawFirstFrame && frame <= kClawLastFrame) DrawClawStroke(game, victim, frame);
     PaceFrame(game);
   }
@@ -205,7 +206,7 @@ void Defend(EncounterContext& encounter, const Defenders& defenders) {
   for (int step = 0; step < kEntryFrames; ++step) {
     const int i = 160 - 10 * step;
     DrawDefendersEntering(encounter, defenders, i);
-    if (i == 100) PlaySound(game, "gmdat\\sfx\\mov\\attack.dat");
+    if (i == 100) PlaySound(game, media::kAttackSound);
     PaceFrame(game);
   }
   const bool both = defenders.Count() == 2;

@@ -50,7 +50,7 @@ bool SameBreeder(const ViduzirRecord& a, const ViduzirRecord& b) {
 }  // namespace
 
 bool ViduzirRecordChanged(Game& game) {
-  const ViduzirRecord& now = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& now = BreederInPlay(game.model);
   ViduzirRecord& snapshot = game.session.ViduzirSnapshot;
   if (SameBreeder(now, snapshot) && SameKibbix(now.Kibbix[1], snapshot.Kibbix[1]) &&
       SameKibbix(now.Kibbix[2], snapshot.Kibbix[2]))
@@ -61,7 +61,7 @@ bool ViduzirRecordChanged(Game& game) {
 
 void SaveProgress(Game& game) {
   Platform& p = game.platform;
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   const std::int64_t now = PerformanceCounter(p);
   const double seconds =
       static_cast<double>(now - game.session.SessionClock) / static_cast<double>(p.QpcFrequency);

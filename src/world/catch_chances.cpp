@@ -21,7 +21,7 @@ double FactorIf(bool condition, double factor) {
 }
 
 int Rating(const BreedDetails& details, int skill) {
-  return details.SkillRating[static_cast<std::size_t>(skill)];
+  return details.SkillRating[skill];
 }
 
 bool KnowsBreed(const ViduzirRecord& breeder, int breed) {
@@ -70,9 +70,8 @@ CatchChances BaseCatchChances(const ViduzirRecord& breeder, const KibbixRecord& 
   c.tame_chance = Clamped(breeder.Taming * breeder.Bravado / 100.0 * known * pendant * known + 50 -
                               (wild.Prowess / 1.8) * dangerous,
                           3, 96);
-  const double g = Rating(details, kScytheClawsSkill) > 0
-                       ? 2.0 * details.StrikeFactor[static_cast<std::size_t>(kScytheClawsSkill)]
-                       : 1.0;
+  const double g =
+      Rating(details, kScytheClawsSkill) > 0 ? 2.0 * details.StrikeFactor[kScytheClawsSkill] : 1.0;
   c.break_chance = Clamped((g * Rating(details, kScytheClawSkill) + Rating(details, kClawSkill) +
                             Rating(details, kTeethSkill)) *
                                    2 +

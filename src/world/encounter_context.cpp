@@ -8,7 +8,7 @@
 namespace kv {
 
 ViduzirRecord& EncounterContext::Breeder() const {
-  return game.model.Careers[static_cast<std::size_t>(game.model.CurrentSlot)];
+  return BreederInPlay(game.model);
 }
 
 KibbixRecord& EncounterContext::Hand(int hand) const {

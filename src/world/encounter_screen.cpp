@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -100,8 +101,8 @@ void LungeAnimation(const EncounterContext& encounter) {
     DrawBackdropWindow(game);
     DrawWildKibbix(encounter, offset);
     ProwessPlate(game, encounter.wild.Prowess, 320);
-    if (frame == 2 || frame == 5) PlaySound(game, "gmdat\\sfx\\mov\\attack.dat");
-    if (frame == 9) PlaySound(game, "gmdat\\sfx\\mov\\hit1.dat");
+    if (frame == 2 || frame == 5) PlaySound(game, media::kAttackSound);
+    if (frame == 9) PlaySound(game, media::kHitSound);
     PresentFrame(game.platform);
     WaitSeconds(game.platform, kAnimationFrameTime);
   }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "model/files/careers.h"
+#include "model/files/media_paths.h"
 #include "model/files/npc_file.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
@@ -124,7 +125,7 @@ bool Ready(const KibbixRecord& kibbix) {
 void RefuseChallenge(EncounterContext& encounter, const std::string& text, int bravado_cost) {
   EncounterPanel(encounter.game, text, false);
   WaitForKeys(encounter.game.platform);
-  PlaySound(encounter.game, "gmdat\\sfx\\mnu\\select.dat");
+  PlaySound(encounter.game, media::kMenuSelectSound);
   ChangeBravado(encounter.Breeder(), -bravado_cost);
 }
 
@@ -180,7 +181,7 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
                                                  .decline_text = "Decline Match",
                                                  .no_decline = false});
   if (fielded == 0) {
-    PlaySound(game, "gmdat\\sfx\\mnu\\back.dat");
+    PlaySound(game, media::kMenuBackSound);
     encounter.Sign("You decline the match.");
     return;
   }
@@ -208,12 +209,12 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
   if (winner == game.model.CurrentSlot) {
     encounter.Command("ADDCASH " + NumberText(fellow.ante));
     if (fellow.ante > 0) {
-      PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+      PlaySound(game, media::kFanfareSound);
       ShowMessage(game, "You won " + ante + " Coins!", "", kMessageRow);
     }
   } else {
     encounter.Command("ADDCASH -" + NumberText(fellow.ante));
-    PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+    PlaySound(game, media::kNoWaySound);
     ShowMessage(game, "You lost " + ante + " Coins.", "", kMessageRow);
   }
   ShowPlayerNotices(game, CheckBardingFit(me));
@@ -225,7 +226,7 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
 void RunFellowBreederEncounter(EncounterContext& encounter) {
   Game& game = encounter.game;
   StopMusic(game);
-  PlayMusic(game, "gmdat\\thm\\9.dat", MusicRepeat::kLoop);
+  PlayMusic(game, media::ThemePath(9), MusicRepeat::kLoop);
   const FellowBreeder fellow = BuildFellowBreeder(encounter);
   DrawChallengeScreen(game, fellow);
   if (!AcceptChallenge(encounter, fellow)) return;

@@ -7,6 +7,7 @@
 
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
@@ -23,10 +24,6 @@
 namespace kv {
 
 namespace {
-
-constexpr const char* kNoWay = "gmdat\\sfx\\msc\\noway.dat";
-constexpr const char* kSpeak = "gmdat\\sfx\\msc\\speak.dat";
-constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
 
 // Sums are figured wide and stored within the 16 bits the records keep.
 std::int16_t Clamp16(long long value) {
@@ -70,7 +67,7 @@ struct UpkeepRun {
   }
 
   void Dies(KibbixRecord& k, const std::string& text) {
-    PlaySound(game, kNoWay);
+    PlaySound(game, media::kNoWaySound);
     Sign(k.Name + text);
     k.Breed = 0;
     event = true;
@@ -131,7 +128,7 @@ struct UpkeepRun {
       const float f = PartHealingFactor(k, p, skill);
       part.Damage = Clamp16(std::max(0, d - game.dice.RollDice(RoundUp(c / 100.0 * f), 1)));
       if (part.Damage != 0) continue;
-      PlaySound(game, kSpeak);
+      PlaySound(game, media::kSpeakSound);
       const bool single = breed.SinglePart[p];
       Sign("The damage to " + k.Name + "'s " + std::string(BodyPartName(p, single, false)) +
            " is completely healed.");
@@ -179,7 +176,7 @@ struct UpkeepRun {
       if (!Has(k.Flags, w.token)) continue;
       if (game.dice.RollDice(options.wear_off_die, 1) != 1) continue;
       RemoveKibbixFlag(k, w.name);
-      PlaySound(game, kSpeak);
+      PlaySound(game, media::kSpeakSound);
       Sign(std::string(w.before) + k.Name + w.after);
       event = true;
       const std::string token = w.token;
@@ -197,15 +194,15 @@ struct UpkeepRun {
     const MetamorphosisStep step =
         AdvanceMetamorphosis(k, {.zone = breeder.Zone, .quality = breeder.Training}, game.dice);
     if (step == MetamorphosisStep::ChrysalisBegan) {
-      PlaySound(game, kFanfare);
+      PlaySound(game, media::kFanfareSound);
       game.seams.run_script_command(game, "SHOWKIB " + std::to_string(hand), breeder.TownX,
                                     breeder.TownY);
       ShowMessage(game, name + " becomes a CHRYSALIS!");
       event = true;
     } else if (step == MetamorphosisStep::Metamorphosed) {
-      PlaySound(game, kSpeak);
+      PlaySound(game, media::kSpeakSound);
       Sign(name + "'s chrysalis begins to split...");
-      PlaySound(game, kFanfare);
+      PlaySound(game, media::kFanfareSound);
       ShowMessage(game, name + " METAMORPHS!");
       game.seams.show_kibbix_status(game, game.model.CurrentSlot, hand, false);
       event = true;
@@ -237,7 +234,7 @@ UpkeepOptions TownUpkeepOptions(const ViduzirRecord& breeder) {
 }
 
 bool RunKibbixUpkeep(Game& game, const UpkeepOptions& options) {
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   UpkeepRun run{game, options, breeder};
   for (int hand = 1; hand <= 2 && !run.stopped; ++hand) {
     KibbixRecord& k = breeder.Kibbix[hand];

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
@@ -86,7 +87,7 @@ void OpenMapScreen(Game& game, MapAction action, MapKind kind) {
       if (b.Kibbix[hand].Breed > 0)
         game.seams.show_kibbix_status(game, slot, hand, false);
       else
-        PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+        PlaySound(game, media::kNoWaySound);
       break;
     }
     case MapAction::kCharacter:
@@ -113,7 +114,7 @@ void OpenMapScreen(Game& game, MapAction action, MapKind kind) {
 }
 
 MapAction ShowMapGameMenu(Game& game, MapKind kind) {
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   // Without a free buffer the menu shows all the same; the next frame
   // redraws the view under it.
   const int page = FindFreePersistPage(game);
@@ -122,7 +123,7 @@ MapAction ShowMapGameMenu(Game& game, MapKind kind) {
     saved.tag = "IN USE";
     saved = game.platform.GFXPage, saved.tag = "IN USE";
   }
-  PlaySound(game, "gmdat\\sfx\\msc\\splut.dat");
+  PlaySound(game, media::kSplutSound);
   const ScreenNameScope screen(game.ui, "game menu");
   const bool world = kind == MapKind::kWorld;
   std::vector<std::pair<std::string, MapAction>> entries = {{"Back", MapAction::kNone}};

@@ -18,7 +18,7 @@ struct Side {
 std::vector<Side> SidesInMatch(const ModelState& model) {
   std::vector<Side> sides;
   for (int slot = 1; slot <= kBreederSlotCount; ++slot) {
-    const ViduzirRecord& breeder = model.Careers[static_cast<std::size_t>(slot)];
+    const ViduzirRecord& breeder = model.Careers[slot];
     if (breeder.InMatch == kFalse) continue;
     Side side{.slot = slot};
     for (int hand = 1; hand <= kHandCount; ++hand) {
@@ -62,9 +62,7 @@ int DecideMatchWithoutScreen(Game& game, const MatchRequest& request) {
   game.transcript.Add("MATCH DECIDED " + std::to_string(winner));
   if (!request.quiet && winner > 0)
     game.seams.run_script_command(
-        game,
-        "SIGN " + game.model.Careers[static_cast<std::size_t>(winner)].Name + " wins the match!", 0,
-        0);
+        game, "SIGN " + game.model.Careers[winner].Name + " wins the match!", 0, 0);
   return winner;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/world_tables/tile_tables.h"
 #include "platform/frame_pacing.h"
@@ -49,12 +50,8 @@ constexpr TownDirection kDirections[] = {
     {vk::kDown, vk::Letter('S'), 10, 0, 1, 2},
 };
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 void Run(Game& game, const std::string& line) {
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   game.seams.run_script_command(game, line, b.TownX, b.TownY);
 }
 
@@ -72,14 +69,14 @@ void PlayFootstep(Game& game, int tile, int direction, int foot) {
 
 // The first-kibbix rule: a bought first kibbix, no map yet and hand 1 empty.
 void FirstKibbixRule(Game& game) {
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   if (b.Flags.find("|BOUGHT_FIRST_KIBBIX|") != std::string::npos &&
       b.Flags.find("|GOT_MAP_1|") == std::string::npos && b.Kibbix[1].Breed == 0)
     Run(game, "SCRIPT JasperFail");
 }
 
 void PlaceOnStart(Game& game) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   const TownCells& grid = game.world.TownGrid;
   bool placed = false;
   for (int y = 1; y <= kTownSize; ++y) {
@@ -127,9 +124,9 @@ void DrawNotices(Game& game, TownLoopState& state, double now) {
 }
 
 void Upkeep(Game& game, TownLoopState& state) {
-  UpkeepOptions options = TownUpkeepOptions(Breeder(game));
+  UpkeepOptions options = TownUpkeepOptions(BreederInPlay(game.model));
   options.damage_report = [&game, &state](int hand, DamageKind kind, const std::string& text) {
-    PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+    PlaySound(game, media::kSpeakSound);
     state.notices[hand - 1][static_cast<int>(kind) - 1] = {text, TimeOfDay(game)};
   };
   RunKibbixUpkeep(game, options);
@@ -145,7 +142,7 @@ void SlideBanner(Game& game) {
 }
 
 void AdvanceStep(Game& game, TownLoopState& state) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   const bool along_x = b.StepOffsetX != 0;
   float& offset = along_x ? b.StepOffsetX : b.StepOffsetY;
   const int sign = offset > 0 ? 1 : -1;
@@ -181,7 +178,7 @@ void StepDone(Game& game, TownLoopState& state) {
   state.step_done = false;
   state.TownStepCount = state.TownStepCount >= 3 ? 1 : state.TownStepCount + 1;
   if (state.TownStepCount == 3) Upkeep(game, state);
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   const std::string text = game.world.TownGrid.At(b.TownX, b.TownY).Text;
   if (StartsWithWord(text, "TRIGGER")) {
     Run(game, TrimBlanks(text.substr(7)));
@@ -190,7 +187,7 @@ void StepDone(Game& game, TownLoopState& state) {
 }
 
 void Turn(Game& game, const TownDirection& d) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   if (b.Facing == d.facing) return;
   PlayFootstep(game, game.world.TownGrid.At(b.TownX, b.TownY).Tile, d.direction,
                game.cosmetic_dice.RollDice(2, 1));
@@ -201,7 +198,7 @@ void StartStepOrTurn(Game& game) {
   Platform& p = game.platform;
   for (const TownDirection& d : kDirections) {
     if (!IsKeyHeld(p, d.arrow) && !IsKeyHeld(p, d.letter)) continue;
-    ViduzirRecord& b = Breeder(game);
+    ViduzirRecord& b = BreederInPlay(game.model);
     if (IsKeyHeld(p, vk::kAlt)) {
       Turn(game, d);
       return;
@@ -232,7 +229,7 @@ void StartStepOrTurn(Game& game) {
 }
 
 void Interact(Game& game) {
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   int x = b.TownX, y = b.TownY;
   switch (b.Facing) {
     case 1:
@@ -265,7 +262,7 @@ void Interact(Game& game) {
 
 void HandleKey(Game& game) {
   std::int32_t& key = game.platform.Input.LastKey;
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   const bool standing = b.StepOffsetX == 0 && b.StepOffsetY == 0;
   const MapAction action = HotKeyAction(key);
   if (action == MapAction::kFish) {
@@ -287,7 +284,7 @@ void HandleKey(Game& game) {
     key = 0;
     const MapAction chosen = ShowMapGameMenu(game, MapKind::kTown);
     if (chosen == MapAction::kQuit) {
-      PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+      PlaySound(game, media::kMenuSelectSound);
       game.session.QuitRequest = true;
     } else if (chosen == MapAction::kFish) {
       if (standing) Run(game, "GOFISH");
@@ -299,7 +296,7 @@ void HandleKey(Game& game) {
     if (game.session.TitleBannerY < 1) {
       game.session.TitleBannerTime = static_cast<float>(TimeOfDay(game));
       game.session.TitleBannerY = 1;
-      PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+      PlaySound(game, media::kSpeakSound);
     }
   }
 }
@@ -314,12 +311,12 @@ void EnterTownLoop(Game& game, TownLoopState& state) {
     PlayMusic(game, "gmdat\\thm\\" + NumberText(game.world.TownMusic) + ".dat", MusicRepeat::kLoop);
   s.TitleBannerTime = static_cast<float>(TimeOfDay(game));
   s.TitleBannerY = 1;
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   // A position read from a file is brought into the town before it is used.
   if (!TownCells::Holds(b.TownX, b.TownY)) PlaceOnStart(game);
   const MapCell& here = game.world.TownGrid.At(b.TownX, b.TownY);
   if (IsTownTileBlocked(here.Tile)) Run(game, here.Text);
-  ViduzirRecord& placed = Breeder(game);
+  ViduzirRecord& placed = BreederInPlay(game.model);
   placed.StepOffsetX = placed.StepOffsetY = 0;
   game.platform.FrameStart = PerformanceCounter(game.platform);
   game.platform.Input.LastKey = 0;
@@ -331,12 +328,12 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
   DrawTownView(game);
   DrawNotices(game, state, TimeOfDay(game));
   if (s.NewTaskNotice) {
-    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    PlaySound(game, media::kFanfareSound);
     ShowMessage(game, "New Task!", "", 380);
     s.NewTaskNotice = false;
   }
   if (!s.StartSignText.empty()) {
-    PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+    PlaySound(game, media::kSpeakSound);
     const std::string sign = "SIGN " + s.StartSignText;
     s.StartSignText.clear();
     Run(game, sign);
@@ -346,12 +343,12 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
   PaceMapFrame(p);
   SlideBanner(game);
   {
-    const ViduzirRecord& b = Breeder(game);
+    const ViduzirRecord& b = BreederInPlay(game.model);
     if (b.StepOffsetX != 0 || b.StepOffsetY != 0) AdvanceStep(game, state);
   }
   if (state.step_done) StepDone(game, state);
   {
-    const ViduzirRecord& b = Breeder(game);
+    const ViduzirRecord& b = BreederInPlay(game.model);
     if (b.StepOffsetX == 0 && b.StepOffsetY == 0) StartStepOrTurn(game);
   }
   HandleKey(game);

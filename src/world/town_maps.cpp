@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view kSavedTownFolderPath = "gmdat\\sdf\\map";
 
-ViduzirRecord& BreederInPlay(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 // The saved town copies belong to the careers, slots 1..4.
 std::string SavedCopyOfSlotInPlay(const Game& game) {
   const int slot = game.model.CurrentSlot;
@@ -58,11 +54,11 @@ void MakeSavedTownFolder(const DataFolder& data) {
 }  // namespace
 
 void LoadTownMap(Game& game, std::string_view town) {
-  const ViduzirRecord& breeder = BreederInPlay(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   PutTownInPlay(game, ReadTownMapFile(game.data, TownMapPath(town)));
   PlaceTownNpcs(game);
   RunTownScriptIfPresent(game, "lod", town, breeder.TownX, breeder.TownY);
-  BreederInPlay(game).MapName = std::string(town);
+  BreederInPlay(game.model).MapName = std::string(town);
 }
 
 void LoadSavedTownMap(Game& game) {
@@ -92,18 +88,17 @@ void PlaceTownNpcs(Game& game) {
       if (found == sprites.end()) {
         found = sprites.emplace(id, ReadNpcFile(game.data, id).Sprite).first;
       }
-      game.world.NpcSpriteLayer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-          found->second;
+      game.world.NpcSpriteLayer[x][y] = found->second;
     }
   }
 }
 
 void LeaveTown(Game& game) {
   {
-    const ViduzirRecord& breeder = BreederInPlay(game);
+    const ViduzirRecord& breeder = BreederInPlay(game.model);
     RunTownScriptIfPresent(game, "ext", breeder.MapName, breeder.TownX, breeder.TownY);
   }
-  ViduzirRecord& breeder = BreederInPlay(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   breeder.MapName = "World";
   breeder.StepOffsetX = 0;
   breeder.StepOffsetY = 0;

@@ -180,7 +180,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 void DrawTownView(Game& game) {
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   SessionState& s = game.session;
   TownViewFrame f{.breeder = b};
   f.scroll_x = NearestInt(-b.StepOffsetX);

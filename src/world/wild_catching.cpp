@@ -1,7 +1,7 @@
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "platform/frame_pacing.h"
 #include "ui/dialogs.h"
@@ -75,8 +75,7 @@ bool ChooseNet(EncounterContext& encounter, const CatchChances& base, ChosenNet&
   const NetKindRow& row = owned[static_cast<std::size_t>(choice - 1)];
   net.kind = row.kind;
   net.item = std::string(row.item);
-  for (char ch : row.menu_text)
-    net.name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  net.name += LowerCase(row.menu_text);
   return true;
 }
 
@@ -95,12 +94,12 @@ bool MakeRoom(EncounterContext& encounter, const std::string& name) {
   const int k = SelectKibbix(game, 1);
   EncounterScene(encounter);
   if (k == 0) return false;
-  PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+  PlaySound(game, media::kNoWaySound);
   EncounterPanelAndWait(
       game,
       "You abandon " + encounter.Hand(k).Name + " and attempt to catch the wild " + name + "!",
       true);
-  PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+  PlaySound(game, media::kMenuSelectSound);
   // Given up to the wild, not kennelled.
   encounter.Hand(k).Breed = 0;
   if (k == 1) {
@@ -127,12 +126,12 @@ void TreatAttempt(EncounterContext& encounter, CatchChances& chances, const std:
   chances.tame_chance += 5;
   if (Roll100(game) <= chances.tame_chance) {
     attempt.tamed = true;
-    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    PlaySound(game, media::kFanfareSound);
     encounter.Sign("You successfully tame the " + name + "!");
     ChangeBravado(breeder, 1);
     KeepTamedKibbix(encounter);
   } else {
-    PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+    PlaySound(game, media::kNoWaySound);
     encounter.Sign("You fail to tame the " + name + ".");
     ChangeBravado(breeder, -1);
     attempt.failed = true;
@@ -149,7 +148,7 @@ Attempt ThrowNet(EncounterContext& encounter, CatchChances chances, const Chosen
   const std::string kind = net.item.empty() ? std::string() : net.item.substr(4);
   Attempt attempt;
   if (Roll100(game) > chances.catch_chance) {
-    PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+    PlaySound(game, media::kNoWaySound);
     encounter.Sign("You fail to catch the " + name + ".");
     ChangeBravado(breeder, -1);
     attempt.failed = true;
@@ -158,8 +157,8 @@ Attempt ThrowNet(EncounterContext& encounter, CatchChances chances, const Chosen
   attempt.caught = true;
   const bool torn = Roll100(game) <= chances.break_chance;
   if (torn || Roll100(game) <= chances.fire_chance) {
-    PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
-    PlaySound(game, torn ? "gmdat\\sfx\\mov\\scratch.dat" : "gmdat\\sfx\\mov\\fire.dat");
+    PlaySound(game, media::kNoWaySound);
+    PlaySound(game, torn ? "gmdat\\sfx\\mov\\scratch.dat" : media::kFireSound);
     encounter.Sign("Using your " + tool + ", you manage to catch the " + name +
                    (torn ? ", but it tears your net and escapes!"
                          : ", but it burns through your net and escapes!"));
@@ -171,13 +170,13 @@ Attempt ThrowNet(EncounterContext& encounter, CatchChances chances, const Chosen
   ChangeBravado(breeder, 1);
   if (Roll100(game) <= chances.tame_chance) {
     attempt.tamed = true;
-    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    PlaySound(game, media::kFanfareSound);
     encounter.Sign("Using your " + tool + ", you successfully catch and tame the " + name + "!");
     ChangeBravado(breeder, 1);
     KeepTamedKibbix(encounter);
     return attempt;
   }
-  PlaySound(game, "gmdat\\sfx\\msc\\noway.dat");
+  PlaySound(game, media::kNoWaySound);
   ChangeBravado(breeder, -1);
   encounter.Sign("Using your " + tool + ", you catch the " + name + ", but fail to tame it!");
   TreatAttempt(encounter, chances, name, attempt);
@@ -193,7 +192,7 @@ void PouchWear(EncounterContext& encounter) {
     encounter.Command("ADDITEM PouchOfKibnip" + std::to_string(pouch.uses - 1));
     return;
   }
-  PlaySound(encounter.game, "gmdat\\sfx\\msc\\speak.dat");
+  PlaySound(encounter.game, media::kSpeakSound);
   encounter.Sign(
       "The pouch of kib-nip you have been using has lost its efficacy, so you discard it.");
 }
@@ -202,7 +201,7 @@ void RaiseSkill(Game& game, std::int16_t& skill, const std::string& label) {
   const int gain = skill < 100 ? 1 : 0;
   skill = static_cast<std::int16_t>(skill + gain);
   if (gain == 0) return;
-  PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+  PlaySound(game, media::kFanfareSound);
   ShowMessage(game, "Your " + label + "increases by " + NumberText(gain) + "!", "", kMessageRow);
 }
 
@@ -226,7 +225,7 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
   Game& game = encounter.game;
   ViduzirRecord& breeder = encounter.Breeder();
   const std::string name = encounter.WildName();
-  PlayMusic(game, "gmdat\\thm\\9.dat", MusicRepeat::kLoop);
+  PlayMusic(game, media::ThemePath(9), MusicRepeat::kLoop);
   EncounterScene(encounter);
   if (!InventoryHas(breeder.InventoryList, "|NET_")) {
     game.platform.Input.LastKey = 0;
@@ -236,7 +235,7 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
                               "{BOLD:FALSE}!&NEWLINE&&NEWLINE&You cannot attempt to catch this "
                               "kibbix, as you do not have a net!",
                           false);
-    PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+    PlaySound(game, media::kMenuSelectSound);
     return;
   }
   const CatchChances base = BaseCatchChances(breeder, encounter.wild, encounter.wild_details);

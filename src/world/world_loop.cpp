@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/files/map_files.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/saturating.h"
@@ -61,12 +62,8 @@ constexpr WorldDirection kDirections[] = {
     {vk::kDown, vk::Letter('S'), 0, 1, 1},
 };
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 void Run(Game& game, const std::string& line) {
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   game.seams.run_script_command(game, line, b.WorldX, b.WorldY);
 }
 
@@ -99,15 +96,15 @@ void RemoveFishedFlags(Game& game) {
   // A token the runner cannot remove (a value ending in a blank) would keep
   // this going for ever: stop once a pass changes nothing.
   for (;;) {
-    const std::string before = Breeder(game).Flags;
+    const std::string before = BreederInPlay(game.model).Flags;
     const std::string value = ViduzirFlagValue(game.model, game.model.CurrentSlot, "Fished");
     Run(game, "UNFLAG Fished:" + value);
-    if (value.empty() || Breeder(game).Flags == before) return;
+    if (value.empty() || BreederInPlay(game.model).Flags == before) return;
   }
 }
 
 void PayInterest(Game& game) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   if (UpperCase(b.Flags).find("|BANK_BALANCE:") == std::string::npos) return;
   const double whole = std::floor(
       LeadingNumber(ViduzirFlagValue(game.model, game.model.CurrentSlot, "Bank_Balance")));
@@ -116,7 +113,7 @@ void PayInterest(Game& game) {
 }
 
 void MoveStage(Game& game, WorldLoopState& state) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   const bool along_x = b.StepOffsetX != 0;
   float& offset = along_x ? b.StepOffsetX : b.StepOffsetY;
   if (offset == 0) return;
@@ -150,7 +147,7 @@ void MoveStage(Game& game, WorldLoopState& state) {
 void OwnShipArrival(Game& game) {
   Run(game, "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
   if (AskYesNo(game, 455) == kYes) {
-    ViduzirRecord& b = Breeder(game);
+    ViduzirRecord& b = BreederInPlay(game.model);
     b.OnShip = kTrue;
     b.Zone = static_cast<std::int16_t>(ZoneAt(game, b.WorldX, b.WorldY));
     FadeOut(game);
@@ -164,7 +161,7 @@ void OwnShipArrival(Game& game) {
 void ArrivalStage(Game& game, WorldLoopState& state) {
   state.Arrived = false;
   {
-    const ViduzirRecord& b = Breeder(game);
+    const ViduzirRecord& b = BreederInPlay(game.model);
     if (b.StepOffsetX == 0 && b.StepOffsetY == 0 && !b.OnShip && b.HasShip && b.WorldX == b.ShipX &&
         b.WorldY == b.ShipY) {
       OwnShipArrival(game);
@@ -172,13 +169,13 @@ void ArrivalStage(Game& game, WorldLoopState& state) {
       return;
     }
   }
-  const ViduzirRecord& at = Breeder(game);
+  const ViduzirRecord& at = BreederInPlay(game.model);
   const std::string text = game.world.WorldGrid.At(at.WorldX, at.WorldY).Text;
   if (!text.empty() && text != state.LastCellText) {
     Run(game, text);
     state.EventThisStep = true;
   }
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   state.LastCellText = WorldCells::Holds(b.WorldX, b.WorldY)
                            ? game.world.WorldGrid.At(b.WorldX, b.WorldY).Text
                            : std::string();
@@ -204,14 +201,14 @@ void ArrivalStage(Game& game, WorldLoopState& state) {
     state.end = WorldLoopEnd::kQuitRequested;
     return;
   }
-  const std::string theme = ThemeFile(ZoneMusic(Breeder(game).Zone));
+  const std::string theme = ThemeFile(ZoneMusic(BreederInPlay(game.model).Zone));
   if (!IsCurrentMusic(game, theme)) PlayMusic(game, theme, MusicRepeat::kLoop);
   state.EventThisStep = false;
 }
 
 // Tries one held direction; true when a step started.
 bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   b.Facing = static_cast<std::int16_t>(d.standing);
   const int level = b.MapLevel;
   const bool inside =
@@ -231,7 +228,7 @@ bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
       Run(game, "REDRAW");
     }
   }
-  ViduzirRecord& now = Breeder(game);
+  ViduzirRecord& now = BreederInPlay(game.model);
   if (!WorldCells::Holds(tx, ty)) return false;
   const int tile = game.world.WorldGrid.At(tx, ty).Tile;
   const bool own_ship = tx == now.ShipX && ty == now.ShipY && now.HasShip;
@@ -248,7 +245,7 @@ bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
 
 void StepStart(Game& game, WorldLoopState& state) {
   for (const WorldDirection& d : kDirections) {
-    const ViduzirRecord& b = Breeder(game);
+    const ViduzirRecord& b = BreederInPlay(game.model);
     if (b.StepOffsetX != 0 || b.StepOffsetY != 0) return;
     if (!IsKeyHeld(game.platform, d.arrow) && !IsKeyHeld(game.platform, d.letter)) continue;
     if (TryStep(game, state, d)) return;
@@ -257,14 +254,14 @@ void StepStart(Game& game, WorldLoopState& state) {
 
 void Commands(Game& game, WorldLoopState& state) {
   std::int32_t& key = game.platform.Input.LastKey;
-  const ViduzirRecord& b = Breeder(game);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   const bool standing = b.StepOffsetX == 0 && b.StepOffsetY == 0;
   if (key == vk::kEscape) {
     key = 0;
     if (!standing) return;
     const MapAction chosen = ShowMapGameMenu(game, MapKind::kWorld);
     if (chosen == MapAction::kQuit) {
-      PlaySound(game, "gmdat\\sfx\\mnu\\select.dat");
+      PlaySound(game, media::kMenuSelectSound);
       ScreenTransition(game, 0);
       FadeOut(game);
       state.end = WorldLoopEnd::kQuit;
@@ -280,7 +277,7 @@ void Commands(Game& game, WorldLoopState& state) {
     if (game.session.TitleBannerY < 1) {
       game.session.TitleBannerTime = static_cast<float>(TimeOfDay(game));
       game.session.TitleBannerY = 14;
-      PlaySound(game, "gmdat\\sfx\\msc\\speak.dat");
+      PlaySound(game, media::kSpeakSound);
     }
     return;
   }
@@ -314,7 +311,7 @@ namespace {
 // the first town: outside its gate once it holds a map to walk the world
 // with, and into it before that, since without one it could not move.
 std::string ResumeAtFirstTown(Game& game) {
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   const std::string lost = "The place you stood in is on no map any more. ";
   if (b.MapLevel >= 1) {
     b.MapName = "World";
@@ -336,10 +333,10 @@ std::string ResumeSavedTown(Game& game) {
     LoadSavedTownMap(game);
     return {};
   } catch (const GameError&) {
-    const std::string town = Breeder(game).MapName;
+    const std::string town = BreederInPlay(game.model).MapName;
     if (!game.data.Exists(TownMapPath(town))) return ResumeAtFirstTown(game);
     LoadTownMap(game, town);
-    ViduzirRecord& placed = Breeder(game);
+    ViduzirRecord& placed = BreederInPlay(game.model);
     const bool usable = TownCells::Holds(placed.TownX, placed.TownY) &&
                         !IsTownTileBlocked(game.world.TownGrid.At(placed.TownX, placed.TownY).Tile);
     if (!usable) placed.TownX = 0, placed.TownY = 0;
@@ -359,19 +356,20 @@ void SaveAndEnd(Game& game) {
 void RunStepTick(Game& game, WorldLoopState& state) {
   state.StepTickPending = false;
   {
-    ViduzirRecord& b = Breeder(game);
+    ViduzirRecord& b = BreederInPlay(game.model);
     for (int hand = 1; hand <= 2; ++hand) {
       RemoveKibbixFlag(b.Kibbix[hand], "Won_Last_Match");
       RemoveKibbixFlag(b.Kibbix[hand], "Lost_Last_Match");
     }
   }
-  const std::int32_t counter = Breeder(game).StepCounter;
+  const std::int32_t counter = BreederInPlay(game.model).StepCounter;
   if (counter % 10 == 0) {
     Run(game, "SOBERUP");
     RemoveFishedFlags(game);
-    std::int32_t& time = Breeder(game).GameTime;
+    std::int32_t& time = BreederInPlay(game.model).GameTime;
     time = SaturateInt32(std::int64_t{time} + 1);
-    if (RunKibbixUpkeep(game, WorldUpkeepOptions(Breeder(game)))) state.EventThisStep = true;
+    if (RunKibbixUpkeep(game, WorldUpkeepOptions(BreederInPlay(game.model))))
+      state.EventThisStep = true;
   }
   for (const int milestone : kMilestones) {
     if (counter % milestone != 0) continue;
@@ -379,9 +377,9 @@ void RunStepTick(Game& game, WorldLoopState& state) {
     state.EventThisStep = true;
   }
   if (counter % 60000 == 0) {
-    Breeder(game).StepCounter = 0;
+    BreederInPlay(game.model).StepCounter = 0;
     PayInterest(game);
-    ViduzirRecord& b = Breeder(game);
+    ViduzirRecord& b = BreederInPlay(game.model);
     if (b.Portrait < 5)
       UpdateViduzirPortrait(b, {.moves = game.model.MoveTotal, .talents = game.model.TalentTotal});
   }
@@ -389,7 +387,7 @@ void RunStepTick(Game& game, WorldLoopState& state) {
 
 void EnterWorldPhase(Game& game, WorldLoopState& state) {
   StopMusic(game);
-  ViduzirRecord& b = Breeder(game);
+  ViduzirRecord& b = BreederInPlay(game.model);
   PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), MusicRepeat::kLoop);
   b.Facing = 1;
   b.TownX = 0;
@@ -414,7 +412,7 @@ bool RunWorldFrame(Game& game, WorldLoopState& state) {
   if (ViduzirRecordChanged(game)) SaveWithNotice(game, 640, 465);
   PaceMapFrame(p);
   if (game.session.NewTaskNotice) {
-    PlaySound(game, "gmdat\\sfx\\msc\\fanfare.dat");
+    PlaySound(game, media::kFanfareSound);
     ShowMessage(game, "New Task!", "", 380);
     game.session.NewTaskNotice = false;
   }
@@ -433,16 +431,16 @@ void PlayFromSavedPlace(Game& game) {
   Platform& p = game.platform;
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Game.dat");
-  game.session.ViduzirSnapshot = Breeder(game);
+  game.session.ViduzirSnapshot = BreederInPlay(game.model);
   game.session.LeaveTownRequest = false;
   // Positions read from the careers file are never used as indexes as they
   // stand.
-  BringWorldCellsInside(Breeder(game), game.world.WorldGrid);
+  BringWorldCellsInside(BreederInPlay(game.model), game.world.WorldGrid);
   std::string notice;
-  if (UpperCase(Breeder(game).MapName) != "WORLD") {
+  if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
     notice = ResumeSavedTown(game);
   }
-  if (UpperCase(Breeder(game).MapName) != "WORLD") {
+  if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
     if (!notice.empty()) game.session.StartSignText = notice;
     RunTownLoop(game);
     StopMusic(game);

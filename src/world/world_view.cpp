@@ -112,7 +112,7 @@ void DrawWorldFrame(Game& game) {
 }  // namespace
 
 void DrawWorldView(Game& game) {
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   Surface& gfx = game.platform.GFXPage;
   FillRect(gfx, Rect::FromCorners(0, 0, gfx.width() - 1, gfx.height() - 1), 0, pen::kCopy);
   WorldViewFrame f;
@@ -144,7 +144,7 @@ void DrawWorldView(Game& game) {
 }
 
 void DrawMapView(Game& game) {
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   if (UpperCase(b.MapName) == "WORLD")
     DrawWorldView(game);
   else

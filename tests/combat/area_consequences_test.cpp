@@ -47,8 +47,7 @@ const ForcedRoll kNoVenom = D(100, 100);
 
 void Everywhere(BreedDetails& breed, int attribute, int percent) {
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
-    breed.PartAttr[static_cast<std::size_t>(p)][static_cast<std::size_t>(attribute)] =
-        static_cast<std::uint8_t>(percent);
+    breed.PartAttr[p][attribute] = static_cast<std::uint8_t>(percent);
   }
 }
 

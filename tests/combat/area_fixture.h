@@ -37,10 +37,7 @@ struct AreaBlow {
   TurnRecord& M() { return blow.M(); }
   KibbixRecord& V() { return victim.V; }
   const std::string& Page(int page) const { return blow.Page(page); }
-  std::int16_t Fell() const {
-    return blow.context.FellThisTurn[static_cast<std::size_t>(victim.breeder)]
-                                    [static_cast<std::size_t>(victim.hand)];
-  }
+  std::int16_t Fell() const { return blow.context.FellThisTurn[victim.breeder][victim.hand]; }
 
   Blow blow;
   AreaVictim victim;

@@ -35,7 +35,7 @@ inline KibbixRecord MakeFighter(const std::string& name, int breed = kBeastie) {
   k.InMatch = kTrue;
   const BreedDetails details = GetBreedDetails(breed);
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
-    k.BodyTable[static_cast<std::size_t>(type)].Capacity =
+    k.BodyTable[type].Capacity =
         static_cast<std::int16_t>(details.OuterHP[type] + details.InnerHP[type]);
   }
   for (MoveSlot& slot : k.Moves) slot.Name = kNoMove;
@@ -65,9 +65,7 @@ struct Arena {
     Spot() = MakeFighter("Spot");
   }
 
-  KibbixRecord& Fighter(int breeder, int hand) {
-    return slots[static_cast<std::size_t>(breeder)].Kibbix[static_cast<std::size_t>(hand)];
-  }
+  KibbixRecord& Fighter(int breeder, int hand) { return slots[breeder].Kibbix[hand]; }
   KibbixRecord& Rex() { return Fighter(1, 1); }
   KibbixRecord& Spot() { return Fighter(2, 1); }
 

@@ -24,7 +24,7 @@ struct Blow {
       : context(arena.slots, dice, Arena::Action(slot)) {
     context.A = arena.Rex();
     context.T = arena.Spot();
-    context.A.Moves[static_cast<std::size_t>(slot)] = Slot(move, 100);
+    context.A.Moves[slot] = Slot(move, 100);
     context.AD = GetKibbixBreedDetails(context.A);
     context.TD = GetKibbixBreedDetails(context.T);
     context.MoveName = move;
@@ -36,7 +36,7 @@ struct Blow {
 
   // The talents of the action's slot, "|SEVERITY:100|" and the like.
   void Talents(const std::string& talents) {
-    context.A.Moves[static_cast<std::size_t>(context.request.slot)].Talents = talents;
+    context.A.Moves[context.request.slot].Talents = talents;
   }
 
   // Adds a HitList entry and returns it for further shaping.
@@ -45,7 +45,7 @@ struct Blow {
     entry.PartType = static_cast<std::int16_t>(part_type);
     entry.Damage = static_cast<std::int16_t>(damage);
     const int at = AddHit(context.M, entry);
-    return context.M.HitList[static_cast<std::size_t>(at)];
+    return context.M.HitList[at];
   }
 
   template <typename Step>

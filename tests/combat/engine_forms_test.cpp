@@ -13,9 +13,7 @@ TEST(StrikeForms, ThePlainRecordFormsAgreeWithTheLookUpForms) {
     KibbixRecord k = testing::MakeFighter("K", breed);
     const BreedDetails plain = GetBreedDetails(breed);
     for (int wrecked : {0, 3, 4, 16, 27, 36, 37, 40}) {
-      if (wrecked > 0)
-        k.BodyTable[static_cast<std::size_t>(wrecked)].Damage =
-            k.BodyTable[static_cast<std::size_t>(wrecked)].Capacity;
+      if (wrecked > 0) k.BodyTable[wrecked].Damage = k.BodyTable[wrecked].Capacity;
       for (int skill = 1; skill <= kSkillCount; ++skill) {
         ASSERT_EQ(StrikeCount(k, skill), StrikeCount(k, plain, skill)) << breed << " " << skill;
         ASSERT_EQ(StrikeIntensity(k, skill), StrikeIntensity(k, plain, skill))

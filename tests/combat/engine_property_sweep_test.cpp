@@ -52,21 +52,18 @@ std::string RecordText(const TurnRecord& r) {
         << h.Penetration << ' ' << h.Critical << ' ' << h.Bleeds << ' ' << h.PassedOn << ' '
         << h.FollowThrough << '\n';
   };
-  for (int i = 1; i <= kHitListSize; ++i) hit(r.HitList[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= kHitListSize; ++i) hit(r.HitList[i]);
   for (int b = 1; b <= kBreederSlotsInMatch; ++b) {
     for (int k = 1; k <= kHandCount; ++k) {
-      const FighterResultEntry& f =
-          r.FighterResult[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
+      const FighterResultEntry& f = r.FighterResult[b][k];
       out << f.Reserved1 << ' ' << f.Reserved2 << ':';
-      for (int p = 1; p <= kBodyPartTypeCount; ++p)
-        out << f.PartDamage[static_cast<std::size_t>(p)] << ' ';
+      for (int p = 1; p <= kBodyPartTypeCount; ++p) out << f.PartDamage[p] << ' ';
       out << f.EnduranceLoss << ' ' << f.BardingDamage << ' ' << f.Confused << ' ' << f.BurningGain
           << ' ' << f.PoisonGain << ' ' << f.BleedingGain << ' ' << f.Down << ' ' << f.Blinded
           << ' ' << f.Disobedient << ' ' << f.ChargeSpent << ' ' << f.Stunned << '\n';
     }
   }
-  for (int p = 1; p <= kBodyPartTypeCount; ++p)
-    out << r.AttackerPartDamage[static_cast<std::size_t>(p)] << ' ';
+  for (int p = 1; p <= kBodyPartTypeCount; ++p) out << r.AttackerPartDamage[p] << ' ';
   const std::int16_t numbers[] = {r.MoveFailed,
                                   r.KnockForce,
                                   r.FlightFall,
@@ -263,8 +260,7 @@ std::string Problems(const TurnRecord& r, const ActionContext& c) {
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     for (int h = 1; h <= kHandCount; ++h) {
       if (c.FellThisTurn[b][h] != 2) continue;
-      const std::string& name =
-          c.slots[static_cast<std::size_t>(b)].Kibbix[static_cast<std::size_t>(h)].Name;
+      const std::string& name = c.slots[b].Kibbix[h].Name;
       if (r.Messages[kFinalStatesPage].find(name + " is dead!") == std::string::npos)
         out << name << " died unreported; ";
     }
@@ -388,8 +384,7 @@ TEST(EngineSweep, AreaMovesKeepTheRecordsInvariants) {
     for (int i = 0; i < per_move && failures < 10; ++i) {
       Match match = MakeMatch(pool, chooser);
       ActionRequest action = MakeAction(match, chooser);
-      KibbixRecord& attacker = match.slots[static_cast<std::size_t>(action.attacker_breeder)]
-                                   .Kibbix[static_cast<std::size_t>(action.attacker_hand)];
+      KibbixRecord& attacker = match.slots[action.attacker_breeder].Kibbix[action.attacker_hand];
       if (!MayLearnMoves(attacker, move.name)) continue;
       attacker.Moves[1].Name = move.name;
       action.slot = 1;

@@ -21,7 +21,7 @@ class FallTest : public ::testing::Test {
   // damage; only the concussion entry (the brain, under the head) differs.
   void ExpectBlowsOf(const TurnRecord& r, int damage) {
     for (int i = 1; i <= r.HitCount; ++i) {
-      const HitEntry& hit = r.HitList[static_cast<std::size_t>(i)];
+      const HitEntry& hit = r.HitList[i];
       EXPECT_EQ(hit.Concussive, kTrue);
       if (hit.PartType != part::kBrain) {
         EXPECT_EQ(hit.Damage, damage) << "part " << hit.PartType;

@@ -105,7 +105,7 @@ TEST(FireBloodPoison, AWholeBodyBlowSingesTheWholeCoat) {
 TEST(FireBloodPoison, AChancePastSixteenBitsIsFormedWholeAndAlwaysSucceeds) {
   Arena arena;
   Blow blow(arena, "IGNITE");
-  blow.context.AD.SkillRating[static_cast<std::size_t>(blow.context.Skill)] = 5;
+  blow.context.AD.SkillRating[blow.context.Skill] = 5;
   blow.Talents("|IGNITION:64|");  // the first fur test: 100 x 2 x 164 = 32800
   ASSERT_EQ(EffectiveTalentLevel(blow.A(), blow.context.AD, 1, "IGNITION"), 64);
   blow.M().IgniteChance = 0;

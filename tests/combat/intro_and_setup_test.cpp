@@ -28,7 +28,7 @@ struct Staged {
 };
 
 void Knows(KibbixRecord& k, int slot, const std::string& move, const std::string& talents = "") {
-  k.Moves[static_cast<std::size_t>(slot)] = testing::Slot(move, 100, talents);
+  k.Moves[slot] = testing::Slot(move, 100, talents);
 }
 
 void Holds(KibbixRecord& k, int breeder, int hand, int grip_slot) {

@@ -23,9 +23,8 @@ struct CardFixture {
   CardFixture(std::initializer_list<int> seats_in = {1, 2}) {
     ResetHouseRules(table);
     for (int s : seats_in) {
-      table.ShitheadSeats[static_cast<std::size_t>(s)].InGame = true;
-      table.ShitheadSeats[static_cast<std::size_t>(s)].Name =
-          s == 1 ? "Ada" : "Bot" + std::to_string(s);
+      table.ShitheadSeats[s].InGame = true;
+      table.ShitheadSeats[s].Name = s == 1 ? "Ada" : "Bot" + std::to_string(s);
     }
   }
   ShitheadCard Card(int rank) {
@@ -34,18 +33,18 @@ struct CardFixture {
     return ShitheadCard{.Rank = rank, .Suit = suit};
   }
   void Hand(int seat, std::vector<int> ranks) {
-    auto& hand = table.ShitheadSeats[static_cast<std::size_t>(seat)].Hand;
+    auto& hand = table.ShitheadSeats[seat].Hand;
     for (auto& c : hand) c = {};
     for (std::size_t i = 0; i < ranks.size(); ++i) hand[i + 1] = Card(ranks[i]);
     SortHand(table, seat);
   }
   void Top(int seat, std::vector<int> ranks) {
-    auto& s = table.ShitheadSeats[static_cast<std::size_t>(seat)];
+    auto& s = table.ShitheadSeats[seat];
     for (std::size_t i = 0; i < 3; ++i)
       s.TopCards[i + 1] = i < ranks.size() ? Card(ranks[i]) : ShitheadCard{};
   }
   void FaceDown(int seat, std::vector<int> ranks) {
-    auto& s = table.ShitheadSeats[static_cast<std::size_t>(seat)];
+    auto& s = table.ShitheadSeats[seat];
     for (std::size_t i = 0; i < 3; ++i)
       s.FaceDown[i + 1] = i < ranks.size() ? Card(ranks[i]) : ShitheadCard{};
   }
@@ -60,7 +59,7 @@ struct CardFixture {
   }
   std::vector<int> HandRanks(int seat) const {
     std::vector<int> out;
-    for (const auto& c : table.ShitheadSeats[static_cast<std::size_t>(seat)].Hand)
+    for (const auto& c : table.ShitheadSeats[seat].Hand)
       if (c.Rank > 0) out.push_back(c.Rank);
     return out;
   }
@@ -106,17 +105,17 @@ class ScriptedSeat : public CardSeatController {
   std::size_t next_ace = 0;
 
   bool ChooseTopCards(CardTable& table, int seat) override {
-    auto& hand = table.ShitheadSeats[static_cast<std::size_t>(seat)].Hand;
+    auto& hand = table.ShitheadSeats[seat].Hand;
     for (std::size_t i = 4; i <= 6; ++i) hand[i].IsSelected = true;
     return true;
   }
   CardAction ChooseAction(CardTable& table, int seat) override {
     const Turn& turn = turns.at(next++);
-    auto& s = table.ShitheadSeats[static_cast<std::size_t>(seat)];
+    auto& s = table.ShitheadSeats[seat];
     table.ValueToBeat = StackTopValue(table);
     table.GroupRank = table.GroupCount = table.SevensJoined = 0;
     for (int slot : turn.hand_slots) {
-      auto& card = s.Hand[static_cast<std::size_t>(slot)];
+      auto& card = s.Hand[slot];
       card.IsSelected = true;
       if (card.Rank == 7 && table.GroupRank != 0 && table.GroupRank != 7) {
         ++table.SevensJoined;
@@ -126,7 +125,7 @@ class ScriptedSeat : public CardSeatController {
       }
     }
     for (int slot : turn.top_slots) {
-      auto& card = s.TopCards[static_cast<std::size_t>(slot)];
+      auto& card = s.TopCards[slot];
       card.IsSelected = true;
       table.GroupRank = card.Rank;
       ++table.GroupCount;

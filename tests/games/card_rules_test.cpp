@@ -49,7 +49,7 @@ TEST(CardRules, CanPlayCardFollowsItsOrderWithTheSpecialCardsOverriding) {
   for (const PlayCase& c : cases) {
     CardFixture f;
     f.table.SuperCards = c.super_cards;
-    for (int r : c.rules_off) f.table.SpecialCardRules[static_cast<std::size_t>(r)] = false;
+    for (int r : c.rules_off) f.table.SpecialCardRules[r] = false;
     EXPECT_EQ(CanPlayCard(f.table, c.value_to_beat, c.rank), c.playable) << c.what;
   }
 }

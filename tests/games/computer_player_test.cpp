@@ -13,9 +13,9 @@ using testing_cards::CardFixture;
 
 std::vector<int> ChosenRanks(const CardTable& table, int seat) {
   std::vector<int> out;
-  for (const auto& c : table.ShitheadSeats[static_cast<std::size_t>(seat)].Hand)
+  for (const auto& c : table.ShitheadSeats[seat].Hand)
     if (c.Rank > 0 && c.IsSelected) out.push_back(c.Rank);
-  for (const auto& c : table.ShitheadSeats[static_cast<std::size_t>(seat)].TopCards)
+  for (const auto& c : table.ShitheadSeats[seat].TopCards)
     if (c.Rank > 0 && c.IsSelected) out.push_back(c.Rank);
   std::sort(out.begin(), out.end());
   return out;

@@ -26,10 +26,10 @@ struct LoopFixture : CardScreenFixture {
     ResetHouseRules(t);
     t.PlainValueSeat = 1;
     for (int s : {1, 2}) {
-      t.ShitheadSeats[At(s)].InGame = true;
-      t.ShitheadSeats[At(s)].Name = s == 1 ? "Ada" : "Old Tam";
-      t.ShitheadSeats[At(s)].LabelX = s == 1 ? 293 : 80;
-      t.ShitheadSeats[At(s)].LabelY = s == 1 ? 330 : 230;
+      t.ShitheadSeats[s].InGame = true;
+      t.ShitheadSeats[s].Name = s == 1 ? "Ada" : "Old Tam";
+      t.ShitheadSeats[s].LabelX = s == 1 ? 293 : 80;
+      t.ShitheadSeats[s].LabelY = s == 1 ? 330 : 230;
     }
     t.CurrentSeat = 1;
     game.ui.ScreenName = "card table";
@@ -49,11 +49,11 @@ struct LoopFixture : CardScreenFixture {
   void Tops(std::vector<int> ranks) {
     auto& s = game.card_table.ShitheadSeats[1];
     for (int k = 1; k <= 3; ++k) {
-      s.TopCards[At(k)] = {.Rank = k <= static_cast<int>(ranks.size()) ? ranks[At(k - 1)] : 0,
-                           .Suit = k,
-                           .X = 238 + (k - 1) * 55,
-                           .Y = 250};
-      s.FaceDown[At(k)] = {.Rank = 3, .Suit = k, .X = 238 + (k - 1) * 55, .Y = 252};
+      s.TopCards[k] = {.Rank = k <= static_cast<int>(ranks.size()) ? ranks[At(k - 1)] : 0,
+                       .Suit = k,
+                       .X = 238 + (k - 1) * 55,
+                       .Y = 250};
+      s.FaceDown[k] = {.Rank = 3, .Suit = k, .X = 238 + (k - 1) * 55, .Y = 252};
     }
   }
   std::vector<int> Chosen() const {

@@ -208,7 +208,7 @@ TEST(ResolvePlay, GoingOutDecidesThePlayersPlace) {
     PlayBench b({1, 2, 3});
     b.table.FirstOutEnds = c.first_out_ends;
     b.table.StartingPlayers = 3;
-    for (int s : c.already_out) b.table.ShitheadSeats[static_cast<std::size_t>(s)].InGame = false;
+    for (int s : c.already_out) b.table.ShitheadSeats[s].InGame = false;
     b.Stack({4});
     b.Hand(c.seat, {6});
     for (int s : {1, 2, 3})

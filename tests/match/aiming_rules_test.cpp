@@ -19,7 +19,7 @@ constexpr int kHead = 6;
 std::string RatedMove() {
   const BreedDetails beastie = GetBreedDetails(kBeastie);
   for (const MoveSkill& m : SkillOfMoveTable()) {
-    if (beastie.SkillRating[static_cast<std::size_t>(m.skill)] > 0) return std::string(m.move);
+    if (beastie.SkillRating[m.skill] > 0) return std::string(m.move);
   }
   return "";
 }
@@ -63,12 +63,11 @@ TEST(AimEntries, EveryBreedListsItsOuterPartsMostFirstTiesInTypeOrder) {
     const BreedDetails breed = GetBreedDetails(id);
     const std::vector<AimEntry> entries = AimEntries(MakeFighter("Spot", id));
     int outer_parts = 0;
-    for (int type = 1; type <= kBodyPartTypeCount; ++type)
-      outer_parts += breed.OuterHP[static_cast<std::size_t>(type)] > 0;
+    for (int type = 1; type <= kBodyPartTypeCount; ++type) outer_parts += breed.OuterHP[type] > 0;
     EXPECT_EQ(static_cast<int>(entries.size()), std::min(outer_parts, kAimEntriesShown)) << id;
     for (std::size_t i = 1; i < entries.size(); ++i) {
-      const int before = breed.OuterHP[static_cast<std::size_t>(entries[i - 1].type)];
-      const int after = breed.OuterHP[static_cast<std::size_t>(entries[i].type)];
+      const int before = breed.OuterHP[entries[i - 1].type];
+      const int after = breed.OuterHP[entries[i].type];
       EXPECT_TRUE(before > after || (before == after && entries[i - 1].type < entries[i].type))
           << id;
     }

@@ -18,7 +18,7 @@ constexpr int kFirstBreed = 1;
 constexpr int kLastBreed = 261;
 
 void Set(KibbixRecord& kibbix, const std::vector<ConditionFlag>& flags) {
-  for (ConditionFlag flag : flags) kibbix.ConditionFlags[static_cast<std::size_t>(flag)] = kTrue;
+  for (ConditionFlag flag : flags) kibbix.ConditionFlags[flag] = kTrue;
 }
 
 // The first breed the predicate holds for, so a test needs no breed number.
@@ -103,11 +103,11 @@ TEST(CommandChecks, TheFirstHoldingRowRefusesWithTheActorsName) {
 
 TEST(CommandChecks, AnUnratedSkillComesBeforeAProficiencyOfNothing) {
   Legality l;
-  l.context.actor_breed.SkillRating[static_cast<std::size_t>(SkillOfMove("BITE"))] = 0;
+  l.context.actor_breed.SkillRating[SkillOfMove("BITE")] = 0;
   l.Rex().Moves[1] = Slot("BITE", 0);
   EXPECT_EQ(Text(CommandChecks(l.context, 1, 1, 1)),
             "Rex is currently incapable of performing this move!");
-  l.context.actor_breed.SkillRating[static_cast<std::size_t>(SkillOfMove("BITE"))] = 3;
+  l.context.actor_breed.SkillRating[SkillOfMove("BITE")] = 3;
   EXPECT_EQ(Text(CommandChecks(l.context, 1, 1, 1)),
             "Rex cannot perform this move with her current injuries!");
 }

@@ -26,7 +26,7 @@ TEST(JasperOpeningMatch, EachFirstKibbixBeatsScuffleInMostFriendlyMatches) {
   const NpcRecord tobin = ReadNpcFile(data, kTobin);
   const NpcRecord brisk = ReadNpcFile(data, kBrisk);
   for (int hand = 1; hand <= kHandCount; ++hand) {
-    const KibbixRecord& first = tobin.Kibbix[static_cast<std::size_t>(hand)];
+    const KibbixRecord& first = tobin.Kibbix[hand];
     int wins = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
       BreederSlots slots;

@@ -18,7 +18,7 @@ struct Settle : MatchArena {
     Rex().TrainingNeeded = 100000;
     int b = 2;
     for (int prowess : defeated_prowess) {
-      ViduzirRecord& loser = slots[static_cast<std::size_t>(b)];
+      ViduzirRecord& loser = slots[b];
       loser.InMatch = kTrue;
       loser.Bravado = 50;
       loser.ComputerControlled = kTrue;
@@ -38,8 +38,8 @@ TEST(MatchRewards, ThreeBreedersBeatenGiveRatioOneAndThirtyTraining) {
   EXPECT_EQ(summary->training_gain[1], 30);
   EXPECT_EQ(s.Rex().Training, 30);
   for (int b = 2; b <= 4; ++b) {
-    EXPECT_EQ(s.slots[static_cast<std::size_t>(b)].Bravado, 48);
-    EXPECT_EQ(s.slots[static_cast<std::size_t>(b)].Defeats, 1);
+    EXPECT_EQ(s.slots[b].Bravado, 48);
+    EXPECT_EQ(s.slots[b].Defeats, 1);
   }
   EXPECT_EQ(s.Ann().Bravado, 51);
   EXPECT_EQ(s.Ann().Victories, 1);

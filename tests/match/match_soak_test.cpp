@@ -71,7 +71,7 @@ SoakCase MakeCase(KibbixPool& pool, std::uint32_t seed) {
   }
   if (Chance(dice, 30)) {
     c.human = true;
-    c.slots[static_cast<std::size_t>(Pick(dice, 1, breeders))].ComputerControlled = kFalse;
+    c.slots[Pick(dice, 1, breeders)].ComputerControlled = kFalse;
   }
   c.request.zone = Pick(dice, 1, kZones);
   c.request.arena = Chance(dice, 50) ? 1 : Pick(dice, 2, 30);

@@ -28,8 +28,7 @@ KibbixRecord Lifter(const char* move) {
 
 TEST(LeverageTest, StrengthTenAndRatingThreeLiftSeventyTwoButNotSeventyThree) {
   KibbixRecord rex = Lifter("CLUB");
-  const int rating =
-      GetKibbixBreedDetails(rex).SkillRating[static_cast<std::size_t>(SkillOfMove("CLUB"))];
+  const int rating = GetKibbixBreedDetails(rex).SkillRating[SkillOfMove("CLUB")];
   ASSERT_GT(rating, 0);
   // capacity (2 x 10 / 5) x rating = 4 x rating; the target lifts up to 24 x rating.
   KibbixRecord spot = MakeFighter("Spot");

@@ -15,8 +15,8 @@ constexpr int kBrain = 33;
 
 void Hit(TurnRecord& r, int part, int damage) {
   ++r.HitCount;
-  r.HitList[static_cast<std::size_t>(r.HitCount)].PartType = static_cast<std::int16_t>(part);
-  r.HitList[static_cast<std::size_t>(r.HitCount)].Damage = static_cast<std::int16_t>(damage);
+  r.HitList[r.HitCount].PartType = static_cast<std::int16_t>(part);
+  r.HitList[r.HitCount].Damage = static_cast<std::int16_t>(damage);
 }
 
 TEST(ApplyTurnResult, TheFirstDestroyedVitalPartKillsAndEndsTheHits) {
@@ -184,8 +184,7 @@ TEST(ApplyTurnResult, AGripHoldsTheTargetAndAKnockDownReleasesIt) {
 TEST(EffectiveSkillRating, ScalesTheBreedRatingByEffectivenessAndImpairment) {
   KibbixRecord rex = MakeFighter("Rex");
   rex.Moves[1] = Slot("CLUB", 50);
-  const int rating =
-      GetKibbixBreedDetails(rex).SkillRating[static_cast<std::size_t>(SkillOfMove("CLUB"))];
+  const int rating = GetKibbixBreedDetails(rex).SkillRating[SkillOfMove("CLUB")];
   ASSERT_GT(rating, 0);
   EXPECT_EQ(EffectiveSkillRating(rex, 1), 10 * rating);  // 0.5 x 20 x r
   EXPECT_EQ(EffectiveSkillRating(rex, kMatchPrepare), 0);

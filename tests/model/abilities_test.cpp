@@ -22,12 +22,11 @@ BreedDetails EmptyBreed() {
 
 void SetChain(PartChain& chain, std::initializer_list<int> types) {
   int link = 1;
-  for (int type : types) chain[static_cast<std::size_t>(link++)] = static_cast<std::uint8_t>(type);
+  for (int type : types) chain[link++] = static_cast<std::uint8_t>(type);
 }
 
 void SetPart(KibbixRecord& kibbix, int type, int damage, int capacity) {
-  kibbix.BodyTable[static_cast<std::size_t>(type)] = {static_cast<std::int16_t>(damage),
-                                                      static_cast<std::int16_t>(capacity)};
+  kibbix.BodyTable[type] = {static_cast<std::int16_t>(damage), static_cast<std::int16_t>(capacity)};
 }
 
 constexpr int kSkill = kBipedalSkill;
@@ -84,7 +83,7 @@ TEST(SkillImpairment, SomeSkillsIgnoreTheNerves) {
   SetPart(kibbix, part::kLeg, 0, 10);
   SetPart(kibbix, part::kNervousSystem, 10, 10);
   for (int skill = 1; skill <= kSkillCount; ++skill) {
-    SetChain(breed.LimbChain[static_cast<std::size_t>(skill)][1], {part::kLeg});
+    SetChain(breed.LimbChain[skill][1], {part::kLeg});
     const bool ignores = skill == 6 || skill == 7 || skill == 8 || skill == 9 || skill == 19 ||
                          skill == 29 || skill == 57;
     EXPECT_EQ(SkillUsesNerves(skill), !ignores) << skill;

@@ -100,7 +100,7 @@ TEST(MoveListTest, ListsReadAsEnglish) {
 
 BreedDetails RatedIn(std::initializer_list<int> skills) {
   BreedDetails breed;
-  for (const int skill : skills) breed.SkillRating[static_cast<std::size_t>(skill)] = 3;
+  for (const int skill : skills) breed.SkillRating[skill] = 3;
   return breed;
 }
 
@@ -117,7 +117,7 @@ TEST(MayLearnMovesTest, FollowsPrerequisitesThroughEveryChain) {
 TEST(MayLearnMovesTest, MovesOfParticularBreedsAreNeverLearned) {
   BreedDetails everything;
   for (int skill = 1; skill <= kSkillCount; ++skill) {
-    everything.SkillRating[static_cast<std::size_t>(skill)] = 5;
+    everything.SkillRating[skill] = 5;
   }
   EXPECT_FALSE(MayLearnMoves(everything, "TUCK UP"));
   EXPECT_FALSE(MayLearnMoves(everything, "KICK|HIBERNATE"));

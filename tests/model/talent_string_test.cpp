@@ -9,8 +9,8 @@ namespace {
 
 KibbixRecord WithTalents(const std::string& talents, int slot = 1) {
   KibbixRecord kibbix;
-  kibbix.Moves[static_cast<std::size_t>(slot)].Name = "KICK";
-  kibbix.Moves[static_cast<std::size_t>(slot)].Talents = talents;
+  kibbix.Moves[slot].Name = "KICK";
+  kibbix.Moves[slot].Talents = talents;
   return kibbix;
 }
 

@@ -92,7 +92,7 @@ TEST(LoadGameData, FillsTheTablesAndPicturesOfTheRun) {
   // Each career's update script, at the career's town cell.
   ASSERT_EQ(scripts.size(), 4u);
   for (int slot = 1; slot <= 4; ++slot) {
-    const ViduzirRecord& breeder = game.model.Careers[static_cast<std::size_t>(slot)];
+    const ViduzirRecord& breeder = game.model.Careers[slot];
     EXPECT_EQ(scripts[static_cast<std::size_t>(slot - 1)],
               "SEAM run_script_command SCRIPT udt\\Update @" + std::to_string(breeder.TownX) + "," +
                   std::to_string(breeder.TownY));

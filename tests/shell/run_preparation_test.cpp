@@ -36,7 +36,7 @@ struct SeamRow {
 // the rules and leaves each kibbix its won or lost flag.
 void RealMatch(FrontEndFixture& f) {
   for (int slot : {1, 5}) {
-    ViduzirRecord& breeder = f.game.model.Careers[static_cast<std::size_t>(slot)];
+    ViduzirRecord& breeder = f.game.model.Careers[slot];
     breeder.Name = slot == 1 ? "Ann" : "Bob";
     breeder.InMatch = kTrue;
     breeder.ComputerControlled = kTrue;
@@ -51,7 +51,7 @@ void RealMatch(FrontEndFixture& f) {
     EXPECT_EQ(line.find("MATCH DECIDED"), std::string::npos);
   }
   for (int slot : {1, 5}) {
-    const KibbixRecord& k = f.game.model.Careers[static_cast<std::size_t>(slot)].Kibbix[1];
+    const KibbixRecord& k = f.game.model.Careers[slot].Kibbix[1];
     EXPECT_TRUE(HasFlag(k.Flags, "WON_LAST_MATCH") || HasFlag(k.Flags, "LOST_LAST_MATCH"));
   }
 }

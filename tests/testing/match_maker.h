@@ -122,7 +122,7 @@ inline Match MakeMatch(KibbixPool& pool, Dice& dice) {
   for (ViduzirRecord& breeder : match.slots) breeder.Name = "(EMPTY)";
   const int breeders = Pick(dice, 2, kBreederSlotCount);
   for (int b = 1; b <= breeders; ++b) {
-    ViduzirRecord& breeder = match.slots[static_cast<std::size_t>(b)];
+    ViduzirRecord& breeder = match.slots[b];
     breeder.Name = "Breeder" + std::to_string(b);
     breeder.InMatch = kTrue;
     const int hands = Pick(dice, 1, kHandCount);
@@ -130,7 +130,7 @@ inline Match MakeMatch(KibbixPool& pool, Dice& dice) {
       KibbixRecord k = pool.Get(Pick(dice, 1, kBreedCount), Pick(dice, 0, 3));
       k.Name = "K" + std::to_string(b) + std::to_string(h);
       Shape(k, dice);
-      breeder.Kibbix[static_cast<std::size_t>(h)] = k;
+      breeder.Kibbix[h] = k;
       match.fighters.emplace_back(b, h);
     }
   }

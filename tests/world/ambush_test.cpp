@@ -281,13 +281,12 @@ TEST(DefenceBlow, TheTextsAndWhatTheBlowDoes) {
     breeder.Kibbix[1].Breed = 2;
     breeder.Kibbix[1].Endurance = 20;
     breeder.Kibbix[1].Flags = "|HAD_FIRST_AID:" + std::to_string(c.part) + "|";
-    breeder.Kibbix[1].BodyTable[static_cast<std::size_t>(c.part)] = {
-        static_cast<std::int16_t>(c.damage_before), 10};
+    breeder.Kibbix[1].BodyTable[c.part] = {static_cast<std::int16_t>(c.damage_before), 10};
     breeder.Kibbix[2].Name = "Moss";
     breeder.Kibbix[2].Breed = 3;
     breeder.Kibbix[2].Endurance = 30;
     BreedDetails details;
-    details.SinglePart[static_cast<std::size_t>(c.part)] = c.single;
+    details.SinglePart[c.part] = c.single;
     const std::string text =
         ApplyDefenceBlow(breeder, 1, details, {.part = c.part, .damage = c.damage});
     EXPECT_EQ(text, "Pip is hit in the " + std::string(BodyPartName(c.part, c.single)) + " for " +
@@ -299,7 +298,7 @@ TEST(DefenceBlow, TheTextsAndWhatTheBlowDoes) {
       EXPECT_EQ(breeder.Kibbix[2].Breed, 0);
     } else {
       EXPECT_EQ(breeder.Kibbix[1].Endurance, 20 - c.damage);
-      EXPECT_EQ(breeder.Kibbix[1].BodyTable[static_cast<std::size_t>(c.part)].Damage,
+      EXPECT_EQ(breeder.Kibbix[1].BodyTable[c.part].Damage,
                 std::min(10, c.damage_before + c.damage));
       EXPECT_EQ(breeder.Kibbix[1].Flags.find("FIRST_AID"), std::string::npos);
     }

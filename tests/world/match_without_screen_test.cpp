@@ -41,7 +41,7 @@ TEST(MatchWithoutScreen, TheWinnerIsDrawnByFieldedProwessAndEveryoneLeavesTheMat
     const std::string winner = c.winner == 1 ? "Ada" : "Bryn";
     EXPECT_EQ(f.lines, std::vector<std::string>{"SIGN " + winner + " wins the match! @0,0"});
     for (int slot = 1; slot <= kBreederSlotCount; ++slot) {
-      const ViduzirRecord& b = f.game.model.Careers[static_cast<std::size_t>(slot)];
+      const ViduzirRecord& b = f.game.model.Careers[slot];
       EXPECT_EQ(b.InMatch, kFalse);
       EXPECT_EQ(b.Kibbix[1].InMatch, kFalse);
       EXPECT_EQ(b.Kibbix[2].InMatch, kFalse);

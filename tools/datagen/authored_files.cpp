@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 
 #include "data_parts.h"
 #include "town_layout.h"
+#include "util/text_edit.h"
 
 namespace kv::datagen {
 
@@ -16,9 +16,7 @@ void MakeAuthoredFiles(const SourceFolder& sources, OutputFolder& out) {
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
     const std::string relative = std::filesystem::relative(path, root).generic_string();
-    std::string first = relative.substr(0, relative.find('/'));
-    std::transform(first.begin(), first.end(), first.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string first = LowerCase(relative.substr(0, relative.find('/')));
     // Saved state belongs to the player, never to the sources.
     if (first == "sdf") continue;
     std::ifstream in(path, std::ios::binary);

@@ -61,7 +61,7 @@ NpcRecord ParseNpcSource(std::string_view text, int id, const DataFolder& data) 
       if (!(words >> breed >> prowess) || breed < 1 || prowess < 0)
         Fail(line, "kibbix <breed> <prowess> <name>");
       if (++hands > 2) Fail(line, "a character carries two kibbix at most");
-      KibbixRecord& kibbix = npc.Kibbix[static_cast<std::size_t>(hands)];
+      KibbixRecord& kibbix = npc.Kibbix[hands];
       GenerateKibbixOptions options;
       options.breed = breed;
       options.extra_levels = prowess;
@@ -71,7 +71,7 @@ NpcRecord ParseNpcSource(std::string_view text, int id, const DataFolder& data) 
     } else if (verb == "moves") {
       if (hands == 0) Fail(line, "moves before any kibbix");
       std::string list = Rest(words);
-      KibbixRecord& kibbix = npc.Kibbix[static_cast<std::size_t>(hands)];
+      KibbixRecord& kibbix = npc.Kibbix[hands];
       for (std::size_t slot = 1; slot <= kibbix.Moves.size() && !list.empty(); ++slot) {
         const std::size_t bar = list.find('|');
         kibbix.Moves[slot].Name = list.substr(0, bar);

@@ -1,20 +1,15 @@
 #include "output_folder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "util/text_edit.h"
+
 namespace kv::datagen {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool SameBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::error_code error;
@@ -40,7 +35,7 @@ std::string NormaliseGamePath(std::string_view game_path) {
     const std::string part = path.substr(start, end - start);
     if (part.empty() || part == "." || part == "..")
       throw std::runtime_error("not a data folder path: " + std::string(game_path));
-    if (first && Lower(part) == "sdf")
+    if (first && LowerCase(part) == "sdf")
       throw std::runtime_error("the player's saved state is not the generator's: " +
                                std::string(game_path));
     first = false;
@@ -57,7 +52,8 @@ void OutputFolder::PrepareFolders() {
   if (!std::filesystem::exists(root_ / "sdf")) std::filesystem::create_directory(root_ / "sdf");
   bool has_map = false;
   for (const auto& entry : std::filesystem::directory_iterator(root_ / "sdf"))
-    if (entry.is_directory() && Lower(entry.path().filename().string()) == "map") has_map = true;
+    if (entry.is_directory() && LowerCase(entry.path().filename().string()) == "map")
+      has_map = true;
   if (!has_map) std::filesystem::create_directory(root_ / "sdf" / "Map");
 }
 

@@ -26,12 +26,6 @@ constexpr std::string_view kScriptFolder = "gmdat\\esc\\";
 constexpr int kJasperX = 26, kJasperY = 22;
 constexpr int kJasperWorldX = 251, kJasperWorldY = 251;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // "gmdat\esc\msc\Gate.dat" -> "msc\Gate", the path a SCRIPT line names.
 std::string ScriptName(const std::string& path) {
   std::string name = path.substr(kScriptFolder.size());
@@ -51,7 +45,7 @@ class Gatherer {
     for (const ScriptFileLines& file : ReadScriptFiles(data_))
       for (const std::string& raw : file.lines) Named(SplitCommandLine(raw));
     for (const std::string& path : GamePathsUnder(data_, "map")) {
-      if (Lower(path) == Lower(std::string(kWorldMapPath)))
+      if (LowerCase(path) == LowerCase(std::string(kWorldMapPath)))
         WorldCellPlaces();
       else
         TownPlaces(path);
@@ -66,7 +60,7 @@ class Gatherer {
 
  private:
   void Named(const CommandLine& split) {
-    if (split.verb == "SCRIPT") named_.insert(Lower(ScriptFilePath(split.arguments)));
+    if (split.verb == "SCRIPT") named_.insert(LowerCase(ScriptFilePath(split.arguments)));
   }
 
   void Add(ContentPlace place) {
@@ -88,7 +82,7 @@ class Gatherer {
           Add({Kind::Character,
                "character " + std::to_string(cell.Npc) + " at " + CellLabel(name, x, y), name,
                "TALK " + std::to_string(x) + "," + std::to_string(y), x, y, 0});
-          named_.insert(Lower("gmdat\\esc\\npc\\" + std::to_string(cell.Npc) + ".dat"));
+          named_.insert(LowerCase("gmdat\\esc\\npc\\" + std::to_string(cell.Npc) + ".dat"));
         }
         CommandLine split = SplitCommandLine(cell.Text);
         if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
@@ -115,7 +109,7 @@ class Gatherer {
   // Characters a town's load script stands on its cells.
   void LoadedCharacterPlaces() {
     for (const ScriptFileLines& file : ReadScriptFiles(data_)) {
-      if (Lower(file.path).rfind("gmdat\\esc\\twn\\lod\\", 0) != 0) continue;
+      if (LowerCase(file.path).rfind("gmdat\\esc\\twn\\lod\\", 0) != 0) continue;
       const std::string town = TownName(file.path);
       for (const std::string& raw : file.lines) {
         const CommandLine split = SplitCommandLine(raw);
@@ -126,14 +120,14 @@ class Gatherer {
         if (id < 1 || !TownCells::Holds(x, y)) continue;
         Add({Kind::Character, "character " + std::to_string(id) + " at " + CellLabel(town, x, y),
              town, "TALK " + std::to_string(x) + "," + std::to_string(y), x, y, 0});
-        named_.insert(Lower("gmdat\\esc\\npc\\" + std::to_string(id) + ".dat"));
+        named_.insert(LowerCase("gmdat\\esc\\npc\\" + std::to_string(id) + ".dat"));
       }
     }
   }
 
   void ItemPlaces() {
     for (const std::string& path : GamePathsUnder(data_, "esc\\itm")) {
-      const bool removal = Lower(path).find("\\rmv\\") != std::string::npos;
+      const bool removal = LowerCase(path).find("\\rmv\\") != std::string::npos;
       Add({Kind::Item, (removal ? "removal of " : "item ") + TownName(path), "Jasper",
            "SCRIPT " + ScriptName(path), kJasperX, kJasperY, 0});
     }
@@ -168,17 +162,18 @@ class Gatherer {
     for (const std::string& path : GamePathsUnder(data_, "esc\\twn")) {
       const std::string name = ScriptName(path);
       const std::string town = TownName(path);
-      if (Lower(name).rfind("twn\\ent\\", 0) == 0 && Lower(town) != "world")
+      if (LowerCase(name).rfind("twn\\ent\\", 0) == 0 && LowerCase(town) != "world")
         Add({Kind::Required, name, "World", "SCRIPT " + name, kJasperWorldX, kJasperWorldY, 0});
-      if (Lower(name).rfind("twn\\lod\\", 0) == 0 || Lower(name).rfind("twn\\ext\\", 0) == 0)
+      if (LowerCase(name).rfind("twn\\lod\\", 0) == 0 ||
+          LowerCase(name).rfind("twn\\ext\\", 0) == 0)
         Add({Kind::Required, name, town, "SCRIPT " + name, 0, 0, 0});
     }
   }
 
   void UnnamedPlaces() {
     for (const ScriptFileLines& file : ReadScriptFiles(data_)) {
-      if (named_.contains(Lower(file.path))) continue;
-      if (Lower(file.path).rfind("gmdat\\esc\\npc\\", 0) == 0) continue;  // needs a character
+      if (named_.contains(LowerCase(file.path))) continue;
+      if (LowerCase(file.path).rfind("gmdat\\esc\\npc\\", 0) == 0) continue;  // needs a character
       places_.push_back({Kind::Unnamed, "unnamed " + ScriptName(file.path), "Jasper",
                          "SCRIPT " + ScriptName(file.path), kJasperX, kJasperY, 0});
     }
@@ -212,7 +207,7 @@ std::vector<ContentPlace> GatherCellTexts(const DataFolder& data) {
     texts.push_back({kind, label, map, split.verb + " " + split.arguments, x, y, 0});
   };
   for (const std::string& path : GamePathsUnder(data, "map")) {
-    if (Lower(path) == Lower(std::string(kWorldMapPath))) {
+    if (LowerCase(path) == LowerCase(std::string(kWorldMapPath))) {
       const WorldCells world = ReadWorldMapFile(data);
       for (int y = 1; y <= kWorldSize; ++y)
         for (int x = 1; x <= kWorldSize; ++x)

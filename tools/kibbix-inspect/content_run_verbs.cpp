@@ -96,11 +96,6 @@ std::vector<Row> Rows(const std::vector<std::string_view>& table,
   return rows;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Whether the line of this file acts through the file runner's table.
 bool FileRunnerActs(const std::string& verb, bool talk, bool item) {
   const ScriptVerb* row = FindScriptVerb(verb);
@@ -151,7 +146,7 @@ int PrintVerbUse(const std::vector<ScriptFileLines>& files,
                  const std::vector<ContentPlace>& places) {
   Uses command_uses, file_uses;
   for (const ScriptFileLines& file : files) {
-    const std::string lower = Lower(file.path);
+    const std::string lower = LowerCase(file.path);
     const bool talk = lower.rfind("gmdat\\esc\\npc\\", 0) == 0;
     const bool item = lower.find("itm\\") != std::string::npos;
     for (std::size_t i = 0; i < file.lines.size(); ++i) {

@@ -345,8 +345,8 @@ class ContentRun {
     files_ = ReadScriptFiles(source);
     // The provided state carries one of every item that has a use script.
     for (const ScriptFileLines& file : files_)
-      if (LowerPath(file.path).rfind("gmdat\\esc\\itm\\", 0) == 0 &&
-          LowerPath(file.path).find("\\rmv\\") == std::string::npos)
+      if (LowerCase(file.path).rfind("gmdat\\esc\\itm\\", 0) == 0 &&
+          LowerCase(file.path).find("\\rmv\\") == std::string::npos)
         goods_ += UpperCase(ItemName(file.path)) + "|";
     std::vector<ContentPlace> places = GatherContentPlaces(source);
     if (!options_.place_filter.empty())
@@ -421,7 +421,7 @@ class ContentRun {
     }
     std::vector<std::string> lines;
     for (const ScriptFileLines& file : files_)
-      if (entered.contains(LowerPath(file.path)))
+      if (entered.contains(LowerCase(file.path)))
         lines.insert(lines.end(), file.lines.begin(), file.lines.end());
     // A new breeder (empty hands for a first kibbix) and a provided one.
     for (const DerivedState& derived : StatesOfTests(lines))
@@ -662,7 +662,7 @@ class ContentRun {
     const std::size_t colon = transcript_line.find(':', 5);
     const std::size_t blank = transcript_line.find(' ', colon);
     if (colon == std::string::npos) return;
-    const std::string file = LowerPath(transcript_line.substr(5, colon - 5));
+    const std::string file = LowerCase(transcript_line.substr(5, colon - 5));
     const int line = std::atoi(transcript_line.substr(colon + 1, blank - colon - 1).c_str());
     files.insert(file);
     Reach& reach = reached_[{file, line}];
@@ -670,11 +670,6 @@ class ContentRun {
       reach.by_table = true;
     else if (reach.derived.empty())
       reach.derived = start.label;
-  }
-
-  static std::string LowerPath(std::string path) {
-    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return path;
   }
 
   std::map<std::pair<std::string, int>, std::string> Explained() const {
@@ -687,7 +682,7 @@ class ContentRun {
       const std::string at = text.substr(0, blank);
       const std::size_t colon = at.rfind(':');
       if (colon == std::string::npos) continue;
-      out[{LowerPath(at.substr(0, colon)), std::atoi(at.substr(colon + 1).c_str())}] =
+      out[{LowerCase(at.substr(0, colon)), std::atoi(at.substr(colon + 1).c_str())}] =
           blank == std::string::npos ? "" : text.substr(blank + 1);
     }
     return out;
@@ -701,7 +696,7 @@ class ContentRun {
   // The game path as the data folder spells it.
   std::string ShownPath(const std::string& lower) const {
     for (const ScriptFileLines& file : files_)
-      if (LowerPath(file.path) == lower) return file.path;
+      if (LowerCase(file.path) == lower) return file.path;
     return lower;
   }
 
@@ -749,9 +744,9 @@ class ContentRun {
     for (const ScriptFileLines& file : files_)
       for (std::size_t i = 0; i < file.lines.size(); ++i) {
         if (!CountsAsLine(file.lines[i])) continue;
-        if (!options_.place_filter.empty() && !entered.contains(LowerPath(file.path))) continue;
+        if (!options_.place_filter.empty() && !entered.contains(LowerCase(file.path))) continue;
         ++total;
-        const std::pair<std::string, int> key{LowerPath(file.path), static_cast<int>(i + 1)};
+        const std::pair<std::string, int> key{LowerCase(file.path), static_cast<int>(i + 1)};
         if (reached_.contains(key)) {
           if (explained.contains(key)) stale.push_back(file.path + ":" + std::to_string(i + 1));
           continue;

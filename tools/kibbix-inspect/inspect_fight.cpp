@@ -203,7 +203,7 @@ std::string Truth(Truth value) {
 }
 
 void PrintFighter(const std::string& role, const ViduzirRecord& breeder, int hand) {
-  const KibbixRecord& k = breeder.Kibbix[static_cast<std::size_t>(hand)];
+  const KibbixRecord& k = breeder.Kibbix[hand];
   std::printf("%s: %s of %s (hand %d), breed %d %s, Prowess %d\n", role.c_str(), k.Name.c_str(),
               breeder.Name.c_str(), hand, k.Breed, GetKibbixBreedDetails(k).Name.c_str(),
               k.Prowess);
@@ -211,17 +211,17 @@ void PrintFighter(const std::string& role, const ViduzirRecord& breeder, int han
               k.Strength, k.Power, k.Psyche, k.Agility, k.Endurance, k.EnduranceBase, k.Stamina,
               k.StaminaBase);
   for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
-    const MoveSlot& move = k.Moves[static_cast<std::size_t>(slot)];
+    const MoveSlot& move = k.Moves[slot];
     std::printf("  move %d: %s (%d%%)%s\n", slot, move.Name.c_str(), move.Skill,
                 move.Talents.empty() ? "" : (" " + move.Talents).c_str());
   }
   std::string flags;
   for (int f = 1; f <= kConditionFlagCount; ++f) {
-    if (k.ConditionFlags[static_cast<std::size_t>(f)] != 0) flags += " " + std::to_string(f);
+    if (k.ConditionFlags[f] != 0) flags += " " + std::to_string(f);
   }
   std::string counters;
   for (int c = 1; c <= kConditionCounterCount; ++c) {
-    const int value = k.ConditionCounters[static_cast<std::size_t>(c)];
+    const int value = k.ConditionCounters[c];
     if (value != 0) counters += " " + std::to_string(c) + "=" + std::to_string(value);
   }
   std::printf("  condition flags:%s  counters:%s  Burning %d  Bleeding %d  Poison %d  Barding %d\n",
@@ -300,7 +300,7 @@ constexpr ResultField kResultFields[] = {
 void PrintHitList(const TurnRecord& r) {
   std::printf("hit list (%d):\n", r.HitCount);
   for (int i = 1; i <= r.HitCount; ++i) {
-    const HitEntry& h = r.HitList[static_cast<std::size_t>(i)];
+    const HitEntry& h = r.HitList[i];
     std::printf(
         "  %d: part %d %s, power %d, damage %d, concussive %s, penetration %d, critical %s, "
         "bleeds %s, passed on %s, follow-through %s\n",
@@ -332,13 +332,12 @@ void PrintResults(const TurnRecord& r, const MoveRecord& definition) {
     if (value != 0) std::printf("  %s = %d\n", std::string(field.name).c_str(), value);
   }
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
-    const int value = r.AttackerPartDamage[static_cast<std::size_t>(type)];
+    const int value = r.AttackerPartDamage[type];
     if (value != 0) std::printf("  AttackerPartDamage(%d) = %d\n", type, value);
   }
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     for (int h = 1; h <= kHandCount; ++h) {
-      const FighterResultEntry& f =
-          r.FighterResult[static_cast<std::size_t>(b)][static_cast<std::size_t>(h)];
+      const FighterResultEntry& f = r.FighterResult[b][h];
       if (f == FighterResultEntry{}) continue;
       std::printf(
           "  FighterResult(%d, %d): endurance loss %d, barding %d, confused %d, burning %d, "
@@ -511,7 +510,7 @@ bool ApplyState(KibbixRecord& k, const std::string& state, std::string& problem)
 // Slots, barding, then the state words (which may still change a value).
 bool Shape(KibbixRecord& k, const FighterSetup& setup, std::string& problem) {
   for (const SlotChoice& slot : setup.slots) {
-    MoveSlot& move = k.Moves[static_cast<std::size_t>(slot.slot)];
+    MoveSlot& move = k.Moves[slot.slot];
     move.Name = slot.move;
     if (slot.skill >= 0) move.Skill = static_cast<std::int16_t>(slot.skill);
   }
@@ -530,8 +529,8 @@ int InspectFight(std::span<char* const> args) {
   slots[1].Name = "Ann";
   slots[2].Name = "Bob";
   for (int b = 1; b <= 2; ++b) {
-    slots[static_cast<std::size_t>(b)].InMatch = kTrue;
-    slots[static_cast<std::size_t>(b)].Bravado = 50;
+    slots[b].InMatch = kTrue;
+    slots[b].Bravado = 50;
   }
   KibbixRecord& rex = slots[1].Kibbix[1];
   KibbixRecord& spot = slots[2].Kibbix[1];

@@ -64,13 +64,10 @@ class PrintingResolver final : public ActionResolver {
   explicit PrintingResolver(bool trace) : trace_(trace) {}
   TurnRecord Resolve(const ActionRequest& a, const BreederSlots& slots, Dice& dice) override {
     const TurnRecord r = ResolveMove(a, slots, dice);
-    const KibbixRecord& actor = slots[static_cast<std::size_t>(a.attacker_breeder)]
-                                    .Kibbix[static_cast<std::size_t>(a.attacker_hand)];
-    const KibbixRecord& target = slots[static_cast<std::size_t>(a.target_breeder)]
-                                     .Kibbix[static_cast<std::size_t>(a.target_hand)];
-    const std::string move = a.slot <= kMoveSlotCount
-                                 ? actor.Moves[static_cast<std::size_t>(a.slot)].Name
-                                 : ActionWord(a.slot);
+    const KibbixRecord& actor = slots[a.attacker_breeder].Kibbix[a.attacker_hand];
+    const KibbixRecord& target = slots[a.target_breeder].Kibbix[a.target_hand];
+    const std::string move =
+        a.slot <= kMoveSlotCount ? actor.Moves[a.slot].Name : ActionWord(a.slot);
     std::printf("turn %d: %s (%d/%d) %s at %s (%d/%d)%s\n", ++turn_, actor.Name.c_str(),
                 a.attacker_breeder, a.attacker_hand, move.c_str(), target.Name.c_str(),
                 a.target_breeder, a.target_hand, r.MoveFailed != kFalse ? ", failed" : "");
@@ -137,7 +134,7 @@ int InspectMatch(std::span<char* const> args) {
   BreederSlots slots;
   for (ViduzirRecord& breeder : slots) breeder.Name = "(EMPTY)";
   for (int i = 0; i < 2; ++i) {
-    ViduzirRecord& breeder = slots[static_cast<std::size_t>(kFirstSlot + i)];
+    ViduzirRecord& breeder = slots[kFirstSlot + i];
     breeder.Name = i == 0 ? "Ann" : "Bob";
     breeder.InMatch = kTrue;
     breeder.ComputerControlled = kTrue;
@@ -154,11 +151,9 @@ int InspectMatch(std::span<char* const> args) {
   const int winner =
       RunMatch(slots, dice, {.arena = o.arena, .zone = o.zone, .quiet = true, .report = &report},
                {.view = view, .player = player, .resolver = resolver});
-  std::printf("winner: %s (slot %d) after %d turns%s\n",
-              slots[static_cast<std::size_t>(winner)].Name.c_str(), winner, report.turns,
-              report.guard_ended ? ", ended by the guard" : "");
-  for (int i = 0; i < 2; ++i)
-    PrintFighter(slots[static_cast<std::size_t>(kFirstSlot + i)], kFirstSlot + i);
+  std::printf("winner: %s (slot %d) after %d turns%s\n", slots[winner].Name.c_str(), winner,
+              report.turns, report.guard_ended ? ", ended by the guard" : "");
+  for (int i = 0; i < 2; ++i) PrintFighter(slots[kFirstSlot + i], kFirstSlot + i);
   return 0;
 }
 

@@ -396,11 +396,10 @@ int Run(const RunOptions& o) {
   device.on_present = nullptr;
   std::puts("transcript:");
   for (const std::string& line : game.transcript.lines) std::printf("  %s\n", line.c_str());
-  PrintChanges(before, game.model.Careers[static_cast<std::size_t>(o.slot)], town_before, game);
+  PrintChanges(before, game.model.Careers[o.slot], town_before, game);
   if (exit_code == 0 && !o.save.empty()) {
     CareerRecords careers;
-    for (int slot = 1; slot <= kCareerSlotCount; ++slot)
-      careers[static_cast<std::size_t>(slot)] = game.model.Careers[static_cast<std::size_t>(slot)];
+    for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = game.model.Careers[slot];
     WriteFileAtomically(o.save, EncodeCareersFile(careers));
     if (!o.map.empty() || (town_in_play && !OnWorldMap(BreederInSlot(game.model, o.slot)))) {
       game.data = DataFolder(o.data);

@@ -20,7 +20,7 @@ KibbixRecord& HandOf(ModelState& model, int slot, int hand) {
     throw GameError(Failure::OutOfRange,
                     "hand " + std::to_string(hand) + " outside 1 to " + std::to_string(kHandCount));
   }
-  return BreederInSlot(model, slot).Kibbix[static_cast<std::size_t>(hand)];
+  return BreederInSlot(model, slot).Kibbix[hand];
 }
 
 void SaveKennelAndCareers(const ModelState& model, const DataFolder& data,

@@ -29,7 +29,7 @@ bool MayLearnMoves(const BreedDetails& breed, std::string_view list) {
     start = bar + 1;
     if (name == kNoMove || visited.find("|" + name + "|") != std::string::npos) continue;
     const int skill = SkillOfMove(name);
-    if (skill == kBornOnlySkill || breed.SkillRating[static_cast<std::size_t>(skill)] == 0) {
+    if (skill == kBornOnlySkill || breed.SkillRating[skill] == 0) {
       return false;
     }
     visited += name + "|";

@@ -28,7 +28,7 @@ int SlotHoldingMove(const KibbixRecord& kibbix, std::string_view name) {
   if (name.empty()) return 0;
   const std::string upper = UpperCase(name);
   for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
-    if (UpperCase(kibbix.Moves[static_cast<std::size_t>(slot)].Name) == upper) return slot;
+    if (UpperCase(kibbix.Moves[slot].Name) == upper) return slot;
   }
   return 0;
 }
@@ -40,7 +40,7 @@ int ListProficiency(std::string_view list, const KibbixRecord& kibbix) {
     if (item == kNoMove) {
       sum += 100;
     } else if (const int slot = SlotHoldingMove(kibbix, item); slot > 0) {
-      sum += kibbix.Moves[static_cast<std::size_t>(slot)].Skill;
+      sum += kibbix.Moves[slot].Skill;
     }
   }
   return NearestInt(sum / static_cast<double>(items.size()));
@@ -51,7 +51,7 @@ bool MastersAllOfList(std::string_view list, const KibbixRecord& kibbix) {
   for (const std::string& item : MoveListItems(list)) {
     if (item == kNoMove) continue;
     const int slot = SlotHoldingMove(kibbix, item);
-    if (slot == 0 || kibbix.Moves[static_cast<std::size_t>(slot)].Skill < 90) masters = false;
+    if (slot == 0 || kibbix.Moves[slot].Skill < 90) masters = false;
   }
   return masters;
 }

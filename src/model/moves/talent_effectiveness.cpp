@@ -29,9 +29,9 @@ int MoveEffectiveness(const KibbixRecord& kibbix, int slot) {
 int MoveEffectiveness(const KibbixRecord& kibbix, const BreedDetails& breed, int slot) {
   if (slot >= kFirstActionSlot) return 100;
   if (IsChrysalis(kibbix)) return 0;
-  const MoveSlot& move = kibbix.Moves[static_cast<std::size_t>(slot)];
+  const MoveSlot& move = kibbix.Moves[slot];
   const int skill = SkillOfMove(move.Name);
-  if (breed.SkillRating[static_cast<std::size_t>(skill)] == 0) return 0;
+  if (breed.SkillRating[skill] == 0) return 0;
 
   const int impairment = SkillImpairment(kibbix, breed, skill);
   const int resolve = TalentLevel(kibbix, slot, "RESOLVE");

@@ -17,7 +17,7 @@ int LevelAt(std::string_view text) {
 }
 
 const MoveSlot& SlotOf(const KibbixRecord& kibbix, int slot) {
-  return kibbix.Moves[static_cast<std::size_t>(slot)];
+  return kibbix.Moves[slot];
 }
 
 constexpr std::array<std::string_view, 26> kTalentsById = {
@@ -99,7 +99,7 @@ int LastTalentLevel(const KibbixRecord& kibbix, int slot) {
 }
 
 void RaiseLastTalent(KibbixRecord& kibbix, int slot) {
-  RaiseLastTalentIn(kibbix.Moves[static_cast<std::size_t>(slot)].Talents);
+  RaiseLastTalentIn(kibbix.Moves[slot].Talents);
 }
 
 int TalentId(std::string_view name) {

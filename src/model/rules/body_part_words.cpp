@@ -154,7 +154,7 @@ float PartHealingFactor(const BreedDetails& breed, int type, int percentage) {
   if (OneOf(type, kHealFast)) factor = 2.0F;
   if (OneOf(type, kHealSlow)) factor = 0.3F;
   if (type < 1 || type > kTypes) return factor;
-  if (!breed.Hard[static_cast<std::size_t>(type)] && !IsRegrowingPart(type)) {
+  if (!breed.Hard[type] && !IsRegrowingPart(type)) {
     factor = factor + factor / 100.0F * static_cast<float>(percentage);
   }
   return factor;

@@ -140,9 +140,9 @@ void EmptySlot(MoveSlot& slot) {
 
 void RemoveDuplicateMoves(KibbixRecord& kibbix) {
   for (int i = kMoveSlotCount; i >= 1; --i) {
-    MoveSlot& slot = kibbix.Moves[static_cast<std::size_t>(i)];
+    MoveSlot& slot = kibbix.Moves[i];
     for (int j = 1; j <= kMoveSlotCount; ++j) {
-      if (j != i && kibbix.Moves[static_cast<std::size_t>(j)].Name == slot.Name) {
+      if (j != i && kibbix.Moves[j].Name == slot.Name) {
         EmptySlot(slot);
         break;
       }
@@ -278,7 +278,7 @@ std::string DrawNaturalMove(const BreedDetails& breed, Dice& dice) {
   for (const std::string& name : breed.NaturalMoves) any = any || !name.empty();
   if (!any) return kNoMove;  // the slot stays empty rather than draw for ever
   std::string name;
-  while (name.empty()) name = breed.NaturalMoves[static_cast<std::size_t>(dice.RollDice(5, 1))];
+  while (name.empty()) name = breed.NaturalMoves[dice.RollDice(5, 1)];
   return name;
 }
 

@@ -100,7 +100,7 @@ void Metamorphose(KibbixRecord& kibbix, const MetamorphoseOptions& options, Dice
     if (innate.empty() || SlotHoldingMove(kibbix, innate) != 0) continue;
     const int h = SlotToReplace(kibbix);
     if (h == 0) continue;
-    MoveSlot& slot = kibbix.Moves[static_cast<std::size_t>(h)];
+    MoveSlot& slot = kibbix.Moves[h];
     slot.Name = innate;
     slot.Skill = static_cast<std::int16_t>(30 + dice.RollDice(30, 1));
     slot.Training = 0;
@@ -156,13 +156,13 @@ void StartChrysalis(KibbixRecord& kibbix, Dice& dice) {
 
 int SlotToReplace(const KibbixRecord& kibbix) {
   for (int i = 1; i <= kMoveSlotCount; ++i) {
-    if (kibbix.Moves[static_cast<std::size_t>(i)].Name == kNoMove) return i;
+    if (kibbix.Moves[i].Name == kNoMove) return i;
   }
   int weakest = 0;
   for (int i = 1; i <= kMoveSlotCount; ++i) {
-    const MoveSlot& slot = kibbix.Moves[static_cast<std::size_t>(i)];
+    const MoveSlot& slot = kibbix.Moves[i];
     if (slot.Locked != 0) continue;
-    if (weakest == 0 || slot.Skill <= kibbix.Moves[static_cast<std::size_t>(weakest)].Skill) {
+    if (weakest == 0 || slot.Skill <= kibbix.Moves[weakest].Skill) {
       weakest = i;
     }
   }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/files/media_paths.h"
+
 namespace kv {
 
 // What a rule of the model has to show the player. The model cannot draw or
@@ -24,9 +26,9 @@ struct PlayerNotice {
 
 using PlayerNotices = std::vector<PlayerNotice>;
 
-inline constexpr const char* kNowaySound = "gmdat\\sfx\\msc\\noway.dat";
-inline constexpr const char* kFanfareSound = "gmdat\\sfx\\msc\\fanfare.dat";
-inline constexpr const char* kSpeakSound = "gmdat\\sfx\\msc\\speak.dat";
+inline constexpr const char* kNowaySound = media::kNoWaySound;
+inline constexpr const char* kFanfareSound = media::kFanfareSound;
+inline constexpr const char* kSpeakSound = media::kSpeakSound;
 
 inline PlayerNotice SoundNotice(std::string file) {
   return {PlayerNotice::Kind::Sound, std::move(file), 0, 0};

@@ -127,7 +127,7 @@ PlayerNotices RecoverOverTime(ViduzirRecord& breeder, int hours, Dice& dice) {
   // The kibbix of the hand dies; a kibbix in hand 2 takes the place of one
   // that died in hand 1.
   const auto dies = [&](int hand, const char* words) {
-    KibbixRecord& kibbix = breeder.Kibbix[static_cast<std::size_t>(hand)];
+    KibbixRecord& kibbix = breeder.Kibbix[hand];
     kibbix.Breed = 0;
     notices.push_back(SoundNotice(kNowaySound));
     notices.push_back(SignNotice(kibbix.Name + words, breeder.WorldX, breeder.WorldY));
@@ -140,7 +140,7 @@ PlayerNotices RecoverOverTime(ViduzirRecord& breeder, int hours, Dice& dice) {
 
   for (int hand = 1; hand <= kHandCount; ++hand) {
     if (hand == 2 && second_moved_up) break;  // its kibbix was seen to in hand 1
-    KibbixRecord& kibbix = breeder.Kibbix[static_cast<std::size_t>(hand)];
+    KibbixRecord& kibbix = breeder.Kibbix[hand];
     if (BleedOut(kibbix, dice)) dies(hand, " bleeds to death!");
     if (SufferPoison(kibbix, dice)) dies(hand, " dies from the poison!");
     if (kibbix.Breed <= 0) continue;
