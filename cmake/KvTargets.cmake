@@ -6,6 +6,20 @@ function(kv_library name)
   add_library(kv_${name} STATIC ${ARG_SOURCES})
   target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kv_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  kv_precompile_common_headers(kv_${name})
+endfunction()
+
+# With KV_PCH, a target parses the standard headers most files include once
+# instead of once a file; tests also the test framework's. Off by default:
+# ccache cannot reuse results across precompiled headers, and a header list
+# that hides a missing include would only be seen without it.
+function(kv_precompile_common_headers target)
+  if(NOT KV_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <filesystem>
+                            <functional> <map> <memory> <optional> <set> <string>
+                            <string_view> <vector> ${ARGN})
 endfunction()
 
 # kv_test(<name> SOURCES ... DEPS ... [LABELS ...])
@@ -19,6 +33,7 @@ function(kv_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE KV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
                                                   KV_DATA_DIR="${KV_DATA_DIR}")
+  kv_precompile_common_headers(test_${name} <gtest/gtest.h>)
   # Labels first: the discovery splits the environment list into words.
   set(properties "")
   if(ARG_LABELS)
