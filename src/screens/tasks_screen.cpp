@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/model_state.h"
+#include "model/rules/task_list.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
