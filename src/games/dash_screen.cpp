@@ -45,7 +45,7 @@ constexpr int kWarnFace = 18;
 constexpr int kCrippleSkill = 60;
 
 ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
+  return BreederInPlay(game.model);
 }
 
 // The B tile keyed to an A tile by "|A:B|" in the key list; 0 when none.

@@ -47,7 +47,7 @@ struct Tourney {
   TourneyState state;
   BracketView view;
 
-  ViduzirRecord& Player() { return BreederInSlot(game.model, game.model.CurrentSlot); }
+  ViduzirRecord& Player() { return BreederInPlay(game.model); }
   void Say(const char* sound, const std::string& text) {
     PlaySound(game, sound);
     ShowMessage(game, text, "", kMessageY);

@@ -74,7 +74,7 @@ void GenerateEntrant(Game& game, TourneyState& state, int entrant,
 }
 
 ViduzirRecord& Player(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
+  return BreederInPlay(game.model);
 }
 
 void ClearInMatch(ViduzirRecord& breeder) {

@@ -341,7 +341,7 @@ void ShowBreedBrowser(Game& game, bool restore_screen) {
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);
   BorrowedScreen screen(game);
-  Browser b{.game = game, .known = BreederInSlot(game.model, game.model.CurrentSlot).KnownBreeds};
+  Browser b{.game = game, .known = BreederInPlay(game.model).KnownBreeds};
   Rebuild(b);
   StartFrame(p);
   while (!b.closing) {

@@ -91,7 +91,7 @@ std::string PropertyLine(const ViduzirRecord& b, const Property& p) {
 }
 
 void Rename(Game& game, const Property& p) {
-  ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& b = BreederInPlay(game.model);
   const bool named = Holds(b, std::string("|") + p.flag_key + ":");
   const std::string current = named ? PropertyName(b, p.flag_key) : "";
   const std::string answer = InputTextBox(
@@ -144,7 +144,7 @@ void DrawPortrait(Game& game, int portrait) {
 
 void DrawProfile(ProfileView& v) {
   Game& game = v.game;
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   Box(game, 95, 40, 110, 110, kPale);
   DrawPortrait(game, b.Portrait);
   Box(game, 215, 40, 340, 110, kPale);
@@ -198,7 +198,7 @@ bool IsKey(int key, int digit) {
 bool HandleProfileKey(Game& game) {
   InputState& in = game.platform.Input;
   const int key = in.LastKey;
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   if (IsKey(key, 4) || key == vk::kEnter || key == vk::kEscape || key == vk::kSpace ||
       key == vk::kLeftClick)
     return true;
@@ -277,7 +277,7 @@ void ShowViduzirProfile(Game& game, bool restore_screen) {
   ShownScreen shown(game, "profile");
   Platform& p = game.platform;
   InputState& in = p.Input;
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   ProfileView v{.game = game, .title = ProfileRankTitle(b), .win_percent = ProfileWinPercent(b)};
   const int lines = DrawTextBlock(game, v.title, 0, 0, 300, {.font = 1, .run_below_screen = true});
   v.title_height = 15 * lines - 5;

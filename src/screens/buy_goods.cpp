@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 std::string Coins(std::int32_t price) {
   return NumberText(price) + " Coin" + (price > 1 ? "s" : "");
 }
@@ -77,7 +73,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
   const Order order = AskOrder(game, e, unit_price);
   if (order.units == 0) return;
   const std::int32_t price = HaggleOverPrice(game, order.price);
-  ViduzirRecord& breeder = Breeder(game);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   if (price > breeder.Coins) {
     Refuse(game, "You don't have " + NumberText(price, {.thousands = true}) + " Coins!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
@@ -92,7 +88,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
     ShowMessage(game, "You purchase " + e.Text + "!");
     RunBreederCommand(game, "ADDITEM " + e.Name);
   }
-  ViduzirRecord& after = Breeder(game);
+  ViduzirRecord& after = BreederInPlay(game.model);
   for (int i = 0; i < order.units; ++i) CutLastUnit(after.TraderStock, e.Name);
   if (after.PendingFloat == e.Name) after.PendingFloat.clear();
   frame.Rebuild();
@@ -101,7 +97,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
 }  // namespace
 
 void ShowBuyGoods(Game& game, bool restore_background) {
-  if (CountOccurrences(Breeder(game).TraderStock, "|") < 2) {
+  if (CountOccurrences(BreederInPlay(game.model).TraderStock, "|") < 2) {
     Refuse(game, "This person has no goods for sale!");
     return;
   }
@@ -113,7 +109,7 @@ void ShowBuyGoods(Game& game, bool restore_background) {
                 .row_suffix = [](const ItemEntry& e) { return " {BOLD:TRUE}(" + e.Value + "c)"; },
                 .caption_suffix =
                     [](const ItemEntry& e) { return " {BOLD:FALSE}(" + e.Value + "c)"; }},
-       .source = [&game]() -> const std::string& { return Breeder(game).TraderStock; },
+       .source = [&game]() -> const std::string& { return BreederInPlay(game.model).TraderStock; },
        .act = [&game](ItemListFrame& frame) { Purchase(game, frame); },
        .emptied_message = "This person has no more goods for sale!",
        .emptied_sound = ui_sound::kNoWay,

@@ -15,10 +15,6 @@ namespace kv {
 
 namespace {
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 // The wording of the units moved: the number and the plural, or one unit's
 // text.
 std::string Units(const ItemEntry& e, int n) {
@@ -107,7 +103,7 @@ void Retrieve(Game& game, ItemListFrame& frame) {
   RunBreederCommand(game, "SIGN You retrieve " + Units(e, n) + " from your chest.");
   for (int i = 0; i < n; ++i) {
     RunBreederCommand(game, "ADDITEM " + e.Name);
-    CutFromChest(Breeder(game).ChestList, e.Name);
+    CutFromChest(BreederInPlay(game.model).ChestList, e.Name);
   }
   frame.Rebuild();
 }
@@ -115,28 +111,20 @@ void Retrieve(Game& game, ItemListFrame& frame) {
 }  // namespace
 
 void ShowStoreItems(Game& game, bool restore_background) {
-  const ViduzirRecord& breeder = Breeder(game);
-  if (breeder.Flags.find("|NO_INVENTORY|") != std::string::npos) {
-    PlayWidgetSound(game, ui_sound::kNoWay);
-    return;
-  }
-  if (CountOccurrences(breeder.InventoryList, "|") < 2) {
-    PlayWidgetSound(game, ui_sound::kNoWay);
-    ShowMessage(game, "You have no goods to store!");
-    return;
-  }
-  RunItemListScreen(
-      game, {.screen_name = "store items",
-             .look = {.title = "STORE ITEMS"},
-             .source = [&game]() -> const std::string& { return Breeder(game).InventoryList; },
-             .act = [&game](ItemListFrame& frame) { Store(game, frame); },
-             .emptied_message = "You have no goods to store!",
-             .emptied_sound = ui_sound::kNoWay,
-             .restore_background = restore_background});
+  if (RefusesGoodsList(game, "You have no goods to store!")) return;
+  RunItemListScreen(game, {.screen_name = "store items",
+                           .look = {.title = "STORE ITEMS"},
+                           .source = [&game]() -> const std::string& {
+                             return BreederInPlay(game.model).InventoryList;
+                           },
+                           .act = [&game](ItemListFrame& frame) { Store(game, frame); },
+                           .emptied_message = "You have no goods to store!",
+                           .emptied_sound = ui_sound::kNoWay,
+                           .restore_background = restore_background});
 }
 
 void ShowRetrieveItems(Game& game, bool restore_background) {
-  const ViduzirRecord& breeder = Breeder(game);
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (CountOccurrences(breeder.ChestList, "|") < 2) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     ShowMessage(game, "Your chest is empty!");
@@ -146,7 +134,7 @@ void ShowRetrieveItems(Game& game, bool restore_background) {
       game,
       {.screen_name = "retrieve items",
        .look = {.title = UpperCase(breeder.Name) + "'S CHEST", .grouping = {.upper_case = true}},
-       .source = [&game]() -> const std::string& { return Breeder(game).ChestList; },
+       .source = [&game]() -> const std::string& { return BreederInPlay(game.model).ChestList; },
        .act = [&game](ItemListFrame& frame) { Retrieve(game, frame); },
        .emptied_message = "Your chest is empty!",
        .emptied_sound = ui_sound::kSpeak,

@@ -34,7 +34,7 @@ struct Inventory {
   int press_y = 0;
 
   ItemListState& s() { return frame.state; }
-  ViduzirRecord& breeder() { return BreederInSlot(game.model, game.model.CurrentSlot); }
+  ViduzirRecord& breeder() { return BreederInPlay(game.model); }
   bool ShiftHeld() { return IsKeyHeld(game.platform, vk::kShift); }
   bool ButtonHeld() { return IsKeyHeld(game.platform, vk::kLeftButton); }
 };
@@ -266,7 +266,7 @@ bool FollowInventoryKeys(Inventory& inv) {
 }  // namespace
 
 void ShowInventory(Game& game, bool restore_background) {
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Flags.find("|NO_INVENTORY|") != std::string::npos) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return;
@@ -274,7 +274,7 @@ void ShowInventory(Game& game, bool restore_background) {
   ShownScreen shown(game, "inventory");
   game.session.RemoveSelfRequest = false;
   ItemListFrame frame(game, {.title = "INVENTORY"}, [&game]() -> const std::string& {
-    return BreederInSlot(game.model, game.model.CurrentSlot).InventoryList;
+    return BreederInPlay(game.model).InventoryList;
   });
   frame.Rebuild();
   frame.Open();

@@ -232,7 +232,7 @@ ItemListKey ItemListFrame::FollowKeys() {
 }
 
 void RunBreederCommand(Game& game, const std::string& line) {
-  const ViduzirRecord& b = BreederInSlot(game.model, game.model.CurrentSlot);
+  const ViduzirRecord& b = BreederInPlay(game.model);
   game.seams.run_script_command(game, line, b.TownX, b.TownY);
 }
 

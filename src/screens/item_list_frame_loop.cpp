@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/widget_sound.h"
+#include "util/text_edit.h"
 
 namespace kv {
 
@@ -35,6 +36,18 @@ void RunItemListScreen(Game& game, const ItemListScreen& screen) {
     break;
   }
   frame.Close(screen.restore_background);
+}
+
+bool RefusesGoodsList(Game& game, const std::string& no_goods_message) {
+  const ViduzirRecord& breeder = BreederInPlay(game.model);
+  if (breeder.Flags.find("|NO_INVENTORY|") != std::string::npos) {
+    PlayWidgetSound(game, ui_sound::kNoWay);
+    return true;
+  }
+  if (CountOccurrences(breeder.InventoryList, "|") >= 2) return false;
+  PlayWidgetSound(game, ui_sound::kNoWay);
+  ShowMessage(game, no_goods_message);
+  return true;
 }
 
 }  // namespace kv

@@ -24,4 +24,9 @@ struct ItemListScreen {
 
 void RunItemListScreen(Game& game, const ItemListScreen& screen);
 
+// The refusals of a screen that lists the breeder in play's goods: under
+// "|NO_INVENTORY|" the noway sound alone, with no goods also the message.
+// True when the screen must not open.
+bool RefusesGoodsList(Game& game, const std::string& no_goods_message);
+
 }  // namespace kv

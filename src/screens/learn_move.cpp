@@ -50,7 +50,7 @@ int FirstMoveSkill(int proficiency, int roll) {
 }
 
 bool LearnMove(Game& game, const std::string& move, int hand) {
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& k = breeder.Kibbix[hand];
   if (const std::string refusal = LearnMoveRefusal(k, move); !refusal.empty()) {
     Refuse(game, refusal);

@@ -63,7 +63,7 @@ std::string AppendTalent(std::string talents, const std::string& talent) {
 }
 
 bool LearnTalent(Game& game, const std::string& talent, int hand) {
-  ViduzirRecord& breeder = BreederInSlot(game.model, game.model.CurrentSlot);
+  ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& k = breeder.Kibbix[hand];
   if (!HasAnyMove(k)) {
     Refuse(game, "This kibbix does not have any Skills!");

@@ -18,10 +18,6 @@ namespace kv {
 
 namespace {
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 std::string Coins(std::int32_t amount) {
   return NumberText(amount, {.thousands = true}) + " Coin" + (amount > 1 ? "s" : "");
 }
@@ -89,24 +85,16 @@ std::int32_t SaleOffer(double value, std::int32_t units) {
 }
 
 void ShowSellGoods(Game& game, bool restore_background) {
-  const ViduzirRecord& breeder = Breeder(game);
-  if (breeder.Flags.find("|NO_INVENTORY|") != std::string::npos) {
-    PlayWidgetSound(game, ui_sound::kNoWay);
-    return;
-  }
-  if (CountOccurrences(breeder.InventoryList, "|") < 2) {
-    PlayWidgetSound(game, ui_sound::kNoWay);
-    ShowMessage(game, "You have no goods for sale!");
-    return;
-  }
-  RunItemListScreen(
-      game, {.screen_name = "sell goods",
-             .look = {.title = "SELL GOODS", .grouping = {.with_value = true}},
-             .source = [&game]() -> const std::string& { return Breeder(game).InventoryList; },
-             .act = [&game](ItemListFrame& frame) { Sell(game, frame); },
-             .emptied_message = "You have no goods for sale!",
-             .emptied_sound = ui_sound::kNoWay,
-             .restore_background = restore_background});
+  if (RefusesGoodsList(game, "You have no goods for sale!")) return;
+  RunItemListScreen(game, {.screen_name = "sell goods",
+                           .look = {.title = "SELL GOODS", .grouping = {.with_value = true}},
+                           .source = [&game]() -> const std::string& {
+                             return BreederInPlay(game.model).InventoryList;
+                           },
+                           .act = [&game](ItemListFrame& frame) { Sell(game, frame); },
+                           .emptied_message = "You have no goods for sale!",
+                           .emptied_sound = ui_sound::kNoWay,
+                           .restore_background = restore_background});
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "screens/slot_chooser.h"
 
 #include "breeds/breed_names.h"
+#include "model/model_state.h"
 #include "model/rules/abilities.h"
 #include "model/rules/skill_impairment.h"
 #include "model/world_tables/zone_tables.h"
@@ -36,10 +37,6 @@ struct Chooser {
   bool rising = false;
 };
 
-ViduzirRecord& Breeder(Game& game) {
-  return BreederInSlot(game.model, game.model.CurrentSlot);
-}
-
 bool Empty(const KibbixRecord& k, int slot) {
   return k.Moves[slot].Name == "NOTHING";
 }
@@ -67,16 +64,17 @@ void DrawKibbixFigures(Chooser& c, const KibbixRecord& k) {
   DrawTextCentred(
       game, k.Name, 120, 200, 620,
       {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true, .char_width = 20, .char_height = 20});
-  DrawTextCentred(game,
-                  "(" + DisplayBreedName(k.Breed, k.Omega != kFalse, false, &Breeder(game)) +
-                      ", Prowess " + NumberText(k.Prowess) + ")",
-                  150, 200, 620, {.font = 1, .glyph_op = rop::kSrcAnd});
+  DrawTextCentred(
+      game,
+      "(" + DisplayBreedName(k.Breed, k.Omega != kFalse, false, &BreederInPlay(game.model)) +
+          ", Prowess " + NumberText(k.Prowess) + ")",
+      150, 200, 620, {.font = 1, .glyph_op = rop::kSrcAnd});
   Box(game, 210, 180, 195, 70, kGrey);
   Text(game, "Strength: " + NumberText(k.Strength), 220, 190);
   if (k.Psyche > 0) Text(game, "  Psyche: " + NumberText(EffectivePsyche(k)), 220, 210);
   if (k.Power > 0) Text(game, "   Power: " + NumberText(k.Power), 220, 230);
   Box(game, 415, 180, 195, 70, kGrey);
-  const int climate = ZoneClimate(Breeder(game).Zone);
+  const int climate = ZoneClimate(BreederInPlay(game.model).Zone);
   Text(game, "  Agility: " + NumberText(EffectiveAgility(k, true)), 425, 190);
   Text(game, "Endurance: " + NumberText(MaxEndurance(k, climate, false)), 425, 210);
   Text(game, "  Stamina: " + NumberText(MaxStamina(k, climate, false)), 425, 230);
@@ -110,7 +108,7 @@ void DrawSlotRows(Chooser& c, const KibbixRecord& k) {
 
 void DrawChooser(Chooser& c) {
   Game& game = c.game;
-  const KibbixRecord& k = Breeder(game).Kibbix[c.hand];
+  const KibbixRecord& k = BreederInPlay(game.model).Kibbix[c.hand];
   DrawScreenPage(game.platform, kBackdropPage);
   DrawTextPanel(game, c.options.instruction, 10, 10, 620, 80,
                 {.title = c.options.title, .fill = kPale});
@@ -133,7 +131,7 @@ int Wrap(int slot) {
 }
 
 void Step(Chooser& c, int step) {
-  const KibbixRecord& k = Breeder(c.game).Kibbix[c.hand];
+  const KibbixRecord& k = BreederInPlay(c.game.model).Kibbix[c.hand];
   int slot = Wrap(c.selected + step);
   if (c.options.skip_empty) {
     for (int tries = 0; tries < kMoveSlotCount && Empty(k, slot); ++tries) slot = Wrap(slot + step);

@@ -115,11 +115,11 @@ void Follow(ItemListState& s) {
 void EditNotes(TasksScreen& t) {
   Game& game = t.game;
   const OpenTask& task = t.tasks[static_cast<std::size_t>(t.s.Selected - 1)];
-  std::string& notes = BreederInSlot(game.model, game.model.CurrentSlot).TaskNotes;
+  std::string& notes = BreederInPlay(game.model).TaskNotes;
   const std::string text = TakeTaskNotes(notes, task.key);
   const std::string edited = game.seams.edit_task_notes(game, task.title, text);
   ReadMouseWheel(game.platform.Input);
-  PutTaskNotes(BreederInSlot(game.model, game.model.CurrentSlot).TaskNotes, task.key, edited);
+  PutTaskNotes(BreederInPlay(game.model).TaskNotes, task.key, edited);
 }
 
 // One key of LastKey; true when the screen closes.
@@ -237,11 +237,9 @@ void ShowTasks(Game& game, bool restore_background) {
   DrawTextPanel(game, "", 210, 225, 220, 10,
                 {.title = "Loading{WIDTH:10}...", .fill = Rgb(252, 240, 180), .border = kDarkRed});
   PresentFrame(p);
-  TasksScreen t{
-      .game = game,
-      .tasks = BuildOpenTasks(game.data, BreederInSlot(game.model, game.model.CurrentSlot),
-                              game.model.TaskList),
-      .s = {.ViewMode = kListView, .PageSize = kRows}};
+  TasksScreen t{.game = game,
+                .tasks = BuildOpenTasks(game.data, BreederInPlay(game.model), game.model.TaskList),
+                .s = {.ViewMode = kListView, .PageSize = kRows}};
   SetItemPaging(t.s, t.count());
   PlayWidgetSound(game, ui_sound::kMove);
   const bool cursor_shown = in.CursorShown;
