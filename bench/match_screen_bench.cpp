@@ -15,6 +15,7 @@
 #include "match/clock_panel.h"
 #include "match/move_effects.h"
 #include "match/turn_screen.h"
+#include "match/victory_screen.h"
 #include "platform/headless_backend.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -128,6 +129,42 @@ BENCHMARK_CAPTURE(BM_Overlay, ForceField, std::string("FORCEFIELD"), 0, 2)
 // What THUNDERSTORM draws on each of its frames: a bolt at a random level.
 BENCHMARK_CAPTURE(BM_Overlay, Thunderstorm, std::string("Thunderbolt"), 5, 0)
     ->Unit(benchmark::kMicrosecond);
+
+// Figures only: one frame of the victory screen once arrived (the match
+// picture, the breeder's panel and portrait, two kibbix panels with their
+// sprites and gains), as each of its frames redraws it all.
+void BM_VictoryFrame(benchmark::State& state) {
+  TurnScreenBench bench;
+  kv::Game& game = *bench.game;
+  kv::RewardSummary summary;
+  try {
+    kv::LoadGraphic(game.pictures.PlayerPortraits, game.data,
+                    game.pictures.Paths.PlayerPortraitFile);
+    bench.slots[1].Portrait = 1;
+    bench.slots[1].Kibbix[2] = Fighter("Ace", 25);
+    summary.winner = 1;
+    summary.defeated = 3;
+    summary.experience = 12;
+    for (int h = 1; h <= 2; ++h) {
+      const auto i = static_cast<std::size_t>(h);
+      summary.training_gain[i] = 30;
+      summary.snapshot[i] = bench.slots[1].Kibbix[h];
+      summary.knock_outs[i] = 1;
+      bench.slots[1].Kibbix[h].Prowess = static_cast<std::int16_t>(summary.snapshot[i].Prowess + 1);
+      bench.slots[1].Kibbix[h].Strength =
+          static_cast<std::int16_t>(summary.snapshot[i].Strength + 2);
+    }
+    kv::DrawVictoryFrame(game, bench.context, summary, 0);  // fills the sprite cache
+  } catch (const kv::GameError& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  for (auto _ : state) {
+    kv::DrawVictoryFrame(game, bench.context, summary, 0);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_VictoryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -119,19 +119,27 @@ struct VictoryScreen {
     game.platform.Input.LastKey = vk::kNone;
   }
 
-  void Run() {
-    const ScreenNameScope name(game.ui, "victory");
+  void TakeHandOffset() {
     const KibbixRecord& first = context.Kibbix(summary.winner, 1);
     const KibbixRecord& second = context.Kibbix(summary.winner, 2);
     hand_offset = first.InMatch == kFalse && second.InMatch != kFalse ? kHandPitch : 0;
+  }
+
+  void DrawFrame() {
+    DrawScreenPage(game.platform, kMatchPicturePage);
+    DrawBreederPanel();
+    for (int h = 1; h <= kHandCount; ++h)
+      if (Shown(context.Kibbix(summary.winner, h))) DrawKibbixPanel(h);
+  }
+
+  void Run() {
+    const ScreenNameScope name(game.ui, "victory");
+    TakeHandOffset();
     ShowMouseCursor(game.platform, false);
     PlayMusic(game, kVictoryTune, MusicRepeat::kOnce);
     StartFrame(game.platform);
     for (;;) {
-      DrawScreenPage(game.platform, kMatchPicturePage);
-      DrawBreederPanel();
-      for (int h = 1; h <= kHandCount; ++h)
-        if (Shown(context.Kibbix(summary.winner, h))) DrawKibbixPanel(h);
+      DrawFrame();
       if (slide > 0) {
         slide -= kSlideStep;
         if (slide == 0) Arrive();
@@ -151,6 +159,13 @@ struct VictoryScreen {
 
 void RunVictoryScreen(Game& game, const MatchContext& context, const RewardSummary& summary) {
   VictoryScreen{.game = game, .context = context, .summary = summary}.Run();
+}
+
+void DrawVictoryFrame(Game& game, const MatchContext& context, const RewardSummary& summary,
+                      int slide) {
+  VictoryScreen screen{.game = game, .context = context, .summary = summary, .slide = slide};
+  screen.TakeHandOffset();
+  screen.DrawFrame();
 }
 
 std::string VictoryHeadline(const std::string& breeder_name, int defeated) {

@@ -14,6 +14,10 @@ struct Game;
 // whose Prowess rose; the gains shown once arrived. Ends on a click, Enter,
 // Escape or Space, with a random wipe.
 void RunVictoryScreen(Game& game, const MatchContext& context, const RewardSummary& summary);
+// One frame of it onto GFXPage, not presented, with the panels slide pixels
+// below their places (0: arrived, the gains shown).
+void DrawVictoryFrame(Game& game, const MatchContext& context, const RewardSummary& summary,
+                      int slide);
 
 // The texts of the screen, for its drawing and its tests.
 std::string VictoryHeadline(const std::string& breeder_name, int defeated);

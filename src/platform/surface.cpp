@@ -150,6 +150,40 @@ void CombineRow(std::uint32_t* d, const std::uint32_t* s, int w, std::uint32_t r
   }
 }
 
+// CombineRow for a source row read backwards from its last pixel: the
+// mirrored draw. The block is gathered first, so that the compiler turns
+// it into one shuffle and the combination into vector operations.
+template <class Combine>
+void CombinePixelsReversed(std::uint32_t* __restrict d, const std::uint32_t* __restrict s_last,
+                           int w, Combine combine) {
+  int x = 0;
+  for (; x + kPixelBlock <= w; x += kPixelBlock) {
+    std::uint32_t block[kPixelBlock];
+    for (int i = 0; i < kPixelBlock; ++i) block[i] = s_last[-(x + i)];
+    for (int i = 0; i < kPixelBlock; ++i) d[x + i] = combine(d[x + i], block[i]);
+  }
+  for (; x < w; ++x) d[x] = combine(d[x], s_last[-x]);
+}
+
+void CombineRowReversed(std::uint32_t* d, const std::uint32_t* s_last, int w,
+                        std::uint32_t raster_op) {
+  switch (raster_op) {
+    case rop::kSrcCopy:
+      std::reverse_copy(s_last - w + 1, s_last + 1, d);
+      return;
+    case rop::kSrcAnd:
+      CombinePixelsReversed(d, s_last, w,
+                            [](std::uint32_t a, std::uint32_t b) { return a & b & kColourMask; });
+      return;
+    case rop::kSrcPaint:
+      CombinePixelsReversed(d, s_last, w,
+                            [](std::uint32_t a, std::uint32_t b) { return (a | b) & kColourMask; });
+      return;
+    default:
+      for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s_last[-x], d[x]);
+  }
+}
+
 }  // namespace
 
 void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint32_t raster_op) {
@@ -187,6 +221,50 @@ void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint3
     CombineRow(dst.Row(dy + y) + dx, from->Row(sy + y) + sx, w, raster_op);
 }
 
+namespace {
+
+// The steps i of 0 <= i < count for which origin + step x i lies in
+// [0, limit), narrowing [lo, hi).
+void ClipSteps(int origin, int step, int limit, int& lo, int& hi) {
+  if (step > 0) {
+    lo = std::max(lo, -origin);
+    hi = std::min(hi, limit - origin);
+  } else {
+    lo = std::max(lo, origin - limit + 1);
+    hi = std::min(hi, origin + 1);
+  }
+}
+
+// A block drawn at its own size (the sprites' mirrored draws): destination
+// column i reads source column i, so a row is one run of the source, read
+// backwards when the block is mirrored.
+void UnscaledStretch(Surface& dst, const Surface& from, const StretchOptions& o) {
+  const int w = std::abs(o.dw), h = std::abs(o.dh);
+  const int d_step_x = o.dw < 0 ? -1 : 1, d_step_y = o.dh < 0 ? -1 : 1;
+  const int s_step_x = o.sw < 0 ? -1 : 1, s_step_y = o.sh < 0 ? -1 : 1;
+  int lo = 0, hi = w;
+  ClipSteps(o.dx, d_step_x, dst.width(), lo, hi);
+  ClipSteps(o.sx, s_step_x, from.width(), lo, hi);
+  if (lo >= hi) return;
+  const int n = hi - lo;
+  const int left = std::min(o.dx + d_step_x * lo, o.dx + d_step_x * (hi - 1));
+  const int first = std::min(o.sx + s_step_x * lo, o.sx + s_step_x * (hi - 1));
+  const bool mirrored = d_step_x != s_step_x;
+  for (int j = 0; j < h; ++j) {
+    const int ty = o.dy + d_step_y * j, fy = o.sy + s_step_y * j;
+    if (ty < 0 || ty >= dst.height() || fy < 0 || fy >= from.height()) continue;
+    const std::uint32_t* source = from.Row(fy) + first;
+    std::uint32_t* target = dst.Row(ty) + left;
+    // Mirrored, target pixel k takes source pixel n - 1 - k.
+    if (mirrored)
+      CombineRowReversed(target, source + n - 1, n, o.raster_op);
+    else
+      CombineRow(target, source, n, o.raster_op);
+  }
+}
+
+}  // namespace
+
 void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
   if (o.dw == 0 || o.dh == 0 || o.sw == 0 || o.sh == 0) return;
   const int dw = std::abs(o.dw), dh = std::abs(o.dh);
@@ -198,6 +276,10 @@ void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
   const bool same = &src == &dst;
   const Surface snapshot = same ? src : Surface();
   const Surface& from = same ? snapshot : src;
+  if (dw == sw && dh == sh) {
+    UnscaledStretch(dst, from, o);
+    return;
+  }
   // The source column of every destination column drawn, worked out once
   // for the block. Both run monotonically, so the columns drawn are one
   // run of the destination row; they are listed from its left end.

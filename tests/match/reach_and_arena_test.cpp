@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "breeds/breed_count.h"
+#include "breeds/breed_lookup.h"
+#include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "match/arena.h"
 #include "match/match_fixture.h"
 #include "match/reach_tests.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/skill_impairment.h"
 
 namespace kv::testing {
 namespace {
@@ -77,6 +83,38 @@ TEST(ReachTest, FlyersAndBurrowersAreReachedOnlyAsTheRulesSay) {
   MoveRecord digger = bite;
   digger.NeedsBurrowedTarget = kTrue;
   EXPECT_TRUE(ReachTest(rex, 1, digger, spot));
+}
+
+// The leap needs the leaping skill: wrecking the root part of every chain
+// the breed leaps with impairs it wholly, and a leaper so hurt can no longer
+// reach a flyer; with one of those parts whole, it still can.
+TEST(ReachTest, ALeaperWhoseLeapingIsWhollyImpairedCannotReachAFlyer) {
+  // The first breed that leaps with some part.
+  int breed = 1;
+  while (breed < kBreedCount && GetBreedDetails(breed).LimbChain[kLeapingSkill][1][1] == 0) ++breed;
+  KibbixRecord rex = MakeFighter("Rex", breed);
+  rex.Moves[1] = Slot("BITE", 100, "|LEAP:59|");
+  KibbixRecord spot = MakeFighter("Spot");
+  spot.ConditionFlags[kFlying] = kTrue;
+  const MoveRecord bite = GetMoveDefinition("BITE");
+  const BreedDetails details = GetKibbixBreedDetails(rex);
+  std::vector<int> roots;
+  for (const PartChain& chain : details.LimbChain[kLeapingSkill])
+    if (chain[1] != 0) roots.push_back(chain[1]);
+  ASSERT_FALSE(roots.empty()) << "the fixture's breed must leap with some part";
+  for (int type : roots) ASSERT_GT(rex.BodyTable[type].Capacity, 0) << type;
+
+  for (int type : roots) rex.BodyTable[type].Damage = rex.BodyTable[type].Capacity;
+  rex.BodyTable[roots.front()].Damage = 0;
+  ASSERT_LT(SkillImpairment(rex, kLeapingSkill), 100);
+  EXPECT_TRUE(ReachTest(rex, 1, bite, spot));
+
+  rex.BodyTable[roots.front()].Damage = rex.BodyTable[roots.front()].Capacity;
+  ASSERT_EQ(SkillImpairment(rex, kLeapingSkill), 100);
+  EXPECT_FALSE(ReachTest(rex, 1, bite, spot));
+  rex.Moves[1].Talents = "";
+  rex.BodyTable = MakeFighter("Rex", breed).BodyTable;
+  EXPECT_FALSE(ReachTest(rex, 1, bite, spot)) << "no leap without the talent";
 }
 
 }  // namespace

@@ -130,5 +130,43 @@ TEST(VictoryScreen, MidSlideThePanelsStandLowerAndTheGainsWait) {
   EXPECT_EQ(middle->Pixel(179, 252 + 125), kPanelFill);
 }
 
+// The Omega line is drawn under the gains of a kibbix that became Omega in
+// this match, and only there: compared with the same screen without it, the
+// arrived frame differs in that one line of the first panel and nowhere else;
+// a kibbix already Omega before the match gets no line.
+TEST(VictoryScreen, TheOmegaLineStandsUnderTheGainsOfAKibbixThatBecameOmega) {
+  const auto arrived = [](bool omega_now, bool omega_before) {
+    VictoryFixture f;
+    f.arena.Rex().Prowess = static_cast<std::int16_t>(f.arena.Rex().Prowess + 2);
+    f.arena.Rex().Omega = omega_now ? kTrue : kFalse;
+    f.summary.snapshot[1].Omega = omega_before ? kTrue : kFalse;
+    f.summary.knock_outs[1] = 0;  // the gains on one line
+    f.Run();
+    EXPECT_TRUE(f.arrived);
+    if (omega_now && !omega_before) {
+      f.game.platform.GFXPage = *f.arrived;
+      f.Save("victory_omega");
+    }
+    return f.arrived.value_or(Surface());
+  };
+  const Surface plain = arrived(false, false);
+  const Surface omega = arrived(true, false);
+  ASSERT_EQ(plain.width(), omega.width());
+  // The training line at y 130, "Prowess +2!" alone on the next, the Omega
+  // line on the third, each 20 pixels, from x 200.
+  constexpr int kOmegaTop = 170, kOmegaBottom = 190, kTextLeft = 200;
+  int inside = 0, outside = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.Pixel(x, y) == omega.Pixel(x, y)) continue;
+      const bool in_line = y >= kOmegaTop && y < kOmegaBottom && x >= kTextLeft;
+      (in_line ? inside : outside) += 1;
+    }
+  EXPECT_GT(inside, 20) << "the line's glyphs";
+  EXPECT_EQ(outside, 0);
+  const Surface already = arrived(true, true);
+  EXPECT_EQ(already.Pixels(), plain.Pixels());
+}
+
 }  // namespace
 }  // namespace kv::testing

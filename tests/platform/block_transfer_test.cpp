@@ -84,6 +84,12 @@ TEST(BlockTransfer, StretchMatchesItsRuleMirroredScaledAndClipped) {
       {.dx = -6, .dy = -3, .dw = 45, .dh = 30, .sx = 2, .sy = 1, .sw = 20, .sh = 13},
       {.dx = 35, .dy = 20, .dw = -40, .dh = -25, .sx = 28, .sy = 16, .sw = -29, .sh = -17},
       {.dx = 3, .dy = 2, .dw = 11, .dh = 5, .sx = 20, .sy = 0, .sw = 15, .sh = 9},
+      // At its own size, as the mirrored sprites draw: clipped on every side.
+      {.dx = 33, .dy = -2, .dw = -29, .dh = 17, .sx = 0, .sy = 0, .sw = 29, .sh = 17},
+      {.dx = 10, .dy = 8, .dw = -20, .dh = 15, .sx = 5, .sy = 4, .sw = 20, .sh = 15},
+      {.dx = 20, .dy = 12, .dw = -15, .dh = -9, .sx = 25, .sy = 15, .sw = -15, .sh = -9},
+      {.dx = -4, .dy = 1, .dw = 12, .dh = 30, .sx = 22, .sy = -3, .sw = 12, .sh = 30},
+      {.dx = 30, .dy = 0, .dw = 10, .dh = 5, .sx = 26, .sy = 0, .sw = -10, .sh = 5},
   };
   for (std::uint32_t op : kOps)
     for (const StretchOptions& c : cases) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "model/files/careers_file.h"
+#include "model/rules/flag_strings.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
@@ -109,6 +111,47 @@ TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
   ASSERT_EQ(Script("Controls").exit_code, 0);
   EXPECT_EQ(Saved().MapLevel, 1);
   EXPECT_EQ(Saved().Flags, rue.Flags);
+}
+
+// Brisk Ottley's match lost is not the end of the opening: Mother Sedge heals
+// the injuries, a night in the inn's bed rests her, and the rematch is won.
+TEST_F(JasperOpening, ALostMatchIsFoughtAgainAfterHealingAndRest) {
+  ASSERT_EQ(Talk("JasperKennelClub", 25, 19).exit_code, 0);
+  ASSERT_EQ(Talk("JasperKennelClub", 20, 23).exit_code, 0);
+  // Pipkin comes to the match worn out, a leg badly hurt.
+  CareerRecords careers = DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
+  KibbixRecord& pipkin = careers[2].Kibbix[1];
+  pipkin.Endurance = 1;
+  BodyPart& leg = pipkin.BodyTable[part::kLeg];
+  leg.Damage = static_cast<std::int16_t>(leg.Capacity * 3 / 4);
+  const int hurt = leg.Damage;
+  WriteCareers(gmdat, careers);
+
+  ToolRun run = Talk("JasperKennelClub", 30, 24);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "Rest her at Mother Sedge's and try again.")) << run.output;
+  ViduzirRecord rue = Saved();
+  EXPECT_EQ(rue.Flags.find("BEAT_206"), std::string::npos) << rue.Flags;
+  EXPECT_TRUE(HasFlag(rue.Kibbix[1].Flags, "LOST_LAST_MATCH")) << rue.Kibbix[1].Flags;
+  ASSERT_GE(rue.Kibbix[1].BodyTable[part::kLeg].Damage, hurt);
+
+  run = Talk("JasperApothecary", 25, 19);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  rue = Saved();
+  EXPECT_LT(rue.Kibbix[1].BodyTable[part::kLeg].Damage, hurt) << run.output;
+
+  run = RunTool(Careers() + " --slot 2 --map JasperInn --at 31,24 --script JasperInnBed" +
+                " --answers yes --save " + Careers());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  rue = Saved();
+  EXPECT_GT(rue.Kibbix[1].Endurance, 1) << run.output;
+
+  run = Talk("JasperKennelClub", 30, 24);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Holds(run, "Well played!")) << run.output;
+  rue = Saved();
+  EXPECT_NE(rue.Flags.find("|BEAT_206|FIRST_MAP|"), std::string::npos) << rue.Flags;
+  EXPECT_TRUE(HasFlag(rue.Kibbix[1].Flags, "WON_LAST_MATCH")) << rue.Kibbix[1].Flags;
 }
 
 TEST_F(JasperOpening, AFirstKibbixLostBeforeTheMapIsReplacedOnce) {

@@ -19,6 +19,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/land_towns}
 . "$repo/tests/data/tries/new_career.sh"
+. "$repo/tests/data/tries/try_scripts.sh"
 step=0
 # play <map> <x>,<y> <answers> <what...>: one run at that cell of that map.
 play() {
@@ -31,17 +32,25 @@ play() {
   mv "$careers.next" "$careers"
   echo "$step: $map ($at) $*"
 }
-# visit <name> <map> <x>,<y> <Enters>: the real program continues the career
-# on that cell, faces up and uses what is there; shots in <output>/<name>/.
+# visit <name> <map> <x>,<y> <Enters | keys file> [<seed>]: the real program
+# continues the career on that cell, faces up and uses what is there; shots
+# in <output>/<name>/, each change of screen in <output>/<name>/screens.txt.
+# A number of Enters dismisses what shows; a file of input lines
+# (tests/data/tries/land_towns_<name>.txt) plays on from the talk instead.
 visit() {
   play "$2" "$3" yes --line "SETPOS $3"
   mkdir -p "$out/$1"
-  awk -v n="$4" '$0 == "@DISMISS@" {
+  keys=$4
+  case "$keys" in [0-9]*) keys= ;; *) keys="$repo/tests/data/tries/$keys" ;; esac
+  [ -z "$keys" ] || [ -f "$keys" ] || { echo "no keys file $keys"; exit 1; }
+  awk -v n="$4" -v keys="$keys" '$0 == "@DISMISS@" {
+      if (keys != "") { while ((getline line < keys) > 0) print line; next }
       for (i = 0; i < n; i++) print "wait 1500 ms\nafter frame +1: key 13"; next }
     { print }' "$repo/docs/scripts/land_towns_visit.txt" > "$out/$1/input.txt"
   cp "$careers" "$install/gmdat/sdf/Career.dat"
-  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=3 KV_INPUT_SCRIPT="$out/$1/input.txt" \
-    "$install/kibbix-viduzir")
+  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=${5:-3} KV_TRACE_SCREENS=1 \
+    KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||
+    { echo "visit $1 failed: exit $?"; tail -3 "$out/$1/screens.txt"; exit 1; }
   cp "$install/gmdat/sdf/Career.dat" "$careers"
   echo "visit $1: $2 ($3)"
 }
@@ -74,6 +83,26 @@ play Hoarby 28,34 yes --talk 28,33
 play Hoarby 4,30 yes --line "SCRIPT HermitOfTheKell"
 play Hoarby 4,30 yes --line "SCRIPT MarshLights"
 play Hoarby 4,30 no --line "SCRIPT SpxThinIce"
+# The Coppermead matches, in the real program. The career gets a kibbix
+# first: an egg hatched (a RAMBAR with seed 1), a training script of the
+# try's own raising her nineteen levels, and coins for the antes and bets.
+prepare() {
+  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --map Coppermead \
+    --at 26,22 "$@" --save "$careers.next" > "$out/prepare.txt" 2>&1 ||
+    { cat "$out/prepare.txt"; exit 1; }
+  mv "$careers.next" "$careers"
+}
+set --
+i=0
+while [ $i -lt 19 ]; do set -- "$@" "ENHANCE KIBBIX PROWESS"; i=$((i + 1)); done
+try_script TryTraining "$@"
+prepare --line "ADDITEM KIBBIXEGG" --seed 1
+prepare --script 'itm\KIBBIXEGG' --keys "Enter,Enter,1" --seed 1
+prepare --script TryTraining --seed 1
+prepare --line "ADDCASH 500" --seed 1
+# Vessa Crane's FIGHT, retreated from at the first command menu: NO to the
+# question first, then YES; the surrender notice; the ante lost.
+visit coppermead_vessa Coppermead 20,34 land_towns_vessa.txt
 # Every other character of the two towns, once, answering NO.
 talk() { play "$1" "$2" no --talk "$3"; }
 talk Coppermead 22,24 22,23
