@@ -11,7 +11,10 @@
 # counter, the reeve's answer, the map shop, the arena, Hoarby's gate, the
 # mine captain, the mine gate, the dark mine unlit and then with the torch,
 # the far seam, the way out into daylight, the captain's pendant, three
-# land special encounters, and a word with everyone else in both towns.
+# land special encounters; then, with a trained hatchling, Coppermead's
+# matches in the real program (Vessa Crane's FIGHT retreated from, Gammer
+# Pruett's WATCH on automatic pages, Sorrel Dapple's bet unwatched, then
+# shown after Space), and a word with everyone else in both towns.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
 set -e
@@ -103,6 +106,12 @@ prepare --line "ADDCASH 500" --seed 1
 # Vessa Crane's FIGHT, retreated from at the first command menu: NO to the
 # question first, then YES; the surrender notice; the ante lost.
 visit coppermead_vessa Coppermead 20,34 land_towns_vessa.txt
+# Gammer Pruett's WATCH of Vessa and Dunn, TAB turning the pages over to
+# their automatic turning.
+visit coppermead_watch Coppermead 40,28 land_towns_watch.txt
+# Sorrel Dapple's bet on a match of four breeders, answered NO to "Watch
+# the match?", then Space on the please-wait screen: the rest is shown.
+visit coppermead_bet CoppermeadBarn 25,18 land_towns_bet.txt
 # Every other character of the two towns, once, answering NO.
 talk() { play "$1" "$2" no --talk "$3"; }
 talk Coppermead 22,24 22,23
