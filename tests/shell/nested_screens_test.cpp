@@ -60,9 +60,10 @@ struct Shown {
   std::uint64_t hash = 0;
 };
 
-// Ann (slot 1, the human) commands Rex, whose BITE has talents enough to
-// scroll its details; Bob (slot 2) fields Spot, an injured kibbix of a breed
-// Ann knows. The turn screen below is a pattern no screen draws.
+// Ann (slot 1, the human) commands Rex, whose first move has talents enough
+// to scroll its details, and four more; Bob (slot 2) fields Spot, an injured
+// kibbix of a breed Ann knows. The turn screen below is a pattern no screen
+// draws.
 struct NestedTurn : FrontEndFixture {
   Dice dice{1};
   std::vector<Shown> frames;
@@ -78,6 +79,10 @@ struct NestedTurn : FrontEndFixture {
     arena.slots[1].KnownBreeds = "|" + std::to_string(kBeastie) + "|";
     arena.Rex().Moves[1] = Slot(
         RatedMove(), 60, "|SPEED:100|ACCURACY:100|SEVERITY:100|FORCE:100|CARNAGE:100|FURY:40|");
+    arena.Rex().Moves[2] = Slot("SCRATCH", 40);
+    arena.Rex().Moves[3] = Slot("CLUB", 100);
+    arena.Rex().Moves[4] = Slot("CONFUSE", 25);
+    arena.Rex().Moves[5] = Slot("BURROW", 75);
     arena.Spot().BodyTable[1].Damage = 20;
     arena.Spot().BodyTable[6].Damage = 4;  // the head
     game.model.Careers = arena.slots;
@@ -155,7 +160,10 @@ TEST(DeepestNesting, EveryScreenClosedLeavesTheOneBelowAsItWas) {
   // The menu, then the details of BITE, then the glossary from them.
   player.When(
       "the command menu", [&] { return f.FramesOn("command menu") >= kPulseFrames; },
-      [&] { player.Keys({kF1}); });
+      [&] {
+        f.Shot("command_menu_five_moves");
+        player.Keys({kF1});
+      });
   player.When(
       "the skill details", [&] { return f.FramesOn("skill details") >= 4; },
       [&] {
