@@ -8,8 +8,9 @@ namespace kv {
 
 class DataFolder;
 
-// The item text files of the item list screens, read afresh at every lookup
-// so that an edit shows at the next rebuild.
+// The item text files of the item list screens, never kept between
+// rebuilds, so that an edit shows at the next one: a lookup reads its file,
+// and a rebuild reads each file once (ItemTextTable).
 inline constexpr const char* kItemTextFile = "gmdat\\str\\Inventory.dat";
 inline constexpr const char* kItemPluralFile = "gmdat\\str\\Multi.dat";
 inline constexpr const char* kItemValueFile = "gmdat\\str\\Value.dat";
