@@ -157,7 +157,7 @@ struct NestedTurn : FrontEndFixture {
 TEST(DeepestNesting, EveryScreenClosedLeavesTheOneBelowAsItWas) {
   NestedTurn f;
   Player player(f.device);
-  // The menu, then the details of BITE, then the glossary from them.
+  // The menu, then the details of the first move, then the glossary from them.
   player.When(
       "the command menu", [&] { return f.FramesOn("command menu") >= kPulseFrames; },
       [&] {
@@ -179,8 +179,8 @@ TEST(DeepestNesting, EveryScreenClosedLeavesTheOneBelowAsItWas) {
   player.When(
       "the details again", [&] { return f.FramesOn("skill details") >= 4; },
       [&] { player.Keys({kF1}); });
-  // BITE at Bob's Spot: the injuries from the kibbix list, then the sign of
-  // the first cell.
+  // The first move at Bob's Spot: the injuries from the kibbix list, then
+  // the sign of the first cell.
   player.When(
       "the menu again", [&] { return f.FramesOn("command menu") >= kPulseFrames; },
       [&] {

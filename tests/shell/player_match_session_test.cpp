@@ -94,9 +94,9 @@ struct MatchSession : FrontEndFixture {
   }
 
   // Tess stands on the world map with Nova, a BEASTIE far stronger than her
-  // Prowess says: BITE with every talent (TARGETTING among them) in slot 1,
-  // a move her breed cannot use in slot 2, a bruised body. Tess knows every
-  // breed, so every fellow's kibbix can be aimed at.
+  // Prowess says: a move her breed rates, with every talent (TARGETTING
+  // among them), in slot 1, a move her breed cannot use in slot 2, a bruised
+  // body. Tess knows every breed, so every fellow's kibbix can be aimed at.
   void WriteCareerOnTheWorld() {
     CareerRecords careers = FreeCareers();
     ViduzirRecord& b = careers[1];
@@ -261,7 +261,7 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
       [&] { player.Keys({vk::kEnter}); });
 
   // The first match: every help key, the retreat question, a refusal, then
-  // BITE aimed at the fellow's kibbix chosen in both lists.
+  // the first move aimed at the fellow's kibbix chosen in both lists.
   f.MeetAFellow(player, "challenge");
   int thumb_y = 0;
   player.ClickUntil(
@@ -325,7 +325,7 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
     f.Shot("refusal");
     player.Keys({vk::kEnter});
   });
-  f.Then(player, "BITE", 8, [&] { player.Keys({vk::kUp, vk::kEnter}); });
+  f.Then(player, "the first move", 8, [&] { player.Keys({vk::kUp, vk::kEnter}); });
   f.Step(
       player, "the breeder list", [&] { return f.On("target selection"); },
       [&] {
@@ -364,7 +364,7 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
         f.Shot("target_menu");
         player.Keys({vk::kDown, vk::kEnter});
       });
-  // The rest of the match: BITE at the fellow's first standing kibbix each
+  // The rest of the match: the first move at the fellow's first kibbix each
   // turn, not aimed; the pages move on by clicks.
   int yes_no_frames = 0;
   player.ClickUntil(
