@@ -22,6 +22,7 @@
 #include "shell/main_menu.h"
 #include "shell/run_preparation.h"
 #include "util/text_edit.h"
+#include "world/kibbix_upkeep.h"
 
 namespace kv::testing {
 namespace {
@@ -421,6 +422,52 @@ TEST(CreatureScreensContent, RolloTeachesThroughTheRealChoosersAndChargesOnlyFor
     if (c.slot_3 == std::string("RAM")) {
       EXPECT_GE(b.Kibbix[1].Moves[3].Skill, 31) << c.what;
       EXPECT_LE(b.Kibbix[1].Moves[3].Skill, 60) << c.what;
+    }
+  }
+}
+
+// The status screen the hatching and the upkeep open is the real one: an egg
+// hatched with no kibbix carried (into hand 1) and with one (into hand 2),
+// and a chrysalis that splits on the world map. Each screen is left by the
+// key of its hand.
+TEST(CreatureScreensContent, AHatchedEggAndASplitChrysalisShowTheRealStatusScreen) {
+  for (const int carried : {0, 1, 2}) {
+    const bool chrysalis = carried == 2;
+    CreatureSession f;
+    f.WriteCareerOnTheWorldMap();
+    f.game.model.CurrentSlot = 1;
+    ViduzirRecord& b = f.Breeder();
+    b.Kibbix[2].Breed = 0;
+    if (carried == 0) b.Kibbix[1].Breed = 0;
+    if (chrysalis) {
+      b.Kibbix[1] = PreparedKibbix(1, "Dot", 10);
+      b.Kibbix[1].Flags = "|CHRYSALIS:1,1|";
+    }
+    const int hand = chrysalis ? 1 : carried + 1;
+    std::string shown;
+    f.player.ClickUntil(
+        "the status screen", [&] { return f.On("kibbix status"); },
+        [&] {
+          shown = f.Breeder().Kibbix[hand].Name;
+          f.player.Keys({vk::Digit(hand)});
+        });
+    const auto run = [&] {
+      if (chrysalis) {
+        RunKibbixUpkeep(f.game, WorldUpkeepOptions(b));
+      } else {
+        f.game.seams.run_script_command(f.game, "ADDITEM KIBBIXEGG", kJasperX, kJasperY);
+        f.game.seams.run_script_command(f.game, "SCRIPT itm\\KIBBIXEGG", kJasperX, kJasperY);
+      }
+    };
+    EXPECT_NO_THROW(run()) << carried;
+    EXPECT_TRUE(f.player.Finished()) << carried << ": " << f.player.Waiting();
+    EXPECT_EQ(shown, b.Kibbix[hand].Name) << carried;
+    if (chrysalis) {
+      EXPECT_TRUE(f.Ran("SIGN Dot's chrysalis begins to split..."));
+      EXPECT_NE(b.Kibbix[1].Breed, 1) << "the next breed of its lineage";
+    } else {
+      EXPECT_TRUE(f.Ran("MESSAGE The egg hatches a tiny UNKNOWN KIBBIX!")) << carried;
+      EXPECT_GT(b.Kibbix[hand].Breed, 0) << carried;
     }
   }
 }
