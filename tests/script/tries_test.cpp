@@ -107,10 +107,21 @@ TEST(Tries, TheLanternInnsCellsInTurn) {
 
 TEST(Tries, TheCreatureAndBreederScreensInTheRealGame) {
   const fs::path out = RunTry("creature_screens");
-  for (const char* shot : {"status.png", "options.png", "condition.png", "profile.png",
-                           "browser.png", "main_menu.png"})
+  for (const char* shot :
+       {"world/status.png", "world/options.png", "world/practised.png", "world/rename.png",
+        "world/status_breed_page.png", "world/profile.png", "world/browser.png",
+        "world/profile_by_key.png", "world/browser_by_key.png", "rollo/teach_ram_chooser.png",
+        "rollo/ram_learned.png", "orla/select_kibbix.png", "orla/identify_page.png",
+        "orla/browser_two_breeds.png", "orla/browser_page.png", "orla/status_page.png"})
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
-  ExpectTexts(out, {{"hatch.txt", "MESSAGE The egg hatches a tiny UNKNOWN KIBBIX!"}});
+  // The new name, POUNCE's point of practice (Training 5 after the match),
+  // RAM from Rollo for 20 of the 27 Coins, the hatchling's breed from Orla.
+  ExpectTexts(out, {{"career.txt", "    Name: \"Pippa\""},
+                    {"career.txt", "Move 1: \"POUNCE\", Skill 41, Training 6,"},
+                    {"career.txt", "Move 3: \"RAM\", Skill "},
+                    {"career.txt", "  Coins: 7\n"},
+                    {"career.txt", "KnownBreeds: \"|4|127|\""},
+                    {"steps.txt", "MESSAGE The egg hatches a tiny UNKNOWN KIBBIX!"}});
 }
 
 TEST(Tries, TheRealGameShowsAnItemSign) {

@@ -4,14 +4,17 @@
 // game menu, rearranges, practises, transfers, teaches, looks at injuries,
 // condition and breed, renames, swaps and releases; then names the horse in
 // the profile and opens a page from the breed browser. The careers file the
-// game menu's Quit saves holds every change.
+// game menu's Quit saves holds every change. And Rollo Oakby's lessons in
+// Coppermead, each through the real chooser or refused before it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/picture_file.h"
 #include "platform/virtual_keys.h"
 #include "screens/teach_skills.h"
 #include "shell/character_creation.h"
@@ -19,6 +22,7 @@
 #include "shell/main_menu.h"
 #include "shell/run_preparation.h"
 #include "util/text_edit.h"
+#include "world/kibbix_upkeep.h"
 
 namespace kv::testing {
 namespace {
@@ -70,6 +74,29 @@ struct CreatureSession : FrontEndFixture {
     nib = PreparedKibbix(kHeesquee, "Nib", 5);
     Learn(nib, 1, "HEADBUTT", 30);
     WriteCareers(careers);
+    PrepareRun(game);
+  }
+
+  // Marigold below Rollo Oakby in Coppermead, with Pipkin (BITE at the
+  // skill given, its accuracy talent begun by TARGETTING) and these Coins.
+  void WriteCareerBeforeRollo(int coins, int bite) {
+    CareerRecords careers = FreeCareers();
+    ViduzirRecord& b = careers[1];
+    b = NewCareerRecord("marigold", kMalePortrait);
+    b.MapName = "Coppermead";
+    b.MapLevel = 1;
+    b.TownX = 16;
+    b.TownY = 21;
+    b.Zone = 1;
+    b.Coins = coins;
+    b.KnownBreeds = "|4|";
+    b.Kibbix[1] = PreparedKibbix(kHeesquee, "Pipkin", 10);
+    Learn(b.Kibbix[1], 1, "BITE", bite);
+    b.Kibbix[1].Moves[1].Talents = "|TARGETTING:100|";
+    Learn(b.Kibbix[1], 2, "HEADBUTT", 40);
+    WriteCareers(careers);
+    std::filesystem::copy_file(std::filesystem::path(KV_DATA_DIR) / "map" / "Coppermead.dat",
+                               Gmdat() / "sdf" / "Map" / "1.dat");
     PrepareRun(game);
   }
 
@@ -132,6 +159,10 @@ struct CreatureSession : FrontEndFixture {
     }
   }
   ProgramExit Stopped(const std::string& why) {
+    // The frame it stopped on, for people to look at.
+    const std::filesystem::path out = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "shell";
+    std::filesystem::create_directories(out);
+    SavePng(device.LastFrame(), (out / "creature_session_stopped.png").string());
     const auto& lines = game.transcript.lines;
     std::string tail;
     for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i)
@@ -298,6 +329,147 @@ TEST(CreatureScreensSession, EveryScreenFromTheWorldMapAndTheCareerKeepsTheChang
   EXPECT_TRUE(f.Ran("SIGN Pipkin has successfully learned RAM!"));
   EXPECT_TRUE(f.Ran("SIGN You have abandoned Nib!"));
   EXPECT_TRUE(f.Ran("Pipkin is currently injured"));
+}
+
+// Rollo Oakby's lessons through the real choosers: the purse is tested first,
+// the lesson given, and the Coins taken only for a lesson learned.
+TEST(CreatureScreensContent, RolloTeachesThroughTheRealChoosersAndChargesOnlyForALesson) {
+  struct Shown {
+    const char* line;  // once the transcript holds it,
+    int enters;        // so many Enters close it
+  };
+  struct Case {
+    const char* what;
+    int coins, bite;
+    int entry;                 // of his menu: 3 "Teach RAM", 4 "Teach a talent"
+    std::vector<int> chooser;  // keys in the chooser, if it opens
+    std::vector<Shown> after;  // what the talk shows after the chooser
+    int coins_after;
+    std::string slot_1_talents;
+    const char* slot_3;
+  };
+  const std::string t = "|TARGETTING:100|";
+  const std::vector<Case> cases = {
+      // clang-format off
+      {"RAM into the empty slot 3", 20, 41, 3, {vk::kDown, vk::kDown, vk::kEnter},
+       {{"SIGN Pipkin has successfully learned RAM!", 1}, {"MESSAGE You pay 20 Coins!", 1}},
+       0, t, "RAM"},
+      {"RAM with 19 Coins", 19, 41, 3, {},
+       {{"MESSAGE You don't have 20 Coins!", 1}, {"Come back when your purse agrees.", 2}}, 19,
+       t, "NOTHING"},
+      {"ACCURACY for BITE at 100", 40, 100, 4, {vk::kEnter},
+       {{"SIGN Pipkin has begun to learn ACCURACY!", 1}, {"MESSAGE You pay 40 Coins!", 1}},
+       0, t + "ACCURACY:1|", "NOTHING"},
+      {"ACCURACY without a move at 100", 40, 41, 4, {vk::kEnter, vk::kEnter, vk::kEscape},
+       {{"must achieve 100% skill at this move before learning ACCURACY!", 0}}, 40, t,
+       "NOTHING"},
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    CreatureSession f;
+    f.WriteCareerBeforeRollo(c.coins, c.bite);
+    f.Step(
+        "the main menu", [&] { return f.MainMenuShowing(); }, f.Keys({vk::kEnter}));
+    f.Step(
+        "the career slots", [&] { return f.game.ui.Menu.MenuText[5] == "Back"; },
+        f.Keys({vk::kEnter}));
+    // Up against Rollo (he stands in the way, so she only turns), then talk.
+    f.Step("Coppermead", [&] { return f.On("town") && f.game.session.TitleBannerY <= -45; },
+           {f.Hold(vk::kUp), f.Release(vk::kUp), f.Key(vk::kEnter)});
+    f.player.ClickUntil(
+        "Rollo's menu", [&] { return f.MenuStartingWith("Reward her last match"); },
+        [&] {
+          std::vector<int> keys(static_cast<std::size_t>(c.entry - 1), vk::kDown);
+          keys.push_back(vk::kEnter);
+          f.player.Keys(keys);
+          f.quiet_until = f.device.FramesPresented() + 2 * c.entry + 4;
+        });
+    if (!c.chooser.empty()) {
+      std::vector<CreatureSession::Input> keys;
+      for (const int k : c.chooser) keys.push_back(f.Key(k));
+      f.Step(
+          "the chooser", [&] { return f.On("slot chooser"); }, keys);
+    }
+    for (const Shown& shown : c.after) {
+      std::vector<CreatureSession::Input> enters;
+      for (int i = 0; i < shown.enters; ++i) enters.push_back(f.Key(vk::kEnter));
+      f.Step(
+          shown.line, [&f, line = shown.line] { return f.Ran(line); }, enters);
+    }
+    // Escape every 30 frames (once the talk is over) opens the game menu,
+    // whose Quit saves. A click or Enter would talk to Rollo again.
+    f.Step("the talk over", [] { return true; }, {});
+    f.player.When(
+        "the game menu",
+        [&] {
+          if (f.MenuStartingWith("Back")) return true;
+          const std::int64_t now = f.device.FramesPresented();
+          if (now % 30 == 0) f.device.Script().AddKey(now + 1, vk::kEscape);
+          return false;
+        },
+        [&] {
+          f.player.Keys({vk::kUp, vk::kEnter});
+        });
+    f.Step(
+        "the main menu again", [&] { return f.MainMenuShowing(); }, f.Keys({vk::kUp, vk::kEnter}));
+    const ProgramExit exit = f.Play();
+    EXPECT_EQ(exit.code, 0) << c.what;
+    ASSERT_TRUE(f.player.Finished()) << c.what << ": " << f.player.Waiting();
+    const ViduzirRecord b = f.SavedCareers()[1];
+    EXPECT_EQ(b.Coins, c.coins_after) << c.what;
+    EXPECT_EQ(b.Kibbix[1].Moves[1].Talents, c.slot_1_talents) << c.what;
+    EXPECT_EQ(b.Kibbix[1].Moves[3].Name, c.slot_3) << c.what;
+    if (c.slot_3 == std::string("RAM")) {
+      EXPECT_GE(b.Kibbix[1].Moves[3].Skill, 31) << c.what;
+      EXPECT_LE(b.Kibbix[1].Moves[3].Skill, 60) << c.what;
+    }
+  }
+}
+
+// The status screen the hatching and the upkeep open is the real one: an egg
+// hatched with no kibbix carried (into hand 1) and with one (into hand 2),
+// and a chrysalis that splits on the world map. Each screen is left by the
+// key of its hand.
+TEST(CreatureScreensContent, AHatchedEggAndASplitChrysalisShowTheRealStatusScreen) {
+  for (const int carried : {0, 1, 2}) {
+    const bool chrysalis = carried == 2;
+    CreatureSession f;
+    f.WriteCareerOnTheWorldMap();
+    f.game.model.CurrentSlot = 1;
+    ViduzirRecord& b = f.Breeder();
+    b.Kibbix[2].Breed = 0;
+    if (carried == 0) b.Kibbix[1].Breed = 0;
+    if (chrysalis) {
+      b.Kibbix[1] = PreparedKibbix(1, "Dot", 10);
+      b.Kibbix[1].Flags = "|CHRYSALIS:1,1|";
+    }
+    const int hand = chrysalis ? 1 : carried + 1;
+    std::string shown;
+    f.player.ClickUntil(
+        "the status screen", [&] { return f.On("kibbix status"); },
+        [&] {
+          shown = f.Breeder().Kibbix[hand].Name;
+          f.player.Keys({vk::Digit(hand)});
+        });
+    const auto run = [&] {
+      if (chrysalis) {
+        RunKibbixUpkeep(f.game, WorldUpkeepOptions(b));
+      } else {
+        f.game.seams.run_script_command(f.game, "ADDITEM KIBBIXEGG", kJasperX, kJasperY);
+        f.game.seams.run_script_command(f.game, "SCRIPT itm\\KIBBIXEGG", kJasperX, kJasperY);
+      }
+    };
+    EXPECT_NO_THROW(run()) << carried;
+    EXPECT_TRUE(f.player.Finished()) << carried << ": " << f.player.Waiting();
+    EXPECT_EQ(shown, b.Kibbix[hand].Name) << carried;
+    if (chrysalis) {
+      EXPECT_TRUE(f.Ran("SIGN Dot's chrysalis begins to split..."));
+      EXPECT_NE(b.Kibbix[1].Breed, 1) << "the next breed of its lineage";
+    } else {
+      EXPECT_TRUE(f.Ran("MESSAGE The egg hatches a tiny UNKNOWN KIBBIX!")) << carried;
+      EXPECT_GT(b.Kibbix[hand].Breed, 0) << carried;
+    }
+  }
 }
 
 }  // namespace
