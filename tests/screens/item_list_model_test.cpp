@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ TEST(GroupItemList, GroupsByFirstOccurrenceComparingNamesExactly) {
   EXPECT_EQ(CountItemUnits(""), -1);
   EXPECT_EQ(CountItemUnits("|"), 0);
   EXPECT_EQ(CountItemUnits("|A|B|A|"), 3);
+}
+
+// Nothing is kept between rebuilds: an edit of a text file shows at the next
+// one, and an empty list reads no file at all.
+TEST(GroupItemList, EachRebuildReadsTheTextFilesAfresh) {
+  Texts t;
+  EXPECT_EQ(Summary(GroupItemList(t.data, "|A|", {.with_value = true})),
+            std::vector<std::string>{"A x1 an apple/apples/7"});
+  t.temp.Write("gmdat/str/Inventory.dat", "[A] a green apple\r\n");
+  t.temp.Write("gmdat/str/Value.dat", "[A] 9\r\n");
+  EXPECT_EQ(Summary(GroupItemList(t.data, "|A|", {.with_value = true})),
+            std::vector<std::string>{"A x1 a green apple/apples/9"});
+  std::filesystem::remove(t.temp.path() / "gmdat" / "str" / "Multi.dat");
+  EXPECT_TRUE(GroupItemList(t.data, "|", {}).empty());
+  EXPECT_THROW(GroupItemList(t.data, "|A|", {}), GameError);  // the missing file, named
 }
 
 ItemListState Paged(int view, int entries, int selected = 1, int top = 0) {
