@@ -1,24 +1,19 @@
 #include "screens/document_reader.h"
 
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
-#include "screens/shown_screen.h"
+#include "screens/reader_skeleton.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
-#include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/widget_sound.h"
-#include "util/data_path.h"
 #include "util/numeric.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
-#include "util/text_file.h"
 
 namespace kv {
 
@@ -27,24 +22,12 @@ namespace {
 constexpr const char* kPageSound = "gmdat\\sfx\\msc\\Page.dat";
 constexpr int kLinesOnPage = 15;
 constexpr int kThumbRun = 294;
+// The thumb's formula takes the pages as worth 30 of its units.
+constexpr int kPageGeometryLines = 30;
 constexpr int kPaperMaskPage = 5;
 constexpr int kPaperPage = 1;
 
-// Each line of the file followed by a carriage return; an empty file reads
-// as one empty line.
-std::string ReadWholeText(const DataFolder& data, const std::string& game_path) {
-  std::vector<std::string> lines = ReadTextLines(data.Resolve(game_path));
-  if (lines.empty()) lines.emplace_back();
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r";
-  return text;
-}
-
 ScrollBar PageBar(int last_page) {
-  const double thumb = std::floor(30.0 / (last_page + 30) * kThumbRun);  // the quotient first
-  const double step = last_page > 0
-                          ? static_cast<double>(static_cast<float>((kThumbRun - thumb) / last_page))
-                          : 0.0;
   return ScrollBar({.track_x = 540,
                     .track_y = 90,
                     .track_width = 10,
@@ -62,7 +45,7 @@ ScrollBar PageBar(int last_page) {
                     .offset_step = 1,
                     .drag_sound = kPageSound,
                     .wheel_sound = kPageSound},
-                   {.thumb_length = thumb, .pixels_per_offset = step, .max_offset = last_page});
+                   DocumentScrollGeometry(last_page));
 }
 
 void DrawPage(Game& game, const DocumentPages& doc, const ScrollBar& bar) {
@@ -133,45 +116,34 @@ bool FollowKey(Game& game, ScrollBar& bar) {
 DocumentPages LayOutDocument(Game& game, const std::string& name) {
   DocumentPages doc;
   doc.wrapped =
-      WrapText(game, ReadWholeText(game.data, "gmdat\\str\\doc\\" + name + ".dat"), 360, 1);
+      WrapText(game, ReadReaderText(game.data, "gmdat\\str\\doc\\" + name + ".dat"), 360, 1);
   doc.last_page = CountOccurrences(doc.wrapped, "\r") / kLinesOnPage;
   return doc;
 }
 
+ScrollGeometry DocumentScrollGeometry(int last_page) {
+  return ReaderScrollGeometry(kPageGeometryLines, kThumbRun, last_page);
+}
+
 void ShowDocument(Game& game, const std::string& name, bool restore_background) {
-  ShownScreen shown(game, "document");
-  Platform& p = game.platform;
-  InputState& in = p.Input;
   const DocumentPages doc = LayOutDocument(game, name);
   ScrollBar bar = PageBar(doc.last_page);
-  ClearHotRegions(in);
-  ReadMouseWheel(in);
-  const bool cursor_shown = in.CursorShown;
-  ShowMouseCursor(p, true);
-  PlayWidgetSound(game, kPageSound);
-  {
-    BorrowedScreen screen(game);
-    StartFrame(p);
-    for (;;) {
-      ClearHotRegions(in);
-      screen.Restore();
-      DrawPage(game, doc, bar);
-      EndFrame(p, kMenuFrameTime);
-      if (doc.last_page > 0) {
-        bar.FollowWheel(game, ReadMouseWheel(in));
-        bar.FollowDrag(game);
-      } else {
-        ReadMouseWheel(in);
-      }
-      if (FollowKey(game, bar)) break;
-    }
-    in.LastKey = vk::kNone;
-    PlayWidgetSound(game, kPageSound);
-    if (restore_background) screen.Restore();
-  }
-  ShowMouseCursor(p, cursor_shown);
-  ClearHotRegions(in);
-  ReadMouseWheel(in);
+  InputState& in = game.platform.Input;
+  RunReader(game,
+            {.screen_name = "document",
+             .sound = kPageSound,
+             .draw = [&] { DrawPage(game, doc, bar); },
+             .follow =
+                 [&] {
+                   if (doc.last_page > 0) {
+                     bar.FollowWheel(game, ReadMouseWheel(in));
+                     bar.FollowDrag(game);
+                   } else {
+                     ReadMouseWheel(in);
+                   }
+                   return FollowKey(game, bar);
+                 }},
+            restore_background);
 }
 
 }  // namespace kv

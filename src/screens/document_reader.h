@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/scroll_bar.h"
+
 namespace kv {
 
 struct Game;
@@ -13,6 +15,8 @@ struct DocumentPages {
   int last_page = 0;
 };
 DocumentPages LayOutDocument(Game& game, const std::string& name);
+// The page bar's thumb and step for the last page number.
+ScrollGeometry DocumentScrollGeometry(int last_page);
 
 // A document ("gmdat\str\doc\<name>.dat") page by page on the paper panel,
 // with a page scroll bar, the wheel and the keys; closes on Enter, Escape or

@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
-#include "screens/shown_screen.h"
+#include "screens/reader_skeleton.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
-#include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
 #include "ui/widget_sound.h"
-#include "util/data_path.h"
 #include "util/numeric.h"
-#include "util/text_file.h"
 
 namespace kv {
 
@@ -30,19 +26,7 @@ constexpr int kLinePixels = 15;
 constexpr int kF6 = vk::kF1 + 5;
 constexpr Colour kDarkRed = Rgb(170, 0, 0);
 
-std::string ReadWholeText(const DataFolder& data, const std::string& game_path) {
-  std::vector<std::string> lines = ReadTextLines(data.Resolve(game_path));
-  if (lines.empty()) lines.emplace_back();
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r";
-  return text;
-}
-
 ScrollBar GlossaryBar(int range) {
-  const double thumb = std::floor(static_cast<double>(kShownPixels) / (range + kShownPixels) *
-                                  kThumbRun);  // the quotient first
-  const double step =
-      range > 0 ? static_cast<double>(static_cast<float>((kThumbRun - thumb) / range)) : 0.0;
   return ScrollBar({.track_x = 620,
                     .track_y = 75,
                     .track_width = 10,
@@ -58,7 +42,7 @@ ScrollBar GlossaryBar(int range) {
                     .regions = {1, 2, 3},
                     .drag_top = 77,
                     .offset_step = 1},
-                   {.thumb_length = thumb, .pixels_per_offset = step, .max_offset = range});
+                   GlossaryScrollGeometry(range));
 }
 
 void DrawGlossary(Game& game, const std::string& text, const std::string& caption,
@@ -115,38 +99,39 @@ int GlossaryScrollRange(Game& game, const std::string& text) {
   return std::max(0, kLinePixels * lines - kShownPixels);
 }
 
+ScrollGeometry GlossaryScrollGeometry(int range) {
+  return ReaderScrollGeometry(kShownPixels, kThumbRun, range);
+}
+
+std::string ReadGlossaryPage(Game& game, const std::string& page) {
+  return ReadReaderText(game.data, "gmdat\\str\\gsy\\" + page + ".dat");
+}
+
+void DrawGlossaryFrame(Game& game, const std::string& text, const std::string& caption, int range,
+                       int offset) {
+  ScrollBar bar = GlossaryBar(range);
+  bar.set_offset(offset);
+  DrawGlossary(game, text, caption, bar);
+}
+
 void ShowGlossary(Game& game, const std::string& page, const std::string& caption,
                   bool restore_background) {
-  ShownScreen shown(game, "glossary");
-  Platform& p = game.platform;
-  InputState& in = p.Input;
-  const std::string text = ReadWholeText(game.data, "gmdat\\str\\gsy\\" + page + ".dat");
+  const std::string text = ReadGlossaryPage(game, page);
   const int range = GlossaryScrollRange(game, text);
   ScrollBar bar = GlossaryBar(range);
-  ClearHotRegions(in);
-  ReadMouseWheel(in);
-  const bool cursor_shown = in.CursorShown;
-  ShowMouseCursor(p, true);
-  PlayWidgetSound(game, ui_sound::kMove);
-  {
-    BorrowedScreen screen(game);
-    StartFrame(p);
-    for (;;) {
-      ClearHotRegions(in);
-      screen.Restore();
-      DrawGlossary(game, text, caption, bar);
-      EndFrame(p, kMenuFrameTime);
-      bar.set_offset(FollowWheel(bar.offset(), range, ReadMouseWheel(in)));
-      if (range > 0) bar.FollowDrag(game);
-      bar.set_offset(FollowHeldKeys(game, bar.offset(), range));
-      if (IsClosingKey(in.LastKey)) break;
-    }
-    in.LastKey = vk::kNone;
-    ClearHotRegions(in);
-    if (restore_background) screen.Restore();
-  }
-  ShowMouseCursor(p, cursor_shown);
-  PlayWidgetSound(game, ui_sound::kMove);
+  InputState& in = game.platform.Input;
+  RunReader(game,
+            {.screen_name = "glossary",
+             .sound = ui_sound::kMove,
+             .draw = [&] { DrawGlossary(game, text, caption, bar); },
+             .follow =
+                 [&] {
+                   bar.set_offset(FollowWheel(bar.offset(), range, ReadMouseWheel(in)));
+                   if (range > 0) bar.FollowDrag(game);
+                   bar.set_offset(FollowHeldKeys(game, bar.offset(), range));
+                   return IsClosingKey(in.LastKey);
+                 }},
+            restore_background);
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/scroll_bar.h"
+
 namespace kv {
 
 struct Game;
@@ -15,5 +17,13 @@ void ShowGlossary(Game& game, const std::string& page, const std::string& captio
 
 // The pixels the page scrolls: 15 a wrapped line beyond the 390 shown.
 int GlossaryScrollRange(Game& game, const std::string& text);
+// The page's text as the reader shows it.
+std::string ReadGlossaryPage(Game& game, const std::string& page);
+// One frame of the page (of the scroll range GlossaryScrollRange gives)
+// scrolled down by offset pixels, not presented.
+void DrawGlossaryFrame(Game& game, const std::string& text, const std::string& caption, int range,
+                       int offset);
+// The bar's thumb and step for the scroll range.
+ScrollGeometry GlossaryScrollGeometry(int range);
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "screens/injuries_view.h"
 #include "screens/injury_list.h"
 #include "screens/inventory.h"
+#include "screens/kennel_club.h"
 #include "screens/kibbix_status.h"
 #include "screens/learn_move.h"
 #include "screens/sell_goods.h"
@@ -39,6 +40,7 @@ void InstallScreens(Game& game) {
     ShowGlossary(g, page, caption, restore);
   };
   s.show_tasks = ShowTasks;
+  s.show_kennel_club = [](Game& g, int flag) { ShowKennelClub(g, flag != 0); };
   s.show_document = [](Game& g, const std::string& name, int flag) {
     ShowDocument(g, name, flag != 0);
   };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/input_state.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_texts.h"
 #include "util/data_path.h"
@@ -244,11 +245,46 @@ void StepPulse(ItemListState& s) {
 }
 
 bool WheelItemList(ItemListState& s, int wheel) {
+  return WheelItemList(s, ItemListScrollLayout(s), wheel);
+}
+
+bool WheelItemList(ItemListState& s, const ScrollBarLayout& layout, int wheel) {
   if (!HasScrollBar(s)) return false;
   const int before = s.TopOffset;
-  TakeBarState(
-      s, ScrollByWheel(ItemListScrollLayout(s), ItemListScrollGeometry(s), BarState(s), wheel));
+  TakeBarState(s, ScrollByWheel(layout, ItemListScrollGeometry(s), BarState(s), wheel));
   return s.TopOffset != before;
+}
+
+bool FollowListBar(InputState& input, ItemListState& s, const ScrollBarLayout& layout,
+                   bool button_held) {
+  constexpr ScrollBarPart kParts[] = {ScrollBarPart::kAbove, ScrollBarPart::kThumb,
+                                      ScrollBarPart::kBelow};
+  for (int i = 0; i < 3; ++i) {
+    HotRegion& r = input.HotRegions[layout.regions[static_cast<std::size_t>(i)]];
+    if (!r.Enabled || !r.Clicked) continue;
+    r.Clicked = false;
+    TakeBarState(s, GrabScrollBar(layout, ItemListScrollGeometry(s), BarState(s), kParts[i],
+                                  input.MouseY, r.Y));
+  }
+  const int before = s.TopOffset;
+  TakeBarState(
+      s, DragScrollBar(layout, ItemListScrollGeometry(s), BarState(s), input.MouseY, button_held));
+  return s.TopOffset != before;
+}
+
+bool FollowListPointer(InputState& input, ItemListState& s, int rows) {
+  if (s.Dragging) return false;
+  bool moved = false;
+  for (int i = 1; i <= rows; ++i) {
+    HotRegion& r = input.HotRegions[i];
+    if (!r.Enabled) continue;
+    if (r.Hover && HoverItemList(s, i)) moved = true;
+    if (r.Clicked) {
+      r.Clicked = false;
+      input.LastKey = vk::kEnter;
+    }
+  }
+  return moved;
 }
 
 bool HoverItemList(ItemListState& s, int place) {

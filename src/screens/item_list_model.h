@@ -9,6 +9,7 @@
 namespace kv {
 
 class DataFolder;
+struct InputState;
 
 // One group of an item list: every unit of one name.
 struct ItemEntry {
@@ -88,6 +89,8 @@ void StepPulse(ItemListState& s);
 
 // The wheel moves the page, never the selection. True when it moved.
 bool WheelItemList(ItemListState& s, int wheel);
+// The same for a list whose bar has its own places.
+bool WheelItemList(ItemListState& s, const ScrollBarLayout& layout, int wheel);
 // The pointer rests on the entry at this place of the page. True when the
 // selection moved to it.
 bool HoverItemList(ItemListState& s, int place);
@@ -95,6 +98,15 @@ bool HoverItemList(ItemListState& s, int place);
 void GrabItemListBar(ItemListState& s, ScrollBarPart part, int pointer_y, int region_y);
 // One frame of the bar's drag. True when the page moved.
 bool DragItemListBar(ItemListState& s, int pointer_y, bool button_held);
+// The presses on the bar's regions (each consumed) and the drag of a list
+// whose bar has the given places. True when the page moved.
+bool FollowListBar(InputState& input, ItemListState& s, const ScrollBarLayout& layout,
+                   bool button_held);
+
+// The pointer over the page's rows 1..rows (hot regions of those numbers):
+// resting on one selects it, a click becomes Enter. Nothing while the bar is
+// dragged. True when the selection moved.
+bool FollowListPointer(InputState& input, ItemListState& s, int rows);
 
 // What a key does to the frame.
 enum class ItemListKey {

@@ -33,22 +33,9 @@ int WrittenLines(Game& game, const std::string& text) {
 }
 
 void DrawNotes(Game& game, const std::string& title, const std::string& text) {
-  Surface& gfx = game.platform.GFXPage;
-  DrawBox(gfx, {.x = 60,
-                .y = 60,
-                .width = 520,
-                .height = 360,
-                .fill = Rgb(252, 240, 180),
-                .border = kDarkRed});
-  DrawTextCentred(game, "NOTES", 70, 0, kNoBound, {.font = 2, .glyph_op = rop::kSrcAnd});
+  DrawTaskWindow(game, "NOTES", 115, 275);
   DrawTextCentred(game, "(" + title + ")", 95, 0, kNoBound,
                   {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = 9});
-  DrawBox(gfx, {.x = 65,
-                .y = 115,
-                .width = 510,
-                .height = 275,
-                .fill = Rgb(239, 239, 239),
-                .border = kDarkRed});
   const bool shown = static_cast<long long>(std::floor(TimeOfDay(game) / 0.18)) % 2 == 0;
   TextBlockOptions look = kWriting;
   look.glyph_op = rop::kSrcAnd;
@@ -62,6 +49,23 @@ void TypingSound(Game& game) {
 }
 
 }  // namespace
+
+void DrawTaskWindow(Game& game, std::string_view title, int inner_top, int inner_height) {
+  Surface& gfx = game.platform.GFXPage;
+  DrawBox(gfx, {.x = 60,
+                .y = 60,
+                .width = 520,
+                .height = 360,
+                .fill = Rgb(252, 240, 180),
+                .border = kDarkRed});
+  DrawTextCentred(game, title, 70, 0, kNoBound, {.font = 2, .glyph_op = rop::kSrcAnd});
+  DrawBox(gfx, {.x = 65,
+                .y = inner_top,
+                .width = 510,
+                .height = inner_height,
+                .fill = Rgb(239, 239, 239),
+                .border = kDarkRed});
+}
 
 bool IsNoteCharacter(int c) {
   if (c == kEnter || c == ' ') return true;

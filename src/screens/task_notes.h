@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -14,5 +15,9 @@ std::string EditTaskNotes(Game& game, const std::string& title, const std::strin
 // letters, space and ! " & ' ( ) , - . / ? @ {. The task list frames notes
 // with "[", "]" and "|", which are never stored.
 bool IsNoteCharacter(int character);
+
+// The window the task list and the notes share: the pale box, the title and
+// the grey inner box of the given top and height.
+void DrawTaskWindow(Game& game, std::string_view title, int inner_top, int inner_height);
 
 }  // namespace kv

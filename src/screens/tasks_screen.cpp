@@ -10,6 +10,7 @@
 #include "platform/virtual_keys.h"
 #include "screens/item_list_model.h"
 #include "screens/shown_screen.h"
+#include "screens/task_notes.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_stack.h"
@@ -63,19 +64,7 @@ void DrawTasks(TasksScreen& t) {
   Game& game = t.game;
   Surface& gfx = game.platform.GFXPage;
   const ItemListState& s = t.s;
-  DrawBox(gfx, {.x = 60,
-                .y = 60,
-                .width = 520,
-                .height = 360,
-                .fill = Rgb(252, 240, 180),
-                .border = kDarkRed});
-  DrawTextCentred(game, "TASKS", 70, 0, kNoBound, {.font = 2, .glyph_op = rop::kSrcAnd});
-  DrawBox(gfx, {.x = 65,
-                .y = 105,
-                .width = 510,
-                .height = 280,
-                .fill = Rgb(239, 239, 239),
-                .border = kDarkRed});
+  DrawTaskWindow(game, "TASKS", 105, 280);
   if (HasScrollBar(s)) {
     ScrollBar bar(ItemListScrollLayout(s), ItemListScrollGeometry(s));
     bar.set_offset(s.TopOffset);
@@ -117,7 +106,7 @@ void EditNotes(TasksScreen& t) {
   const OpenTask& task = t.tasks[static_cast<std::size_t>(t.s.Selected - 1)];
   std::string& notes = BreederInPlay(game.model).TaskNotes;
   const std::string text = TakeTaskNotes(notes, task.key);
-  const std::string edited = game.seams.edit_task_notes(game, task.title, text);
+  const std::string edited = EditTaskNotes(game, task.title, text);
   ReadMouseWheel(game.platform.Input);
   PutTaskNotes(BreederInPlay(game.model).TaskNotes, task.key, edited);
 }
@@ -164,32 +153,10 @@ bool FollowKey(TasksScreen& t) {
   return false;
 }
 
-void FollowPointer(TasksScreen& t) {
-  if (t.s.Dragging) return;
-  InputState& in = t.game.platform.Input;
-  for (int i = 1; i <= kRows; ++i) {
-    HotRegion& r = in.HotRegions[i];
-    if (!r.Enabled) continue;
-    if (r.Hover && HoverItemList(t.s, i)) Speak(t.game);
-    if (r.Clicked) {
-      r.Clicked = false;
-      in.LastKey = vk::kEnter;
-    }
-  }
-}
-
 void FollowScrollBar(TasksScreen& t) {
   Platform& p = t.game.platform;
-  InputState& in = p.Input;
-  constexpr ScrollBarPart kParts[] = {ScrollBarPart::kAbove, ScrollBarPart::kThumb,
-                                      ScrollBarPart::kBelow};
-  for (int n = 10; n <= 12; ++n) {
-    HotRegion& r = in.HotRegions[n];
-    if (!r.Enabled || !r.Clicked) continue;
-    r.Clicked = false;
-    GrabItemListBar(t.s, kParts[n - 10], in.MouseY, r.Y);
-  }
-  if (DragItemListBar(t.s, in.MouseY, IsKeyHeld(p, vk::kLeftButton))) Speak(t.game);
+  if (FollowListBar(p.Input, t.s, ItemListScrollLayout(t.s), IsKeyHeld(p, vk::kLeftButton)))
+    Speak(t.game);
 }
 
 }  // namespace
@@ -256,7 +223,7 @@ void ShowTasks(Game& game, bool restore_background) {
       EndFrame(p, kMenuFrameTime);
       StepPulse(t.s);
       FollowScrollBar(t);
-      FollowPointer(t);
+      if (FollowListPointer(in, t.s, kRows)) Speak(game);
       if (WheelItemList(t.s, ReadMouseWheel(in))) Speak(game);
       if (FollowKey(t)) break;
     }

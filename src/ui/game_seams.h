@@ -127,11 +127,6 @@ struct GameSeams {
   std::function<void(Game&, bool restore_screen)> show_breed_browser = [](Game& g, bool) {
     ShowScreenNotBuiltYet(g, "ShowBreedBrowser", "0");
   };
-  // The notes editor of a task: its title and notes in, the edited notes out
-  // (never holding "|", "[" or "]"). Until the editor is built the notes come
-  // back as they went in.
-  std::function<std::string(Game&, const std::string& title, const std::string& notes)>
-      edit_task_notes = [](Game&, const std::string&, const std::string& notes) { return notes; };
   std::function<void(Game&, bool restore_screen)> show_tasks = [](Game& g, bool) {
     ShowScreenNotBuiltYet(g, "ShowTasks", "0");
   };

@@ -27,9 +27,12 @@ TEST(KennelMoves, AKibbixGoesInAndComesOutWithTheCareersSaved) {
   EXPECT_EQ(loaded.Careers[2].Kibbix[1].Breed, 0);
   ASSERT_EQ(CountKennel(folder.data(), 2), 1);
 
-  ASSERT_TRUE(WithdrawKibbix(model, folder.data(), {.slot = 2, .n = 1, .hand = 2}));
+  model.Careers[2].Coins = 25;
+  ASSERT_TRUE(WithdrawKibbix(model, folder.data(), {.slot = 2, .n = 1, .hand = 2, .charge = 25}));
   EXPECT_EQ(model.Careers[2].Kibbix[2].Name, "Rex");
+  EXPECT_EQ(model.Careers[2].Coins, 0);
   LoadCareers(loaded, folder.data());
+  EXPECT_EQ(loaded.Careers[2].Coins, 0);
   EXPECT_EQ(loaded.Careers[2].Kibbix[2], model.Careers[2].Kibbix[2]);
   EXPECT_EQ(CountKennel(folder.data(), 0), 0);
 }
@@ -49,6 +52,11 @@ TEST(KennelMoves, NothingMovesThatWouldLoseAKibbix) {
   EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 1, .hand = 1}));
   EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 2, .hand = 2}));
   EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 3, .n = 1, .hand = 1}));
+  // A charge beyond the coins: neither the coins nor the kibbix move.
+  model.Careers[1].Coins = 9;
+  EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 1, .hand = 2, .charge = 10}));
+  EXPECT_EQ(model.Careers[1].Coins, 9);
+  EXPECT_EQ(model.Careers[1].Kibbix[2].Breed, 0);
   EXPECT_EQ(model.Careers[1].Kibbix[1].Name, "Held");
   EXPECT_EQ(folder.Read("Kennel.dat"), kennel);
   EXPECT_FALSE(folder.Has("Career.dat"));

@@ -225,6 +225,12 @@ const OperationCase kOperations[] = {
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        ASSERT_TRUE(WithdrawKibbix(model, data, {.slot = 3, .n = 2, .hand = 2}, hook));
      }},
+    {"withdraw at the kennel club, paying the charge",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       ASSERT_EQ(model.Careers[3].Coins, 30);
+       ASSERT_TRUE(WithdrawKibbix(model, data, {.slot = 3, .n = 1, .hand = 2, .charge = 30}, hook));
+       ASSERT_EQ(model.Careers[3].Coins, 0);
+     }},
     {"save the careers",
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        model.Careers[4].Coins = 99;
@@ -246,9 +252,11 @@ const OperationCase kOperations[] = {
 };
 
 // Every career started; career 3's second hand already in the kennel, so it
-// can be taken out again; career 4 in the inn.
+// can be taken out again, and coins for the kennel club's charge; career 4 in
+// the inn.
 ModelState PrepareFolder(const SavedFolder& folder) {
   ModelState model = StartAllCareers(folder.data());
+  model.Careers[3].Coins = 30;
   EXPECT_TRUE(DepositKibbix(model, folder.data(), {.slot = 3, .hand = 2}));
   AutosaveAfterTownChange(model, folder.data(), 4, nullptr);
   return model;

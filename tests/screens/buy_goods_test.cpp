@@ -10,6 +10,7 @@
 
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
+#include "screens/own_data_folder.h"
 #include "ui/screen_stack.h"
 
 namespace kv {
@@ -148,6 +149,73 @@ TEST(ShowBuyGoods, FramesToLookAt) {
   f.Shot(9, "buy_goods_rows");
   f.Key(10, vk::kEscape);
   ShowBuyGoods(f.game, false);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The edges of the price: a haggled price (the roll forced) exactly the
+// coins held, a price of 1 with no coins, and a total beyond the 16 bits
+// an ADDCASH line reads, paid in several lines.
+TEST(ShowBuyGoods, AHaggledPriceAPriceOfOneAndATotalBeyondSixteenBits) {
+  struct Case {
+    const char* name;
+    std::string stock;
+    std::string typed;
+    int coins;
+    std::vector<int> answers;
+    Lines lines;
+    int coins_after;
+    bool can_haggle = false;
+  };
+  std::string many = "|";
+  for (int i = 0; i < 500; ++i) many += "ROD|";
+  const Case cases[] = {
+      {"haggled to the coins held",
+       "|ROD|",
+       "",
+       56,
+       {vk::kLeft, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter,
+        vk::kEnter},
+       Lines{"SEAM SIGN Purchase fishing rod for 80 Coins? @12,34", "ASK YES",
+             "SIGN Haggle over the price?", "ASK YES",
+             "MESSAGE You manage to negotiate the price to 56 Coins!", "SEAM ADDCASH -56 @12,34",
+             "MESSAGE You purchase fishing rod!", "SEAM ADDITEM ROD @12,34",
+             "MESSAGE This person has no more goods for sale!"},
+       0,
+       true},
+      {"a price of 1 with no coins", "|KIBBIXTREAT|", "", 0, kYesThenClose,
+       Lines{"SEAM SIGN Purchase kibbix treat for 1 Coin? @12,34", "ASK YES",
+             "MESSAGE You don't have 1 Coins!"},
+       0},
+      {"500 rods", many, "500", 40000, kYesThenClose,
+       Lines{"TYPED 500", "SEAM SIGN Purchase five hundred fishing rods for 40000 Coins? @12,34",
+             "ASK YES", "SEAM ADDCASH -32767 @12,34", "SEAM ADDCASH -7233 @12,34",
+             "MESSAGE You purchase five hundred fishing rods!", "SEAM ADDITEMS ROD,500 @12,34",
+             "MESSAGE This person has no more goods for sale!"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuyFixture f;
+    testing::OwnDataFolder folder;
+    folder.Write("str/Value.dat", "[KIBBIXTREAT] 1\r\n[ROD] 80\r\n[NET_REGULAR] 0\r\n");
+    f.game.data = folder.Data();
+    f.Breeder().Coins = c.coins;
+    f.Breeder().Bravado = 100;
+    if (c.can_haggle) f.Breeder().Flags = "|CAN_HAGGLE|";
+    f.game.dice.Force({10});  // d = 90: 30 % off
+    try {
+      f.Buy(c.stock, {}, c.typed, c.answers);
+    } catch (...) {
+      ADD_FAILURE() << "the screen did not close";
+    }
+    EXPECT_EQ(f.Lines(), c.lines);
+    EXPECT_EQ(f.Breeder().Coins, c.coins_after);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
+#include "screens/own_data_folder.h"
 #include "ui/widget_sound.h"
 
 namespace kv {
@@ -115,6 +116,67 @@ TEST(ShowSellGoods, NoInventoryAndAnEmptyOneAreRefused) {
   g.Breeder().InventoryList = "|";
   ShowSellGoods(g.game, false);
   EXPECT_EQ(g.Lines(), Lines{"MESSAGE You have no goods for sale!"});
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// A haggled offer (the roll forced): 15 becomes 20; an offer of 1 is haggled
+// over too (only prices of 0 and 1 are not, and the offer goes in as -1),
+// to 2, the least a win gives.
+TEST(ShowSellGoods, HaggledOffersIncludingAnOfferOfOne) {
+  struct Case {
+    const char* list;
+    Lines lines;
+    int coins_after;
+  };
+  const auto sale = [](const std::string& offer, const std::string& price, const char* name,
+                       const char* item) {
+    const std::string coins = offer == "1" ? " Coin" : " Coins";
+    return Lines{"SEAM SIGN Offer this item? @12,34",
+                 "ASK YES",
+                 "SEAM SIGN You are offered " + offer + coins + " for this item. @12,34",
+                 "SEAM SIGN Sell this item for " + offer + coins + "? @12,34",
+                 "ASK YES",
+                 "SIGN Haggle over the price?",
+                 "ASK YES",
+                 "MESSAGE You manage to negotiate the price to " + price + " Coins!",
+                 "MESSAGE You sell " + std::string(name) + " for " + price + " Coins!",
+                 "SEAM ADDCASH " + price + " @12,34",
+                 "SEAM FLAG Selling_Item @12,34",
+                 "SEAM REMOVEITEM " + std::string(item) + " @12,34",
+                 "SEAM FLOAT? " + std::string(item) + " @12,34",
+                 "SEAM UNFLAG Selling_Item @12,34",
+                 "MESSAGE You have no goods for sale!"};
+  };
+  const Case cases[] = {
+      {"|NET_REGULAR|", sale("15", "20", "catching net", "NET_REGULAR"), 20},
+      {"|KIBBIXTREAT|", sale("1", "2", "kibbix treat", "KIBBIXTREAT"), 2},
+  };
+  // The offer and the sale question, YES; the haggling sign, YES; the two
+  // messages and the closing one.
+  const std::vector<int> answers = {vk::kLeft, vk::kEnter, vk::kLeft,  vk::kEnter, vk::kEnter,
+                                    vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter, vk::kEnter};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    SellFixture f;
+    testing::OwnDataFolder folder;
+    folder.Write("str/Value.dat", "[KIBBIXTREAT] 2\r\n[NET_REGULAR] 25\r\n");
+    f.game.data = folder.Data();
+    f.Breeder().Bravado = 100;
+    f.Breeder().Flags = "|CAN_HAGGLE|";
+    f.game.dice.Force({10});  // d = 90: 30 % more
+    try {
+      f.Sell(c.list, "", answers);
+    } catch (...) {
+      ADD_FAILURE() << "the screen did not close";
+    }
+    EXPECT_EQ(f.Lines(), c.lines);
+    EXPECT_EQ(f.Breeder().Coins, c.coins_after);
+  }
 }
 
 }  // namespace

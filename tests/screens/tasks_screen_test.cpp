@@ -1,5 +1,6 @@
 // The tasks screen: which flags are open tasks and their titles, the notes'
-// bookkeeping around the editor, and the keys that close it.
+// bookkeeping around the real notes editor with typed keys, a list longer
+// than a page with the wheel, and the keys that close it.
 
 #include "screens/tasks_screen.h"
 
@@ -11,20 +12,38 @@
 #include "model/rules/task_list.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
+#include "screens/own_data_folder.h"
 #include "ui/widget_sound.h"
 
 namespace kv {
 namespace {
 
+// Twelve tasks, one with a lower-case key and a padded title, one whose
+// line holds no title after its key.
+std::string TwelveTasks() {
+  std::string text = "[lower_key]   A padded title   \r\n";
+  for (int i = 2; i <= 11; ++i)
+    text += "[TASK_" + std::to_string(i) + "] Task number " + std::to_string(i) + "\r\n";
+  return text + "[UNTITLED]\r\n";
+}
+
 struct TasksFixture : testing::ItemScreensFixture {
-  TasksFixture() {
+  explicit TasksFixture(bool twelve = false) {
+    if (twelve) {
+      folder.Write("str/tasks.dat", TwelveTasks());
+      game.data = folder.Data();
+    }
     LoadTaskList(game.model, game.data);
-    game.seams.edit_task_notes = [this](Game&, const std::string& title, const std::string& notes) {
-      edits.push_back(title + ":" + notes);
-      return notes + "+";
-    };
   }
-  std::vector<std::string> edits;
+  // Enter on the selected task, the text typed into its notes, Escape; from
+  // frame n on. Returns the frame after it.
+  int EditNotes(int n, const std::string& typed) {
+    Key(n, vk::kEnter);
+    Type(n + 4, typed);
+    Key(n + 6 + static_cast<int>(typed.size()), vk::kEscape);
+    return n + 10 + static_cast<int>(typed.size());
+  }
+  testing::OwnDataFolder folder;
 };
 
 TEST(BuildOpenTasks, FlagsInTheTaskListInTheirOrderWithTitles) {
@@ -36,6 +55,13 @@ TEST(BuildOpenTasks, FlagsInTheTaskListInTheirOrderWithTitles) {
   EXPECT_EQ(tasks[0].key, "FIRST_MAP");
   EXPECT_EQ(tasks[0].title, "Ask Maud Wicket at Curios and Oddments for a map");
   EXPECT_EQ(tasks[1].key, "JOIN_KENNEL_CLUB");
+  TasksFixture g(true);
+  g.Breeder().Flags = "|UNTITLED|Lower_Key|";
+  const std::vector<OpenTask> own = BuildOpenTasks(g.game.data, g.Breeder(), g.game.model.TaskList);
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0].title, "");
+  EXPECT_EQ(own[1].key, "LOWER_KEY");
+  EXPECT_EQ(own[1].title, "A padded title");
 }
 
 TEST(TaskNotes, EachVisitMovesTheEntryToTheEnd) {
@@ -52,25 +78,59 @@ TEST(TaskNotes, EachVisitMovesTheEntryToTheEnd) {
   EXPECT_EQ(notes, "|[B]|[A]first\rsecond|");
 }
 
-TEST(ShowTasks, EnterEditsTheSelectedTasksNotesAndTheKeysClose) {
-  TasksFixture f;
-  f.Breeder().Flags = "|FIRST_MAP|JOIN_KENNEL_CLUB|";
-  f.Breeder().TaskNotes = "|[JOIN_KENNEL_CLUB]ask Corvin|";
-  f.Keys({vk::kDown, vk::kEnter, vk::kUp, vk::kEnter, vk::Digit(7)});
-  f.Shot(3, "tasks");
-  ShowTasks(f.game, false);
-  EXPECT_EQ(f.edits,
-            (std::vector<std::string>{"Join the Jasper kennel club:ask Corvin",
-                                      "Ask Maud Wicket at Curios and Oddments for a map:"}));
-  EXPECT_EQ(f.Breeder().TaskNotes, "|[JOIN_KENNEL_CLUB]ask Corvin+|[FIRST_MAP]+|");
-  EXPECT_EQ(f.Sounds().back(), ui_sound::kMove);
+TEST(ShowTasks, TheRealEditorKeepsEveryVisitedEntryAtTheEnd) {
+  struct Case {
+    const char* notes_before;
+    const char* notes_after;
+  };
+  // Down, Enter, " today" typed, Escape; Up, Enter, nothing typed, Escape; 7.
+  for (const Case& c :
+       {Case{"|[JOIN_KENNEL_CLUB]ask Corvin|", "|[JOIN_KENNEL_CLUB]ask Corvin today|[FIRST_MAP]|"},
+        Case{"", "|[JOIN_KENNEL_CLUB] today|[FIRST_MAP]|"}}) {
+    SCOPED_TRACE(c.notes_before);
+    TasksFixture f;
+    f.Breeder().Flags = "|FIRST_MAP|JOIN_KENNEL_CLUB|";
+    f.Breeder().TaskNotes = c.notes_before;
+    f.Key(2, vk::kDown);
+    int n = f.EditNotes(6, " today");
+    f.Key(n, vk::kUp);
+    n = f.EditNotes(n + 4, "");
+    f.Shot(n - 1, "tasks");
+    f.Key(n + 2, vk::Digit(7));
+    ShowTasks(f.game, false);
+    EXPECT_EQ(f.Breeder().TaskNotes, c.notes_after);
+    EXPECT_EQ(f.Sounds().back(), ui_sound::kMove);
+  }
   for (const int key : {vk::kEscape, vk::kF1 + 6}) {
     TasksFixture g;  // no open task: Enter does nothing
     g.Keys({vk::kEnter, vk::kDown, key});
     ShowTasks(g.game, false);
-    EXPECT_TRUE(g.edits.empty());
+    EXPECT_EQ(g.Breeder().TaskNotes, "");
     EXPECT_EQ(g.Sounds().back(), key == vk::kEscape ? ui_sound::kBack : ui_sound::kMove);
   }
+}
+
+TEST(ShowTasks, UpBringsBackASelectionTheWheelScrolledAway) {
+  TasksFixture f(true);
+  std::string flags = "|LOWER_KEY|";
+  for (int i = 2; i <= 11; ++i) flags += "TASK_" + std::to_string(i) + "|";
+  f.Breeder().Flags = flags + "UNTITLED|";
+  // Three notches down leave task 1 selected above the page; Up cannot move
+  // it but brings the page back, so a click on the second row picks task 2,
+  // not task 5.
+  f.Wheel(2, -360);
+  f.Shot(4, "tasks_scrolled");
+  f.Key(6, vk::kUp);
+  f.Move(9, 100, 150);
+  f.Click(10, 100, 150);  // the click is Enter
+  f.Type(14, "two");
+  f.Key(20, vk::kEscape);
+  f.Key(24, vk::kEnd);
+  f.Key(28, vk::kEnter);  // the last task, untitled, is selectable
+  f.Key(32, vk::kEscape);
+  f.Key(36, vk::kEscape);
+  ShowTasks(f.game, false);
+  EXPECT_EQ(f.Breeder().TaskNotes, "|[TASK_2]two|[UNTITLED]|");
 }
 
 }  // namespace

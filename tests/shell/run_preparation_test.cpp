@@ -3,6 +3,7 @@
 // does that the real one answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "games/card_screen.h"
 #include "games/dash_screen.h"
 #include "games/tourney_screen.h"
+#include "model/files/kennel.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
 #include "screens/breed_browser.h"
@@ -69,10 +71,50 @@ void RealInventory(FrontEndFixture& f) {
     EXPECT_EQ(line.find("SERVICE show_inventory"), std::string::npos);
 }
 
+// The possession screens: each real one names itself in ScreenName while it
+// shows (the stand-ins only note the service or show a message), and
+// Escape leaves it.
+SeamRow ShownAs(const char* seam, const char* screen, std::function<void(Game&)> open) {
+  return {seam, [screen, open](FrontEndFixture& f) {
+            Game& g = f.game;
+            g.model.CurrentSlot = 1;
+            ViduzirRecord& b = g.model.Careers[1];
+            b.InventoryList = "|ROD|";
+            b.TraderStock = "|ROD|";
+            b.ChestList = "|ROD|";
+            KibbixRecord k;
+            k.Breed = 4;
+            k.Name = "Kept";
+            for (MoveSlot& m : k.Moves) m.Name = "NOTHING";
+            AddToKennel(g.data, k, {.owner = 1});
+            std::vector<std::string> names;
+            f.device.SetFrameHook([&](HeadlessBackend&) { names.push_back(g.ui.ScreenName); });
+            f.device.Script().AddKey(f.device.FramesPresented() + 3, vk::kEscape);
+            open(g);
+            f.device.SetFrameHook(nullptr);
+            EXPECT_NE(std::find(names.begin(), names.end(), screen), names.end());
+            for (const std::string& line : g.transcript.lines) {
+              EXPECT_EQ(line.rfind("SERVICE ", 0), std::string::npos) << line;
+              EXPECT_EQ(line.rfind("SCREEN ", 0), std::string::npos) << line;
+            }
+          }};
+}
+
 TEST(RunPreparation, NoSeamHoldsAStandIn) {
   const SeamRow rows[] = {
       {"run_match", RealMatch},
       {"show_inventory", RealInventory},
+      ShownAs("show_buy_goods", "buy goods", [](Game& g) { g.seams.show_buy_goods(g, 0); }),
+      ShownAs("show_sell_goods", "sell goods", [](Game& g) { g.seams.show_sell_goods(g, 0); }),
+      ShownAs("show_store_items", "store items", [](Game& g) { g.seams.show_store_items(g, 0); }),
+      ShownAs("show_retrieve_items", "retrieve items",
+              [](Game& g) { g.seams.show_retrieve_items(g, 0); }),
+      ShownAs("show_kennel_club", "kennel club", [](Game& g) { g.seams.show_kennel_club(g, 0); }),
+      ShownAs("show_document", "document",
+              [](Game& g) { g.seams.show_document(g, "MayorsLetter", 0); }),
+      ShownAs("show_tasks", "tasks", [](Game& g) { g.seams.show_tasks(g, false); }),
+      ShownAs("show_glossary", "glossary",
+              [](Game& g) { g.seams.show_glossary(g, "WorldControls", "Game Controls", false); }),
   };
   for (const SeamRow& row : rows) {
     SCOPED_TRACE(row.seam);

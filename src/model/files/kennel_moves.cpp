@@ -59,16 +59,21 @@ bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithd
                     const FileCommitHook& before_step) {
   KibbixRecord& hand = HandOf(model, withdrawal.slot, withdrawal.hand);
   if (hand.Breed > 0) return false;
+  std::int32_t& coins = BreederInSlot(model, withdrawal.slot).Coins;
+  if (withdrawal.charge > coins) return false;
   KennelContents kennel = LoadKennel(data);
   const std::optional<std::size_t> index = FindKennelEntry(kennel, withdrawal.slot, withdrawal.n);
   if (!index) return false;
   const KibbixRecord empty_hand = hand;
+  const std::int32_t coins_before = coins;
   hand = kennel.entries[*index].kibbix;
+  coins = static_cast<std::int32_t>(coins - withdrawal.charge);
   kennel.entries.erase(kennel.entries.begin() + static_cast<std::ptrdiff_t>(*index));
   try {
     SaveKennelAndCareers(model, data, kennel, before_step);
   } catch (...) {
     hand = empty_hand;
+    coins = coins_before;
     throw;
   }
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "model/model_state.h"
 #include "util/data_path.h"
 #include "util/file_commit.h"
@@ -28,11 +30,15 @@ struct KibbixWithdrawal {
   int slot = 0;  // the career slot 1..4 whose kibbix it is
   int n = 1;     // the owner's n-th kennelled kibbix, from 1
   int hand = 1;  // the empty hand it goes to, 1..kHandCount
+  // Coins the breeder pays for it, taken in the same commit, so a crash
+  // leaves coins and kibbix both as before or both as after.
+  std::int32_t charge = 0;
 };
 
 // The owner's n-th kennelled kibbix leaves the kennel for the hand. Nothing
 // changes and false is returned when the owner has fewer than n kibbix
-// there or the hand is not empty (its kibbix would be lost). A slot or hand
+// there, the hand is not empty (its kibbix would be lost) or the breeder
+// has fewer coins than the charge. A slot or hand
 // out of range throws GameError(OutOfRange).
 bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithdrawal& withdrawal,
                     const FileCommitHook& before_step = nullptr);

@@ -1,0 +1,308 @@
+// The kennel club: its list and sort orders over a kennel of two breeders,
+// the handling charge, and withdrawing and disowning through the screen, with
+// the kennel and careers files as they are left on disk.
+
+#include "screens/kennel_club.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/files/careers.h"
+#include "model/files/kennel.h"
+#include "platform/virtual_keys.h"
+#include "screens/item_screens_fixture.h"
+#include "screens/kennel_club_list.h"
+#include "screens/own_data_folder.h"
+#include "ui/screen_stack.h"
+#include "ui/widget_sound.h"
+
+namespace kv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Lodged {
+  const char* name;
+  int breed;
+  int prowess;
+};
+
+// Breeder 1's kibbix in the order lodged (their positions 1 to 12), with
+// names that tie, lower-case names and one breed never identified (13).
+const Lodged kLodged[] = {
+    {"Bramble", 4, 30}, {"ash", 1, 12},   {"Cobble", 7, 45},   {"Bramble", 1, 50},
+    {"Dusk", 13, 7},    {"Ember", 4, 30}, {"Fern", 7, 0},      {"Gale", 1, 21},
+    {"Hollow", 4, 15},  {"Ivy", 7, 31},   {"juniper", 13, 60}, {"Kestrel", 1, 5},
+};
+
+// Breeder 1's kennel with breeder 2's kibbix lodged between them.
+KennelContents InterleavedKennel() {
+  KennelContents kennel;
+  int n = 0;
+  for (const Lodged& l : kLodged) {
+    KibbixRecord k = testing::PreparedKibbix(l.breed, l.name, l.prowess);
+    k.Strength = 12;
+    k.Agility = 20;
+    k.Moves[1] = {.Name = "BITE", .Skill = 60, .Talents = "|TARGETTING:100|SPEED:40|"};
+    k.Moves[2] = {.Name = "DODGE", .Skill = 35, .Talents = ""};
+    kennel.entries.push_back({1, k});
+    if (++n % 3 == 1)
+      kennel.entries.push_back(
+          {2, testing::PreparedKibbix(1, ("Other" + std::to_string(n)).c_str(), 40)});
+  }
+  return kennel;
+}
+
+// The screens over a data folder of their own: the built folders linked, an
+// empty gmdat\sdf for the kennel and the careers.
+struct KennelFixture : testing::ItemScreensFixture {
+  KennelFixture() {
+    game.data = folder.Data();
+    game.model.GameConfig = DefaultConfig();
+    game.model.RarityClass.fill(1);
+    Breeder().KnownBreeds = "|1|4|7|";
+    Breeder().Kibbix[1].Breed = 0;
+    Breeder().Coins = 1000;
+    Breeder().Bravado = 50;
+    game.model.Careers[2].Name = "Bea";
+  }
+  void Lodge(const KennelContents& kennel) { SaveKennel(game.data, kennel); }
+  // Breeder 1's kennelled kibbix by name, in file order.
+  std::vector<std::string> Kennelled() {
+    std::vector<std::string> names;
+    for (const KennelEntry& e : LoadKennel(game.data).entries)
+      if (e.owner == 1) names.push_back(e.kibbix.Name);
+    return names;
+  }
+  // Each key put straight into LastKey after a frame, two empty frames
+  // between them; then Escape every third frame until the screen closes.
+  void Open(const std::vector<int>& keys) {
+    for (const int k : keys) queue.insert(queue.end(), {k, vk::kNone, vk::kNone});
+    device.SetFrameHook([this](HeadlessBackend&) {
+      if (queue.empty()) queue.insert(queue.end(), {vk::kEscape, vk::kNone, vk::kNone});
+      game.platform.Input.LastKey = queue.front();
+      queue.pop_front();
+    });
+    try {
+      ShowKennelClub(game, false);
+    } catch (...) {
+      for (const std::string& l : game.transcript.lines) std::cerr << l << "\n";
+      throw;
+    }
+    device.SetFrameHook(nullptr);
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const std::string& l : Lines())
+      if (l.rfind("MESSAGE ", 0) == 0 || l.find("SIGN ") != std::string::npos) out.push_back(l);
+    return out;
+  }
+  testing::OwnDataFolder folder;
+  std::deque<int> queue;
+};
+
+std::vector<int> Positions(const std::vector<KennelRow>& rows) {
+  std::vector<int> out;
+  for (const KennelRow& r : rows) out.push_back(r.position);
+  return out;
+}
+
+std::vector<int> Reversed(std::vector<int> v) {
+  return {v.rbegin(), v.rend()};
+}
+
+TEST(BuildKennelList, EveryKeyBothWaysOverTwoInterleavedBreeders) {
+  KennelFixture f;
+  const KennelContents kennel = InterleavedKennel();
+  struct Case {
+    int key;
+    std::vector<int> ascending;  // positions; descending is the reverse
+  };
+  const Case cases[] = {
+      {kSortByOrder, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      // Equal Prowess keeps the file order (Bramble 1 before Ember 6).
+      {kSortByProwess, {7, 12, 5, 2, 9, 8, 1, 6, 10, 3, 4, 11}},
+      // Character codes: the lower-case names last; the stronger Bramble first.
+      {kSortByName, {4, 1, 3, 5, 6, 7, 8, 9, 10, 12, 2, 11}},
+      // BEASTIE, HEESQUEE, LUPI, UNKNOWN KIBBIX; the stronger first in each.
+      {kSortByBreed, {4, 8, 2, 12, 1, 6, 9, 3, 10, 7, 11, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SortKeyName(c.key));
+    const auto up = BuildKennelList(kennel, 1, {c.key, kAscending}, f.Breeder());
+    EXPECT_EQ(Positions(up), c.ascending);
+    EXPECT_EQ(Positions(BuildKennelList(kennel, 1, {c.key, kDescending}, f.Breeder())),
+              Reversed(c.ascending));
+  }
+  const auto rows = BuildKennelList(kennel, 1, {}, f.Breeder());
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(rows[0].name, "Kestrel");
+  EXPECT_EQ(rows[0].breed_name, "BEASTIE");
+  EXPECT_EQ(rows[7].breed_name, "UNKNOWN KIBBIX");
+  EXPECT_EQ(BuildKennelList(kennel, 2, {}, f.Breeder()).size(), 4u);
+  EXPECT_TRUE(BuildKennelList(kennel, 3, {}, f.Breeder()).empty());
+}
+
+TEST(BuildKennelList, TabGoesRoundTheKeysBackToOrderDescending) {
+  KennelSort sort;
+  std::string seen;
+  for (int i = 0; i < 4; ++i) {
+    sort = NextSort(sort);
+    seen += std::string(SortKeyName(sort.key)) + (sort.direction == kAscending ? "+ " : "- ");
+  }
+  EXPECT_EQ(seen, "Prowess+ Name+ Breed+ Order- ");
+}
+
+TEST(KennelCharge, TenCoinsForEachStartedUnitInDoublePrecision) {
+  struct Case {
+    int prowess, rarity, charge;
+  };
+  for (const Case& c : {Case{30, 1, 10}, Case{31, 1, 20}, Case{15, 4, 20}, Case{0, 12, 0},
+                        Case{21, 10, 80}, Case{255, 12, 1020}}) {
+    EXPECT_EQ(KennelCharge(c.prowess, c.rarity), c.charge) << c.prowess << "/" << c.rarity;
+  }
+}
+
+// Enter on the row the moves reach, Enter on the details, YES, then the
+// message closed.
+std::vector<int> Withdraw(std::vector<int> moves) {
+  for (const int k : {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter})
+    moves.push_back(k);
+  return moves;
+}
+
+TEST(ShowKennelClub, WithdrawingPaysAndHandsOverInOneCommitWithCoinsExactlyEnough) {
+  KennelFixture f;
+  f.Lodge(InterleavedKennel());
+  f.game.model.RarityClass[9] = 10;  // breed 10 is not lodged; class 1 for the rest
+  f.Breeder().Coins = 10;            // Prowess 30, class 1: 10 coins
+  // TAB to "Prowess" ascending, then + does nothing and - turns it to
+  // descending: juniper 60, Bramble 50, Cobble 45, Ivy 31, then the tie of
+  // 30 in the reverse file order, Ember before Bramble.
+  f.Shot(24, "kennel_club_details");
+  f.Open(Withdraw({vk::kTab, 107, 189, vk::kDown, vk::kDown, vk::kDown, vk::kDown}));
+  EXPECT_EQ(f.Messages(), Lines{"MESSAGE You withdraw Ember from the Kennel Club!"});
+  EXPECT_EQ(f.Breeder().Kibbix[1].Name, "Ember");
+  EXPECT_EQ(f.Breeder().Kibbix[1].Prowess, 30);
+  EXPECT_EQ(f.Breeder().Coins, 0);
+  EXPECT_EQ(f.Kennelled(), (Lines{"Bramble", "ash", "Cobble", "Bramble", "Dusk", "Fern", "Gale",
+                                  "Hollow", "Ivy", "juniper", "Kestrel"}));
+  // The careers on disk agree with the kennel: nothing waits for the caller.
+  ModelState saved;
+  LoadCareers(saved, f.game.data);
+  EXPECT_EQ(saved.Careers[1].Coins, 0);
+  EXPECT_EQ(saved.Careers[1].Kibbix[1].Name, "Ember");
+  EXPECT_EQ(FindFreePersistPage(f.game), 1);
+}
+
+TEST(ShowKennelClub, RefusalsChangeNothingButBravado) {
+  struct Case {
+    const char* what;
+    int coins, bravado, hand2_breed;
+    Lines messages;
+    int bravado_after;
+  };
+  // Kestrel (Prowess 5, class 2: 10 coins) is the first row, the latest lodged.
+  const Case cases[] = {
+      {"one coin short", 9, 40, 0, {"MESSAGE You do not have 10 Coins!"}, 39},
+      {"Bravado 0 stays 0", 0, 0, 0, {"MESSAGE You do not have 10 Coins!"}, 0},
+      {"two hands full", 100, 40, 4, {"MESSAGE You are already caring for two kibbix!"}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KennelFixture f;
+    f.Lodge(InterleavedKennel());
+    f.game.model.RarityClass[0] = 2;
+    f.Breeder().Coins = c.coins;
+    f.Breeder().Bravado = static_cast<std::int16_t>(c.bravado);
+    f.Breeder().Flags = "|CAN_HAGGLE|";
+    if (c.hand2_breed > 0) {
+      f.Breeder().Kibbix[1] = testing::PreparedKibbix(4, "One", 3);
+      f.Breeder().Kibbix[2] = testing::PreparedKibbix(c.hand2_breed, "Two", 3);
+    }
+    // Haggling is asked for only when both hands are not full: the sign,
+    // then NO keeps 10.
+    const bool haggles = c.hand2_breed == 0;
+    std::vector<int> keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+    if (haggles) keys.insert(keys.end(), {vk::kEnter, vk::kEnter});
+    keys.push_back(vk::kEnter);
+    f.Open(keys);
+    Lines expected;
+    if (haggles) expected.push_back("SIGN Haggle over the price?");
+    for (const std::string& m : c.messages) expected.push_back(m);
+    EXPECT_EQ(f.Messages(), expected);
+    EXPECT_EQ(f.Breeder().Coins, c.coins);
+    EXPECT_EQ(f.Breeder().Bravado, c.bravado_after);
+    EXPECT_EQ(f.Kennelled().size(), 12u);
+  }
+}
+
+TEST(ShowKennelClub, AFreeKibbixWithoutAQuestionThenAHaggledCharge) {
+  KennelFixture f;
+  f.Lodge(InterleavedKennel());
+  f.game.model.RarityClass[6] = 3;  // LUPI: Cobble 45 costs 45 / 10 / 3 x 3 = 4.5: 50
+  f.Breeder().Flags = "|CAN_HAGGLE|";
+  f.Breeder().Coins = 100;
+  f.Breeder().Bravado = 100;
+  f.game.dice.Force({10});  // d = 90: 30 % off
+  // "Breed" descending: Dusk, juniper (UNKNOWN KIBBIX), Fern, Ivy, Cobble
+  // (LUPI). Fern, Prowess 0, goes free without haggling, into hand 1; the
+  // selection stays on row 3, so one Down reaches Cobble, for hand 2.
+  std::vector<int> keys = Withdraw({vk::kTab, vk::kTab, vk::kTab, 189, vk::kDown, vk::kDown});
+  // Down, the row, the details, YES; the haggling sign, YES; both messages.
+  for (const int k : {vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter,
+                      vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter})
+    keys.push_back(k);
+  f.Open(keys);
+  EXPECT_EQ(f.Messages(),
+            (Lines{"MESSAGE You withdraw Fern from the Kennel Club!", "SIGN Haggle over the price?",
+                   "MESSAGE You manage to negotiate the price to 35 Coins!",
+                   "MESSAGE You withdraw Cobble from the Kennel Club!"}));
+  EXPECT_EQ(f.Breeder().Kibbix[1].Name, "Fern");
+  EXPECT_EQ(f.Breeder().Kibbix[2].Name, "Cobble");
+  EXPECT_EQ(f.Breeder().Coins, 65);
+}
+
+TEST(ShowKennelClub, DisowningTheFirstAndLastRowsDownToAnEmptyList) {
+  KennelFixture f;
+  KennelContents kennel;
+  kennel.entries.push_back({2, testing::PreparedKibbix(1, "Bea's", 9)});
+  for (const char* name : {"Alder", "Birch", "Cedar"})
+    kennel.entries.push_back({1, testing::PreparedKibbix(4, name, 9)});
+  f.Lodge(kennel);
+  // Order descending: Cedar, Birch, Alder. Delete, YES on the first; End,
+  // Delete, YES on the last (Alder); then Birch, the only one.
+  const std::vector<int> yes = {vk::kDelete, vk::kLeft, vk::kEnter};
+  std::vector<int> keys = yes;
+  keys.push_back(vk::kEnd);
+  for (const int k : yes) keys.push_back(k);
+  for (const int k : yes) keys.push_back(k);
+  // The empty list: Enter and Delete do nothing.
+  keys.push_back(vk::kEnter);
+  keys.push_back(vk::kDelete);
+  f.Open(keys);
+  const std::string warning =
+      "SEAM SIGN WARNING: Disowned kibbix cannot be recovered!&NEWLINE&&NEWLINE&Are you sure you "
+      "want to disown ";
+  EXPECT_EQ(f.Messages(), (Lines{warning + "Cedar? @12,34", "SEAM SIGN You disown Cedar! @12,34",
+                                 warning + "Alder? @12,34", "SEAM SIGN You disown Alder! @12,34",
+                                 warning + "Birch? @12,34", "SEAM SIGN You disown Birch! @12,34"}));
+  EXPECT_TRUE(f.Kennelled().empty());
+  EXPECT_EQ(LoadKennel(f.game.data).entries.size(), 1u);
+  EXPECT_EQ(f.Sounds().back(), ui_sound::kBack);
+}
+
+TEST(ShowKennelClub, TheLongListWithItsScrollBar) {
+  KennelFixture f;
+  f.Lodge(InterleavedKennel());
+  f.Shot(3, "kennel_club_long_list");
+  f.Open({vk::kEnd, vk::kUp});
+  EXPECT_TRUE(f.Messages().empty());
+}
+
+}  // namespace
+}  // namespace kv
