@@ -4,7 +4,8 @@
 # hatched, a challenge taken, a bet placed, a bank account opened, a kibbix
 # deposited at the kennel club and a night slept, each step a talk or a
 # line run by kibbix-inspect run-script on the careers file the game wrote.
-# Frames go under shots/. Run from an empty folder:
+# Frames go under shots/. It takes about half a minute. Run from an empty
+# folder:
 #   sh <repo>/tests/data/tries/pitfield_try.sh <repo>/build
 set -e
 build=$1
@@ -16,23 +17,28 @@ I="$build/tools/kibbix-inspect/kibbix-inspect"
 cr=$(printf '\r')
 run() { "$I" run-script gmdat/sdf/Career.dat --slot 2 --data gmdat --save gmdat/sdf/Career.dat "$@"; }
 mkdir -p shots
-run --line HATCHEGG --seed 3
-run --line HATCHEGG --seed 4
-# Rook Varga: "A match", YES on the panel, field the first kibbix.
-run --map Pitfield --talk 6,24 --at 6,25 --seed 5 --frames shots/fight \
-    --keys "Enter,Enter,Left,Enter,Enter,Enter,Enter"
-# The pit master: "Bet on a match", a frame of the waiting box, YES, the
-# first breeder, 20 Coins, the question "Watch the match?" and NO.
-run --map Pitfield --talk 14,24 --at 14,25 --seed 6 --frames shots/bet \
-    --keys "Enter,Down,Enter,Space,Left,Enter,Enter,Down,Enter,Enter,Enter,Enter"
-# The banker: no account yet; YES, invest 60.
-run --map Pitfield --talk 26,24 --at 26,25 --seed 7 --frames shots/bank \
-    --keys "Enter,Enter,Enter,Left,Enter,text:60${cr},Enter"
+# Each egg hatches into the kibbix status screen of its hand: Enter for the
+# message, then the hand's digit closes the screen.
+run --line HATCHEGG --seed 3 --keys "Enter,1"
+run --line HATCHEGG --seed 4 --keys "Enter,2"
+# A key answers each presented frame; --answers gives the YES/NO questions
+# their answers whatever frames come between, and Enter answers every frame
+# after the keys. Rook Varga: "A match", YES on the panel, field the first
+# kibbix.
+run --map Pitfield --talk 6,24 --at 6,25 --seed 5 --frames shots/fight --answers yes
+# The pit master: None and Enter for his sign's text, Enter to dismiss it;
+# Down and Enter for "Bet on a match", YES, the first breeder, 10 Coins,
+# NO to "Watch the match?".
+run --map Pitfield --talk 14,24 --at 14,25 --seed 6 --frames shots/bet --answers yes,no \
+    --keys "None,Enter,Enter,Down,Enter"
+# The banker: no account yet; his three signs, YES, invest 60.
+run --map Pitfield --talk 26,24 --at 26,25 --seed 7 --frames shots/bank --answers yes \
+    --keys "Enter,Enter,Enter,Enter,text:60${cr}"
 # The kennel club desk: Deposit, the first kibbix, YES. run-script keeps
 # only the careers file it is asked to save, never the kennel, so this step
 # saves nothing: its transcript and changes show the deposit.
 "$I" run-script gmdat/sdf/Career.dat --slot 2 --data gmdat --map Pitfield --talk 30,24 --at 30,25 --seed 8 --frames shots/kennel \
-    --keys "Enter,Enter,Enter,Enter,Left,Enter,Enter"
+    --answers yes
 # The inn bed.
 run --map Pitfield --line "SLEEP 8" --at 14,27 --seed 9
 "$I" career gmdat/sdf/Career.dat

@@ -1,11 +1,19 @@
 #!/bin/sh
-# Pitfield's tourney and Ruderav Edur from the real content, repeatable as
-# one command:
+# Coppermead's and Pitfield's tourneys and Ruderav Edur from the real
+# content, repeatable as one command:
 #
 #   tests/data/tries/tourney_and_dash.sh [<build folder>] [<output folder>]
 #
-# Starts from the careers file that tests/games/tourney_try_test.cpp writes
-# (run `ctest -R TourneyTry` once first): Ada in slot 1 facing the tourney
+# First the real program plays tests/data/tries/coppermead_tourney.txt in an
+# installation of its own, from the careers file that
+# tests/games/tourney_playthrough_test.cpp writes (run
+# `ctest -R TourneyPlaythrough` once first): from the main menu, Ada talks
+# to Marshal Tamsin Hebble, fields both kibbix, opens MATCH DETAILS and
+# fights her first match by keys; its shots go to <output>/coppermead, the
+# career after to <output>/coppermead-career.txt.
+# Then kibbix-inspect run-script starts from the careers file that
+# tests/games/tourney_try_test.cpp writes (run `ctest -R TourneyTry` once
+# first): Ada in slot 1 facing the tourney
 # keeper with two kibbix within Prowess 40, Bo in slot 2 on the course cell
 # with a vavudod. The tourney is entered with both kibbix, MATCH DETAILS
 # opened once, the first other match watched and the rest skipped; then Bo
@@ -18,6 +26,13 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/tourney_and_dash}
 rm -rf "$out" && mkdir -p "$out"
 I="$build/tools/kibbix-inspect/kibbix-inspect"
+. "$repo/tests/data/tries/installation.sh"
+cp "$build/test-output/coppermead_tourney-start.dat" "$install/gmdat/sdf/Career.dat"
+mkdir -p "$out/coppermead"
+(cd "$out/coppermead" && KV_HEADLESS=1 KV_SEED=3 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney.txt" "$install/kibbix-viduzir")
+"$I" career "$install/gmdat/sdf/Career.dat" > "$out/coppermead-career.txt"
+grep -E "Bravado|Defeats" "$out/coppermead-career.txt" | head -2
 careers="$out/Career.dat"
 cp "$build/test-output/tourney_try/Career-start.dat" "$careers"
 run() { "$I" run-script "$careers" --data "$build/gmdat" --save "$careers" "$@"; }

@@ -1,0 +1,76 @@
+// Coppermead's tourney played in the real program from the main menu, as a
+// new player would: tests/data/tries/coppermead_tourney.txt continues Ada's
+// career in The Match Barn, facing Marshal Tamsin Hebble with two kibbix
+// within Prowess 60, enters with both and plays the tourney to its end by
+// keys; the game menu's Quit saves. tests/data/tries/tourney_and_dash.sh
+// plays the same script from the careers file written here, with its shots.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "script/tour_installation.h"
+#include "testing/careers_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+KibbixRecord Fighter(int breed, const char* name, int prowess) {
+  KibbixRecord k = PreparedKibbix(breed, name, prowess);
+  k.Moves[1].Name = "KICK";
+  k.Moves[1].Skill = 70;
+  k.Moves[2].Name = "BITE";
+  k.Moves[2].Skill = 60;
+  return k;
+}
+
+// Ada in slot 1, on the cell south of the marshal in Coppermead's barn.
+CareerRecords CoppermeadTourneyCareers() {
+  CareerRecords careers = NamedCareers({"Ada"});
+  ViduzirRecord& ada = careers[1];
+  ada.Portrait = 2;
+  ada.MapName = "CoppermeadBarn";
+  ada.TownX = 19;
+  ada.TownY = 18;
+  ada.WorldX = 290;
+  ada.WorldY = 248;
+  ada.MapLevel = 2;
+  ada.Bravado = 100;
+  ada.KnownBreeds = "|4|5|";
+  ada.Kibbix[1] = Fighter(4, "Pip", 32);
+  ada.Kibbix[2] = Fighter(5, "Bruise", 26);
+  return careers;
+}
+
+TEST(TourneyPlaythrough, CoppermeadsTourneyFromTheMainMenu) {
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney");
+  WriteCareers(game.Gmdat(), CoppermeadTourneyCareers());
+  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney-start.dat",
+                      EncodeCareersFile(CoppermeadTourneyCareers()));
+  std::string errors;
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "coppermead_tourney.txt", 3, "tourney", errors), 0)
+      << errors;
+  const ViduzirRecord ada = game.Saved()[1];
+  // The script's seed loses the first match: the run ends there, the
+  // defeat and the Bravado lost with it (3 for the tourney's loss, more
+  // for the match's own closing) are kept, and so are the injuries: the
+  // records of both kibbix, who died of them, hold their wounds.
+  EXPECT_EQ(ada.Defeats, 1);
+  EXPECT_LE(ada.Bravado, 97);
+  EXPECT_EQ(ada.MapName, "CoppermeadBarn");
+  for (int hand = 1; hand <= 2; ++hand) {
+    const KibbixRecord& k = ada.Kibbix[hand];
+    int wounds = 0;
+    for (const BodyPart& part : k.BodyTable) wounds += part.Damage;
+    EXPECT_GT(wounds, 0) << "hand " << hand;
+    EXPECT_NE(k.Flags.find("|LOST_LAST_MATCH|"), std::string::npos) << k.Flags;
+  }
+  for (const char* shot : {"field_both.png", "match_details.png", "back_in_the_barn.png"})
+    EXPECT_TRUE(fs::exists(game.Root() / "tourney" / shot)) << shot;
+}
+
+}  // namespace
+}  // namespace kv::testing
