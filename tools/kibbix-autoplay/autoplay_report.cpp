@@ -52,7 +52,9 @@ std::ofstream OpenForWriting(const fs::path& file) {
 
 // The plot's frame.
 constexpr int kWidth = 640, kHeight = 400;
-constexpr int kLeft = 60, kRight = 610, kTop = 30, kBottom = 330;
+constexpr int kLeft = 60, kRight = 560, kTop = 30, kBottom = 320;
+// Letters of the labels, narrow enough for a gate name under each mark.
+constexpr int kLetterWidth = 7;
 
 void PlotLine(Surface& s, int x1, int y1, int x2, int y2, Colour c, int thickness = 1) {
   const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
@@ -159,8 +161,9 @@ void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>
   // The game's own font draws the words, on a game of its own.
   Game pen(std::make_unique<HeadlessBackend>());
   Surface s(kWidth, kHeight, Rgb(255, 255, 255));
-  const auto text = [&](const std::string& words, int x, int y, int font = 2) {
-    DrawText(pen, words, x, y, {.font = font, .glyph_op = rop::kSrcAnd, .target = &s});
+  const auto text = [&](const std::string& words, int x, int y) {
+    DrawText(pen, words, x, y,
+             {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = kLetterWidth, .target = &s});
   };
   PlotLine(s, kLeft, kTop, kLeft, kBottom, Rgb(0, 0, 0));
   PlotLine(s, kLeft, kBottom, kRight, kBottom, Rgb(0, 0, 0));
@@ -187,7 +190,9 @@ void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>
     FillRect(s, {x - 3, y_of(Median(f.prowess)) - 3, 7, 7}, Rgb(0, 60, 200), pen::kCopy);
     if (f.cap > 0) PlotLine(s, x - 8, y_of(f.cap), x + 8, y_of(f.cap), Rgb(210, 0, 0), 3);
     // The gate's name, staggered so that neighbours do not overlap.
-    text(order[static_cast<std::size_t>(i)], std::max(0, x - 40), kBottom + 10 + 16 * (i % 4));
+    const std::string& name = order[static_cast<std::size_t>(i)];
+    const int half = kLetterWidth * static_cast<int>(name.size()) / 2;
+    text(name, std::clamp(x - half, 0, kWidth - 2 * half), kBottom + 10 + 16 * (i % 4));
   }
   SavePng(s, (folder / "curve.png").string());
 }

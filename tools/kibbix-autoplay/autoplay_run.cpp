@@ -75,6 +75,7 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   policy.stop_at = options.stop_at;
   policy.max_plan_steps = options.budgets.max_plan_steps;
   policy.stall_frames = options.budgets.stall_frames;
+  if (options.gate_shots) policy.shot_folder = root;
   Autoplayer player(game, device, options.plan, policy);
   try {
     StartUp(game, options.seed);

@@ -26,6 +26,7 @@ struct AutoplayRunOptions {
   RoutePlan plan;
   std::string stop_at;
   AutoplayBudgets budgets;
+  bool gate_shots = false;  // the frame at each gate saved in run-<seed>
 };
 
 struct AutoplayRunResult {

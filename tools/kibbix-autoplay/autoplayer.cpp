@@ -8,6 +8,7 @@
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "platform/input_event.h"
+#include "platform/picture_file.h"
 #include "platform/virtual_keys.h"
 #include "ui/game.h"
 #include "ui/widget_on_show.h"
@@ -637,6 +638,8 @@ void Autoplayer::Gate(const PlanStep& step) {
     g.defeats = b.Defeats;
   }
   gates_.push_back(g);
+  if (!options_.shot_folder.empty() && !device_.LastFrame().empty())
+    SavePng(device_.LastFrame(), (options_.shot_folder / ("gate_" + g.name + ".png")).string());
   if (!options_.stop_at.empty() && SameWords(step.words, options_.stop_at)) stopping_ = true;
   NextStep();
 }

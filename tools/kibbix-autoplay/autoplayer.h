@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct AutoplayOptions {
   int max_plan_steps = 400;
   // Frames in a row in which nothing a player could see moved on.
   int stall_frames = 4000;
+  // When set, the frame on show at each gate is saved there as
+  // gate_<NAME>.png.
+  std::filesystem::path shot_folder;
 };
 
 // What the breeder had when a gate of the plan was reached.

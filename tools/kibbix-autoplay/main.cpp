@@ -17,13 +17,14 @@ constexpr const char* kUsage =
     "usage: kibbix-autoplay [--seed N | --seeds A..B] [--plan FILE] [--data GMDAT]\n"
     "                       [--out FOLDER] [--stop-at GATE] [--must-finish PERCENT]\n"
     "                       [--max-frames N] [--max-seconds S] [--max-pumps N]\n"
-    "                       [--max-steps N] [--stall-frames N]\n"
+    "                       [--max-steps N] [--stall-frames N] [--shots]\n"
     "Plays a new career from the main menu along the route plan (by default\n"
     "data/story/route.txt), headless, by keys; the run's installation, runs.csv,\n"
     "gates.csv and curve.png go in the out folder (./autoplay). --stop-at (or\n"
     "KV_AUTOPLAY_STOP_AT) ends the run at that gate by the game menu's Quit,\n"
     "leaving the careers file the game saved. Exit code 0 when at least\n"
-    "--must-finish percent of the runs (100) finished or reached their stop.\n";
+    "--must-finish percent of the runs (100) finished or reached their stop.\n"
+    "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n";
 
 struct Options {
   std::uint32_t first_seed = 1, last_seed = 1;
@@ -32,6 +33,7 @@ struct Options {
   std::filesystem::path out = "autoplay";
   std::string stop_at;
   int must_finish = 100;
+  bool shots = false;
   kv::AutoplayBudgets budgets;
 };
 
@@ -48,6 +50,10 @@ Options ReadOptions(const std::vector<std::string>& args) {
   if (const char* stop = std::getenv("KV_AUTOPLAY_STOP_AT"); stop != nullptr) o.stop_at = stop;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (flag == "--shots") {
+      o.shots = true;
+      continue;
+    }
     if (i + 1 >= args.size())
       throw kv::GameError(kv::Failure::InvalidCall, flag + " wants a value");
     const std::string& v = args[++i];
@@ -103,6 +109,7 @@ int main(int argc, char** argv) {
     run.plan = kv::ReadRoutePlan(o.plan.parent_path(), o.plan.filename().string());
     run.stop_at = o.stop_at;
     run.budgets = o.budgets;
+    run.gate_shots = o.shots;
     if (!o.stop_at.empty()) {
       bool known = false;
       for (const kv::PlanStep& s : run.plan.steps)
