@@ -104,6 +104,15 @@ TEST(Autoplayer, TheBudgetOfPlanStepsEndsTheRun) {
   EXPECT_EQ(f.player.Gates().size(), 3U);
 }
 
+TEST(Autoplayer, ARetryGoesBackUntilItsFlagIsHeldOrItsTimesAreSpent) {
+  PolicyFixture f("gate A\ngate B\nretry NEVER_SET 2 2\ngate C\n");
+  f.Frames(30);
+  ASSERT_EQ(f.player.Gates().size(), 7U);
+  EXPECT_EQ(f.player.Gates()[2].name, "A");
+  EXPECT_EQ(f.player.Gates()[5].name, "B");
+  EXPECT_EQ(f.player.Gates()[6].name, "C");
+}
+
 // The tool's run of the real program: a spent frame budget ends it with
 // where it was, and no more.
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {

@@ -25,9 +25,10 @@ TEST(RoutePlan, EachStepReadsItsWords) {
       "gate FIRST_VICTORY cap 10\n"
       "gate JASPER\n"
       "leave Jasper\n"
+      "retry BEAT_206 2 3\n"
       "quit\n",
       "route.txt");
-  ASSERT_EQ(plan.steps.size(), 12U);
+  ASSERT_EQ(plan.steps.size(), 13U);
   const auto& s = plan.steps;
   EXPECT_EQ(s[0].kind, StepKind::kNewCareer);
   EXPECT_EQ(s[0].words, "Tess Ambry");
@@ -49,7 +50,11 @@ TEST(RoutePlan, EachStepReadsItsWords) {
   EXPECT_EQ(s[8].cap, 10);
   EXPECT_EQ(s[9].cap, 0);
   EXPECT_EQ(s[10].kind, StepKind::kLeave);
-  EXPECT_EQ(s[11].kind, StepKind::kQuit);
+  EXPECT_EQ(s[11].kind, StepKind::kRetry);
+  EXPECT_EQ(s[11].words, "BEAT_206");
+  EXPECT_EQ(s[11].back, 2);
+  EXPECT_EQ(s[11].times, 3);
+  EXPECT_EQ(s[12].kind, StepKind::kQuit);
 }
 
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
@@ -66,6 +71,8 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"choose\n", "\"choose\" needs its text"},
       {"fight hard\n", "\"fight\" takes 0 word(s)"},
       {"# nothing but a comment\n", "the plan has no steps"},
+      {"intro\nretry X 2 1\n", "plan.txt:2: the retry goes back before the first step"},
+      {"intro\nretry X 0 1\n", "a retry goes back at least one step"},
   };
   for (const auto& c : cases) {
     try {

@@ -63,6 +63,10 @@ constexpr int kMatchPace = 10;
 // A held arrow that started no step in this many frames met something in
 // the way (a sign, a message).
 constexpr int kStuckFrames = 12;
+// Frames in which an Enter at a door or a character runs its line.
+constexpr std::int64_t kEnterAnswered = 40;
+// Down this often reaches the command menu's bottom row from any move slot.
+constexpr std::size_t kBottomRowDowns = 6;
 // The portrait buttons of character creation.
 constexpr int kPortraitButtonWidth = 104;
 
@@ -196,7 +200,7 @@ void Autoplayer::Observe() {
   const auto& lines = game_.transcript.lines;
   for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
     const std::string& line = lines[transcript_seen_];
-    if (line.rfind("COMMAND REFUSED", 0) == 0) refused_ = true;
+    if (line.rfind("COMMAND REFUSED ", 0) == 0) refusal_ = line.substr(16);
     if (line.rfind("SIGN ", 0) == 0 && line.find(", you") != std::string::npos &&
         line.find(" catch ") != std::string::npos)
       ++catches_;
@@ -272,9 +276,19 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
   const bool facing_step = step.kind == StepKind::kUse || step.kind == StepKind::kTalk;
   if (facing_step && phase_ >= 2) {
     // The Enter was given: whatever it opened (a talk, another map) is the
-    // next step's to answer.
-    NextStep();
-    return false;
+    // next step's to answer. An Enter that only closed a speech still on
+    // show started nothing: it is given again.
+    const auto& lines = game_.transcript.lines;
+    for (std::size_t i = enter_mark_; i < lines.size(); ++i)
+      if (lines[i].rfind("SEAM run_script_command ", 0) == 0) {
+        NextStep();
+        return false;
+      }
+    // Waiting, no Space is given: on a map it would show the banner, whose
+    // script would read as the line the Enter ran.
+    if (device_.FramesPresented() - enter_frame_ < kEnterAnswered)
+      return widget_ != Widget::kNone ? Generic() : false;
+    phase_ = 0;
   }
   switch (step.kind) {
     case StepKind::kNewCareer:
@@ -318,6 +332,9 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       return Await(step);
     case StepKind::kGate:
       Gate(step);
+      return false;
+    case StepKind::kRetry:
+      Retry(step);
       return false;
     case StepKind::kQuit:
       return Quit();
@@ -523,6 +540,8 @@ bool Autoplayer::FaceAndEnter(const PlanStep& step, const std::vector<Cell>& tar
   }
   Press({vk::kEnter}, 10);
   phase_ = 2;
+  enter_mark_ = game_.transcript.lines.size();
+  enter_frame_ = device_.FramesPresented();
   return true;
 }
 
@@ -567,6 +586,8 @@ bool Autoplayer::Fight() {
     return true;
   }
   if (!match_seen_ && widget_ == Widget::kListMenu) {
+    if (BeginsWith(game_.ui.Menu.MenuText[1], "Decline"))
+      Fail("no kibbix is fit to field in the match");
     Press({vk::kEnter}, 10);
     return true;
   }
@@ -641,6 +662,22 @@ void Autoplayer::Gate(const PlanStep& step) {
   if (!options_.shot_folder.empty() && !device_.LastFrame().empty())
     SavePng(device_.LastFrame(), (options_.shot_folder / ("gate_" + g.name + ".png")).string());
   if (!options_.stop_at.empty() && SameWords(step.words, options_.stop_at)) stopping_ = true;
+  NextStep();
+}
+
+void Autoplayer::Retry(const PlanStep& step) {
+  retries_.resize(plan_.steps.size());
+  int& made = retries_[static_cast<std::size_t>(step_)];
+  const bool held =
+      game_.model.CurrentSlot > 0 && HasFlag(BreederInPlay(game_.model).Flags, step.words);
+  if (held || made >= step.times) {
+    NextStep();
+    return;
+  }
+  ++made;
+  // Back over the steps, each counted against the budget again.
+  const int to = step_ - step.back;
+  step_ = to - 1;
   NextStep();
 }
 
@@ -733,13 +770,20 @@ bool Autoplayer::MatchTurn() {
     return true;
   }
   if (screen_ == "command menu") {
-    // The first move the menu allows: a refused one is passed over.
-    if (refused_) {
-      refused_ = false;
+    // The first move the menu allows: a refused one is passed over (its
+    // message closed, the next row taken), and a fighter on the ground
+    // gets up (RECOVER, the bottom row's second).
+    if (refusal_.find("prone") != std::string::npos) {
+      std::vector<int> keys{vk::kEnter};
+      keys.insert(keys.end(), kBottomRowDowns, vk::kDown);
+      keys.insert(keys.end(), {vk::kRight, vk::kEnter});
+      Press(keys, 8);
+    } else if (!refusal_.empty()) {
       Press({vk::kEnter, vk::kDown, vk::kEnter}, 8);
     } else {
       Press({vk::kEnter}, 8);
     }
+    refusal_.clear();
     return true;
   }
   // The first target the list offers, its first part.

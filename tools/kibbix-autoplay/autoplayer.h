@@ -93,6 +93,7 @@ class Autoplayer {
   bool Leave(const PlanStep& step);
   bool Await(const PlanStep& step);
   void Gate(const PlanStep& step);
+  void Retry(const PlanStep& step);
   bool Quit();
 
   // What is done when the step has nothing to say: the waits of talks and
@@ -125,6 +126,8 @@ class Autoplayer {
   int phase_ = 0;  // within a step
   std::int64_t quiet_until_ = 0;
   int held_ = 0;
+  std::size_t enter_mark_ = 0;  // the transcript's length when Enter faced a target
+  std::int64_t enter_frame_ = 0;
   std::int64_t held_since_ = 0;
   Cell held_from_;
 
@@ -133,7 +136,8 @@ class Autoplayer {
   Widget widget_ = Widget::kNone;
   int entries_ = 0;
   std::size_t transcript_seen_ = 0;
-  bool refused_ = false;  // a command refused since the last look
+  std::string refusal_;       // the command refused since the last look
+  std::vector<int> retries_;  // by plan step: the retries made
   // Progress: the last frame anything moved on.
   std::string progress_mark_;
   std::int64_t progress_frame_ = 0;

@@ -28,6 +28,7 @@ constexpr StepWord kStepWords[] = {
     {"await", StepKind::kAwait},
     {"gate", StepKind::kGate},
     {"quit", StepKind::kQuit},
+    {"retry", StepKind::kRetry},
 };
 
 [[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
@@ -100,6 +101,13 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       if (args[0] != "yes" && args[0] != "no") Refuse(source, line, "answer yes or no");
       step.yes = args[0] == "yes";
       break;
+    case StepKind::kRetry:
+      need(3);
+      step.words = args[0];
+      step.back = WholeNumber(args[1], source, line);
+      step.times = WholeNumber(args[2], source, line);
+      if (step.back < 1) Refuse(source, line, "a retry goes back at least one step");
+      break;
     case StepKind::kGate:
       if (args.size() != 1 && !(args.size() == 3 && args[1] == "cap"))
         Refuse(source, line, "a gate is \"gate <name>\" or \"gate <name> cap <n>\"");
@@ -129,6 +137,9 @@ RoutePlan ParseRoutePlan(const std::string& text, const std::string& source) {
     plan.steps.push_back(ReadStep(trimmed, line, source));
   }
   if (plan.steps.empty()) Refuse(source, line, "the plan has no steps");
+  for (std::size_t i = 0; i < plan.steps.size(); ++i)
+    if (plan.steps[i].kind == StepKind::kRetry && plan.steps[i].back > static_cast<int>(i))
+      Refuse(source, plan.steps[i].line, "the retry goes back before the first step");
   return plan;
 }
 

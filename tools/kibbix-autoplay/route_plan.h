@@ -18,6 +18,7 @@ enum class StepKind {
   kFight,      // fight: the next match, commanded through its screens
   kLeave,      // leave <map>: out of the town over its nearest edge
   kAwait,      // await <FLAG>: the breeder holds the flag
+  kRetry,      // retry <FLAG> <back> <times>: without the flag, back so many steps
   kGate,       // gate <NAME> [cap <n>]: a gate of the arc is reached
   kQuit,       // quit: the game menu's Quit, then the main menu's
 };
@@ -32,6 +33,7 @@ struct PlanStep {
   std::string words;    // new-career: the name; choose: the entry; await: the flag; gate: its name
   bool yes = false;     // answer
   int cap = 0;          // gate: the Prowess cap or level it is tuned to; 0 none
+  int back = 0, times = 0;  // retry: the steps gone back over and how often at most
 };
 
 struct RoutePlan {
