@@ -72,6 +72,10 @@ bool CardAutoplayer::OnFrame() {
   const CardLoop loop = game_.card_table.Screen.Loop;
   if (loop != seen_loop_ && loop != CardLoop::kNone) Plan();
   seen_loop_ = loop;
+  if (MessageOverLoop()) {
+    Press(vk::kEnter);
+    return true;
+  }
   switch (loop) {
     case CardLoop::kNone:
       AceMenu();
@@ -87,6 +91,19 @@ bool CardAutoplayer::OnFrame() {
       break;
   }
   return true;
+}
+
+// A loop at rest marks the stack as a hot region every frame; when it is
+// not marked, a message (a refusal, or one caused by a key left over from
+// the messages before the turn) waits over the loop for a key. A wheel
+// notch or a click on a card would not dismiss it.
+bool CardAutoplayer::MessageOverLoop() const {
+  const CardScreenValues& v = game_.card_table.Screen;
+  if (v.Loop == CardLoop::kNone || phase_ == Phase::kAnswering) return false;
+  const bool rest = v.Loop == CardLoop::kTable
+                        ? v.Offset == 0
+                        : v.ScrollDirection == 0 && v.Offset % kStripPitch == 0;
+  return rest && !game_.platform.Input.HotRegions[kStackRegion].Enabled;
 }
 
 // Between the loops only messages wait, and the menu of the player's ace,

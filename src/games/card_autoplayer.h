@@ -33,6 +33,7 @@ class CardAutoplayer {
   enum class Phase { kChoosing, kAnswering, kAnsweredYes };
 
   void Plan();
+  bool MessageOverLoop() const;
   void Press(int key);
   void Click(int region);
   void Wheel(int notches);

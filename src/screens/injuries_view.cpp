@@ -7,6 +7,7 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/skill_impairment.h"
 #include "screens/injury_list.h"
+#include "screens/shown_screen.h"
 #include "ui/game.h"
 #include "ui/screen_stack.h"
 #include "util/list_text.h"
@@ -122,6 +123,9 @@ int ShowInjuries(Game& game, const InjuriesRequest& request) {
   const ViduzirRecord& breeder = BreederInSlot(game.model, request.slot);
   const KibbixRecord& kibbix = breeder.Kibbix[request.hand];
   const BreedDetails breed = GetKibbixBreedDetails(game.model, kibbix);
+  // The signs between the grids show under the view's name too, not the
+  // caller's.
+  ShownScreen shown(game, "injuries");
   BorrowedScreen screen(game);
   int last = -1;
   for (;;) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/virtual_keys.h"
@@ -18,12 +19,24 @@ namespace {
 constexpr int kTrackLength = 264;
 constexpr int kRowWidth = 4;
 
-ItemEntry NewEntry(const DataFolder& data, const std::string& name, const ItemGrouping& g) {
-  return {.Name = name,
-          .Text = LookupItemText(data, kItemTextFile, name, true),
-          .Plural = LookupItemText(data, kItemPluralFile, name, true),
-          .Value = g.with_value ? LookupItemValue(data, name) : std::string(),
-          .Count = std::string(1, '1')};
+// The text files of one rebuild, each read when its first lookup comes: an
+// edit made between rebuilds shows at the next one.
+struct RebuildTexts {
+  const DataFolder& data;
+  std::optional<ItemTextTable> text, plural, value;
+
+  const ItemTextTable& Table(std::optional<ItemTextTable>& table, const char* file) {
+    if (!table) table.emplace(data, file);
+    return *table;
+  }
+};
+
+ItemEntry NewEntry(RebuildTexts& t, const std::string& name, const ItemGrouping& g) {
+  ItemEntry e{.Name = name, .Text = "", .Plural = "", .Value = "", .Count = std::string(1, '1')};
+  e.Text = t.Table(t.text, kItemTextFile).Lookup(name, g.texts_required);
+  e.Plural = t.Table(t.plural, kItemPluralFile).Lookup(name, g.texts_required);
+  if (g.with_value) e.Value = ItemValueText(t.Table(t.value, kItemValueFile).Lookup(name, false));
+  return e;
 }
 
 int RowStart(int selected) {
@@ -123,6 +136,7 @@ ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
   ItemEntries entries;
   if (CountItemUnits(list) < 1) return entries;
   const std::string working = grouping.upper_case ? UpperCase(list) : std::string(list);
+  RebuildTexts texts{.data = data, .text = {}, .plural = {}, .value = {}};
   std::size_t at = 1;
   while (at < working.size()) {
     const std::size_t bar = working.find('|', at);
@@ -134,7 +148,7 @@ ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
     if (same != entries.end()) {
       same->Count = NumberText(std::stoi(same->Count) + 1);
     } else {
-      entries.push_back(NewEntry(data, name, grouping));
+      entries.push_back(NewEntry(texts, name, grouping));
     }
   }
   return entries;

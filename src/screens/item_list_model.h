@@ -23,11 +23,15 @@ using ItemEntries = std::vector<ItemEntry>;
 struct ItemGrouping {
   bool upper_case = false;  // the list is upper-cased before grouping
   bool with_value = false;  // Value is looked up
+  // A name without its Inventory.dat or Multi.dat line is a data error; the
+  // tools that report such names ask for "" instead.
+  bool texts_required = true;
 };
 
 // The groups of a "|"-list in the order of each name's first unit, names
 // compared exactly. Each new name is looked up once; a name without its
-// Inventory.dat or Multi.dat line is the lookup's GameError.
+// Inventory.dat or Multi.dat line is the lookup's GameError when the texts
+// are required.
 ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
                           const ItemGrouping& grouping);
 

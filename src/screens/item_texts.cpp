@@ -12,35 +12,35 @@
 
 namespace kv {
 
-namespace {
-
-// The first line holding the key, or nullptr.
-const std::string* FindKeyedLine(const std::vector<std::string>& lines, const std::string& key) {
-  for (const std::string& line : lines)
-    if (UpperCase(line).find(key) != std::string::npos) return &line;
-  return nullptr;
+ItemTextTable::ItemTextTable(const DataFolder& data, std::string_view file)
+    : file_(file), lines_(ReadTextLines(data.Resolve(file))) {
+  upper_lines_.reserve(lines_.size());
+  for (const std::string& line : lines_) upper_lines_.push_back(UpperCase(line));
 }
 
-}  // namespace
+std::string ItemTextTable::Lookup(std::string_view name, bool required) const {
+  const std::string key = "[" + std::string(name) + "]";
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (upper_lines_[i].find(key) == std::string::npos) continue;
+    const std::string& line = lines_[i];
+    return TrimBlanks(std::string_view(line).substr(line.find(']') + 1));
+  }
+  if (required)
+    throw GameError(Failure::ReadPastEnd, file_ + " has no line for the item " + std::string(name));
+  return "";
+}
 
 std::string LookupItemText(const DataFolder& data, std::string_view file, std::string_view name,
                            bool required) {
-  const std::vector<std::string> lines = ReadTextLines(data.Resolve(file));
-  const std::string key = "[" + std::string(name) + "]";
-  const std::string* line = FindKeyedLine(lines, key);
-  if (line == nullptr) {
-    if (required) {
-      throw GameError(Failure::ReadPastEnd,
-                      std::string(file) + " has no line for the item " + std::string(name));
-    }
-    return "";
-  }
-  const std::size_t bracket = line->find(']');
-  return TrimBlanks(std::string_view(*line).substr(bracket + 1));
+  return ItemTextTable(data, file).Lookup(name, required);
+}
+
+std::string ItemValueText(std::string_view text) {
+  return NumberText(LeadingNumber(text));
 }
 
 std::string LookupItemValue(const DataFolder& data, std::string_view name) {
-  return NumberText(LeadingNumber(LookupItemText(data, kItemValueFile, name, false)));
+  return ItemValueText(LookupItemText(data, kItemValueFile, name, false));
 }
 
 bool IsListedItem(const DataFolder& data, std::string_view file, std::string_view name) {

@@ -89,5 +89,67 @@ TEST(CardTableGames, AFourSeatGameToTheBitterEndPaysByPlace) {
   EXPECT_LT(at("Select three Top-Cards!"), at("takes the first turn..."));
 }
 
+// The try's second game: the house rules menu by keys, the game by the
+// mouse (cards and the stack clicked, the strip moved by the wheel).
+TEST(CardTableGames, AHouseRulesGamePlayedWithTheMouse) {
+  CardScreenFixture f;
+  f.Character(8, "Bess", {{9, 15}});
+  f.Character(9, "Cal", {{9, 15}});
+  f.game.dice.Seed(5);
+  f.autoplayer.emplace(f.game, 6, true);
+  // The redraw and the black screen; To The Bitter End and The Gambling
+  // Rule; Special Card Rules, No Special Cards!, Back; Play!; YES.
+  f.keys = {vk::kNone,  vk::kNone,  vk::kDown,  vk::kEnter, vk::kDown, vk::kEnter, vk::kDown,
+            vk::kDown,  vk::kDown,  vk::kDown,  vk::kDown,  vk::kDown, vk::kDown,  vk::kEnter,
+            vk::kUp,    vk::kUp,    vk::kEnter, vk::kDown,  vk::kDown, vk::kEnter, vk::kDown,
+            vk::kEnter, vk::kEnter, vk::kLeft,  vk::kEnter};
+  f.Talk("SHITHEAD+ 8,9,0\r\n");
+  const CardTable& t = f.game.card_table;
+  EXPECT_FALSE(t.FirstOutEnds);
+  EXPECT_TRUE(t.GamblingRule);
+  for (int rank = 1; rank <= 13; ++rank) EXPECT_FALSE(t.SpecialCardRules[rank]) << rank;
+  const auto messages = f.Lines("MESSAGE ");
+  int place = 0;
+  for (int k = 1; k <= 4; ++k)
+    if (Has(messages, "You are " + OrdinalWord(k) + " out!")) place = k;
+  const bool shithead = Has(messages, "You are the Shithead!");
+  ASSERT_TRUE(place > 0 || shithead);
+  EXPECT_EQ(f.CashChange(), ((shithead ? 1 : 5 - place) - 1) * 30 - 45);
+}
+
+// A message over an input loop (a refusal caused by a key left over from
+// the messages before the turn) hides the loop's hot regions; the mouse
+// player answers it with Enter rather than turning the wheel under it for
+// ever.
+TEST(CardTableGames, TheMousePlayerAnswersAMessageOverTheHandStrip) {
+  CardScreenFixture f;
+  CardTable& t = f.game.card_table;
+  ResetHouseRules(t);
+  t.ShitheadSeats[1].InGame = t.ShitheadSeats[2].InGame = true;
+  t.PlainValueSeat = 1;
+  // Eight cards on a queen: the ace, the only legal card, lies beyond the
+  // strip's drawn cards.
+  for (int i = 1; i <= 7; ++i) t.ShitheadSeats[1].Hand[i] = {.Rank = 3 + i % 3, .Suit = i % 4 + 1};
+  t.ShitheadSeats[1].Hand[8] = {.Rank = 1, .Suit = 4};
+  t.ShitheadSeats[2].Hand[1] = {.Rank = 6, .Suit = 1};
+  t.ShitheadStack[1] = {.Rank = 12, .Suit = 2};
+  t.Screen = CardScreenValues{.Loop = CardLoop::kHand, .Cursor = 1};
+  f.game.ui.ScreenName = "card table";
+  InputState& in = f.game.platform.Input;
+  CardAutoplayer player(f.game, 1, true);
+  ClearHotRegions(in);
+  in.LastKey = vk::kNone;
+  ASSERT_TRUE(player.OnFrame());
+  EXPECT_EQ(in.LastKey, vk::kEnter) << "the message is answered";
+  // The loop at rest again: its stack and the drawn cards are hot, so the
+  // player turns the wheel towards the ace.
+  in.LastKey = vk::kNone;
+  for (int b = 1; b <= 7; ++b) SetHotRegion(in, b, 235 + 60 * b, 380, 51, 71);
+  SetHotRegion(in, 53, 290, 130, 61, 81);
+  ASSERT_TRUE(player.OnFrame());
+  EXPECT_EQ(in.LastKey, vk::kNone);
+  EXPECT_LT(ReadMouseWheel(in), 0);
+}
+
 }  // namespace
 }  // namespace kv::testing

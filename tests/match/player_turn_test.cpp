@@ -104,18 +104,24 @@ TEST(CommandMenu, AMoveAtTheOtherBreedersKibbixGoesThroughBothLists) {
   EXPECT_EQ(t.game.transcript.lines.back(), "PLAYER CHOICE 1 -> 2 1 aim 0");
 }
 
-TEST(CommandMenu, EscapeAsksTheRetreatQuestionAndNoLeavesTheHighlightOnRetreat) {
-  Turn t;
-  t.Key(3, vk::kEscape);
-  t.Key(8, vk::kEnter);  // the question starts on NO
-  t.Key(12, vk::kLeft);  // RECOVER
-  t.Key(14, vk::kEnter);
-  const PlayerChoice c = t.Play();
-  EXPECT_EQ(c.Action, kMatchRecover);
-  EXPECT_EQ(c.TargetViduzir, 1);
-  EXPECT_EQ(c.TargetKibbix, 1);
-  ASSERT_FALSE(t.opened.empty());
-  EXPECT_EQ(t.opened.front(), "SIGN Withdraw your kibbix and forfeit this match? @3,4");
+TEST(CommandMenu, EscapeOrARightClickAsksTheRetreatQuestionAndNoLeavesTheHighlightOnRetreat) {
+  for (const bool right_click : {false, true}) {
+    SCOPED_TRACE(right_click ? "a right click" : "Escape");
+    Turn t;
+    if (right_click)
+      t.Click(3, 5, 5, MouseButton::Right);  // away from every region
+    else
+      t.Key(3, vk::kEscape);
+    t.Key(8, vk::kEnter);  // the question starts on NO
+    t.Key(12, vk::kLeft);  // RECOVER
+    t.Key(14, vk::kEnter);
+    const PlayerChoice c = t.Play();
+    EXPECT_EQ(c.Action, kMatchRecover);
+    EXPECT_EQ(c.TargetViduzir, 1);
+    EXPECT_EQ(c.TargetKibbix, 1);
+    ASSERT_FALSE(t.opened.empty());
+    EXPECT_EQ(t.opened.front(), "SIGN Withdraw your kibbix and forfeit this match? @3,4");
+  }
 }
 
 TEST(CommandMenu, AYesToTheRetreatQuestionSurrenders) {
@@ -190,6 +196,17 @@ TEST(CommandMenu, UpAndDownSkipEmptySlots) {
   EXPECT_TRUE(StepCommandCursor(c, CommandKey::kUp, filled));
   EXPECT_EQ(c.row, 4);
   EXPECT_FALSE(StepCommandCursor(c, CommandKey::kLeft, filled));
+
+  // With one move, in slot 2: Up from the bottom row lands on it, Down goes
+  // back.
+  const bool one[6] = {false, false, true, false, false, false};
+  CommandCursor d{.row = kBottomRow, .column = 2};
+  EXPECT_TRUE(StepCommandCursor(d, CommandKey::kUp, one));
+  EXPECT_EQ(d.row, 2);
+  EXPECT_FALSE(StepCommandCursor(d, CommandKey::kUp, one));
+  EXPECT_TRUE(StepCommandCursor(d, CommandKey::kDown, one));
+  EXPECT_EQ(d.row, kBottomRow);
+  EXPECT_EQ(d.column, 1);
 }
 
 TEST(TargetSelection, EscapeInTheBreederListGoesBackToAFreshTurn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "match/match_fixture.h"
 #include "match/report_pages.h"
@@ -144,6 +145,69 @@ TEST(RunMatch, ASurrenderAmongSeveralStandingBreedersAsksWhetherToWatchOn) {
   EXPECT_EQ(*(notice - 1), "Boo");
   EXPECT_EQ(*(notice + 1), "AskWatchRest 1");
   EXPECT_EQ(winner, 3);  // watched on to the bound, the highest standing slot
+}
+
+// Who chooses a fighter's action: the menu only for an obedient, conscious
+// fighter of a human breeder, whose choice goes on as it was made; a
+// disobedient fighter acts by the computer's rules whoever plays it, shown
+// first and never aimed; an unconscious one of the human recovers at itself.
+TEST(ChooseTurn, TheMenuOnlyForTheHumansObedientConsciousFighter) {
+  class Menu final : public PlayerActionSource {
+   public:
+    int asked = 0;
+    PlayerChoice ChoosePlayerAction(MatchContext&, int, int, int) override {
+      ++asked;
+      return {.Action = 2, .TargetViduzir = 2, .TargetKibbix = 1, .AimedPart = 6};
+    }
+  };
+  struct Case {
+    const char* name;
+    bool human;
+    std::vector<ConditionFlag> flags;
+    bool menu;
+    bool computer;  // else an unconscious fighter's RECOVER
+  };
+  const Case cases[] = {
+      {"the human's fighter", true, {}, true, false},
+      {"the human's fighter, blind and stunned", true, {kBlind, kStunned}, true, false},
+      {"the human's disobedient fighter", true, {kComputerConfused}, false, true},
+      {"the human's disobedient, unconscious fighter",
+       true,
+       {kComputerConfused, kUnconscious},
+       false,
+       true},
+      {"the human's unconscious fighter", true, {kUnconscious}, false, false},
+      {"the computer's fighter", false, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchArena m;
+    m.Rex().Moves[1] = Slot("SCRATCH", 60);
+    m.Ann().ComputerControlled = c.human ? kFalse : kTrue;
+    for (ConditionFlag flag : c.flags) m.Rex().ConditionFlags[flag] = kTrue;
+    m.context.last_actor = {1, 1};
+    ScriptedResolver resolver;
+    RecordingMatchView view;
+    Menu menu;
+    const TurnChoice choice =
+        ChooseTurn(m.context, MatchServices{.view = view, .player = menu, .resolver = resolver});
+    EXPECT_EQ(menu.asked, c.menu ? 1 : 0);
+    const bool shown_first = std::find(view.calls.begin(), view.calls.end(),
+                                       "BeforeComputerChoice 1/1") != view.calls.end();
+    EXPECT_EQ(shown_first, c.computer);
+    EXPECT_EQ(choice.actor, (FighterRef{1, 1}));
+    if (c.menu) {
+      EXPECT_EQ(choice.action, 2);
+      EXPECT_EQ(choice.target, (FighterRef{2, 1}));
+      EXPECT_EQ(choice.aimed_part, 6);
+    } else if (c.computer) {
+      EXPECT_EQ(choice.aimed_part, 0);
+    } else {
+      EXPECT_EQ(choice.action, kMatchRecover);
+      EXPECT_EQ(choice.target, (FighterRef{1, 1}));
+      EXPECT_EQ(choice.aimed_part, 0);
+    }
+  }
 }
 
 TEST(SplitReportPages, CutsAtTheDoubleNewLineAndDropsEmptyPieces) {

@@ -166,6 +166,45 @@ TEST(ShowBreedBrowser, SortsGroupsAndOpensAPage) {
   EXPECT_EQ(FindFreePersistPage(f.game), 1);
 }
 
+// Twenty breeds known in id order: the wheel and the thumb move the view,
+// never the selection; the pointer then picks a row of the view; wheel
+// movement made while a breed page was open is dropped.
+TEST(ShowBreedBrowser, TheWheelAndTheThumbMoveTheViewAndThePointerPicksFromIt) {
+  ScreensFixture f;
+  std::vector<int> pages;
+  f.game.seams.show_breed_page = [&](Game& g, int breed) {
+    pages.push_back(breed);
+    g.platform.Input.MouseWheel = -360;
+  };
+  std::string known = "|";
+  for (int id = 1; id <= 20; ++id) known += NumberText(id) + "|";
+  f.Breeder().KnownBreeds = known;
+  auto hold = [&](int n, bool down) {
+    f.Script().Add(f.Frames() + n,
+                   {.kind = down ? InputEvent::Kind::KeyHold : InputEvent::Kind::KeyRelease,
+                    .key = vk::kLeftButton});
+  };
+  f.Wheel(2, -360);      // three notches down: the view starts at row 4
+  f.Key(4, vk::kEnter);  // still row 1
+  f.Move(6, 200, 120);   // the view's first row: row 4
+  f.Key(8, vk::kEnter);
+  // The thumb (rows 4 to 12 of 20) pressed and dragged to the bottom.
+  f.Move(10, 491, 200);
+  hold(11, true);
+  f.PressAt(11, 491, 200);
+  f.Move(13, 491, 430);
+  hold(15, false);
+  f.Move(17, 200, 360);  // the view's ninth row: row 20
+  f.Click(19, 200, 360);
+  f.Key(21, vk::kEscape);
+  int frame = 0;
+  f.device.SetFrameHook([&](HeadlessBackend&) {
+    if (++frame == 16) f.SaveFrame("breed_browser_dragged");
+  });
+  ShowBreedBrowser(f.game, false);
+  EXPECT_EQ(pages, (std::vector<int>{1, 4, 20}));
+}
+
 TEST(ShowBreedBrowser, NoKnownBreedRefusesEnter) {
   ScreensFixture f;
   f.Breeder().KnownBreeds = "|";

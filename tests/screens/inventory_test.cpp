@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/virtual_keys.h"
+#include "screens/item_list_frame.h"
 #include "screens/item_screens_fixture.h"
+#include "screens/item_texts.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
+#include "util/text_file.h"
 
 namespace kv {
 namespace {
@@ -279,6 +282,51 @@ TEST(ShowInventory, TheEmptyInventoryShowsAnEmptyViewAndItsMenuDoesNothing) {
               (std::vector<std::string>{std::string(kMenu) + "1", std::string(kMenu) + "2"}));
     EXPECT_EQ(f.Breeder().InventoryList, list);
   }
+}
+
+// Every item of the data set, one unit each, shows its picture in its cell:
+// each page of the icon view composed in turn, a cell counted as drawn when
+// a twentieth of its pixels differ from the view's fill (the thinnest picture,
+// the kib-nip pendant, colours about 1,600 of 10,000). A name without a picture
+// file leaves its cell empty, which the count tells apart.
+TEST(ItemListFrame, EveryItemOfTheDataSetShowsItsPicture) {
+  InventoryFixture f;
+  const std::vector<std::string> names = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : ReadTextLines(f.game.data.Resolve(kItemTextFile)))
+      if (line.size() > 2 && line[0] == '[') out.push_back(line.substr(1, line.find(']') - 1));
+    return out;
+  }();
+  ASSERT_EQ(names.size(), 51u);
+  std::string list = "|";
+  for (const std::string& name : names) list += name + "|";
+  ItemListFrame frame(f.game, {.title = "INVENTORY"},
+                      [&list]() -> const std::string& { return list; });
+  frame.Rebuild();
+  // One more entry, without a picture file: what an empty cell counts.
+  frame.entries.push_back(
+      {.Name = "NO_SUCH_PICTURE", .Text = "nothing", .Plural = "", .Value = "", .Count = "1"});
+  SetItemPaging(frame.state, 52);
+  frame.state.Selected = 0;  // no selection frame over a cell
+  const Surface& gfx = f.game.platform.GFXPage;
+  std::vector<std::string> empty;
+  // Pages of two rows, the last one at the foot of the list.
+  const int last_top = frame.state.MaxTopOffset;
+  for (int top = 0; top <= last_top;
+       top = top == last_top ? top + 1 : std::min(top + 8, last_top)) {
+    frame.state.TopOffset = top;
+    frame.Draw({});
+    for (int place = 1; place <= 8 && top + place <= 52; ++place) {
+      const CellCorner at = IconCellCorner(frame.state, place);
+      int drawn = 0;
+      for (int y = at.y; y < at.y + 100; ++y)
+        for (int x = at.x; x < at.x + 100; ++x) drawn += gfx.Pixel(x, y) != Rgb(239, 239, 239);
+      if (drawn < 500)
+        empty.push_back(frame.entries[static_cast<std::size_t>(top + place - 1)].Name + " " +
+                        std::to_string(drawn));
+    }
+  }
+  EXPECT_EQ(empty, std::vector<std::string>{"NO_SUCH_PICTURE 0"});
 }
 
 // Frames saved for people to look at: the icons with a scroll bar, the rows,

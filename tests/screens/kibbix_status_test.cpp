@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "breeds/skill_of_move.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
+#include "screens/injuries_view.h"
 #include "screens/kibbix_status_draw.h"
 #include "screens/kibbix_status_state.h"
 #include "screens/screens_fixture.h"
@@ -300,6 +302,139 @@ TEST(KibbixStatus, SwapHandsShowsTheOtherKibbixAndBreedDetailsNeedAKnownBreed) {
   EXPECT_EQ(f.Breeder().Kibbix[2].Name, "Biter");
   EXPECT_EQ(f.pages, std::vector<int>{4});
   EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), 1);
+}
+
+TEST(KibbixStatus, TransferAtTheNeedLevelsOnceAndOmegaGivesTheSurplusBack) {
+  struct Case {
+    int prowess, experience;
+    bool omega;
+    int experience_after, prowess_after;
+  };
+  // All of the Experience (End in the amount picker) goes in. At Prowess 194
+  // the level-up's Omega roll cannot fail: the 100 bring Training to 140,
+  // the level costs 100, and the 40 left over go back to Experience.
+  for (const Case c : {Case{10, 60, false, 0, 11}, Case{194, 100, true, 40, 195}}) {
+    StatusFixture f;
+    f.Kibbix().Prowess = static_cast<std::int16_t>(c.prowess);
+    f.Kibbix().Training = 40;
+    f.Breeder().Experience = c.experience;
+    f.Key(1, F(4));
+    f.Key(3, vk::kEnter);  // Enhance Training
+    f.Key(5, vk::kEnd);
+    f.Key(6, vk::kEnter);
+    f.Key(8, vk::kLeft);  // YES
+    f.Key(9, vk::kEnter);
+    f.CloseAfter(13);
+    int frame = 0;
+    f.device.SetFrameHook([&](HeadlessBackend&) {
+      if (++frame == 12 && c.omega) f.SaveFrame("kibbix_status_omega");
+    });
+    f.Run();
+    EXPECT_EQ(f.Kibbix().Prowess, c.prowess_after) << c.prowess;
+    EXPECT_EQ(f.Kibbix().Omega, c.omega ? kTrue : kFalse);
+    EXPECT_EQ(f.Kibbix().Training, c.omega ? 0 : 0 + 40 + c.experience - 100);
+    EXPECT_EQ(f.Breeder().Experience, c.experience_after);
+    EXPECT_NE(UpperCase(f.Breeder().Flags).find("HAD_PROWESS_INCREASE"), std::string::npos);
+  }
+}
+
+TEST(KibbixStatus, PractiseIsAllowedAtHalfImpairmentAndRefusedAbove) {
+  for (const int impairment : {50, 51}) {
+    StatusFixture f;
+    f.Breeder().Experience = 100;
+    ASSERT_TRUE(testing::ImpairExactly(f.Kibbix(), SkillOfMove("BITE"), impairment));
+    f.Key(1, F(4));
+    f.Key(3, vk::kDown);  // Enhance Skills
+    f.Key(4, vk::kEnter);
+    f.Key(6, vk::kEnter);  // practise slot 1, BITE
+    f.Key(8, vk::kEnter);  // the amount picker's 1, or the refusal's message
+    f.Key(10, impairment == 50 ? vk::kEnter : vk::kEscape);  // NO; back to the overview
+    f.CloseAfter(13);
+    f.Run();
+    EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), impairment == 51 ? 1 : 0) << impairment;
+    EXPECT_EQ(f.commands.size(), impairment == 51 ? 0u : 1u) << impairment;
+    EXPECT_EQ(f.Breeder().Experience, 100);
+  }
+}
+
+// Pixels of two frames that differ outside the state boxes, whose outlines
+// pulse with every frame of the status screen.
+int DifferencesOutsideTheStateBoxes(const Surface& a, const Surface& b) {
+  int differences = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!(x >= 460 && y >= 60 && y < 200) && a.Pixel(x, y) != b.Pixel(x, y)) ++differences;
+  return differences;
+}
+
+// The deepest nestings the status screen allows, each over 0, 4 and all 6
+// saved screens already taken: every screen a nested one was drawn over
+// comes back as it was, the saved screens taken before keep their pictures,
+// and the buffers the visit borrowed are given back.
+TEST(KibbixStatus, TheDeepestNestingsBringEveryScreenUnderThemBack) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // one every third frame
+  };
+  const std::vector<Case> cases = {
+      // status, injuries, the list and a part's sign, back out
+      {"injuries", {F(3), vk::kEnter, vk::kEscape}},
+      // status, teach skills, its details, YES, the chooser, the forget
+      // question on BITE, NO, Escape, Escape
+      {"teach skills",
+       {F(8), vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter, vk::kEscape, vk::kEscape}},
+      // status, the options menu, Transfer Experience, Enhance Training, the
+      // amount picker, Escape
+      {"amount picker", {vk::kEscape, vk::kEnter, vk::kEnter, vk::kEscape}},
+  };
+  for (const int taken : {0, 4, 6}) {
+    for (const Case& c : cases) {
+      StatusFixture f;
+      f.game.seams.show_injuries = ShowInjuries;
+      const std::string move = testing::LearnableMove(f.Kibbix());
+      ASSERT_FALSE(move.empty());
+      f.Breeder().Flags = "|MOVE_AVAILABLE:" + move + "|";
+      f.Breeder().Experience = 300;
+      f.Kibbix().BodyTable[3].Damage = 9;
+      Surface& gfx = f.game.platform.GFXPage;
+      for (int i = 0; i < taken; ++i) {
+        FillRect(gfx, {0, 0, 640, 480}, Rgb(i * 30, 40, 50), pen::kCopy);
+        PushScreen(f.game);
+      }
+      const auto saved = f.game.ui.PersistPage;
+      FillRect(gfx, {0, 0, 640, 480}, Rgb(10, 20, 30), pen::kCopy);
+      const Surface world = gfx;
+      int at = 1;
+      for (const int key : c.keys) f.Key(at += 3, key);
+      f.CloseAfter(at + 6);
+      std::vector<Surface> frames;
+      f.device.SetFrameHook([&](HeadlessBackend& d) { frames.push_back(d.LastFrame()); });
+      const std::string where = std::string(c.what) + " over " + std::to_string(taken);
+      try {
+        ShowKibbixStatus(f.game, 1, 1, true);
+      } catch (...) {
+        ADD_FAILURE() << where << " did not end; signs: " << f.commands.size();
+        continue;
+      }
+      ASSERT_GT(frames.size(), 8u) << where;
+      EXPECT_EQ(DifferencesOutsideTheStateBoxes(frames.front(), frames[frames.size() - 2]), 0)
+          << where;
+      EXPECT_TRUE(gfx.Pixels() == world.Pixels()) << where;
+      for (std::size_t i = 0; i < static_cast<std::size_t>(taken); ++i) {
+        EXPECT_EQ(f.game.ui.PersistPage[i].tag, saved[i].tag) << where << " page " << i + 1;
+        EXPECT_TRUE(f.game.ui.PersistPage[i].Pixels() == saved[i].Pixels())
+            << where << " page " << i + 1;
+      }
+      if (c.what == std::string("teach skills")) {
+        EXPECT_FALSE(testing::Knows(f.Kibbix(), move)) << where;
+        ASSERT_FALSE(f.commands.empty()) << where;
+        EXPECT_EQ(f.commands.back(), "SIGN Forget BITE in order to learn " + move + "? @12,34");
+      }
+      if (c.what == std::string("injuries")) {
+        EXPECT_EQ(f.commands.size(), 1u) << where;
+      }
+    }
+  }
 }
 
 TEST(KibbixStatusFrames, OverviewHighlightPractiseAndStates) {

@@ -166,5 +166,51 @@ TEST(LearnTalent, UpAndDownSkipEmptySlotsAndTheForgetQuestionDropsTheLast) {
             "ACCURACY for this move? @12,34");
 }
 
+TEST(LearnMoveAndTalent, ImpairmentThirtyPassesAndThirtyOneIsRefused) {
+  for (const int impairment : {30, 31}) {
+    LearnFixture f;
+    const std::string move = testing::LearnableMove(f.Kibbix());
+    ASSERT_FALSE(move.empty());
+    ASSERT_TRUE(testing::ImpairExactly(f.Kibbix(), SkillOfMove(move), impairment)) << move;
+    EXPECT_EQ(
+        LearnMoveRefusal(f.Kibbix(), move),
+        impairment == 30 ? "" : "Biter is unable to train in this move with her current injuries!")
+        << impairment;
+  }
+  // A talent for BITE at 100, whose skill is impaired: slot 1 takes it at 30
+  // and refuses it at 31 (then Enter on the refusal and Escape).
+  for (const int impairment : {30, 31}) {
+    LearnFixture f;
+    f.Kibbix().Moves[1].Talents = "|TARGETTING:100|";
+    ASSERT_TRUE(testing::ImpairExactly(f.Kibbix(), SkillOfMove("BITE"), impairment));
+    f.Key(2, vk::kEnter);
+    f.Key(4, vk::kEnter);
+    f.Key(6, vk::kEscape);
+    EXPECT_EQ(LearnTalent(f.game, "ACCURACY", 1), impairment == 30) << impairment;
+    EXPECT_EQ(f.Kibbix().Moves[1].Talents,
+              impairment == 30 ? "|TARGETTING:100|ACCURACY:1|" : "|TARGETTING:100|");
+    EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), impairment == 30 ? 0 : 1);
+  }
+}
+
+TEST(LearnTalent, AFinishedTalentIsAppendedOnceMoreAndOneInTrainingRefused) {
+  struct Case {
+    const char* talents;
+    int skill;
+    bool learned;
+    const char* after;
+  };
+  for (const Case c : {Case{"|SPEED:100|", 100, true, "|SPEED:100|SPEED:1|"},
+                       Case{"|SPEED:40|", 100, false, "|SPEED:40|"}, Case{"", 99, false, ""}}) {
+    LearnFixture f;
+    f.Set(1, "BITE", c.skill, c.talents);
+    f.Key(2, vk::kEnter);
+    f.Key(4, vk::kEnter);  // a refusal's message
+    f.Key(6, vk::kEscape);
+    EXPECT_EQ(LearnTalent(f.game, "SPEED", 1), c.learned) << c.talents << " " << c.skill;
+    EXPECT_EQ(f.Kibbix().Moves[1].Talents, c.after);
+  }
+}
+
 }  // namespace
 }  // namespace kv

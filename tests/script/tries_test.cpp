@@ -123,11 +123,14 @@ TEST(Tries, TheRealGameShowsAnItemSign) {
 
 TEST(Tries, TheRealGameShowsTheInventory) {
   const fs::path out = RunTry("inventory");
-  for (const char* shot : {"inventory_icons.png", "inventory_moved.png", "item_menu.png",
-                           "discard_message.png", "closed.png"})
+  for (const char* shot :
+       {"club/inventory_icons.png", "club/inventory_moved.png", "club/item_menu.png",
+        "club/map_document.png", "club/discard_message.png", "club/closed.png",
+        "world/world_inventory.png", "world/profile_inventory.png"})
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
-  ExpectTexts(out, {{"career.txt", "InventoryList: \"|KIBBIXTREAT|CAMPINGEQUIPMENT|KIBBIXTREAT|\""},
-                    {"career.txt", "NET_REGULAR|\""}});
+  ExpectTexts(out, {{"career.txt", "InventoryList: \"|KIBBIXTREAT|WORLDMAP1|CAMPINGEQUIPMENT|\""},
+                    {"career.txt", "NET_REGULAR|\""},
+                    {"items.txt", "1 KIBBIXTREAT x1"}});
 }
 
 // The autoplayer stops a new career at a gate; a player takes it up from

@@ -139,6 +139,33 @@ BarCase ItemIcons() {
           209};
 }
 
+// The breed page with a description of 20 lines, 6 shown: the largest
+// position 14, a thumb of 175 / 455 x 169 = 65 and 20 x 104 / 280 pixels a
+// position (single precision), held below the thumb at RoundEven(70 - 7.43).
+BarCase BreedPage() {
+  return {"breed page",
+          {.track_x = 605,
+           .track_y = 65,
+           .track_width = 10,
+           .track_height = 175,
+           .thumb_x = 608,
+           .thumb_top = 68,
+           .thumb_width = 4,
+           .region_x = 607,
+           .region_width = 9,
+           .above_top = 67,
+           .region_top = 67,
+           .below_extent = 175 - 6,
+           .regions = {1, 2, 3},
+           .drag_top = 67},
+          {.thumb_length = 65,
+           .pixels_per_offset = 20 * static_cast<float>(104.0 / 280),
+           .max_offset = 14},
+          {kOff, RegionRect{true, 607, 67, 9, 70}, RegionRect{true, 607, 137, 9, 104}},
+          {RegionRect{true, 607, 67, 9, 104}, RegionRect{true, 607, 171, 9, 70}, kOff},
+          63};
+}
+
 // The soundtrack player's 30 tracks: 242 / 30 pixels a track, held below the
 // thumb by its foot.
 BarCase Soundtrack() {
@@ -170,7 +197,7 @@ BarCase Soundtrack() {
 }
 
 std::vector<BarCase> AllBars() {
-  return {SkillDetails(), TeachSkills(), BreedBrowser(), ItemIcons(), Soundtrack()};
+  return {SkillDetails(), TeachSkills(), BreedBrowser(), ItemIcons(), BreedPage(), Soundtrack()};
 }
 
 void ExpectRegions(const InputState& in, const std::array<int, 3>& numbers,

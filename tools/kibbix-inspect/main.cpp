@@ -82,6 +82,7 @@ constexpr const char* kUsage =
     "                          [--rules <list>] [--all]\n"
     "       kibbix-inspect tourney-field <Career.dat> --slot <n> --level <L> [--seed <s>]\n"
     "                          [--data <folder>]\n"
+    "       kibbix-inspect items [<Career.dat> --slot <n> [--chest | --stock]] [--data <folder>]\n"
     "       kibbix-inspect run-script <Career.dat> --slot <n> (--line <line> | --script <path> |\n"
     "                          --talk <x>,<y> | --cell <x>,<y>) [--data <folder>] [--at <x>,<y>]\n"
     "                          [--keys <list>]\n"
@@ -112,6 +113,7 @@ constexpr Subcommand kSubcommands[] = {
     {"run-script", InspectRunScript},
     {"card-sim", InspectCardSim},
     {"tourney-field", InspectTourneyField},
+    {"items", InspectItems},
 };
 
 }  // namespace

@@ -12,17 +12,14 @@ set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/item_sign}
-rm -rf "$out" && mkdir -p "$out/new_career"
-. "$repo/tests/data/tries/installation.sh"
+new_career_seed=7
+. "$repo/tests/data/tries/new_career.sh"
+"$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --map JasperKennelClub \
+  --line "SETPOS 16,25" --save "$install/gmdat/sdf/Career.dat" > "$out/setpos.txt" 2>&1 ||
+  { cat "$out/setpos.txt"; exit 1; }
 careers="$install/gmdat/sdf/Career.dat"
-(cd "$out/new_career" && KV_HEADLESS=1 KV_SEED=7 \
-  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
-"$build/tools/kibbix-inspect/kibbix-inspect" run-script "$careers" --slot 2 \
-  --data "$install/gmdat" --map JasperKennelClub --line "SETPOS 16,25" \
-  --save "$careers.next" > "$out/setpos.txt" 2>&1 || { cat "$out/setpos.txt"; exit 1; }
-mv "$careers.next" "$careers"
 (cd "$out" && KV_HEADLESS=1 KV_SEED=7 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/item_sign.txt" "$install/kibbix-viduzir")
-"$build/tools/kibbix-inspect/kibbix-inspect" career "$careers" > "$out/career.txt"
+"$inspect" career "$careers" > "$out/career.txt"
 grep -q "KIBBIXTREAT|KIBBIXTREAT" "$out/career.txt" || { echo "no treats taken"; exit 1; }
 echo "shots and career in $out"
