@@ -11,6 +11,7 @@
 #include "ui/screen_stack.h"
 #include "ui/text_markup.h"
 #include "ui/text_panel.h"
+#include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
 #include "util/rounding.h"
 
@@ -78,7 +79,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   const int y = options.top_y != 0 ? options.top_y : NearestInt(230 - height / 2.0);
   const int x = 320 - width / 2;
   for (int i = 1; i <= count; ++i)
-    SetHotRegion(in, i, x + 5, y + entry_top + 18 * (i - 1) + 1, width - 10, 14);
+    SetHotRegion(in, i, x + 5, y + entry_top + 18 * (i - 1) + 1, width - 10, kListMenuEntryHeight);
 
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);

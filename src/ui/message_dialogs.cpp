@@ -8,6 +8,7 @@
 #include "ui/game.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
+#include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
 
 namespace kv {
@@ -52,8 +53,8 @@ int AskYesNo(Game& game, int top_y) {
   StartFrame(p);
   // A key already waiting is not cleared: Enter answers NO after one frame.
   while (true) {
-    SetHotRegion(in, kYes, 238, top_y + 3, 33, 16);
-    SetHotRegion(in, kNo, 373, top_y + 3, 33, 16);
+    SetHotRegion(in, kYes, 238, top_y + 3, kYesNoButtonWidth, kYesNoButtonHeight);
+    SetHotRegion(in, kNo, 373, top_y + 3, kYesNoButtonWidth, kYesNoButtonHeight);
     DrawBox(p.GFXPage, {.x = 232,
                         .y = top_y,
                         .width = 180,

@@ -10,6 +10,7 @@
 #include "ui/menus.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
+#include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
 #include "util/text_edit.h"
 
@@ -56,7 +57,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
 
   in.LastKey = vk::kNone;
   ClearHotRegions(in);
-  for (int i = 1; i <= count; ++i) SetHotRegion(in, i, x, row(i), width, 20);
+  for (int i = 1; i <= count; ++i) SetHotRegion(in, i, x, row(i), width, kTitleMenuEntryHeight);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);
   StartFrame(p);

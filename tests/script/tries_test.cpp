@@ -144,5 +144,19 @@ TEST(Tries, TheRealGameShowsTheInventory) {
                     {"items.txt", "1 KIBBIXTREAT x1"}});
 }
 
+// The autoplayer stops a new career at a gate; a player takes it up from
+// the careers file the game saved and finds it where the autoplayer quit.
+TEST(Tries, AGateTheAutoplayerStopsAtLeavesACareerAPlayerTakesUp) {
+  const fs::path out = RunTry("autoplay_stop");
+  for (const char* shot :
+       {"run-1/gate_FIRST_VICTORY.png", "run-1/gate_FIRST_MAP.png", "curve.png", "resumed.png"})
+    EXPECT_TRUE(fs::exists(out / shot)) << shot;
+  ExpectTexts(out, {{"autoplay.txt", "seed 1 (policy seed "},
+                    {"autoplay.txt", "): stopped\n  chapter FIRST_MAP"},
+                    {"career.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|"},
+                    {"career_after.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|"},
+                    {"career_after.txt", "MapName: \"JASPERCURIOS\""}});
+}
+
 }  // namespace
 }  // namespace kv::testing

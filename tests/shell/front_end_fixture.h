@@ -23,6 +23,7 @@
 #include "testing/careers_fixture.h"
 #include "ui/game.h"
 #include "ui/sound.h"
+#include "ui/widget_on_show.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
 
@@ -109,14 +110,12 @@ struct FrontEndFixture {
   // What is on screen, told by the hot regions the running widget has set.
   const HotRegion& Region(int n) { return game.platform.Input.HotRegions[n]; }
   bool TitleMenuShowing(const std::string& first_entry, int count) {
-    if (game.ui.Menu.MenuText[1] != first_entry) return false;
-    for (int i = 1; i <= count; ++i)
-      if (!Region(i).Enabled || Region(i).H != 20) return false;
-    return !Region(count + 1).Enabled;
+    return game.ui.Menu.MenuText[1] == first_entry &&
+           TitleMenuEntries(game.platform.Input) == count && !Region(count + 1).Enabled;
   }
   bool MainMenuShowing() { return TitleMenuShowing("Career", 3); }
-  bool YesNoShowing() { return Region(1).Enabled && Region(1).W == 33 && Region(1).H == 16; }
-  bool SignShowing() { return Region(1).Enabled && Region(1).W == 640 && Region(1).H == 480; }
+  bool YesNoShowing() { return kv::YesNoShowing(game.platform.Input); }
+  bool SignShowing() { return kv::SignShowing(game.platform.Input); }
   bool CreationShowing() { return Region(1).Enabled && Region(1).W == 104; }
 
   TempFolder temp;

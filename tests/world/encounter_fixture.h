@@ -59,7 +59,7 @@ struct EncounterFixture : FrontEndFixture {
 
   ViduzirRecord& Breeder() { return game.model.Careers[1]; }
 
-  bool MenuShowing() { return Region(1).Enabled && Region(1).H == 14; }
+  bool MenuShowing() { return ListMenuEntries(game.platform.Input) > 0; }
 
   // A yes/no strip takes the next answer (NO when none is queued), a list
   // menu the next menu key (Enter when none); anything else gets Enter.

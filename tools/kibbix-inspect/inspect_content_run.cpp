@@ -48,6 +48,7 @@
 #include "shell/run_preparation.h"
 #include "shell/startup.h"
 #include "ui/game.h"
+#include "ui/widget_on_show.h"
 #include "util/dice.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
@@ -205,9 +206,8 @@ class Driver {
   void Frame(std::int64_t frame) {
     InputState& in = game_.platform.Input;
     if (frame > kRunBudget) throw HeadlessBudgetExceeded{};
-    const HotRegion& first = in.HotRegions[1];
-    const bool yes_no = first.Enabled && first.W == 33 && first.H == 16;
-    const bool menu = first.Enabled && first.H == kMenuEntryHeight;
+    const bool yes_no = YesNoShowing(in);
+    const bool menu = ListMenuEntries(in) > 0;
     if (frame <= kPolicyFrames && (menu || yes_no)) asked_ = true;
     if (frame > kPolicyFrames) {
       // Driven out: the loops are quit, a menu left by its last entry
@@ -290,16 +290,8 @@ class Driver {
   }
 
   unsigned MenuEntries() const {
-    const auto& regions = game_.platform.Input.HotRegions;
-    int count = 0;
-    while (count + 1 <= HotRegionTable::kCount && regions[count + 1].Enabled &&
-           regions[count + 1].H == kMenuEntryHeight)
-      ++count;
-    return static_cast<unsigned>(std::max(count, 1));
+    return static_cast<unsigned>(std::max(ListMenuEntries(game_.platform.Input), 1));
   }
-
-  // The height of a list menu entry's hot region.
-  static constexpr int kMenuEntryHeight = 14;
 
   Game& game_;
   Policy policy_;

@@ -55,6 +55,7 @@
 #include "shell/startup.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/widget_on_show.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
@@ -349,8 +350,7 @@ int Run(const RunOptions& o) {
       last_saved = frame.Pixels();
     }
     if (card_player && card_player->OnFrame()) return;
-    const HotRegion& first = game.platform.Input.HotRegions[1];
-    const bool yes_no_showing = first.Enabled && first.W == 33 && first.H == 16;
+    const bool yes_no_showing = YesNoShowing(game.platform.Input);
     if (yes_no_showing && !yes_no.empty()) {
       // A YES first moves the choice from NO, then confirms it.
       if (yes_no.front() && !moved_to_yes) {

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "route_plan.h"
+#include "util/game_error.h"
+#include "util/temp_folder.h"
+
+namespace kv {
+namespace {
+
+TEST(RoutePlan, EachStepReadsItsWords) {
+  const RoutePlan plan = ParseRoutePlan(
+      "# a comment\n"
+      "new-career Tess Ambry\n"
+      "\n"
+      "walk Jasper 26,19   # to the door\n"
+      "use Jasper 26,18\n"
+      "talk JasperKennelClub 204\n"
+      "choose Buy Pipkin\n"
+      "answer yes\n"
+      "fight\n"
+      "await BEAT_206\n"
+      "gate FIRST_VICTORY cap 10\n"
+      "gate JASPER\n"
+      "leave Jasper\n"
+      "retry BEAT_206 2 3\n"
+      "quit\n",
+      "route.txt");
+  ASSERT_EQ(plan.steps.size(), 13U);
+  const auto& s = plan.steps;
+  EXPECT_EQ(s[0].kind, StepKind::kNewCareer);
+  EXPECT_EQ(s[0].words, "Tess Ambry");
+  EXPECT_EQ(s[1].kind, StepKind::kWalk);
+  EXPECT_EQ(s[1].line, 4);
+  EXPECT_EQ(s[1].written, "walk Jasper 26,19");
+  EXPECT_EQ(s[1].map, "Jasper");
+  EXPECT_EQ(s[1].x, 26);
+  EXPECT_EQ(s[1].y, 19);
+  EXPECT_EQ(s[2].kind, StepKind::kUse);
+  EXPECT_EQ(s[2].y, 18);
+  EXPECT_EQ(s[3].character, 204);
+  EXPECT_EQ(s[3].map, "JasperKennelClub");
+  EXPECT_EQ(s[4].words, "Buy Pipkin");
+  EXPECT_TRUE(s[5].yes);
+  EXPECT_EQ(s[6].kind, StepKind::kFight);
+  EXPECT_EQ(s[7].words, "BEAT_206");
+  EXPECT_EQ(s[8].words, "FIRST_VICTORY");
+  EXPECT_EQ(s[8].cap, 10);
+  EXPECT_EQ(s[9].cap, 0);
+  EXPECT_EQ(s[10].kind, StepKind::kLeave);
+  EXPECT_EQ(s[11].kind, StepKind::kRetry);
+  EXPECT_EQ(s[11].words, "BEAT_206");
+  EXPECT_EQ(s[11].back, 2);
+  EXPECT_EQ(s[11].times, 3);
+  EXPECT_EQ(s[12].kind, StepKind::kQuit);
+}
+
+TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
+  const struct {
+    const char* text;
+    const char* names;
+  } cases[] = {
+      {"intro\nstroll Jasper 1,1\n", "plan.txt:2: no step \"stroll\""},
+      {"walk Jasper 26\n", "plan.txt:1: a cell is written x,y"},
+      {"walk Jasper x,3\n", "\"x\" is not a whole number"},
+      {"talk Jasper\n", "\"talk\" takes 2 word(s)"},
+      {"answer maybe\n", "answer yes or no"},
+      {"gate A limit 3\n", "gate <name> cap <n>"},
+      {"choose\n", "\"choose\" needs its text"},
+      {"fight hard\n", "\"fight\" takes 0 word(s)"},
+      {"# nothing but a comment\n", "the plan has no steps"},
+      {"intro\nretry X 2 1\n", "plan.txt:2: the retry goes back before the first step"},
+      {"intro\nretry X 0 1\n", "a retry goes back at least one step"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseRoutePlan(c.text, "plan.txt");
+      ADD_FAILURE() << c.text;
+    } catch (const GameError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(RoutePlan, TheFileIsFoundThroughTheDataPathsAndAMissingOneIsNamed) {
+  testing::TempFolder story;
+  story.Write("Route.txt", "intro\nquit\n");
+  // The resolver finds the file whatever its letter case.
+  EXPECT_EQ(ReadRoutePlan(story.path(), "route.txt").steps.size(), 2U);
+  try {
+    ReadRoutePlan(story.path(), "other.txt");
+    ADD_FAILURE();
+  } catch (const GameError& e) {
+    EXPECT_NE(std::string(e.what()).find("other.txt"), std::string::npos) << e.what();
+  }
+}
+
+TEST(RoutePlan, TheStorysRouteReads) {
+  const RoutePlan plan = ReadRoutePlan(std::filesystem::path(KV_STORY_DIR), "route.txt");
+  ASSERT_FALSE(plan.steps.empty());
+  EXPECT_EQ(plan.steps.front().kind, StepKind::kNewCareer);
+  EXPECT_EQ(plan.steps.back().kind, StepKind::kQuit);
+}
+
+}  // namespace
+}  // namespace kv

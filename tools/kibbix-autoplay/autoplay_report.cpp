@@ -1,0 +1,200 @@
+#include "autoplay_report.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <memory>
+
+#include "platform/headless_backend.h"
+#include "platform/picture_file.h"
+#include "platform/surface.h"
+#include "ui/game.h"
+#include "ui/text_render.h"
+#include "util/game_error.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GateFigures {
+  std::vector<int> prowess;
+  int cap = 0;
+  int wins = 0, matches = 0;
+};
+
+int Median(std::vector<int> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::map<std::string, GateFigures> FiguresByGate(const std::vector<AutoplayRunResult>& runs) {
+  std::map<std::string, GateFigures> by_gate;
+  for (const AutoplayRunResult& run : runs)
+    for (const GateReached& g : run.gates) {
+      GateFigures& f = by_gate[g.name];
+      f.prowess.push_back(ProwessSum(g));
+      f.cap = g.cap;
+      f.wins += g.victories;
+      f.matches += g.victories + g.defeats;
+    }
+  return by_gate;
+}
+
+std::ofstream OpenForWriting(const fs::path& file) {
+  std::ofstream out(file);
+  if (!out) throw GameError(Failure::FileAccess, "cannot write " + file.string());
+  return out;
+}
+
+// The plot's frame.
+constexpr int kWidth = 640, kHeight = 400;
+constexpr int kLeft = 60, kRight = 560, kTop = 30, kBottom = 320;
+// Letters of the labels, narrow enough for a gate name under each mark.
+constexpr int kLetterWidth = 7;
+
+void PlotLine(Surface& s, int x1, int y1, int x2, int y2, Colour c, int thickness = 1) {
+  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  for (int i = 0; i <= steps; ++i) {
+    const int x = steps == 0 ? x1 : x1 + (x2 - x1) * i / steps;
+    const int y = steps == 0 ? y1 : y1 + (y2 - y1) * i / steps;
+    FillRect(s, {x - thickness / 2, y - thickness / 2, thickness, thickness}, c, pen::kCopy);
+  }
+}
+
+}  // namespace
+
+int ProwessSum(const GateReached& gate) {
+  return gate.prowess[0] + gate.prowess[1];
+}
+
+std::vector<std::string> GateOrder(const std::vector<AutoplayRunResult>& runs) {
+  std::vector<std::string> order;
+  for (const AutoplayRunResult& run : runs)
+    for (const GateReached& g : run.gates)
+      if (std::find(order.begin(), order.end(), g.name) == order.end()) order.push_back(g.name);
+  return order;
+}
+
+void PrintRunSummary(std::ostream& out, const AutoplayRunResult& r) {
+  out << "seed " << r.seed << " (policy seed " << r.policy_seed << "): " << r.outcome;
+  if (!r.why.empty()) out << " - " << r.why;
+  out << "\n  chapter " << r.chapter << ", " << r.step << ", screen \"" << r.screen << "\"\n"
+      << "  plan steps " << r.steps_done << " of " << r.steps_total << ", frames " << r.frames
+      << ", virtual " << std::fixed << std::setprecision(0) << r.virtual_seconds << " s, wall "
+      << std::setprecision(1) << r.wall_seconds << " s, play time " << r.play_time << "\n"
+      << "  Prowess " << r.prowess[0] << " and " << r.prowess[1] << ", coins " << r.coins
+      << ", Renown " << r.renown << ", victories " << r.victories << ", defeats " << r.defeats
+      << ", deaths " << r.deaths << ", catches " << r.catches << "\n";
+  out.unsetf(std::ios::floatfield);
+}
+
+void PrintGateSummary(std::ostream& out, const std::vector<AutoplayRunResult>& runs) {
+  int finished = 0;
+  for (const AutoplayRunResult& r : runs)
+    finished += r.outcome == "finished" || r.outcome == "stopped";
+  out << finished << " of " << runs.size() << " runs finished\n";
+  const auto by_gate = FiguresByGate(runs);
+  for (const std::string& name : GateOrder(runs)) {
+    const GateFigures& f = by_gate.at(name);
+    out << "  gate " << name << ": reached in " << f.prowess.size() << ", median Prowess "
+        << Median(f.prowess);
+    if (f.cap > 0) out << " against cap " << f.cap;
+    out << ", win rate ";
+    if (f.matches == 0)
+      out << "-";
+    else
+      out << (100 * f.wins / f.matches) << "%";
+    out << "\n";
+  }
+}
+
+void WriteReportCsv(const fs::path& folder, const std::vector<AutoplayRunResult>& runs) {
+  fs::create_directories(folder);
+  std::ofstream r = OpenForWriting(folder / "runs.csv");
+  r << "seed,policy_seed,outcome,why,chapter,step,screen,steps_done,steps_total,frames,"
+       "virtual_seconds,wall_seconds,play_time,prowess_1,prowess_2,coins,renown,victories,"
+       "defeats,deaths,catches\n";
+  const auto quoted = [](std::string s) {
+    std::replace(s.begin(), s.end(), '"', '\'');
+    return "\"" + s + "\"";
+  };
+  for (const AutoplayRunResult& x : runs)
+    r << x.seed << ',' << x.policy_seed << ',' << x.outcome << ',' << quoted(x.why) << ','
+      << x.chapter << ',' << quoted(x.step) << ',' << quoted(x.screen) << ',' << x.steps_done << ','
+      << x.steps_total << ',' << x.frames << ',' << x.virtual_seconds << ',' << x.wall_seconds
+      << ',' << x.play_time << ',' << x.prowess[0] << ',' << x.prowess[1] << ',' << x.coins << ','
+      << x.renown << ',' << x.victories << ',' << x.defeats << ',' << x.deaths << ',' << x.catches
+      << '\n';
+  std::ofstream g = OpenForWriting(folder / "gates.csv");
+  g << "seed,gate,cap,plan_step,frame,virtual_seconds,prowess_1,prowess_2,prowess_sum,coins,"
+       "renown,victories,defeats\n";
+  for (const AutoplayRunResult& x : runs)
+    for (const GateReached& k : x.gates)
+      g << x.seed << ',' << k.name << ',' << k.cap << ',' << k.step + 1 << ',' << k.frame << ','
+        << k.seconds << ',' << k.prowess[0] << ',' << k.prowess[1] << ',' << ProwessSum(k) << ','
+        << k.coins << ',' << k.renown << ',' << k.victories << ',' << k.defeats << '\n';
+}
+
+void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>& runs) {
+  fs::create_directories(folder);
+  const std::vector<std::string> order = GateOrder(runs);
+  const auto by_gate = FiguresByGate(runs);
+  int top = 10;
+  for (const auto& [name, f] : by_gate) {
+    for (int p : f.prowess) top = std::max(top, p);
+    top = std::max(top, f.cap);
+  }
+  top = (top / 10 + 1) * 10;
+  const int n = std::max<int>(1, static_cast<int>(order.size()));
+  const auto x_of = [&](int i) {
+    return n == 1 ? (kLeft + kRight) / 2 : kLeft + (kRight - kLeft) * i / (n - 1);
+  };
+  const auto y_of = [&](int p) { return kBottom - (kBottom - kTop) * p / top; };
+  const auto index_of = [&](const std::string& name) {
+    return static_cast<int>(std::find(order.begin(), order.end(), name) - order.begin());
+  };
+
+  // The game's own font draws the words, on a game of its own.
+  Game pen(std::make_unique<HeadlessBackend>());
+  Surface s(kWidth, kHeight, Rgb(255, 255, 255));
+  const auto text = [&](const std::string& words, int x, int y) {
+    DrawText(pen, words, x, y,
+             {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = kLetterWidth, .target = &s});
+  };
+  PlotLine(s, kLeft, kTop, kLeft, kBottom, Rgb(0, 0, 0));
+  PlotLine(s, kLeft, kBottom, kRight, kBottom, Rgb(0, 0, 0));
+  for (int p = 0; p <= top; p += std::max(10, top / 5 / 10 * 10)) {
+    PlotLine(s, kLeft - 4, y_of(p), kLeft, y_of(p), Rgb(0, 0, 0));
+    PlotLine(s, kLeft + 1, y_of(p), kRight, y_of(p), Rgb(225, 225, 225));
+    text(std::to_string(p), 20, y_of(p) - 6);
+  }
+  text("Prowess of the breeder's kibbix at each gate (grey: a run; blue: median; red: cap)", 10, 6);
+  for (const AutoplayRunResult& run : runs)
+    for (std::size_t i = 1; i < run.gates.size(); ++i)
+      PlotLine(s, x_of(index_of(run.gates[i - 1].name)), y_of(ProwessSum(run.gates[i - 1])),
+               x_of(index_of(run.gates[i].name)), y_of(ProwessSum(run.gates[i])),
+               Rgb(170, 170, 170));
+  for (int i = 0; i < n && i < static_cast<int>(order.size()); ++i) {
+    const GateFigures& f = by_gate.at(order[static_cast<std::size_t>(i)]);
+    const int x = x_of(i);
+    PlotLine(s, x, kBottom, x, kBottom + 4, Rgb(0, 0, 0));
+    if (i > 0) {
+      const GateFigures& before = by_gate.at(order[static_cast<std::size_t>(i - 1)]);
+      PlotLine(s, x_of(i - 1), y_of(Median(before.prowess)), x, y_of(Median(f.prowess)),
+               Rgb(0, 60, 200), 3);
+    }
+    FillRect(s, {x - 3, y_of(Median(f.prowess)) - 3, 7, 7}, Rgb(0, 60, 200), pen::kCopy);
+    if (f.cap > 0) PlotLine(s, x - 8, y_of(f.cap), x + 8, y_of(f.cap), Rgb(210, 0, 0), 3);
+    // The gate's name, staggered so that neighbours do not overlap.
+    const std::string& name = order[static_cast<std::size_t>(i)];
+    const int half = kLetterWidth * static_cast<int>(name.size()) / 2;
+    text(name, std::clamp(x - half, 0, kWidth - 2 * half), kBottom + 10 + 16 * (i % 4));
+  }
+  SavePng(s, (folder / "curve.png").string());
+}
+
+}  // namespace kv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "autoplay_run.h"
+
+namespace kv {
+
+// One line a run: its outcome, where it ended and what the breeder had.
+void PrintRunSummary(std::ostream& out, const AutoplayRunResult& run);
+
+// Over the runs: how many finished, and per gate the median Prowess sum of
+// the breeder's kibbix when reached, against the gate's cap, and the win
+// rate there.
+void PrintGateSummary(std::ostream& out, const std::vector<AutoplayRunResult>& runs);
+
+// runs.csv (a row a run) and gates.csv (a row a gate reached) in the folder.
+void WriteReportCsv(const std::filesystem::path& folder,
+                    const std::vector<AutoplayRunResult>& runs);
+
+// The level curve, curve.png in the folder: the Prowess sum at each gate,
+// a line a run, the median drawn over them and each gate's cap marked.
+void PlotLevelCurve(const std::filesystem::path& folder,
+                    const std::vector<AutoplayRunResult>& runs);
+
+// The gates in the order the runs met them, each once.
+std::vector<std::string> GateOrder(const std::vector<AutoplayRunResult>& runs);
+
+// The Prowess sum of the breeder's kibbix at a gate.
+int ProwessSum(const GateReached& gate);
+
+}  // namespace kv

@@ -1,0 +1,146 @@
+#include "autoplay_run.h"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "model/model_state.h"
+#include "platform/headless_backend.h"
+#include "platform/picture_file.h"
+#include "platform/program_end.h"
+#include "shell/startup.h"
+#include "ui/game.h"
+#include "util/game_error.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An installation as the tries make one: every data folder but the saved
+// files' linked, and gmdat\sdf empty.
+fs::path Install(const fs::path& data, const fs::path& root) {
+  fs::remove_all(root);
+  const fs::path gmdat = root / "gmdat";
+  fs::create_directories(gmdat / "sdf" / "Map");
+  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory() || name == "sdf") continue;
+    fs::create_directory_symlink(fs::absolute(entry.path()), gmdat / name);
+  }
+  return gmdat;
+}
+
+const char* BudgetName(HeadlessBudget budget) {
+  switch (budget) {
+    case HeadlessBudget::kFrames:
+      return "frames";
+    case HeadlessBudget::kSeconds:
+      return "virtual seconds";
+    case HeadlessBudget::kEventPasses:
+      return "event passes";
+    case HeadlessBudget::kIdle:
+      return "idle seconds";
+  }
+  return "?";
+}
+
+}  // namespace
+
+AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
+  const auto wall_start = std::chrono::steady_clock::now();
+  const fs::path root = options.work_folder / ("run-" + std::to_string(options.seed));
+  const fs::path gmdat = Install(options.data_folder, root);
+
+  HeadlessOptions device_options;
+  device_options.max_frames = options.budgets.max_frames;
+  device_options.max_seconds = options.budgets.max_seconds;
+  device_options.max_pumps = options.budgets.max_pumps;
+  device_options.shot_folder = root;
+  auto owned = std::make_unique<HeadlessBackend>(device_options);
+  HeadlessBackend& device = *owned;
+  Game game(std::move(owned));
+  game.data = DataFolder(gmdat);
+  game.transcript.on = true;
+
+  AutoplayRunResult r;
+  r.seed = options.seed;
+  r.policy_seed = PolicySeed(options.seed);
+  r.steps_total = static_cast<int>(options.plan.steps.size());
+  r.careers_file = gmdat / "sdf" / "Career.dat";
+
+  AutoplayOptions policy;
+  policy.seed = options.seed;
+  policy.stop_at = options.stop_at;
+  policy.max_plan_steps = options.budgets.max_plan_steps;
+  policy.stall_frames = options.budgets.stall_frames;
+  if (options.gate_shots) policy.shot_folder = root;
+  Autoplayer player(game, device, options.plan, policy);
+  try {
+    StartUp(game, options.seed);
+    Activate(game);
+  } catch (const ProgramExit& exit) {
+    r.exit_code = exit.code;
+    if (exit.code != 0) {
+      r.outcome = "error";
+      r.why = "the program ended with code " + std::to_string(exit.code);
+      for (const MessageBoxRequest& m : device.Messages()) r.why += ": " + m.title + " " + m.text;
+    } else if (player.ReachedStop()) {
+      r.outcome = "stopped";
+    } else if (player.Finished()) {
+      r.outcome = "finished";
+    } else {
+      r.outcome = "halted";
+      r.why = "the program quit before the plan's end";
+      r.exit_code = 1;
+    }
+  } catch (const AutoplayHalt& halt) {
+    r.outcome = "halted";
+    r.why = halt.why;
+    r.exit_code = 1;
+  } catch (const HeadlessBudgetExceeded& stop) {
+    r.outcome = "budget";
+    r.why = std::string("the budget of ") + BudgetName(stop.budget) + " is spent: " + stop.what;
+    r.exit_code = 1;
+  } catch (const QuitRequested&) {
+    r.outcome = "halted";
+    r.why = "the window was closed";
+    r.exit_code = 1;
+  } catch (const GameError& error) {
+    r.outcome = "error";
+    r.why = std::string("error #") + std::to_string(error.number()) + ": " + error.what();
+    r.exit_code = 1;
+  }
+
+  r.chapter = player.Chapter();
+  r.step = player.StepText();
+  r.steps_done = player.StepIndex();
+  r.screen = game.ui.ScreenName.empty() ? "unknown" : game.ui.ScreenName;
+  r.frames = device.FramesPresented();
+  r.virtual_seconds = device.VirtualSeconds();
+  r.gates = player.Gates();
+  r.catches = player.Catches();
+  r.deaths = player.Deaths();
+  if (player.Slot() > 0) {
+    const ViduzirRecord& b = BreederInSlot(game.model, player.Slot());
+    for (int hand = 1; hand <= kHandCount; ++hand)
+      r.prowess[hand - 1] = b.Kibbix[hand].Breed != 0 ? b.Kibbix[hand].Prowess : 0;
+    r.coins = b.Coins;
+    r.renown = b.Renown;
+    r.victories = b.Victories;
+    r.defeats = b.Defeats;
+    r.play_time = b.PlayTime;
+  }
+  // The last frame of a run that ended early shows where it stood.
+  if (r.exit_code != 0 && !device.LastFrame().empty())
+    SavePng(device.LastFrame(), (root / "last_frame.png").string());
+  // What the player was shown and answered, for a person reading why a run ended.
+  std::ofstream transcript(root / "transcript.txt");
+  for (const std::string& line : game.transcript.lines) transcript << line << '\n';
+  r.wall_seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  return r;
+}
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "autoplayer.h"
+#include "route_plan.h"
+
+namespace kv {
+
+// The budgets a run is held to; past one, the run ends and says which.
+struct AutoplayBudgets {
+  std::int64_t max_frames = 400000;
+  double max_seconds = 6 * 3600;  // virtual
+  std::int64_t max_pumps = 40000000;
+  int max_plan_steps = 400;
+  int stall_frames = 4000;
+};
+
+struct AutoplayRunOptions {
+  std::uint32_t seed = 1;
+  std::filesystem::path data_folder;  // the built gmdat
+  std::filesystem::path work_folder;  // the run's installation goes in run-<seed>
+  RoutePlan plan;
+  std::string stop_at;
+  AutoplayBudgets budgets;
+  bool gate_shots = false;  // the frame at each gate saved in run-<seed>
+};
+
+struct AutoplayRunResult {
+  std::uint32_t seed = 0;
+  std::uint32_t policy_seed = 0;
+  // "finished" (the plan done, quit by the main menu), "stopped" (at the
+  // --stop-at gate), or why the run ended early: "halted", "budget", "error".
+  std::string outcome;
+  std::string why;
+  int exit_code = 0;  // the tool's: 0 when finished or stopped
+  std::string chapter, step, screen;
+  int steps_done = 0, steps_total = 0;
+  std::int64_t frames = 0;
+  double virtual_seconds = 0, wall_seconds = 0;
+  int prowess[2] = {0, 0};
+  int coins = 0, renown = 0, victories = 0, defeats = 0, deaths = 0, catches = 0;
+  std::int32_t play_time = 0;
+  std::vector<GateReached> gates;
+  std::filesystem::path careers_file;
+};
+
+// Plays one seeded run of the real program on the headless device, in an
+// installation of its own under the work folder (the built data linked,
+// an empty gmdat\sdf), from the main menu to the main menu's Quit.
+AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options);
+
+}  // namespace kv

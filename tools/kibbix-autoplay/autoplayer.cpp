@@ -1,0 +1,794 @@
+#include "autoplayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "map_paths.h"
+#include "model/model_state.h"
+#include "model/rules/flag_strings.h"
+#include "platform/input_event.h"
+#include "platform/picture_file.h"
+#include "platform/virtual_keys.h"
+#include "ui/game.h"
+#include "ui/widget_on_show.h"
+#include "util/text_edit.h"
+
+namespace kv {
+
+namespace {
+
+// The screens the policy knows; any other ends the run.
+constexpr std::array kKnownScreens = {
+    "",
+    "loading",
+    "logo",
+    "title",
+    "main menu",
+    "career slots",
+    "character creation",
+    "town",
+    "world",
+    "game menu",
+    "encounter",
+    "match",
+    "please wait",
+    "command menu",
+    "target selection",
+    "target part",
+    "victory",
+};
+constexpr const char* kIntroScreen = "intro story";
+// Screens the story opens on the way that the policy reads nothing from and
+// closes with their key.
+struct PassingScreen {
+  const char* name;
+  int key;
+};
+constexpr PassingScreen kPassingScreens[] = {
+    {"breed page", vk::kEscape},  // a breed identified
+};
+constexpr std::array kMatchScreens = {
+    "match", "please wait", "command menu", "target selection", "target part", "victory"};
+
+// Entries that leave a menu the plan did not ask about.
+constexpr std::array kLeavingEntries = {"Goodbye", "Not yet", "Leave", "Back",
+                                        "Cancel",  "Nothing", "No",    "Done"};
+
+// Frames between the moves-on of a talk or a story, and the settling time
+// after a key.
+constexpr int kTalkPace = 12;
+constexpr int kStoryPace = 20;
+constexpr int kMatchPace = 10;
+// A held arrow that started no step in this many frames met something in
+// the way (a sign, a message).
+constexpr int kStuckFrames = 12;
+// Frames in which an Enter at a door or a character runs its line.
+constexpr std::int64_t kEnterAnswered = 40;
+// Down this often reaches the command menu's bottom row from any move slot.
+constexpr std::size_t kBottomRowDowns = 6;
+// The portrait buttons of character creation.
+constexpr int kPortraitButtonWidth = 104;
+
+// The town loop's facing codes.
+constexpr int kFacingUp = 2, kFacingDown = 10, kFacingDownAtStart = 1, kFacingLeft = 18,
+              kFacingRight = 26;
+
+int PassingKey(const std::string& screen) {
+  for (const PassingScreen& p : kPassingScreens)
+    if (screen == p.name) return p.key;
+  return 0;
+}
+
+bool Known(const std::string& screen) {
+  if (screen.rfind(kIntroScreen, 0) == 0 || PassingKey(screen) != 0) return true;
+  return std::find(kKnownScreens.begin(), kKnownScreens.end(), screen) != kKnownScreens.end();
+}
+
+bool InMatch(const std::string& screen) {
+  return std::find(kMatchScreens.begin(), kMatchScreens.end(), screen) != kMatchScreens.end();
+}
+
+bool SameWords(const std::string& a, const std::string& b) {
+  return UpperCase(TrimBlanks(a)) == UpperCase(TrimBlanks(b));
+}
+
+bool BeginsWith(const std::string& entry, const std::string& words) {
+  const std::string e = UpperCase(TrimBlanks(entry)), w = UpperCase(TrimBlanks(words));
+  return e.compare(0, w.size(), w) == 0;
+}
+
+int ArrowFor(MapStep s) {
+  return s.dx < 0 ? vk::kLeft : s.dx > 0 ? vk::kRight : s.dy < 0 ? vk::kUp : vk::kDown;
+}
+
+bool Faces(int facing, MapStep s) {
+  if (s.dx < 0) return facing == kFacingLeft;
+  if (s.dx > 0) return facing == kFacingRight;
+  if (s.dy < 0) return facing == kFacingUp;
+  return facing == kFacingDown || facing == kFacingDownAtStart;
+}
+
+bool Adjacent(Cell a, Cell b) {
+  return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
+}
+
+}  // namespace
+
+std::uint32_t PolicySeed(std::uint32_t run_seed) {
+  // A fixed odd multiplier spreads neighbouring run seeds apart.
+  return run_seed * 2654435761U + 97U;
+}
+
+Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& plan,
+                       const AutoplayOptions& options)
+    : game_(game),
+      device_(device),
+      player_(device),
+      plan_(plan),
+      options_(options),
+      own_dice_(PolicySeed(options.seed)) {
+  Arm();
+}
+
+std::string Autoplayer::StepText() const {
+  if (Finished()) return "the plan's end";
+  const PlanStep& s = plan_.steps[static_cast<std::size_t>(step_)];
+  return "step " + std::to_string(step_ + 1) + " (line " + std::to_string(s.line) + ": " +
+         s.written + ")";
+}
+
+void Autoplayer::Arm() {
+  player_.When(
+      "the route", [this] { return Decide(); }, [this] { Arm(); });
+}
+
+void Autoplayer::Fail(const std::string& why) const {
+  throw AutoplayHalt{why};
+}
+
+// ---------------------------------------------------------------- input
+
+void Autoplayer::QuietFor(int frames) {
+  // A player's pace varies a little; the policy's own dice decide it.
+  const int jitter = static_cast<int>(own_dice_() % 3);
+  quiet_until_ = std::max(quiet_until_, device_.FramesPresented() + frames + jitter);
+}
+
+void Autoplayer::Press(const std::vector<int>& keys, int settle) {
+  player_.Keys(keys);
+  QuietFor(2 * static_cast<int>(keys.size()) + settle);
+}
+
+void Autoplayer::Type(const std::string& text) {
+  player_.Type(text, 2);
+  QuietFor(static_cast<int>(text.size()) + 6);
+}
+
+void Autoplayer::Hold(int key) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::KeyHold;
+  e.key = key;
+  device_.Script().Add(device_.FramesPresented() + 1, e);
+}
+
+void Autoplayer::Release(int key) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::KeyRelease;
+  e.key = key;
+  device_.Script().Add(device_.FramesPresented() + 1, e);
+}
+
+// ---------------------------------------------------------------- looking
+
+void Autoplayer::Observe() {
+  screen_ = game_.ui.ScreenName;
+  if (!Known(screen_)) Fail("a screen the policy does not know: \"" + screen_ + "\"");
+  if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
+  const InputState& in = game_.platform.Input;
+  entries_ = 0;
+  widget_ = Widget::kNone;
+  if (YesNoShowing(in)) {
+    widget_ = Widget::kYesNo;
+  } else if (SignShowing(in)) {
+    widget_ = Widget::kSign;
+  } else if ((entries_ = ListMenuEntries(in)) > 0) {
+    widget_ = Widget::kListMenu;
+  } else if ((entries_ = TitleMenuEntries(in)) > 0) {
+    widget_ = Widget::kTitleMenu;
+  }
+  const auto& lines = game_.transcript.lines;
+  for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
+    const std::string& line = lines[transcript_seen_];
+    if (line.rfind("COMMAND REFUSED ", 0) == 0) refusal_ = line.substr(16);
+    if (line.rfind("SIGN ", 0) == 0 && line.find(", you") != std::string::npos &&
+        line.find(" catch ") != std::string::npos)
+      ++catches_;
+    if (line.find(" dies") != std::string::npos || line.find(" has died") != std::string::npos)
+      ++deaths_;
+  }
+}
+
+void Autoplayer::CheckProgress() {
+  std::string mark = screen_ + "|" + std::to_string(step_) + "|" + std::to_string(phase_);
+  if (game_.model.CurrentSlot > 0) {
+    const ViduzirRecord& b = BreederInPlay(game_.model);
+    mark += "|" + b.MapName + "|" + std::to_string(b.TownX) + "," + std::to_string(b.TownY) + "|" +
+            std::to_string(b.WorldX) + "," + std::to_string(b.WorldY);
+  }
+  // Sounds and music go on while nothing moves on, and the town's banner
+  // runs its script again at each Space; what was shown or said counts.
+  int shown = 0;
+  for (const std::string& line : game_.transcript.lines)
+    if (line.rfind("SOUND ", 0) != 0 && line.rfind("MUSIC ", 0) != 0 && line.rfind("SEAM ", 0) != 0)
+      ++shown;
+  mark += "|" + std::to_string(shown);
+  const std::int64_t frame = device_.FramesPresented();
+  if (mark != progress_mark_) {
+    progress_mark_ = mark;
+    progress_frame_ = frame;
+  } else if (frame - progress_frame_ > options_.stall_frames) {
+    Fail(std::to_string(options_.stall_frames) + " frames without progress");
+  }
+}
+
+bool Autoplayer::OnMap() const {
+  return (screen_ == "town" || screen_ == "world") && game_.model.CurrentSlot > 0;
+}
+
+bool Autoplayer::Standing() const {
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  return b.StepOffsetX == 0 && b.StepOffsetY == 0;
+}
+
+Cell Autoplayer::Position() const {
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (screen_ == "world") return {b.WorldX, b.WorldY};
+  return {b.TownX, b.TownY};
+}
+
+void Autoplayer::ExpectMap(const PlanStep& step) const {
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (!SameWords(b.MapName, step.map))
+    Fail("the breeder is on the map \"" + b.MapName + "\", not \"" + step.map + "\"");
+}
+
+// ---------------------------------------------------------------- the plan
+
+bool Autoplayer::Decide() {
+  Observe();
+  CheckProgress();
+  if (device_.FramesPresented() < quiet_until_) return false;
+  if (stopping_ || Finished()) return Quit();
+  const PlanStep& step = plan_.steps[static_cast<std::size_t>(step_)];
+  return FollowStep(step);
+}
+
+void Autoplayer::NextStep() {
+  ++step_;
+  phase_ = 0;
+  step_began_ = device_.FramesPresented();
+  if (++steps_taken_ > options_.max_plan_steps)
+    Fail("the budget of " + std::to_string(options_.max_plan_steps) + " plan steps is spent");
+}
+
+bool Autoplayer::FollowStep(const PlanStep& step) {
+  const bool facing_step = step.kind == StepKind::kUse || step.kind == StepKind::kTalk;
+  if (facing_step && phase_ >= 2) {
+    // The Enter was given: whatever it opened (a talk, another map) is the
+    // next step's to answer. An Enter that only closed a speech still on
+    // show started nothing: it is given again.
+    const auto& lines = game_.transcript.lines;
+    for (std::size_t i = enter_mark_; i < lines.size(); ++i)
+      if (lines[i].rfind("SEAM run_script_command ", 0) == 0) {
+        NextStep();
+        return false;
+      }
+    // Waiting, no Space is given: on a map it would show the banner, whose
+    // script would read as the line the Enter ran.
+    if (device_.FramesPresented() - enter_frame_ < kEnterAnswered)
+      return widget_ != Widget::kNone ? Generic() : false;
+    phase_ = 0;
+  }
+  switch (step.kind) {
+    case StepKind::kNewCareer:
+      return NewCareer(step);
+    case StepKind::kIntro:
+      return Intro();
+    case StepKind::kWalk:
+      return Walk(step);
+    case StepKind::kUse: {
+      if (!OnMap()) return Generic();
+      ExpectMap(step);
+      return FaceAndEnter(step, {Cell{step.x, step.y}});
+    }
+    case StepKind::kTalk: {
+      if (!OnMap()) return Generic();
+      ExpectMap(step);
+      std::vector<Cell> targets;
+      const TownCells& town = game_.world.TownGrid;
+      for (int y = 1; y <= kTownSize; ++y)
+        for (int x = 1; x <= kTownSize; ++x)
+          if (town.At(x, y).Npc == step.character) targets.push_back({x, y});
+      if (targets.empty())
+        Fail("character " + std::to_string(step.character) + " is not in " + step.map);
+      // A character behind a counter is talked to across it.
+      const std::string across =
+          "TALK " + std::to_string(targets[0].x) + "," + std::to_string(targets[0].y);
+      for (int y = 1; y <= kTownSize; ++y)
+        for (int x = 1; x <= kTownSize; ++x)
+          if (SameWords(town.At(x, y).Text, across)) targets.push_back({x, y});
+      return FaceAndEnter(step, targets);
+    }
+    case StepKind::kChoose:
+      return Choose(step);
+    case StepKind::kAnswer:
+      return Answer(step);
+    case StepKind::kFight:
+      return Fight();
+    case StepKind::kLeave:
+      return Leave(step);
+    case StepKind::kAwait:
+      return Await(step);
+    case StepKind::kGate:
+      Gate(step);
+      return false;
+    case StepKind::kRetry:
+      Retry(step);
+      return false;
+    case StepKind::kQuit:
+      return Quit();
+  }
+  return false;
+}
+
+bool Autoplayer::NewCareer(const PlanStep& step) {
+  auto& text = game_.ui.Menu.MenuText;
+  if (screen_.rfind(kIntroScreen, 0) == 0 || screen_ == "town") {
+    NextStep();
+    return false;
+  }
+  if (screen_ == "title") {
+    Press({vk::kEnter}, 30);
+    return true;
+  }
+  if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+    for (int i = 1; i <= entries_; ++i)
+      if (text[i] == "Career") {
+        std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
+        keys.push_back(vk::kEnter);
+        Press(keys, 20);
+        return true;
+      }
+    Fail("the main menu has no Career entry");
+  }
+  if (screen_ == "career slots") {
+    if (widget_ == Widget::kTitleMenu) {
+      for (int i = 1; i <= entries_; ++i)
+        if (text[i] == "(EMPTY)") {
+          std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
+          keys.push_back(vk::kEnter);
+          Press(keys, 20);
+          return true;
+        }
+      Fail("no free career slot");
+    }
+    // The sign about a new career, then its question: YES.
+    if (widget_ == Widget::kYesNo) {
+      Press({vk::kLeft, vk::kEnter}, 20);
+      return true;
+    }
+    if (widget_ == Widget::kSign) {
+      Press({vk::kEnter}, 20);
+      return true;
+    }
+    return false;
+  }
+  if (screen_ == "character creation") {
+    const HotRegion& first = game_.platform.Input.HotRegions[1];
+    if (first.Enabled && first.W == kPortraitButtonWidth) {
+      // The second portrait, then the name box.
+      Press({vk::kRight, vk::kEnter}, 30);
+      phase_ = 1;
+      return true;
+    }
+    if (phase_ == 1) {
+      Type(step.words + "\r");
+      phase_ = 2;
+      QuietFor(60);
+      return true;
+    }
+    if (phase_ == 2) {
+      // A refusal of the name: its message, then the box again.
+      Press({vk::kEnter}, 30);
+      phase_ = 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::Intro() {
+  if (screen_ == "town") {
+    NextStep();
+    return false;
+  }
+  if (screen_.rfind(kIntroScreen, 0) == 0) {
+    Press({vk::kSpace}, kStoryPace);
+    return true;
+  }
+  return Generic();
+}
+
+bool Autoplayer::WalkTowards(const WalkQuery& query, const PlanStep& step) {
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (widget_ != Widget::kNone) {
+    // A sign or a question came up on the way (a healed wound, a change of
+    // land): the arrow is let go and the widget answered.
+    if (held_ != 0) {
+      Release(held_);
+      held_ = 0;
+      QuietFor(1);
+      return true;
+    }
+    return Generic();
+  }
+  if (held_ != 0) {
+    const bool moved = !Standing() || !(Position() == held_from_);
+    if (moved || device_.FramesPresented() - held_since_ > kStuckFrames) {
+      Release(held_);
+      held_ = 0;
+      // Something stopped the step: a message or a speech waits for a key.
+      if (!moved) Press({vk::kSpace}, 6);
+      QuietFor(1);
+      return true;
+    }
+    return false;
+  }
+  if (!Standing()) return false;
+  const std::optional<MapStep> next = FirstStepTowards(query);
+  if (!next) {
+    Fail("no way from " + std::to_string(query.from.x) + "," + std::to_string(query.from.y) +
+         " on " + b.MapName + " for " + step.written);
+  }
+  if (next->dx == 0 && next->dy == 0) return false;
+  held_ = ArrowFor(*next);
+  held_since_ = device_.FramesPresented();
+  held_from_ = Position();
+  Hold(held_);
+  QuietFor(1);
+  return true;
+}
+
+bool Autoplayer::Walk(const PlanStep& step) {
+  if (!OnMap()) return held_ != 0 ? (Release(held_), held_ = 0, true) : Generic();
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  const Cell goal{step.x, step.y};
+  const bool world = SameWords(step.map, "World");
+  if (!SameWords(b.MapName, step.map)) {
+    // A goal that is a door or a town's cell takes the breeder elsewhere.
+    if (phase_ == 1) {
+      if (held_ != 0) {
+        Release(held_);
+        held_ = 0;
+      }
+      NextStep();
+      return true;
+    }
+    ExpectMap(step);
+  }
+  if (Standing() && held_ == 0 && Position() == goal) {
+    NextStep();
+    return false;
+  }
+  WalkQuery q;
+  q.from = Position();
+  q.goal = [goal](Cell c) { return c == goal; };
+  if (world) {
+    q.width = q.height = kWorldSize;
+    const int level = b.MapLevel;
+    const WorldCells& grid = game_.world.WorldGrid;
+    q.passable = [&grid, level](Cell c) { return WorldCellPassable(grid, level, c); };
+  } else {
+    q.width = q.height = kTownSize;
+    const TownCells& grid = game_.world.TownGrid;
+    q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
+  }
+  // Next to the goal, the step onto it may take the breeder away.
+  if (Adjacent(Position(), goal)) phase_ = 1;
+  return WalkTowards(q, step);
+}
+
+bool Autoplayer::FaceAndEnter(const PlanStep& step, const std::vector<Cell>& targets) {
+  const auto beside = [&targets](Cell c) {
+    return std::any_of(targets.begin(), targets.end(), [c](Cell t) { return Adjacent(c, t); });
+  };
+  const TownCells& grid = game_.world.TownGrid;
+  if (held_ != 0 || !(Standing() && beside(Position()))) {
+    WalkQuery q;
+    q.width = q.height = kTownSize;
+    q.from = Position();
+    q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
+    q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c); };
+    if (held_ == 0 && beside(q.from)) return false;
+    return WalkTowards(q, step);
+  }
+  const Cell at = Position();
+  Cell target = targets[0];
+  for (Cell t : targets)
+    if (Adjacent(at, t)) {
+      target = t;
+      break;
+    }
+  const MapStep towards{target.x - at.x, target.y - at.y};
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (!Faces(b.Facing, towards)) {
+    // Alt with an arrow turns without stepping.
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyHold;
+    const std::int64_t f = device_.FramesPresented();
+    e.key = vk::kAlt;
+    device_.Script().Add(f + 1, e);
+    e.key = ArrowFor(towards);
+    device_.Script().Add(f + 1, e);
+    e.kind = InputEvent::Kind::KeyRelease;
+    device_.Script().Add(f + 4, e);
+    e.key = vk::kAlt;
+    device_.Script().Add(f + 4, e);
+    QuietFor(8);
+    return true;
+  }
+  Press({vk::kEnter}, 10);
+  phase_ = 2;
+  enter_mark_ = game_.transcript.lines.size();
+  enter_frame_ = device_.FramesPresented();
+  return true;
+}
+
+bool Autoplayer::Choose(const PlanStep& step) {
+  if (widget_ != Widget::kListMenu) return Generic();
+  const auto& text = game_.ui.Menu.MenuText;
+  std::string seen;
+  for (int i = 1; i <= entries_; ++i) {
+    if (BeginsWith(text[i], step.words)) {
+      std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
+      keys.push_back(vk::kEnter);
+      Press(keys, 10);
+      NextStep();
+      return true;
+    }
+    seen += (i > 1 ? "; " : "") + text[i];
+  }
+  Fail("the menu has no entry \"" + step.words + "\" (" + seen + ")");
+}
+
+bool Autoplayer::Answer(const PlanStep& step) {
+  if (widget_ != Widget::kYesNo) return Generic();
+  Press(step.yes ? std::vector<int>{vk::kLeft, vk::kEnter} : std::vector<int>{vk::kEnter}, 10);
+  NextStep();
+  return true;
+}
+
+bool Autoplayer::Fight() {
+  if (InMatch(screen_)) {
+    match_seen_ = true;
+    return MatchTurn();
+  }
+  if (match_seen_ && OnMap()) {
+    match_seen_ = false;
+    NextStep();
+    return false;
+  }
+  // The challenge's question (the ante, the cap): the match is played,
+  // with the kibbix the list of fighters offers first.
+  if (!match_seen_ && widget_ == Widget::kYesNo) {
+    Press({vk::kLeft, vk::kEnter}, 10);
+    return true;
+  }
+  if (!match_seen_ && widget_ == Widget::kListMenu) {
+    if (BeginsWith(game_.ui.Menu.MenuText[1], "Decline"))
+      Fail("no kibbix is fit to field in the match");
+    Press({vk::kEnter}, 10);
+    return true;
+  }
+  return Generic();
+}
+
+bool Autoplayer::Leave(const PlanStep& step) {
+  if (!OnMap()) return held_ != 0 ? (Release(held_), held_ = 0, true) : Generic();
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (SameWords(b.MapName, "World")) {
+    if (held_ != 0) {
+      Release(held_);
+      held_ = 0;
+      return true;
+    }
+    if (screen_ == "world") NextStep();
+    return false;
+  }
+  ExpectMap(step);
+  const auto edge = [](Cell c) {
+    return c.x < 2 || c.y < 2 || c.x > kTownSize - 1 || c.y > kTownSize - 1;
+  };
+  const Cell at = Position();
+  if (Standing() && held_ == 0 && edge(at)) {
+    // Over the edge: the arrow pointing out of the town.
+    held_ = at.x < 2               ? vk::kLeft
+            : at.x > kTownSize - 1 ? vk::kRight
+            : at.y < 2             ? vk::kUp
+                                   : vk::kDown;
+    held_since_ = device_.FramesPresented();
+    held_from_ = at;
+    Hold(held_);
+    QuietFor(20);
+    return true;
+  }
+  WalkQuery q;
+  q.width = q.height = kTownSize;
+  q.from = at;
+  const TownCells& grid = game_.world.TownGrid;
+  q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
+  q.goal = [&grid, edge](Cell c) { return edge(c) && TownCellPassable(grid, c); };
+  return WalkTowards(q, step);
+}
+
+bool Autoplayer::Await(const PlanStep& step) {
+  if (game_.model.CurrentSlot > 0 && HasFlag(BreederInPlay(game_.model).Flags, step.words)) {
+    NextStep();
+    return false;
+  }
+  if (device_.FramesPresented() - step_began_ > options_.stall_frames)
+    Fail("the flag " + step.words + " was not set");
+  return Generic();
+}
+
+void Autoplayer::Gate(const PlanStep& step) {
+  GateReached g;
+  g.name = step.words;
+  g.cap = step.cap;
+  g.step = step_;
+  g.frame = device_.FramesPresented();
+  g.seconds = device_.VirtualSeconds();
+  if (game_.model.CurrentSlot > 0) {
+    const ViduzirRecord& b = BreederInPlay(game_.model);
+    for (int hand = 1; hand <= kHandCount; ++hand)
+      g.prowess[hand - 1] = b.Kibbix[hand].Breed != 0 ? b.Kibbix[hand].Prowess : 0;
+    g.coins = b.Coins;
+    g.renown = b.Renown;
+    g.victories = b.Victories;
+    g.defeats = b.Defeats;
+  }
+  gates_.push_back(g);
+  if (!options_.shot_folder.empty() && !device_.LastFrame().empty())
+    SavePng(device_.LastFrame(), (options_.shot_folder / ("gate_" + g.name + ".png")).string());
+  if (!options_.stop_at.empty() && SameWords(step.words, options_.stop_at)) stopping_ = true;
+  NextStep();
+}
+
+void Autoplayer::Retry(const PlanStep& step) {
+  retries_.resize(plan_.steps.size());
+  int& made = retries_[static_cast<std::size_t>(step_)];
+  const bool held =
+      game_.model.CurrentSlot > 0 && HasFlag(BreederInPlay(game_.model).Flags, step.words);
+  if (held || made >= step.times) {
+    NextStep();
+    return;
+  }
+  ++made;
+  // Back over the steps, each counted against the budget again.
+  const int to = step_ - step.back;
+  step_ = to - 1;
+  NextStep();
+}
+
+bool Autoplayer::Quit() {
+  auto& text = game_.ui.Menu.MenuText;
+  const auto take = [&](const std::string& entry) {
+    for (int i = 1; i <= entries_; ++i)
+      if (text[i] == entry) {
+        std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
+        keys.push_back(vk::kEnter);
+        Press(keys, 30);
+        return true;
+      }
+    Fail("the menu has no " + entry + " entry");
+  };
+  if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+    take("Quit");
+    // The program ends with this key: the plan's quit is done.
+    if (!stopping_ && !Finished()) NextStep();
+    return true;
+  }
+  if (screen_ == "game menu" && widget_ == Widget::kListMenu) return take("Quit");
+  if (OnMap() && widget_ == Widget::kNone) {
+    if (held_ != 0) {
+      Release(held_);
+      held_ = 0;
+      return true;
+    }
+    if (!Standing()) return false;
+    // Escape opens the game menu (and closes a message first).
+    Press({vk::kEscape}, 20);
+    return true;
+  }
+  return Generic();
+}
+
+// ---------------------------------------------------------------- defaults
+
+bool Autoplayer::Generic() {
+  const std::int64_t frame = device_.FramesPresented();
+  switch (widget_) {
+    case Widget::kYesNo:
+      Press({vk::kEnter}, 8);  // NO, chosen as the question opens
+      return true;
+    case Widget::kSign:
+      Press({vk::kEnter}, 8);
+      return true;
+    case Widget::kListMenu: {
+      const auto& text = game_.ui.Menu.MenuText;
+      for (const char* leaving : kLeavingEntries)
+        for (int i = 1; i <= entries_; ++i)
+          if (BeginsWith(text[i], leaving)) {
+            std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
+            keys.push_back(vk::kEnter);
+            Press(keys, 10);
+            return true;
+          }
+      // A list menu wraps: Up from the first entry is the last.
+      Press({vk::kUp, vk::kEnter}, 10);
+      return true;
+    }
+    case Widget::kTitleMenu:
+      Fail("a menu the plan did not expect on the screen \"" + screen_ + "\"");
+    case Widget::kNone:
+      break;
+  }
+  if (InMatch(screen_)) return MatchTurn();
+  if (const int key = PassingKey(screen_); key != 0) {
+    Press({key}, 10);
+    return true;
+  }
+  if (screen_.rfind(kIntroScreen, 0) == 0) {
+    Press({vk::kSpace}, kStoryPace);
+    return true;
+  }
+  if (OnMap() || screen_ == "encounter") {
+    // A talk's speech, a message or a story line waits: Space moves it on
+    // and, on a map, only shows the banner.
+    if (frame - last_space_ < kTalkPace) return false;
+    last_space_ = frame;
+    Press({vk::kSpace}, 4);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::MatchTurn() {
+  if (widget_ == Widget::kYesNo) {
+    Press({vk::kEnter}, 8);
+    return true;
+  }
+  if (screen_ == "command menu") {
+    // The first move the menu allows: a refused one is passed over (its
+    // message closed, the next row taken), and a fighter on the ground
+    // gets up (RECOVER, the bottom row's second).
+    if (refusal_.find("prone") != std::string::npos) {
+      std::vector<int> keys{vk::kEnter};
+      keys.insert(keys.end(), kBottomRowDowns, vk::kDown);
+      keys.insert(keys.end(), {vk::kRight, vk::kEnter});
+      Press(keys, 8);
+    } else if (!refusal_.empty()) {
+      Press({vk::kEnter, vk::kDown, vk::kEnter}, 8);
+    } else {
+      Press({vk::kEnter}, 8);
+    }
+    refusal_.clear();
+    return true;
+  }
+  // The first target the list offers, its first part.
+  Press({vk::kEnter}, screen_ == "target selection" || screen_ == "target part" ? 8 : kMatchPace);
+  return true;
+}
+
+}  // namespace kv

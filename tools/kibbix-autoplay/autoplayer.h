@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "map_paths.h"
+#include "platform/frame_player.h"
+#include "platform/headless_backend.h"
+#include "route_plan.h"
+
+namespace kv {
+
+struct Game;
+
+// Why the autoplayer ended a run before its plan did: a step it could not
+// follow, a screen it does not know, frames without progress or the plan's
+// step budget. Like the device's HeadlessBudgetExceeded it derives from no
+// std::exception, so nothing in the game swallows it on the way out.
+struct AutoplayHalt {
+  std::string why;
+};
+
+struct AutoplayOptions {
+  std::uint32_t seed = 1;  // the run's; the policy's own generator is drawn from it
+  std::string stop_at;     // a gate: the run quits there (the game saves as it quits)
+  int max_plan_steps = 400;
+  // Frames in a row in which nothing a player could see moved on.
+  int stall_frames = 4000;
+  // When set, the frame on show at each gate is saved there as
+  // gate_<NAME>.png.
+  std::filesystem::path shot_folder;
+};
+
+// What the breeder had when a gate of the plan was reached.
+struct GateReached {
+  std::string name;
+  int cap = 0;
+  int step = 0;  // index into the plan
+  std::int64_t frame = 0;
+  double seconds = 0;  // virtual
+  int prowess[2] = {0, 0};
+  int coins = 0, renown = 0, victories = 0, defeats = 0;
+};
+
+// The seed of the policy's own choices: one seed names both, and the
+// game's dice never see the policy's draws.
+std::uint32_t PolicySeed(std::uint32_t run_seed);
+
+// Plays the plan on the game's headless device as a player would: after
+// each presented frame it reads the screen name, the transcript, the hot
+// regions and the breeder's record, and answers with keys, held keys and
+// typed text through a ScriptedPlayer. It never writes the game's state.
+class Autoplayer {
+ public:
+  Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& plan,
+             const AutoplayOptions& options);
+
+  const std::vector<GateReached>& Gates() const { return gates_; }
+  // The plan step being followed (plan size when every step is done).
+  int StepIndex() const { return step_; }
+  std::string StepText() const;
+  // The last gate reached ("start" before any).
+  std::string Chapter() const { return gates_.empty() ? "start" : gates_.back().name; }
+  bool ReachedStop() const { return stopping_; }
+  bool Finished() const { return step_ >= static_cast<int>(plan_.steps.size()); }
+  int Catches() const { return catches_; }
+  // The career slot played (0 before one is in play).
+  int Slot() const { return slot_; }
+  int Deaths() const { return deaths_; }
+
+ private:
+  enum class Widget { kNone, kYesNo, kSign, kListMenu, kTitleMenu };
+
+  void Arm();
+  bool Decide();
+  void Observe();
+  void CheckProgress();
+  bool FollowStep(const PlanStep& step);
+  void NextStep();
+  [[noreturn]] void Fail(const std::string& why) const;
+
+  // The steps.
+  bool NewCareer(const PlanStep& step);
+  bool Intro();
+  bool Walk(const PlanStep& step);
+  bool FaceAndEnter(const PlanStep& step, const std::vector<Cell>& targets);
+  bool Choose(const PlanStep& step);
+  bool Answer(const PlanStep& step);
+  bool Fight();
+  bool Leave(const PlanStep& step);
+  bool Await(const PlanStep& step);
+  void Gate(const PlanStep& step);
+  void Retry(const PlanStep& step);
+  bool Quit();
+
+  // What is done when the step has nothing to say: the waits of talks and
+  // signs moved on, questions refused, a menu left, a match commanded.
+  bool Generic();
+  bool MatchTurn();
+  bool OnMap() const;
+  bool Standing() const;
+  Cell Position() const;
+  void ExpectMap(const PlanStep& step) const;
+  bool WalkTowards(const WalkQuery& query, const PlanStep& step);
+
+  // Input.
+  void Press(const std::vector<int>& keys, int settle = 4);
+  void Type(const std::string& text);
+  void Hold(int key);
+  void Release(int key);
+  void QuietFor(int frames);
+
+  Game& game_;
+  HeadlessBackend& device_;
+  ScriptedPlayer player_;
+  const RoutePlan& plan_;
+  AutoplayOptions options_;
+  std::mt19937 own_dice_;
+
+  int step_ = 0;
+  int steps_taken_ = 0;
+  std::int64_t step_began_ = 0;
+  int phase_ = 0;  // within a step
+  std::int64_t quiet_until_ = 0;
+  int held_ = 0;
+  std::size_t enter_mark_ = 0;  // the transcript's length when Enter faced a target
+  std::int64_t enter_frame_ = 0;
+  std::int64_t held_since_ = 0;
+  Cell held_from_;
+
+  // What was seen.
+  std::string screen_;
+  Widget widget_ = Widget::kNone;
+  int entries_ = 0;
+  std::size_t transcript_seen_ = 0;
+  std::string refusal_;       // the command refused since the last look
+  std::vector<int> retries_;  // by plan step: the retries made
+  // Progress: the last frame anything moved on.
+  std::string progress_mark_;
+  std::int64_t progress_frame_ = 0;
+  std::int64_t last_space_ = 0;
+
+  std::vector<GateReached> gates_;
+  bool stopping_ = false;
+  bool match_seen_ = false;
+  int catches_ = 0;
+  int deaths_ = 0;
+  int slot_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,141 @@
+// kibbix-autoplay: plays new careers of the real program headless along a
+// route plan and reports the level curve they met. See README.md here.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "autoplay_report.h"
+#include "autoplay_run.h"
+#include "route_plan.h"
+#include "util/game_error.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kibbix-autoplay [--seed N | --seeds A..B] [--plan FILE] [--data GMDAT]\n"
+    "                       [--out FOLDER] [--stop-at GATE] [--must-finish PERCENT]\n"
+    "                       [--max-frames N] [--max-seconds S] [--max-pumps N]\n"
+    "                       [--max-steps N] [--stall-frames N] [--shots]\n"
+    "Plays a new career from the main menu along the route plan (by default\n"
+    "data/story/route.txt), headless, by keys; the run's installation, runs.csv,\n"
+    "gates.csv and curve.png go in the out folder (./autoplay). --stop-at (or\n"
+    "KV_AUTOPLAY_STOP_AT) ends the run at that gate by the game menu's Quit,\n"
+    "leaving the careers file the game saved. Exit code 0 when at least\n"
+    "--must-finish percent of the runs (100) finished or reached their stop.\n"
+    "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n";
+
+struct Options {
+  std::uint32_t first_seed = 1, last_seed = 1;
+  std::filesystem::path plan = std::filesystem::path(KV_STORY_DIR) / "route.txt";
+  std::filesystem::path data = KV_BUILT_DATA_DIR;
+  std::filesystem::path out = "autoplay";
+  std::string stop_at;
+  int must_finish = 100;
+  bool shots = false;
+  kv::AutoplayBudgets budgets;
+};
+
+long long Number(const std::string& flag, const std::string& text) {
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 0)
+    throw kv::GameError(kv::Failure::TypeMismatch, flag + " wants a whole number, not " + text);
+  return value;
+}
+
+Options ReadOptions(const std::vector<std::string>& args) {
+  Options o;
+  if (const char* stop = std::getenv("KV_AUTOPLAY_STOP_AT"); stop != nullptr) o.stop_at = stop;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--shots") {
+      o.shots = true;
+      continue;
+    }
+    if (i + 1 >= args.size())
+      throw kv::GameError(kv::Failure::InvalidCall, flag + " wants a value");
+    const std::string& v = args[++i];
+    if (flag == "--seed") {
+      o.first_seed = o.last_seed = static_cast<std::uint32_t>(Number(flag, v));
+    } else if (flag == "--seeds") {
+      const std::size_t dots = v.find("..");
+      if (dots == std::string::npos) throw kv::GameError(kv::Failure::InvalidCall, "--seeds A..B");
+      o.first_seed = static_cast<std::uint32_t>(Number(flag, v.substr(0, dots)));
+      o.last_seed = static_cast<std::uint32_t>(Number(flag, v.substr(dots + 2)));
+      if (o.last_seed < o.first_seed)
+        throw kv::GameError(kv::Failure::InvalidCall, "--seeds A..B with A <= B");
+    } else if (flag == "--plan") {
+      o.plan = v;
+    } else if (flag == "--data") {
+      o.data = v;
+    } else if (flag == "--out") {
+      o.out = v;
+    } else if (flag == "--stop-at") {
+      o.stop_at = v;
+    } else if (flag == "--must-finish") {
+      o.must_finish = static_cast<int>(Number(flag, v));
+    } else if (flag == "--max-frames") {
+      o.budgets.max_frames = Number(flag, v);
+    } else if (flag == "--max-seconds") {
+      o.budgets.max_seconds = static_cast<double>(Number(flag, v));
+    } else if (flag == "--max-pumps") {
+      o.budgets.max_pumps = Number(flag, v);
+    } else if (flag == "--max-steps") {
+      o.budgets.max_plan_steps = static_cast<int>(Number(flag, v));
+    } else if (flag == "--stall-frames") {
+      o.budgets.stall_frames = static_cast<int>(Number(flag, v));
+    } else {
+      throw kv::GameError(kv::Failure::InvalidCall, "no option " + flag);
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+      std::cout << kUsage;
+      return 0;
+    }
+    const Options o = ReadOptions(args);
+    kv::AutoplayRunOptions run;
+    run.data_folder = o.data;
+    run.work_folder = o.out;
+    run.plan = kv::ReadRoutePlan(o.plan.parent_path(), o.plan.filename().string());
+    run.stop_at = o.stop_at;
+    run.budgets = o.budgets;
+    run.gate_shots = o.shots;
+    if (!o.stop_at.empty()) {
+      bool known = false;
+      for (const kv::PlanStep& s : run.plan.steps)
+        known |= s.kind == kv::StepKind::kGate && s.words == o.stop_at;
+      if (!known)
+        throw kv::GameError(kv::Failure::InvalidCall, "the plan has no gate " + o.stop_at);
+    }
+    std::vector<kv::AutoplayRunResult> results;
+    int finished = 0;
+    for (std::uint32_t seed = o.first_seed;; ++seed) {
+      run.seed = seed;
+      results.push_back(kv::RunAutoplay(run));
+      kv::PrintRunSummary(std::cout, results.back());
+      std::cout.flush();
+      finished += results.back().exit_code == 0;
+      if (seed == o.last_seed) break;
+    }
+    kv::PrintGateSummary(std::cout, results);
+    kv::WriteReportCsv(o.out, results);
+    kv::PlotLevelCurve(o.out, results);
+    std::cout << "report: " << (o.out / "runs.csv").string() << ", "
+              << (o.out / "gates.csv").string() << ", " << (o.out / "curve.png").string() << "\n";
+    const int total = static_cast<int>(results.size());
+    return 100 * finished >= o.must_finish * total ? 0 : 1;
+  } catch (const kv::GameError& error) {
+    std::cerr << "kibbix-autoplay: " << error.what() << "\n" << kUsage;
+    return 2;
+  }
+}

@@ -1,0 +1,157 @@
+#include "route_plan.h"
+
+#include <sstream>
+
+#include "util/data_path.h"
+#include "util/game_error.h"
+#include "util/text_edit.h"
+#include "util/text_file.h"
+
+namespace kv {
+
+namespace {
+
+struct StepWord {
+  const char* word;
+  StepKind kind;
+};
+constexpr StepWord kStepWords[] = {
+    {"new-career", StepKind::kNewCareer},
+    {"intro", StepKind::kIntro},
+    {"walk", StepKind::kWalk},
+    {"use", StepKind::kUse},
+    {"talk", StepKind::kTalk},
+    {"choose", StepKind::kChoose},
+    {"answer", StepKind::kAnswer},
+    {"fight", StepKind::kFight},
+    {"leave", StepKind::kLeave},
+    {"await", StepKind::kAwait},
+    {"gate", StepKind::kGate},
+    {"quit", StepKind::kQuit},
+    {"retry", StepKind::kRetry},
+};
+
+[[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
+  throw GameError(Failure::BadFileFormat, source + ":" + std::to_string(line) + ": " + why);
+}
+
+int WholeNumber(const std::string& word, const std::string& source, int line) {
+  if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
+    Refuse(source, line, "\"" + word + "\" is not a whole number");
+  return std::stoi(word);
+}
+
+// "<x>,<y>"
+void ReadCell(PlanStep& step, const std::string& word, const std::string& source) {
+  const std::size_t comma = word.find(',');
+  if (comma == std::string::npos) Refuse(source, step.line, "a cell is written x,y");
+  step.x = WholeNumber(word.substr(0, comma), source, step.line);
+  step.y = WholeNumber(word.substr(comma + 1), source, step.line);
+}
+
+PlanStep ReadStep(const std::string& text, int line, const std::string& source) {
+  std::istringstream in(text);
+  std::string word;
+  in >> word;
+  PlanStep step;
+  step.line = line;
+  step.written = text;
+  bool known = false;
+  for (const StepWord& w : kStepWords)
+    if (word == w.word) {
+      step.kind = w.kind;
+      known = true;
+    }
+  if (!known) Refuse(source, line, "no step \"" + word + "\"");
+  std::vector<std::string> args;
+  for (std::string a; in >> a;) args.push_back(a);
+  const auto need = [&](std::size_t n) {
+    if (args.size() != n)
+      Refuse(source, line, "\"" + word + "\" takes " + std::to_string(n) + " word(s)");
+  };
+  // The rest of the line after the step word, blanks trimmed.
+  const std::string rest = TrimBlanks(text.substr(text.find(word) + word.size()));
+  switch (step.kind) {
+    case StepKind::kWalk:
+    case StepKind::kUse:
+      need(2);
+      step.map = args[0];
+      ReadCell(step, args[1], source);
+      break;
+    case StepKind::kTalk:
+      need(2);
+      step.map = args[0];
+      step.character = WholeNumber(args[1], source, line);
+      break;
+    case StepKind::kLeave:
+      need(1);
+      step.map = args[0];
+      break;
+    case StepKind::kNewCareer:
+    case StepKind::kChoose:
+      if (rest.empty()) Refuse(source, line, "\"" + word + "\" needs its text");
+      step.words = rest;
+      break;
+    case StepKind::kAwait:
+      need(1);
+      step.words = args[0];
+      break;
+    case StepKind::kAnswer:
+      need(1);
+      if (args[0] != "yes" && args[0] != "no") Refuse(source, line, "answer yes or no");
+      step.yes = args[0] == "yes";
+      break;
+    case StepKind::kRetry:
+      need(3);
+      step.words = args[0];
+      step.back = WholeNumber(args[1], source, line);
+      step.times = WholeNumber(args[2], source, line);
+      if (step.back < 1) Refuse(source, line, "a retry goes back at least one step");
+      break;
+    case StepKind::kGate:
+      if (args.size() != 1 && !(args.size() == 3 && args[1] == "cap"))
+        Refuse(source, line, "a gate is \"gate <name>\" or \"gate <name> cap <n>\"");
+      step.words = args[0];
+      if (args.size() == 3) step.cap = WholeNumber(args[2], source, line);
+      break;
+    case StepKind::kIntro:
+    case StepKind::kFight:
+    case StepKind::kQuit:
+      need(0);
+      break;
+  }
+  return step;
+}
+
+}  // namespace
+
+RoutePlan ParseRoutePlan(const std::string& text, const std::string& source) {
+  RoutePlan plan;
+  plan.source = source;
+  std::istringstream in(text);
+  int line = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++line;
+    const std::string trimmed = TrimBlanks(raw.substr(0, raw.find('#')));
+    if (trimmed.empty()) continue;
+    plan.steps.push_back(ReadStep(trimmed, line, source));
+  }
+  if (plan.steps.empty()) Refuse(source, line, "the plan has no steps");
+  for (std::size_t i = 0; i < plan.steps.size(); ++i)
+    if (plan.steps[i].kind == StepKind::kRetry && plan.steps[i].back > static_cast<int>(i))
+      Refuse(source, plan.steps[i].line, "the retry goes back before the first step");
+  return plan;
+}
+
+RoutePlan ReadRoutePlan(const std::filesystem::path& story_folder, const std::string& name) {
+  const DataFolder story(story_folder);
+  const std::string game_path = "gmdat\\" + name;
+  if (!story.Exists(game_path))
+    throw GameError(Failure::FileNotFound, "no route plan " + (story_folder / name).string());
+  const std::filesystem::path file = story.Resolve(game_path);
+  std::string text;
+  for (const std::string& line : ReadTextLines(file)) text += line + "\n";
+  return ParseRoutePlan(text, file.string());
+}
+
+}  // namespace kv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// What one step of a route plan asks the autoplayer to do.
+enum class StepKind {
+  kNewCareer,  // new-career <name>: main menu, a free slot, creation
+  kIntro,      // intro: the story until the first town shows
+  kWalk,       // walk <map> <x>,<y>: stand on the cell (or go through it)
+  kUse,        // use <map> <x>,<y>: stand beside the cell, face it, Enter
+  kTalk,       // talk <map> <character id>: face the character, Enter
+  kChoose,     // choose <entry text>: the next list menu's entry
+  kAnswer,     // answer yes|no: the next yes/no question
+  kFight,      // fight: the next match, commanded through its screens
+  kLeave,      // leave <map>: out of the town over its nearest edge
+  kAwait,      // await <FLAG>: the breeder holds the flag
+  kRetry,      // retry <FLAG> <back> <times>: without the flag, back so many steps
+  kGate,       // gate <NAME> [cap <n>]: a gate of the arc is reached
+  kQuit,       // quit: the game menu's Quit, then the main menu's
+};
+
+struct PlanStep {
+  StepKind kind = StepKind::kQuit;
+  int line = 0;         // in the plan file, from 1
+  std::string written;  // the line as written, for reports
+  std::string map;      // walk, use, talk, leave
+  int x = 0, y = 0;     // walk, use
+  int character = 0;    // talk
+  std::string words;    // new-career: the name; choose: the entry; await: the flag; gate: its name
+  bool yes = false;     // answer
+  int cap = 0;          // gate: the Prowess cap or level it is tuned to; 0 none
+  int back = 0, times = 0;  // retry: the steps gone back over and how often at most
+};
+
+struct RoutePlan {
+  std::string source;  // the file, for reports
+  std::vector<PlanStep> steps;
+};
+
+// Reads plan text; `source` names it in errors. One step a line; blank
+// lines and lines from "#" are skipped. A line the plan does not know is a
+// GameError naming the source and the line.
+RoutePlan ParseRoutePlan(const std::string& text, const std::string& source);
+
+// Reads a plan file ("route.txt") of a story folder through the data-path
+// resolver: a missing file is a GameError naming it.
+RoutePlan ReadRoutePlan(const std::filesystem::path& story_folder, const std::string& name);
+
+}  // namespace kv
