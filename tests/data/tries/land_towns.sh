@@ -14,7 +14,8 @@
 # land special encounters; then, with a trained hatchling, Coppermead's
 # matches in the real program (Vessa Crane's FIGHT retreated from, Gammer
 # Pruett's WATCH on automatic pages, Sorrel Dapple's bet unwatched, then
-# shown after Space), and a word with everyone else in both towns.
+# shown after Space, the Marrables' match of four breeders), and a word with
+# everyone else in both towns.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
 set -e
@@ -112,6 +113,9 @@ visit coppermead_watch Coppermead 40,28 land_towns_watch.txt
 # Sorrel Dapple's bet on a match of four breeders, answered NO to "Watch
 # the match?", then Space on the please-wait screen: the rest is shown.
 visit coppermead_bet CoppermeadBarn 25,18 land_towns_bet.txt
+# The Marrables' MATCH of four breeders, fought through the player's turns
+# and lost.
+visit coppermead_marrables Coppermead 29,34 land_towns_marrables.txt
 # Every other character of the two towns, once, answering NO.
 talk() { play "$1" "$2" no --talk "$3"; }
 talk Coppermead 22,24 22,23
