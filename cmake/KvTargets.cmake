@@ -20,6 +20,14 @@ function(kv_precompile_common_headers target)
   target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <filesystem>
                             <functional> <map> <memory> <optional> <set> <string>
                             <string_view> <vector> ${ARGN})
+  # With the standard headers precompiled, GCC 12 inlines differently and
+  # reports some std::string concatenations as writing out of bounds, a false
+  # report of that compiler. They stay warnings here; the build without
+  # precompiled headers (the default) still stops on every such warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=array-bounds -Wno-error=stringop-overflow
+                                             -Wno-error=restrict)
+  endif()
 endfunction()
 
 # kv_test(<name> SOURCES ... DEPS ... [LABELS ...])
@@ -34,6 +42,10 @@ function(kv_test name)
   target_compile_definitions(test_${name} PRIVATE KV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
                                                   KV_DATA_DIR="${KV_DATA_DIR}")
   kv_precompile_common_headers(test_${name} <gtest/gtest.h>)
+  if(KV_TEST_SHARDS GREATER 0)
+    kv_register_test_shares(test_${name} "${ARG_LABELS}")
+    return()
+  endif()
   # Labels first: the discovery splits the environment list into words.
   set(properties "")
   if(ARG_LABELS)
@@ -43,4 +55,25 @@ function(kv_test name)
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                        PROPERTIES ${properties}
                        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Each share runs every KV_TEST_SHARDS-th TEST of the program in one process
+# (the test framework's own sharding). A process's start-up, long for a large
+# program and longer under the sanitizers, is then paid a few times a
+# program instead of once a TEST; a failure still names its TEST in the
+# output. A share runs many TESTs, so it gets a longer limit than one TEST.
+function(kv_register_test_shares program labels)
+  math(EXPR last "${KV_TEST_SHARDS} - 1")
+  foreach(share RANGE ${last})
+    set(case ${program}.share${share})
+    add_test(NAME ${case} COMMAND ${program} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(
+      ${case}
+      PROPERTIES ENVIRONMENT
+                 "GTEST_TOTAL_SHARDS=${KV_TEST_SHARDS};GTEST_SHARD_INDEX=${share};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                 TIMEOUT 1800)
+    if(labels)
+      set_tests_properties(${case} PROPERTIES LABELS "${labels}")
+    endif()
+  endforeach()
 endfunction()
