@@ -21,8 +21,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "action set-up";
-constexpr int kFullImpairment = 100;
+constexpr std::string_view kActionSetupStep = "action set-up";
 
 void ChooseMove(ActionContext& c) {
   const int slot = c.request.slot;
@@ -36,7 +35,8 @@ void ChooseMove(ActionContext& c) {
         TalentLevel(c.A, slot, "LEAP") > 0 &&
         SkillImpairment(c.A, c.AD, kLeapingSkill) < kFullImpairment) {
       c.Leaping = true;
-      c.X = Round16At(EffectiveTalentLevel(c.A, c.AD, slot, "LEAP") / 100.0 * c.X, kStep);
+      c.X =
+          Round16At(EffectiveTalentLevel(c.A, c.AD, slot, "LEAP") / 100.0 * c.X, kActionSetupStep);
     }
   } else if (slot == kPrepareAction) {
     c.MoveName = "PREPARE";
@@ -52,9 +52,9 @@ void AdaptToFlight(ActionContext& c) {
   if (m.Kind != kContactMove || IsSet(m.MakesGrip) || IsSet(m.Friendly) || IsSet(m.WholeBody))
     return;
   if (IsTrue(c.A, kFlying) && c.T.ConditionFlags[kFlying] == 0) {
-    AddChecked(m.AttackerWeights.Endurance, CanFlyNow(c.T, c.TD) ? 1 : 2, kStep);
+    AddChecked(m.AttackerWeights.Endurance, CanFlyNow(c.T, c.TD) ? 1 : 2, kActionSetupStep);
   } else if (CanFlyNow(c.A, c.AD) && !CanFlyNow(c.T, c.TD)) {
-    AddChecked(m.AttackerWeights.Endurance, 1, kStep);
+    AddChecked(m.AttackerWeights.Endurance, 1, kActionSetupStep);
   }
 }
 
@@ -63,7 +63,7 @@ void AdaptToNaturalWeapons(ActionContext& c, const BreedDetails& plain) {
   const int skill = c.Skill;
   if (!IsSet(m.FixedStrikes)) {
     const float product = static_cast<float>(m.Strikes * StrikeIntensity(c.A, plain, skill));
-    m.Strikes = Round16At(product, kStep);
+    m.Strikes = Round16At(product, kActionSetupStep);
   }
   if ((c.AD.BiteStrikes > 0 && skill == kTeethSkill) ||
       (skill == kBeakSkill && c.AD.PiercingBeak) ||
@@ -75,13 +75,14 @@ void AdaptToNaturalWeapons(ActionContext& c, const BreedDetails& plain) {
   if (overlay == "CLAW" || overlay == "CLAWREV") {
     const int claws = StrikeCount(c.A, plain, skill);
     m.TargetEffect = NumberText(claws) + overlay;
-    m.Cut = Round16At(static_cast<double>(m.Cut) * claws, kStep);
+    m.Cut = Round16At(static_cast<double>(m.Cut) * claws, kActionSetupStep);
   }
   if (IsSet(m.TailBlow)) {
     if (c.AD.TailKind == kClubTail) m.HitSounds = "hit";
     if (c.AD.TailKind == kClawedTail) {
       m.TargetEffect = NumberText(c.AD.TailClaws) + "CLAW";
-      m.Cut = Round16At(static_cast<double>(std::max<int>(m.Cut, 1)) * c.AD.TailClaws, kStep);
+      m.Cut = Round16At(static_cast<double>(std::max<int>(m.Cut, 1)) * c.AD.TailClaws,
+                        kActionSetupStep);
     }
   }
   if (IsSet(m.KickBlow)) m.StrikingPart = part::kHoof;
@@ -96,12 +97,12 @@ void ChargeCost(ActionContext& c) {
   const MoveRecord own = slot_move == c.MoveName ? c.Definition : GetMoveDefinition(slot_move);
   int cost = MoveCost(c.A, c.T, slot, own);
   if (IsSet(m.KeepsGrip)) cost += MoveCost(c.A, c.T, c.A.GripSlot);
-  m.AttackerStaminaCost = Round16At(cost, kStep);
+  m.AttackerStaminaCost = Round16At(cost, kActionSetupStep);
   if (IsSet(m.Projectile)) {
     const double share =
         static_cast<double>(c.A.BodyTable[part::kSpine].Capacity) / c.AD.SpineDivisor;
     m.AttackerPartDamage[part::kSpine] =
-        Round16At(share + m.AttackerPartDamage[part::kSpine], kStep);
+        Round16At(share + m.AttackerPartDamage[part::kSpine], kActionSetupStep);
   }
 }
 
@@ -117,9 +118,9 @@ void AimAtCoveredBody(ActionContext& c) {
 void ChargeTime(ActionContext& c) {
   TurnRecord& m = c.M;
   if (m.Kind == kMindMove || c.request.slot == kPrepareAction) return;
-  if (IsTrue(c.A, kTuckedUp)) AddChecked(m.AttackSpeed, -1, kStep);
-  if (IsTrue(c.A, kWithdrawn)) AddChecked(m.AttackSpeed, -2, kStep);
-  if (IsTrue(c.A, kBurrowed)) AddChecked(m.AttackSpeed, -3, kStep);
+  if (IsTrue(c.A, kTuckedUp)) AddChecked(m.AttackSpeed, -1, kActionSetupStep);
+  if (IsTrue(c.A, kWithdrawn)) AddChecked(m.AttackSpeed, -2, kActionSetupStep);
+  if (IsTrue(c.A, kBurrowed)) AddChecked(m.AttackSpeed, -3, kActionSetupStep);
 }
 
 }  // namespace

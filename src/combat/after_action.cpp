@@ -18,10 +18,9 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "attacker's wounds";
+constexpr std::string_view kAfterActionStep = "attacker's wounds";
 constexpr int kCriticalBase = 101;
 constexpr int kFireResistanceSteps = 30;
-const HitAim kNoAim{0, 3.0F, 1};
 
 void AttackerDies(ActionContext& c) {
   const int b = c.request.attacker_breeder;
@@ -35,10 +34,6 @@ void AttackerDies(ActionContext& c) {
 bool NewlyWrecked(const ActionContext& c, int type) {
   const BodyPart& part = c.A.BodyTable[type];
   return part.Damage + c.M.AttackerPartDamage[type] >= part.Capacity && part.Damage < part.Capacity;
-}
-
-std::string PartName(const ActionContext& c, int type) {
-  return std::string(BodyPartName(type, c.AD.SinglePart[type]));
 }
 
 void FailedAction(ActionContext& c) {
@@ -73,7 +68,7 @@ void DeathOfTheAttacker(ActionContext& c) {
     if (!NewlyWrecked(c, type)) continue;
     const bool single = c.AD.SinglePart[type];
     AddToPage(m, kConsequencesPage,
-              c.A.Name + "'s " + PartName(c, type) + (single ? " is " : " are ") +
+              c.A.Name + "'s " + PartName(c.AD, type) + (single ? " is " : " are ") +
                   std::string(WoundWord(type)));
     if (!IsVitalPart(type)) {
       AddToPage(m, kConsequencesPage, Sentence("!"));
@@ -103,11 +98,11 @@ void Burning(ActionContext& c) {
     resistance = resistance || resist > 0;
     const int damage = Round16At(
         (Ceiling(cover / static_cast<double>(kFireResistanceSteps)) + 1) / 100 * (100 - resist),
-        kStep);
-    AddChecked(m.AttackerPartDamage[type], damage, kStep);
-    AddChecked(m.AttackerEnduranceLoss, damage, kStep);
+        kAfterActionStep);
+    AddChecked(m.AttackerPartDamage[type], damage, kAfterActionStep);
+    AddChecked(m.AttackerEnduranceLoss, damage, kAfterActionStep);
     total += damage;
-    AddToList(parts, PartName(c, type));
+    AddToList(parts, PartName(c.AD, type));
   }
   JoinWithAnd(parts);
   std::string opening;
@@ -122,7 +117,7 @@ void Burning(ActionContext& c) {
     if (!NewlyWrecked(c, type)) continue;
     const bool single = c.AD.SinglePart[type];
     AddToPage(m, kConsequencesPage,
-              c.A.Name + "'s " + PartName(c, type) + (single ? " is" : " are") +
+              c.A.Name + "'s " + PartName(c.AD, type) + (single ? " is" : " are") +
                   " destroyed by the fire");
     if (!IsVitalPart(type)) {
       AddToPage(m, kConsequencesPage, Sentence("!"));

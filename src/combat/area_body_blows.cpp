@@ -9,6 +9,7 @@
 #include "combat/body_tests.h"
 #include "combat/consequence_steps.h"
 #include "combat/engine_math.h"
+#include "combat/falls.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/skill_impairment.h"
 #include "model/rules/skill_roll.h"
@@ -19,16 +20,10 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "area body blows";
+constexpr std::string_view kAreaBodyBlowsStep = "area body blows";
 constexpr int kBleedDie = 10000;
 constexpr int kBleedBase = 300;
-constexpr std::uint8_t kSplashingPart = 255;
 constexpr double kTenth = 0.1;
-const HitAim kNoAim{0, 3.0F, 1};
-
-int Roll(ActionContext& c, int sides) {
-  return c.dice.RollDice(sides, 1);
-}
 
 std::int16_t& Damage(FighterResultEntry& r, int part_type) {
   return r.PartDamage[part_type];
@@ -49,11 +44,11 @@ bool Wrecks(const AreaVictim& v, const FighterResultEntry& r, int part_type) {
 }
 
 // A tenth of the blow to the head passes to a part under it.
-void Concussion(ActionContext& c, const AreaVictim& v, int head_damage) {
+void AreaConcussion(ActionContext& c, const AreaVictim& v, int head_damage) {
   const int under = PickCoveredPart(v.VD, part::kHead, c.dice);
-  const std::int16_t e = Round16At(kTenth * head_damage, kStep);
+  const std::int16_t e = Round16At(kTenth * head_damage, kAreaBodyBlowsStep);
   if (under < 1 || e < 1) return;
-  AddChecked(Damage(ResultOf(c, v), under), e, kStep);
+  AddChecked(Damage(ResultOf(c, v), under), e, kAreaBodyBlowsStep);
   Say(c, kConsequencesPage,
       "The blow to " + v.V.Name + "'s head causes concussion to her " + PartNoun(v.VD, under) +
           " for an additional " + NumberText(e) + " damage!");
@@ -62,23 +57,23 @@ void Concussion(ActionContext& c, const AreaVictim& v, int head_damage) {
 void BlowToTheHead(ActionContext& c, const AreaVictim& v) {
   const int head = ResultOf(c, v).PartDamage[part::kHead];
   if (head < 1 || c.M.Kind != kContactMove) return;
-  if (head >= Roll(c, Part(v, part::kHead).Capacity)) Concussion(c, v, head);
+  if (head >= RollDie(c, Part(v, part::kHead).Capacity)) AreaConcussion(c, v, head);
 }
 
 bool SightGone(const AreaVictim& v) {
   return HasCondition(v.V, kBlind) || v.VD.SenseWeight >= 100 || VisionImpairment(v.V, v.VD) >= 100;
 }
 
-void Bleeding(ActionContext& c, AreaVictim& v) {
+void AreaBleeding(ActionContext& c, AreaVictim& v) {
   if (v.armour_struck) return;
   FighterResultEntry& r = ResultOf(c, v);
   const int carnage = AttackerTalent(c, "CARNAGE");
-  if ((kBleedBase + carnage) * c.M.Cut < Roll(c, kBleedDie)) return;
-  r.BleedingGain = Round16At(r.BleedingGain + Ceiling(kTenth * v.damage), kStep);
+  if ((kBleedBase + carnage) * c.M.Cut < RollDie(c, kBleedDie)) return;
+  r.BleedingGain = Round16At(r.BleedingGain + Ceiling(kTenth * v.damage), kAreaBodyBlowsStep);
   if (r.BleedingGain <= 0) return;
   Say(c, kConsequencesPage, v.V.Name + " is bleeding badly from the attack...");
   if (v.part == 0 || v.VD.Eyes[v.part] != kSplashingPart) return;
-  const int splash = Roll(c, Part(v, v.part).Capacity);
+  const int splash = RollDie(c, Part(v, v.part).Capacity);
   if (SightGone(v) || splash > v.damage) return;
   v.blood_in_eyes = true;
   c.M.TargetBlinded = kTrue;
@@ -87,7 +82,7 @@ void Bleeding(ActionContext& c, AreaVictim& v) {
           ", temporarily blinding her!");
 }
 
-void KnockOutOfTheSky(ActionContext& c, const AreaVictim& v) {
+void AreaKnockOutOfTheSky(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
   const BreedDetails plain = GetBreedDetails(v.V.Breed);
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
@@ -96,7 +91,7 @@ void KnockOutOfTheSky(ActionContext& c, const AreaVictim& v) {
     Say(c, kConsequencesPage, v.V.Name + " is knocked out of the sky!");
     return;
   }
-  if (Roll(c, v.V.EnduranceBase) > r.EnduranceLoss) return;
+  if (RollDie(c, v.V.EnduranceBase) > r.EnduranceLoss) return;
   if (BalanceRoll(v.V, v.VD, true, c.dice)) {
     Say(c, kConsequencesPage,
         v.V.Name + " is almost knocked out of the sky, but manages to stay aloft!");
@@ -124,7 +119,7 @@ void KnockOver(ActionContext& c, const AreaVictim& v) {
       IsSet(m.NoKnockOver)) {
     return;
   }
-  if (Roll(c, v.V.EnduranceBase) > m.KnockForce || BalanceRoll(v.V, v.VD, false, c.dice)) return;
+  if (RollDie(c, v.V.EnduranceBase) > m.KnockForce || BalanceRoll(v.V, v.VD, false, c.dice)) return;
   r.Down = kTrue;
   if (IsCoated(v.V)) AddToPage(c.M, kHitsPage, "Slipping on " + CoatingsSlippedOn(v.V) + ", ");
   Say(c, kConsequencesPage, v.V.Name + " is knocked over by the attack!");
@@ -141,7 +136,7 @@ bool KnockDowns(ActionContext& c, AreaVictim& v) {
       v.knock_out_reported = true;
     }
   } else if (IsTrue(v.V, kFlying) || CanFlyNow(v.V, v.VD)) {
-    KnockOutOfTheSky(c, v);
+    AreaKnockOutOfTheSky(c, v);
   } else {
     KnockToTheGround(c, v);
     KnockOver(c, v);
@@ -153,20 +148,20 @@ int FallSeverity(ActionContext& c, const AreaVictim& v) {
   const TurnRecord& m = c.M;
   int n = 0;
   if ((IsTrue(v.V, kFlying) || IsSet(m.DropsTarget)) && !IsSet(m.ThrowsTarget)) {
-    n = 2 * Roll(c, 3);
+    n = 2 * RollDie(c, 3);
   } else if ((CanFlyNow(v.V, v.VD) || IsSet(m.FlightFall)) && !IsSet(m.ThrowsTarget)) {
-    n = Roll(c, 3);
+    n = RollDie(c, 3);
   } else if (!v.VD.NeverFalls) {
-    n = Roll(c, 2) - 1;
+    n = RollDie(c, 2) - 1;
   }
   return n + m.ExtraFallBlows;
 }
 
-void Fall(ActionContext& c, const AreaVictim& v) {
+void AreaFall(ActionContext& c, const AreaVictim& v) {
   const int n = FallSeverity(c, v);
   if (n < 1) return;
   FighterResultEntry& r = ResultOf(c, v);
-  const int impacts = Roll(c, 3) + 1;
+  const int impacts = RollDie(c, 3) + 1;
   std::string parts;
   int head = 0;
   std::int16_t total = 0;
@@ -175,12 +170,13 @@ void Fall(ActionContext& c, const AreaVictim& v) {
     if (k < 1) continue;
     const std::string noun = PartNoun(v.VD, k) + ", ";
     if (parts.find(noun) != std::string::npos) continue;
-    const std::int16_t d = Round16At(Ceiling(v.V.EnduranceBase / 6.0 / 5.0 * n), kStep);
+    const std::int16_t d =
+        Round16At(Ceiling(v.V.EnduranceBase / 6.0 / 5.0 * n), kAreaBodyBlowsStep);
     if (k == part::kHead) head += d;
     parts += noun;
-    AddChecked(Damage(r, k), d, kStep);
-    AddChecked(r.EnduranceLoss, d, kStep);
-    AddChecked(total, d, kStep);
+    AddChecked(Damage(r, k), d, kAreaBodyBlowsStep);
+    AddChecked(r.EnduranceLoss, d, kAreaBodyBlowsStep);
+    AddChecked(total, d, kAreaBodyBlowsStep);
   }
   if (!parts.empty()) {
     JoinWithAnd(parts);
@@ -188,7 +184,7 @@ void Fall(ActionContext& c, const AreaVictim& v) {
         "Hitting the ground, " + v.V.Name + " sustains an additional " + NumberText(total) +
             " damage to her " + parts + "!");
   }
-  if (head >= 1 && Roll(c, Part(v, part::kHead).Capacity) <= head) Concussion(c, v, head);
+  if (head >= 1 && RollDie(c, Part(v, part::kHead).Capacity) <= head) AreaConcussion(c, v, head);
 }
 
 void WreckedParts(ActionContext& c, AreaVictim& v) {
@@ -222,8 +218,8 @@ void AreaVictimFell(ActionContext& c, const AreaVictim& v, std::int16_t how) {
 
 void AreaBodyBlows(ActionContext& c, AreaVictim& v) {
   BlowToTheHead(c, v);
-  Bleeding(c, v);
-  if (KnockDowns(c, v)) Fall(c, v);
+  AreaBleeding(c, v);
+  if (KnockDowns(c, v)) AreaFall(c, v);
   WreckedParts(c, v);
 }
 

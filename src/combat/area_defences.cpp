@@ -5,6 +5,7 @@
 #include "breeds/part_types.h"
 #include "breeds/skill_ids.h"
 #include "combat/area_steps.h"
+#include "combat/blow_steps.h"
 #include "combat/consequence_steps.h"
 #include "combat/contact_rules.h"
 #include "combat/engine_math.h"
@@ -17,11 +18,8 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "area defences";
-constexpr int kPercentDie = 100;
-constexpr double kPlateShare = 0.1;
+constexpr std::string_view kAreaDefencesStep = "area defences";
 constexpr double kSoftShare = 0.6;
-constexpr double kRecoilShare = 0.3;
 
 struct Armour {
   bool struck = false;  // barding, a plate, a nail or a hard part took the blow
@@ -30,21 +28,13 @@ struct Armour {
   std::string cover_names;   // for the victim's hit sentence
 };
 
-int Talent(const ActionContext& c, std::string_view name) {
-  return EffectiveTalentLevel(c.A, c.AD, c.request.slot, name);
-}
-
 std::int16_t Scaled(std::int16_t d, double factor) {
-  return Round16At(static_cast<double>(d) * factor, kStep);
+  return Round16At(static_cast<double>(d) * factor, kAreaDefencesStep);
 }
 
 // A noun of a part attribute, plural unless the breed has a single one.
 std::string Noun(const BreedDetails& breed, int attribute, std::string_view noun) {
   return std::string(noun) + (breed.AttrSingle[attribute] ? "" : "s");
-}
-
-std::string PartName(const BreedDetails& breed, int part_type) {
-  return PartNoun(breed, part_type);
 }
 
 bool ForceField(ActionContext& c, AreaVictim& v) {
@@ -61,10 +51,10 @@ bool ForceField(ActionContext& c, AreaVictim& v) {
 void Plate(ActionContext& c, AreaVictim& v, Armour& a, int attribute, std::string_view armour,
            std::string_view cover) {
   a.struck = true;
-  AddChecked(a.damage, v.damage, kStep);
+  AddChecked(a.damage, v.damage, kAreaDefencesStep);
   AddToList(a.armour_names, Noun(v.VD, attribute, armour));
   const int crush = IsSet(c.M.HardBlow) ? 3 : 1;
-  v.damage = Scaled(v.damage, crush + Talent(c, "SHATTER") / 100.0);
+  v.damage = Scaled(v.damage, crush + AttackerTalent(c, "SHATTER") / 100.0);
   v.damage = Scaled(v.damage, kPlateShare);
   AddToList(a.cover_names, Noun(v.VD, attribute, cover));
 }
@@ -77,7 +67,7 @@ void ArmourTests(ActionContext& c, AreaVictim& v, Armour& a) {
   const auto roll = [&] { return c.dice.RollDice(kPercentDie, 1); };
   if (roll() <= cover(attribute::kBardingArmour) && v.damage > 0) {
     a.struck = true;
-    AddChecked(a.damage, v.damage, kStep);
+    AddChecked(a.damage, v.damage, kAreaDefencesStep);
     AddToList(a.cover_names, "barding");
     AddToList(a.armour_names, "barding");
     ResultOf(c, v).BardingDamage = v.damage;
@@ -101,23 +91,23 @@ void ArmourTests(ActionContext& c, AreaVictim& v, Armour& a) {
   if (v.VD.Hard[p] && v.damage > 0 && !a.struck) {
     a.struck = true;
     const int crush = IsSet(c.M.HardBlow) ? 3 : 1;
-    v.damage = Scaled(v.damage, crush + Talent(c, "SHATTER") / 100.0);
-    AddChecked(a.damage, v.damage, kStep);
-    AddToList(a.armour_names, PartName(v.VD, p));
+    v.damage = Scaled(v.damage, crush + AttackerTalent(c, "SHATTER") / 100.0);
+    AddChecked(a.damage, v.damage, kAreaDefencesStep);
+    AddToList(a.armour_names, PartNoun(v.VD, p));
   }
   v.damage = Round16At(static_cast<double>(static_cast<float>(v.damage) * v.VD.DamageMultiplier[p]),
-                       kStep);
+                       kAreaDefencesStep);
 }
 
 void Recoil(ActionContext& c, const AreaVictim& v, Armour& a) {
   const int q = RecoilingPart(c.Skill);
   if (q == 0 || c.M.Kind != kContactMove || a.armour_names.empty()) return;
-  a.damage = Round16At(Ceiling(a.damage * kRecoilShare), kStep);
+  a.damage = Round16At(Ceiling(a.damage * kRecoilShare), kAreaDefencesStep);
   JoinWithAnd(a.armour_names);
   AddToPage(c.M, kHitsPage,
-            c.A.Name + " injures her " + PartName(c.AD, q) + " on " + v.V.Name + "'s " +
+            c.A.Name + " injures her " + PartNoun(c.AD, q) + " on " + v.V.Name + "'s " +
                 a.armour_names + " for " + NumberText(a.damage) + " damage!" + kSentenceBreak);
-  AddChecked(c.M.AttackerPartDamage[q], a.damage, kStep);
+  AddChecked(c.M.AttackerPartDamage[q], a.damage, kAreaDefencesStep);
 }
 
 void Conductivity(ActionContext& c, AreaVictim& v) {
@@ -146,10 +136,10 @@ void HitSentence(ActionContext& c, const AreaVictim& v, Armour& a) {
   if (v.part != 0) {
     std::string names;
     if (!a.cover_names.empty()) {
-      if (v.damage > 0) AddToList(names, PartName(v.VD, v.part));
+      if (v.damage > 0) AddToList(names, PartNoun(v.VD, v.part));
       names += a.cover_names;
     } else {
-      AddToList(names, PartName(v.VD, v.part));
+      AddToList(names, PartNoun(v.VD, v.part));
     }
     JoinWithAnd(names);
     text = " is hit in the " + names + " for " + (n > 0 ? NumberText(n) : "no") + " damage!";
@@ -159,12 +149,13 @@ void HitSentence(ActionContext& c, const AreaVictim& v, Armour& a) {
   AddToPage(c.M, kHitsPage, lead + v.V.Name + text + kSentenceBreak);
 }
 
-void Severity(ActionContext& c, const AreaVictim& v) {
+void AreaSeverity(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
   if (r.EnduranceLoss <= 0) return;
-  const std::int16_t e = Round16At(0.001 * Talent(c, "SEVERITY") * r.EnduranceLoss, kStep);
+  const std::int16_t e =
+      Round16At(0.001 * AttackerTalent(c, "SEVERITY") * r.EnduranceLoss, kAreaDefencesStep);
   if (e <= 0) return;
-  AddChecked(r.EnduranceLoss, e, kStep);
+  AddChecked(r.EnduranceLoss, e, kAreaDefencesStep);
   AddToPage(c.M, kHitsPage,
             "The severity of the attack diminishes " + v.V.Name + "'s Endurance by a further " +
                 NumberText(e) + "!" + kSentenceBreak);
@@ -181,10 +172,10 @@ void AreaDefences(ActionContext& c, AreaVictim& v) {
   }
   v.armour_struck = a.struck;
   FighterResultEntry& r = ResultOf(c, v);
-  AddChecked(r.EnduranceLoss, v.damage, kStep);
-  if (v.part != 0) AddChecked(r.PartDamage[v.part], v.damage, kStep);
+  AddChecked(r.EnduranceLoss, v.damage, kAreaDefencesStep);
+  if (v.part != 0) AddChecked(r.PartDamage[v.part], v.damage, kAreaDefencesStep);
   HitSentence(c, v, a);
-  Severity(c, v);
+  AreaSeverity(c, v);
 }
 
 }  // namespace kv

@@ -18,20 +18,12 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "area move";
+constexpr std::string_view kAreaHitsStep = "area move";
 constexpr int kHitDie = 1500;
 constexpr int kPlaces = kBreederSlotCount * kHandCount;
 constexpr float kPartAccuracy = 3.0f;
 
 // Single precision kept; every change computed in double.
-void Raise(float& multiplier, double by) {
-  multiplier = static_cast<float>(static_cast<double>(multiplier) + by);
-}
-
-int Talent(const ActionContext& c, std::string_view name) {
-  return EffectiveTalentLevel(c.A, c.AD, c.request.slot, name);
-}
-
 // The area Parts' own base multiplier: no ram bonus, a claw bonus for the
 // claw skill only, and no attack from above.
 float BaseMultiplier(ActionContext& c) {
@@ -43,7 +35,7 @@ float BaseMultiplier(ActionContext& c) {
     if (c.AD.TailKind == kClubTail) Raise(f, 0.1 * c.AD.SkillRating[kClubSkill]);
   }
   if (IsSet(m.KickBlow)) Raise(f, 0.1 * c.AD.SkillRating[kHoofSkill]);
-  Raise(f, 0.001 * Talent(c, "FEROCITY"));
+  Raise(f, 0.001 * AttackerTalent(c, "FEROCITY"));
   if (IsTrue(c.A, kPrepared)) {
     Raise(f, 0.1);
     AddToPage(c.M, kAttemptPage, Sentence("A well-prepared attack!"));
@@ -75,8 +67,8 @@ bool OutOfReach(const TurnRecord& m, const KibbixRecord& v) {
 
 bool HitRoll(ActionContext& c, int b) {
   const int r = c.dice.RollDice(kHitDie, 1);
-  if (b != c.request.attacker_breeder) return r <= 10 * c.X + Talent(c, "FURY");
-  return r > 10 * c.X + Talent(c, "CARE");
+  if (b != c.request.attacker_breeder) return r <= 10 * c.X + AttackerTalent(c, "FURY");
+  return r > 10 * c.X + AttackerTalent(c, "CARE");
 }
 
 void AddState(std::string& state, std::string_view first, std::string_view more) {
@@ -132,8 +124,9 @@ void DamageFigure(ActionContext& c, AreaVictim& v) {
   const int power = own + StatPower(m.TargetWeights, v.V, v.VD, c.Skill, Impairment::kIgnored);
   v.knock = static_cast<std::int16_t>(
       own + StatPower(m.KnockWeights, c.A, c.AD, c.Skill, Impairment::kApplied));
-  v.power = Round16At(power, kStep);
-  v.damage = Round16At(static_cast<double>(static_cast<float>(power) * v.multiplier), kStep);
+  v.power = Round16At(power, kAreaHitsStep);
+  v.damage =
+      Round16At(static_cast<double>(static_cast<float>(power) * v.multiplier), kAreaHitsStep);
   c.M.KnockForce = v.knock;
 }
 
@@ -145,7 +138,7 @@ void TreatPlace(ActionContext& c, float base, int b, int s) {
   v.V = c.Live(b, s);
   v.VD = GetKibbixBreedDetails(v.V);
   if (OutOfReach(c.M, v.V) || !HitRoll(c, b)) return;
-  AddChecked(c.M.HitCount, 1, kStep);
+  AddChecked(c.M.HitCount, 1, kAreaHitsStep);
   v.multiplier = base;
   StateAdjustments(c, v);
   v.part = StruckPart(c, v);
@@ -160,6 +153,10 @@ void TreatPlace(ActionContext& c, float base, int b, int s) {
 
 FighterResultEntry& ResultOf(ActionContext& c, const AreaVictim& v) {
   return c.M.FighterResult[v.breeder][v.hand];
+}
+
+int RollDie(ActionContext& c, int sides) {
+  return c.dice.RollDice(sides, 1);
 }
 
 void ResolveAreaHits(ActionContext& c) {

@@ -14,9 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "area mind and fire";
-constexpr int kPercentDie = 100;
-constexpr int kFireDie = 10000;
+constexpr std::string_view kAreaMindAndFireStep = "area mind and fire";
 constexpr int kBrainDisobedience = 9;
 constexpr int kMoveDisobedience = 10;
 
@@ -27,10 +25,6 @@ struct Coat {
 };
 constexpr Coat kCoats[] = {
     {attribute::kFurTwice, 2, false}, {attribute::kFur, 1, false}, {attribute::kFeathers, 1, true}};
-
-int Roll(ActionContext& c, int sides) {
-  return c.dice.RollDice(sides, 1);
-}
 
 bool Conscious(const AreaVictim& v) {
   return !HasCondition(v.V, kUnconscious);
@@ -43,18 +37,18 @@ void Blinding(ActionContext& c, const AreaVictim& v) {
   }
   const TurnRecord& m = c.M;
   const bool struck_eye = v.part == part::kEye || m.WholeBody == kTrue;
-  if (!((Roll(c, kPercentDie) <= m.BlindChance && struck_eye) || v.blood_in_eyes)) return;
+  if (!((RollDie(c, kPercentDie) <= m.BlindChance && struck_eye) || v.blood_in_eyes)) return;
   ResultOf(c, v).Blinded = kTrue;
   Say(c, kConsequencesPage, v.V.Name + " is blinded!");
 }
 
-void ConfusionByBrain(ActionContext& c, const AreaVictim& v) {
+void AreaConfusionByBrain(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
   const BodyPart& brain = v.V.BodyTable[part::kBrain];
-  if (brain.Damage + r.PartDamage[part::kBrain] < Roll(c, brain.Capacity)) return;
+  if (brain.Damage + r.PartDamage[part::kBrain] < RollDie(c, brain.Capacity)) return;
   r.Confused = kTrue;
   std::string text = "The damage to " + v.V.Name + "'s brain causes her to become confused";
-  if (Roll(c, kPercentDie) <= kBrainDisobedience && !HasCondition(v.V, kComputerConfused) &&
+  if (RollDie(c, kPercentDie) <= kBrainDisobedience && !HasCondition(v.V, kComputerConfused) &&
       !IsSet(r.Disobedient)) {
     r.Disobedient = kTrue;
     text += " and disobedient";
@@ -64,12 +58,12 @@ void ConfusionByBrain(ActionContext& c, const AreaVictim& v) {
 
 // A confusing move confuses every victim; an already disobedient one is
 // made so again, silently.
-void ConfusionByMove(ActionContext& c, const AreaVictim& v) {
+void AreaConfusionByMove(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
   r.Confused = kTrue;
   std::string text;
   if (!HasCondition(v.V, kConfused)) text = v.V.Name + " is confused";
-  if (Roll(c, kPercentDie) <= kMoveDisobedience) {
+  if (RollDie(c, kPercentDie) <= kMoveDisobedience) {
     r.Disobedient = kTrue;
     if (!HasCondition(v.V, kComputerConfused)) {
       text += text.empty() ? v.V.Name + " becomes disobedient" : " and becomes disobedient";
@@ -86,15 +80,15 @@ void KnockOut(ActionContext& c, const AreaVictim& v) {
 void Venom(ActionContext& c, const AreaVictim& v) {
   const TurnRecord& m = c.M;
   const bool bitten =
-      Roll(c, kPercentDie) <= c.A.ConditionCounters[kVenomous] && m.Kind == kContactMove;
+      RollDie(c, kPercentDie) <= c.A.ConditionCounters[kVenomous] && m.Kind == kContactMove;
   if (!bitten && !IsSet(m.Poisons)) return;
-  const std::int32_t sides = Round32At(PoisonDose(c.A, c.AD, c.X / 100.0), kStep);
+  const std::int32_t sides = Round32At(PoisonDose(c.A, c.AD, c.X / 100.0), kAreaMindAndFireStep);
   FighterResultEntry& r = ResultOf(c, v);
-  r.PoisonGain = Round16At(r.PoisonGain + c.dice.RollDice(sides, 1), kStep);
+  r.PoisonGain = Round16At(r.PoisonGain + c.dice.RollDice(sides, 1), kAreaMindAndFireStep);
   Say(c, kConsequencesPage, v.V.Name + " is poisoned!");
 }
 
-struct Flames {
+struct AreaFlames {
   int plain = 0;
   int fur = 0;
   int feathers = 0;
@@ -106,8 +100,8 @@ bool AlreadyBurning(ActionContext& c, const AreaVictim& v) {
   return ResultOf(c, v).BurningGain != 0 || v.V.Burning != 0;
 }
 
-void AddFlames(ActionContext& c, const AreaVictim& v, const Flames& f) {
-  AddChecked(ResultOf(c, v).BurningGain, f.Total(), kStep);
+void AddFlames(ActionContext& c, const AreaVictim& v, const AreaFlames& f) {
+  AddChecked(ResultOf(c, v).BurningGain, f.Total(), kAreaMindAndFireStep);
   c.M.EffectSounds += "|fire";
 }
 
@@ -117,18 +111,18 @@ int CoatOf(const AreaVictim& v, int attribute) {
 }
 
 // Products in 32 bits: the same figures wherever 16 bits would hold them.
-void MoveSetsAlight(ActionContext& c, const AreaVictim& v) {
+void AreaMoveSetsAlight(ActionContext& c, const AreaVictim& v) {
   const TurnRecord& m = c.M;
   const bool damp = UpperCase(v.V.Flags).find("|SLOBBERY|") != std::string::npos || v.VD.Slippery;
   const double d = damp ? 2 : 1;
-  Flames f;
+  AreaFlames f;
   const std::int32_t ignition = AttackerTalent(c, "IGNITION") + 100;
-  if (Roll(c, kFireDie) <= ignition * static_cast<std::int32_t>(m.IgniteChance) / d) ++f.plain;
+  if (RollDie(c, kFireDie) <= ignition * static_cast<std::int32_t>(m.IgniteChance) / d) ++f.plain;
   // without a struck part the coat's chance meets a roll of 1..100
   const int die = v.part != 0 ? kFireDie : kPercentDie;
   for (const Coat& coat : kCoats) {
-    const bool gate = Roll(c, kPercentDie) <= CoatOf(v, coat.attribute);
-    const int r = Roll(c, die);
+    const bool gate = RollDie(c, kPercentDie) <= CoatOf(v, coat.attribute);
+    const int r = RollDie(c, die);
     const std::int32_t level = AttackerTalent(c, "IGNITION") + 100;
     const double chance =
         gate ? coat.times * static_cast<std::int32_t>(m.EnergyBurn) * level / d : 0;
@@ -152,22 +146,22 @@ void MoveSetsAlight(ActionContext& c, const AreaVictim& v) {
 
 // One coat test of a flame: the gate on the victim's coat, then the flame's
 // own roll on its die.
-bool Singes(ActionContext& c, int coat, int die, int chance) {
-  const bool gate = Roll(c, kPercentDie) <= coat;
-  return Roll(c, die) <= (gate ? chance : 0);
+bool AreaSinges(ActionContext& c, int coat, int die, int chance) {
+  const bool gate = RollDie(c, kPercentDie) <= coat;
+  return RollDie(c, die) <= (gate ? chance : 0);
 }
 
 void AttackerSetsAlight(ActionContext& c, const AreaVictim& v) {
   if (c.M.Kind != kContactMove) return;
   const int shield = c.A.ConditionCounters[kFlameShielded];
   const int burning = c.A.Burning;
-  Flames f;
-  if (Roll(c, kPercentDie) <= shield) ++f.plain;
-  if (Roll(c, c.A.EnduranceBase) <= burning) ++f.plain;
+  AreaFlames f;
+  if (RollDie(c, kPercentDie) <= shield) ++f.plain;
+  if (RollDie(c, c.A.EnduranceBase) <= burning) ++f.plain;
   for (const Coat& coat : kCoats) {
     const int value = BodyAttributePercent(v.V, v.VD, coat.attribute);
-    if (Singes(c, value, kPercentDie, coat.times * shield)) f.Coat(coat);
-    if (Singes(c, value, c.A.EnduranceBase, coat.times * burning)) f.Coat(coat);
+    if (AreaSinges(c, value, kPercentDie, coat.times * shield)) f.Coat(coat);
+    if (AreaSinges(c, value, c.A.EnduranceBase, coat.times * burning)) f.Coat(coat);
   }
   if (f.Total() <= 0) return;
   const std::string& name = v.V.Name;
@@ -188,16 +182,16 @@ void AreaMindAndFire(ActionContext& c, AreaVictim& v) {
     if (ResultOf(c, v).EnduranceLoss < v.V.Endurance) {
       Blinding(c, v);
       if (IsSet(c.M.Confuses)) {
-        ConfusionByMove(c, v);
+        AreaConfusionByMove(c, v);
       } else {
-        ConfusionByBrain(c, v);
+        AreaConfusionByBrain(c, v);
       }
     } else {
       KnockOut(c, v);
     }
   }
   Venom(c, v);
-  MoveSetsAlight(c, v);
+  AreaMoveSetsAlight(c, v);
   AttackerSetsAlight(c, v);
 }
 

@@ -30,6 +30,8 @@ struct AreaVictim {
 };
 
 FighterResultEntry& ResultOf(ActionContext& context, const AreaVictim& victim);
+// One roll of a die with the sides.
+int RollDie(ActionContext& context, int sides);
 
 // The victim's defences, the attacker's recoil on armour, conductivity, the
 // recording of the damage, the hit sentence and SEVERITY.

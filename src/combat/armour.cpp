@@ -14,9 +14,8 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "armour";
+constexpr std::string_view kArmourStep = "armour";
 constexpr int kCrushingFactor = 3;
-constexpr double kPlateShare = 0.1;
 constexpr double kSoftenedShare = 0.6;
 
 enum class ArmourRoll { kBarding, kRoundedUp };
@@ -26,7 +25,7 @@ enum class ArmourRoll { kBarding, kRoundedUp };
 bool InTheWay(ActionContext& c, ArmourRoll kind, int v) {
   const double a = c.X / 3.0 * (c.M.Accuracy + AttackerTalent(c, "ACCURACY") / 100.0);
   const double figure = kind == ArmourRoll::kBarding ? a : RoundUpTo(a, 1);
-  const int roll = SkillRoll(c.dice, Round16At(figure, kStep), 100);
+  const int roll = SkillRoll(c.dice, Round16At(figure, kArmourStep), 100);
   return v > 0 && roll <= v;
 }
 
@@ -54,13 +53,13 @@ std::string Named(std::string_view noun, const BreedDetails& breed, int attribut
 // SHATTER adds its hundredths.
 int Crushed(const ActionContext& c, int damage) {
   const int f = IsSet(c.M.HardBlow) ? kCrushingFactor : 1;
-  return Round16At(damage * (f + AttackerTalent(c, "SHATTER") / 100.0), kStep);
+  return Round16At(damage * (f + AttackerTalent(c, "SHATTER") / 100.0), kArmourStep);
 }
 
 void Absorb(ActionContext& c, int k) {
   HitEntry& e = c.M.HitList[k];
-  AddChecked(c.AbsorbedDamage, e.Damage, kStep);
-  AddChecked(c.AbsorbedCount, 1, kStep);
+  AddChecked(c.AbsorbedDamage, e.Damage, kArmourStep);
+  AddChecked(c.AbsorbedCount, 1, kArmourStep);
 }
 
 void Barding(ActionContext& c) {
@@ -76,7 +75,7 @@ void Barding(ActionContext& c) {
       chink = true;
       continue;
     }
-    AddChecked(m.TargetBardingDamage, e.Damage, kStep);
+    AddChecked(m.TargetBardingDamage, e.Damage, kArmourStep);
     Absorb(c, k);
     e.Damage = 0;
     e.Penetration = 0;
@@ -104,7 +103,7 @@ void PlatesAndNails(ActionContext& c) {
     }
     if (!stops) continue;
     Absorb(c, k);
-    e.Damage = Round16At(Crushed(c, e.Damage) * kPlateShare, kStep);
+    e.Damage = Round16At(Crushed(c, e.Damage) * kPlateShare, kArmourStep);
     e.Penetration = 0;
     c.AbsorbedBy[k] = true;
     AddToList(c.DefenceList, defence);
@@ -125,7 +124,7 @@ void BlubberAndScales(ActionContext& c) {
       softens = InTheWay(c, ArmourRoll::kRoundedUp, Attribute(c, e, attribute::kToughScales));
     }
     if (!softens) continue;
-    e.Damage = Round16At(e.Damage * kSoftenedShare, kStep);
+    e.Damage = Round16At(e.Damage * kSoftenedShare, kArmourStep);
     AddToList(c.DefenceList, defence);
   }
 }
@@ -138,7 +137,7 @@ void FireResistance(ActionContext& c) {
     HitEntry& e = m.HitList[k];
     const int v = Attribute(c, e, attribute::kFireResistance);
     if (v <= 0) continue;
-    e.Damage = Round16At(e.Damage / 100.0 * (100 - v), kStep);
+    e.Damage = Round16At(e.Damage / 100.0 * (100 - v), kArmourStep);
     AddToList(c.DefenceList, "fire-resistance");
   }
 }
@@ -169,7 +168,7 @@ void PartDamageFactors(ActionContext& c) {
     HitEntry& e = m.HitList[k];
     if (e.PartType == 0) continue;
     const float factor = c.TD.DamageMultiplier[e.PartType];
-    e.Damage = Round16At(static_cast<float>(e.Damage) * factor, kStep);
+    e.Damage = Round16At(static_cast<float>(e.Damage) * factor, kArmourStep);
   }
 }
 

@@ -15,15 +15,11 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "attack power";
+constexpr std::string_view kAttackPowerStep = "attack power";
 constexpr double kStep01 = 0.1;
 
 // Every change to the multiplier is worked out in double precision and kept
 // in single precision.
-void Raise(float& f, double amount) {
-  f = static_cast<float>(f + amount);
-}
-
 float Multiplier(const ActionContext& c) {
   const TurnRecord& m = c.M;
   float f = static_cast<float>(static_cast<double>(0.9F) + c.X / 100.0 * 0.2);
@@ -102,7 +98,7 @@ void TargetState(ActionContext& c) {
 
 // Each strike has the share (n - k + 1) / n of the one before it.
 int Share(int value, int n, int k) {
-  return Round16At(1.0 / n * (n - k + 1) * value, kStep);
+  return Round16At(1.0 / n * (n - k + 1) * value, kAttackPowerStep);
 }
 
 void StrikePowers(ActionContext& c) {
@@ -110,7 +106,7 @@ void StrikePowers(ActionContext& c) {
   const int pa = StatPower(m.AttackerWeights, c.A, c.AD, c.Skill, Impairment::kApplied);
   int p = pa + StatPower(m.TargetWeights, c.T, c.TD, c.Skill, Impairment::kIgnored);
   int k = pa + StatPower(m.KnockWeights, c.A, c.AD, c.Skill, Impairment::kApplied);
-  int d = Round16At(c.T.StaminaBase / 5.0 * m.StaminaDrain, kStep);
+  int d = Round16At(c.T.StaminaBase / 5.0 * m.StaminaDrain, kAttackPowerStep);
   const float f = c.Multiplier;
   const int n = m.HitCount;
   for (int strike = 1; strike <= n; ++strike) {
@@ -119,11 +115,12 @@ void StrikePowers(ActionContext& c) {
     d = Share(d, n, strike);
     HitEntry& e = m.HitList[strike];
     e.StrikePower = static_cast<std::int16_t>(p);
-    e.Damage = Round16At(static_cast<float>(p) * f, kStep);
-    m.KnockForce = Round16At(static_cast<float>(k) * f, kStep);
-    m.TargetStaminaLoss = Round16At(static_cast<float>(d) * f, kStep);
+    e.Damage = Round16At(static_cast<float>(p) * f, kAttackPowerStep);
+    m.KnockForce = Round16At(static_cast<float>(k) * f, kAttackPowerStep);
+    m.TargetStaminaLoss = Round16At(static_cast<float>(d) * f, kAttackPowerStep);
   }
-  m.KnockForce = Round16At(m.KnockForce / 100.0 * (100 + AttackerTalent(c, "FORCE")), kStep);
+  m.KnockForce =
+      Round16At(m.KnockForce / 100.0 * (100 + AttackerTalent(c, "FORCE")), kAttackPowerStep);
 }
 
 }  // namespace

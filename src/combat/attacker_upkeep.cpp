@@ -13,25 +13,21 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "attacker's upkeep";
+constexpr std::string_view kAttackerUpkeepStep = "attacker's upkeep";
 constexpr int kControlDie = 10000;
 constexpr int kControlBase = 9700;
 constexpr int kBravadoWeight = 3;
 constexpr int kPoisonFadePercent = 30;
 
-std::string PartName(const ActionContext& c, int type) {
-  return std::string(BodyPartName(type, c.AD.SinglePart[type]));
-}
-
-void Fall(ActionContext& c, std::int16_t fell) {
+void AttackerFalls(ActionContext& c, std::int16_t fell) {
   FighterFell(c, c.request.attacker_breeder, c.request.attacker_hand, fell);
 }
 
 void BleedingFromWounds(ActionContext& c) {
   TurnRecord& m = c.M;
   if (m.SpikeWounds < c.dice.RollDice(100, 1)) return;
-  m.AttackerBleedingGain =
-      Round16At(m.AttackerBleedingGain + Ceiling(m.AttackerEnduranceLoss * 0.1), kStep);
+  m.AttackerBleedingGain = Round16At(
+      m.AttackerBleedingGain + Ceiling(m.AttackerEnduranceLoss * 0.1), kAttackerUpkeepStep);
   if (m.AttackerBleedingGain <= 0) return;
   Say(c, kHitsPage,
       c.A.Name +
@@ -46,7 +42,7 @@ void OverspentStamina(ActionContext& c) {
     over = m.AttackerStaminaCost - c.A.Stamina;
     m.AttackerStaminaCost = c.A.Stamina;
   }
-  AddChecked(m.AttackerEnduranceLoss, over, kStep);
+  AddChecked(m.AttackerEnduranceLoss, over, kAttackerUpkeepStep);
   if (over > 0) {
     Say(c, kConsequencesPage,
         "Pushed past her limits, " + c.A.Name + " loses " + NumberText(over) + " Endurance!");
@@ -56,11 +52,11 @@ void OverspentStamina(ActionContext& c) {
 // An unconscious fighter's loss goes to one vital part; true when it dies.
 bool DamageWhileOut(ActionContext& c, int type, int amount, const std::string& cause) {
   TurnRecord& m = c.M;
-  AddChecked(m.AttackerPartDamage[type], amount, kStep);
+  AddChecked(m.AttackerPartDamage[type], amount, kAttackerUpkeepStep);
   const BodyPart& part = c.A.BodyTable[type];
   if (part.Damage + m.AttackerPartDamage[type] < part.Capacity) {
     Say(c, kConsequencesPage,
-        c.A.Name + " suffers " + NumberText(amount) + " damage to her " + PartName(c, type) +
+        c.A.Name + " suffers " + NumberText(amount) + " damage to her " + PartName(c.AD, type) +
             " from " + cause + ".");
     return false;
   }
@@ -69,7 +65,7 @@ bool DamageWhileOut(ActionContext& c, int type, int amount, const std::string& c
   c.AttackerKilled = true;
   Say(c, kConsequencesPage, c.A.Name + " dies from " + cause + "!");
   Say(c, kFinalStatesPage, c.A.Name + " is dead!");
-  Fall(c, kFellDead);
+  AttackerFalls(c, kFellDead);
   return true;
 }
 
@@ -94,7 +90,7 @@ void BleedingAndPoison(ActionContext& c) {
   }
   if (loss <= 0) return;
   JoinWithAnd(causes);
-  AddChecked(m.AttackerEnduranceLoss, loss, kStep);
+  AddChecked(m.AttackerEnduranceLoss, loss, kAttackerUpkeepStep);
   Say(c, kConsequencesPage,
       c.A.Name + " loses " + NumberText(loss) + " Endurance from " + causes + "!");
 }
@@ -103,12 +99,13 @@ void WoundsIntoEndurance(ActionContext& c) {
   TurnRecord& m = c.M;
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (type == part::kSpine) continue;
-    AddChecked(m.AttackerEnduranceLoss, m.AttackerPartDamage[type], kStep);
+    AddChecked(m.AttackerEnduranceLoss, m.AttackerPartDamage[type], kAttackerUpkeepStep);
   }
   long long dealt = 0;
   for (int i = 1; i <= m.HitCount; ++i) dealt += m.HitList[i].Damage;
-  m.AttackerEnduranceLoss = Round16At(
-      static_cast<double>(dealt) / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss, kStep);
+  m.AttackerEnduranceLoss =
+      Round16At(static_cast<double>(dealt) / 100.0 * m.TransferPercent + m.AttackerEnduranceLoss,
+                kAttackerUpkeepStep);
   if (m.Kind != kRecoveryMove && m.AttackerEnduranceLoss < 0) {
     Say(c, kConsequencesPage,
         c.A.Name + " recovers " + NumberText(static_cast<double>(-dealt)) + " Endurance!");
@@ -134,7 +131,7 @@ void MindAndControl(ActionContext& c) {
   if (HasCondition(c.A, kComputerConfused) && !IsSet(m.AttackerDisobedient) &&
       control > breeder.Bravado * kBravadoWeight + kControlBase) {
     m.AttackerDisobedient = kTrue;
-    AddChecked(m.ConfidenceChange, 3, kStep);
+    AddChecked(m.ConfidenceChange, 3, kAttackerUpkeepStep);
     Say(c, kConsequencesPage,
         "In a momentary lapse of self-confidence, " + breeder.Name +
             " temporarily loses control of " + c.A.Name + "!");
@@ -174,15 +171,15 @@ void Consciousness(ActionContext& c) {
   Say(c, kConsequencesPage, c.A.Name + " is knocked out!");
   ApplyOwnFallDamage(m, c.A, c.AD, kConsequencesPage, c.dice);
   Say(c, kFinalStatesPage, c.A.Name + " is out of the fight!");
-  Fall(c, kFellOut);
+  AttackerFalls(c, kFellOut);
 }
 
 void PoisonFading(ActionContext& c) {
   if (c.A.Poison <= 0) return;
   const int k = FlagsHold(c.A.Flags, "|PILL_ANTIDOTE|") ? 2 : 1;
   const double fade = Ceiling(k * kPoisonFadePercent * c.A.Poison / 100.0);
-  const int roll = c.dice.RollDice(Round32At(fade, kStep), 1);
-  c.M.AttackerPoisonLoss = Round16At(std::min<int>(roll, c.A.Poison), kStep);
+  const int roll = c.dice.RollDice(Round32At(fade, kAttackerUpkeepStep), 1);
+  c.M.AttackerPoisonLoss = Round16At(std::min<int>(roll, c.A.Poison), kAttackerUpkeepStep);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "force field";
+constexpr std::string_view kBlowCommonStep = "force field";
 constexpr int kThrashingStrikes = 2;
 
 bool KeepsOverlayOnMiss(const std::string& overlay) {
@@ -43,7 +43,7 @@ void MarkNothingReached(TurnRecord& m) {
 
 bool ForceFieldHolds(ActionContext& c) {
   const double a = c.X / 3.0 * AccuracyFactor(c);
-  const int roll = SkillRoll(c.dice, Round16At(RoundUpTo(a, 1), kStep), 100);
+  const int roll = SkillRoll(c.dice, Round16At(RoundUpTo(a, 1), kBlowCommonStep), 100);
   const int field = c.T.ConditionCounters[kForceFielded];
   return field > 0 && roll <= field;
 }

@@ -68,4 +68,9 @@ int WeaponValue(const KibbixRecord& kibbix, const BreedDetails& breed, int part_
 // The poisonous skin's mean over the outer parts.
 int MeanPoison(const KibbixRecord& kibbix, const BreedDetails& breed);
 
+// Whether the attacker burns already or has caught fire in this action.
+inline bool AttackerAlight(const ActionContext& context) {
+  return context.A.Burning != 0 || context.M.AttackerBurningGain != 0;
+}
+
 }  // namespace kv

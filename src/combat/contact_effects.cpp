@@ -17,7 +17,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "contact effects";
+constexpr std::string_view kContactEffectsStep = "contact effects";
 
 // The wounds the target deals the attacker, gathered for one sentence.
 struct Wounds {
@@ -32,15 +32,15 @@ bool ReduceWound(ActionContext& c, int p, int& d, Wounds& wounds) {
   const AttackerCover cover = AttackerArmour(c, p, d);
   if (cover == AttackerCover::kBarding) {
     AddToList(wounds.parts, "barding");
-    AddChecked(wounds.total, before, kStep);
+    AddChecked(wounds.total, before, kContactEffectsStep);
   }
-  d = Round16At(static_cast<float>(d) * c.AD.DamageMultiplier[p], kStep);
+  d = Round16At(static_cast<float>(d) * c.AD.DamageMultiplier[p], kContactEffectsStep);
   return cover == AttackerCover::kBarding || cover == AttackerCover::kHard;
 }
 
 void Wound(ActionContext& c, int p, int d, Wounds& wounds, std::string& list) {
-  AddChecked(c.M.AttackerPartDamage[p], d, kStep);
-  AddChecked(wounds.total, d, kStep);
+  AddChecked(c.M.AttackerPartDamage[p], d, kContactEffectsStep);
+  AddChecked(wounds.total, d, kContactEffectsStep);
   AddToList(list, PartNoun(c.AD, p));
 }
 
@@ -54,7 +54,7 @@ void StarShield(ActionContext& c) {
     int p = 0;
     if (AccuracyRoll(c, 100) <= shield) {
       struck_back = true;
-      d = Round16At(c.T.Power / 5.0 * 3, kStep);
+      d = Round16At(c.T.Power / 5.0 * 3, kContactEffectsStep);
       p = PickMovePart(c.A.Breed, c.MoveName, c.dice);
     }
     if (d <= 0 || p <= 0) continue;
@@ -76,14 +76,10 @@ bool CatchesFire(ActionContext& c, int roll, int level) {
   return roll <= level * CoatFactor(c.A, c.AD, c.dice);
 }
 
-bool AttackerAlight(const ActionContext& c) {
-  return c.A.Burning != 0 || c.M.AttackerBurningGain != 0;
-}
-
 void CatchFire(ActionContext& c, const std::string& worse, const std::string& first) {
   Say(c, kHitsPage, c.A.Name + (AttackerAlight(c) ? worse : first));
   c.M.EffectSounds += "|fire";
-  AddChecked(c.M.AttackerBurningGain, 1, kStep);
+  AddChecked(c.M.AttackerBurningGain, 1, kContactEffectsStep);
 }
 
 void FireShield(ActionContext& c) {
@@ -100,18 +96,18 @@ void TargetFlames(ActionContext& c) {
             " is burned by the flames and also catches fire!");
 }
 
-struct Weapon {
+struct ContactWeapon {
   int attribute;
   const char* word;
 };
-constexpr Weapon kWeapons[] = {{attribute::kSpikes, "spike"},
-                               {attribute::kHorns, "horn"},
-                               {attribute::kClaws, "claw"},
-                               {attribute::kTusks, "tusk"}};
+constexpr ContactWeapon kContactWeapons[] = {{attribute::kSpikes, "spike"},
+                                             {attribute::kHorns, "horn"},
+                                             {attribute::kClaws, "claw"},
+                                             {attribute::kTusks, "tusk"}};
 
 int WeaponsOnPart(const KibbixRecord& k, const BreedDetails& kd, int q, std::string& weapons) {
   int sum = 0;
-  for (const Weapon& weapon : kWeapons) {
+  for (const ContactWeapon& weapon : kContactWeapons) {
     const int value = PartAttribute(k, kd, q, weapon.attribute);
     sum += value;
     if (value <= 0) continue;
@@ -130,7 +126,7 @@ void SpikeWound(ActionContext& c, int p, int d, Wounds& wounds, std::string& cov
       ++wound_count;
       if (ReachesCoveredPart(p, c.dice)) {
         const int under = PickCoveredPart(c.AD, p, c.dice);
-        const int d2 = Round16At(d * kCoveredShare, kStep);
+        const int d2 = Round16At(d * kCoveredShare, kContactEffectsStep);
         if (under > 0 && d2 > 0) Wound(c, under, d2, wounds, covered);
       }
     }
@@ -152,7 +148,7 @@ void Spikes(ActionContext& c) {
     int p = 0;
     if (AccuracyRoll(c, 100) <= s) {
       struck_back = true;
-      d = Round16At(s * 0.01 * hit.StrikePower, kStep);
+      d = Round16At(s * 0.01 * hit.StrikePower, kContactEffectsStep);
       p = IsSet(c.M.Swallows) ? part::kVitalOrgan : PickMovePart(c.A.Breed, c.MoveName, c.dice);
     }
     if (d > 0 && p > 0) SpikeWound(c, p, d, wounds, covered, wound_count);
@@ -164,21 +160,21 @@ void Spikes(ActionContext& c) {
   Say(c, kHitsPage,
       c.A.Name + " sustains " + NumberText(wounds.total) + " damage to her " + wounds.parts +
           " from " + c.T.Name + "'s " + weapons + "!");
-  AddChecked(c.M.SpikeWounds, wound_count, kStep);
+  AddChecked(c.M.SpikeWounds, wound_count, kContactEffectsStep);
 }
 
 void Shock(ActionContext& c) {
   TurnRecord& m = c.M;
   const int charge = c.T.ConditionCounters[kElectricallyCharged];
   if (charge <= 0 || m.Kind != kContactMove || c.AllBlocked) return;
-  const int d = ChargeDamage(charge, c.A.Barding > 0, c.AD.Slippery, kStep);
-  AddChecked(m.AttackerEnduranceLoss, d, kStep);
+  const int d = ChargeDamage(charge, c.A.Barding > 0, c.AD.Slippery, kContactEffectsStep);
+  AddChecked(m.AttackerEnduranceLoss, d, kContactEffectsStep);
   m.EffectSounds += "|thunder";
   m.TargetChargeSpent = kTrue;
   int e = 0;
   if (c.dice.RollDice(c.A.EnduranceBase, 1) <= d) {
-    e = Round16At(Ceiling(d * kCoveredShare), kStep);
-    AddChecked(m.AttackerPartDamage[part::kNervousSystem], e, kStep);
+    e = Round16At(Ceiling(d * kCoveredShare), kContactEffectsStep);
+    AddChecked(m.AttackerPartDamage[part::kNervousSystem], e, kContactEffectsStep);
   }
   Say(c, kHitsPage, c.A.Name + " is shocked for " + NumberText(d + e) + " damage!");
   if (c.dice.RollDice(c.A.EnduranceBase, 1) > d) return;
@@ -187,18 +183,18 @@ void Shock(ActionContext& c) {
   ApplyOwnFallDamage(m, c.A, c.AD, kConsequencesPage, c.dice);
 }
 
-void Poison(ActionContext& c) {
+void ContactPoison(ActionContext& c) {
   TurnRecord& m = c.M;
   const double dose = Ceiling(PoisonDose(c.T, c.TD));
   if (IsSet(m.Swallows)) {
     std::int16_t total = 0;
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {
       if (PartAttribute(c.T, c.TD, p, attribute::kPoison) > 0) {
-        total = Round16At(total + dose, kStep);
+        total = Round16At(total + dose, kContactEffectsStep);
       }
     }
     if (total <= 0) return;
-    AddChecked(m.AttackerPoisonGain, total, kStep);
+    AddChecked(m.AttackerPoisonGain, total, kContactEffectsStep);
     Say(c, kHitsPage, c.A.Name + " is poisoned!");
     return;
   }
@@ -209,7 +205,7 @@ void Poison(ActionContext& c) {
     const int a = q != 0 ? PartAttribute(c.T, c.TD, q, attribute::kPoison) : MeanPoison(c.T, c.TD);
     if (c.dice.RollDice(100, 1) > a * factor) continue;
     poisoned = true;
-    m.AttackerPoisonGain = Round16At(m.AttackerPoisonGain + dose, kStep);
+    m.AttackerPoisonGain = Round16At(m.AttackerPoisonGain + dose, kContactEffectsStep);
   }
   if (poisoned) Say(c, kHitsPage, c.A.Name + " is poisoned!");
 }
@@ -219,26 +215,26 @@ void Poison(ActionContext& c) {
 int AccuracyRoll(ActionContext& c, int n) {
   const int accuracy = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "ACCURACY");
   const double f = Ceiling(c.X / 3.0 * (accuracy / 100.0 + c.M.Accuracy));
-  return SkillRoll(c.dice, Round16At(f, kStep), n);
+  return SkillRoll(c.dice, Round16At(f, kContactEffectsStep), n);
 }
 
 AttackerCover AttackerArmour(ActionContext& c, int p, int& d) {
   const auto attribute = [&](int a) { return PartAttribute(c.A, c.AD, p, a); };
   if (attribute(attribute::kBardingArmour) >= c.dice.RollDice(100, 1)) {
-    AddChecked(c.M.AttackerBardingDamage, d, kStep);
+    AddChecked(c.M.AttackerBardingDamage, d, kContactEffectsStep);
     d = 0;
     return AttackerCover::kBarding;
   }
   const int r2 = c.dice.RollDice(100, 1);
   const int r3 = c.dice.RollDice(100, 1);
   if (attribute(attribute::kBonyPlate) >= r2 || attribute(attribute::kHornyNail) >= r3) {
-    d = Round16At(d * 0.1, kStep);
+    d = Round16At(d * 0.1, kContactEffectsStep);
     return AttackerCover::kHard;
   }
   const int r4 = c.dice.RollDice(100, 1);
   const int r5 = c.dice.RollDice(100, 1);
   if (attribute(attribute::kBlubber) >= r4 || attribute(attribute::kToughScales) >= r5) {
-    d = Round16At(d * 0.6, kStep);
+    d = Round16At(d * 0.6, kContactEffectsStep);
     return AttackerCover::kSoft;
   }
   return AttackerCover::kNone;
@@ -253,7 +249,7 @@ int WeaponValue(const KibbixRecord& k, const BreedDetails& kd, int q, std::strin
     sum += WeaponsOnPart(k, kd, p, weapons);
     ++parts;
   }
-  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
+  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kContactEffectsStep);
 }
 
 int MeanPoison(const KibbixRecord& k, const BreedDetails& kd) {
@@ -264,7 +260,7 @@ int MeanPoison(const KibbixRecord& k, const BreedDetails& kd) {
     sum += PartAttribute(k, kd, p, attribute::kPoison);
     ++parts;
   }
-  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kStep);
+  return parts == 0 ? 0 : Round16At(static_cast<double>(sum) / parts, kContactEffectsStep);
 }
 
 void ContactEffects(ActionContext& c) {
@@ -277,7 +273,7 @@ void ContactEffects(ActionContext& c) {
   Shock(c);
   if (IsSet(m.AttackerFalls) && IsSet(m.Leaped))
     ApplyOwnFallDamage(c.M, c.A, c.AD, kAttemptPage, c.dice);
-  Poison(c);
+  ContactPoison(c);
 }
 
 }  // namespace kv

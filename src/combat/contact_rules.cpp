@@ -10,7 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kPercentDie = 100;
 constexpr int kCoverChanceDie = 1000;
 constexpr int kCoverChanceFrom = 900;
 

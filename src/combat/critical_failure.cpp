@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "critical failure";
+constexpr std::string_view kCriticalFailureStep = "critical failure";
 
 }  // namespace
 
@@ -39,14 +39,14 @@ void ResolveCriticalFailure(TurnRecord& r, const FighterView& attacker, int skil
   };
   if (pick == "1") {
     const int part = PickMovePart(a.Breed, move_name, dice);
-    const int damage = Round16At(std::max(a.Strength / 5.0, 1.0), kStep);
+    const int damage = Round16At(std::max(a.Strength / 5.0, 1.0), kCriticalFailureStep);
     if (part == 0) return;
     say(" critically fails and injures her " +
         std::string(BodyPartName(part, ad.SinglePart[part])) + " for " + NumberText(damage) +
         " damage!");
-    AddChecked(r.AttackerPartDamage[part], damage, kStep);
-    AddChecked(r.AttackerEnduranceLoss, damage, kStep);
-    AddChecked(r.ConfidenceChange, 1, kStep);
+    AddChecked(r.AttackerPartDamage[part], damage, kCriticalFailureStep);
+    AddChecked(r.AttackerEnduranceLoss, damage, kCriticalFailureStep);
+    AddChecked(r.ConfidenceChange, 1, kCriticalFailureStep);
   } else if (pick == "2") {
     say(" critically fails and crashes to the ground!");
     r.AttackerFalls = kTrue;
@@ -54,16 +54,16 @@ void ResolveCriticalFailure(TurnRecord& r, const FighterView& attacker, int skil
     r.AttackerLeaves = kTrue;
     r.AttackSounds = "attack";
     r.HitSounds = "none";
-    AddChecked(r.ConfidenceChange, 3, kStep);
+    AddChecked(r.ConfidenceChange, 3, kCriticalFailureStep);
   } else if (pick == "3") {
-    AddChecked(r.AttackerBurningGain, 1, kStep);
+    AddChecked(r.AttackerBurningGain, 1, kCriticalFailureStep);
     say(" critically fails and sets fire to herself!");
     r.EffectSounds += "|fire";
-    AddChecked(r.ConfidenceChange, 3, kStep);
+    AddChecked(r.ConfidenceChange, 3, kCriticalFailureStep);
   } else {
     r.AttackerConfused = kTrue;
     say(" critically fails and confuses herself!");
-    AddChecked(r.ConfidenceChange, 1, kStep);
+    AddChecked(r.ConfidenceChange, 1, kCriticalFailureStep);
   }
 }
 

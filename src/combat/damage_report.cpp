@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "damage report";
+constexpr std::string_view kDamageReportStep = "damage report";
 constexpr double kSeverityScale = 0.001;
 constexpr double kConcussionShare = 0.1;
 
@@ -31,10 +31,10 @@ Tally TallyHits(ActionContext& c) {
   std::string passed;
   for (int i = 1; i <= m.HitCount; ++i) {
     const HitEntry& hit = m.HitList[i];
-    AddChecked(m.TargetEnduranceLoss, hit.Damage, kStep);
+    AddChecked(m.TargetEnduranceLoss, hit.Damage, kDamageReportStep);
     if (IsSet(hit.Critical)) {
-      tally.crit_sum =
-          Round16At(static_cast<float>(tally.crit_sum) + static_cast<float>(hit.Damage), kStep);
+      tally.crit_sum = Round16At(
+          static_cast<float>(tally.crit_sum) + static_cast<float>(hit.Damage), kDamageReportStep);
       ++tally.crits;
     }
     if (c.Blocked[i]) continue;
@@ -95,7 +95,7 @@ void StaminaSentence(ActionContext& c) {
 
 void CriticalHits(ActionContext& c, const Tally& tally) {
   if (tally.crit_sum <= 0) return;
-  AddChecked(c.M.TargetEnduranceLoss, tally.crit_sum, kStep);
+  AddChecked(c.M.TargetEnduranceLoss, tally.crit_sum, kDamageReportStep);
   const std::string count = tally.crits > 1 ? NumberWords(tally.crits, "-") + " times " : "";
   Say(c, kHitsPage,
       c.T.Name + " is critically hit " + count + "for a further " + NumberText(tally.crit_sum) +
@@ -104,9 +104,10 @@ void CriticalHits(ActionContext& c, const Tally& tally) {
 
 void Severity(ActionContext& c) {
   const int severity = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "SEVERITY");
-  const int extra = Round16At(kSeverityScale * severity * c.M.TargetEnduranceLoss, kStep);
+  const int extra =
+      Round16At(kSeverityScale * severity * c.M.TargetEnduranceLoss, kDamageReportStep);
   if (extra <= 0) return;
-  AddChecked(c.M.TargetEnduranceLoss, extra, kStep);
+  AddChecked(c.M.TargetEnduranceLoss, extra, kDamageReportStep);
   Say(c, kHitsPage,
       "The severity of the attack diminishes " + c.T.Name + "'s Endurance by a further " +
           NumberText(extra) + "!");
@@ -114,7 +115,7 @@ void Severity(ActionContext& c) {
 
 // A tenth of the head blow, at least 1.
 std::int16_t AftershockDamage(int blow) {
-  return Round16At(std::max(blow * kConcussionShare, 1.0), kStep);
+  return Round16At(std::max(blow * kConcussionShare, 1.0), kDamageReportStep);
 }
 
 struct HeadBlows {
@@ -139,7 +140,7 @@ void Concussion(ActionContext& c, int blow, HeadBlows& blows) {
   hit.Damage = AftershockDamage(blow);
   hit.Concussive = kTrue;
   blows.extra += hit.Damage;
-  AddChecked(m.TargetEnduranceLoss, hit.Damage, kStep);
+  AddChecked(m.TargetEnduranceLoss, hit.Damage, kDamageReportStep);
   const std::string item = PartNoun(c.TD, covered) + ", ";
   if (blows.concussed.find(item) == std::string::npos) blows.concussed += item;
 }
@@ -152,7 +153,7 @@ void Whiplash(ActionContext& c, int blow, HeadBlows& blows) {
   hit.Damage = AftershockDamage(blow);
   if (AddHit(m, hit) == 0) return;
   blows.extra += hit.Damage;
-  AddChecked(m.TargetEnduranceLoss, hit.Damage, kStep);
+  AddChecked(m.TargetEnduranceLoss, hit.Damage, kDamageReportStep);
   blows.whiplash = true;
 }
 

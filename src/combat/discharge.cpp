@@ -12,11 +12,11 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "electric discharge";
+constexpr std::string_view kDischargeStep = "electric discharge";
 
-int Shock(const ActionContext& c) {
+int DischargeDamage(const ActionContext& c) {
   return ChargeDamage(c.A.ConditionCounters[kElectricallyCharged], c.T.Barding > 0, c.TD.Slippery,
-                      kStep);
+                      kDischargeStep);
 }
 
 }  // namespace
@@ -26,17 +26,17 @@ void ElectricDischarge(ActionContext& c) {
   if (c.A.ConditionCounters[kElectricallyCharged] <= 0 || m.Kind != kContactMove || c.AllBlocked)
     return;
   m.AttackerChargeSpent = kTrue;
-  int shock = Shock(c);
+  int shock = DischargeDamage(c);
   HitEntry whole;
   whole.Damage = static_cast<std::int16_t>(shock);
   AddHit(m, whole);
   if (c.dice.RollDice(c.T.EnduranceBase, 1) <= shock) {
-    const int nerves = Round16At(RoundUpTo(shock * kCoveredShare, 1), kStep);
+    const int nerves = Round16At(RoundUpTo(shock * kCoveredShare, 1), kDischargeStep);
     HitEntry entry;
     entry.PartType = part::kNervousSystem;
     entry.Damage = static_cast<std::int16_t>(nerves);
     AddHit(m, entry);
-    shock = Round16At(shock + nerves, kStep);
+    shock = Round16At(shock + nerves, kDischargeStep);
   }
   m.EffectSounds += "|thunder";
   AddToPage(m, kHitsPage,

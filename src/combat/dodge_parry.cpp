@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "dodge and parry";
+constexpr std::string_view kDodgeParryStep = "dodge and parry";
 constexpr double kAgilityPerCostPoint = 30;
 
 struct Stance {
@@ -25,7 +25,8 @@ constexpr Stance kParry{"PARRY", "PARRY", "parry"};
 
 // A fast, nimble attacker is expensive to evade.
 int DefenceCost(const ActionContext& c) {
-  return Round16At(c.M.AttackSpeed + RoundUpTo(c.A.Agility / kAgilityPerCostPoint, 1), kStep);
+  return Round16At(c.M.AttackSpeed + RoundUpTo(c.A.Agility / kAgilityPerCostPoint, 1),
+                   kDodgeParryStep);
 }
 
 // One defence attempt: true when the defender's roll beats the attacker's;
@@ -40,9 +41,9 @@ bool TryStance(ActionContext& c, const Stance& stance) {
     return false;
   }
   const int level = MoveSlotLevel(c.T, stance.move);
-  const int d = c.dice.RollDice(Round32At(c.T.Agility / 100.0 * level, kStep), 1);
+  const int d = c.dice.RollDice(Round32At(c.T.Agility / 100.0 * level, kDodgeParryStep), 1);
   const int a = c.dice.RollDice(c.A.Agility, 1);
-  AddChecked(m.TargetDefenceCost, cost, kStep);
+  AddChecked(m.TargetDefenceCost, cost, kDodgeParryStep);
   if (d > a) return true;
   AddToPage(m, kAttemptPage, Sentence(c.T.Name + " isn't quick enough to " + against));
   return false;

@@ -14,10 +14,13 @@
 
 namespace kv {
 
+std::string PartName(const BreedDetails& breed, int type) {
+  return std::string(BodyPartName(type, breed.SinglePart[type]));
+}
+
 namespace {
 
-constexpr std::string_view kStep = "fall";
-const HitAim kNoAim{0, 3.0F, 1};
+constexpr std::string_view kFallsStep = "fall";
 
 struct FallTotals {
   std::string parts;  // comma list of the parts hit
@@ -26,10 +29,6 @@ struct FallTotals {
   int concussion = 0;
   std::string covered_name;
 };
-
-std::string PartName(const BreedDetails& breed, int type) {
-  return std::string(BodyPartName(type, breed.SinglePart[type]));
-}
 
 bool LiesLow(const KibbixRecord& k) {
   return IsTrue(k, kWithdrawn) || IsTrue(k, kProne) || IsTrue(k, kTuckedUp);
@@ -42,7 +41,7 @@ int GroundSeverity(bool can_fly, Dice& dice) {
 int BlowDamage(const KibbixRecord& k, const BreedDetails& breed, int severity, int type) {
   const double w = BardingSpec(k.Breed, k.Barding).WeightPercent;
   const double base = Ceiling(k.EnduranceBase / 6.0 / 5.0 * severity * (1 + w / 100));
-  return Round16At(base * breed.DamageMultiplier[type], kStep);
+  return Round16At(base * breed.DamageMultiplier[type], kFallsStep);
 }
 
 void Report(TurnRecord& r, int page, const std::string& opening, const std::string& name,
@@ -96,7 +95,7 @@ void ApplyFallDamage(TurnRecord& r, const KibbixRecord& t, const BreedDetails& b
     hit.Damage = static_cast<std::int16_t>(damage);
     hit.Concussive = kTrue;
     AddToList(totals.parts, PartName(breed, type));
-    AddChecked(r.TargetEnduranceLoss, damage, kStep);
+    AddChecked(r.TargetEnduranceLoss, damage, kFallsStep);
     totals.total += damage;
     if (type == part::kHead) totals.head += damage;
   }
@@ -105,12 +104,12 @@ void ApplyFallDamage(TurnRecord& r, const KibbixRecord& t, const BreedDetails& b
     const int covered = PickCoveredPart(breed, part::kHead, dice);
     if (entry != 0 && covered == 0) RemoveLastHit(r);
     if (entry != 0 && covered != 0) {
-      const int damage = Round16At(Ceiling(totals.head * 0.1), kStep);
+      const int damage = Round16At(Ceiling(totals.head * 0.1), kFallsStep);
       HitEntry& hit = r.HitList[entry];
       hit.PartType = static_cast<std::int16_t>(covered);
       hit.Damage = static_cast<std::int16_t>(damage);
       hit.Concussive = kTrue;
-      AddChecked(r.TargetEnduranceLoss, damage, kStep);
+      AddChecked(r.TargetEnduranceLoss, damage, kFallsStep);
       totals.concussion += damage;
       totals.covered_name = PartName(breed, covered);
     }
@@ -142,17 +141,17 @@ void ApplyOwnFallDamage(TurnRecord& r, const KibbixRecord& a, const BreedDetails
     if (type == 0 || breed.Hard[type]) continue;
     AddToList(totals.parts, PartName(breed, type));
     const int damage = BlowDamage(a, breed, severity, type);
-    AddChecked(r.AttackerPartDamage[type], damage, kStep);
-    AddChecked(r.AttackerEnduranceLoss, damage, kStep);
+    AddChecked(r.AttackerPartDamage[type], damage, kFallsStep);
+    AddChecked(r.AttackerEnduranceLoss, damage, kFallsStep);
     totals.total += damage;
     if (type == part::kHead) totals.head += damage;
   }
   if (totals.head >= dice.RollDice(a.BodyTable[part::kHead].Capacity, 1)) {
     const int covered = PickCoveredPart(breed, part::kHead, dice);
     if (covered != 0) {
-      const int damage = Round16At(Ceiling(totals.head * 0.1), kStep);
-      AddChecked(r.AttackerPartDamage[covered], damage, kStep);
-      AddChecked(r.AttackerEnduranceLoss, damage, kStep);
+      const int damage = Round16At(Ceiling(totals.head * 0.1), kFallsStep);
+      AddChecked(r.AttackerPartDamage[covered], damage, kFallsStep);
+      AddChecked(r.AttackerEnduranceLoss, damage, kFallsStep);
       totals.concussion += damage;
       totals.covered_name = PartName(breed, covered);
     }

@@ -14,9 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "fire, bleeding and poison";
-constexpr int kFireDie = 10000;
-constexpr std::uint8_t kSplashingPart = 255;
+constexpr std::string_view kFireBloodPoisonStep = "fire, bleeding and poison";
 constexpr double kBleedShare = 0.1;
 constexpr int kBleedWeight = 3 * 100;
 
@@ -44,7 +42,7 @@ bool Singes(ActionContext& c, int attribute_value, double chance) {
 }
 
 void AddBurning(ActionContext& c, const Flames& flames) {
-  AddChecked(c.M.TargetBurningGain, flames.Total(), kStep);
+  AddChecked(c.M.TargetBurningGain, flames.Total(), kFireBloodPoisonStep);
   c.M.EffectSounds += "|fire";
 }
 
@@ -127,7 +125,8 @@ int Bleeding(ActionContext& c) {
     const double chance =
         static_cast<double>(hit.Penetration) * kBleedWeight * (carnage / 100.0 + 1);
     if (c.dice.RollDice(kFireDie, 1) > chance) continue;
-    m.TargetBleedingGain = Round16At(m.TargetBleedingGain + kBleedShare * hit.Damage, kStep);
+    m.TargetBleedingGain =
+        Round16At(m.TargetBleedingGain + kBleedShare * hit.Damage, kFireBloodPoisonStep);
     if (hit.PartType != 0 && c.TD.Eyes[hit.PartType] == kSplashingPart) {
       ++splashers;
     }
@@ -162,7 +161,7 @@ void Poison(ActionContext& c) {
     const bool venom = v <= c.A.ConditionCounters[kVenomous] && m.Kind == kContactMove;
     if (!venom && !IsSet(m.Poisons)) continue;
     const double dose = Ceiling(PoisonDose(c.A, c.AD, c.X / 100.0));
-    m.TargetPoisonGain = Round16At(m.TargetPoisonGain + dose, kStep);
+    m.TargetPoisonGain = Round16At(m.TargetPoisonGain + dose, kFireBloodPoisonStep);
   }
   if (m.TargetPoisonGain > 0) Say(c, kConsequencesPage, c.T.Name + " is poisoned!");
 }

@@ -21,7 +21,7 @@ bool Airborne(const ActionContext& c) {
   return IsTrue(c.T, kFlying) || CanFlyNow(c.T, c.TD);
 }
 
-void Fall(ActionContext& c, int page) {
+void TargetFalls(ActionContext& c, int page) {
   ApplyFallDamage(c.M, c.T, c.TD, page, c.dice);
 }
 
@@ -34,7 +34,7 @@ class KnockOut {
     }
     done_ = true;
     Say(c, page, c.T.Name + " is knocked out!");
-    if (!IsSet(c.M.TargetFalls)) Fall(c, page);
+    if (!IsSet(c.M.TargetFalls)) TargetFalls(c, page);
   }
 
  private:
@@ -98,7 +98,7 @@ void KnockOutOfTheSky(ActionContext& c) {
   if (struck || wings) {
     if (!BalanceRoll(c.T, c.TD, true, c.dice)) {
       Say(c, kHitsPage, c.T.Name + " is knocked out of the sky!");
-      Fall(c, kHitsPage);
+      TargetFalls(c, kHitsPage);
     } else {
       Say(c, kHitsPage, c.T.Name + " is almost knocked out of the sky, but manages to stay aloft!");
     }
@@ -116,7 +116,7 @@ bool LegsCollapse(ActionContext& c) {
       continue;
     }
     Say(c, kHitsPage, c.T.Name + " collapses to the ground!");
-    Fall(c, kHitsPage);
+    TargetFalls(c, kHitsPage);
     return true;
   }
   return false;
@@ -135,7 +135,7 @@ void KnockOffItsFeet(ActionContext& c) {
   if (IsCoated(c.T)) AddToPage(c.M, kHitsPage, "Slipping on " + CoatingsSlippedOn(c.T) + ", ");
   if (!BalanceRoll(c.T, c.TD, false, c.dice)) {
     Say(c, kHitsPage, c.T.Name + " is knocked down by the blow!");
-    Fall(c, kHitsPage);
+    TargetFalls(c, kHitsPage);
   } else {
     // the missing "to" is the game's own text
     Say(c, kHitsPage, c.T.Name + " is almost knocked down, but manages keep her balance!");
@@ -166,7 +166,7 @@ void StunByNerves(ActionContext& c, KnockOut& knock_out) {
   m.TargetStunned = kTrue;
   Say(c, kConsequencesPage, c.T.Name + " is stunned!");
   if (IsSet(m.TargetFalls)) return;
-  Fall(c, kConsequencesPage);
+  TargetFalls(c, kConsequencesPage);
   knock_out.Check(c, kConsequencesPage);
 }
 
@@ -178,7 +178,7 @@ void FallAsleep(ActionContext& c) {
   }
   Say(c, kFinalStatesPage, c.T.Name + " falls asleep!");
   m.TargetFalls = kTrue;
-  if (Airborne(c)) Fall(c, kFinalStatesPage);
+  if (Airborne(c)) TargetFalls(c, kFinalStatesPage);
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ void KnockDowns(ActionContext& c) {
   SlipOutOfGrasp(c);
   StunByBlows(c);
   Ensnare(c);
-  if (IsSet(c.M.TargetFalls)) Fall(c, kHitsPage);
+  if (IsSet(c.M.TargetFalls)) TargetFalls(c, kHitsPage);
   knock_out.Check(c, kHitsPage);
   KnockDown(c);
   knock_out.Check(c, kHitsPage);

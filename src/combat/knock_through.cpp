@@ -7,7 +7,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "knock-through";
+constexpr std::string_view kKnockThroughStep = "knock-through";
 constexpr double kPassedShare = 0.6;
 // On valid data the resistance grows with every part reached and ends the
 // pass long before this; a body whose parts all round to no resistance
@@ -30,14 +30,15 @@ int Impact(const ActionContext& c) {
   const float club =
       IsSet(m.TailBlow) && c.AD.TailKind == kClubTail ? PartShare(c.AD, part::kClub) : 0;
   const float weight = PartShare(c.AD, m.StrikingPart) + club;
-  return Round16At(static_cast<double>(weight) * c.A.EnduranceBase / c.AD.TotalOuterHP, kStep);
+  return Round16At(static_cast<double>(weight) * c.A.EnduranceBase / c.AD.TotalOuterHP,
+                   kKnockThroughStep);
 }
 
 int Resistance(const ActionContext& c, int type, int so_far) {
   if (c.TD.TotalOuterHP <= 0) return so_far;
   const double share =
       static_cast<double>(c.T.EnduranceBase) / c.TD.TotalOuterHP * c.TD.OuterHP[type];
-  return Round16At(share + so_far, kStep);
+  return Round16At(share + so_far, kKnockThroughStep);
 }
 
 void PassThrough(ActionContext& c, int k, int impact, int resistance) {
@@ -54,7 +55,7 @@ void PassThrough(ActionContext& c, int k, int impact, int resistance) {
       e.PartType = static_cast<std::int16_t>(d);
       e.Concussive = source.Concussive;
       e.Penetration = source.Penetration;
-      e.Damage = Round16At(source.Damage * kPassedShare, kStep);
+      e.Damage = Round16At(source.Damage * kPassedShare, kKnockThroughStep);
       e.FollowThrough = kTrue;
       if (AddHit(m, e) == 0) return;  // the list is full: the rest is lost
     }

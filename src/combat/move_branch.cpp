@@ -7,7 +7,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "success threshold";
+constexpr std::string_view kMoveBranchStep = "success threshold";
 constexpr int kPreparedBonus = 5;
 constexpr int kHighestThreshold = 99;
 
@@ -16,9 +16,9 @@ constexpr int kHighestThreshold = 99;
 void SetSuccessThreshold(ActionContext& c) {
   if (!c.IsSlotMove()) return;
   // 0.69 as 69 / 100 in double precision: X = 50 gives 64.5, which rounds to 64.
-  const int threshold = Round32At(69.0 / 100.0 * c.X + 30, kStep);
+  const int threshold = Round32At(69.0 / 100.0 * c.X + 30, kMoveBranchStep);
   const int bonus = HasCondition(c.A, kPrepared) ? kPreparedBonus : 0;
-  c.Threshold = Round32At(Clamp(threshold + bonus, 0, kHighestThreshold), kStep);
+  c.Threshold = Round32At(Clamp(threshold + bonus, 0, kHighestThreshold), kMoveBranchStep);
 }
 
 bool BranchOnMoveKind(ActionContext& c) {

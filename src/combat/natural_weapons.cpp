@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "natural weapons";
+constexpr std::string_view kNaturalWeaponsStep = "natural weapons";
 constexpr int kBleedFrom = 900;
 
 struct Weapon {
@@ -77,7 +77,7 @@ Armoury SearchLimbs(const ActionContext& c) {
 
 int WeaponDamage(const ActionContext& c) {
   const int moving = IsTrue(c.A, kFlying) || CanFlyNow(c.A, c.AD) ? kFlightSkill : kWalkingSkill;
-  int v = Round16At(MovingAgility(c.A, c.AD), kStep);
+  int v = Round16At(MovingAgility(c.A, c.AD), kNaturalWeaponsStep);
   v = SkillAdjustedValue(c.A, c.AD, c.Skill, v);
   return SkillAdjustedValue(c.A, c.AD, moving, v);
 }
@@ -96,8 +96,8 @@ void NaturalWeapons(ActionContext& c) {
     if (static_cast<double>(found.total) / found.links < c.dice.RollDice(100, 1)) continue;
     ++wounds;
     HitEntry& e = m.HitList[i];
-    e.Damage = Round16At(WeaponDamage(c) / 5.0 + e.Damage, kStep);
-    AddChecked(e.Penetration, 1, kStep);
+    e.Damage = Round16At(WeaponDamage(c) / 5.0 + e.Damage, kNaturalWeaponsStep);
+    AddChecked(e.Penetration, 1, kNaturalWeaponsStep);
     const int bleed = c.dice.RollDice(1000, 1);  // drawn on every wound
     if (!IsRigidPart(e.PartType) && e.PartType != part::kShell && bleed >= kBleedFrom) {
       e.Bleeds = kTrue;

@@ -18,7 +18,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "penetration";
+constexpr std::string_view kPenetrationStep = "penetration";
 constexpr double kShellShare = 0.9;
 constexpr double kPartShare = 0.6;
 constexpr double kFollowOnShare = 0.6;
@@ -70,7 +70,7 @@ void PassOn(ActionContext& c, int k) {
   const HitEntry source = Entry(c, k);
   const int m = BlowsPassedOn(c);
   const double f = source.PartType == part::kShell ? kShellShare : kPartShare;
-  const int damage = Round16At(std::max(source.Damage * f / m, 1.0), kStep);
+  const int damage = Round16At(std::max(source.Damage * f / m, 1.0), kPenetrationStep);
   for (int blow = 0; blow < m; ++blow) {
     const int behind = PartBehind(c, source.PartType);
     const int covered = behind == 0 ? 0 : PickCoveredPart(c.TD, behind, c.dice);
@@ -109,11 +109,11 @@ bool GoDeeper(ActionContext& c) {
     if (e.PartType == part::kShell) {
       shell_pierced = true;
     } else {
-      AddChecked(e.Penetration, 1, kStep);
+      AddChecked(e.Penetration, 1, kPenetrationStep);
       m.CausesBleeding = kTrue;
     }
     e.Bleeds = kTrue;
-    AddChecked(m.PenetratingHits, 1, kStep);
+    AddChecked(m.PenetratingHits, 1, kPenetrationStep);
     PassOn(c, k);
   }
   return shell_pierced;
@@ -144,11 +144,11 @@ void Conduct(ActionContext& c) {
     if (c.Blocked[k]) continue;
     HitEntry& e = Entry(c, k);
     if (c.T.Barding > 0) {
-      e.Damage = Round16At(e.Damage * kBardingConductivity, kStep);
+      e.Damage = Round16At(e.Damage * kBardingConductivity, kPenetrationStep);
       AddToList(list, "barding");
     }
     if (IsMoist(c)) {
-      e.Damage = Round16At(e.Damage * kMoistConductivity, kStep);
+      e.Damage = Round16At(e.Damage * kMoistConductivity, kPenetrationStep);
       AddToList(list, "moist skin");
     }
   }
@@ -163,7 +163,7 @@ void Conduct(ActionContext& c) {
 HitEntry FollowOn(int part_type, int damage) {
   HitEntry e;
   e.PartType = static_cast<std::int16_t>(part_type);
-  e.Damage = Round16At(RoundUpTo(damage * kFollowOnShare, 1), kStep);
+  e.Damage = Round16At(RoundUpTo(damage * kFollowOnShare, 1), kPenetrationStep);
   return e;
 }
 

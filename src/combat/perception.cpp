@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "perception";
+constexpr std::string_view kPerceptionStep = "perception";
 constexpr int kWhole = 100;
 constexpr int kHidingCamouflageFactor = 3;
 constexpr int kHighestSlipChance = 99;
@@ -27,11 +27,11 @@ int TargetVisibility(const ActionContext& c) {
 
 int Perception(const ActionContext& c) {
   const int sight_loss = HasCondition(c.A, kBlind) ? kWhole : VisionImpairment(c.A, c.AD);
-  const int sight = Round16At((kWhole - sight_loss) * TargetVisibility(c) / 100.0, kStep);
+  const int sight = Round16At((kWhole - sight_loss) * TargetVisibility(c) / 100.0, kPerceptionStep);
   const int senses = kWhole - SensesImpairment(c.A, c.AD);
   const double w = c.AD.SenseWeight;
-  int p = Round16At((kWhole - w) / 100.0 * sight + w / 100.0 * senses, kStep);
-  if (IsTrue(c.A, kPrepared)) p = Round16At(RoundUpTo(p * 1.1, 1), kStep);
+  int p = Round16At((kWhole - w) / 100.0 * sight + w / 100.0 * senses, kPerceptionStep);
+  if (IsTrue(c.A, kPrepared)) p = Round16At(RoundUpTo(p * 1.1, 1), kPerceptionStep);
   return p;
 }
 

@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "pin";
+constexpr std::string_view kPinsAndHoldsStep = "pin";
 
 int GripStrength(const KibbixRecord& a, const BreedDetails& ad, int grip_kind) {
   switch (grip_kind) {
@@ -24,13 +24,13 @@ int GripStrength(const KibbixRecord& a, const BreedDetails& ad, int grip_kind) {
       return a.Power;
     case kGripByWeight: {
       const double w = BardingSpec(a.Breed, a.Barding).WeightPercent;
-      return Round16At(a.EnduranceBase / 6.0 * (1 + w / 100), kStep);
+      return Round16At(a.EnduranceBase / 6.0 * (1 + w / 100), kPinsAndHoldsStep);
     }
     case kGripByImpalement: {
       // the Prowess share is held in 16 bits: a Prowess beyond it is refused
       std::int16_t prowess = 0;
-      AddChecked(prowess, static_cast<long long>(a.Prowess) * 6, kStep);
-      return Round16At(MovingAgility(a, ad), kStep);
+      AddChecked(prowess, static_cast<long long>(a.Prowess) * 6, kPinsAndHoldsStep);
+      return Round16At(MovingAgility(a, ad), kPinsAndHoldsStep);
     }
     default:
       return 0;
@@ -53,12 +53,12 @@ bool Contest(ActionContext& c) {
   const int strength = GripStrength(c.A, c.AD, m.GripKind);
   const int tenacity = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "TENACITY");
   std::int16_t effort = 0;
-  AddChecked(effort, static_cast<long long>(c.X) + tenacity, kStep);
-  const int hold = Round16At(strength / 100.0 * effort, kStep);
+  AddChecked(effort, static_cast<long long>(c.X) + tenacity, kPinsAndHoldsStep);
+  const int hold = Round16At(strength / 100.0 * effort, kPinsAndHoldsStep);
   const int speed =
       Round16At((EffectiveTalentLevel(c.A, c.AD, c.request.slot, "TENACITY") / 100.0 + 1) *
                     EffectiveAgility(c.A, c.AD, true),
-                kStep);
+                kPinsAndHoldsStep);
   if (c.dice.RollDice(c.T.Strength, 1) > hold) {
     Say(c, kConsequencesPage, c.A.Name + " fails to pin " + c.T.Name + "!");
     return false;

@@ -19,8 +19,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "recovery";
-constexpr int kFullImpairment = 100;
+constexpr std::string_view kRecoveryActionStep = "recovery";
 
 struct Recovery {
   TurnRecord& r;
@@ -38,7 +37,7 @@ struct Recovery {
   void EffortCost() {
     const double w = BardingSpec(a.Breed, a.Barding).WeightPercent;
     r.AttackerStaminaCost =
-        Round16At(r.AttackerStaminaCost + ad.EnduranceRating * (1 + w / 100), kStep);
+        Round16At(r.AttackerStaminaCost + ad.EnduranceRating * (1 + w / 100), kRecoveryActionStep);
   }
   // "N", "N uncurls and" or "N resurfaces and".
   std::string Opening() const {
@@ -47,8 +46,8 @@ struct Recovery {
     return a.Name;
   }
   void RecoverySentence(int endurance, int stamina) {
-    AddChecked(r.AttackerEnduranceLoss, -endurance, kStep);
-    AddChecked(r.AttackerStaminaCost, -stamina, kStep);
+    AddChecked(r.AttackerEnduranceLoss, -endurance, kRecoveryActionStep);
+    AddChecked(r.AttackerStaminaCost, -stamina, kRecoveryActionStep);
     std::string list;
     if (endurance > 0) AddToList(list, NumberText(endurance) + " Endurance");
     if (stamina > 0) AddToList(list, NumberText(stamina) + " Stamina");
@@ -65,7 +64,7 @@ void Asleep(Recovery& c) {
     const int e = std::min(c.a.Strength / 5 * 6, std::max(c.MaxEnd() - c.a.Endurance, 0));
     const int s = Round16At(std::min(Ceiling(c.MaxSta() / 3.0),
                                      static_cast<double>(std::max(c.MaxSta() - c.a.Stamina, 0))),
-                            kStep);
+                            kRecoveryActionStep);
     c.RecoverySentence(e, s);
     return;
   }
@@ -98,19 +97,20 @@ void Escape(Recovery& c, const KibbixRecord& p) {
     holder = p.Name + "'s power";
   } else if (grip.GripKind == kGripByWeight) {
     const double w = BardingSpec(p.Breed, p.Barding).WeightPercent;
-    g = Round16At(p.Endurance / 6.0 * (1 + w / 100), kStep);
+    g = Round16At(p.Endurance / 6.0 * (1 + w / 100), kRecoveryActionStep);
     holder = "beneath " + p.Name;
   } else if (grip.GripKind == kGripByImpalement) {
-    g = Round16At(MovingAgility(p.Prowess, agility), kStep);
+    g = Round16At(MovingAgility(p.Prowess, agility), kRecoveryActionStep);
     holder = p.Name + "'s impalement";
   }
-  const int hold = Round16At(g / 100 * (MoveEffectiveness(p, p.GripSlot) + tenacity), kStep);
-  const int speed = Round16At((1 + tenacity / 100.0) * agility, kStep);
+  const int hold =
+      Round16At(g / 100 * (MoveEffectiveness(p, p.GripSlot) + tenacity), kRecoveryActionStep);
+  const int speed = Round16At((1 + tenacity / 100.0) * agility, kRecoveryActionStep);
   // A fighter of Prowess 0 struggles as one of Prowess 1 instead of
   // dividing by zero.
   const int prowess = std::max<int>(c.a.Prowess, 1);
-  c.r.AttackerStaminaCost =
-      Round16At(c.r.AttackerStaminaCost + Ceiling(static_cast<double>(hold) / prowess), kStep);
+  c.r.AttackerStaminaCost = Round16At(
+      c.r.AttackerStaminaCost + Ceiling(static_cast<double>(hold) / prowess), kRecoveryActionStep);
 
   const int pull = c.dice.RollDice(c.a.Strength, 1);
   if (c.dice.RollDice(hold, 1) < pull) {
@@ -152,16 +152,16 @@ void Ensnared(Recovery& c) {
   c.EffortCost();
 }
 
-void Burning(Recovery& c) {
+void RecoverFromBurning(Recovery& c) {
   RollInTheDirt(c);
-  c.r.AttackerBurningLoss = Round16At(Ceiling(c.a.Burning * 0.75), kStep);
+  c.r.AttackerBurningLoss = Round16At(Ceiling(c.a.Burning * 0.75), kRecoveryActionStep);
   c.Page(kAttemptPage, c.r.AttackerBurningLoss == c.a.Burning
                            ? " manages to extinguish the flames!"
                            : " manages to extinguish some of the flames!");
   c.EffortCost();
 }
 
-void Bleeding(Recovery& c) {
+void RecoverFromBleeding(Recovery& c) {
   int loss = std::min(c.dice.RollDice(3, 1), static_cast<int>(c.a.Bleeding));
   if (FlagsHold(c.a.Flags, "|PILL_COAGULANT|")) {
     loss = std::min(loss + 1, static_cast<int>(c.a.Bleeding));
@@ -185,10 +185,10 @@ void Rest(Recovery& c) {
   }
   const int e = Round16At(std::min(c.a.Strength / 5.0 * 3,
                                    static_cast<double>(std::max(c.MaxEnd() - c.a.Endurance, 0))),
-                          kStep);
+                          kRecoveryActionStep);
   const int s = Round16At(std::min(Ceiling(c.MaxSta() / 6.0),
                                    static_cast<double>(std::max(c.MaxSta() - c.a.Stamina, 0))),
-                          kStep);
+                          kRecoveryActionStep);
   c.RecoverySentence(e, s);
 }
 
@@ -199,7 +199,8 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
   Recovery c{record, attacker.kibbix, attacker.breed, ZoneClimate(zone), dice};
   const KibbixRecord& a = attacker.kibbix;
   if (HasCondition(a, kUnconscious)) {
-    if (FlagsHold(a.Flags, "|PILL_COAGULANT|")) AddChecked(record.AttackerBleedingLoss, 3, kStep);
+    if (FlagsHold(a.Flags, "|PILL_COAGULANT|"))
+      AddChecked(record.AttackerBleedingLoss, 3, kRecoveryActionStep);
     return;
   }
   if (HasCondition(a, kAsleep)) return Asleep(c);
@@ -217,7 +218,7 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
     c.EffortCost();
     return;
   }
-  if (a.Burning >= 1) return Burning(c);
+  if (a.Burning >= 1) return RecoverFromBurning(c);
   if (HasCondition(a, kConfused)) {
     if (a.Endurance < dice.RollDice(a.EnduranceBase, 1)) {
       c.Page(kAttemptPage, a.Name + " fails to recover from her confusion!");
@@ -232,7 +233,7 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
     c.Page(kAttemptPage, a.Name + " is no longer blind!");
     return;
   }
-  if (a.Bleeding >= 1) return Bleeding(c);
+  if (a.Bleeding >= 1) return RecoverFromBleeding(c);
   Rest(c);
 }
 

@@ -13,12 +13,12 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "strikes";
+constexpr std::string_view kStrikesStep = "strikes";
 constexpr int kCriticalDie = 10000;
 
 int StrikesTried(ActionContext& c) {
   const int figure = 100 * c.M.Strikes + AttackerTalent(c, "REPETITION");
-  return Round16At(RoundUpTo(SkillRoll(c.dice, c.X, figure) / 100.0, 1), kStep);
+  return Round16At(RoundUpTo(SkillRoll(c.dice, c.X, figure) / 100.0, 1), kStrikesStep);
 }
 
 struct Location {
@@ -59,11 +59,11 @@ void LandStrike(ActionContext& c) {
   if (where.must_match_aim && e.PartType != m.AimedPart) return;
   if (e.PartType > 0) {
     const float product = static_cast<float>(e.Penetration) * NeckFactor(e.PartType);
-    e.Penetration = Round16At(product, kStep);
+    e.Penetration = Round16At(product, kStrikesStep);
   }
   if (AddHit(m, e) == 0) return;  // past the list's end: dropped whole
   if (critical) {
-    AddChecked(m.AttackerBravadoGain, 1, kStep);
+    AddChecked(m.AttackerBravadoGain, 1, kStrikesStep);
     m.CrowdCheers = kTrue;
   }
 }

@@ -13,19 +13,18 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kStep = "target's wounds";
-constexpr double kRecoilShare = 0.3;
+constexpr std::string_view kTargetWoundsStep = "target's wounds";
 constexpr int kHumiliationDie = 10000;
 
 void ArmourRecoil(ActionContext& c) {
   const int p = RecoilingPart(c.Skill);
   if (c.M.Kind != kContactMove || p == 0 || c.AbsorbedCount <= 0) return;
-  c.AbsorbedDamage = Round16At(Ceiling(c.AbsorbedDamage * kRecoilShare), kStep);
+  c.AbsorbedDamage = Round16At(Ceiling(c.AbsorbedDamage * kRecoilShare), kTargetWoundsStep);
   JoinWithAnd(c.ArmourList);
   Say(c, kHitsPage,
       c.A.Name + " injures her " + PartNoun(c.AD, p) + " on " + c.T.Name + "'s " + c.ArmourList +
           " for " + NumberText(c.AbsorbedDamage) + " damage!");
-  AddChecked(c.M.AttackerPartDamage[p], c.AbsorbedDamage, kStep);
+  AddChecked(c.M.AttackerPartDamage[p], c.AbsorbedDamage, kTargetWoundsStep);
 }
 
 void BardingReport(ActionContext& c) {
@@ -71,7 +70,8 @@ void DestroyedParts(ActionContext& c) {
 void Humiliation(ActionContext& c) {
   TurnRecord& m = c.M;
   const int talent = EffectiveTalentLevel(c.A, c.AD, c.request.slot, "HUMILIATION");
-  if (c.dice.RollDice(kHumiliationDie, 1) <= talent) AddChecked(m.Humiliation, 1, kStep);
+  if (c.dice.RollDice(kHumiliationDie, 1) <= talent)
+    AddChecked(m.Humiliation, 1, kTargetWoundsStep);
   if (m.Humiliation <= 0) return;
   m.CrowdCheers = kTrue;
   Say(c, kConsequencesPage, c.Breeder(c.request.target_breeder).Name + " is humiliated!");

@@ -36,11 +36,7 @@ constexpr int kBaitBonus = 1800;
 constexpr int kEncounterChanceBelow = 4;
 constexpr int kHoursOfGameTimePerHour = 6;
 
-bool OnWorldMap(const ViduzirRecord& breeder) {
-  return UpperCase(breeder.MapName) == "WORLD";
-}
-
-void Run(Game& game, const CommandCall& call, const std::string& line) {
+void RunActivityLine(Game& game, const CommandCall& call, const std::string& line) {
   RunScriptCommand(game, line, call.x, call.y);
 }
 
@@ -93,7 +89,8 @@ void GoFishVerb(Game& game, const CommandCall& call) {
   const std::string place =
       NumberText(breeder.WorldX) + "," + NumberText(breeder.WorldY) + "," + NumberText(zone);
   if (UpperCase(breeder.Flags).find("|FISHED:" + place + "|") != std::string::npos) {
-    Run(game, call,
+    RunActivityLine(
+        game, call,
         "SIGN You have already attempted fishing here, to no avail. It may be best to try another "
         "location.");
     return;
@@ -101,29 +98,29 @@ void GoFishVerb(Game& game, const CommandCall& call) {
   const int water = WaterZoneOf(zone);
   const int backdrop = PickZoneBackdrop(game.dice, zone);
   if (water == 0) {
-    Run(game, call, "SIGN " + std::string(NoFishingText(zone)));
+    RunActivityLine(game, call, "SIGN " + std::string(NoFishingText(zone)));
     return;
   }
-  Run(game, call, "SIGN Attempt fishing here?");
+  RunActivityLine(game, call, "SIGN Attempt fishing here?");
   if (!AskYes(game)) return;
   int chance = breeder.Fishing * kFishingPerSkill + kFishingBase;
   if (UpperCase(breeder.InventoryList).find("|KIBBIXTREAT|") != std::string::npos) {
-    Run(game, call, "SIGN Bait your line with an kibbix treat?");
+    RunActivityLine(game, call, "SIGN Bait your line with an kibbix treat?");
     if (AskYes(game)) {
-      Run(game, call, "REMOVEITEM KibbixTreat");
+      RunActivityLine(game, call, "REMOVEITEM KibbixTreat");
       chance += kBaitBonus;
     }
   }
-  Run(game, call, "SIGN You cast a line into the water and spend some time fishing...");
-  Run(game, call, "REDRAW");
-  Run(game, call, "PAUSE 1");
+  RunActivityLine(game, call, "SIGN You cast a line into the water and spend some time fishing...");
+  RunActivityLine(game, call, "REDRAW");
+  RunActivityLine(game, call, "PAUSE 1");
   if (game.dice.RollDice(kFishingOutOf, 1) > chance) {
-    Run(game, call, "SIGN You fail to attract the attention of any kibbix.");
-    Run(game, call, "FLAG Fished:" + place);
+    RunActivityLine(game, call, "SIGN You fail to attract the attention of any kibbix.");
+    RunActivityLine(game, call, "FLAG Fished:" + place);
     return;
   }
   RunEncounter(game, {.zone = water, .backdrop = backdrop, .forced = true, .on_world = true});
-  Run(game, call, "REDRAW");
+  RunActivityLine(game, call, "REDRAW");
   ResumePlaceMusic(game);
   FishingSkillGain(game, BreederInPlay(game.model));
 }
@@ -135,7 +132,7 @@ void SleepVerb(Game& game, const CommandCall& call) {
   // ever: a round that changes nothing ends it.
   while (UpperCase(breeder.Flags).find("|ALCOHOL:") != std::string::npos) {
     const std::string before = breeder.Flags;
-    Run(game, call, "SOBERUP");
+    RunActivityLine(game, call, "SOBERUP");
     if (breeder.Flags == before) break;
   }
   const int slot = game.model.CurrentSlot;

@@ -27,9 +27,6 @@ constexpr int kMostDigits = 9;
 
 enum BankChoice { kInvest = 1, kWithdraw = 2, kCheck = 3 };
 
-std::string Grouped(std::int64_t amount) {
-  return NumberText(static_cast<double>(amount), {.thousands = true});
-}
 std::string Plain(std::int64_t amount) {
   return NumberText(static_cast<double>(amount));
 }

@@ -25,19 +25,13 @@ namespace kv {
 namespace {
 
 constexpr int kOpponentSlot = 5;
-constexpr int kFullBravado = 100;
-
 enum class FightKind { Plain, NoPanel, SingleOnly, BothRequired };
 
-FightKind KindOf(VerbVariant variant) {
+FightKind FightKindOf(VerbVariant variant) {
   if (variant == VerbVariant::NoPanel) return FightKind::NoPanel;
   if (variant == VerbVariant::SingleOnly) return FightKind::SingleOnly;
   if (variant == VerbVariant::BothRequired) return FightKind::BothRequired;
   return FightKind::Plain;
-}
-
-std::string Coins(std::int32_t amount) {
-  return NumberText(amount, {.thousands = true});
 }
 
 int SideSum(const OneBased<KibbixRecord, kHandCount>& kibbix) {
@@ -70,7 +64,7 @@ std::string FailedEntryCheck(Game& game, const EntryCheck& check) {
     return "You need two kibbix to enter this match!";
   if (player.Coins < check.ante) {
     LoseBravado(game);
-    return "You need " + Coins(check.ante) + " Coins to enter this match!";
+    return "You need " + Grouped(check.ante) + " Coins to enter this match!";
   }
   if (check.kind == FightKind::BothRequired && one.Prowess + two.Prowess > check.cap)
     return "Your kibbix are too powerful to enter this match!";
@@ -90,7 +84,7 @@ void SeatOpponent(Game& game, int slot, const NpcRecord& character, bool in_matc
   ViduzirRecord& seat = BreederInSlot(game.model, slot);
   seat.Name = character.Name;
   seat.ComputerControlled = kTrue;
-  seat.Bravado = kFullBravado;
+  seat.Bravado = kMatchStartBravado;
   seat.Kibbix = character.Kibbix;
   if (!in_match) return;
   seat.InMatch = kTrue;
@@ -123,7 +117,7 @@ FileFlow Declined(Game& game) {
 }  // namespace
 
 FileFlow FightVerb(Game& game, ScriptFileCall& call) {
-  const FightKind kind = KindOf(call.variant);
+  const FightKind kind = FightKindOf(call.variant);
   std::string fields = call.arguments;
   std::int32_t ante = WholeNumber(PopToken(fields, ","));
   const int arena = WholeNumber(PopToken(fields, ","));
@@ -179,14 +173,14 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
     AddCash(game, ante);
     if (ante > 0) {
       PlaySound(game, kFanfareSound);
-      Tell(game, "You won " + Coins(ante) + " Coins!");
+      Tell(game, "You won " + Grouped(ante) + " Coins!");
     }
     RaiseFlag(game, "Beat_" + id);
   } else {
     AddCash(game, -static_cast<std::int64_t>(ante));
     if (ante > 0) {
       PlaySound(game, kNowaySound);
-      Tell(game, "You lost " + Coins(ante) + " Coins.");
+      Tell(game, "You lost " + Grouped(ante) + " Coins.");
     }
   }
   FlagDeadKibbix(game, report, kOpponentSlot, call.npc_id, flags_before);
@@ -205,11 +199,6 @@ struct MatchFields {
   int skip = 0;
   std::vector<int> ids;  // the extra characters, one to three
 };
-
-int NumberAfterLast(const std::string& text, char separator) {
-  const std::size_t at = text.rfind(separator);
-  return WholeNumber(at == std::string::npos ? text : text.substr(at + 1));
-}
 
 MatchFields ReadMatchFields(const std::string& arguments) {
   MatchFields f;
@@ -296,7 +285,7 @@ FileFlow MatchVerb(Game& game, ScriptFileCall& call) {
     AddCash(game, -static_cast<std::int64_t>(fields.ante));
     if (fields.ante > 0) {
       PlaySound(game, kNowaySound);
-      Tell(game, "You lost " + Coins(fields.ante) + " Coins.");
+      Tell(game, "You lost " + Grouped(fields.ante) + " Coins.");
       PlaySound(game, media::kMenuSelectSound);
     }
   }

@@ -51,4 +51,9 @@ std::int16_t WholeNumberAfter(std::string_view text, FieldSeparator separator) {
   return Round16(NumberAfter(text, separator));
 }
 
+int NumberAfterLast(std::string_view text, char separator) {
+  const std::size_t at = text.rfind(separator);
+  return WholeNumber(at == std::string_view::npos ? text : text.substr(at + 1));
+}
+
 }  // namespace kv

@@ -38,5 +38,7 @@ std::string TextBefore(std::string_view text, std::string_view separator);
 std::int16_t WholeNumber(std::string_view text);
 // The same for the field after a separator (the whole text without it).
 std::int16_t WholeNumberAfter(std::string_view text, FieldSeparator separator);
+// The same for the field after the last occurrence of the separator.
+int NumberAfterLast(std::string_view text, char separator);
 
 }  // namespace kv

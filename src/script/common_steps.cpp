@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/sound.h"
+#include "util/number_text.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -34,6 +35,14 @@ void ResumePlaceMusic(Game& game) {
   const std::string file = media::ThemePath(track);
   if (file == game.audio.current_music_file() || IsFreeCareer(breeder)) return;
   PlayMusic(game, file, MusicRepeat::kLoop);
+}
+
+bool OnWorldMap(const ViduzirRecord& breeder) {
+  return UpperCase(breeder.MapName) == "WORLD";
+}
+
+std::string Grouped(std::int64_t amount) {
+  return NumberText(static_cast<double>(amount), {.thousands = true});
 }
 
 }  // namespace kv

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kv {
 
 struct Game;
+struct ViduzirRecord;
 
 // The steps many verbs share.
 
@@ -26,5 +28,11 @@ bool AskYes(Game& game);
 // the place has no track (0), or the breeder no longer lives (a free career
 // slot).
 void ResumePlaceMusic(Game& game);
+
+// Whether the breeder stands on the world map rather than in a town.
+bool OnWorldMap(const ViduzirRecord& breeder);
+
+// The amount with thousands separators, as prices and prizes are shown.
+std::string Grouped(std::int64_t amount);
 
 }  // namespace kv

@@ -14,6 +14,11 @@ struct KibbixRecord;
 // last name drawn stays.
 inline constexpr int kMostNameDraws = 64;
 
+// Generated breeders sit in the career slots from this one on.
+inline constexpr int kFirstGeneratedBreederSlot = 5;
+// A generated breeder whose budget is above this fields both its kibbix.
+inline constexpr int kGeneratedBudgetForBothKibbix = 180;
+
 // A name from the list that no breeder or kibbix of the slots bears.
 std::string UnusedName(Game& game, const std::string& list);
 

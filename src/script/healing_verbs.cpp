@@ -29,7 +29,7 @@ enum class Outcome { Success, Retry };
 
 enum class Kind { Injuries, Injury, Endurance, Stamina, Poison, Bleeding, Coagulant, Unknown };
 
-Kind KindOf(const std::string& word) {
+Kind HealingKindOf(const std::string& word) {
   static constexpr std::pair<std::string_view, Kind> kKinds[] = {
       {"INJURIES", Kind::Injuries},  {"INJURY", Kind::Injury}, {"ENDURANCE", Kind::Endurance},
       {"STAMINA", Kind::Stamina},    {"POISON", Kind::Poison}, {"BLEEDING", Kind::Bleeding},
@@ -180,7 +180,7 @@ Outcome TreatInjury(const Treatment& t) {
   return Outcome::Success;
 }
 
-Outcome Refill(const Treatment& t, std::int16_t& value, std::int16_t base, const char* word) {
+Outcome RefillToBase(const Treatment& t, std::int16_t& value, std::int16_t base, const char* word) {
   const int gain = std::min(base - value, static_cast<int>(base));
   value = static_cast<std::int16_t>(value + gain);
   RunLine(t.game, t.call, "BLACKOUT");
@@ -228,9 +228,9 @@ Outcome RunKind(const Treatment& t, Kind kind) {
     case Kind::Injury:
       return TreatInjury(t);
     case Kind::Endurance:
-      return Refill(t, kibbix.Endurance, kibbix.EnduranceBase, "Endurance");
+      return RefillToBase(t, kibbix.Endurance, kibbix.EnduranceBase, "Endurance");
     case Kind::Stamina:
-      return Refill(t, kibbix.Stamina, kibbix.StaminaBase, "Stamina");
+      return RefillToBase(t, kibbix.Stamina, kibbix.StaminaBase, "Stamina");
     case Kind::Poison:
       return CurePoison(t);
     case Kind::Bleeding:
@@ -246,7 +246,7 @@ Outcome RunKind(const Treatment& t, Kind kind) {
 }  // namespace
 
 bool IsHealKind(const std::string& word) {
-  return KindOf(word) != Kind::Unknown;
+  return HealingKindOf(word) != Kind::Unknown;
 }
 
 int PartFloor(const BodyPart& part) {
@@ -261,7 +261,7 @@ bool IsTreatablePart(const KibbixRecord& kibbix, int type) {
 }
 
 FileFlow HealVerb(Game& game, ScriptFileCall& call) {
-  const Kind kind = KindOf(call.arguments);
+  const Kind kind = HealingKindOf(call.arguments);
   // Any other kind does nothing.
   if (kind == Kind::Unknown) return FileFlow::GoesOn;
   if (BreederInPlay(game.model).Kibbix[1].Breed == 0) {

@@ -46,7 +46,7 @@ const Coating& CoatingOf(VerbVariant variant) {
   return variant == VerbVariant::Grease ? kCoatings[1] : kCoatings[0];
 }
 
-void Refill(std::int16_t& value, std::int16_t base, int maximum) {
+void RefillAboveBase(std::int16_t& value, std::int16_t base, int maximum) {
   value = NearestInt16(Clamp(1.1 * base, 0.0, static_cast<double>(maximum)));
 }
 
@@ -111,9 +111,9 @@ FileFlow PillVerb(Game& game, ScriptFileCall& call) {
   const std::string upper = UpperCase(word);
   // The maximum is taken with the pill's flag on: it counts the pill's bonus.
   if (upper == "ENDURANCE")
-    Refill(kibbix.Endurance, kibbix.EnduranceBase, MaxEndurance(kibbix, climate, false));
+    RefillAboveBase(kibbix.Endurance, kibbix.EnduranceBase, MaxEndurance(kibbix, climate, false));
   if (upper == "STAMINA")
-    Refill(kibbix.Stamina, kibbix.StaminaBase, MaxStamina(kibbix, climate, false));
+    RefillAboveBase(kibbix.Stamina, kibbix.StaminaBase, MaxStamina(kibbix, climate, false));
   PlayFanfare(game);
   Tell(game, "You feed " + kibbix.Name + " the pill!");
   return FileFlow::GoesOn;

@@ -7,11 +7,6 @@ namespace kv {
 
 namespace {
 
-int NumberAfterLast(const std::string& text, char separator) {
-  const std::size_t at = text.rfind(separator);
-  return WholeNumber(at == std::string::npos ? text : text.substr(at + 1));
-}
-
 // The ids as the verb reads them; 0 for an empty seat or slot.
 std::vector<int> NamedIds(const CommandLine& line, VerbArguments arguments) {
   const std::string& text = line.arguments;

@@ -15,6 +15,9 @@ struct Game;
 
 inline constexpr char kReturn = '\r';
 
+// Every fighter's Bravado as a match starts.
+inline constexpr int kMatchStartBravado = 100;
+
 // One breeder's side: its name, its first kibbix's breed name and Prowess,
 // and its second kibbix's when that hand holds one, ending in "." and two
 // returns. Breed names are as the player in play knows them.

@@ -25,7 +25,7 @@ std::string FlagValueAfter(const std::string& flags, const std::string& upper_ke
   return flags.substr(from, flags.find('|', from) - from);
 }
 
-void Run(Game& game, const CommandCall& call, const std::string& line) {
+void RunPossessionLine(Game& game, const CommandCall& call, const std::string& line) {
   RunScriptCommand(game, line, call.x, call.y);
 }
 
@@ -38,7 +38,8 @@ void GiveHorseVerb(Game&, const CommandCall& call) {
 void TakeHorseVerb(Game& game, const CommandCall& call) {
   call.breeder.HasHorse = kFalse;
   if (UpperCase(call.breeder.Flags).find("|HORSENAME:") == std::string::npos) return;
-  Run(game, call, "UNFLAG HorseName:" + FlagValueAfter(call.breeder.Flags, "|HORSENAME:"));
+  RunPossessionLine(game, call,
+                    "UNFLAG HorseName:" + FlagValueAfter(call.breeder.Flags, "|HORSENAME:"));
 }
 
 void DockVerb(Game&, const CommandCall& call) {
@@ -47,22 +48,24 @@ void DockVerb(Game&, const CommandCall& call) {
 
 void GiveShipVerb(Game& game, const CommandCall& call) {
   call.breeder.HasShip = kTrue;
-  Run(game, call,
+  RunPossessionLine(
+      game, call,
       "FLAG ShipName:" + PickUnusedName(game.data, game.model.Careers, "Ship", game.dice));
 }
 
 void TakeShipVerb(Game& game, const CommandCall& call) {
   call.breeder.HasShip = kFalse;
   if (UpperCase(call.breeder.Flags).find("|SHIPNAME:") != std::string::npos)
-    Run(game, call, "UNFLAG ShipName:" + FlagValueAfter(call.breeder.Flags, "|SHIPNAME:"));
-  Run(game, call, "UNFLAG Got_Own_Cannon");
+    RunPossessionLine(game, call,
+                      "UNFLAG ShipName:" + FlagValueAfter(call.breeder.Flags, "|SHIPNAME:"));
+  RunPossessionLine(game, call, "UNFLAG Got_Own_Cannon");
 }
 
 void BoardShipVerb(Game& game, const CommandCall& call) {
   call.breeder.OnShip = kTrue;
   call.breeder.WorldX = call.breeder.ShipX;
   call.breeder.WorldY = call.breeder.ShipY;
-  Run(game, call, "SCRIPT BoardShip");
+  RunPossessionLine(game, call, "SCRIPT BoardShip");
 }
 
 void HatchEggVerb(Game& game, const CommandCall& call) {
@@ -81,13 +84,14 @@ void HatchEggVerb(Game& game, const CommandCall& call) {
     return;
   }
   Refuse(game, "You already have two kibbix!");
-  Run(game, call, "SIGN Abandon one of your kibbix in order to care for the hatchling?");
+  RunPossessionLine(game, call,
+                    "SIGN Abandon one of your kibbix in order to care for the hatchling?");
   if (!AskYes(game)) return;
   const int hand = SelectKibbix(game, 1);
   if (hand == 0) return;
-  Run(game, call,
-      "SIGN You abandon " + breeder.Kibbix[hand].Name +
-          " to the wild in order to take on the newly hatched " + shown + "!");
+  RunPossessionLine(game, call,
+                    "SIGN You abandon " + breeder.Kibbix[hand].Name +
+                        " to the wild in order to take on the newly hatched " + shown + "!");
   breeder.Kibbix[hand] = hatchling;
   game.seams.show_kibbix_status(game, game.model.CurrentSlot, hand, false);
 }
@@ -96,7 +100,7 @@ void AccessStashVerb(Game& game, const CommandCall& call) {
   std::int16_t& choice = game.session.LastMenuResult;
   choice = 1;
   while (true) {
-    Run(game, call, "REDRAW");
+    RunPossessionLine(game, call, "REDRAW");
     auto& text = game.ui.Menu.MenuText;
     text[1] = "Store Items";
     text[2] = "Retrieve Items";

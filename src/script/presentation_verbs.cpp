@@ -39,10 +39,6 @@ constexpr std::size_t kDocumentPageLines = 15;
 // High enough that a page of 15 lines stays on the screen.
 constexpr int kDocumentPageTop = 90;
 
-std::string TrackFile(int track) {
-  return media::ThemePath(track);
-}
-
 std::string TextAfter(const std::string& text, char separator) {
   return text.substr(text.find(separator) + 1);
 }
@@ -165,7 +161,7 @@ void PlayBgmVerb(Game& game, const CommandCall& call) {
   const std::int16_t track = WholeNumber(call.arguments);
   if (track == game.world.TownMusic) return;
   FadeOutMusic(game);
-  PlayMusic(game, TrackFile(track), MusicRepeat::kLoop);
+  PlayMusic(game, media::ThemePath(track), MusicRepeat::kLoop);
   game.world.TownMusic = track;
 }
 

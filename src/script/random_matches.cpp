@@ -33,10 +33,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kFirstWorkingSlot = 5;
 constexpr int kLastWorkingSlot = 8;
-constexpr int kFullBravado = 100;
-constexpr int kBothKibbixAbove = 180;
 constexpr int kWatchQuestionY = 397;
 
 // The eleven fields both verbs take.
@@ -73,7 +70,7 @@ MatchLine ReadMatchLine(Game& game, const std::string& arguments) {
 }
 
 bool NameTakenElsewhere(const Game& game, int slot, const std::string& name, bool kibbix) {
-  for (int other = kibbix ? 2 : kFirstWorkingSlot; other <= kLastWorkingSlot; ++other) {
+  for (int other = kibbix ? 2 : kFirstGeneratedBreederSlot; other <= kLastWorkingSlot; ++other) {
     const ViduzirRecord& b = game.model.Careers[other];
     if (!kibbix) {
       if (other != slot && b.Name == name) return true;
@@ -98,14 +95,14 @@ void GenerateBreeder(Game& game, int slot, const MatchLine& m) {
   ViduzirRecord& seat = BreederInSlot(game.model, slot);
   seat.Name = BreederName(game, slot);
   seat.ComputerControlled = kTrue;
-  seat.Bravado = kFullBravado;
+  seat.Bravado = kMatchStartBravado;
   seat.InMatch = kTrue;
   seat.KnownBreeds = RandomKnownBreeds(game, 1);
   const double third = m.level / 3.0;
   const int budget = static_cast<int>(
       NearestWhole(third + third + game.dice.RollDice(static_cast<int>(NearestWhole(third)), 1)));
   int count = game.dice.RollDice(2, 1);
-  if (budget > kBothKibbixAbove) count = 2;
+  if (budget > kGeneratedBudgetForBothKibbix) count = 2;
   for (int hand = 1; hand <= count; ++hand) {
     int target = budget;
     if (count == 2 && hand == 1) {
@@ -133,28 +130,28 @@ int Generate(Game& game, const MatchLine& m, int fewest) {
   const int most = std::clamp(m.most_breeders, fewest, 4);
   const int n = fewest == 1 ? game.dice.RollDice(most, 1) : game.dice.RollDice(most - 1, 1) + 1;
   ClearWorkingSlots(game.model);
-  for (int slot = kFirstWorkingSlot; slot < kFirstWorkingSlot + n; ++slot)
+  for (int slot = kFirstGeneratedBreederSlot; slot < kFirstGeneratedBreederSlot + n; ++slot)
     GenerateBreeder(game, slot, m);
   return n;
 }
 
 std::string SideLines(Game& game, int n) {
   std::string text;
-  for (int slot = kFirstWorkingSlot; slot < kFirstWorkingSlot + n; ++slot) {
+  for (int slot = kFirstGeneratedBreederSlot; slot < kFirstGeneratedBreederSlot + n; ++slot) {
     const ViduzirRecord& seat = game.model.Careers[slot];
     text += SideLine(game, seat.Name, seat.Kibbix);
   }
   return text;
 }
 
-struct Stakes {
+struct BetStakes {
   int side = 0;
   std::int32_t stake = 0;
   std::int64_t prize = 0;
   bool watched = true;
 };
 
-void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const Stakes& s) {
+void RunAndSettle(Game& game, ScriptFileCall& call, const MatchLine& m, const BetStakes& s) {
   ScreenTransition(game, 0, TransitionSound::kJingle);
   if (m.x > 0 && m.y > 0) {
     BreederInPlay(game.model).TownX = static_cast<std::int16_t>(m.x);
@@ -245,10 +242,11 @@ FileFlow BetMatchVerb(Game& game, ScriptFileCall& call) {
   int side = 0;
   int amount = 0;
   while (amount == 0) {
-    for (int i = 1; i <= n; ++i) menu[i] = game.model.Careers[kFirstWorkingSlot + i - 1].Name;
+    for (int i = 1; i <= n; ++i)
+      menu[i] = game.model.Careers[kFirstGeneratedBreederSlot + i - 1].Name;
     const int pick = ShowListMenu(game, n, 1, {.title = "PLACE BET"});
     if (pick == 0) return FileFlow::Ends;
-    side = pick + kFirstWorkingSlot - 1;
+    side = pick + kFirstGeneratedBreederSlot - 1;
     menu[1] = "10 Coins";
     menu[2] = "20 Coins";
     menu[3] = "30 Coins";

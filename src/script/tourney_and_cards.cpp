@@ -25,26 +25,18 @@ namespace {
 constexpr int kSeatedIds = 3;  // seats 3 to 5
 
 // The ante and each place's share of the pot, by the number of players.
-struct Stakes {
+struct TableStakes {
   int players;
   int ante;
   int share;
 };
-constexpr std::array<Stakes, 4> kStakes = {{{2, 50, 100}, {3, 25, 25}, {4, 45, 30}, {5, 50, 25}}};
+constexpr std::array<TableStakes, 4> kStakes = {
+    {{2, 50, 100}, {3, 25, 25}, {4, 45, 30}, {5, 50, 25}}};
 
-Stakes StakesFor(int players) {
-  for (const Stakes& s : kStakes)
+TableStakes StakesFor(int players) {
+  for (const TableStakes& s : kStakes)
     if (s.players == players) return s;
   return kStakes.front();
-}
-
-std::string Coins(std::int64_t amount) {
-  return NumberText(static_cast<double>(amount), {.thousands = true});
-}
-
-int NumberAfterLast(const std::string& text, char separator) {
-  const std::size_t at = text.rfind(separator);
-  return WholeNumber(at == std::string::npos ? text : text.substr(at + 1));
 }
 
 // Seats the player, the speaker and the ids; returns the number of players.
@@ -120,7 +112,7 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
                                            NumberAfterLast(text, ',')};
   const int skip = WholeNumberAfter(text, FieldSeparator::FirstColon);
   const int players = SeatPlayers(game, call, ids);
-  Stakes stakes = StakesFor(players);
+  TableStakes stakes = StakesFor(players);
   CardTable& table = game.card_table;
   ResetHouseRules(table);
   if (call.variant == VerbVariant::HouseRules && !game.seams.show_house_rules(game))
@@ -129,7 +121,7 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
     stakes.ante *= 2;
     stakes.share *= 2;
   }
-  RunScriptCommand(game, "SIGN Ante " + Coins(stakes.ante) + " Coins on a game of Shithead?",
+  RunScriptCommand(game, "SIGN Ante " + Grouped(stakes.ante) + " Coins on a game of Shithead?",
                    call.trigger_x, call.trigger_y);
   if (!AskYes(game)) return FileFlow::Ends;
   if (BreederInPlay(game.model).Coins < stakes.ante) {
@@ -153,11 +145,11 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
     Tell(game, "You broke even!");
   } else if (payout < stakes.ante) {
     PlaySound(game, kNowaySound);
-    Tell(game, "You lost " + Coins(stakes.ante - payout) + " Coins!");
+    Tell(game, "You lost " + Grouped(stakes.ante - payout) + " Coins!");
     Boost(game, call, -1);
   } else {
     PlaySound(game, kFanfareSound);
-    Tell(game, "You won " + Coins(payout - stakes.ante) + " Coins!");
+    Tell(game, "You won " + Grouped(payout - stakes.ante) + " Coins!");
     Boost(game, call, 1);
   }
   if (!first_out) return FileFlow::GoesOn;

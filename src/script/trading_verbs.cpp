@@ -51,10 +51,6 @@ struct EntryBox {
 };
 constexpr EntryBox kQuantityEntry{200, 180, 240};
 
-std::string Grouped(std::int64_t amount) {
-  return NumberText(static_cast<double>(amount), {.thousands = true});
-}
-
 void StockIfEmpty(Game& game, const ScriptFileCall& call) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.TraderStock.empty())

@@ -11,6 +11,7 @@
 #include "model/world_tables/zones.h"
 #include "script/breeder_state_verbs.h"
 #include "script/command_line.h"
+#include "script/common_steps.h"
 #include "script/facing.h"
 #include "ui/game.h"
 #include "ui/screen_transition.h"
@@ -31,14 +32,6 @@ constexpr int kTownStep = 5;
 constexpr int kParalyticTownStep = 2;
 constexpr int kWorldCentre = 250;
 constexpr int kCellsPerMapLevel = 25;
-
-bool OnWorldMap(const ViduzirRecord& breeder) {
-  return UpperCase(breeder.MapName) == "WORLD";
-}
-
-std::string TrackFile(int track) {
-  return media::ThemePath(track);
-}
 
 // The position a position verb works on: the ship's or the breeder's on the
 // world map, the town cell in a town. A world position is kept inside the
@@ -148,7 +141,7 @@ void EnterTownFromWorld(Game& game, ViduzirRecord& breeder, const std::string& t
   RunTownLoop(game);
   if (game.session.QuitRequest) return;
   breeder.MapName = "World";
-  PlayMusic(game, TrackFile(ZoneMusic(breeder.Zone)), MusicRepeat::kLoop);
+  PlayMusic(game, media::ThemePath(ZoneMusic(breeder.Zone)), MusicRepeat::kLoop);
   breeder.Facing = 1;
 }
 
@@ -158,7 +151,7 @@ void ChangeTown(Game& game, ViduzirRecord& breeder, const std::string& town) {
   LoadTownMap(game, town);
   if (breeder.TownX == 0) PlaceOnStartCell(game, breeder);
   ScreenTransition(game, kRandomTransition);
-  const std::string track = TrackFile(game.world.TownMusic);
+  const std::string track = media::ThemePath(game.world.TownMusic);
   if (UpperCase(game.audio.current_music_file()) == UpperCase(track)) return;
   if (IsMusicPlaying(game)) FadeOutMusic(game);
   if (game.world.TownMusic > 0) PlayMusic(game, track, MusicRepeat::kLoop);
@@ -248,9 +241,9 @@ void EnvironmentVerb(Game& game, const CommandCall& call) {
   if (zone == call.breeder.Zone || zone == 0) return;
   const int track = ZoneMusic(zone);
   if (OnWorldMap(call.breeder) && track != 0 &&
-      TrackFile(track) != game.audio.current_music_file()) {
+      media::ThemePath(track) != game.audio.current_music_file()) {
     FadeOutMusic(game);
-    PlayMusic(game, TrackFile(track), MusicRepeat::kLoop);
+    PlayMusic(game, media::ThemePath(track), MusicRepeat::kLoop);
   }
   call.breeder.Zone = static_cast<std::int16_t>(zone);
 }

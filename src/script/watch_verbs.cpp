@@ -18,9 +18,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kFirstWorkingSlot = 5;
 constexpr int kWatchedSeats = 4;
-constexpr int kBothKibbixAbove = 180;
 
 // The number after the n-th comma (from 1); the whole text without it.
 int NumberAfterComma(const std::string& text, int n) {
@@ -71,7 +69,7 @@ void GenerateWatchedBreeder(Game& game, int slot, int level) {
   const int third = static_cast<int>(NearestWhole(level / 3.0));
   const int total =
       static_cast<int>(NearestWhole(2.0 * level / 3.0 + game.dice.RollDice(third, 1)));
-  if (total > kBothKibbixAbove) count = 2;
+  if (total > kGeneratedBudgetForBothKibbix) count = 2;
   for (int hand = 1; hand <= count; ++hand) {
     int prowess = total;
     if (count == 2 && hand == 1) {
@@ -94,7 +92,8 @@ void WatchVerb(Game& game, const CommandCall& call) {
                                               NumberAfterLastComma(text)};
   const int arena = WholeNumberAfter(text, FieldSeparator::FirstSemicolon);
   for (int k = 0; k < kWatchedSeats; ++k)
-    if (ids[k] >= 1) SeatCharacter(game, kFirstWorkingSlot + k, ReadNpcFile(game.data, ids[k]));
+    if (ids[k] >= 1)
+      SeatCharacter(game, kFirstGeneratedBreederSlot + k, ReadNpcFile(game.data, ids[k]));
   RunScriptCommand(game, "BLACKOUT", call.x, call.y);
   MatchReport report;
   WatchedMatch(game, arena, &report);
@@ -103,7 +102,8 @@ void WatchVerb(Game& game, const CommandCall& call) {
     const NpcRecord record = ReadNpcFile(game.data, ids[k]);
     int deaths = 0;
     for (int hand = 1; hand <= kHandCount; ++hand) {
-      if (record.Kibbix[hand].Breed <= 0 || !report.Died(kFirstWorkingSlot + k, hand)) continue;
+      if (record.Kibbix[hand].Breed <= 0 || !report.Died(kFirstGeneratedBreederSlot + k, hand))
+        continue;
       RaiseFlag(game, "Dead_" + NumberText(ids[k]) + "_" + NumberText(hand));
       ++deaths;
     }
@@ -115,9 +115,9 @@ void WatchVerb(Game& game, const CommandCall& call) {
 void WatchRandomVerb(Game& game, const CommandCall& call) {
   const int level = WholeNumber(call.arguments);
   const int arena = WholeNumberAfter(call.arguments, FieldSeparator::FirstComma);
-  const int last = kFirstWorkingSlot + game.dice.RollDice(3, 1);
+  const int last = kFirstGeneratedBreederSlot + game.dice.RollDice(3, 1);
   ClearWorkingSlots(game.model);
-  for (int slot = kFirstWorkingSlot; slot <= last; ++slot)
+  for (int slot = kFirstGeneratedBreederSlot; slot <= last; ++slot)
     GenerateWatchedBreeder(game, slot, level);
   ScreenTransition(game, 0, TransitionSound::kJingle);
   WatchedMatch(game, arena, nullptr);

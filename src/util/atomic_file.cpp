@@ -10,18 +10,19 @@
 #include <string>
 #include <system_error>
 
+#include "util/file_access_error.h"
 #include "util/game_error.h"
 
 namespace kv {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-GameError AccessError(const fs::path& path, const std::string& what, int error_number) {
+GameError FileAccessError(const fs::path& path, const std::string& what, int error_number) {
   return GameError(Failure::FileAccess,
                    "cannot " + what + " \"" + path.string() + "\": " + std::strerror(error_number));
 }
+
+namespace {
 
 // Closes the descriptor and removes the temporary file unless the save went
 // through.
@@ -89,24 +90,24 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
 
   TemporaryFile temp((folder / ("." + path.filename().string() + ".XXXXXX")).string());
   if (temp.fd() < 0 || fails(AtomicWriteStep::Create)) {
-    throw AccessError(path, "create a temporary file for", errno);
+    throw FileAccessError(path, "create a temporary file for", errno);
   }
 
   // Keep the old file's permissions; a new file is readable by everyone, as
   // the files the game ships with are.
   struct stat old_state {};
   const mode_t mode = ::stat(path.c_str(), &old_state) == 0 ? (old_state.st_mode & 07777) : 0644;
-  if (::fchmod(temp.fd(), mode) != 0) throw AccessError(path, "set permissions for", errno);
+  if (::fchmod(temp.fd(), mode) != 0) throw FileAccessError(path, "set permissions for", errno);
 
   if (fails(AtomicWriteStep::Write) || !WriteAllBytes(temp.fd(), bytes)) {
-    throw AccessError(path, "write", errno);
+    throw FileAccessError(path, "write", errno);
   }
   if (fails(AtomicWriteStep::Sync) || ::fsync(temp.fd()) != 0) {
-    throw AccessError(path, "flush", errno);
+    throw FileAccessError(path, "flush", errno);
   }
-  if (temp.Close() != 0) throw AccessError(path, "close", errno);
+  if (temp.Close() != 0) throw FileAccessError(path, "close", errno);
   if (fails(AtomicWriteStep::Rename) || ::rename(temp.name().c_str(), path.c_str()) != 0) {
-    throw AccessError(path, "replace", errno);
+    throw FileAccessError(path, "replace", errno);
   }
   temp.Keep();
 
@@ -122,7 +123,7 @@ void FlushFolder(const fs::path& folder, const fs::path& changed_file) {
   ::close(folder_fd);
   // Some file systems cannot sync a folder at all; the file is in place.
   if (result != 0 && error_number != EINVAL && error_number != EROFS) {
-    throw AccessError(changed_file, "flush the folder of", error_number);
+    throw FileAccessError(changed_file, "flush the folder of", error_number);
   }
 }
 
@@ -131,15 +132,15 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   if (!fs::exists(path, error)) {
     throw GameError(Failure::FileNotFound, "file not found: \"" + path.string() + "\"");
   }
-  if (fs::is_directory(path, error)) throw AccessError(path, "read", EISDIR);
+  if (fs::is_directory(path, error)) throw FileAccessError(path, "read", EISDIR);
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw AccessError(path, "open", errno);
+  if (!in) throw FileAccessError(path, "open", errno);
   std::vector<std::uint8_t> bytes;
   char buffer[65536];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     bytes.insert(bytes.end(), buffer, buffer + in.gcount());
   }
-  if (in.bad()) throw AccessError(path, "read", errno);
+  if (in.bad()) throw FileAccessError(path, "read", errno);
   return bytes;
 }
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "util/atomic_file.h"
+#include "util/file_access_error.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -27,11 +28,6 @@ constexpr std::string_view kRecordEnd = "end";
 constexpr char kReplaceLine = 'R';
 constexpr char kRemoveLine = 'D';
 constexpr char kFieldSeparator = '\t';
-
-GameError AccessError(const fs::path& path, const std::string& what, int error_number) {
-  return GameError(Failure::FileAccess,
-                   "cannot " + what + " \"" + path.string() + "\": " + std::strerror(error_number));
-}
 
 // A path below the record's folder, as the record spells it; empty for one
 // that is not (absolute, or climbing out with "..").
@@ -129,14 +125,15 @@ void CarryOut(const fs::path& record, const CommitPlan& plan,
     const fs::path from = base / temp;
     const fs::path to = base / file;
     if (::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
-      throw AccessError(to, "replace", errno);
+      throw FileAccessError(to, "replace", errno);
     }
     folders.insert(to.parent_path());
   }
   for (const std::string& file : plan.removals) {
     before_step();
     const fs::path path = base / file;
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw AccessError(path, "remove", errno);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      throw FileAccessError(path, "remove", errno);
     folders.insert(path.parent_path());
   }
   for (const fs::path& folder : folders) {
@@ -145,7 +142,7 @@ void CarryOut(const fs::path& record, const CommitPlan& plan,
   }
   before_step();
   if (::unlink(record.c_str()) != 0 && errno != ENOENT) {
-    throw AccessError(record, "remove", errno);
+    throw FileAccessError(record, "remove", errno);
   }
   before_step();
   FlushFolder(base, record);
@@ -158,17 +155,17 @@ fs::path WriteTemporary(const fs::path& file, std::span<const std::uint8_t> byte
   std::string name = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
   before_step();
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw AccessError(file, "create a temporary file for", errno);
+  if (fd < 0) throw FileAccessError(file, "create a temporary file for", errno);
   try {
     // The old file's permissions; a new file is readable by everyone, as
     // the files the game ships with are.
     struct stat old_state {};
     const mode_t mode = ::stat(file.c_str(), &old_state) == 0 ? (old_state.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0) throw AccessError(file, "set permissions for", errno);
+    if (::fchmod(fd, mode) != 0) throw FileAccessError(file, "set permissions for", errno);
     before_step();
-    if (!WriteAllBytes(fd, bytes)) throw AccessError(file, "write", errno);
+    if (!WriteAllBytes(fd, bytes)) throw FileAccessError(file, "write", errno);
     before_step();
-    if (::fsync(fd) != 0) throw AccessError(file, "flush", errno);
+    if (::fsync(fd) != 0) throw FileAccessError(file, "flush", errno);
   } catch (...) {
     ::close(fd);
     ::unlink(name.c_str());
@@ -177,7 +174,7 @@ fs::path WriteTemporary(const fs::path& file, std::span<const std::uint8_t> byte
   if (::close(fd) != 0) {
     const int error_number = errno;
     ::unlink(name.c_str());
-    throw AccessError(file, "close", error_number);
+    throw FileAccessError(file, "close", error_number);
   }
   return name;
 }

@@ -7,7 +7,7 @@ namespace kv {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsWhitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -17,7 +17,7 @@ class Cursor {
   explicit Cursor(std::string_view text) : text_(text) {}
 
   char Peek() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && IsWhitespace(text_[pos_])) ++pos_;
     return pos_ < text_.size() ? text_[pos_] : '\0';
   }
   void Take() { ++pos_; }

@@ -14,7 +14,7 @@ char ToUpper(char c) {
 char ToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-bool IsBlank(char c) {
+bool IsSpaceOrTab(char c) {
   return c == ' ' || c == '\t';
 }
 
@@ -58,9 +58,9 @@ std::string DropRight(std::string_view text, int n) {
 
 std::string TrimBlanks(std::string_view text) {
   std::size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
+  while (first < text.size() && IsSpaceOrTab(text[first])) ++first;
   std::size_t last = text.size();
-  while (last > first && IsBlank(text[last - 1])) --last;
+  while (last > first && IsSpaceOrTab(text[last - 1])) --last;
   return std::string(text.substr(first, last - first));
 }
 

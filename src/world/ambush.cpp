@@ -72,11 +72,6 @@ void Pause(Game& game) {
   WaitSeconds(game.platform, kPause);
 }
 
-void CloseScreen(Game& game) {
-  ScreenTransition(game, 0);
-  FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
-}
-
 // The death text of the killer's breed; a breed the file forgot gets the
 // text of a kibbix not dangerous to humans rather than no text at all.
 std::string DeathText(const EncounterContext& encounter) {
@@ -222,7 +217,7 @@ void Defend(EncounterContext& encounter, const Defenders& defenders) {
       game,
       "The " + encounter.WildName() + " injures " + encounter.Hand(victim).Name + " as it escapes!",
       true);
-  CloseScreen(game);
+  CloseEncounterScreen(game);
   encounter.Command("REDRAW");
   KibbixRecord& struck = encounter.Hand(victim);
   DefenceBlow blow;
@@ -241,7 +236,7 @@ void Undefended(EncounterContext& encounter) {
   Game& game = encounter.game;
   ViduzirRecord& breeder = encounter.Breeder();
   LungeAnimation(encounter);
-  CloseScreen(game);
+  CloseEncounterScreen(game);
   const bool horse_roll = game.dice.RollDice(3, 1) == 1;
   if (horse_roll && UpperCase(breeder.MapName) == "WORLD" && breeder.HasHorse != kFalse) {
     encounter.Sign("By an amazing stroke of fortune, you manage to escape unharmed...");
@@ -322,7 +317,7 @@ bool RunAttackAfterFailedAttempt(EncounterContext& encounter) {
   ViduzirRecord& breeder = encounter.Breeder();
   encounter.Sign("The " + encounter.WildName() + " attacks you!");
   LungeAnimation(encounter);
-  CloseScreen(game);
+  CloseEncounterScreen(game);
   ChangeBravado(breeder, -6);
   if (InjuredOrUnlucky(game, breeder)) {
     if (breeder.Luck < 1) {

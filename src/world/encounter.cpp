@@ -40,7 +40,7 @@ bool AmbushFreeZone(int zone) {
 constexpr int kWildKibbixTop = 18;
 constexpr int kFellowBreederTop = 29;
 constexpr int kSpottingDie = 120;
-constexpr int kYesNoRow = 455;
+constexpr int kSpottedQuestionRow = 455;
 constexpr float kMusicWaitSlice = 0.03f;
 
 struct RollResult {
@@ -130,7 +130,7 @@ RollResult RollOnce(EncounterContext& encounter, const EncounterCall& call) {
 // Asks whether to meet what was spotted; false when the breeder declines.
 bool OfferSpottedEncounter(EncounterContext& encounter, const std::string& description) {
   encounter.Sign("Do you want to encounter " + description + "?");
-  return AskYesNo(encounter.game, kYesNoRow) == kYes;
+  return AskYesNo(encounter.game, kSpottedQuestionRow) == kYes;
 }
 
 void StartEncounterScreen(Game& game) {

@@ -7,6 +7,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
+#include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -106,6 +107,11 @@ void LungeAnimation(const EncounterContext& encounter) {
     PresentFrame(game.platform);
     WaitSeconds(game.platform, kAnimationFrameTime);
   }
+}
+
+void CloseEncounterScreen(Game& game) {
+  ScreenTransition(game, 0);
+  FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
 }
 
 }  // namespace kv

@@ -35,5 +35,11 @@ void EncounterPanelAndWait(Game& game, std::string_view text, bool bold);
 void LungeAnimation(const EncounterContext& encounter);
 // The wild kibbix's lunge offset in frame 1..18 (it comes back after frame 8).
 int LungeOffsetAfter(int frame, int offset);
+// Fades the encounter out and its music with it, as the breeder leaves.
+void CloseEncounterScreen(Game& game);
+// Rows of the yes/no question and of the short messages under an encounter
+// with a fellow breeder or a wild kibbix.
+inline constexpr int kEncounterYesNoRow = 437;
+inline constexpr int kEncounterMessageRow = 380;
 
 }  // namespace kv

@@ -26,8 +26,6 @@ namespace kv {
 namespace {
 
 constexpr int kFellowSlot = 5;
-constexpr int kYesNoRow = 437;
-constexpr int kMessageRow = 380;
 constexpr int kLooks = 10;
 constexpr int kLastMaleLook = 5;
 constexpr int kPortraitWidth = 40;
@@ -171,7 +169,7 @@ bool AcceptChallenge(EncounterContext& encounter, const FellowBreeder& fellow) {
                      NumberText(fellow.limit) + "{BOLD:FALSE} for {BOLD:TRUE}" + ante +
                      " Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&Play this match?",
                  false);
-  return AskYesNo(game, kYesNoRow) == kYes;
+  return AskYesNo(game, kEncounterYesNoRow) == kYes;
 }
 
 void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
@@ -210,12 +208,12 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
     encounter.Command("ADDCASH " + NumberText(fellow.ante));
     if (fellow.ante > 0) {
       PlaySound(game, media::kFanfareSound);
-      ShowMessage(game, "You won " + ante + " Coins!", "", kMessageRow);
+      ShowMessage(game, "You won " + ante + " Coins!", "", kEncounterMessageRow);
     }
   } else {
     encounter.Command("ADDCASH -" + NumberText(fellow.ante));
     PlaySound(game, media::kNoWaySound);
-    ShowMessage(game, "You lost " + ante + " Coins.", "", kMessageRow);
+    ShowMessage(game, "You lost " + ante + " Coins.", "", kEncounterMessageRow);
   }
   ShowPlayerNotices(game, CheckBardingFit(me));
   ShowPlayerNotices(game, CheckPostMatchGains(me, true, game.dice));

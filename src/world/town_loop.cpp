@@ -43,14 +43,14 @@ struct TownDirection {
   int direction;
 };
 
-constexpr TownDirection kDirections[] = {
+constexpr TownDirection kTownDirections[] = {
     {vk::kLeft, vk::Letter('A'), 18, -1, 0, 3},
     {vk::kUp, vk::Letter('W'), 2, 0, -1, 1},
     {vk::kRight, vk::Letter('D'), 26, 1, 0, 4},
     {vk::kDown, vk::Letter('S'), 10, 0, 1, 2},
 };
 
-void Run(Game& game, const std::string& line) {
+void RunTownLine(Game& game, const std::string& line) {
   const ViduzirRecord& b = BreederInPlay(game.model);
   game.seams.run_script_command(game, line, b.TownX, b.TownY);
 }
@@ -72,7 +72,7 @@ void FirstKibbixRule(Game& game) {
   const ViduzirRecord& b = BreederInPlay(game.model);
   if (b.Flags.find("|BOUGHT_FIRST_KIBBIX|") != std::string::npos &&
       b.Flags.find("|GOT_MAP_1|") == std::string::npos && b.Kibbix[1].Breed == 0)
-    Run(game, "SCRIPT JasperFail");
+    RunTownLine(game, "SCRIPT JasperFail");
 }
 
 void PlaceOnStart(Game& game) {
@@ -132,13 +132,13 @@ void Upkeep(Game& game, TownLoopState& state) {
   RunKibbixUpkeep(game, options);
 }
 
-void SlideBanner(Game& game) {
+void SlideTownBanner(Game& game) {
   SessionState& s = game.session;
   if (TrimBlanks(game.world.TownTitle).empty() || s.TitleBannerY <= kBannerHidden) return;
   const double now = TimeOfDay(game);
   if (now >= s.TitleBannerTime && now < s.TitleBannerTime + 3.0) return;
   s.TitleBannerY = static_cast<std::int16_t>(s.TitleBannerY - 5);
-  if (s.TitleBannerY <= kBannerHidden) Run(game, "SCRIPT Controls");
+  if (s.TitleBannerY <= kBannerHidden) RunTownLine(game, "SCRIPT Controls");
 }
 
 void AdvanceStep(Game& game, TownLoopState& state) {
@@ -181,7 +181,7 @@ void StepDone(Game& game, TownLoopState& state) {
   const ViduzirRecord& b = BreederInPlay(game.model);
   const std::string text = game.world.TownGrid.At(b.TownX, b.TownY).Text;
   if (StartsWithWord(text, "TRIGGER")) {
-    Run(game, TrimBlanks(text.substr(7)));
+    RunTownLine(game, TrimBlanks(text.substr(7)));
     FirstKibbixRule(game);
   }
 }
@@ -196,7 +196,7 @@ void Turn(Game& game, const TownDirection& d) {
 
 void StartStepOrTurn(Game& game) {
   Platform& p = game.platform;
-  for (const TownDirection& d : kDirections) {
+  for (const TownDirection& d : kTownDirections) {
     if (!IsKeyHeld(p, d.arrow) && !IsKeyHeld(p, d.letter)) continue;
     ViduzirRecord& b = BreederInPlay(game.model);
     if (IsKeyHeld(p, vk::kAlt)) {
@@ -209,9 +209,9 @@ void StartStepOrTurn(Game& game) {
       if (b.MapLevel != 0) {
         ScreenTransition(game, 0);
         FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
-        Run(game, "LEAVETOWN");
+        RunTownLine(game, "LEAVETOWN");
       } else {
-        Run(game, "SIGN Before leaving town, you need a map!");
+        RunTownLine(game, "SIGN Before leaving town, you need a map!");
       }
       return;
     }
@@ -268,7 +268,7 @@ void HandleKey(Game& game) {
   if (action == MapAction::kFish) {
     if (standing && HoldsRod(b)) {
       key = 0;
-      Run(game, "GOFISH");
+      RunTownLine(game, "GOFISH");
     }
     return;
   }
@@ -287,7 +287,7 @@ void HandleKey(Game& game) {
       PlaySound(game, media::kMenuSelectSound);
       game.session.QuitRequest = true;
     } else if (chosen == MapAction::kFish) {
-      if (standing) Run(game, "GOFISH");
+      if (standing) RunTownLine(game, "GOFISH");
     } else {
       OpenMapScreen(game, chosen, MapKind::kTown);
     }
@@ -315,7 +315,7 @@ void EnterTownLoop(Game& game, TownLoopState& state) {
   // A position read from a file is brought into the town before it is used.
   if (!TownCells::Holds(b.TownX, b.TownY)) PlaceOnStart(game);
   const MapCell& here = game.world.TownGrid.At(b.TownX, b.TownY);
-  if (IsTownTileBlocked(here.Tile)) Run(game, here.Text);
+  if (IsTownTileBlocked(here.Tile)) RunTownLine(game, here.Text);
   ViduzirRecord& placed = BreederInPlay(game.model);
   placed.StepOffsetX = placed.StepOffsetY = 0;
   game.platform.FrameStart = PerformanceCounter(game.platform);
@@ -336,12 +336,12 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
     PlaySound(game, media::kSpeakSound);
     const std::string sign = "SIGN " + s.StartSignText;
     s.StartSignText.clear();
-    Run(game, sign);
+    RunTownLine(game, sign);
   }
   PresentFrame(p);
   if (ViduzirRecordChanged(game)) SaveWithNotice(game, 625, 465);
   PaceMapFrame(p);
-  SlideBanner(game);
+  SlideTownBanner(game);
   {
     const ViduzirRecord& b = BreederInPlay(game.model);
     if (b.StepOffsetX != 0 || b.StepOffsetY != 0) AdvanceStep(game, state);

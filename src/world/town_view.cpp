@@ -15,10 +15,10 @@ namespace kv {
 
 namespace {
 
-constexpr int kCell = 40;
-constexpr int kPitch = 41;
-constexpr int kViewX = 20;  // the map window's top-left corner on screen
-constexpr int kViewY = 20;
+constexpr int kTownCell = 40;
+constexpr int kTownPitch = 41;
+constexpr int kTownViewX = 20;  // the map window's top-left corner on screen
+constexpr int kTownViewY = 20;
 constexpr int kLastViewLeft = 36;  // 50 - 15 + 1
 constexpr int kLastViewTop = 40;   // 50 - 11 + 1
 constexpr int kBTileRow = 162;     // image row and mask row of the B tiles
@@ -56,8 +56,8 @@ int KeyedBTile(const std::string& key_list, int tile, bool& keyed) {
 
 void DrawFigure(Surface& dst, const Surface& sheet, int dx, int dy, int sx, int sy, int h,
                 int mask_dy) {
-  Blit(dst, {dx, dy, kCell, h}, sheet, {sx, sy + mask_dy}, rop::kSrcAnd);
-  Blit(dst, {dx, dy, kCell, h}, sheet, {sx, sy}, rop::kSrcPaint);
+  Blit(dst, {dx, dy, kTownCell, h}, sheet, {sx, sy + mask_dy}, rop::kSrcAnd);
+  Blit(dst, {dx, dy, kTownCell, h}, sheet, {sx, sy}, rop::kSrcPaint);
 }
 
 void DrawCell(Game& game, int town_x, int town_y, int left, int top) {
@@ -70,20 +70,20 @@ void DrawCell(Game& game, int town_x, int town_y, int left, int top) {
   const int b_tile = KeyedBTile(game.world.TileKeyList, tile, keyed);
   if (keyed) {
     if (b_tile > 0) {
-      DrawFigure(gfx, pics.BTilePics, left, top - kCell, ((b_tile - 1) % 8) * kPitch,
-                 ((b_tile - 1) / 8) * kBTileRow, 2 * kCell, 81);
+      DrawFigure(gfx, pics.BTilePics, left, top - kTownCell, ((b_tile - 1) % 8) * kTownPitch,
+                 ((b_tile - 1) / 8) * kBTileRow, 2 * kTownCell, 81);
     }
   } else if (tile > 0) {
-    Blit(gfx, {left, top, kCell, kCell}, pics.ATilePics,
-         {((tile - 1) % 8) * kPitch, ((tile - 1) / 8) * kPitch}, rop::kSrcCopy);
+    Blit(gfx, {left, top, kTownCell, kTownCell}, pics.ATilePics,
+         {((tile - 1) % 8) * kTownPitch, ((tile - 1) / 8) * kTownPitch}, rop::kSrcCopy);
   }
   if (cell.Npc > 0) {
     const int sprite = game.world.NpcSpriteLayer[town_x][town_y];
     if (sprite < 1) return;
     int lowered = 0;
     if (IsTownTileBlocked(tile)) lowered = sprite % 2 == 1 ? 3 : -3;
-    DrawFigure(gfx, pics.NPCPics, left, top + lowered, ((sprite - 1) % 8) * kPitch,
-               ((sprite - 1) / 8) * kNpcRow, kCell, kPitch);
+    DrawFigure(gfx, pics.NPCPics, left, top + lowered, ((sprite - 1) % 8) * kTownPitch,
+               ((sprite - 1) / 8) * kNpcRow, kTownCell, kTownPitch);
   }
 }
 
@@ -91,19 +91,19 @@ void DrawBreeder(Game& game, const TownViewFrame& f) {
   const ViduzirRecord& b = f.breeder;
   const int facing = std::clamp<int>(b.Facing, 1, 33);
   const int portrait = std::max<int>(b.Portrait, 1);
-  const int x = NearestInt(static_cast<float>((b.TownX - f.view_left) * kCell) + b.StepOffsetX +
-                           static_cast<float>(f.scroll_x) + kViewX);
-  const int y = NearestInt(static_cast<float>((b.TownY - f.view_top) * kCell) + b.StepOffsetY +
-                           static_cast<float>(f.scroll_y) + kViewY);
-  const int sx = (facing - 1) * kPitch;
-  const int mask_y = portrait % 2 == 1 ? 0 : kPitch;
-  const int image_y = ((portrait + 1) / 2) * kNpcRow + (1 - portrait % 2) * kPitch;
+  const int x = NearestInt(static_cast<float>((b.TownX - f.view_left) * kTownCell) + b.StepOffsetX +
+                           static_cast<float>(f.scroll_x) + kTownViewX);
+  const int y = NearestInt(static_cast<float>((b.TownY - f.view_top) * kTownCell) + b.StepOffsetY +
+                           static_cast<float>(f.scroll_y) + kTownViewY);
+  const int sx = (facing - 1) * kTownPitch;
+  const int mask_y = portrait % 2 == 1 ? 0 : kTownPitch;
+  const int image_y = ((portrait + 1) / 2) * kNpcRow + (1 - portrait % 2) * kTownPitch;
   Surface& gfx = game.platform.GFXPage;
-  Blit(gfx, {x, y, kCell, kCell}, game.pictures.PlayerPics, {sx, mask_y}, rop::kSrcAnd);
-  Blit(gfx, {x, y, kCell, kCell}, game.pictures.PlayerPics, {sx, image_y}, rop::kSrcPaint);
+  Blit(gfx, {x, y, kTownCell, kTownCell}, game.pictures.PlayerPics, {sx, mask_y}, rop::kSrcAnd);
+  Blit(gfx, {x, y, kTownCell, kTownCell}, game.pictures.PlayerPics, {sx, image_y}, rop::kSrcPaint);
 }
 
-void DrawCells(Game& game, const TownViewFrame& f) {
+void DrawTownCells(Game& game, const TownViewFrame& f) {
   const ViduzirRecord& b = f.breeder;
   const int first_col = f.scroll_x > 0 ? 0 : 1;
   const int last_col = f.scroll_x < 0 ? 16 : 15;
@@ -111,10 +111,11 @@ void DrawCells(Game& game, const TownViewFrame& f) {
   const int last_row = std::min(f.scroll_y < 0 ? 13 : 12, 51 - f.view_top);
   for (int vy = first_row; vy <= last_row; ++vy) {
     const int town_y = vy - 1 + f.view_top;
-    const int top = (town_y - f.view_top) * kCell + kViewY + f.scroll_y;
+    const int top = (town_y - f.view_top) * kTownCell + kTownViewY + f.scroll_y;
     for (int vx = first_col; vx <= last_col; ++vx) {
       const int town_x = vx - 1 + f.view_left;
-      DrawCell(game, town_x, town_y, (town_x - f.view_left) * kCell + kViewX + f.scroll_x, top);
+      DrawCell(game, town_x, town_y, (town_x - f.view_left) * kTownCell + kTownViewX + f.scroll_x,
+               top);
     }
     if (b.TownY == town_y || (b.StepOffsetY > 0 && b.TownY == town_y - 1)) DrawBreeder(game, f);
   }
@@ -146,17 +147,17 @@ void Darkness(Game& game, const TownViewFrame& f) {
     for (int x = x1; x <= x2; ++x) {
       const Colour colour = static_cast<Colour>(TileLightColour(game.world.TownGrid.At(x, y).Tile));
       if (colour == 0 || static_cast<std::int32_t>(colour) < 0) continue;
-      DrawDisc(light, (x - f.view_left) * kCell + f.scroll_x + kCell,
-               (y - f.view_top) * kCell + f.scroll_y + kCell,
+      DrawDisc(light, (x - f.view_left) * kTownCell + f.scroll_x + kTownCell,
+               (y - f.view_top) * kTownCell + f.scroll_y + kTownCell,
                117 + game.cosmetic_dice.RollDice(3, 1), colour);
     }
   }
   if (Contains(b.Flags, "|TORCHLIGHT|")) {
     DrawDisc(light,
-             NearestInt(static_cast<float>((b.TownX - f.view_left) * kCell) + b.StepOffsetX +
-                        static_cast<float>(f.scroll_x) + kCell),
-             NearestInt(static_cast<float>((b.TownY - f.view_top) * kCell) + b.StepOffsetY +
-                        static_cast<float>(f.scroll_y) + kCell),
+             NearestInt(static_cast<float>((b.TownX - f.view_left) * kTownCell) + b.StepOffsetX +
+                        static_cast<float>(f.scroll_x) + kTownCell),
+             NearestInt(static_cast<float>((b.TownY - f.view_top) * kTownCell) + b.StepOffsetY +
+                        static_cast<float>(f.scroll_y) + kTownCell),
              177 + game.cosmetic_dice.RollDice(3, 1), kTorchColour);
   }
   Blit(game.platform.GFXPage, {0, 0, 640, 480}, light, {0, 0}, rop::kSrcAnd);
@@ -201,7 +202,7 @@ void DrawTownView(Game& game) {
   s.TownScrollX = static_cast<std::int16_t>(f.scroll_x);
   s.TownScrollY = static_cast<std::int16_t>(f.scroll_y);
 
-  if (!Contains(b.Flags, "|DRUG_BLIND|")) DrawCells(game, f);
+  if (!Contains(b.Flags, "|DRUG_BLIND|")) DrawTownCells(game, f);
   if (Contains(b.Flags, "|DRUNK|") || Contains(b.Flags, "|DRUGGED|")) DrunkenZoom(game);
   if (Contains(b.Flags, "|DARKNESS|")) Darkness(game, f);
   DrawTownFrame(game.platform.GFXPage);

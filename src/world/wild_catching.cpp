@@ -23,8 +23,6 @@ namespace kv {
 namespace {
 
 constexpr char kCarriageReturn[] = "\r";
-constexpr int kYesNoRow = 437;
-constexpr int kMessageRow = 380;
 
 struct ChosenNet {
   NetKind kind = NetKind::kNone;
@@ -90,7 +88,7 @@ bool MakeRoom(EncounterContext& encounter, const std::string& name) {
                  "kibbix and attempt to catch this " +
                      name + "?",
                  true);
-  if (AskYesNo(game, kYesNoRow) != kYes) return false;
+  if (AskYesNo(game, kEncounterYesNoRow) != kYes) return false;
   const int k = SelectKibbix(game, 1);
   EncounterScene(encounter);
   if (k == 0) return false;
@@ -202,7 +200,8 @@ void RaiseSkill(Game& game, std::int16_t& skill, const std::string& label) {
   skill = static_cast<std::int16_t>(skill + gain);
   if (gain == 0) return;
   PlaySound(game, media::kFanfareSound);
-  ShowMessage(game, "Your " + label + "increases by " + NumberText(gain) + "!", "", kMessageRow);
+  ShowMessage(game, "Your " + label + "increases by " + NumberText(gain) + "!", "",
+              kEncounterMessageRow);
 }
 
 void SkillGain(EncounterContext& encounter, const Attempt& attempt) {
@@ -212,11 +211,6 @@ void SkillGain(EncounterContext& encounter, const Attempt& attempt) {
     RaiseSkill(game, encounter.Breeder().Catching, "CATCHING SKILL ");
   if (game.dice.RollDice(3, 1) == 3 && attempt.tamed)
     RaiseSkill(game, encounter.Breeder().Taming, "TAMING SKILL ");
-}
-
-void CloseScreen(Game& game) {
-  ScreenTransition(game, 0);
-  FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
 }
 
 }  // namespace
@@ -247,7 +241,7 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
           "% chance{BOLD:FALSE} of successfully catching and taming this" +
           (encounter.wild_details.Dangerous ? " dangerous" : "") + " kibbix. Attempt to catch it?",
       false);
-  if (AskYesNo(game, kYesNoRow) != kYes) return;
+  if (AskYesNo(game, kEncounterYesNoRow) != kYes) return;
   if (!MakeRoom(encounter, name)) return;
   ChosenNet net;
   if (!ChooseNet(encounter, base, net)) return;
@@ -255,13 +249,13 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
   const Attempt attempt =
       ThrowNet(encounter, NetAdjustedChances(base, net.kind, encounter.wild_details), net, name);
   if (attempt.tamed) {
-    CloseScreen(game);
+    CloseEncounterScreen(game);
     PouchWear(encounter);
     SkillGain(encounter, attempt);
     return;
   }
   if (encounter.wild_details.Dangerous && !RunAttackAfterFailedAttempt(encounter)) return;
-  CloseScreen(game);
+  CloseEncounterScreen(game);
   if (attempt.failed) PouchWear(encounter);
   SkillGain(encounter, attempt);
 }

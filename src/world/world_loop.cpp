@@ -55,14 +55,14 @@ struct WorldDirection {
   int standing;  // 16 left, 6 up, 11 right, 1 down
 };
 
-constexpr WorldDirection kDirections[] = {
+constexpr WorldDirection kWorldDirections[] = {
     {vk::kLeft, vk::Letter('A'), -1, 0, 16},
     {vk::kUp, vk::Letter('W'), 0, -1, 6},
     {vk::kRight, vk::Letter('D'), 1, 0, 11},
     {vk::kDown, vk::Letter('S'), 0, 1, 1},
 };
 
-void Run(Game& game, const std::string& line) {
+void RunWorldLine(Game& game, const std::string& line) {
   const ViduzirRecord& b = BreederInPlay(game.model);
   game.seams.run_script_command(game, line, b.WorldX, b.WorldY);
 }
@@ -98,7 +98,7 @@ void RemoveFishedFlags(Game& game) {
   for (;;) {
     const std::string before = BreederInPlay(game.model).Flags;
     const std::string value = ViduzirFlagValue(game.model, game.model.CurrentSlot, "Fished");
-    Run(game, "UNFLAG Fished:" + value);
+    RunWorldLine(game, "UNFLAG Fished:" + value);
     if (value.empty() || BreederInPlay(game.model).Flags == before) return;
   }
 }
@@ -108,8 +108,8 @@ void PayInterest(Game& game) {
   if (UpperCase(b.Flags).find("|BANK_BALANCE:") == std::string::npos) return;
   const double whole = std::floor(
       LeadingNumber(ViduzirFlagValue(game.model, game.model.CurrentSlot, "Bank_Balance")));
-  Run(game, "UNFLAG Bank_Balance:" + NumberText(whole));
-  Run(game, "FLAG Bank_Balance:" + NumberText(std::ceil(whole * 1.01 - 1e-9)));
+  RunWorldLine(game, "UNFLAG Bank_Balance:" + NumberText(whole));
+  RunWorldLine(game, "FLAG Bank_Balance:" + NumberText(std::ceil(whole * 1.01 - 1e-9)));
 }
 
 void MoveStage(Game& game, WorldLoopState& state) {
@@ -145,16 +145,17 @@ void MoveStage(Game& game, WorldLoopState& state) {
 }
 
 void OwnShipArrival(Game& game) {
-  Run(game, "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
+  RunWorldLine(game,
+               "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
   if (AskYesNo(game, 455) == kYes) {
     ViduzirRecord& b = BreederInPlay(game.model);
     b.OnShip = kTrue;
     b.Zone = static_cast<std::int16_t>(ZoneAt(game, b.WorldX, b.WorldY));
     FadeOut(game);
     PlayMusic(game, ThemeFile(ZoneMusic(b.Zone)), MusicRepeat::kLoop);
-    Run(game, "SCRIPT BoardShip");
+    RunWorldLine(game, "SCRIPT BoardShip");
   } else {
-    Run(game, "TURN BACK");
+    RunWorldLine(game, "TURN BACK");
   }
 }
 
@@ -172,7 +173,7 @@ void ArrivalStage(Game& game, WorldLoopState& state) {
   const ViduzirRecord& at = BreederInPlay(game.model);
   const std::string text = game.world.WorldGrid.At(at.WorldX, at.WorldY).Text;
   if (!text.empty() && text != state.LastCellText) {
-    Run(game, text);
+    RunWorldLine(game, text);
     state.EventThisStep = true;
   }
   ViduzirRecord& b = BreederInPlay(game.model);
@@ -215,7 +216,7 @@ bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
       (d.dx < 0 && b.WorldX > LowEdge(level)) || (d.dy < 0 && b.WorldY > LowEdge(level)) ||
       (d.dx > 0 && b.WorldX < HighEdge(level)) || (d.dy > 0 && b.WorldY < HighEdge(level));
   if (!inside) {
-    Run(game, "SIGN Your map does not currently extend further than this!");
+    RunWorldLine(game, "SIGN Your map does not currently extend further than this!");
     return false;
   }
   const int tx = b.WorldX + d.dx, ty = b.WorldY + d.dy;
@@ -223,9 +224,9 @@ bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
   if (tz != b.Zone && tz != 0) {
     const std::string change(ZoneChangeText(b.Zone, tz));
     if (!change.empty()) {
-      Run(game, "REDRAW");
-      Run(game, "SIGN " + change);
-      Run(game, "REDRAW");
+      RunWorldLine(game, "REDRAW");
+      RunWorldLine(game, "SIGN " + change);
+      RunWorldLine(game, "REDRAW");
     }
   }
   ViduzirRecord& now = BreederInPlay(game.model);
@@ -244,7 +245,7 @@ bool TryStep(Game& game, WorldLoopState& state, const WorldDirection& d) {
 }
 
 void StepStart(Game& game, WorldLoopState& state) {
-  for (const WorldDirection& d : kDirections) {
+  for (const WorldDirection& d : kWorldDirections) {
     const ViduzirRecord& b = BreederInPlay(game.model);
     if (b.StepOffsetX != 0 || b.StepOffsetY != 0) return;
     if (!IsKeyHeld(game.platform, d.arrow) && !IsKeyHeld(game.platform, d.letter)) continue;
@@ -266,7 +267,7 @@ void Commands(Game& game, WorldLoopState& state) {
       FadeOut(game);
       state.end = WorldLoopEnd::kQuit;
     } else if (chosen == MapAction::kFish) {
-      if (standing) Run(game, "GOFISH");
+      if (standing) RunWorldLine(game, "GOFISH");
     } else {
       OpenMapScreen(game, chosen, MapKind::kWorld);
     }
@@ -285,7 +286,7 @@ void Commands(Game& game, WorldLoopState& state) {
   if (action == MapAction::kFish) {
     if (HoldsRod(b) && standing) {
       key = 0;
-      Run(game, "GOFISH");
+      RunWorldLine(game, "GOFISH");
     }
     return;
   }
@@ -295,7 +296,7 @@ void Commands(Game& game, WorldLoopState& state) {
   }
 }
 
-void SlideBanner(Game& game) {
+void SlideWorldBanner(Game& game) {
   SessionState& s = game.session;
   if (s.TitleBannerY < -44) return;
   const double now = TimeOfDay(game);
@@ -364,7 +365,7 @@ void RunStepTick(Game& game, WorldLoopState& state) {
   }
   const std::int32_t counter = BreederInPlay(game.model).StepCounter;
   if (counter % 10 == 0) {
-    Run(game, "SOBERUP");
+    RunWorldLine(game, "SOBERUP");
     RemoveFishedFlags(game);
     std::int32_t& time = BreederInPlay(game.model).GameTime;
     time = SaturateInt32(std::int64_t{time} + 1);
@@ -373,7 +374,7 @@ void RunStepTick(Game& game, WorldLoopState& state) {
   }
   for (const int milestone : kMilestones) {
     if (counter % milestone != 0) continue;
-    Run(game, "SCRIPT Ptm\\" + std::to_string(milestone));
+    RunWorldLine(game, "SCRIPT Ptm\\" + std::to_string(milestone));
     state.EventThisStep = true;
   }
   if (counter % 60000 == 0) {
@@ -406,7 +407,7 @@ void EnterWorldPhase(Game& game, WorldLoopState& state) {
 
 bool RunWorldFrame(Game& game, WorldLoopState& state) {
   Platform& p = game.platform;
-  SlideBanner(game);
+  SlideWorldBanner(game);
   DrawWorldView(game);
   PresentFrame(p);
   if (ViduzirRecordChanged(game)) SaveWithNotice(game, 640, 465);

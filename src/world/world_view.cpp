@@ -13,10 +13,10 @@ namespace kv {
 
 namespace {
 
-constexpr int kCell = 10;
-constexpr int kPitch = 11;
-constexpr int kViewX = 155;
-constexpr int kViewY = 115;
+constexpr int kWorldCell = 10;
+constexpr int kWorldPitch = 11;
+constexpr int kWorldViewX = 155;
+constexpr int kWorldViewY = 115;
 constexpr int kColumns = 33;
 constexpr int kRows = 25;
 constexpr int kOverlayPage = 4;
@@ -49,13 +49,13 @@ void DrawWorldCell(Game& game, const WorldViewFrame& f, int world_x, int world_y
   const int tile = game.world.WorldGrid.At(world_x, world_y).Tile;
   if (tile < 1) return;
   Blit(game.platform.GFXPage,
-       {(world_x - f.view_left) * kCell + kViewX + f.scroll_x,
-        (world_y - f.view_top) * kCell + kViewY + f.scroll_y, kCell, kCell},
-       game.pictures.MapTilePics, {((tile - 1) % 16) * kPitch, ((tile - 1) / 16) * kPitch},
-       rop::kSrcCopy);
+       {(world_x - f.view_left) * kWorldCell + kWorldViewX + f.scroll_x,
+        (world_y - f.view_top) * kWorldCell + kWorldViewY + f.scroll_y, kWorldCell, kWorldCell},
+       game.pictures.MapTilePics,
+       {((tile - 1) % 16) * kWorldPitch, ((tile - 1) / 16) * kWorldPitch}, rop::kSrcCopy);
 }
 
-void DrawCells(Game& game, const WorldViewFrame& f) {
+void DrawWorldCells(Game& game, const WorldViewFrame& f) {
   for (int x = 1; x <= kColumns; ++x)
     for (int y = 1; y <= kRows; ++y)
       DrawWorldCell(game, f, x - 1 + f.view_left, y - 1 + f.view_top);
@@ -74,8 +74,9 @@ void DrawCells(Game& game, const WorldViewFrame& f) {
 void DrawSprite(Game& game, int x, int y, int column) {
   Surface& gfx = game.platform.GFXPage;
   const Surface& sheet = game.pictures.MapPlayerPics;
-  Blit(gfx, {x, y, kCell, kCell}, sheet, {column * kPitch, kPitch}, rop::kSrcAnd);
-  Blit(gfx, {x, y, kCell, kCell}, sheet, {column * kPitch, 0}, rop::kSrcPaint);
+  Blit(gfx, {x, y, kWorldCell, kWorldCell}, sheet, {column * kWorldPitch, kWorldPitch},
+       rop::kSrcAnd);
+  Blit(gfx, {x, y, kWorldCell, kWorldCell}, sheet, {column * kWorldPitch, 0}, rop::kSrcPaint);
 }
 
 void DrawFigures(Game& game, const ViduzirRecord& b, const WorldViewFrame& f) {
@@ -84,15 +85,16 @@ void DrawFigures(Game& game, const ViduzirRecord& b, const WorldViewFrame& f) {
   const int step_y = static_cast<int>(std::floor(b.StepOffsetY));
   if (!b.OnShip) {
     const bool horse = b.HasHorse != 0;
-    const int x = (b.WorldX - f.view_left) * kCell + step_x + f.scroll_x + kViewX;
-    const int y = (b.WorldY - f.view_top) * kCell + step_y + f.scroll_y + kViewY - (horse ? 2 : 0);
+    const int x = (b.WorldX - f.view_left) * kWorldCell + step_x + f.scroll_x + kWorldViewX;
+    const int y =
+        (b.WorldY - f.view_top) * kWorldCell + step_y + f.scroll_y + kWorldViewY - (horse ? 2 : 0);
     DrawSprite(game, x, y, (horse ? 40 : 0) + facing - 1);
   }
   if (b.HasShip && b.ShipX >= f.view_left - 1 && b.ShipX <= f.view_left + kColumns &&
       b.ShipY >= f.view_top - 1 && b.ShipY <= f.view_top + kRows) {
     const int frame = b.OnShip ? facing : 1;
-    int x = (b.ShipX - f.view_left) * kCell + kViewX + f.scroll_x;
-    int y = (b.ShipY - f.view_top) * kCell + kViewY + f.scroll_y;
+    int x = (b.ShipX - f.view_left) * kWorldCell + kWorldViewX + f.scroll_x;
+    int y = (b.ShipY - f.view_top) * kWorldCell + kWorldViewY + f.scroll_y;
     if (b.OnShip) x += step_x, y += step_y;
     DrawSprite(game, x, y, frame + 19);
   }
@@ -137,7 +139,7 @@ void DrawWorldView(Game& game) {
   s.WorldScrollX = static_cast<std::int16_t>(f.scroll_x);
   s.WorldScrollY = static_cast<std::int16_t>(f.scroll_y);
 
-  DrawCells(game, f);
+  DrawWorldCells(game, f);
   DrawFigures(game, b, f);
   DrawWorldFrame(game);
   DrawMapTitleBanner(game, "THE WORLD");

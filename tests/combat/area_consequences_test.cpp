@@ -18,11 +18,7 @@ using testing::kBreak;
 
 using Script = std::vector<ForcedRoll>;
 
-Script Join(std::initializer_list<Script> parts) {
-  Script all;
-  for (const Script& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using testing::Join;
 
 const ForcedRoll kHighest = ForcedRoll::Max();
 // A coat's three rolls and the flame's roll, none of them passing.
@@ -51,11 +47,11 @@ void Everywhere(BreedDetails& breed, int attribute, int percent) {
   }
 }
 
-bool Holds(const std::string& page, const std::string& text) {
+bool PageHolds(const std::string& page, const std::string& text) {
   return page.find(text) != std::string::npos;
 }
 
-int Count(const std::string& page, const std::string& text) {
+int CountOn(const std::string& page, const std::string& text) {
   int n = 0;
   for (std::size_t at = page.find(text); at != std::string::npos; at = page.find(text, at + 1)) {
     ++n;
@@ -91,7 +87,7 @@ TEST(AreaContact, AChargedAttackerShocksEachVictimAndMaySendItDown) {
   a.victim.VD.Slippery = true;
   a.C().A.ConditionCounters[kElectricallyCharged] = 50;
   a.Run(Join({{D(60, 60), D(60, 60)}, kQuietContact}), AreaContact);
-  EXPECT_TRUE(Holds(a.Page(kHitsPage), "Rex shocks Spot for 50 damage!"))
+  EXPECT_TRUE(PageHolds(a.Page(kHitsPage), "Rex shocks Spot for 50 damage!"))
       << a.Page(kHitsPage);  // 50.5 to even
   EXPECT_EQ(a.R().EnduranceLoss, 16 + 50);
 }
@@ -174,9 +170,9 @@ TEST(AreaContact, TwoChargedVictimsEachShockAndStunTheAttacker) {
       Join({kNoFlame, kNoFlame, kNoStarShield, kNoWeapons, {D(60, 60)}, {D(60, 60)}});
   spot.RunThenFree(shock, AreaContact);
   spot.blow.RunThenFree(shock, [&](ActionContext& c) { AreaContact(c, pal); });
-  EXPECT_EQ(Count(spot.Page(kConsequencesPage), " shocks Rex for 160 damage!"), 2)
+  EXPECT_EQ(CountOn(spot.Page(kConsequencesPage), " shocks Rex for 160 damage!"), 2)
       << spot.Page(kConsequencesPage);
-  EXPECT_EQ(Count(spot.Page(kConsequencesPage), "Rex is stunned!"), 2);
+  EXPECT_EQ(CountOn(spot.Page(kConsequencesPage), "Rex is stunned!"), 2);
   EXPECT_EQ(spot.M().AttackerStunned, kTrue);
   EXPECT_EQ(spot.M().AttackerFalls, kTrue);
   EXPECT_GE(spot.M().AttackerEnduranceLoss, 200);
@@ -231,14 +227,15 @@ TEST(AreaBodyBlows, AFlyerKnockedOutOfTheSkyFallsHard) {
   a.R().EnduranceLoss = 30;
   // the sky roll within the loss, balance lost, severity 2 x 3, two impacts
   a.RunThenFree(Join({kNoBleeding, {D(60, 30), D(100, 100), D(3, 3), D(3, 1)}}), AreaBodyBlows);
-  EXPECT_TRUE(Holds(a.Page(kConsequencesPage), "Spot is knocked out of the sky!" + kBreak))
+  EXPECT_TRUE(PageHolds(a.Page(kConsequencesPage), "Spot is knocked out of the sky!" + kBreak))
       << a.Page(kConsequencesPage);
   EXPECT_EQ(a.R().Down, kTrue);
   // each impact 60 / 6 / 5 x 6 = 12; the same part twice counts once
   const int fall = a.R().EnduranceLoss - 30;
   EXPECT_TRUE(fall == 12 || fall == 24) << fall;
-  EXPECT_TRUE(Holds(a.Page(kConsequencesPage), "Hitting the ground, Spot sustains an additional " +
-                                                   std::to_string(fall) + " damage to her "))
+  EXPECT_TRUE(
+      PageHolds(a.Page(kConsequencesPage), "Hitting the ground, Spot sustains an additional " +
+                                               std::to_string(fall) + " damage to her "))
       << a.Page(kConsequencesPage);
 
   AreaBlow stays(arena, "FIRE WAVE");  // a good balance roll keeps it aloft
@@ -264,10 +261,10 @@ TEST(AreaBodyBlows, AFallNamesEachPartOnce) {
     const std::string parts = page.substr(from, page.find('!', from) - from);
     for (const char* noun :
          {"body", "legs", "arms", "head", "eyes", "toes", "neck", "feet", "clubs"}) {
-      EXPECT_LE(Count(parts, std::string(" ") + noun), 1) << parts;
+      EXPECT_LE(CountOn(parts, std::string(" ") + noun), 1) << parts;
     }
     // four impacts of 4 (severity 2): the total is 4 for every part named
-    const int named = Count(parts, ", ") + Count(parts, " and ") + 1;
+    const int named = CountOn(parts, ", ") + CountOn(parts, " and ") + 1;
     EXPECT_EQ(a.R().EnduranceLoss - 30, 4 * named) << parts;
   }
 }

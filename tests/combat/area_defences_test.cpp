@@ -18,7 +18,7 @@ using testing::kBreak;
 using Script = std::vector<ForcedRoll>;
 
 const ForcedRoll kNoField = D(100, 100);
-const ForcedRoll kMissed = D(100, 100);  // an armour roll above every cover
+const ForcedRoll kArmourMissed = D(100, 100);  // an armour roll above every cover
 
 TEST(AreaDefences, AForceFieldSpeaksForItselfAndAHarmlessQuietMoveSaysNoMore) {
   struct Case {
@@ -77,9 +77,15 @@ TEST(AreaDefences, ShatterFiftyWithACrushingMoveOnAPlateAndAHardPart) {
     const char* cover;
   } cases[] = {
       // 20 x 3.5 = 70, a tenth of it through the plate
-      {false, {kNoField, kMissed, D(100, 1), kMissed, kMissed, kMissed}, 7, "legs and bony plates"},
+      {false,
+       {kNoField, kArmourMissed, D(100, 1), kArmourMissed, kArmourMissed, kArmourMissed},
+       7,
+       "legs and bony plates"},
       // the hard part takes 20 x 3.5 whole
-      {true, {kNoField, kMissed, kMissed, kMissed, kMissed, kMissed}, 70, "legs"},
+      {true,
+       {kNoField, kArmourMissed, kArmourMissed, kArmourMissed, kArmourMissed, kArmourMissed},
+       70,
+       "legs"},
   };
   for (const Case& c : cases) {
     Arena arena;

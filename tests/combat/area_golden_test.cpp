@@ -13,9 +13,7 @@ namespace {
 
 using testing::Arena;
 
-ForcedRoll D(int sides, int value) {
-  return ForcedRoll::Of(sides, value);
-}
+using testing::D;
 
 using Script = std::vector<ForcedRoll>;
 
@@ -79,13 +77,13 @@ TEST(AreaGolden, BothKibbixOfOneBreederKnockedOutInOneScream) {
   }
 }
 
-struct GoldenFight {
+struct AreaGoldenFight {
   const char* file;
   const char* arguments;
 };
 
 // Reviewed once against the rules; every draw is listed.
-constexpr GoldenFight kAreaFights[] = {
+constexpr AreaGoldenFight kAreaFights[] = {
     // Kit is missed (a partner is hit above 10 X), Spot is hit on the legs,
     // shocks Rex through her nerves (8 + 5), and is knocked over.
     {"fight_area_thrash_foe_not_partner.txt",
@@ -105,7 +103,7 @@ constexpr GoldenFight kAreaFights[] = {
 };
 
 TEST(AreaGolden, AreaFightsThroughTheTool) {
-  for (const GoldenFight& fight : kAreaFights) {
+  for (const AreaGoldenFight& fight : kAreaFights) {
     const testing::ToolRun run = testing::Inspect(fight.arguments);
     EXPECT_EQ(run.exit_code, 0) << fight.arguments << "\n" << run.output;
     testing::ExpectMatchesGoldenFile(run.output,

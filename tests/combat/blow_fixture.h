@@ -62,6 +62,4 @@ struct BlowPhase {
   void Talents(const std::string& talents) { c.A.Moves[1].Talents = talents; }
 };
 
-inline const std::string kBreak = kSentenceBreak;
-
 }  // namespace kv::testing

@@ -16,7 +16,7 @@ using testing::Arena;
 using testing::MakeFighter;
 using testing::RunScripted;
 
-const std::string kBreak = kSentenceBreak;
+using testing::kBreak;
 
 // An action of Rex whose set-up is done (its covered-body roll forced), so
 // that a test can shape the record before the closing phases run.
@@ -38,10 +38,7 @@ struct Closing {
   ActionContext context;
 };
 
-// The upkeep's draws of a conscious, unhurt Rex: the spike wounds, the
-// brain (capacity 4) and the loss of control.
-const std::vector<ForcedRoll> kQuietUpkeep = {ForcedRoll::Of(100, 100), ForcedRoll::Of(4, 4),
-                                              ForcedRoll::Of(10000, 1)};
+using testing::kQuietUpkeep;
 
 std::vector<ForcedRoll> Then(std::vector<ForcedRoll> first, const std::vector<ForcedRoll>& rest) {
   first.insert(first.end(), rest.begin(), rest.end());

@@ -4,7 +4,9 @@
 // (breed 1: body 30, head 12, brain 4 under the head, no sense chains),
 // Rex of "Ann" in slot 1 and Spot of "Bob" in slot 2. Every value a test
 // relies on is set here or in the test.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "breeds/breed_lookup.h"
 #include "combat/action_context.h"
@@ -12,6 +14,7 @@
 #include "model/model_state.h"
 #include "model/rules/kibbix_breed.h"
 #include "records/kibbix_record.h"
+#include "util/dice.h"
 
 namespace kv::testing {
 
@@ -77,5 +80,25 @@ struct Arena {
     return request;
   }
 };
+
+// The break between two sentences of a report page.
+inline const std::string kBreak = kSentenceBreak;
+
+// A draw of the value from a die of the sides.
+inline ForcedRoll D(int sides, int value) {
+  return ForcedRoll::Of(sides, value);
+}
+
+// The scripts one after another, as the steps draw them.
+inline std::vector<ForcedRoll> Join(std::initializer_list<std::vector<ForcedRoll>> parts) {
+  std::vector<ForcedRoll> all;
+  for (const std::vector<ForcedRoll>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The upkeep's draws for a conscious, unhurt attacker after a move (not a
+// recovery): the spike wounds, the brain (capacity 4) and the loss of control.
+inline const std::vector<ForcedRoll> kQuietUpkeep = {ForcedRoll::Of(100, 100), ForcedRoll::Of(4, 4),
+                                                     ForcedRoll::Of(10000, 1)};
 
 }  // namespace kv::testing

@@ -16,8 +16,6 @@
 
 namespace kv::testing {
 
-inline const std::string kBreak = kSentenceBreak;
-
 struct Blow {
   // The arena's records as they stand are copied: shape them first.
   Blow(Arena& arena, const std::string& move, int slot = 1)
@@ -72,10 +70,6 @@ struct Blow {
   Dice dice{5};
   ActionContext context;
 };
-
-inline ForcedRoll D(int sides, int value) {
-  return ForcedRoll::Of(sides, value);
-}
 
 // A draw from whatever die the step rolls (an agility, a skill roll).
 inline ForcedRoll Any(int value) {

@@ -17,28 +17,25 @@ using testing::kBreak;
 using Script = std::vector<ForcedRoll>;
 
 // A failed accuracy roll: the highest the skill roll can give.
-const ForcedRoll kMissed = ForcedRoll::Max();
+const ForcedRoll kAccuracyMissed = ForcedRoll::Max();
 // A SCRATCH of Rex (BEASTIE) finds its first limb chain's first part, a leg.
 const Script kLegPicked = {D(4, 1), D(4, 1)};
 // The wound reduction of a part without barding, plates, nails, blubber or
 // scales: five rolls.
 const Script kNoReduction = {D(100, 100), D(100, 100), D(100, 100), D(100, 100), D(100, 100)};
 
-Script Join(std::initializer_list<Script> parts) {
-  Script all;
-  for (const Script& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using testing::Join;
 
-const Script kNoFireShield = {kMissed, D(100, 100), D(100, 100), D(100, 100)};
-const Script kNoFlames = {kMissed, D(100, 100), D(100, 100), D(100, 100)};
+const Script kNoFireShield = {kAccuracyMissed, D(100, 100), D(100, 100), D(100, 100)};
+const Script kNoFlames = {kAccuracyMissed, D(100, 100), D(100, 100), D(100, 100)};
 
 TEST(ContactEffects, ATargetWithoutDefencesChangesNothing) {
   Arena arena;
   Blow blow(arena, "SCRATCH");
   blow.Hit(part::kLeg, 4);
   const TurnRecord before = blow.M();
-  blow.Run(Join({{kMissed}, kNoFireShield, kNoFlames, {kMissed}, {D(100, 100)}}), ContactEffects);
+  blow.Run(Join({{kAccuracyMissed}, kNoFireShield, kNoFlames, {kAccuracyMissed}, {D(100, 100)}}),
+           ContactEffects);
   EXPECT_EQ(blow.M(), before);
 
   // a failed action and a move that does not touch draw nothing
@@ -62,10 +59,10 @@ TEST(ContactEffects, TheStarShieldStrikesBackOnlyWhereItsRollSucceeds) {
   blow.Run(Join({{Any(1)},
                  kLegPicked,
                  kNoReduction,
-                 {kMissed},
+                 {kAccuracyMissed},
                  kNoFireShield,
                  kNoFlames,
-                 {kMissed, kMissed},
+                 {kAccuracyMissed, kAccuracyMissed},
                  {D(100, 100), D(100, 100)}}),
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kLeg], 6);
@@ -85,7 +82,7 @@ TEST(ContactEffects, ABardingTakesTheStarShieldsBlow) {
                  {D(100, 100)},
                  kNoFireShield,
                  kNoFlames,
-                 {kMissed},
+                 {kAccuracyMissed},
                  {D(100, 100)}}),
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerBardingDamage, 6);
@@ -138,14 +135,14 @@ TEST(ContactEffects, SpikesAndClawsWoundTheLimbThatStruck) {
   blow.Hit(part::kLeg, 4).StrikePower = 10;
   // the first strike is wounded (70 x 0.01 x 10 = 7), its covered-part roll
   // below 900; the second entry's roll misses and wounds nothing
-  blow.Run(Join({{kMissed, kMissed},
+  blow.Run(Join({{kAccuracyMissed, kAccuracyMissed},
                  kNoFireShield,
                  kNoFlames,
                  {Any(1)},
                  kLegPicked,
                  kNoReduction,
                  {D(1000, 899)},
-                 {kMissed},
+                 {kAccuracyMissed},
                  {D(100, 100), D(100, 100)}}),
            ContactEffects);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kLeg], 7);
@@ -161,10 +158,14 @@ TEST(ContactEffects, AHardPartIsNotWoundedButStillHurt) {
   blow.context.TD.PartAttr[part::kLeg][attribute::kHorns] = 100;
   blow.context.TD.AttrSingle[attribute::kHorns] = true;
   blow.Hit(part::kLeg, 4).StrikePower = 10;
-  blow.Run(
-      Join(
-          {{kMissed}, kNoFireShield, kNoFlames, {Any(1)}, kLegPicked, kNoReduction, {D(100, 100)}}),
-      ContactEffects);
+  blow.Run(Join({{kAccuracyMissed},
+                 kNoFireShield,
+                 kNoFlames,
+                 {Any(1)},
+                 kLegPicked,
+                 kNoReduction,
+                 {D(100, 100)}}),
+           ContactEffects);
   EXPECT_EQ(blow.M().SpikeWounds, 0);
   EXPECT_EQ(blow.Page(kHitsPage), "Rex sustains 10 damage to her legs from Spot's horn!" + kBreak);
 }
@@ -177,7 +178,7 @@ TEST(ContactEffects, AWholeBodyEntryMeetsTheMeanOfTheOuterParts) {
   blow.context.TD.PartAttr[part::kBody][attribute::kPoison] = 90;
   blow.context.TD.SkillRating[kPoisonSkill] = 5;  // a dose of 1 x 5 x 10 / 5 = 10
   blow.Hit(0, 4).StrikePower = 20;
-  blow.Run(Join({{kMissed},
+  blow.Run(Join({{kAccuracyMissed},
                  kNoFireShield,
                  kNoFlames,
                  {Any(1)},
@@ -203,7 +204,7 @@ TEST(ContactEffects, ASwallowerIsWoundedInsideAndPoisonedByEveryPoisonousPart) {
   // barding on the organ would take a blow from outside; not one from inside
   blow.context.AD.PartAttr[part::kVitalOrgan][attribute::kBardingArmour] = 100;
   blow.Hit(0, 0).StrikePower = 10;  // the mean spikes: 270 / 9 = 30
-  blow.Run(Join({{kMissed}, kNoFireShield, kNoFlames, {Any(1)}}), ContactEffects);
+  blow.Run(Join({{kAccuracyMissed}, kNoFireShield, kNoFlames, {Any(1)}}), ContactEffects);
   EXPECT_EQ(blow.M().AttackerPartDamage[part::kVitalOrgan], 3);
   EXPECT_EQ(blow.M().AttackerBardingDamage, 0);
   EXPECT_EQ(blow.M().AttackerPoisonGain, 30);
@@ -226,8 +227,9 @@ TEST(ContactEffects, ABiteOrALickTriplesThePoisonChance) {
     blow.context.TD.PartAttr[part::kLeg][attribute::kPoison] = 10;
     blow.context.TD.SkillRating[kPoisonSkill] = 5;
     blow.Hit(part::kLeg, 1);
-    blow.Run(Join({{kMissed}, kNoFireShield, kNoFlames, {kMissed}, {D(100, c.roll)}}),
-             ContactEffects);
+    blow.Run(
+        Join({{kAccuracyMissed}, kNoFireShield, kNoFlames, {kAccuracyMissed}, {D(100, c.roll)}}),
+        ContactEffects);
     EXPECT_EQ(blow.M().AttackerPoisonGain, c.poisoned ? 10 : 0) << c.move << " " << c.roll;
   }
 }

@@ -39,7 +39,7 @@ using testing::Pick;
 
 constexpr int kDefaultActions = 3000;
 constexpr std::uint64_t kDrawsPerAction = 100000;  // far above any action: a hang fails
-const std::string kBreak = kSentenceBreak;
+using testing::kBreak;
 
 // Every field of a record as text, for a fingerprint of a whole sweep: a
 // change meant to keep the engine's behaviour keeps the printed hash.

@@ -14,14 +14,14 @@ namespace {
 
 using testing::Inspect;
 
-struct GoldenFight {
+struct InspectedFight {
   const char* file;
   const char* arguments;
 };
 
 // Reviewed once against the rules; every draw is listed, so a change in the
 // order of the draws shows here.
-constexpr GoldenFight kFights[] = {
+constexpr InspectedFight kFights[] = {
     {"fight_prepare.txt", "fight 7 10 1 10 --action 6 --seed 3 --dice-trace"},
     {"fight_recover_prone_burning.txt",
      "fight LUPI 12 BEASTIE 8 --action 7 --attacker prone,burning=5 --seed 4 --dice-trace"},
@@ -109,7 +109,7 @@ constexpr GoldenFight kFights[] = {
 };
 
 TEST(FightInspect, GoldenFights) {
-  for (const GoldenFight& fight : kFights) {
+  for (const InspectedFight& fight : kFights) {
     const testing::ToolRun run = Inspect(fight.arguments);
     EXPECT_EQ(run.exit_code, 0) << fight.arguments << "\n" << run.output;
     testing::ExpectMatchesGoldenFile(run.output,

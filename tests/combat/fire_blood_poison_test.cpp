@@ -15,11 +15,7 @@ using testing::kBreak;
 
 using Script = std::vector<ForcedRoll>;
 
-Script Join(std::initializer_list<Script> parts) {
-  Script all;
-  for (const Script& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using testing::Join;
 
 Script Repeat(const Script& draws, int times) {
   Script all;

@@ -14,7 +14,7 @@ namespace {
 using testing::Arena;
 using testing::MakeFighter;
 
-const std::string kBreak = kSentenceBreak;
+using testing::kBreak;
 
 // Runs the set-up and the intro of an action of Rex on Spot.
 struct Staged {
@@ -31,7 +31,7 @@ void Knows(KibbixRecord& k, int slot, const std::string& move, const std::string
   k.Moves[slot] = testing::Slot(move, 100, talents);
 }
 
-void Holds(KibbixRecord& k, int breeder, int hand, int grip_slot) {
+void SetGrip(KibbixRecord& k, int breeder, int hand, int grip_slot) {
   k.GripTarget = static_cast<std::int16_t>(CombatantCode(breeder, hand));
   k.GripSlot = static_cast<std::int16_t>(grip_slot);
 }
@@ -59,40 +59,40 @@ TEST(Intro, TheFinishedIntros) {
       {[](Arena& a) {
          Knows(a.Rex(), 1, "BITE");
          Knows(a.Rex(), 2, "GRIP");
-         Holds(a.Rex(), 3, 1, 2);
+         SetGrip(a.Rex(), 3, 1, 2);
        },
        1, 0, "Rex releases Bess and bites Spot!"},
       {[](Arena& a) {
          Knows(a.Rex(), 1, "BITE", "|LEAP:100|");
          Knows(a.Rex(), 2, "GRIP");
-         Holds(a.Rex(), 3, 1, 2);
+         SetGrip(a.Rex(), 3, 1, 2);
          a.Spot().ConditionFlags[kFlying] = kTrue;
        },
        1, 0, "Rex leaps high into the air and releases Bess, then bites Spot!"},
       {[](Arena& a) {
          Knows(a.Rex(), 1, "BITE");
          Knows(a.Rex(), 2, "GRIP");
-         Holds(a.Rex(), 2, 1, 2);
+         SetGrip(a.Rex(), 2, 1, 2);
        },
        1, 0, "Rex releases Spot and bites her!"},
       {[](Arena& a) {
          Knows(a.Rex(), 1, "BITE");
          Knows(a.Rex(), 2, "ONE-HANDED GRIP");
-         Holds(a.Rex(), 2, 1, 2);
+         SetGrip(a.Rex(), 2, 1, 2);
        },
        1, 0, "Rex continues to grip Spot and bites her!"},
       {[](Arena&) {}, 6, 0, "Rex prepares for action!"},
       {[](Arena& a) {
          Knows(a.Rex(), 1, "STRANGLE");
          Knows(a.Rex(), 2, "GRIP");
-         Holds(a.Rex(), 2, 1, 2);
+         SetGrip(a.Rex(), 2, 1, 2);
        },
        1, 0, "Rex releases Spot and attempts to strangle her neck!"},
       {[](Arena& a) { Knows(a.Rex(), 1, "STRANGLE"); }, 1, 0,
        "Rex attempts to strangle Spot's neck!"},
       {[](Arena& a) {
          Knows(a.Rex(), 1, "GRIP");
-         Holds(a.Rex(), 2, 1, 1);
+         SetGrip(a.Rex(), 2, 1, 1);
        },
        1, 0, "Rex continues to grip Spot!"},
       {[](Arena& a) {

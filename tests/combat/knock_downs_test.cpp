@@ -14,7 +14,7 @@ using testing::kBreak;
 
 constexpr int kBuzda = 31;  // a flyer on wings
 
-int Count(const std::string& text, const std::string& part) {
+int CountIn(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
     ++n;
@@ -102,7 +102,7 @@ TEST(KnockDowns, AStunnedEnsnaredFlyerIsToldOnceThatItFalls) {
   Blow blow(arena, "WEB SHOT");
   blow.M().TargetStunned = kTrue;  // by the attacker's discharge
   blow.RunThenFree({D(60, 60), D(100, 100)}, KnockDowns);
-  EXPECT_EQ(Count(blow.Page(kHitsPage), "falls out of the sky"), 1);
+  EXPECT_EQ(CountIn(blow.Page(kHitsPage), "falls out of the sky"), 1);
   EXPECT_EQ(blow.Page(kHitsPage).rfind("Spot is stunned, and falls out of the sky!" + kBreak +
                                            "Spot is ensnared!" + kBreak + "Hitting the ground, ",
                                        0),
@@ -148,7 +148,7 @@ TEST(KnockDowns, LegsDestroyedByTheActionCollapseTheTargetWithoutAKnockOverRoll)
   blow.RunThenFree({D(60, 60), D(100, 100)}, KnockDowns);
   EXPECT_EQ(blow.Page(kHitsPage).rfind("Spot collapses to the ground!" + kBreak, 0), 0u)
       << blow.Page(kHitsPage);
-  EXPECT_EQ(Count(blow.Page(kHitsPage), "knocked down"), 0);
+  EXPECT_EQ(CountIn(blow.Page(kHitsPage), "knocked down"), 0);
 
   // a leg wrecked before the action does not collapse the target again
   Arena wrecked;
@@ -248,7 +248,7 @@ TEST(KnockDowns, AKnockOutIsReportedOnceAndWithdrawsTheStun) {
   EXPECT_EQ(
       stun.Page(kConsequencesPage).rfind("Spot is stunned!" + kBreak + "Hitting the ground, ", 0),
       0u);
-  EXPECT_EQ(Count(stun.Page(kConsequencesPage), "Spot is knocked out!"), 1)
+  EXPECT_EQ(CountIn(stun.Page(kConsequencesPage), "Spot is knocked out!"), 1)
       << stun.Page(kConsequencesPage);
   EXPECT_EQ(stun.M().TargetStunned, kTrue);
 

@@ -17,7 +17,7 @@ namespace {
 using testing::Arena;
 using testing::RunScripted;
 
-const std::string kBreak = kSentenceBreak;
+using testing::kBreak;
 
 // Rex recovers in the arena after the set-up has put it in some state.
 TurnRecord Recover(Arena& arena, std::vector<ForcedRoll> script) {

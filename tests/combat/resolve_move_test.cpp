@@ -17,16 +17,14 @@ namespace {
 using testing::Arena;
 using testing::RunScripted;
 
-const std::string kBreak = kSentenceBreak;
+using testing::kBreak;
 // The covered-body roll every set-up draws: BEASTIE's body has 30 outer
 // and no inner hit points.
 const ForcedRoll kCoveredBody = ForcedRoll::Of(30, 1);
-// The upkeep of a conscious, unhurt attacker after a move (not a recovery).
-const std::vector<ForcedRoll> kQuietUpkeep = {ForcedRoll::Of(100, 100), ForcedRoll::Of(4, 4),
-                                              ForcedRoll::Of(10000, 1)};
+using testing::kQuietUpkeep;
 
-std::vector<ForcedRoll> Script(std::vector<ForcedRoll> first,
-                               const std::vector<ForcedRoll>& rest = {}) {
+std::vector<ForcedRoll> Scripted(std::vector<ForcedRoll> first,
+                                 const std::vector<ForcedRoll>& rest = {}) {
   first.insert(first.end(), rest.begin(), rest.end());
   return first;
 }
@@ -66,7 +64,7 @@ TEST(ResolveMove, SuccessThreshold) {
 
 TEST(ResolveMove, Prepare) {
   Arena arena;
-  const TurnRecord r = Resolve(arena, 6, Script({kCoveredBody}, kQuietUpkeep));
+  const TurnRecord r = Resolve(arena, 6, Scripted({kCoveredBody}, kQuietUpkeep));
   EXPECT_EQ(r.Messages[kIntroPage], "Rex prepares for action!" + kBreak);
   EXPECT_EQ(r.Prepares, kTrue);
   EXPECT_EQ(r.MoveFailed, kFalse);
@@ -112,7 +110,7 @@ TEST(ResolveMove, ASelfMoveThatFailsItsRoll) {
   Arena arena;
   arena.Rex().Moves[1] = testing::Slot("DODGE", 100);  // threshold 99
   const TurnRecord failed =
-      Resolve(arena, 1, Script({kCoveredBody, ForcedRoll::Of(100, 100)}, kQuietUpkeep));
+      Resolve(arena, 1, Scripted({kCoveredBody, ForcedRoll::Of(100, 100)}, kQuietUpkeep));
   EXPECT_EQ(failed.Messages[kAttemptPage], "The move fails!");
   EXPECT_EQ(failed.MoveFailed, kTrue);
   EXPECT_EQ(failed.NothingHit, kFalse);  // so no critical-failure roll was drawn
@@ -120,7 +118,7 @@ TEST(ResolveMove, ASelfMoveThatFailsItsRoll) {
   EXPECT_GE(failed.AttackerStaminaCost, 1);
 
   const TurnRecord done =
-      Resolve(arena, 1, Script({kCoveredBody, ForcedRoll::Of(100, 99)}, kQuietUpkeep));
+      Resolve(arena, 1, Scripted({kCoveredBody, ForcedRoll::Of(100, 99)}, kQuietUpkeep));
   EXPECT_EQ(done.MoveFailed, kFalse);
   EXPECT_EQ(done.DodgeStance, kTrue);
 }
@@ -128,7 +126,7 @@ TEST(ResolveMove, ASelfMoveThatFailsItsRoll) {
 TEST(ResolveMove, AShieldThatCannotFailTakesNoRoll) {
   Arena arena;
   arena.Rex().Moves[1] = testing::Slot("STAR SHIELD", 100);
-  const TurnRecord r = Resolve(arena, 1, Script({kCoveredBody}, kQuietUpkeep));
+  const TurnRecord r = Resolve(arena, 1, Scripted({kCoveredBody}, kQuietUpkeep));
   EXPECT_EQ(r.StarShield, kTrue);
   EXPECT_EQ(r.HitSounds, "hit1");  // a self move keeps "hit": the count is clamped up to 1
 }
@@ -152,8 +150,9 @@ TEST(ResolveMove, HibernateIsPerformedAndPaidAsOneKind) {
   EXPECT_EQ(area.AreaEffect, kTrue);
   EXPECT_EQ(area.AttackerStaminaCost, area_cost);
   // The plain kind is a self move with its success roll.
-  const TurnRecord plain = Resolve(
-      arena, 1, Script({ForcedRoll::Of(9, 2), kCoveredBody, ForcedRoll::Of(100, 1)}, kQuietUpkeep));
+  const TurnRecord plain =
+      Resolve(arena, 1,
+              Scripted({ForcedRoll::Of(9, 2), kCoveredBody, ForcedRoll::Of(100, 1)}, kQuietUpkeep));
   EXPECT_EQ(plain.AreaEffect, kFalse);
   EXPECT_EQ(plain.AttackerStaminaCost, plain_cost);
   EXPECT_EQ(plain.SleepsSelf, kTrue);
@@ -167,7 +166,7 @@ TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   const ForcedRoll perceived = ForcedRoll::Of(100, 1);
   const ForcedRoll no_critical_failure = ForcedRoll::Of(10000, 10000);
   const TurnRecord r =
-      Resolve(arena, 1, Script({kCoveredBody, perceived, no_critical_failure}, kQuietUpkeep));
+      Resolve(arena, 1, Scripted({kCoveredBody, perceived, no_critical_failure}, kQuietUpkeep));
   EXPECT_EQ(r.Messages[kIntroPage], "Rex bites Spot!" + kBreak);
   EXPECT_EQ(r.Messages[kAttemptPage], "The move misses its target!");
   EXPECT_GE(r.AttackerStaminaCost, 1);
@@ -177,9 +176,7 @@ TEST(ResolveMove, ASingleTargetMoveAtXZeroMissesAndIsClosed) {
   EXPECT_EQ(r.NothingHit, kTrue);
 }
 
-ForcedRoll D(int sides, int value) {
-  return ForcedRoll::Of(sides, value);
-}
+using testing::D;
 
 // A scratch parried onto Spot's claw, from set-up to the close: every
 // phase of a single-target action draws in its order, and the hard claw
@@ -228,9 +225,10 @@ TEST(ResolveMove, AParriedScratchRunsThroughEveryPhase) {
       D(3433, 3016),                                      // no spikes strike back
       D(100, 96),                                         // no poison
   };
-  const TurnRecord r = Resolve(
-      arena, 1,
-      Script(Script(Script(Script(blow, damage), fire_blood_poison), contact), kQuietUpkeep));
+  const TurnRecord r =
+      Resolve(arena, 1,
+              Scripted(Scripted(Scripted(Scripted(blow, damage), fire_blood_poison), contact),
+                       kQuietUpkeep));
   EXPECT_EQ(r.Messages[kIntroPage], "Rex scratches Spot!" + kBreak);
   EXPECT_EQ(r.Messages[kAttemptPage], "Spot parries Rex's attack!");
   EXPECT_EQ(r.Messages[kHitsPage], "Spot is hit in the claws for 1 damage!" + kBreak +

@@ -21,7 +21,7 @@ using testing::Cut;
 using testing::DataPicture;
 using testing::Page;
 
-const std::filesystem::path kSheets = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "data";
+using testing::kSheets;
 
 class ContactSheets : public ::testing::Test {
  protected:

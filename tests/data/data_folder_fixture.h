@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "util/text_file.h"
 
 namespace kv::testing {
+
+// Where the data tests save the contact sheets they draw, to be looked at.
+inline const std::filesystem::path kSheets = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "data";
 
 // The data folder the build made, found the way the game finds its files.
 inline const DataFolder& BuiltData() {

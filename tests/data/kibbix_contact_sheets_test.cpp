@@ -22,7 +22,7 @@ namespace {
 
 using namespace kv::testing;
 
-const std::filesystem::path kSheets = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "data";
+using testing::kSheets;
 constexpr int kTile = 172;  // a sprite and its margin
 constexpr int kLabel = 14;
 

@@ -28,7 +28,7 @@ namespace {
 
 using namespace kv::testing;
 
-const std::filesystem::path kSheets = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "data";
+using testing::kSheets;
 constexpr Colour kBack = Rgb(36, 36, 44);
 constexpr Colour kGrass = Rgb(96, 164, 70);
 

@@ -107,16 +107,16 @@ void RunStep(const DataFolder& data, int step) {
 }
 
 // The bytes each saved file must hold after step s, worked out in memory.
-struct SavedState {
+struct SavedBytes {
   Bytes settings;
   Bytes careers;
   Bytes kennel;
-  friend bool operator==(const SavedState&, const SavedState&) = default;
+  friend bool operator==(const SavedBytes&, const SavedBytes&) = default;
 };
 
 class ExpectedStates {
  public:
-  const SavedState& At(int step) {
+  const SavedBytes& At(int step) {
     while (last_step_ < step) Advance();
     return states_.at(step);
   }
@@ -135,13 +135,13 @@ class ExpectedStates {
     const ModelState careers = CareersOf(GenerationAt(step));
     CareerRecords records;
     for (int slot = 1; slot <= kCareerSlotCount; ++slot) records[slot] = careers.Careers[slot];
-    states_[step] = SavedState{EncodeSettingsFile({kSettingsFormatVersion, careers.GameConfig}),
+    states_[step] = SavedBytes{EncodeSettingsFile({kSettingsFormatVersion, careers.GameConfig}),
                                EncodeCareersFile(records), EncodeKennelFile(kennel_)};
   }
 
   int last_step_ = 0;
   KennelContents kennel_;
-  std::map<int, SavedState> states_;
+  std::map<int, SavedBytes> states_;
 };
 
 // Forks a saver that runs steps first, first + 1, ... and reports each
@@ -166,10 +166,7 @@ int LastReportedStep(int read_fd, int fallback) {
   return last;
 }
 
-int EnvNumber(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr ? std::atoi(text) : fallback;
-}
+using testing::EnvNumber;
 
 int CountAbandonedSaves(const std::filesystem::path& sdf) {
   int count = 0;
@@ -190,7 +187,7 @@ TEST(CrashSafety, AKilledSaverLeavesTheOldOrTheNewStateAndNoCareerLost) {
   ExpectedStates expected;
   int done = 0;  // the step the files hold
   auto on_disk = [&] {
-    return SavedState{folder.Read("Config.dat"), folder.Read("Career.dat"),
+    return SavedBytes{folder.Read("Config.dat"), folder.Read("Career.dat"),
                       folder.Read("Kennel.dat")};
   };
   RunStep(folder.data(), 1);
@@ -221,9 +218,9 @@ TEST(CrashSafety, AKilledSaverLeavesTheOldOrTheNewStateAndNoCareerLost) {
     FolderLock lock;
     ASSERT_EQ(lock.Acquire(folder.Gmdat()), FolderLock::Outcome::Held);
     RecoverInterruptedSaves(folder.data(), lock);
-    const SavedState files = on_disk();
-    const SavedState& before = expected.At(reported);
-    const SavedState& after = expected.At(reported + 1);
+    const SavedBytes files = on_disk();
+    const SavedBytes& before = expected.At(reported);
+    const SavedBytes& after = expected.At(reported + 1);
     const bool settings_ok = files.settings == before.settings || files.settings == after.settings;
     const bool careers_ok = files.careers == before.careers || files.careers == after.careers;
     const bool kennel_ok = files.kennel == before.kennel || files.kennel == after.kennel;

@@ -12,14 +12,15 @@
 #include "model/moves/move_list_file.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/levelling.h"
+#include "test_breeds.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
 
 namespace kv {
 namespace {
 
-constexpr int kBeastie = 1;    // natural CONFUSE, BASH, SCRATCH, POUNCE; three variations
-constexpr int kHeesquee = 4;   // two barding types
+using testing::kBeastie;  // three variations
+using testing::kHeesquee;
 constexpr int kMoosquee = 5;   // HEESQUEE's second stage
 constexpr int kAi = 16;        // innate POISON, VENOM, ELECTRIC CHARGE; natural GRIP, SHOCK
 constexpr int kCamoflat = 82;  // innate HIDE; natural KICK, POUNCE, POUNCE

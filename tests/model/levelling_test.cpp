@@ -4,15 +4,16 @@
 #include "breeds/part_types.h"
 #include "model/rules/levelling.h"
 #include "model/rules/metamorphosis.h"
+#include "test_breeds.h"
 #include "util/dice.h"
 
 namespace kv {
 namespace {
 
-constexpr int kBeastie = 1;   // strength 2, power 0, psyche 1, endurance 1; stage 1
-constexpr int kHeesquee = 4;  // endurance 2
+using testing::kBeastie;  // strength 2, power 0, psyche 1, endurance 1
+using testing::kHeesquee;
 constexpr int kBeastard = 3;  // a third stage
-constexpr int kTiptoka = 88;  // stage 1 of the TIPTOKA lineage
+using testing::kTiptoka;
 
 KibbixRecord Plain(int breed) {
   KibbixRecord kibbix;

@@ -6,12 +6,13 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
 #include "model/rules/metamorphosis.h"
+#include "test_breeds.h"
 #include "util/dice.h"
 
 namespace kv {
 namespace {
 
-constexpr int kTiptoka = 88;  // innate BREATHE FIRE; TOKAN (89) adds FLY HIGH
+using testing::kTiptoka;  // TOKAN (89) adds FLY HIGH
 constexpr int kTokan = 89;
 constexpr int kParrodos = 90;
 

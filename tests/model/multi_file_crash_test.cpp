@@ -177,14 +177,14 @@ CrossFileFaults CheckAcrossFiles(const SavedFolder& folder, const ModelState& mo
 }
 
 // The saved files as a whole, to tell the old state from the new.
-struct SavedState {
+struct SavedBytesAndTowns {
   std::vector<std::uint8_t> settings, careers, kennel;
   std::vector<std::vector<std::uint8_t>> town_copies;  // empty when missing
-  friend bool operator==(const SavedState&, const SavedState&) = default;
+  friend bool operator==(const SavedBytesAndTowns&, const SavedBytesAndTowns&) = default;
 };
 
-SavedState ReadState(const SavedFolder& folder) {
-  SavedState state{
+SavedBytesAndTowns ReadState(const SavedFolder& folder) {
+  SavedBytesAndTowns state{
       folder.Read("Config.dat"), folder.Read("Career.dat"), folder.Read("Kennel.dat"), {}};
   for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
     state.town_copies.push_back(folder.Read("Map/" + std::to_string(slot) + ".dat"));
@@ -292,7 +292,7 @@ TEST(MultiFileCrash, KilledAtEveryStepLeavesTheOldOrTheNewStateOfEveryFile) {
   for (const OperationCase& operation : kOperations) {
     const int steps = CountSteps(operation, prepared);
     ASSERT_GT(steps, 5) << operation.name;
-    SavedState before, after;
+    SavedBytesAndTowns before, after;
     {
       SavedFolder folder;
       ModelState model = prepared.CopyInto(folder);
@@ -323,7 +323,7 @@ TEST(MultiFileCrash, KilledAtEveryStepLeavesTheOldOrTheNewStateOfEveryFile) {
       const CrossFileFaults faults = CheckAcrossFiles(folder, loaded);
       EXPECT_EQ(faults.Total(), 0)
           << operation.name << ", killed at step " << kill_at << ": " << faults;
-      const SavedState state = ReadState(folder);
+      const SavedBytesAndTowns state = ReadState(folder);
       EXPECT_TRUE(state == before || state == after)
           << operation.name << ", killed at step " << kill_at;
       old_states += state == before ? 1 : 0;
@@ -364,10 +364,7 @@ void RunRandomStep(ModelState& model, const DataFolder& data, int step) {
   }
 }
 
-int EnvNumber(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr ? std::atoi(text) : fallback;
-}
+using testing::EnvNumber;
 
 TEST(MultiFileCrash, RandomKillsOfGameLikeSequencesLoseAndDoubleNothing) {
   const int kills = EnvNumber("KV_CRASH_KILLS", 30);

@@ -10,13 +10,14 @@
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/recovery.h"
 #include "model/saved_folder.h"
+#include "test_breeds.h"
 #include "util/dice.h"
 #include "util/game_error.h"
 
 namespace kv {
 namespace {
 
-constexpr int kBeastie = 1;
+using testing::kBeastie;
 
 void FillUp(KibbixRecord& kibbix) {
   kibbix.Endurance = static_cast<std::int16_t>(MaxEndurance(kibbix, 0, false));

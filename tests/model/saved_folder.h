@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,13 @@ inline KibbixRecord TestKibbix(const std::string& name, std::int16_t breed) {
   kibbix.Name = name;
   kibbix.Breed = breed;
   return kibbix;
+}
+
+// The number an environment variable sizes a long sweep with, or the
+// fallback when it is not set.
+inline int EnvNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::atoi(text) : fallback;
 }
 
 }  // namespace kv::testing

@@ -11,15 +11,14 @@
 
 #include "util/game_error.h"
 #include "util/temp_folder.h"
+#include "util/text_bytes.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-  return {text.begin(), text.end()};
-}
+using testing::Bytes;
 
 int EntryCount(const fs::path& folder) {
   int count = 0;

@@ -8,15 +8,14 @@
 #include "util/atomic_file.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
+#include "util/text_bytes.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-  return {text.begin(), text.end()};
-}
+using testing::Bytes;
 
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;

@@ -24,7 +24,6 @@ using Kind = ContentPlace::Kind;
 constexpr std::string_view kScriptFolder = "gmdat\\esc\\";
 // Jasper's cell where a new career stands.
 constexpr int kJasperX = 26, kJasperY = 22;
-constexpr int kJasperWorldX = 251, kJasperWorldY = 251;
 
 // "gmdat\esc\msc\Gate.dat" -> "msc\Gate", the path a SCRIPT line names.
 std::string ScriptName(const std::string& path) {

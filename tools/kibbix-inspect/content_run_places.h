@@ -7,6 +7,9 @@
 
 namespace kv::inspect {
 
+// The world cell a breeder leaving Jasper stands on.
+inline constexpr int kJasperWorldX = 251, kJasperWorldY = 251;
+
 // One place of the content that names a script file, as the game runs it.
 struct ContentPlace {
   enum class Kind { TownCell, Character, WorldCell, Item, Encounter, Required, Unnamed };

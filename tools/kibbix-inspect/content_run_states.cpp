@@ -33,8 +33,6 @@ constexpr std::int16_t kBleeding = 5;
 constexpr std::int16_t kBardingCapacity = 20;
 // The map level from which the ship's cell is walkable.
 constexpr std::int16_t kShipMapLevel = 5;
-// The world cell a breeder leaving Jasper stands on.
-constexpr int kJasperWorldX = 251, kJasperWorldY = 251;
 
 bool Holds(const std::string& list, const std::string& name) {
   return UpperCase(list).find("|" + name + "|") != std::string::npos;

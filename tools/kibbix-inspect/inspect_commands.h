@@ -8,6 +8,9 @@
 // arguments after its own name, prints to stdout and returns the exit code.
 namespace kv::inspect {
 
+// The highest level the fight and match commands grow a kibbix to.
+inline constexpr int kMaxLevel = 200;
+
 int InspectBreed(std::span<char* const> args);
 int InspectConfig(std::span<char* const> args);
 int InspectCareer(std::span<char* const> args);

@@ -34,7 +34,6 @@ namespace kv::inspect {
 
 namespace {
 
-constexpr int kMaxLevel = 200;
 constexpr int kLineageStages = 3;
 
 constexpr int kNoBarding = -1;

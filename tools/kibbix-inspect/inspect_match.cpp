@@ -25,7 +25,6 @@ namespace kv::inspect {
 
 namespace {
 
-constexpr int kMaxLevel = 200;
 constexpr int kFirstSlot = 5;
 
 struct MatchOptions {

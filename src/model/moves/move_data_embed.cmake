@@ -20,9 +20,9 @@ file(WRITE ${OUTPUT}.tmp
   "// Generated from src/model/data/${input_name} by move_data_embed.cmake.\n"
   "#include \"${HEADER}\"\n\n"
   "namespace kv {\nnamespace {\n\n"
-  "constexpr char kText[] = {\n    ${bytes}'\\0'};\n\n"
+  "constexpr char k${FUNCTION}[] = {\n    ${bytes}'\\0'};\n\n"
   "}  // namespace\n\n"
-  "std::string_view ${FUNCTION}() { return {kText, ${size}}; }\n\n"
+  "std::string_view ${FUNCTION}() { return {k${FUNCTION}, ${size}}; }\n\n"
   "}  // namespace kv\n")
 file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.tmp)

@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kHinderedFactor = 0.6;
 
-int Nearest(double value) {
-  return NearestInt(value);
-}
-
 }  // namespace
 
 int MoveEffectiveness(const KibbixRecord& kibbix, int slot) {
@@ -35,10 +31,10 @@ int MoveEffectiveness(const KibbixRecord& kibbix, const BreedDetails& breed, int
 
   const int impairment = SkillImpairment(kibbix, breed, skill);
   const int resolve = TalentLevel(kibbix, slot, "RESOLVE");
-  int effect = Nearest(100.0 - impairment / 100.0 * (100.0 - resolve / 10.0));
-  if (kibbix.ConditionFlags[kProne] != 0) effect = Nearest(effect * kHinderedFactor);
-  if (kibbix.ConditionFlags[kConfused] != 0) effect = Nearest(effect * kHinderedFactor);
-  return std::clamp(Nearest(move.Skill / 100.0 * effect), 0, 100);
+  int effect = NearestInt(100.0 - impairment / 100.0 * (100.0 - resolve / 10.0));
+  if (kibbix.ConditionFlags[kProne] != 0) effect = NearestInt(effect * kHinderedFactor);
+  if (kibbix.ConditionFlags[kConfused] != 0) effect = NearestInt(effect * kHinderedFactor);
+  return std::clamp(NearestInt(move.Skill / 100.0 * effect), 0, 100);
 }
 
 int EffectiveTalentLevel(const KibbixRecord& kibbix, int slot, std::string_view name) {
@@ -51,9 +47,10 @@ int EffectiveTalentLevel(const KibbixRecord& kibbix, const BreedDetails& breed, 
   if (slot >= kFirstActionSlot) return 0;
   int level = TalentLevel(kibbix, slot, name);
   const std::string upper = UpperCase(name);
-  if (upper != "RESOLVE") level = Nearest(level / 100.0 * MoveEffectiveness(kibbix, breed, slot));
+  if (upper != "RESOLVE")
+    level = NearestInt(level / 100.0 * MoveEffectiveness(kibbix, breed, slot));
   if (upper == "LEAP") {
-    level = Nearest((100 - SkillImpairment(kibbix, breed, kLeapingSkill)) / 100.0 * level);
+    level = NearestInt((100 - SkillImpairment(kibbix, breed, kLeapingSkill)) / 100.0 * level);
   }
   return level;
 }

@@ -26,10 +26,6 @@ std::int64_t CeilingOfProduct(std::int64_t value, std::int64_t numerator,
 constexpr double kPillBoost = 10.0 / 100 + 1;  // +10 %
 constexpr double kPillCut = 1 - 10.0 / 100;    // -10 %
 
-std::int64_t Nearest(double value) {
-  return NearestWhole(value);
-}
-
 int InjuryPercent(const KibbixRecord& kibbix, const BreedDetails& breed,
                   bool (*counts)(int type, bool castrated)) {
   std::int64_t damage = 0;
@@ -41,7 +37,7 @@ int InjuryPercent(const KibbixRecord& kibbix, const BreedDetails& breed,
   }
   if (capacity == 0) return 0;
   return static_cast<int>(
-      Nearest(static_cast<double>(damage) / static_cast<double>(capacity) * 100));
+      NearestWhole(static_cast<double>(damage) / static_cast<double>(capacity) * 100));
 }
 
 bool IsFlesh(int type, bool castrated) {
@@ -54,8 +50,8 @@ bool IsBreathing(int type, bool) {
 
 // The 10 % lost in a climate the breed suffers in.
 std::int64_t AfterClimate(std::int64_t value, const BreedDetails& breed, int climate) {
-  if (breed.ColdSensitive && climate < 0) value = Nearest(static_cast<double>(value) * 0.9);
-  if (breed.HeatSensitive && climate > 0) value = Nearest(static_cast<double>(value) * 0.9);
+  if (breed.ColdSensitive && climate < 0) value = NearestWhole(static_cast<double>(value) * 0.9);
+  if (breed.HeatSensitive && climate > 0) value = NearestWhole(static_cast<double>(value) * 0.9);
   return value;
 }
 
@@ -66,13 +62,13 @@ int EffectiveAgility(const KibbixRecord& kibbix, const BreedDetails& breed, bool
   const int barding_weight = BardingSpec(kibbix.Breed, kibbix.Barding).WeightPercent;
   std::int64_t agility = CeilingOfProduct(kibbix.Agility, 100 - barding_weight, 100);
   agility =
-      Nearest(static_cast<double>(agility) / 100.0 * (100 - BalanceImpairment(kibbix, breed)));
+      NearestWhole(static_cast<double>(agility) / 100.0 * (100 - BalanceImpairment(kibbix, breed)));
   if (HasFlag(kibbix.Flags, "PILL_AGILITY"))
-    agility = Nearest(kPillBoost * static_cast<double>(agility));
+    agility = NearestWhole(kPillBoost * static_cast<double>(agility));
   if (HasFlag(kibbix.Flags, "PILL_ENDURANCE"))
-    agility = Nearest(kPillCut * static_cast<double>(agility));
+    agility = NearestWhole(kPillCut * static_cast<double>(agility));
   if (kibbix.ConditionFlags[kConfused] != 0)
-    agility = Nearest(2.0 / 3 * static_cast<double>(agility));
+    agility = NearestWhole(2.0 / 3 * static_cast<double>(agility));
   if (raw) return static_cast<int>(agility);
   return static_cast<int>(CeilingOfProduct(agility, kibbix.SpeedModifier + 900, 900));
 }
@@ -85,14 +81,14 @@ int MaxEndurance(const KibbixRecord& kibbix, const BreedDetails& breed, int clim
   std::int64_t endurance = kibbix.EnduranceBase;
   if (IsChrysalis(kibbix)) return static_cast<int>(endurance);
   if (!raw) {
-    endurance =
-        Nearest(static_cast<double>(endurance) / 100.0 * (100 - FleshInjuryPercent(kibbix, breed)));
+    endurance = NearestWhole(static_cast<double>(endurance) / 100.0 *
+                             (100 - FleshInjuryPercent(kibbix, breed)));
     if (endurance < 0) endurance = 0;
   }
   if (HasFlag(kibbix.Flags, "PILL_ENDURANCE"))
-    endurance = Nearest(kPillBoost * static_cast<double>(endurance));
+    endurance = NearestWhole(kPillBoost * static_cast<double>(endurance));
   if (HasFlag(kibbix.Flags, "PILL_STAMINA"))
-    endurance = Nearest(kPillCut * static_cast<double>(endurance));
+    endurance = NearestWhole(kPillCut * static_cast<double>(endurance));
   return static_cast<int>(AfterClimate(endurance, breed, climate));
 }
 
@@ -103,16 +99,16 @@ int MaxEndurance(const KibbixRecord& kibbix, int climate, bool raw) {
 int MaxStamina(const KibbixRecord& kibbix, const BreedDetails& breed, int climate, bool raw) {
   std::int64_t stamina = kibbix.StaminaBase;
   if (!raw) {
-    stamina = Nearest(static_cast<double>(stamina) / 100.0 *
-                      (100 - BreathingInjuryPercent(kibbix, breed)));
+    stamina = NearestWhole(static_cast<double>(stamina) / 100.0 *
+                           (100 - BreathingInjuryPercent(kibbix, breed)));
     if (stamina < 0) stamina = 0;
   }
   if (HasFlag(kibbix.Flags, "PILL_STAMINA"))
-    stamina = Nearest(kPillBoost * static_cast<double>(stamina));
+    stamina = NearestWhole(kPillBoost * static_cast<double>(stamina));
   if (HasFlag(kibbix.Flags, "PILL_COAGULANT"))
-    stamina = Nearest(kPillCut * static_cast<double>(stamina));
+    stamina = NearestWhole(kPillCut * static_cast<double>(stamina));
   if (HasFlag(kibbix.Flags, "PILL_PSYCHE"))
-    stamina = Nearest(kPillCut * static_cast<double>(stamina));
+    stamina = NearestWhole(kPillCut * static_cast<double>(stamina));
   return static_cast<int>(AfterClimate(stamina, breed, climate));
 }
 
@@ -121,7 +117,8 @@ int MaxStamina(const KibbixRecord& kibbix, int climate, bool raw) {
 }
 
 int EffectivePsyche(const KibbixRecord& kibbix) {
-  if (HasFlag(kibbix.Flags, "PILL_PSYCHE")) return static_cast<int>(Nearest(1.1 * kibbix.Psyche));
+  if (HasFlag(kibbix.Flags, "PILL_PSYCHE"))
+    return static_cast<int>(NearestWhole(1.1 * kibbix.Psyche));
   return kibbix.Psyche;
 }
 

@@ -132,7 +132,7 @@ std::string MoveFromFile(const KibbixRecord& kibbix, const BreedDetails& breed, 
                                            1)];
 }
 
-void EmptySlot(MoveSlot& slot) {
+void ResetSlot(MoveSlot& slot) {
   slot = MoveSlot{};
   slot.Name = kNoMove;
   slot.Skill = 100;
@@ -143,7 +143,7 @@ void RemoveDuplicateMoves(KibbixRecord& kibbix) {
     MoveSlot& slot = kibbix.Moves[i];
     for (int j = 1; j <= kMoveSlotCount; ++j) {
       if (j != i && kibbix.Moves[j].Name == slot.Name) {
-        EmptySlot(slot);
+        ResetSlot(slot);
         break;
       }
     }
@@ -183,7 +183,7 @@ KibbixRecord Generate(const DataFolder* data, const GenerateKibbixOptions& optio
   kibbix.ColourTags = ColourDescriptor(breed_id, dice);
   kibbix.Castrated = ToTruth(options.castrated);
   BreedDetails breed = GetKibbixBreedDetails(kibbix);
-  for (MoveSlot& slot : kibbix.Moves) EmptySlot(slot);
+  for (MoveSlot& slot : kibbix.Moves) ResetSlot(slot);
   kibbix.Name = "UNNAMED";
   kibbix.Agility = SaturateInt16((breed.AgilityRating - 1) * 30 + dice.RollDice(30, 1));
   kibbix.StaminaBase = SaturateInt16((breed.StaminaRating - 1) * 30 + 150 + dice.RollDice(30, 1));
@@ -217,7 +217,7 @@ KibbixRecord Generate(const DataFolder* data, const GenerateKibbixOptions& optio
   // Whatever metamorphosis put into the slots is discarded: the moves come
   // from the breed the kibbix has now.
   breed = GetKibbixBreedDetails(kibbix);
-  for (MoveSlot& slot : kibbix.Moves) EmptySlot(slot);
+  for (MoveSlot& slot : kibbix.Moves) ResetSlot(slot);
   const int lowest = options.lowest_skill;
   const auto give = [&](MoveSlot& slot, const std::string& name) {
     slot.Name = name;

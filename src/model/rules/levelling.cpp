@@ -58,7 +58,7 @@ const PartWeights& WeightsOfBreed(int breed, PartWeights& scratch) {
 
 // Whether the flags hold the text; flags are kept upper case, so the search
 // is exact. Most kibbix carry no flags at all, which this answers at once.
-bool Holds(const std::string& flags, std::string_view text) {
+bool FlagsHold(const std::string& flags, std::string_view text) {
   return flags.size() > 1 && flags.find(text) != std::string::npos;
 }
 
@@ -66,7 +66,8 @@ bool Holds(const std::string& flags, std::string_view text) {
 // PREENHANCED_ flag is set; the flag is spent whether or not a roll is made.
 int StatGain(KibbixRecord& kibbix, int rating, std::string_view enhance_flag, int rolls,
              int quality, Dice& dice) {
-  const bool enhanced = Holds(kibbix.Flags, enhance_flag) && HasFlag(kibbix.Flags, enhance_flag);
+  const bool enhanced =
+      FlagsHold(kibbix.Flags, enhance_flag) && HasFlag(kibbix.Flags, enhance_flag);
   int gain = 0;
   if (rating > 0) {
     const int sides = rating + (enhanced ? 1 : 0);
@@ -91,7 +92,7 @@ bool LevelUp(KibbixRecord& kibbix, BreedDetails& breed, const LevelUpOptions& op
   kibbix.Prowess = SaturateInt16(kibbix.Prowess + 1);
   // The loops add the flag with its bars, so the string holds it between
   // doubled bars; a plain token would block the roll just the same.
-  if (Holds(kibbix.Flags, "CHECKED_METAMORPH")) {
+  if (FlagsHold(kibbix.Flags, "CHECKED_METAMORPH")) {
     RemoveKibbixFlag(kibbix, "|CHECKED_METAMORPH|");
     RemoveKibbixFlag(kibbix, "CHECKED_METAMORPH");
   }

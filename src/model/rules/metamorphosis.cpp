@@ -32,7 +32,7 @@ bool IsInnateMove(const BreedDetails& breed, std::string_view name) {
   return false;
 }
 
-void EmptySlot(MoveSlot& slot) {
+void ForgetMove(MoveSlot& slot) {
   slot.Name = kNoMove;
   slot.Skill = 100;
   slot.Training = 0;
@@ -88,11 +88,11 @@ void Metamorphose(KibbixRecord& kibbix, const MetamorphoseOptions& options, Dice
     if (slot.Locked != 0) {
       if (innate) continue;
       slot.Locked = kFalse;
-      if (!MayLearnMoves(new_breed, slot.Name)) EmptySlot(slot);
+      if (!MayLearnMoves(new_breed, slot.Name)) ForgetMove(slot);
     } else if (innate) {
       slot.Locked = kTrue;
     } else if (!MayLearnMoves(new_breed, slot.Name)) {
-      EmptySlot(slot);
+      ForgetMove(slot);
     }
   }
 

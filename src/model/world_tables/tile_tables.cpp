@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kFileName = "tiles.txt";
+constexpr std::string_view kTilesFile = "tiles.txt";
 
 // Tiles that sound the same whichever way they are stepped on.
 struct SurfaceRow {
@@ -45,11 +45,11 @@ struct TileSets {
   std::vector<LightRow> lights;
 };
 
-struct SetKeyword {
+struct TileSetKeyword {
   std::string_view keyword;
   NumberSet TileSets::*set;
 };
-constexpr SetKeyword kSetKeywords[] = {
+constexpr TileSetKeyword kTileSetKeywords[] = {
     {"sailable-water", &TileSets::sailable_water},
     {"blocks-world", &TileSets::blocking_world},
     {"walkable-town", &TileSets::walkable_town},
@@ -85,7 +85,7 @@ int ReadLightLevel(const WorldTableRow& row, NotationCursor& values) {
 }
 
 void ReadTileRow(const WorldTableRow& row, TileSets& s, std::set<std::string>& seen) {
-  for (const SetKeyword& set : kSetKeywords) {
+  for (const TileSetKeyword& set : kTileSetKeywords) {
     if (row.keyword != set.keyword) continue;
     row.ExpectNoValues();
     if (!seen.insert(row.keyword).second) row.place.Fail(row.keyword + " is given twice");
@@ -115,7 +115,7 @@ TileSets ReadTileTables(std::string_view file_name, std::string_view text) {
   TileSets s;
   std::set<std::string> seen;
   for (const WorldTableRow& row : ReadWorldTable(file_name, text)) ReadTileRow(row, s, seen);
-  for (const SetKeyword& set : kSetKeywords) {
+  for (const TileSetKeyword& set : kTileSetKeywords) {
     if (seen.count(std::string(set.keyword)) == 0) {
       NotationPlace(file_name, 1).Fail("no " + std::string(set.keyword) + " statement");
     }
@@ -124,7 +124,7 @@ TileSets ReadTileTables(std::string_view file_name, std::string_view text) {
 }
 
 const TileSets& Tiles() {
-  static const TileSets sets = ReadTileTables(kFileName, BuiltInTileText());
+  static const TileSets sets = ReadTileTables(kTilesFile, BuiltInTileText());
   return sets;
 }
 

@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kFileName = "populations.txt";
+constexpr std::string_view kPopulationsFile = "populations.txt";
 constexpr int kLastPopulatedZone = 112;
 constexpr int kWholePopulation = 100;
 
@@ -89,7 +89,8 @@ PopulationTables ReadPopulationTables(std::string_view file_name, std::string_vi
 }
 
 const PopulationTables& Tables() {
-  static const PopulationTables tables = ReadPopulationTables(kFileName, BuiltInPopulationText());
+  static const PopulationTables tables =
+      ReadPopulationTables(kPopulationsFile, BuiltInPopulationText());
   return tables;
 }
 

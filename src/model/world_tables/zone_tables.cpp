@@ -13,7 +13,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kFileName = "zones.txt";
+constexpr std::string_view kZonesFile = "zones.txt";
 
 struct NumberRow {
   NumberSet zones;
@@ -41,11 +41,11 @@ struct ZoneSets {
   std::vector<ChangeRow> change_rows;
 };
 
-struct SetKeyword {
+struct ZoneSetKeyword {
   std::string_view keyword;
   NumberSet ZoneSets::*set;
 };
-constexpr SetKeyword kSetKeywords[] = {
+constexpr ZoneSetKeyword kZoneSetKeywords[] = {
     {"no-wildlife", &ZoneSets::no_wildlife},
     {"fixed-population", &ZoneSets::fixed_population},
     {"water", &ZoneSets::water},
@@ -57,7 +57,7 @@ constexpr SetKeyword kSetKeywords[] = {
 };
 
 bool ReadSetRow(const WorldTableRow& row, ZoneSets& s, std::set<std::string>& seen) {
-  for (const SetKeyword& set : kSetKeywords) {
+  for (const ZoneSetKeyword& set : kZoneSetKeywords) {
     if (row.keyword != set.keyword) continue;
     row.ExpectNoValues();
     if (!seen.insert(row.keyword).second) row.place.Fail(row.keyword + " is given twice");
@@ -115,7 +115,7 @@ ZoneSets ReadZoneTables(std::string_view file_name, std::string_view text) {
   for (const WorldTableRow& row : ReadWorldTable(file_name, text)) {
     if (!ReadSetRow(row, s, seen)) ReadValueRow(row, s);
   }
-  for (const SetKeyword& set : kSetKeywords) {
+  for (const ZoneSetKeyword& set : kZoneSetKeywords) {
     if (seen.count(std::string(set.keyword)) == 0) {
       NotationPlace(file_name, 1).Fail("no " + std::string(set.keyword) + " statement");
     }
@@ -127,7 +127,7 @@ ZoneSets ReadZoneTables(std::string_view file_name, std::string_view text) {
 }
 
 const ZoneSets& Zones() {
-  static const ZoneSets sets = ReadZoneTables(kFileName, BuiltInZoneText());
+  static const ZoneSets sets = ReadZoneTables(kZonesFile, BuiltInZoneText());
   return sets;
 }
 

@@ -24,7 +24,7 @@ int RingOf(int coordinate) {
   return band <= 9 ? 10 - band : band - 9;
 }
 
-bool Holds(std::string_view text, std::string_view token) {
+bool MentionsToken(std::string_view text, std::string_view token) {
   return UpperCase(text).find(token) != std::string::npos;
 }
 
@@ -44,11 +44,11 @@ int WorldRingDistance(int x, int y) {
 }
 
 float TravelTimeFactor(const ViduzirRecord& breeder, int zone) {
-  if (breeder.OnShip != 0) return Holds(breeder.Flags, "|STORM_DAMAGE|") ? 1.0f : 2.0f;
+  if (breeder.OnShip != 0) return MentionsToken(breeder.Flags, "|STORM_DAMAGE|") ? 1.0f : 2.0f;
   float speed = 1.0f;
   if (breeder.HasHorse != 0) {
     speed = 2.0f;
-  } else if (Holds(breeder.Flags, "|INJURED|")) {
+  } else if (MentionsToken(breeder.Flags, "|INJURED|")) {
     speed = 0.5f;
   }
   const int terrain_zone = zone == 0 ? breeder.Zone : zone;
@@ -57,9 +57,9 @@ float TravelTimeFactor(const ViduzirRecord& breeder, int zone) {
 
 int EffectiveTracking(const ViduzirRecord& breeder, bool skip_bravado, bool skip_ship) {
   double tracking = breeder.Tracking;
-  if (Holds(breeder.InventoryList, "|BINOCULARS|")) tracking += 6;
-  if (Holds(breeder.InventoryList, "|TELESCOPE|")) tracking += 6;
-  if (Holds(breeder.Flags, "|WEARING_THEONERING|")) tracking += 1;
+  if (MentionsToken(breeder.InventoryList, "|BINOCULARS|")) tracking += 6;
+  if (MentionsToken(breeder.InventoryList, "|TELESCOPE|")) tracking += 6;
+  if (MentionsToken(breeder.Flags, "|WEARING_THEONERING|")) tracking += 1;
   if (!skip_ship && UpperCase(breeder.MapName) == "WORLD" && breeder.OnShip != 0) {
     tracking = static_cast<double>(NearestWhole(tracking * (breeder.Seafaring / 100.0)));
   }

@@ -20,7 +20,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Rewrite(std::string_view reader, std::span<const std::uint8_t> bytes) {
+Bytes RewriteSaved(std::string_view reader, std::span<const std::uint8_t> bytes) {
   if (reader == "settings") return EncodeSettingsFile(DecodeSettingsFile(bytes));
   if (reader == "careers") return EncodeCareersFile(DecodeCareersFile(bytes));
   if (reader == "kennel") return EncodeKennelFile(DecodeKennelFile(bytes));
@@ -30,8 +30,8 @@ Bytes Rewrite(std::string_view reader, std::span<const std::uint8_t> bytes) {
 // Whatever the reader made of the input, the game writes a file that it
 // reads back to the same bytes.
 std::string CheckRewriteIsStable(std::string_view reader, std::span<const std::uint8_t> bytes) {
-  const Bytes written = Rewrite(reader, bytes);
-  if (Rewrite(reader, written) != written) {
+  const Bytes written = RewriteSaved(reader, bytes);
+  if (RewriteSaved(reader, written) != written) {
     return std::string(reader) + ": a file written from what was read does not read back the same";
   }
   return "";
@@ -148,7 +148,7 @@ std::string CheckDeathTextReader(std::span<const std::uint8_t> bytes) {
 
 std::string CheckGameWrittenFile(std::string_view reader, std::span<const std::uint8_t> bytes) {
   return Guarded([&]() -> std::string {
-    const Bytes written = Rewrite(reader, bytes);
+    const Bytes written = RewriteSaved(reader, bytes);
     if (!std::equal(bytes.begin(), bytes.end(), written.begin(), written.end())) {
       return std::string(reader) + ": the file written from what was read differs";
     }

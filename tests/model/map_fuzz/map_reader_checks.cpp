@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::string_view kFileName = "gmdat\\fuzzed.dat";
 
-Bytes Rewrite(std::string_view reader, std::span<const std::uint8_t> bytes) {
+Bytes RewriteMap(std::string_view reader, std::span<const std::uint8_t> bytes) {
   if (reader == "town_map") {
     const TownMapFile map = DecodeTownMap(bytes, kFileName);
     return EncodeTownMap(map.cells, map.music, map.title);
@@ -27,7 +27,7 @@ Bytes Rewrite(std::string_view reader, std::span<const std::uint8_t> bytes) {
 std::string Check(std::string_view reader, std::span<const std::uint8_t> bytes) {
   const std::string name(reader);
   try {
-    const Bytes written = Rewrite(reader, bytes);
+    const Bytes written = RewriteMap(reader, bytes);
     if (written.size() > bytes.size() ||
         !std::equal(written.begin(), written.end(), bytes.begin())) {
       return name + ": what was read does not write back as the bytes read";
@@ -64,7 +64,7 @@ std::string CheckNpcReader(std::span<const std::uint8_t> bytes) {
 std::optional<std::size_t> MapReaderReadLength(std::string_view reader,
                                                std::span<const std::uint8_t> bytes) {
   try {
-    return Rewrite(reader, bytes).size();
+    return RewriteMap(reader, bytes).size();
   } catch (const GameError&) {
     return std::nullopt;
   }
