@@ -20,6 +20,7 @@
 #include "records/truth.h"
 #include "screens/install.h"
 #include "shell/front_end_fixture.h"
+#include "testing/aimable_move.h"
 
 namespace kv::testing {
 namespace {
@@ -29,21 +30,6 @@ constexpr int kF3 = vk::kF1 + 2;
 constexpr int kF6 = vk::kF1 + 5;
 // The pulse of a highlight runs through all its values in this many frames.
 constexpr int kPulseFrames = 24;
-
-// A move the BEASTIE's breed rates, aimed at another fighter.
-std::string RatedMove() {
-  const BreedDetails beastie = GetBreedDetails(kBeastie);
-  for (const MoveSkill& m : SkillOfMoveTable()) {
-    const MoveRecord move = GetMoveDefinition(std::string(m.move));
-    if (beastie.SkillRating[static_cast<std::size_t>(m.skill)] > 0 && move.Kind == 1 &&
-        move.Untargeted == kFalse && move.AimIsFixed == kFalse && move.MakesGrip == kFalse &&
-        move.Hefts == kFalse && move.NeedsPinnedTarget == kFalse &&
-        move.NeedsDownedTarget == kFalse && move.NeedsUnconsciousTarget == kFalse &&
-        move.NeedsBurrowedTarget == kFalse)
-      return std::string(m.move);
-  }
-  return "";
-}
 
 std::uint64_t FrameHash(const Surface& s) {
   std::uint64_t h = 1469598103934665603ull;
@@ -77,8 +63,9 @@ struct NestedTurn : FrontEndFixture {
     arena.slots[1].ComputerControlled = kFalse;
     arena.slots[2].ComputerControlled = kTrue;
     arena.slots[1].KnownBreeds = "|" + std::to_string(kBeastie) + "|";
-    arena.Rex().Moves[1] = Slot(
-        RatedMove(), 60, "|SPEED:100|ACCURACY:100|SEVERITY:100|FORCE:100|CARNAGE:100|FURY:40|");
+    arena.Rex().Moves[1] =
+        Slot(AimableMoveOf(kBeastie), 60,
+             "|SPEED:100|ACCURACY:100|SEVERITY:100|FORCE:100|CARNAGE:100|FURY:40|");
     arena.Rex().Moves[2] = Slot("SCRATCH", 40);
     arena.Rex().Moves[3] = Slot("CLUB", 100);
     arena.Rex().Moves[4] = Slot("CONFUSE", 25);

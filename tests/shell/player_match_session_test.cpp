@@ -31,6 +31,7 @@
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
+#include "testing/aimable_move.h"
 
 namespace kv::testing {
 namespace {
@@ -57,21 +58,6 @@ std::string UnratedMove(int breed) {
   const BreedDetails details = GetBreedDetails(breed);
   for (const MoveSkill& m : SkillOfMoveTable())
     if (details.SkillRating[static_cast<std::size_t>(m.skill)] == 0) return std::string(m.move);
-  return "";
-}
-
-// A move the BEASTIE's breed rates, aimed at another fighter.
-std::string RatedMove() {
-  const BreedDetails beastie = GetBreedDetails(kBeastie);
-  for (const MoveSkill& m : SkillOfMoveTable()) {
-    const MoveRecord move = GetMoveDefinition(std::string(m.move));
-    if (beastie.SkillRating[static_cast<std::size_t>(m.skill)] > 0 && move.Kind == 1 &&
-        move.Untargeted == kFalse && move.AimIsFixed == kFalse && move.MakesGrip == kFalse &&
-        move.Hefts == kFalse && move.NeedsPinnedTarget == kFalse &&
-        move.NeedsDownedTarget == kFalse && move.NeedsUnconsciousTarget == kFalse &&
-        move.NeedsBurrowedTarget == kFalse)
-      return std::string(m.move);
-  }
   return "";
 }
 
@@ -119,8 +105,8 @@ struct MatchSession : FrontEndFixture {
       part.Capacity = static_cast<std::int16_t>(part.Capacity * 5);
     nova.Endurance = nova.EnduranceBase = 400;
     nova.Stamina = nova.StaminaBase = 200;
-    nova.Moves[1] =
-        Slot(RatedMove(), 100, "|TARGETTING:100|SPEED:100|ACCURACY:100|SEVERITY:100|FORCE:100|");
+    nova.Moves[1] = Slot(AimableMoveOf(kBeastie), 100,
+                         "|TARGETTING:100|SPEED:100|ACCURACY:100|SEVERITY:100|FORCE:100|");
     nova.Moves[2] = Slot(UnratedMove(kBeastie), 100);
     nova.BodyTable[1].Damage = 3;
     b.Kibbix[1] = nova;
