@@ -7,7 +7,6 @@ function(kv_library name)
   target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kv_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
   kv_precompile_common_headers(kv_${name})
-  kv_unity_build(kv_${name})
 endfunction()
 
 # With KV_PCH, a target parses the standard headers most files include once
@@ -31,23 +30,6 @@ function(kv_precompile_common_headers target)
   endif()
 endfunction()
 
-# Targets whose files compile together: no two of their files define the same
-# file-local name. A target joins the list once a KV_UNITY build of it passes;
-# the others keep one translation unit a file until their names are sorted out.
-set(KV_UNITY_CLEAN_TARGETS
-    kv_util kv_model kv_combat kv_world kv_script test_util test_model_life)
-
-# With KV_UNITY, a clean target compiles 16 files as one translation unit: a
-# cold build on a small machine parses the shared headers far fewer times.
-# Off by default: ccache reuses less, and a file that forgets an include can
-# hide behind its batch-mates.
-function(kv_unity_build target)
-  if(NOT KV_UNITY OR NOT target IN_LIST KV_UNITY_CLEAN_TARGETS)
-    return()
-  endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-endfunction()
-
 # kv_test(<name> SOURCES ... DEPS ... [LABELS ...])
 # One test program per library; every TEST in it becomes a CTest case. Tests
 # run with the build folder as working folder, where gmdat lives. LABELS mark
@@ -60,7 +42,6 @@ function(kv_test name)
   target_compile_definitions(test_${name} PRIVATE KV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
                                                   KV_DATA_DIR="${KV_DATA_DIR}")
   kv_precompile_common_headers(test_${name} <gtest/gtest.h>)
-  kv_unity_build(test_${name})
   if(KV_TEST_SHARDS GREATER 0)
     kv_register_test_shares(test_${name} "${ARG_LABELS}")
     return()
