@@ -11,6 +11,7 @@
 #include "screens/shown_screen.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
@@ -23,12 +24,10 @@ namespace kv {
 
 namespace {
 
-constexpr int kRows = 9;
-constexpr int kTrack = 264;
+constexpr int kBrowserRows = 9;
+constexpr int kBrowserTrack = 264;
 constexpr int kPageStep = 8;
 constexpr int kLineWidth = 34;
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr const char* kPageSound = "gmdat\\sfx\\msc\\page.dat";
 
 std::vector<int> KnownIds(const std::string& known) {
   std::vector<int> ids;
@@ -88,10 +87,10 @@ struct Browser {
 
   static ScrollBar MakeBar(int n) {
     ScrollGeometry g;
-    if (n > kRows) {
-      g.max_offset = n - kRows;
-      g.thumb_length = static_cast<int>(static_cast<double>(kRows) / n * kTrack);
-      g.pixels_per_offset = static_cast<float>((kTrack - g.thumb_length) / g.max_offset);
+    if (n > kBrowserRows) {
+      g.max_offset = n - kBrowserRows;
+      g.thumb_length = static_cast<int>(static_cast<double>(kBrowserRows) / n * kBrowserTrack);
+      g.pixels_per_offset = static_cast<float>((kBrowserTrack - g.thumb_length) / g.max_offset);
     }
     return ScrollBar({.track_x = 485,
                       .track_y = 110,
@@ -120,7 +119,7 @@ void Rebuild(Browser& b) {
   b.bar.set_offset(offset);
   if (b.selected > b.count()) {
     b.selected = std::max(b.count(), 1);
-    if (b.count() > kRows) b.bar.set_offset(b.count() - kRows);
+    if (b.count() > kBrowserRows) b.bar.set_offset(b.count() - kBrowserRows);
   }
 }
 
@@ -150,13 +149,13 @@ void Draw(Browser& b) {
                 .height = 280,
                 .fill = Rgb(239, 239, 239),
                 .border = kDarkRed});
-  const bool scrolls = b.count() > kRows;
+  const bool scrolls = b.count() > kBrowserRows;
   if (scrolls) {
     b.bar.Draw(gfx);
     b.bar.SetRegions(in);
   }
   const int w = scrolls ? 332 : 350;
-  for (int i = 1; i <= kRows; ++i) {
+  for (int i = 1; i <= kBrowserRows; ++i) {
     const int r = i + b.bar.offset();
     if (r > b.count()) {
       in.HotRegions[i].Enabled = false;
@@ -200,12 +199,12 @@ void StepPulse(Browser& b) {
 
 void FollowPointer(Browser& b) {
   InputState& in = b.game.platform.Input;
-  if (b.count() > kRows) {
+  if (b.count() > kBrowserRows) {
     b.bar.FollowWheel(b.game, ReadMouseWheel(in));
     b.bar.FollowDrag(b.game);
   }
   if (b.bar.dragging()) return;
-  for (int i = 1; i <= kRows; ++i) {
+  for (int i = 1; i <= kBrowserRows; ++i) {
     HotRegion& r = in.HotRegions[i];
     if (!r.Enabled) continue;
     const int row = i + b.bar.offset();
@@ -225,12 +224,13 @@ void Select(Browser& b, int row) {
   b.selected = row;
   PlayWidgetSound(b.game, ui_sound::kSpeak);
   if (up && b.selected <= b.bar.offset()) b.bar.set_offset(b.selected - 1);
-  if (!up && b.selected > b.bar.offset() + kRows) b.bar.set_offset(b.selected - kRows);
+  if (!up && b.selected > b.bar.offset() + kBrowserRows)
+    b.bar.set_offset(b.selected - kBrowserRows);
 }
 
 void Reorder(Browser& b, void (*change)(BrowserOrder&)) {
   change(b.order);
-  PlayWidgetSound(b.game, kPageSound);
+  PlayWidgetSound(b.game, ui_sound::kPage);
   Rebuild(b);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
+#include "ui/panel_colours.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -26,13 +27,10 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kPale = Rgb(252, 240, 180);
-constexpr Colour kGrey = Rgb(240, 240, 240);
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kSectionGrey = Rgb(240, 240, 240);
 constexpr int kShownLines = 6;
-constexpr int kLinePixels = 20;
-constexpr int kTrack = 169;
+constexpr int kBreedTextLinePixels = 20;
+constexpr int kBreedTextTrack = 169;
 
 std::string Description(const Game& game, int breed) {
   const std::string path = "gmdat\\str\\kib\\" + NumberText(breed) + ".dat";
@@ -53,13 +51,15 @@ struct Page {
   ScrollBar bar;
 };
 
-ScrollBar MakeBar(int lines) {
+ScrollBar MakeBreedTextBar(int lines) {
   ScrollGeometry g;
   g.max_offset = std::max(lines - kShownLines, 0);
   if (g.max_offset > 0) {
-    const double range = kLinePixels * g.max_offset;
-    g.thumb_length = std::min(kTrack, static_cast<int>(175.0 / (175.0 + range) * kTrack));
-    g.pixels_per_offset = kLinePixels * static_cast<float>((kTrack - g.thumb_length) / range);
+    const double range = kBreedTextLinePixels * g.max_offset;
+    g.thumb_length =
+        std::min(kBreedTextTrack, static_cast<int>(175.0 / (175.0 + range) * kBreedTextTrack));
+    g.pixels_per_offset =
+        kBreedTextLinePixels * static_cast<float>((kBreedTextTrack - g.thumb_length) / range);
   }
   return ScrollBar({.track_x = 605,
                     .track_y = 65,
@@ -132,9 +132,9 @@ void DrawPage(Page& p) {
                   {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = 20, .char_height = 20});
   DrawTextCentred(game, "(Instar No." + NumberText(p.ratings.stage) + ")", 42, 0, kNoBound,
                   {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = 9});
-  box(20, 60, 180, 185, kGrey);
+  box(20, 60, 180, 185, kSectionGrey);
   DrawKibbixSprite(game, {.breed = p.breed, .x = 25, .y = 65});
-  box(210, 60, 410, 185, kGrey);
+  box(210, 60, 410, 185, kSectionGrey);
   DrawTextBlock(game, p.text, 217, 70, p.width,
                 {.font = 1,
                  .bold = true,
@@ -147,7 +147,7 @@ void DrawPage(Page& p) {
     p.bar.Draw(gfx);
     p.bar.SetRegions(game.platform.Input);
   }
-  box(20, 255, 600, 205, kGrey);
+  box(20, 255, 600, 205, kSectionGrey);
   DrawRatings(p);
 }
 
@@ -217,7 +217,7 @@ void ShowBreedPage(Game& game, int breed) {
          .ratings = BreedRatings(game, breed),
          .text = WrapText(game, measured, width, 1),
          .width = width,
-         .bar = MakeBar(lines)};
+         .bar = MakeBreedTextBar(lines)};
   StartFrame(pl);
   for (;;) {
     DrawPage(p);

@@ -1,4 +1,5 @@
 #include "screens/breeder_profile.h"
+#include "screens/panel_drawing.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +11,14 @@
 #include "platform/rect.h"
 #include "platform/virtual_keys.h"
 #include "screens/shown_screen.h"
+#include "script/common_steps.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/game_pictures.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
+#include "ui/text_markup.h"
 #include "ui/text_render.h"
 #include "ui/text_widgets.h"
 #include "ui/widget_sound.h"
@@ -26,18 +30,10 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kPale = Rgb(252, 240, 180);
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr const char* kCr = "\r";
 constexpr const char* kEntryTag = "{BOLD:FALSE}{WIDTH:5} {WIDTH:9}";
 
 bool Holds(const ViduzirRecord& b, const std::string& flag) {
   return UpperCase(b.Flags).find(UpperCase(flag)) != std::string::npos;
-}
-
-std::string Grouped(int value) {
-  return NumberText(value, {.thousands = true});
 }
 
 std::string Padded(const std::string& label, const std::string& value, int width) {
@@ -119,11 +115,6 @@ struct ProfileView {
   int win_percent = 0;
 };
 
-void Box(Game& game, int x, int y, int w, int h, Colour fill) {
-  DrawBox(game.platform.GFXPage,
-          {.x = x, .y = y, .width = w, .height = h, .fill = fill, .border = kDarkRed});
-}
-
 void Heading(Game& game, const char* text, int left, int right, int top) {
   DrawTextCentred(game, text, top + 5, left, right,
                   {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true});
@@ -145,27 +136,27 @@ void DrawPortrait(Game& game, int portrait) {
 void DrawProfile(ProfileView& v) {
   Game& game = v.game;
   const ViduzirRecord& b = BreederInPlay(game.model);
-  Box(game, 95, 40, 110, 110, kPale);
+  DrawPanelBox(game, 95, 40, 110, 110, kPale);
   DrawPortrait(game, b.Portrait);
-  Box(game, 215, 40, 340, 110, kPale);
+  DrawPanelBox(game, 215, 40, 340, 110, kPale);
   DrawTextCentred(
       game, UpperCase(b.Name), 50, 215, 560,
       {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true, .char_width = 20, .char_height = 20});
   DrawTextBlock(
       game, v.title, 220, NearestInt(107 - v.title_height / 2.0), 340,
       {.font = 1, .centre = true, .bold = true, .glyph_op = rop::kSrcAnd, .spacing = 1.5f});
-  Box(game, 95, 160, 460, 275, kPale);
-  Box(game, 105, 170, 250, 68, kWhite);
+  DrawPanelBox(game, 95, 160, 460, 275, kPale);
+  DrawPanelBox(game, 105, 170, 250, 68, kWhite);
   Heading(game, "CAREER", 105, 355, 170);
   std::string wins = "Victories:  " + Grouped(b.Victories);
   if (b.Victories + b.Defeats > 0) wins += " (" + NumberText(v.win_percent) + "%)";
   Line(game, wins, 115, 197);
   Line(game, "Renown:     " + Grouped(b.Renown), 115, 217);
-  Box(game, 105, 250, 250, 68, kWhite);
+  DrawPanelBox(game, 105, 250, 250, 68, kWhite);
   Heading(game, "RESOURCES", 105, 355, 250);
   Line(game, "Coins:      " + Grouped(b.Coins), 115, 277);
   Line(game, "Experience: " + Grouped(b.Experience), 115, 297);
-  Box(game, 105, 330, 250, 88, kWhite);
+  DrawPanelBox(game, 105, 330, 250, 88, kWhite);
   Heading(game, "PROPERTY", 105, 355, 330);
   const std::string property = ProfilePropertyText(b);
   DrawTextBlock(game, property, 115, 357, 235,
@@ -173,19 +164,19 @@ void DrawProfile(ProfileView& v) {
                  .centre = property == "No Additional Property",
                  .glyph_op = rop::kSrcAnd,
                  .spacing = 1.5f});
-  Box(game, 367, 170, 178, 148, kWhite);
+  DrawPanelBox(game, 367, 170, 178, 148, kWhite);
   Heading(game, "SKILLS", 367, 550, 170);
   const std::vector<std::string> skills =
       ProfileSkillLines(b, EffectiveTracking(game.model, game.model.CurrentSlot, true, true));
   const int step = NearestInt(120.0 / static_cast<double>(skills.size()));
   for (std::size_t i = 0; i < skills.size(); ++i)
     Line(game, skills[i], 377, 197 + step * static_cast<int>(i));
-  Box(game, 367, 330, 178, 88, kWhite);
+  DrawPanelBox(game, 367, 330, 178, 88, kWhite);
   Heading(game, "EXISTENTIAL", 367, 550, 330);
   const std::vector<std::string> existential = ProfileExistentialLines(b);
   for (std::size_t i = 0; i < existential.size(); ++i)
     Line(game, existential[i], 377, 357 + 20 * static_cast<int>(i));
-  Box(game, 245, 429, 150, 15, kPale);
+  DrawPanelBox(game, 245, 429, 150, 15, kPale);
   DrawTextCentred(game, "6/F6: Glossary", 432, 0, kNoBound,
                   {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true});
 }

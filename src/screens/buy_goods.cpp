@@ -1,4 +1,5 @@
 #include "screens/buy_goods.h"
+#include "screens/screen_refusal.h"
 
 #include <string>
 
@@ -20,13 +21,8 @@ namespace {
 
 constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
 
-std::string Coins(std::int32_t price) {
+std::string CoinsText(std::int32_t price) {
   return NumberText(price) + " Coin" + (price > 1 ? "s" : "");
-}
-
-void Refuse(Game& game, const std::string& message) {
-  PlayWidgetSound(game, ui_sound::kNoWay);
-  ShowMessage(game, message);
 }
 
 // The last unit of the name leaves the stock, its neighbours kept apart by
@@ -53,13 +49,14 @@ Order AskOrder(Game& game, const ItemEntry& e, std::int32_t unit_price) {
     if (n == 0 || n > available) {
       game.session.LastMenuResult = 2;
       if (n > available)
-        Refuse(game, "Only " + NumberWords(available, "-") + " " + e.Plural + " are available!");
+        RefuseWithMessage(
+            game, "Only " + NumberWords(available, "-") + " " + e.Plural + " are available!");
       return {};
     }
     order = {.units = n, .price = unit_price * n};
     question = "SIGN Purchase " + NumberWords(n, "-") + " " + e.Plural;
   }
-  RunBreederCommand(game, question + " for " + Coins(order.price) + "?");
+  RunBreederCommand(game, question + " for " + CoinsText(order.price) + "?");
   const int answer = AskYesNo(game, 455);
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   return answer == kYes ? order : Order{};
@@ -75,7 +72,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
   const std::int32_t price = HaggleOverPrice(game, order.price);
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (price > breeder.Coins) {
-    Refuse(game, "You don't have " + NumberText(price, {.thousands = true}) + " Coins!");
+    RefuseWithMessage(game, "You don't have " + NumberText(price, {.thousands = true}) + " Coins!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
     return;
   }
@@ -98,7 +95,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
 
 void ShowBuyGoods(Game& game, bool restore_background) {
   if (CountOccurrences(BreederInPlay(game.model).TraderStock, "|") < 2) {
-    Refuse(game, "This person has no goods for sale!");
+    RefuseWithMessage(game, "This person has no goods for sale!");
     return;
   }
   RunItemListScreen(

@@ -19,9 +19,9 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kPageSound = "gmdat\\sfx\\msc\\Page.dat";
+constexpr const char* kReaderPageSound = "gmdat\\sfx\\msc\\Page.dat";
 constexpr int kLinesOnPage = 15;
-constexpr int kThumbRun = 294;
+constexpr int kDocumentThumbRun = 294;
 // The thumb's formula takes the pages as worth 30 of its units.
 constexpr int kPageGeometryLines = 30;
 constexpr int kPaperMaskPage = 5;
@@ -39,12 +39,12 @@ ScrollBar PageBar(int last_page) {
                     .region_width = 9,
                     .above_top = 92,
                     .region_top = 92,
-                    .below_extent = kThumbRun,
+                    .below_extent = kDocumentThumbRun,
                     .regions = {1, 2, 3},
                     .drag_top = 91,
                     .offset_step = 1,
-                    .drag_sound = kPageSound,
-                    .wheel_sound = kPageSound},
+                    .drag_sound = kReaderPageSound,
+                    .wheel_sound = kReaderPageSound},
                    DocumentScrollGeometry(last_page));
 }
 
@@ -107,7 +107,7 @@ bool FollowKey(Game& game, ScrollBar& bar) {
   }
   in.LastKey = vk::kNone;
   bar.set_offset(to);
-  if (bar.offset() != page) PlayWidgetSound(game, kPageSound);
+  if (bar.offset() != page) PlayWidgetSound(game, kReaderPageSound);
   return false;
 }
 
@@ -122,7 +122,7 @@ DocumentPages LayOutDocument(Game& game, const std::string& name) {
 }
 
 ScrollGeometry DocumentScrollGeometry(int last_page) {
-  return ReaderScrollGeometry(kPageGeometryLines, kThumbRun, last_page);
+  return ReaderScrollGeometry(kPageGeometryLines, kDocumentThumbRun, last_page);
 }
 
 void ShowDocument(Game& game, const std::string& name, bool restore_background) {
@@ -131,7 +131,7 @@ void ShowDocument(Game& game, const std::string& name, bool restore_background) 
   InputState& in = game.platform.Input;
   RunReader(game,
             {.screen_name = "document",
-             .sound = kPageSound,
+             .sound = kReaderPageSound,
              .draw = [&] { DrawPage(game, doc, bar); },
              .follow =
                  [&] {

@@ -10,6 +10,7 @@
 #include "screens/reader_skeleton.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -21,10 +22,8 @@ namespace kv {
 namespace {
 
 constexpr int kShownPixels = 390;
-constexpr int kThumbRun = 384;
-constexpr int kLinePixels = 15;
-constexpr int kF6 = vk::kF1 + 5;
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
+constexpr int kGlossaryThumbRun = 384;
+constexpr int kGlossaryLinePixels = 15;
 
 ScrollBar GlossaryBar(int range) {
   return ScrollBar({.track_x = 620,
@@ -38,7 +37,7 @@ ScrollBar GlossaryBar(int range) {
                     .region_width = 9,
                     .above_top = 77,
                     .region_top = 77,
-                    .below_extent = kThumbRun,
+                    .below_extent = kGlossaryThumbRun,
                     .regions = {1, 2, 3},
                     .drag_top = 77,
                     .offset_step = 1},
@@ -68,10 +67,10 @@ void DrawGlossary(Game& game, const std::string& text, const std::string& captio
 int FollowHeldKeys(Game& game, int offset, int range) {
   Platform& p = game.platform;
   const auto held = [&](int a, int b) { return IsKeyHeld(p, a) || (b != 0 && IsKeyHeld(p, b)); };
-  if (held(vk::kUp, vk::Letter('W')) && offset > 0) offset -= kLinePixels;
-  if (held(vk::kDown, vk::Letter('S')) && offset < range) offset += kLinePixels;
-  if (held(vk::kPageUp, 0) && offset > 0) offset -= 2 * kLinePixels;
-  if (held(vk::kPageDown, 0) && offset < range) offset += 2 * kLinePixels;
+  if (held(vk::kUp, vk::Letter('W')) && offset > 0) offset -= kGlossaryLinePixels;
+  if (held(vk::kDown, vk::Letter('S')) && offset < range) offset += kGlossaryLinePixels;
+  if (held(vk::kPageUp, 0) && offset > 0) offset -= 2 * kGlossaryLinePixels;
+  if (held(vk::kPageDown, 0) && offset < range) offset += 2 * kGlossaryLinePixels;
   offset = Clamp(offset, 0, range);
   if (held(vk::kEnd, 0)) offset = range;
   if (held(vk::kHome, 0)) offset = 0;
@@ -80,15 +79,17 @@ int FollowHeldKeys(Game& game, int offset, int range) {
 
 int FollowWheel(int offset, int range, int wheel) {
   if (wheel > 0 && offset > 0)
-    return Clamp(offset - kLinePixels * static_cast<int>(RoundUpTo(wheel / 120.0, 1)), 0, range);
+    return Clamp(offset - kGlossaryLinePixels * static_cast<int>(RoundUpTo(wheel / 120.0, 1)), 0,
+                 range);
   if (wheel < 0 && offset < range)
-    return Clamp(offset - kLinePixels * static_cast<int>(std::floor(wheel / 120.0)), 0, range);
+    return Clamp(offset - kGlossaryLinePixels * static_cast<int>(std::floor(wheel / 120.0)), 0,
+                 range);
   return offset;
 }
 
 bool IsClosingKey(int key) {
   return key == vk::kEnter || key == vk::kSpace || key == vk::kEscape || key == vk::Digit(6) ||
-         key == kF6;
+         key == kGlossaryKey;
 }
 
 }  // namespace
@@ -96,11 +97,11 @@ bool IsClosingKey(int key) {
 int GlossaryScrollRange(Game& game, const std::string& text) {
   const int lines = DrawTextBlock(game, text, 330, 60, 280,
                                   {.font = 1, .run_below_screen = true, .spacing = 1.5F});
-  return std::max(0, kLinePixels * lines - kShownPixels);
+  return std::max(0, kGlossaryLinePixels * lines - kShownPixels);
 }
 
 ScrollGeometry GlossaryScrollGeometry(int range) {
-  return ReaderScrollGeometry(kShownPixels, kThumbRun, range);
+  return ReaderScrollGeometry(kShownPixels, kGlossaryThumbRun, range);
 }
 
 std::string ReadGlossaryPage(Game& game, const std::string& page) {

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "platform/virtual_keys.h"
 #include "ui/scroll_bar.h"
 
 namespace kv {
 
 struct Game;
+
+// The key that opens the glossary from a screen and closes it again.
+inline constexpr int kGlossaryKey = vk::kF1 + 5;
 
 // A glossary page ("gmdat\str\gsy\<page>.dat") in a scrolling column on the
 // right under the header "GLOSSARY" and "(" + caption + ")": held keys scroll

@@ -10,6 +10,7 @@
 #include "screens/shown_screen.h"
 #include "ui/game.h"
 #include "ui/screen_stack.h"
+#include "ui/text_markup.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
@@ -24,7 +25,6 @@ constexpr int kNervousSystem = 28;
 constexpr int kBrain = 33;
 constexpr int kHead = 6;
 constexpr int kGland = 19;
-constexpr const char* kCr = "\r";
 
 bool InChain(const PartChain& chain, int type) {
   for (int link = 1; link <= kChainLinkCount; ++link)

@@ -13,6 +13,7 @@
 #include "screens/shown_screen.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr int kF3 = vk::kF1 + 2;
 constexpr int kGlandType = 19;  // the metamorphic gland, which castration removes
 constexpr int kCellHeight = 48;
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
 constexpr Colour kLostRed = Rgb(120, 0, 0);
 
 struct ListScreen {

@@ -21,7 +21,6 @@ namespace kv {
 namespace {
 
 constexpr int kF8 = vk::kF1 + 7;
-constexpr int kRowWidth = 4;
 
 enum class Arrow { kUp = 0, kDown = 1, kLeft = 2, kRight = 3 };
 
@@ -75,11 +74,11 @@ void DrawMoveArrows(Game& game, const ItemListState& s) {
     return;
   }
   const CellCorner c = SelectedCellCorner(s);
-  if (s.Selected > kRowWidth) DrawArrow(game, Arrow::kUp, c.x + 45, c.y - 8);
-  if (s.Selected <= (s.EntryCount / kRowWidth) * kRowWidth)
+  if (s.Selected > kIconRowWidth) DrawArrow(game, Arrow::kUp, c.x + 45, c.y - 8);
+  if (s.Selected <= (s.EntryCount / kIconRowWidth) * kIconRowWidth)
     DrawArrow(game, Arrow::kDown, c.x + 45, c.y + 99);
-  if ((s.Selected - 1) % kRowWidth >= 1) DrawArrow(game, Arrow::kLeft, c.x - 8, c.y + 45);
-  if (s.Selected % kRowWidth >= 1 && s.Selected < s.EntryCount)
+  if ((s.Selected - 1) % kIconRowWidth >= 1) DrawArrow(game, Arrow::kLeft, c.x - 8, c.y + 45);
+  if (s.Selected % kIconRowWidth >= 1 && s.Selected < s.EntryCount)
     DrawArrow(game, Arrow::kRight, c.x + 99, c.y + 45);
 }
 
@@ -138,20 +137,21 @@ void DragInIcons(Inventory& inv) {
     s.Selected = Clamp(selected, 1, s.EntryCount);
     PlayMove(inv.game);
   };
-  if ((s.Selected - 1) % kRowWidth >= 1 && in.MouseX < SelectedCellCorner(s).x - 16)
+  if ((s.Selected - 1) % kIconRowWidth >= 1 && in.MouseX < SelectedCellCorner(s).x - 16)
     step(-1, s.Selected - 1);
-  if (in.MouseX > SelectedCellCorner(s).x + s.IconGap + 98 && s.Selected % kRowWidth >= 1 &&
+  if (in.MouseX > SelectedCellCorner(s).x + s.IconGap + 98 && s.Selected % kIconRowWidth >= 1 &&
       s.Selected < s.EntryCount)
     step(1, s.Selected + 1);
   if (in.MouseY < SelectedCellCorner(s).y - 15 && s.Selected >= 5) {
-    step(-kRowWidth, s.Selected - kRowWidth);
-    if (s.TopOffset >= s.Selected) s.TopOffset = Clamp(s.TopOffset - kRowWidth, 0, s.MaxTopOffset);
+    step(-kIconRowWidth, s.Selected - kIconRowWidth);
+    if (s.TopOffset >= s.Selected)
+      s.TopOffset = Clamp(s.TopOffset - kIconRowWidth, 0, s.MaxTopOffset);
   }
   if (in.MouseY > SelectedCellCorner(s).y + 120 &&
-      s.Selected <= (s.EntryCount / kRowWidth) * kRowWidth) {
-    step(kRowWidth, s.Selected + kRowWidth);
+      s.Selected <= (s.EntryCount / kIconRowWidth) * kIconRowWidth) {
+    step(kIconRowWidth, s.Selected + kIconRowWidth);
     if (s.Selected > s.TopOffset + s.PageSize)
-      s.TopOffset = Clamp(s.TopOffset + kRowWidth, 0, s.MaxTopOffset);
+      s.TopOffset = Clamp(s.TopOffset + kIconRowWidth, 0, s.MaxTopOffset);
   }
 }
 
@@ -209,8 +209,8 @@ bool IsDirectionKey(int key) {
 
 int MovePlaces(const ItemListState& s, int key) {
   const bool icons = s.ViewMode == kIconView;
-  if (key == vk::kUp || key == vk::Letter('W')) return icons ? -kRowWidth : -1;
-  if (key == vk::kDown || key == vk::Letter('S')) return icons ? kRowWidth : 1;
+  if (key == vk::kUp || key == vk::Letter('W')) return icons ? -kIconRowWidth : -1;
+  if (key == vk::kDown || key == vk::Letter('S')) return icons ? kIconRowWidth : 1;
   if (key == vk::kLeft || key == vk::Letter('A')) return -1;
   return 1;
 }

@@ -1,4 +1,5 @@
 #include "screens/item_list_frame.h"
+#include "screens/panel_drawing.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +13,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/item_pictures.h"
+#include "ui/panel_colours.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
 #include "ui/text_render.h"
@@ -25,14 +27,11 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
 constexpr Colour kOuterFill = Rgb(252, 240, 180);
 constexpr Colour kInnerFill = Rgb(239, 239, 239);
-constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr int kRowsOnPage = 9;
 constexpr int kCellsOnPage = 8;
 constexpr int kFirstBarRegion = 10;
-constexpr TextStyle kDarkText{.font = 1, .glyph_op = rop::kSrcAnd};
 
 int RowTop(int place) {
   return 115 + 30 * (place - 1);

@@ -18,7 +18,6 @@ namespace kv {
 namespace {
 
 constexpr int kTrackLength = 264;
-constexpr int kRowWidth = 4;
 
 // The text files of one rebuild, each read when its first lookup comes: an
 // edit made between rebuilds shows at the next one.
@@ -41,7 +40,7 @@ ItemEntry NewEntry(RebuildTexts& t, const std::string& name, const ItemGrouping&
 }
 
 int RowStart(int selected) {
-  return ((selected - 1) / kRowWidth) * kRowWidth;
+  return ((selected - 1) / kIconRowWidth) * kIconRowWidth;
 }
 
 bool IsAny(int key, int a, int b) {
@@ -59,9 +58,10 @@ bool StepUp(ItemListState& s) {
     if (s.Selected <= s.TopOffset) s.TopOffset = s.Selected - 1;
     return true;
   }
-  if (s.Selected <= kRowWidth) return false;
-  s.Selected = Clamp(s.Selected - kRowWidth, 1, s.EntryCount);
-  if (s.Selected <= s.TopOffset) s.TopOffset = Clamp(s.TopOffset - kRowWidth, 0, s.MaxTopOffset);
+  if (s.Selected <= kIconRowWidth) return false;
+  s.Selected = Clamp(s.Selected - kIconRowWidth, 1, s.EntryCount);
+  if (s.Selected <= s.TopOffset)
+    s.TopOffset = Clamp(s.TopOffset - kIconRowWidth, 0, s.MaxTopOffset);
   return true;
 }
 
@@ -72,10 +72,10 @@ bool StepDown(ItemListState& s) {
     if (s.Selected > s.TopOffset + s.PageSize) s.TopOffset = s.Selected - s.PageSize;
     return true;
   }
-  if (s.Selected > (s.EntryCount / kRowWidth) * kRowWidth) return false;
-  s.Selected = Clamp(s.Selected + kRowWidth, 1, s.EntryCount);
+  if (s.Selected > (s.EntryCount / kIconRowWidth) * kIconRowWidth) return false;
+  s.Selected = Clamp(s.Selected + kIconRowWidth, 1, s.EntryCount);
   if (s.Selected > s.TopOffset + s.PageSize)
-    s.TopOffset = Clamp(s.TopOffset + kRowWidth, 0, s.MaxTopOffset);
+    s.TopOffset = Clamp(s.TopOffset + kIconRowWidth, 0, s.MaxTopOffset);
   return true;
 }
 
@@ -96,13 +96,13 @@ bool StepPageDown(ItemListState& s) {
 }
 
 bool StepLeft(ItemListState& s) {
-  if (s.ViewMode == kListView || (s.Selected - 1) % kRowWidth <= 0) return false;
+  if (s.ViewMode == kListView || (s.Selected - 1) % kIconRowWidth <= 0) return false;
   --s.Selected;
   return true;
 }
 
 bool StepRight(ItemListState& s) {
-  if (s.ViewMode == kListView || s.Selected % kRowWidth <= 0 || s.Selected >= s.EntryCount)
+  if (s.ViewMode == kListView || s.Selected % kIconRowWidth <= 0 || s.Selected >= s.EntryCount)
     return false;
   ++s.Selected;
   return true;
@@ -161,7 +161,8 @@ void SetItemPaging(ItemListState& s, int entry_count) {
   if (s.ViewMode == kListView) {
     s.MaxTopOffset = scrolls ? entry_count - s.PageSize : 0;
   } else {
-    s.MaxTopOffset = scrolls ? static_cast<int>(RoundUpTo(entry_count, kRowWidth)) - s.PageSize : 0;
+    s.MaxTopOffset =
+        scrolls ? static_cast<int>(RoundUpTo(entry_count, kIconRowWidth)) - s.PageSize : 0;
     s.IconGap = scrolls ? 20 : 26;
   }
   if (!scrolls) s.TopOffset = 0;
@@ -183,12 +184,12 @@ void SetItemPaging(ItemListState& s, int entry_count) {
   // the icon view mid-row (where Left and Right would act on the wrong
   // column): bring it back.
   if (pulled_back && s.ViewMode == kIconView)
-    s.TopOffset = std::max(0, RowStart(s.Selected) - kRowWidth);
+    s.TopOffset = std::max(0, RowStart(s.Selected) - kIconRowWidth);
   s.TopOffset = Clamp(s.TopOffset, 0, s.MaxTopOffset);
 }
 
 int ScrollUnit(const ItemListState& s) {
-  return s.ViewMode == kIconView ? kRowWidth : 1;
+  return s.ViewMode == kIconView ? kIconRowWidth : 1;
 }
 
 bool HasScrollBar(const ItemListState& s) {
@@ -201,7 +202,7 @@ bool SelectionOnPage(const ItemListState& s) {
 
 CellCorner IconCellCorner(const ItemListState& s, int place) {
   const int r = place - 1;
-  return {80 + (r % kRowWidth) * (s.IconGap + 100), 120 + (r / kRowWidth) * 120};
+  return {80 + (r % kIconRowWidth) * (s.IconGap + 100), 120 + (r / kIconRowWidth) * 120};
 }
 
 CellCorner SelectedCellCorner(const ItemListState& s) {

@@ -41,6 +41,8 @@ int CountItemUnits(std::string_view list);
 
 inline constexpr int kListView = 1;
 inline constexpr int kIconView = 2;
+// The icons a row of the icon view holds.
+inline constexpr int kIconRowWidth = 4;
 
 // The paging of one opening of an item list screen.
 struct ItemListState {

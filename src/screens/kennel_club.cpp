@@ -1,4 +1,5 @@
 #include "screens/kennel_club.h"
+#include "screens/panel_drawing.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "screens/shown_screen.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -22,19 +24,12 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr int kRows = 9;
-constexpr int kFirstBarRegion = 10;
+constexpr int kKennelRows = 9;
+constexpr int kFirstKennelBarRegion = 10;
 constexpr int kPlusPad = 107;
 constexpr int kPlusMain = 187;
 constexpr int kMinusPad = 109;
 constexpr int kMinusMain = 189;
-constexpr const char* kPageSound = "gmdat\\sfx\\msc\\page.dat";
-constexpr TextStyle kDarkText{.font = 1, .glyph_op = rop::kSrcAnd};
-
-void Speak(Game& game) {
-  PlayWidgetSound(game, ui_sound::kSpeak);
-}
 
 std::string RowText(const KennelRow& row) {
   return row.name + "{BOLD:FALSE}{FONT:4}{WIDTH:9} ({BOLD:TRUE}" + TitleCase(row.breed_name) +
@@ -50,8 +45,8 @@ void DrawScrollBar(KennelClubScreen& k) {
 
 void DrawRows(KennelClubScreen& k) {
   Game& game = k.game;
-  const bool wide = k.count() <= kRows;
-  for (int i = 1; i <= kRows && k.s.TopOffset + i <= k.count(); ++i) {
+  const bool wide = k.count() <= kKennelRows;
+  for (int i = 1; i <= kKennelRows && k.s.TopOffset + i <= k.count(); ++i) {
     const KennelRow& row = k.rows[static_cast<std::size_t>(k.s.TopOffset + i - 1)];
     DrawText(game, RowText(row), 146, 125 + 30 * (i - 1),
              {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true});
@@ -68,7 +63,7 @@ void DrawRows(KennelClubScreen& k) {
 }
 
 void Resort(KennelClubScreen& k, const KennelSort& sort) {
-  PlayWidgetSound(k.game, kPageSound);
+  PlayWidgetSound(k.game, ui_sound::kPage);
   k.sort = sort;
   RebuildKennelClub(k);
 }
@@ -87,7 +82,7 @@ bool FollowKey(KennelClubScreen& k) {
   const int key = in.LastKey;
   if (IsNavigation(key)) {
     in.LastKey = vk::kNone;
-    if (KeyItemList(k.s, key) == ItemListKey::kMoved) Speak(game);
+    if (KeyItemList(k.s, key) == ItemListKey::kMoved) PlaySpeakSound(game);
   } else if (key == vk::kTab) {
     in.LastKey = vk::kNone;
     Resort(k, NextSort(k.sort));
@@ -138,7 +133,7 @@ ScrollBarLayout KennelScrollLayout() {
           .above_top = 117,
           .region_top = 117,
           .below_extent = 264,
-          .regions = {kFirstBarRegion, kFirstBarRegion + 1, kFirstBarRegion + 2},
+          .regions = {kFirstKennelBarRegion, kFirstKennelBarRegion + 1, kFirstKennelBarRegion + 2},
           .drag_top = 117,
           .offset_step = 1};
 }
@@ -204,8 +199,8 @@ void ShowKennelClub(Game& game, bool restore_background) {
     DrawKennelClub(k);
     EndFrame(p, kMenuFrameTime);
     StepPulse(k.s);
-    if (WheelItemList(k.s, KennelScrollLayout(), ReadMouseWheel(in))) Speak(game);
-    if (FollowListPointer(in, k.s, kRows)) Speak(game);
+    if (WheelItemList(k.s, KennelScrollLayout(), ReadMouseWheel(in))) PlaySpeakSound(game);
+    if (FollowListPointer(in, k.s, kKennelRows)) PlaySpeakSound(game);
     // The bar's drag plays no sound.
     FollowListBar(in, k.s, KennelScrollLayout(), IsKeyHeld(p, vk::kLeftButton));
     if (FollowKey(k)) break;

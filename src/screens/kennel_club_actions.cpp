@@ -11,11 +11,14 @@
 #include "platform/input_events.h"
 #include "screens/item_list_frame.h"
 #include "screens/kennel_club_screen.h"
+#include "screens/screen_refusal.h"
+#include "script/common_steps.h"
 #include "script/haggle.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/talent_icons.h"
 #include "ui/text_layout.h"
@@ -30,20 +33,9 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr const char* kPageSound = "gmdat\\sfx\\msc\\page.dat";
 constexpr const char* kCoinsSound = "gmdat\\sfx\\msc\\coins.dat";
 // White letters, readable over the darkened screen.
 constexpr TextStyle kLightText{.font = 1, .mask_op = rop::kSrcPaint};
-
-std::string Grouped(std::int32_t n) {
-  return NumberText(n, {.thousands = true});
-}
-
-void Refuse(Game& game, const std::string& message) {
-  PlayWidgetSound(game, ui_sound::kNoWay);
-  ShowMessage(game, message);
-}
 
 void DrawFigures(Game& game, const KibbixRecord& k) {
   int y = 15;
@@ -129,13 +121,13 @@ void WithdrawSelected(KennelClubScreen& k) {
   if (!AskToWithdraw(k, row, charge)) return;
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Kibbix[2].Breed > 0) {
-    Refuse(game, "You are already caring for two kibbix!");
+    RefuseWithMessage(game, "You are already caring for two kibbix!");
     return;
   }
   charge = HaggleOverPrice(game, charge);
   ViduzirRecord& payer = BreederInPlay(game.model);
   if (charge > payer.Coins) {
-    Refuse(game, "You do not have " + Grouped(charge) + " Coins!");
+    RefuseWithMessage(game, "You do not have " + Grouped(charge) + " Coins!");
     payer.Bravado = static_cast<std::int16_t>(Clamp(payer.Bravado - 1, 0, 100));
     return;
   }
@@ -163,7 +155,7 @@ void DisownSelected(KennelClubScreen& k) {
                     "sure you want to disown " +
                         row.name + "?");
   if (AskYesNo(game, 455) != kYes) return;
-  PlayWidgetSound(game, kPageSound);
+  PlayWidgetSound(game, ui_sound::kPage);
   RunBreederCommand(game, "SIGN You disown " + row.name + "!");
   TakeFromKennel(game.data, game.model.CurrentSlot, row.position, KennelTake::Remove);
   k.s.Selected = std::max(k.s.Selected - 1, 1);

@@ -16,6 +16,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
+#include "ui/panel_colours.h"
 #include "ui/skill_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
@@ -28,10 +29,6 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kPale = Rgb(252, 240, 180);
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr int kStatX = 208;
 constexpr int kStateX = 470;
 
@@ -39,7 +36,7 @@ std::string N(int value) {
   return NumberText(value);
 }
 
-void Panel(StatusScreen& s, int x, int y, int width, int height) {
+void DrawStatusPanel(StatusScreen& s, int x, int y, int width, int height) {
   DrawBox(s.game.platform.GFXPage,
           {.x = x, .y = y, .width = width, .height = height, .fill = kPale, .border = kDarkRed});
 }
@@ -55,7 +52,7 @@ std::string Label(const char* name) {
 void DrawTitle(StatusScreen& s) {
   KibbixRecord& k = s.Kibbix();
   InputState& in = s.game.platform.Input;
-  Panel(s, 10, 10, 620, 40);
+  DrawStatusPanel(s, 10, 10, 620, 40);
   DrawTextCentred(
       s.game, UpperCase(k.Name), 13, 0, kNoBound,
       {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true, .char_width = 30, .char_height = 20});
@@ -71,7 +68,7 @@ void DrawTitle(StatusScreen& s) {
 
 void DrawSprite(StatusScreen& s) {
   KibbixRecord& k = s.Kibbix();
-  Panel(s, 10, 60, 180, 185);
+  DrawStatusPanel(s, 10, 60, 180, 185);
   SetHotRegion(s.game.platform.Input, kSpriteRegion, 11, 61, 181, 186);
   if (k.Breed < 1) return;
   int column = 0;
@@ -89,7 +86,7 @@ void DrawSprite(StatusScreen& s) {
 void DrawStats(StatusScreen& s) {
   const KibbixRecord& k = s.Kibbix();
   const KibbixRecord& was = s.snapshot;
-  Panel(s, 200, 60, 430, 125);
+  DrawStatusPanel(s, 200, 60, 430, 125);
   StatLine(s,
            " " + Label("Prowess") + N(k.Prowess) + (k.Omega != kFalse ? "*" : "") +
                GainSuffix(k.Prowess, was.Prowess),
@@ -153,7 +150,7 @@ void DrawEnergyLine(StatusScreen& s, const EnergyLine& e) {
 
 void DrawEnergy(StatusScreen& s) {
   const KibbixRecord& k = s.Kibbix();
-  Panel(s, 200, 195, 430, 50);
+  DrawStatusPanel(s, 200, 195, 430, 50);
   const int climate = ZoneClimate(s.Breeder().Zone);
   DrawEnergyLine(s, {"Endurance",
                      k.Endurance,
@@ -230,7 +227,7 @@ int SlotProgress(const KibbixRecord& k, int slot) {
 void DrawSlots(StatusScreen& s) {
   const KibbixRecord& k = s.Kibbix();
   InputState& in = s.game.platform.Input;
-  Panel(s, 10, 255, 620, 160);
+  DrawStatusPanel(s, 10, 255, 620, 160);
   for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
     const int y = 235 + 30 * slot;
     if (IsEmptySlot(k, slot)) {

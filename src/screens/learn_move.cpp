@@ -1,6 +1,8 @@
 #include "screens/learn_move.h"
+#include "screens/screen_refusal.h"
 
 #include "breeds/skill_of_move.h"
+#include "model/files/media_paths.h"
 #include "model/moves/move_eligibility.h"
 #include "model/moves/move_lists.h"
 #include "model/moves/move_prerequisites.h"
@@ -15,14 +17,7 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
 constexpr int kMasteredEnough = 90;
-constexpr int kWorstImpairmentToLearn = 30;
-
-void Refuse(Game& game, const std::string& text) {
-  PlayWidgetSound(game, ui_sound::kNoWay);
-  ShowMessage(game, text, "", 380);
-}
 
 bool AlreadyKnown(const KibbixRecord& k, const std::string& move) {
   for (int slot = 1; slot <= kMoveSlotCount; ++slot)
@@ -53,13 +48,13 @@ bool LearnMove(Game& game, const std::string& move, int hand) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& k = breeder.Kibbix[hand];
   if (const std::string refusal = LearnMoveRefusal(k, move); !refusal.empty()) {
-    Refuse(game, refusal);
+    RefuseWithMessage(game, refusal);
     return false;
   }
   auto pick = [&](int slot) {
     MoveSlot& m = k.Moves[slot];
     if (m.Locked != kFalse) {
-      Refuse(game, k.Name + " cannot forget this move!");
+      RefuseWithMessage(game, k.Name + " cannot forget this move!");
       return false;
     }
     if (m.Name != "NOTHING") {
@@ -78,7 +73,7 @@ bool LearnMove(Game& game, const std::string& move, int hand) {
     learned.Training = 0;
     learned.Locked = kFalse;
     m = learned;
-    PlayWidgetSound(game, kFanfare);
+    PlayWidgetSound(game, media::kFanfareSound);
     game.seams.run_script_command(game,
                                   "SIGN " + k.Name + " has successfully learned " + move + "!",
                                   breeder.TownX, breeder.TownY);

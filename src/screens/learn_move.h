@@ -7,6 +7,10 @@ namespace kv {
 struct Game;
 struct KibbixRecord;
 
+// A kibbix more impaired than this in the skill of a move learns neither the
+// move nor a talent on it.
+inline constexpr int kWorstImpairmentToLearn = 30;
+
 // Teaches the move to the breeder's kibbix in the hand (never a chrysalis):
 // the checks first, then the slot chooser and the forget question. True
 // when the move was written into a slot.

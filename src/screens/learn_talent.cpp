@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "breeds/skill_of_move.h"
+#include "model/files/media_paths.h"
 #include "model/moves/talent_rules.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/skill_impairment.h"
 #include "screens/learn_move.h"
+#include "screens/screen_refusal.h"
 #include "screens/slot_chooser.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -13,14 +15,6 @@
 namespace kv {
 
 namespace {
-
-constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
-constexpr int kWorstImpairmentToLearn = 30;
-
-void Refuse(Game& game, const std::string& text) {
-  PlayWidgetSound(game, ui_sound::kNoWay);
-  if (!text.empty()) ShowMessage(game, text, "", 380);
-}
 
 bool HasAnyMove(const KibbixRecord& k) {
   for (int slot = 1; slot <= kMoveSlotCount; ++slot)
@@ -66,17 +60,17 @@ bool LearnTalent(Game& game, const std::string& talent, int hand) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& k = breeder.Kibbix[hand];
   if (!HasAnyMove(k)) {
-    Refuse(game, "This kibbix does not have any Skills!");
+    RefuseWithMessage(game, "This kibbix does not have any Skills!");
     return false;
   }
   auto pick = [&](int slot) {
     MoveSlot& m = k.Moves[slot];
     if (m.Name == "NOTHING") {
-      Refuse(game, "");
+      PlayWidgetSound(game, ui_sound::kNoWay);
       return false;
     }
     if (const std::string refusal = SlotRefusal(k, slot, talent); !refusal.empty()) {
-      Refuse(game, refusal);
+      RefuseWithMessage(game, refusal);
       return false;
     }
     if (const std::string unfinished = TalentName(k, slot, true); !unfinished.empty()) {
@@ -89,7 +83,7 @@ bool LearnTalent(Game& game, const std::string& talent, int hand) {
       m.Talents = DropLastTalent(m.Talents);
     }
     m.Talents = AppendTalent(m.Talents, talent);
-    PlayWidgetSound(game, kFanfare);
+    PlayWidgetSound(game, media::kFanfareSound);
     game.seams.run_script_command(game, "SIGN " + k.Name + " has begun to learn " + talent + "!",
                                   breeder.TownX, breeder.TownY);
     return true;

@@ -18,7 +18,7 @@ namespace kv {
 
 namespace {
 
-std::string Coins(std::int32_t amount) {
+std::string GroupedCoinsText(std::int32_t amount) {
   return NumberText(amount, {.thousands = true}) + " Coin" + (amount > 1 ? "s" : "");
 }
 
@@ -60,14 +60,14 @@ void Sell(Game& game, ItemListFrame& frame) {
     RunBreederCommand(game, "SIGN Selling " + obj + " is a silly idea.");
     return;
   }
-  RunBreederCommand(game, "SIGN You are offered " + Coins(offer) + " for " + obj + ".");
-  RunBreederCommand(game, "SIGN Sell " + obj + " for " + Coins(offer) + "?");
+  RunBreederCommand(game, "SIGN You are offered " + GroupedCoinsText(offer) + " for " + obj + ".");
+  RunBreederCommand(game, "SIGN Sell " + obj + " for " + GroupedCoinsText(offer) + "?");
   const int answer = AskYesNo(game, 455);
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   if (answer != kYes) return;
   const std::int32_t price = -HaggleOverPrice(game, -offer);
   ShowMessage(game, "You sell " + (n > 1 ? NumberWords(n, "-") + " " + e.Plural : e.Text) +
-                        " for " + Coins(price) + "!");
+                        " for " + GroupedCoinsText(price) + "!");
   ChangeCoinsByCommand(game, price);
   RunBreederCommand(game, "FLAG Selling_Item");
   for (int i = 0; i < n; ++i) {

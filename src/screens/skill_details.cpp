@@ -1,4 +1,5 @@
 #include "screens/skill_details.h"
+#include "screens/glossary_reader.h"
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "screens/shown_screen.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -22,10 +24,6 @@ constexpr int kLeft = 2;     // X
 constexpr int kWidth = 635;  // W
 constexpr int kLine = 20;    // every line of either text: cells 10 high, spacing 2
 constexpr int kVisibleLines = 10;
-constexpr Colour kPanelGrey = Rgb(238, 238, 238);
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr Colour kPaleYellow = Rgb(252, 240, 180);
-constexpr int kF6 = vk::kF1 + 5;
 
 int CountLines(Game& game, const std::string& text, int width) {
   return DrawTextBlock(game, text, 0, 0, width,
@@ -58,7 +56,7 @@ void DrawPanel(Game& game, const Panel& panel, const ScrollBar& bar) {
                 .y = y + 50 + heading,
                 .width = kWidth - 20,
                 .height = f.height - 80 - heading,
-                .fill = kPaleYellow,
+                .fill = kPale,
                 .border = kDarkRed});
   DrawTextBlock(game, panel.texts.detail, kLeft + 16, y + 60 + heading, kWidth - 44,
                 {.font = 4,
@@ -87,7 +85,7 @@ bool HandleKey(Game& game, ScrollBar& bar, bool match_mode) {
       bar.set_offset(bar.offset() + 1);
       return false;
     case vk::Digit(6):
-    case kF6:
+    case kGlossaryKey:
       in.LastKey = vk::kNone;
       game.seams.show_glossary(game, "Move", "Skill Details", false);
       return false;

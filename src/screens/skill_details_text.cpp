@@ -9,6 +9,7 @@
 #include "model/rules/levelling.h"
 #include "screens/skill_details.h"
 #include "screens/text_tables.h"
+#include "ui/text_markup.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -16,7 +17,6 @@ namespace kv {
 
 namespace {
 
-constexpr char kCr = '\r';
 constexpr const char* kFigure = "{WIDTH:5} {WIDTH:10}{FONT:1}";
 
 std::string Plain(double value) {
@@ -35,7 +35,7 @@ std::string TalentParagraph(const DataFolder& data, const KibbixRecord& kibbix, 
   const MoveSlot& move = kibbix.Moves[slot];
   const int effective = EffectiveTalentLevel(kibbix, slot, name);
   const int level = TalentLevel(kibbix, slot, name);
-  std::string text = std::string(2, kCr) + "{BOLD:TRUE}" + TitleCase(name) + "{BOLD:FALSE}";
+  std::string text = std::string(kCr) + kCr + "{BOLD:TRUE}" + TitleCase(name) + "{BOLD:FALSE}";
   if (effective < 100) {
     text += " ({FONT:1}" + Plain(effective) + "%{FONT:4}";
     if (effective < level) text += "/{FONT:1}" + Plain(level) + "%{FONT:4}";
@@ -61,22 +61,22 @@ SkillDetailsTexts BuildSkillDetailsTexts(const DataFolder& data, const KibbixRec
 
   std::string& d = texts.detail;
   const std::string description = MoveDescription(slot.Name);
-  if (!description.empty()) d += description + std::string(2, kCr);
+  if (!description.empty()) d += description + kCr + kCr;
   // The definition draws no dice, unlike the record a turn is resolved with.
   const MoveRecord move = GetMoveDefinition(slot.Name);
   d += "Attack Speed:" + std::string(kFigure) +
        Plain(move.AttackSpeed + TalentLevel(kibbix, move_slot, "SPEED") / 100.0) + "{FONT:4}";
-  d += std::string(1, kCr) + "Accuracy:" + kFigure +
+  d += std::string(kCr) + "Accuracy:" + kFigure +
        Plain(move.Accuracy + TalentLevel(kibbix, move_slot, "ACCURACY") / 100.0) + "{FONT:4}";
   const int effective = MoveEffectiveness(kibbix, move_slot);
-  d += std::string(2, kCr) + "Current Skill: {FONT:1}" + Plain(effective) + "%{FONT:4}";
+  d += std::string(kCr) + kCr + "Current Skill: {FONT:1}" + Plain(effective) + "%{FONT:4}";
   if (effective < slot.Skill) {
     d += "/{FONT:1}" + Plain(slot.Skill) + "%{FONT:4}";
     if (!IsChrysalis(kibbix))
       d += " (effectiveness with this skill is currently reduced due to injury)";
   }
   if (slot.Skill < 100) {
-    d += std::string(1, kCr) + "Training: {FONT:1}" + Plain(slot.Training) + "{FONT:4}/{FONT:1}" +
+    d += std::string(kCr) + "Training: {FONT:1}" + Plain(slot.Training) + "{FONT:4}/{FONT:1}" +
          Plain(MoveXpNeeded(slot.Skill, 1)) + "{FONT:4}";
   }
   const int talents = TalentCount(kibbix, move_slot);

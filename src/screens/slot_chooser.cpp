@@ -1,4 +1,5 @@
 #include "screens/slot_chooser.h"
+#include "screens/panel_drawing.h"
 
 #include "breeds/breed_names.h"
 #include "model/model_state.h"
@@ -12,6 +13,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
+#include "ui/panel_colours.h"
 #include "ui/skill_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -23,9 +25,6 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kPale = Rgb(252, 240, 180);
-constexpr Colour kGrey = Rgb(238, 238, 238);
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
 constexpr int kBackdropPage = 3;
 
 struct Chooser {
@@ -41,18 +40,13 @@ bool Empty(const KibbixRecord& k, int slot) {
   return k.Moves[slot].Name == "NOTHING";
 }
 
-void Box(Game& game, int x, int y, int w, int h, Colour fill) {
-  DrawBox(game.platform.GFXPage,
-          {.x = x, .y = y, .width = w, .height = h, .fill = fill, .border = kDarkRed});
-}
-
 void Text(Game& game, const std::string& text, int x, int y) {
   DrawText(game, text, x, y, {.font = 1, .glyph_op = rop::kSrcAnd});
 }
 
 void DrawKibbixFigures(Chooser& c, const KibbixRecord& k) {
   Game& game = c.game;
-  Box(game, 10, 100, 620, 170, kPale);
+  DrawPanelBox(game, 10, 100, 620, 170, kPale);
   DrawKibbixSprite(game, {.breed = k.Breed,
                           .x = 10,
                           .y = 100,
@@ -60,7 +54,7 @@ void DrawKibbixFigures(Chooser& c, const KibbixRecord& k) {
                           .grounded = UsesGroundPose(k),
                           .colour_tags = k.ColourTags,
                           .barding = k.Barding});
-  Box(game, 200, 110, 420, 150, kGrey);
+  DrawPanelBox(game, 200, 110, 420, 150, kPanelGrey);
   DrawTextCentred(
       game, k.Name, 120, 200, 620,
       {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true, .char_width = 20, .char_height = 20});
@@ -69,11 +63,11 @@ void DrawKibbixFigures(Chooser& c, const KibbixRecord& k) {
       "(" + DisplayBreedName(k.Breed, k.Omega != kFalse, false, &BreederInPlay(game.model)) +
           ", Prowess " + NumberText(k.Prowess) + ")",
       150, 200, 620, {.font = 1, .glyph_op = rop::kSrcAnd});
-  Box(game, 210, 180, 195, 70, kGrey);
+  DrawPanelBox(game, 210, 180, 195, 70, kPanelGrey);
   Text(game, "Strength: " + NumberText(k.Strength), 220, 190);
   if (k.Psyche > 0) Text(game, "  Psyche: " + NumberText(EffectivePsyche(k)), 220, 210);
   if (k.Power > 0) Text(game, "   Power: " + NumberText(k.Power), 220, 230);
-  Box(game, 415, 180, 195, 70, kGrey);
+  DrawPanelBox(game, 415, 180, 195, 70, kPanelGrey);
   const int climate = ZoneClimate(BreederInPlay(game.model).Zone);
   Text(game, "  Agility: " + NumberText(EffectiveAgility(k, true)), 425, 190);
   Text(game, "Endurance: " + NumberText(MaxEndurance(k, climate, false)), 425, 210);
@@ -83,7 +77,7 @@ void DrawKibbixFigures(Chooser& c, const KibbixRecord& k) {
 void DrawSlotRows(Chooser& c, const KibbixRecord& k) {
   Game& game = c.game;
   InputState& in = game.platform.Input;
-  Box(game, 10, 280, 620, 190, kPale);
+  DrawPanelBox(game, 10, 280, 620, 190, kPale);
   for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
     const int y = 260 + 35 * slot;
     if (!Empty(k, slot)) {

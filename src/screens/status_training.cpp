@@ -3,6 +3,7 @@
 #include <string>
 
 #include "breeds/skill_of_move.h"
+#include "model/files/media_paths.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -23,7 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
 constexpr int kMostPerChoice = std::numeric_limits<std::int16_t>::max();
 constexpr int kMastered = 100;
 constexpr int kWorstImpairmentToPractise = 50;
@@ -73,7 +73,7 @@ void TrainTalent(StatusScreen& s, int slot, int amount) {
                                   "SIGN You spend some time training " + k.Name + " in " +
                                       LastTalentNameIn(s.snapshot.Moves[slot].Talents) + "...",
                                   b.WorldX, b.WorldY);
-  if (levelled) PlayWidgetSound(s.game, kFanfare);
+  if (levelled) PlayWidgetSound(s.game, media::kFanfareSound);
 }
 
 void TrainMove(StatusScreen& s, int slot, int amount) {
@@ -101,7 +101,7 @@ void TrainMove(StatusScreen& s, int slot, int amount) {
   s.game.seams.run_script_command(
       s.game, "SIGN You spend some time training " + k.Name + " in " + m.Name + "...", b.WorldX,
       b.WorldY);
-  if (levelled) PlayWidgetSound(s.game, kFanfare);
+  if (levelled) PlayWidgetSound(s.game, media::kFanfareSound);
 }
 
 void EnhanceTraining(StatusScreen& s) {
@@ -120,7 +120,7 @@ void EnhanceTraining(StatusScreen& s) {
   b.Experience -= amount;
   k.Training += amount;
   if (k.Training < k.TrainingNeeded) return;
-  PlayWidgetSound(s.game, kFanfare);
+  PlayWidgetSound(s.game, media::kFanfareSound);
   const LevelUpOptions options{
       .zone = b.Zone, .pay_training = true, .allow_metamorphosis = false, .quality = b.Training};
   // LevelUp refuses an Omega kibbix, which also ends the loop of a damaged record.

@@ -9,6 +9,7 @@
 #include "screens/shown_screen.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
 #include "ui/time_of_day.h"
@@ -18,12 +19,10 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kPageSound = "gmdat\\sfx\\msc\\page.dat";
 constexpr int kMostLines = 18;
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kEscapeChar = 27;
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
 constexpr TextBlockOptions kWriting{.font = 1, .spacing = 1.5f};
 
 int WrittenLines(Game& game, const std::string& text) {
@@ -82,7 +81,7 @@ std::string EditTaskNotes(Game& game, const std::string& title, const std::strin
   ClearTypedChars(in);
   in.LastKey = vk::kNone;
   ClearHotRegions(in);
-  PlayWidgetSound(game, kPageSound);
+  PlayWidgetSound(game, ui_sound::kPage);
   StartFrame(p);
   for (;;) {
     DrawNotes(game, title, text);
@@ -102,7 +101,7 @@ std::string EditTaskNotes(Game& game, const std::string& title, const std::strin
   }
   ClearTypedChars(in);
   in.LastKey = vk::kNone;
-  PlayWidgetSound(game, kPageSound);
+  PlayWidgetSound(game, ui_sound::kPage);
   ClearHotRegions(in);
   return text;
 }

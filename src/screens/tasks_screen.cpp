@@ -1,4 +1,5 @@
 #include "screens/tasks_screen.h"
+#include "screens/panel_drawing.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "screens/task_notes.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
@@ -28,9 +30,7 @@ namespace kv {
 namespace {
 
 constexpr int kF7 = vk::kF1 + 6;
-constexpr int kRows = 9;
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr TextStyle kDarkText{.font = 1, .glyph_op = rop::kSrcAnd};
+constexpr int kTaskRows = 9;
 
 std::vector<std::string> Tokens(const std::string& list) {
   std::vector<std::string> out;
@@ -71,14 +71,14 @@ void DrawTasks(TasksScreen& t) {
     bar.Draw(gfx);
     bar.SetRegions(game.platform.Input);
   }
-  const bool wide = t.count() <= kRows;
-  for (int i = 1; i <= kRows && s.TopOffset + i <= t.count(); ++i) {
+  const bool wide = t.count() <= kTaskRows;
+  for (int i = 1; i <= kTaskRows && s.TopOffset + i <= t.count(); ++i) {
     const OpenTask& task = t.tasks[static_cast<std::size_t>(s.TopOffset + i - 1)];
     if (!task.title.empty())
       DrawText(game, TitleCase(task.title), 75, 120 + 30 * (i - 1), kDarkText);
     SetHotRegion(game.platform.Input, i, 69, 114 + 30 * (i - 1), wide ? 505 : 487, 23);
   }
-  if (s.TopOffset < s.Selected && s.Selected <= s.TopOffset + kRows && t.count() > 0) {
+  if (s.TopOffset < s.Selected && s.Selected <= s.TopOffset + kTaskRows && t.count() > 0) {
     const bool blue = IsKeyHeld(game.platform, vk::kSpace);
     DrawBox(gfx, {.x = 70,
                   .y = 115 + 30 * (s.Selected - s.TopOffset - 1),
@@ -91,14 +91,10 @@ void DrawTasks(TasksScreen& t) {
                   400, 0, kNoBound, kDarkText);
 }
 
-void Speak(Game& game) {
-  PlayWidgetSound(game, ui_sound::kSpeak);
-}
-
 // Keeps the selection on the page after a move.
 void Follow(ItemListState& s) {
   if (s.Selected <= s.TopOffset) s.TopOffset = s.Selected - 1;
-  if (s.Selected > s.TopOffset + kRows) s.TopOffset = s.Selected - kRows;
+  if (s.Selected > s.TopOffset + kTaskRows) s.TopOffset = s.Selected - kTaskRows;
 }
 
 void EditNotes(TasksScreen& t) {
@@ -123,25 +119,25 @@ bool FollowKey(TasksScreen& t) {
     handled();
     if (s.Selected > 1) {
       --s.Selected;
-      Speak(game);
+      PlaySpeakSound(game);
       Follow(s);
     } else if (s.Selected <= s.TopOffset) {
-      Speak(game);
+      PlaySpeakSound(game);
       s.TopOffset = s.Selected - 1;
     }
   } else if (key == vk::kDown || key == vk::Letter('S')) {
     handled();
     if (s.Selected < n) {
       ++s.Selected;
-      Speak(game);
+      PlaySpeakSound(game);
       Follow(s);
-    } else if (s.Selected > s.TopOffset + kRows) {
-      Speak(game);
-      s.TopOffset = s.Selected - kRows;
+    } else if (s.Selected > s.TopOffset + kTaskRows) {
+      PlaySpeakSound(game);
+      s.TopOffset = s.Selected - kTaskRows;
     }
   } else if (key == vk::kPageUp || key == vk::kPageDown || key == vk::kHome || key == vk::kEnd) {
     handled();
-    if (n > 0 && KeyItemList(s, key) == ItemListKey::kMoved) Speak(game);
+    if (n > 0 && KeyItemList(s, key) == ItemListKey::kMoved) PlaySpeakSound(game);
   } else if (key == vk::kEnter || key == vk::kSpace) {
     handled();
     if (n > 0 && s.Selected >= 1) EditNotes(t);
@@ -156,7 +152,7 @@ bool FollowKey(TasksScreen& t) {
 void FollowScrollBar(TasksScreen& t) {
   Platform& p = t.game.platform;
   if (FollowListBar(p.Input, t.s, ItemListScrollLayout(t.s), IsKeyHeld(p, vk::kLeftButton)))
-    Speak(t.game);
+    PlaySpeakSound(t.game);
 }
 
 }  // namespace
@@ -206,7 +202,7 @@ void ShowTasks(Game& game, bool restore_background) {
   PresentFrame(p);
   TasksScreen t{.game = game,
                 .tasks = BuildOpenTasks(game.data, BreederInPlay(game.model), game.model.TaskList),
-                .s = {.ViewMode = kListView, .PageSize = kRows}};
+                .s = {.ViewMode = kListView, .PageSize = kTaskRows}};
   SetItemPaging(t.s, t.count());
   PlayWidgetSound(game, ui_sound::kMove);
   const bool cursor_shown = in.CursorShown;
@@ -223,8 +219,8 @@ void ShowTasks(Game& game, bool restore_background) {
       EndFrame(p, kMenuFrameTime);
       StepPulse(t.s);
       FollowScrollBar(t);
-      if (FollowListPointer(in, t.s, kRows)) Speak(game);
-      if (WheelItemList(t.s, ReadMouseWheel(in))) Speak(game);
+      if (FollowListPointer(in, t.s, kTaskRows)) PlaySpeakSound(game);
+      if (WheelItemList(t.s, ReadMouseWheel(in))) PlaySpeakSound(game);
       if (FollowKey(t)) break;
     }
     ShowMouseCursor(p, cursor_shown);

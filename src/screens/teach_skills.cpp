@@ -13,9 +13,11 @@
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
+#include "ui/text_markup.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
@@ -25,17 +27,15 @@ namespace kv {
 
 namespace {
 
-constexpr int kRows = 12;
+constexpr int kMoveRows = 12;
 constexpr int kRowHeight = 26;
 constexpr int kW = 320;
-constexpr int kH = kRows * kRowHeight + 85;
+constexpr int kH = kMoveRows * kRowHeight + 85;
 constexpr int kX = 320 - kW / 2;
 constexpr int kY = 40;
-constexpr int kTrack = 301;
+constexpr int kMoveListTrack = 301;
 constexpr int kFirstRowRegion = 4;
-constexpr int kPageStep = 8;
-constexpr Colour kDarkRed = Rgb(170, 0, 0);
-constexpr const char* kCr = "\r";
+constexpr int kMovePageStep = 8;
 
 struct TeachScreen {
   Game& game;
@@ -49,15 +49,15 @@ struct TeachScreen {
   bool closing = false;
 
   int count() const { return static_cast<int>(entries.size()); }
-  bool scrolls() const { return count() > kRows; }
+  bool scrolls() const { return count() > kMoveRows; }
 };
 
-ScrollBar MakeBar(int n) {
+ScrollBar MakeMoveListBar(int n) {
   ScrollGeometry g;
-  if (n > kRows) {
-    g.max_offset = n - kRows;
-    g.thumb_length = static_cast<int>(static_cast<double>(kRows) / n * kTrack);
-    g.pixels_per_offset = static_cast<float>((kTrack - g.thumb_length) / g.max_offset);
+  if (n > kMoveRows) {
+    g.max_offset = n - kMoveRows;
+    g.thumb_length = static_cast<int>(static_cast<double>(kMoveRows) / n * kMoveListTrack);
+    g.pixels_per_offset = static_cast<float>((kMoveListTrack - g.thumb_length) / g.max_offset);
   }
   const double t = kY + 53;
   return ScrollBar({.track_x = kX + kW - 20,
@@ -71,7 +71,7 @@ ScrollBar MakeBar(int n) {
                     .region_width = 9,
                     .above_top = kY + 52,
                     .region_top = t - 1,
-                    .below_extent = kTrack,
+                    .below_extent = kMoveListTrack,
                     .regions = {1, 2, 3},
                     .drag_top = t - 1,
                     .drag_sound = ui_sound::kSpeak,
@@ -95,7 +95,7 @@ void Draw(TeachScreen& s) {
   DrawBox(gfx, {.x = kX + 5,
                 .y = kY + 45,
                 .width = kW - 10,
-                .height = kRows * kRowHeight + 5,
+                .height = kMoveRows * kRowHeight + 5,
                 .fill = Rgb(248, 248, 248),
                 .border = kDarkRed});
   if (s.scrolls()) {
@@ -103,7 +103,7 @@ void Draw(TeachScreen& s) {
     s.bar.SetRegions(in);
   }
   const int narrower = s.scrolls() ? 18 : 0;
-  for (int r = 1; r <= kRows; ++r) {
+  for (int r = 1; r <= kMoveRows; ++r) {
     const int e = s.bar.offset() + r;
     if (e > s.count()) {
       in.HotRegions[kFirstRowRegion + r - 1].Enabled = false;
@@ -116,7 +116,7 @@ void Draw(TeachScreen& s) {
                  kW - 15 - narrower, 19);
   }
   const int row = s.selected - s.bar.offset();
-  if (s.count() > 0 && row >= 1 && row <= kRows) {
+  if (s.count() > 0 && row >= 1 && row <= kMoveRows) {
     const bool space = IsKeyHeld(game.platform, vk::kSpace);
     DrawBox(gfx, {.x = kX + 10,
                   .y = kY + 51 + kRowHeight * (row - 1),
@@ -145,14 +145,14 @@ void Sound(TeachScreen& s) {
 
 void FollowView(TeachScreen& s) {
   if (s.selected <= s.bar.offset()) s.bar.set_offset(s.selected - 1);
-  if (s.selected > s.bar.offset() + kRows) s.bar.set_offset(s.selected - kRows);
+  if (s.selected > s.bar.offset() + kMoveRows) s.bar.set_offset(s.selected - kMoveRows);
 }
 
 void FollowPointer(TeachScreen& s) {
   InputState& in = s.game.platform.Input;
   if (s.scrolls() && s.bar.FollowDrag(s.game)) return;
   if (s.bar.dragging() || s.count() == 0) return;
-  for (int r = 1; r <= kRows; ++r) {
+  for (int r = 1; r <= kMoveRows; ++r) {
     HotRegion& region = in.HotRegions[kFirstRowRegion + r - 1];
     if (!region.Enabled) continue;
     const int e = r + s.bar.offset();
@@ -196,9 +196,9 @@ void Step(TeachScreen& s, int step) {
   FollowView(s);
 }
 
-void Page(TeachScreen& s, int step) {
+void TurnPage(TeachScreen& s, int step) {
   if (step < 0 ? s.selected <= 1 : s.selected >= s.count()) return;
-  s.selected = std::clamp(s.selected + step * kPageStep, 1, s.count());
+  s.selected = std::clamp(s.selected + step * kMovePageStep, 1, s.count());
   Sound(s);
   FollowView(s);
 }
@@ -221,10 +221,10 @@ void HandleKey(TeachScreen& s) {
       return Step(s, +1);
     case vk::kPageUp:
       in.LastKey = vk::kNone;
-      return Page(s, -1);
+      return TurnPage(s, -1);
     case vk::kPageDown:
       in.LastKey = vk::kNone;
-      return Page(s, +1);
+      return TurnPage(s, +1);
     case vk::kHome:
       in.LastKey = vk::kNone;
       if (s.count() > 0 && s.selected > 1) {
@@ -336,7 +336,7 @@ void ShowTeachSkills(Game& game, int slot, int hand, bool restore_screen) {
                 .slot = slot,
                 .hand = hand,
                 .entries = std::move(entries),
-                .bar = MakeBar(n),
+                .bar = MakeMoveListBar(n),
                 .selected = n > 0 ? 1 : 0};
   StartFrame(p);
   while (!s.closing) {

@@ -33,7 +33,7 @@ int PortraitX(int portrait) {
 }
 
 // The highlight frame's green swings between 200 and 255.
-struct Pulse {
+struct FramePulse {
   int level = 255;
   bool falling = true;
 
@@ -48,7 +48,8 @@ struct Pulse {
   }
 };
 
-void DrawCreationFrame(Game& game, BorrowedScreen& background, int selection, const Pulse& pulse) {
+void DrawCreationFrame(Game& game, BorrowedScreen& background, int selection,
+                       const FramePulse& pulse) {
   Platform& p = game.platform;
   background.Restore();
   // Only the blue of the screen behind stays.
@@ -168,7 +169,7 @@ ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after) {
 
   BorrowedScreen background(game);
   int selection = kFemalePortrait;
-  Pulse pulse;
+  FramePulse pulse;
   ViduzirRecord result;
   StartFrame(p);
   for (bool done = false; !done;) {

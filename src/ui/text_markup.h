@@ -5,6 +5,9 @@
 
 namespace kv {
 
+// The markup's line break.
+inline constexpr const char* kCr = "\r";
+
 // The text without its markup tags ("{" up to the next "}"). A "{" with no
 // "}" after it stays as a character.
 std::string StripTags(std::string_view text);

@@ -21,6 +21,7 @@
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
 #include "shell/run_preparation.h"
+#include "shell/session_cells_and_keys.h"
 #include "util/text_edit.h"
 #include "world/kibbix_upkeep.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kHeesquee = 4;
 constexpr const char* kTaught = "RAM";
 // Jasper's cell on the world map, where the Jasper opening leaves a career.
-constexpr int kJasperX = 251, kJasperY = 251;
 // Rows of the status screen's move slots (slot k's row is 30 pixels below
 // slot k - 1's).
 constexpr int kSlotX = 100;

@@ -12,8 +12,6 @@
 namespace kv::testing {
 namespace {
 
-const std::string kCreditsTheme = "gmdat\\thm\\10.dat";
-
 TEST(CreditsText, HeadingsLoseTheirBracketsAndGoBoldAndWide) {
   EXPECT_EQ(CreditsText({"[Music]", "Corwin Ashbell", "", "[Pictures]  \t", " [not a heading]"}),
             "{WIDTH:20}{BOLD:TRUE}Music{BOLD:FALSE}{WIDTH:10}\r"

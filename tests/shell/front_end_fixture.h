@@ -16,6 +16,7 @@
 #include "platform/audio_recording_backend.h"
 #include "platform/frame_player.h"
 #include "platform/headless_backend.h"
+#include "platform/input_event.h"
 #include "script/install.h"
 #include "shell/front_end.h"
 #include "shell/loading_sequence.h"
@@ -125,6 +126,23 @@ struct FrontEndFixture {
   FrontEnd front;
   double seconds_of_day = 3600;
 };
+
+// The front end's howl and the credits' tune, as the sound and music
+// recordings name them.
+inline const std::string kHowl = "gmdat\\sfx\\msc\\howl.dat";
+inline const std::string kCreditsTheme = "gmdat\\thm\\10.dat";
+
+// The career slots' menu, by its first entry and its four slots and Back.
+inline bool CareerMenuShowing(FrontEndFixture& f) {
+  return f.game.ui.Menu.MenuText[5] == "Back" && f.TitleMenuShowing(f.game.ui.Menu.MenuText[1], 5);
+}
+
+// Closes the window a frame from now, as a player would.
+inline void QuitNow(FrontEndFixture& f) {
+  InputEvent quit;
+  quit.kind = InputEvent::Kind::Quit;
+  f.device.Script().Add(f.device.FramesPresented() + 1, quit);
+}
 
 // Pixels of the rectangle (corners included) that are not the colour.
 inline int CountNot(const Surface& s, int x1, int y1, int x2, int y2, Colour colour) {

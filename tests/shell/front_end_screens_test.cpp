@@ -21,12 +21,6 @@ void Save(const Surface& frame, const std::string& name) {
   SavePng(frame, out.string());
 }
 
-void QuitNow(FrontEndFixture& f) {
-  InputEvent quit;
-  quit.kind = InputEvent::Kind::Quit;
-  f.device.Script().Add(f.device.FramesPresented() + 1, quit);
-}
-
 TEST(FrontEndScreens, TheCareerSlotsAndTheExtrasAreSavedToLookAt) {
   for (const bool extras : {false, true}) {
     SCOPED_TRACE(extras);

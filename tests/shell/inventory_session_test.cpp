@@ -20,6 +20,7 @@
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
 #include "shell/run_preparation.h"
+#include "shell/session_cells_and_keys.h"
 #include "testing/careers_fixture.h"
 #include "util/text_edit.h"
 
@@ -28,10 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kF8 = vk::kF1 + 7;
 // Cobbleburr, the test town south of Jasper, and a cell by its west edge.
-constexpr int kCobbleburrX = 251, kCobbleburrY = 253;
-constexpr int kStartX = 3, kStartY = 25;
+constexpr int kTownStartX = 3, kTownStartY = 25;
 // The game menu's Inventory entry without kibbix in hand: Back, Character,
 // Task List, Inventory.
 const std::vector<int> kMenuToInventory = {vk::kEscape, vk::kDown, vk::kDown, vk::kDown,
@@ -52,8 +51,8 @@ struct InventorySession : FrontEndFixture {
     b = NewCareerRecord("tess", kMalePortrait);
     b.MapName = "Cobbleburr";
     b.MapLevel = 1;
-    b.TownX = kStartX;
-    b.TownY = kStartY;
+    b.TownX = kTownStartX;
+    b.TownY = kTownStartY;
     b.WorldX = kCobbleburrX;
     b.WorldY = kCobbleburrY;
     b.Zone = 1;

@@ -13,13 +13,11 @@ namespace kv::testing {
 namespace {
 
 const std::string kBlip = "gmdat\\sfx\\mnu\\blip.dat";
-const std::string kHowl = "gmdat\\sfx\\msc\\howl.dat";
 const std::string kSlash = "gmdat\\sfx\\mov\\slash.dat";
 const std::string kAttack = "gmdat\\sfx\\mov\\attack.dat";
 const std::string kBite = "gmdat\\sfx\\mov\\bite.dat";
 const std::string kTitleTheme = "gmdat\\thm\\41.dat";
 const std::string kMenuTheme = "gmdat\\thm\\2.dat";
-const std::string kCreditsTheme = "gmdat\\thm\\10.dat";
 
 void QuitAfter(FrontEndFixture& f, int frames) {
   InputEvent quit;

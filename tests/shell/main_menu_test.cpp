@@ -12,19 +12,8 @@
 namespace kv::testing {
 namespace {
 
-const std::string kHowl = "gmdat\\sfx\\msc\\howl.dat";
-
-bool CareerMenuShowing(FrontEndFixture& f) {
-  return f.game.ui.Menu.MenuText[5] == "Back" && f.TitleMenuShowing(f.game.ui.Menu.MenuText[1], 5);
-}
 bool ExtrasMenuShowing(FrontEndFixture& f) {
   return f.TitleMenuShowing("Credits", 4);
-}
-
-void QuitNow(FrontEndFixture& f) {
-  InputEvent quit;
-  quit.kind = InputEvent::Kind::Quit;
-  f.device.Script().Add(f.device.FramesPresented() + 1, quit);
 }
 
 TEST(MainMenu, TheCareerSlotsShowTheirNamesAndPlayTimesOrAskForANewCareer) {

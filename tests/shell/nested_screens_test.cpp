@@ -20,14 +20,12 @@
 #include "records/truth.h"
 #include "screens/install.h"
 #include "shell/front_end_fixture.h"
+#include "shell/session_cells_and_keys.h"
 #include "testing/aimable_move.h"
 
 namespace kv::testing {
 namespace {
 
-constexpr int kF1 = vk::kF1;
-constexpr int kF3 = vk::kF1 + 2;
-constexpr int kF6 = vk::kF1 + 5;
 // The pulse of a highlight runs through all its values in this many frames.
 constexpr int kPulseFrames = 24;
 

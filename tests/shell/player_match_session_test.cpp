@@ -31,14 +31,12 @@
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
+#include "shell/session_cells_and_keys.h"
 #include "testing/aimable_move.h"
 
 namespace kv::testing {
 namespace {
 
-constexpr int kF1 = vk::kF1;
-constexpr int kF2 = vk::kF1 + 1;
-constexpr int kF3 = vk::kF1 + 2;
 // A cell of zone 1, where fellow breeders walk, south of Jasper.
 constexpr int kStartX = 251, kStartY = 253;
 constexpr int kStartCoins = 5000;

@@ -17,6 +17,7 @@
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
+#include "shell/session_cells_and_keys.h"
 #include "util/text_edit.h"
 
 namespace kv::testing {
@@ -24,16 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Jasper's world cell and the cell south of it where Cobbleburr is put.
-constexpr int kJasperX = 251, kJasperY = 251;
-constexpr int kCobbleburrX = 251, kCobbleburrY = 253;
 // A cell of zone 51 (the ROOKY scrub, theme 0) a few steps away.
 constexpr int kScrubX = 245, kScrubY = 255;
-
-// The career slots' menu, by its first entry and its four slots and Back.
-bool CareerMenuShowing(FrontEndFixture& f) {
-  return f.game.ui.Menu.MenuText[5] == "Back" && f.TitleMenuShowing(f.game.ui.Menu.MenuText[1], 5);
-}
 
 struct WorldSession : FrontEndFixture {
   WorldSession() { game.transcript.on = true; }
