@@ -32,7 +32,7 @@ PlanPoint ReadPlanPoint(const std::string& word, int line) {
   return p;
 }
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> WordsBeforeComment(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
   for (std::string w; in >> w;) {
@@ -83,7 +83,7 @@ WorldPlan ParseWorldPlan(std::string_view text) {
       plan.blocks[static_cast<std::size_t>(map_rows++)] = raw;
       continue;
     }
-    const std::vector<std::string> words = Words(raw);
+    const std::vector<std::string> words = WordsBeforeComment(raw);
     if (words.empty()) continue;
     const std::string& verb = words[0];
     if (verb == "legend") {
