@@ -1,5 +1,6 @@
 #include "games/card_autoplayer.h"
 
+#include "games/card_layout.h"
 #include "games/card_rules.h"
 #include "games/computer_player.h"
 #include "platform/input_events.h"
@@ -10,8 +11,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kStripPitch = 60;
-constexpr int kStackRegion = 53;
 constexpr int kWheelNotch = 120;
 constexpr int kMenuEntryHeight = 14;  // a list menu's entry region
 

@@ -1,5 +1,6 @@
 #include "games/card_drawing.h"
 
+#include "games/card_layout.h"
 #include "games/card_rules.h"
 #include "platform/frame_pacing.h"
 #include "ui/draw_kit.h"
@@ -18,7 +19,6 @@ constexpr int kCardHeight = 70;
 constexpr int kCardPitchX = 51;
 constexpr int kCardPitchY = 71;
 constexpr int kMaskRowY = 284;
-constexpr int kTablePage = 2;
 constexpr int kCaptionY = 215;
 constexpr int kDeckOffset = 5;
 constexpr int kArrowSize = 10;

@@ -14,6 +14,14 @@ struct SeatLayout {
 
 inline constexpr int kCardPitch = 55;
 
+// The screen page the card table is drawn on.
+inline constexpr int kTablePage = 2;
+
+// The player's hand scrolls as a strip of cards kStripPitch apart; the
+// controls set the stack's hot region, which the autoplayer clicks.
+inline constexpr int kStripPitch = 60;
+inline constexpr int kStackRegion = 53;
+
 inline constexpr SeatLayout kSeatLayouts[] = {
     {293, 330, 238, 250, 252},  // seat 1, the player
     {80, 230, 25, 150, 152},   {190, 105, 135, 25, 27},

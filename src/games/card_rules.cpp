@@ -37,10 +37,6 @@ bool RuleOn(const CardTable& table, int rank) {
   return rank >= 1 && rank <= kSpecialCardRuleCount && table.SpecialCardRules[rank];
 }
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 }  // namespace
 
 void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "model/card_table.h"
@@ -21,6 +22,11 @@ inline constexpr int kEight = 8;
 inline constexpr int kNine = 9;
 inline constexpr int kTen = 10;
 inline constexpr int kKing = 13;
+
+// A slot, rank or seat number as an index into the table's rows.
+inline std::size_t At(int slot) {
+  return static_cast<std::size_t>(slot);
+}
 
 void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle);
 ShitheadCard DrawFromDeck(CardTable& table);

@@ -5,6 +5,7 @@
 #include "games/card_drawing.h"
 #include "games/card_engine.h"
 #include "games/computer_player.h"
+#include "games/games_layout.h"
 #include "games/player_controls.h"
 #include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
@@ -19,7 +20,6 @@ namespace kv {
 namespace {
 
 constexpr float kStepPause = 0.25f;
-constexpr int kMessageY = 380;
 constexpr const char* kCardMusic = "gmdat\\thm\\19.dat";
 
 const char* SoundPath(CardSound sound) {
@@ -59,7 +59,7 @@ class TablePresentation : public CardPresentation {
     if (show == TableShow::kPause) WaitSeconds(game_.platform, kStepPause);
   }
   void Sound(CardSound sound) override { PlaySound(game_, SoundPath(sound)); }
-  void Message(const std::string& text) override { ShowMessage(game_, text, "", kMessageY); }
+  void Message(const std::string& text) override { ShowMessage(game_, text, "", kGamesMessageY); }
   void GameStarts() override {
     ClearHotRegions(game_.platform.Input);
     cursor_shown_ = game_.platform.Input.CursorShown;

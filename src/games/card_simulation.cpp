@@ -13,10 +13,6 @@ namespace kv {
 
 namespace {
 
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-
 [[noreturn]] void Broken(const std::string& what) {
   throw GameError(Failure::InvalidCall, "card table invariant broken: " + what);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "games/games_layout.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/skill_impairment.h"
 #include "platform/frame_pacing.h"
@@ -20,33 +22,24 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kScreenName = "Ruderav Edur";
+constexpr const char* kDashScreenName = "Ruderav Edur";
 constexpr const char* kPenMusic = "gmdat\\thm\\42.dat";
 constexpr const char* kBurrowSound = "gmdat\\sfx\\mov\\burrow.dat";
 constexpr const char* kWarnSound = "gmdat\\sfx\\mov\\warn.dat";
-constexpr const char* kFanfareSound = "gmdat\\sfx\\msc\\fanfare.dat";
-constexpr const char* kNowaySound = "gmdat\\sfx\\msc\\noway.dat";
-constexpr const char* kMoveSound = "gmdat\\sfx\\mnu\\move.dat";
 constexpr const char* kRulesSign =
     "SIGN Use the ARROW KEYS to guide your vavudod around the pen!&NEWLINE&&NEWLINE&Try to "
     "avoid collisions, and collect as many vavudods as you can!";
-constexpr int kMessageY = 380;
 constexpr int kPitch = 41;
 constexpr int kBTileRow = 162;
 constexpr int kBTileMask = 81;
 constexpr int kSpriteMask = 41;
 constexpr int kClimbColumn = 24;
-constexpr int kRunFrames = 6;
 constexpr int kTextY = 15;
 constexpr int kScoreRight = 600;
 constexpr int kDigitWidth = 10;
 constexpr int kWarnDie = 30;
 constexpr int kWarnFace = 18;
 constexpr int kCrippleSkill = 60;
-
-ViduzirRecord& Player(Game& game) {
-  return BreederInPlay(game.model);
-}
 
 // The B tile keyed to an A tile by "|A:B|" in the key list; 0 when none.
 int KeyedTile(const std::string& key_list, int tile) {
@@ -87,20 +80,21 @@ void ShowPauseMenu(Game& game, DashState& state) {
   game.platform.Input.LastKey = 0;
   game.ui.Menu.MenuText[1] = "Resume Game";
   game.ui.Menu.MenuText[2] = "Quit Game";
-  const int choice = ShowListMenu(game, 2, 1, {.title = kScreenName});
+  const int choice = ShowListMenu(game, 2, 1, {.title = kDashScreenName});
   game.session.LastMenuResult = static_cast<std::int16_t>(choice);
   if (choice == 2) state.DashSpeed = 0;
-  game.ui.ScreenName = kScreenName;
+  game.ui.ScreenName = kDashScreenName;
 }
 
 void Run(Game& game, const std::string& line) {
-  game.seams.run_script_command(game, line, Player(game).TownX, Player(game).TownY);
+  game.seams.run_script_command(game, line, BreederInPlay(game.model).TownX,
+                                BreederInPlay(game.model).TownY);
 }
 
 void Say(Game& game, const char* sound, const std::string& text) {
   PlaySound(game, sound);
-  ShowMessage(game, text, "", kMessageY);
-  game.ui.ScreenName = kScreenName;
+  ShowMessage(game, text, "", kGamesMessageY);
+  game.ui.ScreenName = kDashScreenName;
 }
 
 std::string ScoredText(int score) {
@@ -111,24 +105,24 @@ std::string ScoredText(int score) {
 
 void FinishDashGame(Game& game, const DashState& state) {
   if (state.Segment(kCompletedTrain).Active) {
-    PlaySound(game, kFanfareSound);
+    PlaySound(game, media::kFanfareSound);
     Run(game, "FLAG Completed_Vavudod_Dash");
   } else {
-    PlaySound(game, kNowaySound);
+    PlaySound(game, media::kNoWaySound);
   }
-  ShowMessage(game, "Your Ruderav Edur is over!", "", kMessageY);
-  game.ui.ScreenName = kScreenName;
+  ShowMessage(game, "Your Ruderav Edur is over!", "", kGamesMessageY);
+  game.ui.ScreenName = kDashScreenName;
   const int score = state.DashScore;
-  const DashBest best = FindDashBest(Player(game).Flags);
+  const DashBest best = FindDashBest(BreederInPlay(game.model).Flags);
   if (!best.stored) {
     Run(game, "FLAG Dash_Score=" + NumberText(score));
-    Say(game, kMoveSound, ScoredText(score));
+    Say(game, media::kMenuMoveSound, ScoredText(score));
   } else if (best.old < score) {
-    Say(game, kFanfareSound, "You achieved a new high score!");
+    Say(game, media::kFanfareSound, "You achieved a new high score!");
     Run(game, "UNFLAG Dash_Score=" + NumberText(best.old));
     Run(game, "FLAG Dash_Score=" + NumberText(score));
   } else {
-    Say(game, kMoveSound, ScoredText(score));
+    Say(game, media::kMenuMoveSound, ScoredText(score));
   }
   ScreenTransition(game, 0);
   FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
@@ -170,14 +164,14 @@ void DrawDashScore(Game& game, const DashState& state, const std::string& name) 
 }
 
 void PlayVavudodDash(Game& game, int hand) {
-  ScreenNameScope screen(game.ui, kScreenName);
+  ScreenNameScope screen(game.ui, kDashScreenName);
   ScreenTransition(game, 0);
   FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
   DashState state;
   BuildDashPen(state, game.dice);
   StartDashTrain(state);
   if (PlaceDashVavudod(state, game.dice)) PlaySound(game, kBurrowSound);
-  const KibbixRecord& runner = Player(game).Kibbix[hand];
+  const KibbixRecord& runner = BreederInPlay(game.model).Kibbix[hand];
   const std::string name = runner.Name;
   state.DashSpeed = DashSpeedFor(SkillImpairment(runner, kCrippleSkill));
   state.DashScore = 1;
@@ -194,10 +188,10 @@ void PlayVavudodDash(Game& game, int hand) {
     DrawDashScore(game, state, name);
     if (game.cosmetic_dice.RollDice(kWarnDie, 1) == kWarnFace) PlaySound(game, kWarnSound);
     EndFrame(game.platform, kMenuFrameTime);
-    if (Player(game).Flags.find("|HEARD_DASH_INTRO|") == std::string::npos) {
+    if (BreederInPlay(game.model).Flags.find("|HEARD_DASH_INTRO|") == std::string::npos) {
       Run(game, kRulesSign);
       Run(game, "FLAG Heard_Dash_Intro");
-      game.ui.ScreenName = kScreenName;
+      game.ui.ScreenName = kDashScreenName;
     }
   } while (state.DashSpeed != 0);
   FinishDashGame(game, state);

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "games/card_layout.h"
 #include "games/card_screen.h"
 #include "platform/frame_pacing.h"
 #include "ui/game.h"
@@ -20,7 +21,6 @@ constexpr int kNoSpecialCards = 8;
 constexpr int kAllCardsInPlay = 9;
 constexpr int kBackEntry = 10;
 constexpr float kBlackPause = 0.04f;
-constexpr int kTablePage = 2;
 
 struct RuleEntry {
   const char* label;  // padded so that every suffix starts in one column

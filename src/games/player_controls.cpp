@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/card_drawing.h"
+#include "games/card_layout.h"
 #include "games/card_rules.h"
 #include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
@@ -22,10 +23,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kStackRegion = 53;
 constexpr int kStripCardY = 380;
 constexpr int kChosenStripCardY = 375;
-constexpr int kStripPitch = 60;
 constexpr int kStripCursorX = 295;
 constexpr int kStripReach = 6;  // cards drawn either side of the cursor
 constexpr int kTablePitch = 55;
@@ -33,10 +32,6 @@ constexpr int kPromptY = 460;
 constexpr int kSlideStep = 10;
 constexpr int kSlideEnd = 50;
 constexpr int kTopCardLimit = 3;
-
-std::size_t At(int slot) {
-  return static_cast<std::size_t>(slot);
-}
 
 void Move(Game& game) {
   PlaySound(game, media::kMenuMoveSound);

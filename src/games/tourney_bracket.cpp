@@ -1,6 +1,7 @@
 #include "games/tourney_bracket.h"
 
 #include "breeds/breed_names.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "platform/frame_pacing.h"
 #include "ui/draw_kit.h"
@@ -36,10 +37,8 @@ constexpr int kPromptRightX = 420;
 constexpr int kPromptLeftX = 10;
 constexpr int kLineupWidth = 620;
 constexpr int kUncontestedWidth = 9;
-constexpr const char* kSpeakSound = "gmdat\\sfx\\msc\\speak.dat";
-constexpr const char* kMoveSound = "gmdat\\sfx\\mnu\\move.dat";
 
-const ViduzirRecord& Player(const Game& game) {
+const ViduzirRecord& CareerInPlay(const Game& game) {
   return game.model.Careers[static_cast<std::size_t>(game.model.CurrentSlot)];
 }
 
@@ -206,7 +205,7 @@ void DrawTourneyBracket(Game& game, const TourneyState& state, BracketView& view
 }
 
 std::string MatchLineupText(const Game& game, const TourneyState& state) {
-  const ViduzirRecord* player = &Player(game);
+  const ViduzirRecord* player = &CareerInPlay(game);
   std::string text;
   const std::array<int, 3> seats = CurrentSeats(state);
   for (int s = 0; s < SeatCount(state.CurrentRound); ++s) {
@@ -234,7 +233,7 @@ std::string MatchLineupText(const Game& game, const TourneyState& state) {
 void ShowMatchLineup(Game& game, const TourneyState& state) {
   const std::string text = WrapText(game, "{WIDTH:9}" + MatchLineupText(game, state), kLineupWidth);
   const int lines = DrawTextBlock(game, text, 0, 0, kLineupWidth, {.spacing = 1.5f});
-  PlaySound(game, kSpeakSound);
+  PlaySound(game, media::kSpeakSound);
   TextPanelOptions header;
   header.fill = Rgb(170, 0, 0);
   header.border = Rgb(255, 255, 255);
@@ -249,7 +248,7 @@ void ShowMatchLineup(Game& game, const TourneyState& state) {
   body.bold = false;
   DrawTextPanel(game, text, 2, 462 - 15 * lines, 635, 0, body);
   WaitForKeys(game.platform);  // Enter, Space or a click
-  PlaySound(game, kMoveSound);
+  PlaySound(game, media::kMenuMoveSound);
 }
 
 }  // namespace kv

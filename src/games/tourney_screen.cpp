@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "games/games_layout.h"
 #include "games/tourney_bracket.h"
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/viduzir_progress.h"
 #include "platform/frame_pacing.h"
@@ -20,12 +22,8 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kScreenName = "tourney";
+constexpr const char* kTourneyScreenName = "tourney";
 constexpr const char* kTourneyMusic = "gmdat\\thm\\60.dat";
-constexpr const char* kFanfareSound = "gmdat\\sfx\\msc\\fanfare.dat";
-constexpr const char* kNowaySound = "gmdat\\sfx\\msc\\noway.dat";
-constexpr const char* kSpeakSound = "gmdat\\sfx\\msc\\speak.dat";
-constexpr int kMessageY = 380;
 constexpr int kQuestionY = 455;
 constexpr float kLoadingStep = 0.03f;
 constexpr float kLoadedPause = 1.0f;
@@ -50,8 +48,8 @@ struct Tourney {
   ViduzirRecord& Player() { return BreederInPlay(game.model); }
   void Say(const char* sound, const std::string& text) {
     PlaySound(game, sound);
-    ShowMessage(game, text, "", kMessageY);
-    game.ui.ScreenName = kScreenName;
+    ShowMessage(game, text, "", kGamesMessageY);
+    game.ui.ScreenName = kTourneyScreenName;
   }
   void Run(const std::string& line) {
     game.seams.run_script_command(game, line, Player().TownX, Player().TownY);
@@ -59,7 +57,7 @@ struct Tourney {
   bool Ask(const std::string& question) {
     Run("SIGN " + question);
     const bool yes = AskYesNo(game, kQuestionY) == kYes;
-    game.ui.ScreenName = kScreenName;
+    game.ui.ScreenName = kTourneyScreenName;
     return yes;
   }
   // The player is out: the Bravado lost and the screen blacked out.
@@ -138,7 +136,7 @@ bool SettleWithoutMatch(Tourney& t) {
       last = seats[static_cast<std::size_t>(i)];
   }
   if (empty == count) {
-    t.Say(kNowaySound, "Round " + NumberText(s.CurrentMatch) + " is cancelled!");
+    t.Say(media::kNoWaySound, "Round " + NumberText(s.CurrentMatch) + " is cancelled!");
     s.MatchDecided = true;
     s.MatchWinner = kSeatEmpty;
     AdvanceTourney(s);
@@ -146,12 +144,12 @@ bool SettleWithoutMatch(Tourney& t) {
     s.MatchDecided = true;
     s.MatchWinner = last;
     if (last == kPlayerEntrant)
-      t.Say(kFanfareSound, "You get a free pass to Round 3!");
+      t.Say(media::kFanfareSound, "You get a free pass to Round 3!");
     else
-      t.Say(kSpeakSound, EntrantName(t.game, s, last) + " gets a free pass to Round 3!");
+      t.Say(media::kSpeakSound, EntrantName(t.game, s, last) + " gets a free pass to Round 3!");
     AdvanceTourney(s);
   } else if (empty == count - 1 && s.CurrentRound == kFinalRound) {
-    t.Say(kFanfareSound, "You win Round 3 by default!");
+    t.Say(media::kFanfareSound, "You win Round 3 by default!");
     s.MatchDecided = true;
     s.WinnerName = t.Player().Name;
     s.TourneyWon = true;
@@ -175,9 +173,9 @@ Pass FightMatch(Tourney& t) {
   }
   const int winner = game.seams.run_match(game, match);
   game.session.LastMenuResult = static_cast<std::int16_t>(winner);
-  game.ui.ScreenName = kScreenName;
+  game.ui.ScreenName = kTourneyScreenName;
   if (s.PlayerInMatch) ShowPlayerNotices(game, CheckBardingFit(t.Player()));
-  game.ui.ScreenName = kScreenName;
+  game.ui.ScreenName = kTourneyScreenName;
   ReturnFromMatch(game, s, t.request.zone);
   const int entrant = WinningEntrant(game, s, winner);
   if (entrant == kPlayerEntrant) {
@@ -208,26 +206,27 @@ Pass WaitForPlayer(Tourney& t) {
   } else if (key == vk::kSpace) {
     game.platform.Input.LastKey = 0;
     ShowMatchLineup(game, t.state);
-    game.ui.ScreenName = kScreenName;
+    game.ui.ScreenName = kTourneyScreenName;
   }
   return Pass::kGoesOn;
 }
 
 Pass Announce(Tourney& t) {
   TourneyState& s = t.state;
-  t.Say(kFanfareSound,
+  t.Say(media::kFanfareSound,
         s.MatchWinner == kPlayerEntrant ? "You win the match!" : s.WinnerName + " wins the match!");
   s.WinnerName.clear();
   if (s.MatchWinner == kPlayerEntrant) {
     if (!PlayerStillFields(t.game, s)) {
-      t.Say(kNowaySound,
+      t.Say(media::kNoWaySound,
             std::string("Your kibbix ") + (s.FieldingRule == 3 ? "are both" : "is") + " dead!");
-      t.Say(kSpeakSound, "You are forced to withdraw from the Tourney!");
+      t.Say(media::kSpeakSound, "You are forced to withdraw from the Tourney!");
       return t.Out(kBeatenPenalty);
     }
   } else if (!HasViableKibbix(s.TourneyEntrants[static_cast<std::size_t>(s.MatchWinner)])) {
-    t.Say(kNowaySound, "With no viable kibbix remaining, " + EntrantName(t.game, s, s.MatchWinner) +
-                           " is forced to withdraw from the Tourney!");
+    t.Say(media::kNoWaySound, "With no viable kibbix remaining, " +
+                                  EntrantName(t.game, s, s.MatchWinner) +
+                                  " is forced to withdraw from the Tourney!");
     s.MatchWinner = kSeatEmpty;
   }
   AdvanceTourney(s);
@@ -242,12 +241,12 @@ bool RunTourney(Game& game, const TourneyRequest& request) {
 
 bool RunTourneyWithMaker(Game& game, const TourneyRequest& request,
                          const TourneyKibbixMaker& maker) {
-  ScreenNameScope name(game.ui, kScreenName);
+  ScreenNameScope name(game.ui, kTourneyScreenName);
   Tourney t{game, request, {}, {}};
   Open(t, maker);
   StartFrame(game.platform);
   for (;;) {
-    game.ui.ScreenName = kScreenName;
+    game.ui.ScreenName = kTourneyScreenName;
     DrawTourneyBracket(game, t.state, t.view);
     EndFrame(game.platform, kWorldFrameTime);
     const Pass pass = t.state.WinnerName.empty() ? WaitForPlayer(t) : Announce(t);

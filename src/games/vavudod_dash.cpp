@@ -20,7 +20,6 @@ constexpr int kMostOffset = 39;
 // The waiting vavudod's climb: frames 1..12, then 9..12 over and over.
 constexpr int kLastClimbFrame = 12;
 constexpr int kClimbLoopFrame = 9;
-constexpr int kRunFrames = 6;
 constexpr int kStartX = 2;
 constexpr int kStartY = 9;
 

@@ -13,6 +13,8 @@ struct KibbixRecord;
 inline constexpr int kPenColumns = 14;
 inline constexpr int kPenRows = 10;
 inline constexpr int kPenCell = 40;
+// The frames of a vavudod's run, one row of the sprite sheet a direction.
+inline constexpr int kRunFrames = 6;
 inline constexpr int kTrainLength = 90;
 inline constexpr int kCompletedTrain = 60;
 // Tile numbers of the pen: below kBlockingTile a runner passes.

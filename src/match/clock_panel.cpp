@@ -16,8 +16,8 @@ constexpr int kFirstBarY = 254;
 constexpr int kBarPitch = 20;
 constexpr int kNameY = 237;
 constexpr int kBarLeft = 33;
-constexpr int kBarWidth = 275;
-constexpr int kBarHeight = 11;
+constexpr int kFighterBarWidth = 275;
+constexpr int kFighterBarHeight = 11;
 constexpr Colour kBarTrack = Rgb(85, 85, 85);
 constexpr Colour kConscious = Rgb(187, 0, 187);
 constexpr Colour kKnockedOut = Rgb(187, 0, 0);
@@ -30,14 +30,17 @@ void DrawFighterBar(Game& game, const MatchContext& c, const ClockFrame& frame, 
   Surface& gfx = game.platform.GFXPage;
   const KibbixRecord& k = c.Kibbix(f);
   const int x = x0 + kBarLeft;
-  DrawBox(
-      gfx,
-      {.x = x, .y = y, .width = kBarWidth, .height = kBarHeight, .fill = kBarTrack, .border = 0});
+  DrawBox(gfx, {.x = x,
+                .y = y,
+                .width = kFighterBarWidth,
+                .height = kFighterBarHeight,
+                .fill = kBarTrack,
+                .border = 0});
   const Colour bar = Flag(k, kUnconscious) ? kKnockedOut : kConscious;
   DrawBar(gfx, {.x = x,
                 .y = y,
-                .width = kBarWidth,
-                .height = kBarHeight,
+                .width = kFighterBarWidth,
+                .height = kFighterBarHeight,
                 .border = 0,
                 .bar = bar,
                 .maximum = c.action_threshold,
@@ -46,21 +49,22 @@ void DrawFighterBar(Game& game, const MatchContext& c, const ClockFrame& frame, 
     if (frame.flash_phase == 0)
       DrawBox(gfx, {.x = x,
                     .y = y,
-                    .width = kBarWidth,
-                    .height = kBarHeight,
+                    .width = kFighterBarWidth,
+                    .height = kFighterBarHeight,
                     .fill = kFlash,
                     .border = kFlash});
     else
       DrawBar(gfx, {.x = x,
                     .y = y,
-                    .width = kBarWidth,
-                    .height = kBarHeight,
+                    .width = kFighterBarWidth,
+                    .height = kFighterBarHeight,
                     .border = 0,
                     .bar = bar,
                     .maximum = 1,
                     .value = 1});
   }
-  DrawTextCentred(game, k.Name, y + 1, x, x0 + kBarLeft + kBarWidth, {.mask_op = rop::kSrcPaint});
+  DrawTextCentred(game, k.Name, y + 1, x, x0 + kBarLeft + kFighterBarWidth,
+                  {.mask_op = rop::kSrcPaint});
 }
 
 }  // namespace
@@ -81,8 +85,10 @@ void DrawClockPanel(Game& game, const MatchContext& c, const ClockFrame& frame) 
     if (shown == 0) continue;
     const TextStyle ink{.glyph_op = rop::kSrcAnd};
     const std::string& name = c.Breeder(b).Name;
-    DrawTextCentred(game, name, row_y + kNameY, x0 + kBarLeft - 1, x0 + kBarLeft + kBarWidth, ink);
-    DrawTextCentred(game, name, row_y + kNameY, x0 + kBarLeft, x0 + kBarLeft + kBarWidth + 1, ink);
+    DrawTextCentred(game, name, row_y + kNameY, x0 + kBarLeft - 1, x0 + kBarLeft + kFighterBarWidth,
+                    ink);
+    DrawTextCentred(game, name, row_y + kNameY, x0 + kBarLeft, x0 + kBarLeft + kFighterBarWidth + 1,
+                    ink);
     ++n;
   }
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "breeds/part_types.h"
 #include "breeds/skill_of_move.h"
 #include "combat/body_tests.h"
 #include "match/reach_tests.h"
@@ -17,9 +18,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kBodyPart = 1;
-constexpr int kHeadPart = 6;
 
 // One check: whether it holds, and the text it refuses with.
 struct Check {
@@ -115,12 +113,12 @@ Refusal RequiredPartRefusal(int part, const KibbixRecord& target, const BreedDet
   // A catalogue part outside the body's types names nothing to look at.
   if (part < 1 || part > kBodyPartTypeCount) return std::nullopt;
   const std::string name(BodyPartName(part, true, false));
-  if (!breed.Has[part] && part != kHeadPart)
+  if (!breed.Has[part] && part != part::kHead)
     return "This move can only target an kibbix with " + ArticleFor(name) + " " + name + "!";
   int looked_at = part;
-  if (part == kBodyPart && breed.OuterHP[kBodyPart] == 0 && breed.InnerHP[kBodyPart] > 0)
-    looked_at = breed.Cover[kBodyPart];
-  if (part == kHeadPart && !breed.Has[kHeadPart]) looked_at = kBodyPart;
+  if (part == part::kBody && breed.OuterHP[part::kBody] == 0 && breed.InnerHP[part::kBody] > 0)
+    looked_at = breed.Cover[part::kBody];
+  if (part == part::kHead && !breed.Has[part::kHead]) looked_at = part::kBody;
   if (looked_at < 1 || looked_at > kBodyPartTypeCount || breed.OuterHP[looked_at] == 0)
     return target.Name + "'s " + name + " is out of reach!";
   return std::nullopt;

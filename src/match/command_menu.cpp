@@ -4,6 +4,7 @@
 
 #include "match/combat_state.h"
 #include "match/command_legality.h"
+#include "match/match_keys.h"
 #include "match/target_offers.h"
 #include "model/rules/abilities.h"
 #include "platform/frame_pacing.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kF1 = vk::kF1;
 constexpr int kF2 = vk::kF1 + 1;
-constexpr int kF3 = vk::kF1 + 2;
 constexpr int kInjuriesRegion = 9;
 constexpr int kStateRegion = 10;
 constexpr int kFirstDetailsRegion = 11;  // 11..15, one per row the highlight stood on
@@ -202,7 +202,7 @@ void FollowPointer(Menu& m) {
     return true;
   };
   if (clicked(kInjuriesRegion)) {
-    in.LastKey = kF3;
+    in.LastKey = kInjuriesKey;
     return;
   }
   if (clicked(kStateRegion)) {
@@ -274,7 +274,7 @@ int FollowKey(Menu& m) {
     case vk::Digit(2):
       ShowStatePanel(m);
       return 0;
-    case kF3:
+    case kInjuriesKey:
     case vk::Digit(3):
       ShowInjuriesOf(m);
       return 0;

@@ -7,6 +7,8 @@
 #include "breeds/skill_ids.h"
 #include "combat/body_tests.h"
 #include "combat/move_numbers.h"
+#include "combat/turn_record.h"
+#include "match/match_context.h"
 #include "match/reach_tests.h"
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
@@ -54,14 +56,6 @@ struct Categories {
   bool leaper = false;
 };
 
-bool Set(Truth value) {
-  return value != kFalse;
-}
-
-bool Has(const KibbixRecord& k, int flag) {
-  return k.ConditionFlags[flag] != kFalse;
-}
-
 bool Dead(const KibbixRecord& k) {
   return IsDestroyed(k.BodyTable[part::kBody]);
 }
@@ -69,29 +63,29 @@ bool Dead(const KibbixRecord& k) {
 Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {
   Categories c;
   c.spur = me.Moves[slot].Name == "SPUR";
-  c.ally_support = Set(m.Friendly) && !Set(m.Revives);
-  c.reviver = Set(m.Revives);
-  c.swallower = Set(m.Swallows);
-  c.self_destructor = Set(m.SelfDestructs);
+  c.ally_support = IsSet(m.Friendly) && !IsSet(m.Revives);
+  c.reviver = IsSet(m.Revives);
+  c.swallower = IsSet(m.Swallows);
+  c.self_destructor = IsSet(m.SelfDestructs);
   c.mental = m.Kind == kMindMove;
-  c.ranged = m.Kind == kRangedMove || Set(m.LongReach);
-  c.finisher = Set(m.NeedsUnconsciousTarget) && m.Kind != kMindMove;
-  c.prone_striker = !c.finisher && Set(m.NeedsDownedTarget);
-  c.upright_only = !c.finisher && !c.prone_striker && Set(m.NotAgainstProne);
+  c.ranged = m.Kind == kRangedMove || IsSet(m.LongReach);
+  c.finisher = IsSet(m.NeedsUnconsciousTarget) && m.Kind != kMindMove;
+  c.prone_striker = !c.finisher && IsSet(m.NeedsDownedTarget);
+  c.upright_only = !c.finisher && !c.prone_striker && IsSet(m.NotAgainstProne);
   c.plain = !c.finisher && !c.prone_striker && !c.upright_only;
-  c.burrow_reacher = Set(m.NeedsBurrowedTarget);
+  c.burrow_reacher = IsSet(m.NeedsBurrowedTarget);
   c.lacks_burrow_reach = !c.burrow_reacher;
-  c.area = Set(m.AreaEffect);
-  c.self = Set(m.Untargeted) && !Set(m.AreaEffect);
-  c.grounded_target = Set(m.NotAgainstFlyer);
-  c.throw_move = Set(m.NotAgainstAirborne);
-  c.grip = Set(m.MakesGrip);
-  c.pure_hold = Set(m.MakesGrip) && MoveWeightTotal(m) == 0;
-  c.take_off = Set(m.TakesFlight);
-  c.leverage = Set(m.Hefts);
-  c.knock_down = Set(m.KnocksOver);
-  c.held_follow_up = Set(m.NeedsPinnedTarget);
-  c.confuser = Set(m.Confuses);
+  c.area = IsSet(m.AreaEffect);
+  c.self = IsSet(m.Untargeted) && !IsSet(m.AreaEffect);
+  c.grounded_target = IsSet(m.NotAgainstFlyer);
+  c.throw_move = IsSet(m.NotAgainstAirborne);
+  c.grip = IsSet(m.MakesGrip);
+  c.pure_hold = IsSet(m.MakesGrip) && MoveWeightTotal(m) == 0;
+  c.take_off = IsSet(m.TakesFlight);
+  c.leverage = IsSet(m.Hefts);
+  c.knock_down = IsSet(m.KnocksOver);
+  c.held_follow_up = IsSet(m.NeedsPinnedTarget);
+  c.confuser = IsSet(m.Confuses);
   c.leaper = TalentLevel(me, slot, "LEAP") >= 1 && SkillImpairment(me, kLeapingSkill) < 100;
   return c;
 }
@@ -160,14 +154,14 @@ class Chooser {
       cat_[s - 1] = Categorise(me_, s, m);
       AddToAny(any_, cat_[s - 1]);
     }
-    partner_available_ = partner_.Breed > 0 && Set(partner_.InMatch) && !Dead(partner_);
+    partner_available_ = partner_.Breed > 0 && IsSet(partner_.InMatch) && !Dead(partner_);
     partner_can_fight_ = partner_available_ && !IsCrippled(partner_);
   }
 
   bool SideStands(int breeder) const {
     for (int k = 1; k <= kHandCount; ++k) {
       const KibbixRecord& x = At(breeder, k);
-      if (!Has(x, kUnconscious) && Set(x.InMatch)) return true;
+      if (!Flag(x, kUnconscious) && IsSet(x.InMatch)) return true;
     }
     return false;
   }
@@ -175,21 +169,21 @@ class Chooser {
   bool StandingEnemy(int breeder, int hand) const {
     if (breeder == b_) return false;
     const KibbixRecord& x = At(breeder, hand);
-    return SideStands(breeder) && Set(BreederAt(breeder).InMatch) && Set(x.InMatch) && !Dead(x);
+    return SideStands(breeder) && IsSet(BreederAt(breeder).InMatch) && IsSet(x.InMatch) && !Dead(x);
   }
 
-  bool Spared(const KibbixRecord& x) const { return Has(x, kUnconscious) && !careless_; }
+  bool Spared(const KibbixRecord& x) const { return Flag(x, kUnconscious) && !careless_; }
 
   void SurveyField() {
-    careless_ = Percent() <= 18 || Has(me_, kComputerConfused);
+    careless_ = Percent() <= 18 || Flag(me_, kComputerConfused);
     for (int b = 1; b <= kBreederSlotCount; ++b) {
       for (int k = 1; k <= kHandCount; ++k) {
         if (!StandingEnemy(b, k)) continue;
         const KibbixRecord& x = At(b, k);
         ++standing_enemies_;
-        if (Has(x, kProne) && !Spared(x)) enemy_prone_ = true;
-        if (Has(x, kBurrowed) && !Spared(x)) enemy_burrowed_ = true;
-        if (Has(x, kUnconscious)) enemy_unconscious_ = true;
+        if (Flag(x, kProne) && !Spared(x)) enemy_prone_ = true;
+        if (Flag(x, kBurrowed) && !Spared(x)) enemy_burrowed_ = true;
+        if (Flag(x, kUnconscious)) enemy_unconscious_ = true;
       }
     }
   }
@@ -233,9 +227,9 @@ class Chooser {
       const int stamina_die = dice_.RollDice(max_stamina, 1);
       const int stamina_roll = Percent();
       const bool recover =
-          Has(me_, kProne) || Has(me_, kEnsnared) || Has(me_, kAsleep) ||
+          Flag(me_, kProne) || Flag(me_, kEnsnared) || Flag(me_, kAsleep) ||
           FindPinner(slots_, b_, h_) > 0 || (me_.Bleeding > 0 && bleeding_roll <= 30) ||
-          (me_.Burning > 0 && burning_roll <= 60) || (Has(me_, kBlind) && blind_roll <= 60) ||
+          (me_.Burning > 0 && burning_roll <= 60) || (Flag(me_, kBlind) && blind_roll <= 60) ||
           (me_.Stamina < max_stamina / 5.0 && stamina_die > me_.Stamina && stamina_roll <= 60);
       if (recover) return Self(kMatchRecover);
     }
@@ -248,27 +242,27 @@ class Chooser {
     // 4. Finish an unconscious enemy.
     if (const int roll = Percent(); roll <= 60 && enemy_unconscious_ && any_.finisher) {
       const FighterRef t =
-          PickEnemy([](const KibbixRecord& x) { return Has(x, kUnconscious); }, "finishing");
+          PickEnemy([](const KibbixRecord& x) { return Flag(x, kUnconscious); }, "finishing");
       return {PickSlot([](const Categories& c) { return c.finisher; }, "finishing"), t.breeder,
               t.hand};
     }
     // 5. Dig out a burrowed enemy.
     if (const int roll = Percent(); roll <= 75 && enemy_burrowed_ && any_.burrow_reacher) {
       const FighterRef t = PickEnemy(
-          [this](const KibbixRecord& x) { return Has(x, kBurrowed) && !Spared(x); }, "burrow");
+          [this](const KibbixRecord& x) { return Flag(x, kBurrowed) && !Spared(x); }, "burrow");
       return {PickSlot([](const Categories& c) { return c.burrow_reacher; }, "burrow"), t.breeder,
               t.hand};
     }
     // 6. Strike a prone enemy.
     if (const int roll = Percent(); roll <= 75 && enemy_prone_ && any_.prone_striker) {
       const FighterRef t = PickEnemy(
-          [this](const KibbixRecord& x) { return Has(x, kProne) && !Spared(x); }, "prone");
+          [this](const KibbixRecord& x) { return Flag(x, kProne) && !Spared(x); }, "prone");
       return {PickSlot([](const Categories& c) { return c.prone_striker; }, "prone"), t.breeder,
               t.hand};
     }
     // 7. Self-destruct beside a partner fit to fight on.
-    if (any_.self_destructor && Set(partner_.InMatch) && partner_.Breed > 0 &&
-        !Has(partner_, kUnconscious) && !Dead(partner_) &&
+    if (any_.self_destructor && IsSet(partner_.InMatch) && partner_.Breed > 0 &&
+        !Flag(partner_, kUnconscious) && !Dead(partner_) &&
         partner_.Endurance > MaxEndurance(partner_, climate_, false) / 3) {
       const int roll = Percent();
       if (me_.Endurance < max_endurance / 3 && roll <= 18)
@@ -282,16 +276,16 @@ class Chooser {
       for (int draw = 0; draw < kMoveSlotCount; ++draw) {
         const int s = dice_.RollDice(kMoveSlotCount, 1);
         const Categories& c = cat_[s - 1];
-        const bool partner_out = Has(partner_, kUnconscious) || Has(partner_, kAsleep);
+        const bool partner_out = Flag(partner_, kUnconscious) || Flag(partner_, kAsleep);
         if (c.ally_support && !(c.mental && partner_out)) return {s, b_, 3 - h_};
       }
     }
     // 9. Revive the partner.
     if (const int roll = Percent();
-        Has(partner_, kUnconscious) && any_.reviver && partner_available_ && roll <= 30)
+        Flag(partner_, kUnconscious) && any_.reviver && partner_available_ && roll <= 30)
       return {PickSlot([](const Categories& c) { return c.reviver; }, "revive"), b_, 3 - h_};
     // 10. Spur the partner.
-    if (const int roll = Percent(); roll <= 60 && any_.spur && Set(partner_.InMatch) &&
+    if (const int roll = Percent(); roll <= 60 && any_.spur && IsSet(partner_.InMatch) &&
                                     partner_.Breed > 0 && !Dead(partner_) &&
                                     partner_.Stamina < MaxStamina(partner_, climate_, false) / 3)
       return {PickSlot([](const Categories& c) { return c.spur; }, "spur"), b_, 3 - h_};
@@ -299,8 +293,8 @@ class Chooser {
     if (const int roll = Percent(); roll <= 30 && any_.area && standing_enemies_ > 2)
       return Self(PickSlot([](const Categories& c) { return c.area; }, "area"));
     // 12. A move on itself.
-    if (const int roll = Percent(); !Has(me_, kFlying) && any_.self && !Has(me_, kBurrowed) &&
-                                    !Has(me_, kWithdrawn) && !Has(me_, kTuckedUp) &&
+    if (const int roll = Percent(); !Flag(me_, kFlying) && any_.self && !Flag(me_, kBurrowed) &&
+                                    !Flag(me_, kWithdrawn) && !Flag(me_, kTuckedUp) &&
                                     me_.ConditionCounters[kVenomous] == 0 && roll <= 18)
       return Self(PickSlot([](const Categories& c) { return c.self; }, "self"));
     // 13. Attack, or 14. the fallback.
@@ -313,18 +307,18 @@ class Chooser {
 
   bool ValidTarget(int b, int k) const {
     const KibbixRecord& t = At(b, k);
-    if (b == b_ && !Has(me_, kComputerConfused)) return false;
+    if (b == b_ && !Flag(me_, kComputerConfused)) return false;
     if (b == b_ && k == h_) return false;
-    if (!Set(BreederAt(b).InMatch) || !SideStands(b)) return false;
-    if (!Set(t.InMatch) || Dead(t)) return false;
-    if (Has(t, kUnconscious) && !careless_ && !any_.finisher) return false;
-    if (Has(t, kFlying) && !Has(me_, kFlying) && !any_.ranged && !any_.mental && !any_.leaper)
+    if (!IsSet(BreederAt(b).InMatch) || !SideStands(b)) return false;
+    if (!IsSet(t.InMatch) || Dead(t)) return false;
+    if (Flag(t, kUnconscious) && !careless_ && !any_.finisher) return false;
+    if (Flag(t, kFlying) && !Flag(me_, kFlying) && !any_.ranged && !any_.mental && !any_.leaper)
       return false;
-    if (Has(t, kBurrowed) && !any_.mental && !any_.burrow_reacher) return false;
-    if (Has(t, kProne) && !any_.plain && !any_.prone_striker) return false;
-    if (!Has(t, kBurrowed) && !any_.lacks_burrow_reach) return false;
-    const bool lying_low = !Has(t, kFlying) && GetKibbixBreedDetails(t).LowSlung;
-    if (!Has(t, kFlying) && !lying_low && !any_.plain && !any_.upright_only) return false;
+    if (Flag(t, kBurrowed) && !any_.mental && !any_.burrow_reacher) return false;
+    if (Flag(t, kProne) && !any_.plain && !any_.prone_striker) return false;
+    if (!Flag(t, kBurrowed) && !any_.lacks_burrow_reach) return false;
+    const bool lying_low = !Flag(t, kFlying) && GetKibbixBreedDetails(t).LowSlung;
+    if (!Flag(t, kFlying) && !lying_low && !any_.plain && !any_.upright_only) return false;
     return true;
   }
 
@@ -332,29 +326,31 @@ class Chooser {
     const KibbixRecord& t = At(tb, tk);
     const Categories& c = cat_[s - 1];
     const MoveSlot& slot = me_.Moves[s];
-    if (!Has(me_, kComputerConfused) && slot.Name == "NOTHING") return false;
+    if (!Flag(me_, kComputerConfused) && slot.Name == "NOTHING") return false;
     if (MoveEffectiveness(me_, s) <= 0) return false;
     if (c.self_destructor || c.self || c.ally_support || c.reviver) return false;
-    if (Has(t, kFlying) && !Has(me_, kFlying) && !c.mental && !c.ranged && !c.leaper) return false;
-    if (Has(t, kBurrowed) && !c.mental && !c.burrow_reacher) return false;
-    if (c.burrow_reacher && !Has(t, kBurrowed)) return false;
+    if (Flag(t, kFlying) && !Flag(me_, kFlying) && !c.mental && !c.ranged && !c.leaper)
+      return false;
+    if (Flag(t, kBurrowed) && !c.mental && !c.burrow_reacher) return false;
+    if (c.burrow_reacher && !Flag(t, kBurrowed)) return false;
     if (c.leverage && !LeverageTest(me_, t, s)) return false;
     if (c.swallower && (!CanSwallow(me_, t, s) || HasFlag(me_.Flags, "SATED"))) return false;
-    if (c.mental && (Has(t, kUnconscious) || Has(t, kAsleep))) return false;
-    if (c.take_off && Has(me_, kFlying)) return false;
-    if (c.upright_only && (Has(t, kProne) || Has(t, kTuckedUp) || Has(t, kWithdrawn))) return false;
-    const BreedDetails target_breed = GetKibbixBreedDetails(t);
-    if (c.prone_striker && !(Has(t, kProne) || (!Has(t, kFlying) && target_breed.LowSlung)))
+    if (c.mental && (Flag(t, kUnconscious) || Flag(t, kAsleep))) return false;
+    if (c.take_off && Flag(me_, kFlying)) return false;
+    if (c.upright_only && (Flag(t, kProne) || Flag(t, kTuckedUp) || Flag(t, kWithdrawn)))
       return false;
-    if (c.finisher && !Has(t, kUnconscious)) return false;
-    if (c.grounded_target && (Has(t, kFlying) || CanFlyNow(t))) return false;
-    if (c.throw_move && Has(t, kFlying)) return false;
+    const BreedDetails target_breed = GetKibbixBreedDetails(t);
+    if (c.prone_striker && !(Flag(t, kProne) || (!Flag(t, kFlying) && target_breed.LowSlung)))
+      return false;
+    if (c.finisher && !Flag(t, kUnconscious)) return false;
+    if (c.grounded_target && (Flag(t, kFlying) || CanFlyNow(t))) return false;
+    if (c.throw_move && Flag(t, kFlying)) return false;
     if (c.held_follow_up && !(me_.GripTarget == CombatantCode(tb, tk) && HoldCanBeFollowed()))
       return false;
-    if (c.knock_down && !(!Has(t, kProne) && (CanFlyNow(t) || !target_breed.NeverFalls)))
+    if (c.knock_down && !(!Flag(t, kProne) && (CanFlyNow(t) || !target_breed.NeverFalls)))
       return false;
     if (c.pure_hold && !partner_available_) return false;
-    if (c.confuser && Has(t, kConfused)) return false;
+    if (c.confuser && Flag(t, kConfused)) return false;
     if (c.grip) {
       const int pinner = FindPinner(slots_, tb, tk);
       if (pinner != 0 && pinner != CombatantCode(b_, h_)) return false;
@@ -404,8 +400,8 @@ class Chooser {
       }
     }
     // 14. The fallback.
-    const bool recover = Has(me_, kPrepared) || Has(me_, kWithdrawn) || Has(me_, kTuckedUp) ||
-                         Has(me_, kBurrowed) || me_.GripTarget > 0 ||
+    const bool recover = Flag(me_, kPrepared) || Flag(me_, kWithdrawn) || Flag(me_, kTuckedUp) ||
+                         Flag(me_, kBurrowed) || me_.GripTarget > 0 ||
                          me_.Endurance < max_endurance / 5 || me_.Stamina < max_stamina / 5;
     const FighterRef aim = target.breeder > 0 ? target : FighterRef{b_, h_};
     return {recover ? kMatchRecover : kMatchPrepare, aim.breeder, aim.hand};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "breeds/part_types.h"
+#include "combat/turn_record.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
@@ -20,13 +21,9 @@ namespace {
 constexpr int kRenownVictoryFirst = 600;
 constexpr int kRenownVictorySecond = 1800;
 
-bool Set(Truth value) {
-  return value != kFalse;
-}
-
 bool Participant(const MatchContext& c, int b) {
   const ViduzirRecord& r = c.Breeder(b);
-  return Set(r.InMatch) || Set(r.Kibbix[1].InMatch) || Set(r.Kibbix[2].InMatch);
+  return IsSet(r.InMatch) || IsSet(r.Kibbix[1].InMatch) || IsSet(r.Kibbix[2].InMatch);
 }
 
 std::int16_t ClampBravado(double value) {
@@ -39,7 +36,7 @@ std::int64_t TrainKibbix(MatchContext& c, int w, int h, int gain) {
   ViduzirRecord& winner = c.Breeder(w);
   KibbixRecord& k = winner.Kibbix[h];
   std::int64_t experience = 0;
-  if (Set(k.Omega)) return static_cast<std::int64_t>(RoundUpTo(gain * 0.2, 1));
+  if (IsSet(k.Omega)) return static_cast<std::int64_t>(RoundUpTo(gain * 0.2, 1));
   k.Training = SaturateInt32(static_cast<std::int64_t>(k.Training) + gain);
   if (k.Training >= k.TrainingNeeded) {
     const LevelUpOptions options{.zone = c.zone,
@@ -47,11 +44,11 @@ std::int64_t TrainKibbix(MatchContext& c, int w, int h, int gain) {
                                  .allow_metamorphosis = false,
                                  .quality = winner.Training};
     // LevelUp refuses an Omega kibbix; that also ends the loop.
-    while (k.Training >= k.TrainingNeeded && !Set(k.Omega))
+    while (k.Training >= k.TrainingNeeded && !IsSet(k.Omega))
       if (!LevelUp(k, options, c.dice)) break;
     AddFlag(winner.Flags, "Had_Prowess_Increase");
   }
-  if (Set(k.Omega)) {
+  if (IsSet(k.Omega)) {
     experience += k.Training;
     k.Training = 0;
   }
@@ -71,7 +68,7 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
     if (b != w) ++defeated;
     for (int h = 1; h <= kHandCount; ++h) {
       const KibbixRecord& k = c.Kibbix(b, h);
-      if (!Set(k.InMatch)) continue;
+      if (!IsSet(k.InMatch)) continue;
       if (b != w) {
         defeated_prowess += k.Prowess;
       } else {
@@ -98,7 +95,7 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
     loser.Defeats = SaturateInt32(static_cast<std::int64_t>(loser.Defeats) + 1);
     loser.Bravado = ClampBravado(loser.Bravado - (1 + ratio));
   }
-  if (Set(winner.ComputerControlled)) return std::nullopt;
+  if (IsSet(winner.ComputerControlled)) return std::nullopt;
 
   RewardSummary summary;
   summary.winner = w;
@@ -111,7 +108,7 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
   std::int64_t experience = 0;
   for (int h = 1; h <= kHandCount; ++h) {
     const KibbixRecord& k = winner.Kibbix[h];
-    if (!Set(k.InMatch) || k.ConditionFlags[kUnconscious] != kFalse) continue;
+    if (!IsSet(k.InMatch) || k.ConditionFlags[kUnconscious] != kFalse) continue;
     const int scored = MatchContext::At(c.match_kos, w, h) + MatchContext::At(c.match_kills, w, h);
     const int gain = SaturateInt16(NearestWhole(gain_base / 100.0 * (scored * 10) + gain_base));
     summary.training_gain[h] = gain;
@@ -131,7 +128,7 @@ void MatchClosing(MatchContext& c, MatchReport* report) {
     breeder.InMatch = kFalse;
     for (int h = kHandCount; h >= 1; --h) {
       KibbixRecord& k = breeder.Kibbix[h];
-      if (!Set(k.InMatch)) continue;
+      if (!IsSet(k.InMatch)) continue;
       if (report != nullptr)
         report->SetScores(b, h, MatchContext::At(c.match_kos, b, h),
                           MatchContext::At(c.match_kills, b, h));

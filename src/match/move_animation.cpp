@@ -6,6 +6,7 @@
 
 #include "match/arena_scene.h"
 #include "match/match_context.h"
+#include "match/match_look.h"
 #include "match/move_animation_run.h"
 #include "match/move_effects.h"
 #include "match/report_pages.h"
@@ -19,8 +20,6 @@
 
 namespace kv {
 namespace {
-
-constexpr const char* kBoom = "gmdat\\sfx\\msc\\boom.dat";
 
 using MotionFrame = bool (*)(AnimationRun&);
 
@@ -102,7 +101,7 @@ void AnimationRun::TargetFalls() {
   SetFlag(target, kProne, true);
   SetFlag(target, kWithdrawn, false);
   SetFlag(target, kTuckedUp, false);
-  PlaySound(game, kBoom);
+  PlaySound(game, kBoomSound);
 }
 
 void AnimationRun::Ensnare() {
@@ -119,7 +118,7 @@ void AnimationRun::AttackerBurns() {
 
 void AnimationRun::AttackerFalls() {
   SetFlag(attacker, kProne, true);
-  PlaySound(game, kBoom);
+  PlaySound(game, kBoomSound);
 }
 
 void AnimationRun::DrawSpit() {

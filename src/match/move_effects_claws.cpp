@@ -11,13 +11,13 @@ namespace {
 
 constexpr Colour kClawRed = Rgb(239, 0, 0);
 
-struct ClawName {
+struct ClawSlashes {
   int count = 0;
   bool reversed = false;
   bool left = false;
 };
 
-bool ParseClawName(std::string_view name, ClawName& claw) {
+bool ParseClawName(std::string_view name, ClawSlashes& claw) {
   if (name.size() < 5 || name[0] < '1' || name[0] > '9') return false;
   claw.count = name[0] - '0';
   std::string_view rest = name.substr(1);
@@ -37,7 +37,7 @@ void Slash(Surface& gfx, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 bool DrawClaws(Surface& gfx, std::string_view upper_name, int frame) {
-  ClawName claw;
+  ClawSlashes claw;
   if (!ParseClawName(upper_name, claw)) return false;
   const int f = frame > 3 ? 10 : frame;
   const int s = (f + 4) / 5;  // 0 a dot, 1 a short slash, 2 the full one

@@ -4,6 +4,7 @@
 
 #include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
+#include "match/match_context.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/kibbix_breed.h"
@@ -14,10 +15,6 @@ namespace kv {
 
 namespace {
 
-bool Has(const KibbixRecord& kibbix, int flag) {
-  return kibbix.ConditionFlags[flag] != kFalse;
-}
-
 bool CanLeap(const KibbixRecord& attacker, int slot) {
   return TalentLevel(attacker, slot, "LEAP") > 0 && SkillImpairment(attacker, kLeapingSkill) != 100;
 }
@@ -26,9 +23,9 @@ bool CanLeap(const KibbixRecord& attacker, int slot) {
 
 bool ReachTest(const KibbixRecord& attacker, int slot, const MoveRecord& move,
                const KibbixRecord& target) {
-  if (Has(target, kBurrowed) && move.Kind != kMindMove && move.NeedsBurrowedTarget == kFalse)
+  if (Flag(target, kBurrowed) && move.Kind != kMindMove && move.NeedsBurrowedTarget == kFalse)
     return false;
-  if (Has(target, kFlying) && move.Kind == kContactMove && !Has(attacker, kFlying) &&
+  if (Flag(target, kFlying) && move.Kind == kContactMove && !Flag(attacker, kFlying) &&
       move.LongReach == kFalse && !CanLeap(attacker, slot))
     return false;
   return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/body_tests.h"
+#include "combat/turn_record.h"
 #include "match/arena.h"
 #include "match/computer_opponent.h"
 #include "match/match_end.h"
@@ -28,10 +29,6 @@ constexpr int kPleaseWaitFrames = 6;
 // No real gap between two turns comes near this many passes of ticks.
 constexpr int kMostPassesBetweenTurns = 1000000;
 
-bool Set(Truth value) {
-  return value != kFalse;
-}
-
 bool Human(const ViduzirRecord& breeder) {
   return breeder.ComputerControlled == kFalse;
 }
@@ -43,10 +40,10 @@ bool Stands(const KibbixRecord& k) {
 int SidesWithALiveFighter(const MatchContext& c) {
   int sides = 0;
   for (int b = 1; b <= kBreederSlotCount; ++b) {
-    if (!Set(c.Breeder(b).InMatch)) continue;
+    if (!IsSet(c.Breeder(b).InMatch)) continue;
     for (int h = 1; h <= kHandCount; ++h) {
       const KibbixRecord& k = c.Kibbix(b, h);
-      if (Set(k.InMatch) && k.Breed > 0 && !IsDead(k)) {
+      if (IsSet(k.InMatch) && k.Breed > 0 && !IsDead(k)) {
         ++sides;
         break;
       }
@@ -66,14 +63,14 @@ void SetUp(MatchContext& c, MatchView& view) {
   std::int32_t highest = 0;
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     const ViduzirRecord& breeder = c.Breeder(b);
-    if (!Set(breeder.InMatch)) continue;
+    if (!IsSet(breeder.InMatch)) continue;
     if (Human(breeder)) {
       c.watching = false;
       c.quiet = false;
     }
     for (int h = 1; h <= kHandCount; ++h) {
       KibbixRecord& k = c.Kibbix(b, h);
-      if (!Set(k.InMatch)) continue;
+      if (!IsSet(k.InMatch)) continue;
       k.TurnClock = 0;
       MatchContext::At(c.clock, b, h) = 0;
       k.SpeedModifier = 0;
@@ -125,7 +122,7 @@ void Surrender(MatchContext& c, MatchView& view) {
   view.SurrenderNotice(c, b);
   int standing = 0;
   for (int s = 1; s <= kBreederSlotCount; ++s) {
-    if (!Set(c.Breeder(s).InMatch)) continue;
+    if (!IsSet(c.Breeder(s).InMatch)) continue;
     if (Stands(c.Kibbix(s, 1)) || Stands(c.Kibbix(s, 2))) ++standing;
   }
   if (standing > 1 && view.AskWatchRest(c, b)) c.watching = true;
@@ -142,7 +139,7 @@ struct Standing {
 Standing CountStanding(const MatchContext& c) {
   Standing s;
   for (int b = 1; b <= kBreederSlotCount; ++b) {
-    if (!Set(c.Breeder(b).InMatch)) continue;
+    if (!IsSet(c.Breeder(b).InMatch)) continue;
     if (!Stands(c.Kibbix(b, 1)) && !Stands(c.Kibbix(b, 2))) continue;
     ++s.count;
     if (Human(c.Breeder(b))) ++s.humans;
@@ -188,7 +185,7 @@ void EndAtTheBound(MatchContext& c, MatchView& view) {
 bool HumanCanAct(const MatchContext& c) {
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     const ViduzirRecord& breeder = c.Breeder(b);
-    if (!Set(breeder.InMatch) || !Human(breeder)) continue;
+    if (!IsSet(breeder.InMatch) || !Human(breeder)) continue;
     for (int h = 1; h <= kHandCount; ++h) {
       const KibbixRecord& k = c.Kibbix(b, h);
       if (Stands(k) && !Flag(k, kComputerConfused)) return true;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "breeds/breed_names.h"
+#include "match/arena_scene.h"
 #include "match/combat_state.h"
+#include "match/match_look.h"
 #include "match/target_offers.h"
 #include "model/rules/abilities.h"
 #include "model/world_tables/zone_tables.h"
@@ -20,8 +22,6 @@ namespace kv {
 
 namespace {
 
-constexpr Colour kPanelFill = Rgb(252, 240, 180);
-constexpr Colour kPanelBorder = Rgb(170, 0, 0);
 constexpr Rect kPanel{340, 50, 290, 168};
 constexpr int kLabelX = 345;
 constexpr int kStateX = 465;
@@ -40,11 +40,9 @@ struct Gauge {
   std::string text;
 };
 
-const TextStyle kInk{.glyph_op = rop::kSrcAnd};
-
 void DrawGauge(Game& game, const Gauge& g) {
   Surface& gfx = game.platform.GFXPage;
-  DrawText(game, g.label, kLabelX, g.y, kInk);
+  DrawText(game, g.label, kLabelX, g.y, kPanelInk);
   const int bar_y = g.y - 2;
   DrawBar(gfx, {.x = kBarX,
                 .y = bar_y,
@@ -102,13 +100,13 @@ void DrawStatusPanel(Game& game, const MatchContext& context) {
   const ViduzirRecord* player =
       in_play >= 1 && in_play <= kBreederSlotCount ? &context.Breeder(in_play) : nullptr;
   DrawText(game, "     Breed: " + DisplayBreedName(k.Breed, k.Omega != kFalse, false, player),
-           kLabelX, 90, kInk);
-  DrawText(game, "     State: ", kLabelX, 105, kInk);
+           kLabelX, 90, kPanelInk);
+  DrawText(game, "     State: ", kLabelX, 105, kPanelInk);
   const bool known = BreedKnown(breeder, k.Breed);
   const std::string state =
       DescribeCombatState(context.slots, actor.breeder, actor.hand, known, false);
   if (state == "healthy" || state == "injured")
-    DrawText(game, TitleCase(state), kStateX, 105, kInk);
+    DrawText(game, TitleCase(state), kStateX, 105, kPanelInk);
   else
     DrawCombatStateIcons(game, context.slots, actor.breeder, actor.hand, kStateX, 105, known,
                          false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "model/rules/abilities.h"
 #include "model/world_tables/zone_tables.h"
 #include "records/truth.h"
@@ -11,7 +12,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kBodyPart = 1;
 constexpr int kEntryStep = 70;          // pixels from one kibbix entry to the next
 constexpr int kEntryFrameHeight = 60;   // the highlight frame of an entry
 constexpr int kPanelFrameHeight = 156;  // with the state panel, from the first entry
@@ -35,7 +35,7 @@ bool IsFighting(const KibbixRecord& kibbix) {
 }
 
 bool IsStanding(const KibbixRecord& kibbix) {
-  const BodyPart& body = kibbix.BodyTable[kBodyPart];
+  const BodyPart& body = kibbix.BodyTable[part::kBody];
   return kibbix.InMatch != kFalse && body.Damage < body.Capacity;
 }
 

@@ -8,6 +8,7 @@
 #include "match/aiming_prompt.h"
 #include "match/combat_state.h"
 #include "match/command_legality.h"
+#include "match/match_keys.h"
 #include "match/status_panel.h"
 #include "match/target_keys.h"
 #include "match/target_offers.h"
@@ -29,7 +30,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kF3 = vk::kF1 + 2;
 constexpr int kFirstKibbixRegion = 9;  // 9 and 10
 constexpr int kKibbixEntryStep = 70;
 constexpr Colour kListFill = Rgb(239, 239, 239);
@@ -203,7 +203,7 @@ std::optional<TargetKey> KeyOf(int key) {
       return TargetKey::kEnter;
     case vk::kEscape:
       return TargetKey::kEscape;
-    case kF3:
+    case kInjuriesKey:
     case vk::Digit(3):
       return TargetKey::kInjuries;
     default:

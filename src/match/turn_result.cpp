@@ -7,6 +7,7 @@
 #include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "combat/body_tests.h"
+#include "combat/turn_record.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
@@ -28,10 +29,6 @@ constexpr int kOwnPartnerKillBravado = -6;
 constexpr int kKillBravadoLoss = -3;
 constexpr int kSelfKillBravado = -3;
 
-bool Set(Truth value) {
-  return value != kFalse;
-}
-
 // A coating or condition amount: never below 0, never past 16 bits.
 std::int16_t Amount(std::int64_t value) {
   return SaturateInt16(std::max<std::int64_t>(0, value));
@@ -43,7 +40,7 @@ class Applier {
       : c_(c), r_(r), climate_(ZoneClimate(c.zone)), choice_(c.choice) {}
 
   void Run() {
-    if (!Set(r_.Untargeted))
+    if (!IsSet(r_.Untargeted))
       SingleTarget();
     else
       AreaAndSelf();
@@ -157,50 +154,50 @@ class Applier {
       KnockOut(vf);
     else if (Has(v, kUnconscious) && v.Endurance > 0 && !IsDestroyed(v.BodyTable[part::kBody]))
       Flag(v, kUnconscious, false);
-    if (Has(v, kUnconscious) && Set(r_.Revives)) {  // 6
+    if (Has(v, kUnconscious) && IsSet(r_.Revives)) {  // 6
       v.Endurance = 1;
       Flag(v, kUnconscious, false);
     }
     v.Bleeding = Amount(static_cast<std::int64_t>(v.Bleeding) + r_.TargetBleedingGain);  // 7
     v.Poison = Amount(static_cast<std::int64_t>(v.Poison) + r_.TargetPoisonGain);
     v.Burning = SaturateInt16(static_cast<std::int64_t>(v.Burning) + r_.TargetBurningGain);
-    if (Set(r_.Slobbers)) AddKibbixFlag(v, "SLOBBERY");  // 8
-    if (Set(r_.Gunks)) AddKibbixFlag(v, "GUNKY");
-    if (Set(r_.TargetStunned)) Flag(v, kStunned, true);  // 9
-    if (Set(r_.Ensnares)) {                              // 10
+    if (IsSet(r_.Slobbers)) AddKibbixFlag(v, "SLOBBERY");  // 8
+    if (IsSet(r_.Gunks)) AddKibbixFlag(v, "GUNKY");
+    if (IsSet(r_.TargetStunned)) Flag(v, kStunned, true);  // 9
+    if (IsSet(r_.Ensnares)) {                              // 10
       Flag(v, kEnsnared, true);
       Flag(v, kFlying, false);
       v.FlightCost = 0;
       DropStance(v);
       v.GripTarget = 0;
     }
-    if (Set(r_.Confuses)) {  // 11
+    if (IsSet(r_.Confuses)) {  // 11
       Flag(v, kConfused, true);
       DropStance(v);
     }
-    if (Set(r_.TargetDisobedient)) Flag(v, kComputerConfused, true);  // 12
-    if (Set(r_.PutsToSleep)) {                                        // 13
+    if (IsSet(r_.TargetDisobedient)) Flag(v, kComputerConfused, true);  // 12
+    if (IsSet(r_.PutsToSleep)) {                                        // 13
       Flag(v, kAsleep, true);
       DropStance(v);
     }
-    if (Set(r_.TargetWakes)) Flag(v, kAsleep, false);  // 14
-    if (Set(r_.TargetBlinded)) {                       // 15
+    if (IsSet(r_.TargetWakes)) Flag(v, kAsleep, false);  // 14
+    if (IsSet(r_.TargetBlinded)) {                       // 15
       Flag(v, kBlind, true);
       DropStance(v);
     }
-    if (Set(r_.TargetChargeSpent)) v.ConditionCounters[kElectricallyCharged] = 0;  // 16
-    if (Set(r_.Swallows)) {                                                        // 17
+    if (IsSet(r_.TargetChargeSpent)) v.ConditionCounters[kElectricallyCharged] = 0;  // 16
+    if (IsSet(r_.Swallows)) {                                                        // 17
       const bool was_conscious = !Has(v, kUnconscious);
       Destroy(v);
       ReleaseHolder(vf);
       CountKill(vf, was_conscious);
       AddKibbixFlag(A(), "Sated");
     }
-    if (Set(r_.TargetFalls)) BringDown(vf);  // 18
-    if (FindPinner(c_.slots, vf.breeder, vf.hand) >= 1 && Set(r_.EndsHolds))
-      ReleaseHolder(vf);                         // 19
-    if (!Set(r_.KeepsGrip)) A().GripTarget = 0;  // 20
-    if (Set(r_.MakesGrip)) {                     // 21
+    if (IsSet(r_.TargetFalls)) BringDown(vf);  // 18
+    if (FindPinner(c_.slots, vf.breeder, vf.hand) >= 1 && IsSet(r_.EndsHolds))
+      ReleaseHolder(vf);                           // 19
+    if (!IsSet(r_.KeepsGrip)) A().GripTarget = 0;  // 20
+    if (IsSet(r_.MakesGrip)) {                     // 21
       ReleaseHolder(vf);
       A().GripTarget = static_cast<std::int16_t>(CombatantCode(vf.breeder, vf.hand));
       A().GripSlot = static_cast<std::int16_t>(choice_.action);
@@ -215,11 +212,12 @@ class Applier {
 
   void AreaAndSelf() {
     A().GripTarget = 0;  // 1
-    if (!Set(r_.AreaEffect)) return;
+    if (!IsSet(r_.AreaEffect)) return;
     for (int b = 1; b <= kBreederSlotCount; ++b) {
       for (int h = 1; h <= kHandCount; ++h) {
         KibbixRecord& k = c_.Kibbix(b, h);
-        if (!Set(c_.Breeder(b).InMatch) || !Set(k.InMatch) || IsDestroyed(k.BodyTable[part::kBody]))
+        if (!IsSet(c_.Breeder(b).InMatch) || !IsSet(k.InMatch) ||
+            IsDestroyed(k.BodyTable[part::kBody]))
           continue;
         AreaFighter({b, h}, r_.FighterResult[b][h]);
       }
@@ -237,11 +235,11 @@ class Applier {
     // The engine's bleeding and disobedience of an area action, applied as
     // a single-target action applies its own.
     k.Bleeding = Amount(static_cast<std::int64_t>(k.Bleeding) + e.BleedingGain);
-    if (Set(e.Stunned)) Flag(k, kStunned, true);  // 3
-    if (Set(e.Confused)) Flag(k, kConfused, true);
-    if (Set(e.Blinded)) Flag(k, kBlind, true);
-    if (Set(e.ChargeSpent)) k.ConditionCounters[kElectricallyCharged] = 0;
-    if (Set(e.Disobedient)) Flag(k, kComputerConfused, true);
+    if (IsSet(e.Stunned)) Flag(k, kStunned, true);  // 3
+    if (IsSet(e.Confused)) Flag(k, kConfused, true);
+    if (IsSet(e.Blinded)) Flag(k, kBlind, true);
+    if (IsSet(e.ChargeSpent)) k.ConditionCounters[kElectricallyCharged] = 0;
+    if (IsSet(e.Disobedient)) Flag(k, kComputerConfused, true);
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {  // 4
       const int damage = e.PartDamage[p];
       if (damage <= 0) continue;
@@ -250,7 +248,7 @@ class Applier {
       if (IsDestroyed(part) && IsVitalPart(p)) Kill(f);
     }
     Wear(k.BardingWear, e.BardingDamage);
-    if (Set(e.Down)) BringDown(f);  // 5
+    if (IsSet(e.Down)) BringDown(f);  // 5
   }
 
   void Actor() {
@@ -316,49 +314,49 @@ class Applier {
     }
     Flag(a, kInvisible, false);  // A15
     Flag(a, kHiding, false);
-    if (Set(r_.TakesFlight)) {  // A16
+    if (IsSet(r_.TakesFlight)) {  // A16
       Flag(a, kFlying, true);
       a.FlightCost = r_.AttackerStaminaCost;
     }
-    if (Set(r_.Burrows)) Flag(a, kBurrowed, true);
-    if (Set(r_.TurnsInvisible)) Flag(a, kInvisible, true);
-    if (Set(r_.Hides)) Flag(a, kHiding, true);
-    ActorCounters(a, action);                          // A17
-    if (Set(r_.Withdraws)) Flag(a, kWithdrawn, true);  // A18
-    if (Set(r_.TucksUp)) Flag(a, kTuckedUp, true);
-    if (Set(r_.Prepares)) Flag(a, kPrepared, true);
-    if (Set(r_.AttackerWakes)) Flag(a, kAsleep, false);
-    if (Set(r_.DodgeStance)) AddKibbixFlag(a, "Dodge");
-    if (Set(r_.ParryStance)) AddKibbixFlag(a, "Parry");
-    if (Set(r_.AttackerFalls)) BringDown(choice_.actor);  // A19
+    if (IsSet(r_.Burrows)) Flag(a, kBurrowed, true);
+    if (IsSet(r_.TurnsInvisible)) Flag(a, kInvisible, true);
+    if (IsSet(r_.Hides)) Flag(a, kHiding, true);
+    ActorCounters(a, action);                            // A17
+    if (IsSet(r_.Withdraws)) Flag(a, kWithdrawn, true);  // A18
+    if (IsSet(r_.TucksUp)) Flag(a, kTuckedUp, true);
+    if (IsSet(r_.Prepares)) Flag(a, kPrepared, true);
+    if (IsSet(r_.AttackerWakes)) Flag(a, kAsleep, false);
+    if (IsSet(r_.DodgeStance)) AddKibbixFlag(a, "Dodge");
+    if (IsSet(r_.ParryStance)) AddKibbixFlag(a, "Parry");
+    if (IsSet(r_.AttackerFalls)) BringDown(choice_.actor);  // A19
   }
 
   void ActorConditions(KibbixRecord& a) {
-    if (Set(r_.AttackerStunned)) Flag(a, kStunned, true);
-    if (Set(r_.SleepsSelf)) Flag(a, kAsleep, true);
-    if (Set(r_.AttackerChargeSpent)) a.ConditionCounters[kElectricallyCharged] = 0;
-    if (Set(r_.AttackerWakes)) Flag(a, kAsleep, false);
-    if (Set(r_.AttackerStandsUp)) Flag(a, kProne, false);
-    if (Set(r_.AttackerStunEnds)) Flag(a, kStunned, false);
-    if (Set(r_.AttackerBreaksFree)) {
+    if (IsSet(r_.AttackerStunned)) Flag(a, kStunned, true);
+    if (IsSet(r_.SleepsSelf)) Flag(a, kAsleep, true);
+    if (IsSet(r_.AttackerChargeSpent)) a.ConditionCounters[kElectricallyCharged] = 0;
+    if (IsSet(r_.AttackerWakes)) Flag(a, kAsleep, false);
+    if (IsSet(r_.AttackerStandsUp)) Flag(a, kProne, false);
+    if (IsSet(r_.AttackerStunEnds)) Flag(a, kStunned, false);
+    if (IsSet(r_.AttackerBreaksFree)) {
       if (Has(a, kEnsnared))
         Flag(a, kEnsnared, false);
       else
         ReleaseHolder(choice_.actor);
     }
-    if (Set(r_.AttackerConfused)) {
+    if (IsSet(r_.AttackerConfused)) {
       Flag(a, kConfused, true);
       DropStance(a);
     }
-    if (Set(r_.AttackerConfusionEnds)) {
+    if (IsSet(r_.AttackerConfusionEnds)) {
       if (Has(a, kComputerConfused))
         Flag(a, kComputerConfused, false);
       else if (Has(a, kConfused))
         Flag(a, kConfused, false);
     }
-    if (Set(r_.AttackerSightReturns)) Flag(a, kBlind, false);
-    if (Set(r_.AttackerDisobedient)) Flag(a, kComputerConfused, true);
-    if (Set(r_.SelfDestructs)) {
+    if (IsSet(r_.AttackerSightReturns)) Flag(a, kBlind, false);
+    if (IsSet(r_.AttackerDisobedient)) Flag(a, kComputerConfused, true);
+    if (IsSet(r_.SelfDestructs)) {
       a.Endurance = 0;
       Destroy(a);  // whoever holds it keeps the hold
     }
@@ -369,16 +367,16 @@ class Applier {
       std::int16_t& value = a.ConditionCounters[counter];
       value = SaturateInt16(value + by);
     };
-    const bool any = Set(r_.StarShield) || Set(r_.FlameShield) || Set(r_.Forcefield) ||
-                     Set(r_.MakesVenomous) || Set(r_.MakesPoisonous) || Set(r_.Excretes);
+    const bool any = IsSet(r_.StarShield) || IsSet(r_.FlameShield) || IsSet(r_.Forcefield) ||
+                     IsSet(r_.MakesVenomous) || IsSet(r_.MakesPoisonous) || IsSet(r_.Excretes);
     const int rating = any ? EffectiveSkillRating(a, action) : 0;
-    if (Set(r_.StarShield)) raise(kStarShielded, rating);
-    if (Set(r_.FlameShield)) raise(kFlameShielded, rating);
-    if (Set(r_.Forcefield)) raise(kForceFielded, rating);
-    if (Set(r_.MakesVenomous)) raise(kVenomous, rating);
-    if (Set(r_.MakesPoisonous)) raise(kPoisonous, rating);
-    if (Set(r_.Excretes)) raise(kSlipperyCounter, rating);
-    if (Set(r_.ElectricCharge))
+    if (IsSet(r_.StarShield)) raise(kStarShielded, rating);
+    if (IsSet(r_.FlameShield)) raise(kFlameShielded, rating);
+    if (IsSet(r_.Forcefield)) raise(kForceFielded, rating);
+    if (IsSet(r_.MakesVenomous)) raise(kVenomous, rating);
+    if (IsSet(r_.MakesPoisonous)) raise(kPoisonous, rating);
+    if (IsSet(r_.Excretes)) raise(kSlipperyCounter, rating);
+    if (IsSet(r_.ElectricCharge))
       raise(kElectricallyCharged,
             static_cast<std::int64_t>(
                 RoundUpTo(SkillAdjustedValue(a, kElectropsionicSkill, a.Power) / 5.0, 1)));
@@ -394,8 +392,9 @@ class Applier {
 
 bool ActionLandsFlyer(const TurnRecord& r, const KibbixRecord& target) {
   const bool target_flies = target.ConditionFlags[kFlying] != kFalse;
-  return (r.Kind == kContactMove && (Set(r.AreaEffect) || (!target_flies && !Set(r.Untargeted)))) ||
-         r.Kind == kRecoveryMove || Set(r.Burrows) || Set(r.TucksUp) || Set(r.Withdraws);
+  return (r.Kind == kContactMove &&
+          (IsSet(r.AreaEffect) || (!target_flies && !IsSet(r.Untargeted)))) ||
+         r.Kind == kRecoveryMove || IsSet(r.Burrows) || IsSet(r.TucksUp) || IsSet(r.Withdraws);
 }
 
 void ApplyTurnResult(MatchContext& context, const TurnRecord& result) {

@@ -1,6 +1,7 @@
 #include "match/turn_screen.h"
 
 #include "match/arena_scene.h"
+#include "match/match_look.h"
 #include "match/report_pages.h"
 #include "match/status_panel.h"
 #include "platform/frame_pacing.h"
@@ -12,7 +13,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMatchPicturePage = 3;
 constexpr int kNameBandY = 15;
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "match/match_look.h"
+#include "model/files/media_paths.h"
 #include "model/rules/skill_impairment.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -21,7 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMatchPicturePage = 3;
 constexpr int kSlideStart = 480;
 constexpr int kSlideStep = 12;
 constexpr int kHandPitch = 180;
@@ -30,22 +31,18 @@ constexpr int kPortraitPitch = 101;
 constexpr int kTextX = 200;
 constexpr int kLinePitch = 20;
 constexpr int kGainsWidth = 420;
-constexpr Colour kPanelFill = Rgb(239, 239, 239);
-constexpr Colour kPanelBorder = Rgb(170, 0, 0);
+constexpr Colour kVictoryPanelFill = Rgb(239, 239, 239);
+constexpr Colour kVictoryPanelBorder = Rgb(170, 0, 0);
 constexpr float kFrameSeconds = 0.03f;
 constexpr const char* kVictoryTune = "gmdat\\thm\\4.dat";
-constexpr const char* kBoom = "gmdat\\sfx\\msc\\boom.dat";
-constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
-
-const TextStyle kInk{.glyph_op = rop::kSrcAnd};
 
 void Panel(Game& game, int x, int y, int width, int height) {
   DrawBox(game.platform.GFXPage, {.x = x,
                                   .y = y,
                                   .width = width,
                                   .height = height,
-                                  .fill = kPanelFill,
-                                  .border = kPanelBorder});
+                                  .fill = kVictoryPanelFill,
+                                  .border = kVictoryPanelBorder});
 }
 
 bool Shown(const KibbixRecord& k) {
@@ -72,10 +69,10 @@ struct VictoryScreen {
     Blit(game.platform.GFXPage, to, game.pictures.PlayerPortraits, {cell_x, kPortraitPitch},
          rop::kSrcAnd);
     Blit(game.platform.GFXPage, to, game.pictures.PlayerPortraits, {cell_x, 0}, rop::kSrcPaint);
-    DrawText(game, VictoryHeadline(w.Name, summary.defeated), kTextX, slide + 20, kInk);
+    DrawText(game, VictoryHeadline(w.Name, summary.defeated), kTextX, slide + 20, kPanelInk);
     if (summary.experience > 0)
       DrawText(game, "{BOLD:TRUE}Experience +" + std::to_string(summary.experience) + "!", kTextX,
-               slide + 20 + kLinePitch, kInk);
+               slide + 20 + kLinePitch, kPanelInk);
   }
 
   void DrawKibbixPanel(int h) {
@@ -92,7 +89,7 @@ struct VictoryScreen {
                             .barding = k.Barding});
     int t = 130;
     DrawText(game, TrainingLine(k, summary.training_gain[static_cast<std::size_t>(h)]), kTextX,
-             y0 + t, kInk);
+             y0 + t, kPanelInk);
     t += kLinePitch;
     if (slide != 0) return;
     const std::string gains = GainsText(k, summary.snapshot[static_cast<std::size_t>(h)],
@@ -104,17 +101,17 @@ struct VictoryScreen {
       t += lines * kLinePitch;
     }
     if (k.Omega != kFalse && summary.snapshot[static_cast<std::size_t>(h)].Omega == kFalse) {
-      DrawText(game, kOmegaLine, kTextX, y0 + t, kInk);
+      DrawText(game, kOmegaLine, kTextX, y0 + t, kPanelInk);
       t += kLinePitch;
     }
   }
 
   void Arrive() {
-    PlaySound(game, kBoom);
+    PlaySound(game, kBoomSound);
     for (int h = 1; h <= kHandCount; ++h) {
       const KibbixRecord& k = context.Kibbix(summary.winner, h);
       if (Shown(k) && k.Prowess > summary.snapshot[static_cast<std::size_t>(h)].Prowess)
-        PlaySound(game, kFanfare);
+        PlaySound(game, media::kFanfareSound);
     }
     game.platform.Input.LastKey = vk::kNone;
   }

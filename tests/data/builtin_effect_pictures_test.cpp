@@ -9,13 +9,14 @@
 
 #include "card_pictures.h"
 #include "effect_pictures.h"
+#include "paint_constants.h"
 #include "ui/builtin_effect_pictures.h"
 
 namespace kv {
 namespace {
 
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
+using datagen::kBlack;
+using datagen::kWhite;
 
 struct MaskedCell {
   const char* name;

@@ -19,6 +19,7 @@
 #include "platform/midi_file.h"
 #include "platform/midi_timing.h"
 #include "script/command_runner.h"
+#include "table_text.h"
 
 namespace kv {
 namespace {
@@ -28,16 +29,8 @@ using testing::DataBytes;
 using testing::DataLines;
 using testing::DataPicture;
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using testing::Trim;
+using testing::Upper;
 
 // The text between the first "[" and the next "]", or nothing.
 std::string Bracketed(const std::string& line) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data_folder_fixture.h"
+#include "table_text.h"
 
 namespace kv {
 namespace {
@@ -18,16 +19,8 @@ namespace {
 using testing::BuiltData;
 using testing::DataLines;
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using testing::Trim;
+using testing::Upper;
 
 // The keys of a "[NAME] text" table, each with its text.
 std::vector<std::pair<std::string, std::string>> KeyedLines(const char* path) {

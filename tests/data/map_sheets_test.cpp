@@ -13,6 +13,7 @@
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
+#include "paint_constants.h"
 #include "ui/graphics_paths.h"
 
 namespace kv {
@@ -22,7 +23,7 @@ using testing::BuiltData;
 using testing::DataLines;
 using testing::DataPicture;
 
-constexpr Colour kWhite = Rgb(255, 255, 255);
+using datagen::kWhite;
 
 struct FrameCheck {
   int masked = 0;  // pixels the mask covers

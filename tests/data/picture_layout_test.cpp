@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data_folder_fixture.h"
+#include "paint_constants.h"
 
 namespace kv {
 namespace {
@@ -15,7 +16,7 @@ using testing::MeanLuminance;
 using testing::Page;
 using testing::SamePixels;
 
-constexpr Colour kWhite = 0xFFFFFF;
+using datagen::kWhite;
 
 bool IsInk(Colour c) {
   return Luminance(c) < 160;

@@ -7,25 +7,26 @@
 #include <string>
 
 #include "data_folder_fixture.h"
+#include "paint_constants.h"
 
 namespace kv {
 namespace {
 
 using testing::DataPicture;
 
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
+using datagen::kBlack;
+using datagen::kWhite;
 
 // One 100 x 100 picture and its mask. The mask marks the figure with
 // figure_mask (black for AND-then-OR sheets, white for OR-then-AND ones);
 // the picture must hold the neutral colour (black or white) everywhere
 // else, so that drawing it leaves the background untouched.
-struct Cell {
+struct SheetCell {
   int picture_x, picture_y, mask_x, mask_y;
 };
 
 // Checks the cell and returns its figure's pixels, for comparing cells.
-std::vector<Colour> CheckCell(const Surface& sheet, const Cell& c, Colour figure_mask,
+std::vector<Colour> CheckCell(const Surface& sheet, const SheetCell& c, Colour figure_mask,
                               Colour neutral, const std::string& where) {
   SCOPED_TRACE(where);
   std::vector<Colour> figure;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "built_world.h"
 #include "data_folder_fixture.h"
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
@@ -24,17 +25,9 @@ namespace {
 
 using testing::BuiltData;
 
-const WorldCells& World() {
-  static const WorldCells world = ReadWorldMapFile(BuiltData());
-  return world;
-}
-
-bool Walkable(int x, int y) {
-  return !IsWorldTileBlocked(World().At(x, y).Tile);
-}
-bool Sailable(int x, int y) {
-  return !IsLandTile(World().At(x, y).Tile);
-}
+using testing::Sailable;
+using testing::Walkable;
+using testing::World;
 
 using Cell = std::pair<int, int>;
 

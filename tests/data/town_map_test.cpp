@@ -15,6 +15,7 @@
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
 #include "script/content_check.h"
+#include "table_text.h"
 
 namespace kv {
 namespace {
@@ -22,10 +23,7 @@ namespace {
 using testing::BuiltData;
 using testing::DataLines;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using testing::Upper;
 
 std::vector<std::string> Towns() {
   return ListedTowns(DataLines(std::string(kTownListPath)));

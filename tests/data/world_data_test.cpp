@@ -9,6 +9,7 @@
 #include <set>
 
 #include "breeds/breed_names.h"
+#include "built_world.h"
 #include "data_folder_fixture.h"
 #include "model/files/map_files.h"
 #include "model/model_state.h"
@@ -18,6 +19,7 @@
 #include "model/world_tables/wild_population.h"
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
+#include "table_text.h"
 #include "ui/graphics_paths.h"
 
 namespace kv {
@@ -27,16 +29,9 @@ using testing::BuiltData;
 using testing::DataLines;
 using testing::DataPicture;
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+using testing::Trim;
 
-const WorldCells& World() {
-  static const WorldCells world = ReadWorldMapFile(BuiltData());
-  return world;
-}
+using testing::World;
 
 TEST(LoadingSequenceFiles, EveryFileOpenedWhileLoadingIsThereAndReads) {
   // In the order the loading sequence opens them.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "built_world.h"
 #include "data_folder_fixture.h"
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
@@ -23,22 +24,15 @@ namespace {
 using testing::BuiltData;
 using testing::DataPicture;
 
-const WorldCells& World() {
-  static const WorldCells world = ReadWorldMapFile(BuiltData());
-  return world;
-}
+using testing::Sailable;
+using testing::Walkable;
+using testing::World;
 
 int Zone(int x, int y) {
   return ZoneAtCell(World(), x, y);
 }
 int Tile(int x, int y) {
   return World().At(x, y).Tile;
-}
-bool Walkable(int x, int y) {
-  return !IsWorldTileBlocked(Tile(x, y));
-}
-bool Sailable(int x, int y) {
-  return !IsLandTile(Tile(x, y));
 }
 bool IsSeaZone(int zone) {
   return zone == 9 || zone == 55 || zone == 60;

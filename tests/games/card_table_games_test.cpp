@@ -9,15 +9,12 @@
 
 #include "card_screen_fixture.h"
 #include "games/card_rules.h"
+#include "line_lists.h"
 
 namespace kv::testing {
 namespace {
 
 const std::deque<int> kSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 TEST(CardTableGames, TwoSeatGamesPayTheWinnerTheirAnteTwice) {
   int wins = 0;

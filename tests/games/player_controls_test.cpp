@@ -14,10 +14,6 @@
 namespace kv::testing {
 namespace {
 
-std::size_t At(int n) {
-  return static_cast<std::size_t>(n);
-}
-
 // A table laid by hand for one input loop of the player.
 struct LoopFixture : CardScreenFixture {
   LoopFixture() {

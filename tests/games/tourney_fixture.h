@@ -8,6 +8,7 @@
 
 #include "games/install_games.h"
 #include "games/tourney_screen.h"
+#include "line_lists.h"
 #include "script/match_fixture.h"
 #include "testing/careers_fixture.h"
 
@@ -54,10 +55,6 @@ struct TourneyFixture : MatchFixture {
       if (!keys.empty() && bracket) keys.pop_front();
       game.platform.Input.LastKey = key;
     });
-  }
-
-  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 
   int Match(Game& g, const MatchRequest& r) {

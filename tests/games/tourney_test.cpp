@@ -11,16 +11,13 @@
 #include <utility>
 
 #include "games/tourney_state.h"
+#include "line_lists.h"
 #include "model/rules/abilities.h"
 #include "model/world_tables/zone_tables.h"
 #include "tourney_fixture.h"
 
 namespace kv::testing {
 namespace {
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 int Count(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));

@@ -6,23 +6,12 @@
 #include <vector>
 
 #include "breeds/breed_lookup.h"
+#include "breeds/part_types.h"
 #include "breeds/skill_of_move.h"
 #include "match/match_fixture.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kLeg = 3;
-constexpr int kHead = 6;
-
-// A move the BEASTIE is rated in, so that its talents work.
-std::string RatedMove() {
-  const BreedDetails beastie = GetBreedDetails(kBeastie);
-  for (const MoveSkill& m : SkillOfMoveTable()) {
-    if (beastie.SkillRating[m.skill] > 0) return std::string(m.move);
-  }
-  return "";
-}
 
 TEST(OffersAiming, TheTalentAFreeMoveAndAKnownBreedAreAllNeeded) {
   const std::string move = RatedMove();
@@ -51,7 +40,7 @@ TEST(OffersAiming, TheTalentAFreeMoveAndAKnownBreedAreAllNeeded) {
 TEST(AimEntries, OneHeadInTheSingularAndLegsInThePluralEachWordCapitalised) {
   std::vector<std::string> texts;
   for (const AimEntry& e : AimEntries(MakeFighter("Spot"))) {
-    if (e.type == kHead || e.type == kLeg) texts.push_back(e.text);
+    if (e.type == part::kHead || e.type == part::kLeg) texts.push_back(e.text);
   }
   // The BEASTIE's legs have more outer hit points than its head.
   EXPECT_EQ(texts, (std::vector<std::string>{"{BOLD:FALSE}Legs", "{BOLD:FALSE}Head"}));
@@ -72,7 +61,7 @@ TEST(AimEntries, EveryBreedListsItsOuterPartsMostFirstTiesInTypeOrder) {
           << id;
     }
     for (const AimEntry& e : entries) {
-      if (e.type == kLeg && !breed.SinglePart[kLeg]) {
+      if (e.type == part::kLeg && !breed.SinglePart[part::kLeg]) {
         EXPECT_EQ(e.text, "{BOLD:FALSE}Legs") << id;
         saw_plural_legs = true;
       }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "breeds/breed_lookup.h"
+#include "breeds/skill_of_move.h"
 #include "combat/combat_fixture.h"
 #include "match/match_context.h"
 #include "match/match_services.h"
@@ -38,6 +40,15 @@ class ScriptedResolver final : public ActionResolver {
 // A record of the move's definition with nothing happened yet.
 inline TurnRecord Turn(const std::string& move) {
   return TurnRecord(GetMoveDefinition(move));
+}
+
+// A move the BEASTIE's breed rates, so that its talents work.
+inline std::string RatedMove() {
+  const BreedDetails beastie = GetBreedDetails(kBeastie);
+  for (const MoveSkill& m : SkillOfMoveTable()) {
+    if (beastie.SkillRating[static_cast<std::size_t>(m.skill)] > 0) return std::string(m.move);
+  }
+  return "";
 }
 
 struct MatchArena : Arena {

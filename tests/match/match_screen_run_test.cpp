@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/match_fixture.h"
+#include "match/record_bytes.h"
 #include "match/run_match.h"
 #include "match/screen_match_view.h"
 #include "model/files/record_encoding.h"
@@ -16,13 +17,6 @@
 
 namespace kv::testing {
 namespace {
-
-std::vector<std::uint8_t> Bytes(const BreederSlots& slots) {
-  ByteWriter out;
-  for (int b = 1; b <= kBreederSlotCount; ++b)
-    WriteViduzirRecord(out, slots[static_cast<std::size_t>(b)]);
-  return out.Take();
-}
 
 // Hands every call to the screen and checks that the records are byte for
 // byte what they were before it.
@@ -95,10 +89,10 @@ class UnchangingView final : public MatchView {
  private:
   template <typename Call>
   void Check(const char* name, Call call) {
-    const std::vector<std::uint8_t> before = Bytes(slots_);
+    const std::vector<std::uint8_t> before = RecordBytes(slots_);
     call();
     ++checks;
-    EXPECT_EQ(Bytes(slots_), before) << name << " changed a record";
+    EXPECT_EQ(RecordBytes(slots_), before) << name << " changed a record";
   }
   ScreenMatchView screen_;
   const BreederSlots& slots_;
@@ -111,7 +105,7 @@ HeadlessOptions LongMatch() {
   return o;
 }
 
-struct Outcome {
+struct ScreenRunOutcome {
   std::vector<std::uint8_t> records;
   std::uint64_t draws = 0;
   int winner = 0;
@@ -120,7 +114,7 @@ struct Outcome {
 
 // Two computer breeders on the crowd arena, one generated kibbix each; the
 // player watching presses TAB once for automatic pages.
-Outcome Play(bool quiet) {
+ScreenRunOutcome PlayOnScreen(bool quiet) {
   UiFixture f(LongMatch());
   f.game.data = DataFolder(KV_DATA_DIR);
   KibbixPool pool;
@@ -140,19 +134,19 @@ Outcome Play(bool quiet) {
   UnchangingView view(f.game, slots);
   ComputerPlaysHuman player;
   EngineResolver engine;
-  Outcome out;
+  ScreenRunOutcome out;
   out.winner = RunMatch(slots, dice, {.arena = 1, .zone = 1, .quiet = quiet},
                         {.view = view, .player = player, .resolver = engine});
   EXPECT_GT(view.checks, 0);
-  out.records = Bytes(slots);
+  out.records = RecordBytes(slots);
   out.draws = dice.Draws();
   out.actions = view.actions;
   return out;
 }
 
 TEST(MatchScreenRun, TheScreenChangesNoRecordAndWatchedOrQuietEndTheSame) {
-  const Outcome watched = Play(false);
-  const Outcome quiet = Play(true);
+  const ScreenRunOutcome watched = PlayOnScreen(false);
+  const ScreenRunOutcome quiet = PlayOnScreen(true);
   EXPECT_GT(watched.actions, 0);
   EXPECT_EQ(quiet.actions, 0);
   EXPECT_EQ(watched.winner, quiet.winner);

@@ -16,6 +16,7 @@
 
 #include "breeds/part_types.h"
 #include "match/match_services.h"
+#include "match/record_bytes.h"
 #include "match/run_match.h"
 #include "match/turn_clock.h"
 #include "model/files/record_encoding.h"
@@ -221,12 +222,6 @@ Outcome Play(const SoakCase& soak) {
   return out;
 }
 
-std::vector<std::uint8_t> Bytes(const BreederSlots& slots) {
-  ByteWriter out;
-  for (const ViduzirRecord& breeder : slots) WriteViduzirRecord(out, breeder);
-  return out.Take();
-}
-
 TEST(MatchSoak, WholeMatchesKeepTheRecordsInvariants) {
   const int matches = EnvInt("KV_MATCH_SOAK_MATCHES", kDefaultMatches);
   const auto first_seed = static_cast<std::uint32_t>(EnvInt("KV_MATCH_SOAK_SEED", 1));
@@ -269,7 +264,7 @@ TEST(MatchSoak, OneSeedGivesTheSameEightBreederRecords) {
     const SoakCase soak = MakeCase(pool, seed);
     const Outcome a = Play(soak);
     const Outcome b = Play(soak);
-    EXPECT_EQ(Bytes(a.slots), Bytes(b.slots)) << "seed " << seed;
+    EXPECT_EQ(RecordBytes(a.slots), RecordBytes(b.slots)) << "seed " << seed;
   }
 }
 

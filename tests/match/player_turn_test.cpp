@@ -33,11 +33,11 @@ constexpr int kF3 = vk::kF1 + 2;
 // Ann (slot 1, played by the human) commands Rex; Bob (slot 2, the
 // computer's) fields Spot. The screens the menu opens through the seams are
 // noted, not shown.
-struct Turn : UiFixture, Arena {
+struct HumanTurn : UiFixture, Arena {
   Dice dice{1};
   std::vector<std::string> opened;
 
-  Turn() {
+  HumanTurn() {
     game.data = DataFolder(KV_DATA_DIR);
     game.transcript.on = true;
     slots[1].ComputerControlled = kFalse;
@@ -86,7 +86,7 @@ struct Turn : UiFixture, Arena {
 };
 
 TEST(CommandMenu, AMoveAtTheOtherBreedersKibbixGoesThroughBothLists) {
-  Turn t;
+  HumanTurn t;
   t.ShotAt(3, "command_menu");
   t.Key(4, vk::kEnter);  // BITE
   t.ShotAt(6, "select_target_breeders");
@@ -107,7 +107,7 @@ TEST(CommandMenu, AMoveAtTheOtherBreedersKibbixGoesThroughBothLists) {
 TEST(CommandMenu, EscapeOrARightClickAsksTheRetreatQuestionAndNoLeavesTheHighlightOnRetreat) {
   for (const bool right_click : {false, true}) {
     SCOPED_TRACE(right_click ? "a right click" : "Escape");
-    Turn t;
+    HumanTurn t;
     if (right_click)
       t.Click(3, 5, 5, MouseButton::Right);  // away from every region
     else
@@ -125,7 +125,7 @@ TEST(CommandMenu, EscapeOrARightClickAsksTheRetreatQuestionAndNoLeavesTheHighlig
 }
 
 TEST(CommandMenu, AYesToTheRetreatQuestionSurrenders) {
-  Turn t;
+  HumanTurn t;
   t.Key(3, vk::kEscape);
   t.Key(8, vk::kLeft);  // YES
   t.Key(10, vk::kEnter);
@@ -135,7 +135,7 @@ TEST(CommandMenu, AYesToTheRetreatQuestionSurrenders) {
 }
 
 TEST(CommandMenu, ARefusedCommandIsToldAndTheMenuGoesOn) {
-  Turn t;
+  HumanTurn t;
   t.Live(1, 1).ConditionFlags[kAsleep] = kTrue;
   t.Key(3, vk::kEnter);  // BITE while asleep
   t.ShotAt(6, "command_refused");
@@ -153,7 +153,7 @@ TEST(CommandMenu, ARefusedCommandIsToldAndTheMenuGoesOn) {
 }
 
 TEST(CommandMenu, TheHelpKeysOpenTheDetailsTheStateAndTheInjuriesOnlyWhenInjured) {
-  Turn t;
+  HumanTurn t;
   t.Key(3, kF3);  // not injured: nothing
   t.Key(4, kF1);
   t.Key(6, kF2);
@@ -166,7 +166,7 @@ TEST(CommandMenu, TheHelpKeysOpenTheDetailsTheStateAndTheInjuriesOnlyWhenInjured
   EXPECT_EQ(t.Play().Action, kMatchRecover);
   EXPECT_EQ(t.opened, (std::vector<std::string>{"details 1 match"}));
 
-  Turn hurt;
+  HumanTurn hurt;
   hurt.Live(1, 1).BodyTable[2].Damage = 3;
   hurt.Key(3, vk::Digit(3));
   hurt.Key(5, vk::kDown);
@@ -210,7 +210,7 @@ TEST(CommandMenu, UpAndDownSkipEmptySlots) {
 }
 
 TEST(TargetSelection, EscapeInTheBreederListGoesBackToAFreshTurn) {
-  Turn t;
+  HumanTurn t;
   t.Key(3, vk::kEnter);
   t.Key(6, vk::kEnter);    // Bob
   t.Key(8, vk::kEscape);   // back to the breeders
@@ -220,7 +220,7 @@ TEST(TargetSelection, EscapeInTheBreederListGoesBackToAFreshTurn) {
 }
 
 TEST(TargetSelection, TheActorsOwnKibbixIsListedLastAndRefused) {
-  Turn t;
+  HumanTurn t;
   t.Key(3, vk::kEnter);
   t.Key(6, vk::kDown);  // Ann, the actor's own breeder
   t.Key(7, vk::kEnter);
@@ -238,7 +238,7 @@ TEST(TargetSelection, TheActorsOwnKibbixIsListedLastAndRefused) {
 }
 
 TEST(TargetSelection, WithNoOtherBreederFightingTheActorWins) {
-  Turn t;
+  HumanTurn t;
   t.Live(2, 1).ConditionFlags[kUnconscious] = kTrue;
   t.Key(3, vk::kEnter);
   const PlayerChoice c = t.Play();
@@ -247,7 +247,7 @@ TEST(TargetSelection, WithNoOtherBreederFightingTheActorWins) {
 }
 
 TEST(TargetSelection, SpaceHeldShowsTheStateAndF3OpensAKnownBreedsInjuries) {
-  Turn t;
+  HumanTurn t;
   t.game.model.Careers[1].KnownBreeds = "|1|";
   t.Live(2, 1).BodyTable[2].Damage = 3;
   t.Key(3, vk::kEnter);
@@ -267,17 +267,8 @@ TEST(TargetSelection, SpaceHeldShowsTheStateAndF3OpensAKnownBreedsInjuries) {
   EXPECT_EQ(t.opened, (std::vector<std::string>{"injuries 2 1"}));
 }
 
-// A move the BEASTIE's breed rates, so that its talents work.
-std::string RatedMove() {
-  const BreedDetails beastie = GetBreedDetails(kBeastie);
-  for (const MoveSkill& m : SkillOfMoveTable()) {
-    if (beastie.SkillRating[static_cast<std::size_t>(m.skill)] > 0) return std::string(m.move);
-  }
-  return "";
-}
-
 TEST(AimingPrompt, TargettingAtAKnownBreedAimsAtThePartChosen) {
-  Turn t;
+  HumanTurn t;
   t.game.model.Careers[1].KnownBreeds = "|1|";
   t.Live(1, 1).Moves[1] = Slot(RatedMove(), 100, "|TARGETTING:50|");
   t.Key(3, vk::kEnter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "breeds/part_types.h"
 #include "breeds/skill_of_move.h"
 #include "match/match_fixture.h"
 #include "match/turn_result.h"
@@ -9,7 +10,6 @@
 namespace kv::testing {
 namespace {
 
-constexpr int kHead = 6;
 constexpr int kBody = 1;
 constexpr int kBrain = 33;
 
@@ -23,12 +23,12 @@ TEST(ApplyTurnResult, TheFirstDestroyedVitalPartKillsAndEndsTheHits) {
   MatchArena m;
   m.Choose(1);
   TurnRecord r = Turn("BITE");
-  Hit(r, kHead, 999);
+  Hit(r, part::kHead, 999);
   Hit(r, kBody, 5);
   AddKibbixFlag(m.Spot(), "Had_First_Aid:6");
   ApplyTurnResult(m.context, r);
   EXPECT_TRUE(IsDestroyed(m.Spot().BodyTable[kBody]));  // dead
-  EXPECT_EQ(m.Spot().BodyTable[kHead].Damage, m.Spot().BodyTable[kHead].Capacity);
+  EXPECT_EQ(m.Spot().BodyTable[part::kHead].Damage, m.Spot().BodyTable[part::kHead].Capacity);
   EXPECT_EQ(m.Spot().ConditionFlags[kUnconscious], kTrue);
   EXPECT_FALSE(HasFlag(m.Spot().Flags, "HAD_FIRST_AID:6"));
   EXPECT_EQ(m.Rex().Kills, 1);
@@ -44,7 +44,7 @@ TEST(ApplyTurnResult, AnAreaActionWreckingTwoVitalPartsCountsTwoKillsAndOneKnock
   m.Choose(1, {1, 1}, {1, 1});
   TurnRecord r = Turn("THRASH ABOUT");
   FighterResultEntry& e = r.FighterResult[2][1];
-  e.PartDamage[kHead] = 999;
+  e.PartDamage[part::kHead] = 999;
   e.PartDamage[kBrain] = 999;
   ApplyTurnResult(m.context, r);
   EXPECT_EQ(m.Rex().Kills, 2);
@@ -58,7 +58,7 @@ TEST(ApplyTurnResult, KillingOnesOwnPartnerCostsSixBravadoAndStillCounts) {
   m.Fighter(1, 2) = MakeFighter("Pup");
   m.Choose(1, {1, 1}, {1, 2});
   TurnRecord r = Turn("BITE");
-  Hit(r, kHead, 999);
+  Hit(r, part::kHead, 999);
   ApplyTurnResult(m.context, r);
   EXPECT_EQ(m.Rex().Kills, 1);
   EXPECT_EQ(m.Ann().Bravado, 44);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kBoom = "gmdat\\sfx\\msc\\boom.dat";
 constexpr const char* kFanfare = "gmdat\\sfx\\msc\\fanfare.dat";
-constexpr Colour kPanelFill = Rgb(239, 239, 239);
+constexpr Colour kVictoryPanelFill = Rgb(239, 239, 239);
 
 TEST(VictoryScreen, TextsOfItsEdgeCases) {
   EXPECT_EQ(VictoryHeadline("Ann", 1), "{BOLD:TRUE}Ann{BOLD:FALSE} defeated one player!");
@@ -99,8 +99,8 @@ TEST(VictoryScreen, SlidesFortyFramesSwallowingKeysThenBoomsAndPlaysAFanfarePerP
   f.game.platform.GFXPage = *f.arrived;
   f.Save("victory_arrived");
   // Both kibbix panels stand in their places.
-  EXPECT_EQ(f.arrived->Pixel(179, 125), kPanelFill);
-  EXPECT_EQ(f.arrived->Pixel(179, 305), kPanelFill);
+  EXPECT_EQ(f.arrived->Pixel(179, 125), kVictoryPanelFill);
+  EXPECT_EQ(f.arrived->Pixel(179, 305), kVictoryPanelFill);
 }
 
 TEST(VictoryScreen, OnlyTheSecondKibbixFieldedTakesTheFirstPlace) {
@@ -108,8 +108,8 @@ TEST(VictoryScreen, OnlyTheSecondKibbixFieldedTakesTheFirstPlace) {
   f.arena.Rex().InMatch = kFalse;
   f.Run();
   ASSERT_TRUE(f.arrived);
-  EXPECT_EQ(f.arrived->Pixel(179, 125), kPanelFill);
-  EXPECT_NE(f.arrived->Pixel(179, 305), kPanelFill);
+  EXPECT_EQ(f.arrived->Pixel(179, 125), kVictoryPanelFill);
+  EXPECT_NE(f.arrived->Pixel(179, 305), kVictoryPanelFill);
   EXPECT_EQ(f.CountPlayed(kFanfare), 0);
 }
 
@@ -126,8 +126,8 @@ TEST(VictoryScreen, MidSlideThePanelsStandLowerAndTheGainsWait) {
   f.game.platform.GFXPage = *middle;
   f.Save("victory_mid_slide");
   // Frame 20 drew the panels 480 - 19 x 12 = 252 lower.
-  EXPECT_NE(middle->Pixel(179, 125), kPanelFill);
-  EXPECT_EQ(middle->Pixel(179, 252 + 125), kPanelFill);
+  EXPECT_NE(middle->Pixel(179, 125), kVictoryPanelFill);
+  EXPECT_EQ(middle->Pixel(179, 252 + 125), kVictoryPanelFill);
 }
 
 // The Omega line is drawn under the gains of a kibbix that became Omega in

@@ -2,6 +2,7 @@
 #include "match/run_match.h"
 #include "match_fixture.h"
 #include "model/moves/move_catalogue.h"
+#include "util/number_text.h"
 #include "world/town_maps.h"
 
 namespace kv::testing {
@@ -184,46 +185,63 @@ TEST(Fight, WritesTheDeathsOfTheCharactersKibbixFromTheReport) {
   }
 }
 
-// Through the real match: the character's first kibbix dies and its second
-// is only knocked out, so the closing moves the second up into hand 1; the
-// flag still names the first.
-TEST(Fight, AFirstKibbixKilledInTheRealMatchIsFlaggedUnderHandOne) {
-  MatchFixture f;
-  NpcRecord tam;
-  tam.Name = "Old Tam";
-  tam.Sprite = 3;
-  tam.Kibbix[1] = MakeFighter("Tam's first");
-  tam.Kibbix[2] = MakeFighter("Tam's second");
-  WriteFileAtomically(f.Gmdat() / "npc" / "7.dat", EncodeNpcFile(tam));
-  f.Breeder().Kibbix[1] = MakeFighter("Pip");
-  f.Breeder().Kibbix[1].InMatch = kFalse;
-  f.Breeder().Kibbix[1].Moves[1] = Slot("CLUB", 60);
-  // Whatever is aimed at Tam's first kills it; at his second, knocks it out.
-  class Decisive final : public ActionResolver {
-   public:
-    TurnRecord Resolve(const ActionRequest& a, const BreederSlots&, Dice&) override {
-      TurnRecord r(GetMoveDefinition("CLUB"));
-      if (a.target_breeder != 5) return r;
-      if (a.target_hand == 1) {
-        r.HitCount = 1;
-        r.HitList[1].PartType = 1;
-        r.HitList[1].Damage = 999;
-      } else {
-        r.TargetEnduranceLoss = 9999;
-      }
-      return r;
+// Whatever is aimed at a computer breeder's first kibbix kills it; at its
+// second, knocks it out.
+class FirstDiesSecondFalls final : public ActionResolver {
+ public:
+  TurnRecord Resolve(const ActionRequest& a, const BreederSlots&, Dice&) override {
+    TurnRecord r(GetMoveDefinition("CLUB"));
+    if (a.target_breeder < 5) return r;
+    if (a.target_hand == 1) {
+      r.HitCount = 1;
+      r.HitList[1].PartType = 1;
+      r.HitList[1].Damage = 999;
+    } else {
+      r.TargetEnduranceLoss = 9999;
     }
+    return r;
+  }
+};
+
+// Through the real match, by either verb: the character's first kibbix dies
+// and its second is only knocked out, so the closing moves the second up
+// into hand 1; the flag still names the first.
+TEST(Fight, AFirstKibbixKilledInTheRealMatchIsFlaggedUnderHandOne) {
+  struct Case {
+    std::string talk;
+    Flags raised;
   };
-  f.game.seams.run_match = [](Game& g, const MatchRequest& request) {
-    NullMatchView view;
-    ComputerPlaysHuman player;
-    Decisive resolver;
-    return RunMatch(g.model.Careers, g.dice, request,
-                    {.view = view, .player = player, .resolver = resolver});
-  };
-  f.keys = kYesKeys;
-  f.Talk("FIGHT 0,1,0\r\n");
-  EXPECT_EQ(f.FlagsRaised(), (Flags{"DEAD_7_1", "BEAT_7"}));
+  for (const Case& c :
+       {Case{"FIGHT 0,1,0\r\n", {"DEAD_7_1", "BEAT_7"}},
+        Case{"MATCH 0,1,0:8;0;0\r\n", {"BEAT_7", "BEAT_8", "DEAD_7_1", "DEAD_8_1"}}}) {
+    SCOPED_TRACE(c.talk);
+    MatchFixture f;
+    for (const auto& [id, name] : {std::pair{7, "Tam"}, std::pair{8, "Bess"}}) {
+      NpcRecord character;
+      character.Name = name;
+      character.Sprite = 3;
+      character.Kibbix[1] = MakeFighter(std::string(name) + "'s first");
+      character.Kibbix[2] = MakeFighter(std::string(name) + "'s second");
+      WriteFileAtomically(f.Gmdat() / "npc" / (NumberText(id) + ".dat"), EncodeNpcFile(character));
+    }
+    f.Breeder().Kibbix[1] = MakeFighter("Pip");
+    f.Breeder().Kibbix[1].InMatch = kFalse;
+    f.Breeder().Kibbix[1].Moves[1] = Slot("CLUB", 60);
+    f.game.seams.run_match = [](Game& g, const MatchRequest& request) {
+      NullMatchView view;
+      ComputerPlaysHuman player;
+      FirstDiesSecondFalls resolver;
+      return RunMatch(g.model.Careers, g.dice, request,
+                      {.view = view, .player = player, .resolver = resolver});
+    };
+    f.keys = kYesKeys;
+    f.Talk(c.talk);
+    // The rewards may raise flags of their own (a training bonus).
+    Flags raised;
+    for (const std::string& flag : f.FlagsRaised())
+      if (flag.starts_with("DEAD_") || flag.starts_with("BEAT_")) raised.insert(flag);
+    EXPECT_EQ(raised, c.raised);
+  }
 }
 
 TEST(Fight, TheNextTalkMeetsACharacterWithBothKibbixDeadWithNone) {

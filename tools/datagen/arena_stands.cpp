@@ -17,8 +17,8 @@ constexpr std::array<Rgbf, 9> kClothes = {
     Rgbf8(200, 60, 54),  Rgbf8(60, 100, 180), Rgbf8(230, 190, 60),
     Rgbf8(70, 150, 80),  Rgbf8(150, 80, 160), Rgbf8(236, 236, 226),
     Rgbf8(230, 130, 50), Rgbf8(70, 70, 84),   Rgbf8(90, 170, 190)};
-constexpr std::array<Rgbf, 4> kHair = {Rgbf8(60, 40, 30), Rgbf8(30, 26, 24), Rgbf8(190, 140, 70),
-                                       Rgbf8(150, 70, 40)};
+constexpr std::array<Rgbf, 4> kHairs = {Rgbf8(60, 40, 30), Rgbf8(30, 26, 24), Rgbf8(190, 140, 70),
+                                        Rgbf8(150, 70, 40)};
 
 template <std::size_t N>
 Rgbf Pick(const std::array<Rgbf, N>& colours, float roll) {
@@ -60,7 +60,7 @@ void PaintSpectator(Canvas& c, const Spectator& who) {
   c.FillCircle({x, y - 3.0f * r}, r, Solid(skin));
   const float hair = Hash01(who.index, 4, who.seed);
   if (hair < 0.6f)
-    c.FillEllipse({x, y - 3.5f * r}, r * 1.02f, 0.55f * r, Solid(Pick(kHair, hair / 0.6f)));
+    c.FillEllipse({x, y - 3.5f * r}, r * 1.02f, 0.55f * r, Solid(Pick(kHairs, hair / 0.6f)));
   else if (hair > 0.9f)  // a hat
     c.FillRect(x - 1.2f * r, y - 4.4f * r, x + 1.2f * r, y - 3.5f * r,
                Solid(Pick(kClothes, Hash01(who.index, 5, who.seed))));

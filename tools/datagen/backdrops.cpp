@@ -153,11 +153,11 @@ SkyColours SkyOf(Sky sky) {
   return {};
 }
 
-struct GroundColours {
+struct BackdropGroundColours {
   Rgbf near, far, detail;
 };
 
-GroundColours GroundOf(Ground g) {
+BackdropGroundColours GroundOf(Ground g) {
   switch (g) {
     case Ground::Grass:
       return {Rgbf8(84, 150, 60), Rgbf8(130, 180, 90), Rgbf8(60, 120, 46)};
@@ -197,7 +197,7 @@ GroundColours GroundOf(Ground g) {
 
 // ---------------------------------------------------------------- pieces
 
-float R(const Scene& s, int i, int k) {
+float SceneHash01(const Scene& s, int i, int k) {
   return Hash01(i, k, s.seed);
 }
 
@@ -404,7 +404,7 @@ void PaintDeadTree(Canvas& c, Point foot, float size, Rgbf colour, unsigned seed
 struct SceneView {
   const Scene& scene;
   SkyColours sky;
-  GroundColours ground;
+  BackdropGroundColours ground;
   Rgbf haze;  // the colour far things fade into
   float hz;
   bool cold;
@@ -414,7 +414,8 @@ struct SceneView {
   // Where the i-th thing standing near the left or right edge goes, mirrored
   // when the scene is flipped.
   float SideX(int i, bool left) const {
-    const float x = left ? 6 + R(scene, i, 30) * 50 : kW - 6 - R(scene, i, 31) * 50;
+    const float x =
+        left ? 6 + SceneHash01(scene, i, 30) * 50 : kW - 6 - SceneHash01(scene, i, 31) * 50;
     return scene.flip ? kW - x : x;
   }
 };
@@ -432,7 +433,7 @@ void PaintSkyLayer(Canvas& c, const SceneView& v) {
   PaintSky(c, 0, static_cast<int>(hz) + 2, Tinted(s, sky.top), Tinted(s, sky.horizon));
   if (s.sky == Sky::Night) {
     PaintStars(c, 0, 0, static_cast<int>(kW), static_cast<int>(hz * 0.8f), 70, s.seed);
-    PaintMoon(c, {kW * (0.2f + R(s, 1, 1) * 0.6f), 22}, 9, Rgbf8(240, 236, 210));
+    PaintMoon(c, {kW * (0.2f + SceneHash01(s, 1, 1) * 0.6f), 22}, 9, Rgbf8(240, 236, 210));
   } else if (s.sky == Sky::Dusk || s.sky == Sky::Haze) {
     c.Glow({kW * 0.7f, hz - 8}, 70, s.sky == Sky::Haze ? Rgbf8(255, 230, 160) : Rgbf8(255, 160, 90),
            0.7f);
@@ -490,7 +491,7 @@ void PaintFarVolcano(Canvas& c, const SceneView& v) {
   c.Stroke({{vx - 4, hz - 64}, {vx - 10, hz - 40}, {vx - 6, hz - 20}}, 1.6f,
            Solid(Rgbf8(255, 130, 40)));
   for (int i = 0; i < 6; ++i)
-    c.FillCircle({vx + i * 6 + R(s, i, 3) * 8, hz - 76 - i * 9.0f}, 8 + i * 3.0f,
+    c.FillCircle({vx + i * 6 + SceneHash01(s, i, 3) * 8, hz - 76 - i * 9.0f}, 8 + i * 3.0f,
                  Solid(Rgbf8(80, 70, 72)), 0.75f);
 }
 
@@ -515,8 +516,8 @@ void PaintFarMesas(Canvas& c, const SceneView& v) {
   const float hz = v.hz;
   const Rgbf haze = v.haze;
   for (int i = 0; i < 3; ++i) {
-    const float x = kW * (0.15f + i * 0.35f) + R(s, i, 5) * 30, w = 30 + R(s, i, 6) * 40,
-                h = 24 + R(s, i, 7) * 24;
+    const float x = kW * (0.15f + i * 0.35f) + SceneHash01(s, i, 5) * 30,
+                w = 30 + SceneHash01(s, i, 6) * 40, h = 24 + SceneHash01(s, i, 7) * 24;
     c.FillPolygon(
         {{x - w, hz + 1}, {x - w * 0.7f, hz - h}, {x + w * 0.7f, hz - h}, {x + w, hz + 1}},
         VerticalRamp(hz - h, Mix(Rgbf8(200, 110, 70), haze, 0.3f), hz,
@@ -544,8 +545,8 @@ void PaintFarIce(Canvas& c, const SceneView& v) {
   const Scene& s = v.scene;
   const float hz = v.hz;
   for (int i = 0; i < 4; ++i) {
-    const float x = kW * (0.1f + i * 0.27f) + R(s, i, 8) * 20, w = 16 + R(s, i, 9) * 24,
-                h = 8 + R(s, i, 10) * 18;
+    const float x = kW * (0.1f + i * 0.27f) + SceneHash01(s, i, 8) * 20,
+                w = 16 + SceneHash01(s, i, 9) * 24, h = 8 + SceneHash01(s, i, 10) * 18;
     c.FillPolygon(
         {{x - w, hz + 1}, {x - w * 0.3f, hz - h}, {x + w * 0.4f, hz - h * 0.8f}, {x + w, hz + 1}},
         VerticalRamp(hz - h, Rgbf8(244, 250, 255), hz, Rgbf8(170, 210, 232)));
@@ -593,7 +594,7 @@ float PaintOpenWater(Canvas& c, const SceneView& v) {
     const Rgbf w = s.water == Water::Sea ? (cold ? cold_sea : sea) : Rgbf8(70, 130, 170);
     c.FillRect(0, hz, kW, hz + depth, VerticalRamp(hz, Mix(w, haze, 0.45f), hz + depth, w));
     for (int i = 0; i < 30; ++i) {
-      const float x = R(s, i, 11) * kW, y = hz + 2 + R(s, i, 12) * (depth - 4);
+      const float x = SceneHash01(s, i, 11) * kW, y = hz + 2 + SceneHash01(s, i, 12) * (depth - 4);
       c.StrokeLine({x, y}, {x + 6 + (y - hz) * 0.3f, y}, 0.5f, Solid(Rgbf8(220, 236, 246)), 0.6f);
     }
     ground_top = hz + depth;
@@ -612,7 +613,8 @@ void PaintUnderwater(Canvas& c, const SceneView& v) {
   // from a boat or a bank.
   c.FillRect(0, hz, kW, kH, VerticalRamp(hz, Mix(sea, haze, 0.4f), kH, Rgbf8(30, 80, 130)));
   for (int i = 0; i < 60; ++i) {
-    const float y = hz + 3 + R(s, i, 11) * R(s, i, 13) * (kH - hz - 4), x = R(s, i, 12) * kW;
+    const float y = hz + 3 + SceneHash01(s, i, 11) * SceneHash01(s, i, 13) * (kH - hz - 4),
+                x = SceneHash01(s, i, 12) * kW;
     const float len = 5 + (y - hz) * 0.35f;
     c.StrokeLine({x, y}, {x + len, y}, 0.5f + (y - hz) * 0.01f, Solid(Rgbf8(200, 226, 240)), 0.5f);
   }
@@ -628,7 +630,7 @@ void PaintUnderwater(Canvas& c, const SceneView& v) {
 void PaintGroundLayer(Canvas& c, const SceneView& v) {
   const Scene& s = v.scene;
   const float ground_top = v.ground_top;
-  const GroundColours& g = v.ground;
+  const BackdropGroundColours& g = v.ground;
   c.Shade(
       0, static_cast<int>(ground_top), static_cast<int>(kW) - 1, static_cast<int>(kH) - 1,
       [](float, float) { return 1.0f; },
@@ -656,10 +658,11 @@ void PaintGroundLayer(Canvas& c, const SceneView& v) {
 void PaintGroundDetails(Canvas& c, const SceneView& v) {
   const Scene& s = v.scene;
   const float ground_top = v.ground_top;
-  const GroundColours& g = v.ground;
+  const BackdropGroundColours& g = v.ground;
   if (s.ground == Ground::Ash)
     for (int i = 0; i < 8; ++i) {
-      const float x = R(s, i, 14) * kW, y = ground_top + 8 + R(s, i, 15) * (kH - ground_top - 10);
+      const float x = SceneHash01(s, i, 14) * kW,
+                  y = ground_top + 8 + SceneHash01(s, i, 15) * (kH - ground_top - 10);
       c.Stroke({{x, y}, {x + 10, y + 2}, {x + 16, y - 1}}, 0.9f, Solid(Rgbf8(250, 130, 50)));
       c.Glow({x + 8, y}, 10, Rgbf8(200, 60, 20), 0.4f);
     }
@@ -672,19 +675,22 @@ void PaintGroundDetails(Canvas& c, const SceneView& v) {
     }
   if (s.ground == Ground::Heath)
     for (int i = 0; i < 40; ++i)
-      c.FillCircle({R(s, i, 16) * kW, ground_top + 4 + R(s, i, 17) * (kH - ground_top - 4)}, 1.2f,
-                   Solid(Rgbf8(170, 100, 160)));
+      c.FillCircle({SceneHash01(s, i, 16) * kW,
+                    ground_top + 4 + SceneHash01(s, i, 17) * (kH - ground_top - 4)},
+                   1.2f, Solid(Rgbf8(170, 100, 160)));
   if (s.ground == Ground::Tundra || s.ground == Ground::Rock)
     for (int i = 0; i < 14; ++i)
-      PaintBoulder(c, {R(s, i, 18) * kW, ground_top + 6 + R(s, i, 19) * (kH - ground_top - 6)},
-                   4 + R(s, i, 20) * 6, Rgbf8(150, 146, 140));
+      PaintBoulder(c,
+                   {SceneHash01(s, i, 18) * kW,
+                    ground_top + 6 + SceneHash01(s, i, 19) * (kH - ground_top - 6)},
+                   4 + SceneHash01(s, i, 20) * 6, Rgbf8(150, 146, 140));
 }
 
 // A river or pools cut into the ground.
 void PaintGroundWater(Canvas& c, const SceneView& v) {
   const Scene& s = v.scene;
   const float ground_top = v.ground_top;
-  const GroundColours& g = v.ground;
+  const BackdropGroundColours& g = v.ground;
   if (s.water == Water::River) {
     const float x0 = s.flip ? kW * 0.2f : kW * 0.8f;
     c.FillPolygon({{x0 - 8, ground_top},
@@ -697,9 +703,9 @@ void PaintGroundWater(Canvas& c, const SceneView& v) {
     const int pools = s.water == Water::Marsh ? 4 : 1;
     for (int i = 0; i < pools; ++i) {
       const float x = pools == 1 ? (s.flip ? kW * 0.22f : kW * 0.78f)
-                                 : kW * (0.1f + i * 0.27f) + R(s, i, 21) * 20;
-      const float y = ground_top + 12 + R(s, i, 22) * 20,
-                  rx = pools == 1 ? 44 : 22 + R(s, i, 23) * 14;
+                                 : kW * (0.1f + i * 0.27f) + SceneHash01(s, i, 21) * 20;
+      const float y = ground_top + 12 + SceneHash01(s, i, 22) * 20,
+                  rx = pools == 1 ? 44 : 22 + SceneHash01(s, i, 23) * 14;
       c.FillEllipse({x, y}, rx + 2, rx * 0.22f + 2, Solid(Scale(g.near, 0.7f)));
       c.FillEllipse(
           {x, y}, rx, rx * 0.22f,
@@ -714,8 +720,8 @@ void PaintTreesLayer(Canvas& c, const SceneView& v, Mid) {
   const float near = v.near;
   const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
   for (int i = 0; i < 3; ++i)
-    PaintTree(c, {kW * (0.1f + i * 0.4f) + R(s, i, 40) * 30, ground_top + 2}, 26, kTrunkBrown(),
-              Rgbf8(80, 140, 70), s.seed + i);
+    PaintTree(c, {kW * (0.1f + i * 0.4f) + SceneHash01(s, i, 40) * 30, ground_top + 2}, 26,
+              kTrunkBrown(), Rgbf8(80, 140, 70), s.seed + i);
   PaintTree(c, {side_x(1, true), near + 4}, 130, kTrunkBrown(), Rgbf8(70, 140, 60), s.seed + 10);
   PaintTree(c, {side_x(2, false) + (s.flip ? -10 : 10), near + 6}, 110, kTrunkBrown(),
             Rgbf8(90, 150, 70), s.seed + 11);
@@ -728,13 +734,14 @@ void PaintPinesLayer(Canvas& c, const SceneView& v, Mid m) {
   const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
   const Rgbf pine = Rgbf8(40, 100, 70);
   for (int i = 0; i < 6; ++i)
-    PaintPine(c, {kW * (i / 6.0f) + R(s, i, 41) * 30, ground_top + 2}, 30 + R(s, i, 42) * 10, pine);
+    PaintPine(c, {kW * (i / 6.0f) + SceneHash01(s, i, 41) * 30, ground_top + 2},
+              30 + SceneHash01(s, i, 42) * 10, pine);
   PaintPine(c, {side_x(1, true), near + 4}, 120, pine);
   PaintPine(c, {side_x(2, false), near + 4}, 100, pine);
   if (m == Mid::SnowPines)
     for (int i = 0; i < 40; ++i) {
-      const float x = s.flip ? kW - (R(s, i, 43) * 70) : R(s, i, 43) * 70;
-      c.FillEllipse({i % 2 ? x : kW - x, near - 20 - R(s, i, 44) * 90}, 5, 2,
+      const float x = s.flip ? kW - (SceneHash01(s, i, 43) * 70) : SceneHash01(s, i, 43) * 70;
+      c.FillEllipse({i % 2 ? x : kW - x, near - 20 - SceneHash01(s, i, 44) * 90}, 5, 2,
                     Solid(Rgbf8(246, 250, 255)));
     }
 }
@@ -746,7 +753,7 @@ void PaintPalmsLayer(Canvas& c, const SceneView& v, Mid) {
   const auto side_x = [&v](int i, bool left) { return v.SideX(i, left); };
   PaintPalm(c, {side_x(1, true), near + 4}, 120, s.flip ? -0.4f : 0.4f);
   PaintPalm(c, {side_x(2, false), near + 2}, 100, s.flip ? 0.4f : -0.4f);
-  PaintPalm(c, {kW * 0.45f + R(s, 3, 45) * 40, ground_top + 4}, 34, 0.3f);
+  PaintPalm(c, {kW * 0.45f + SceneHash01(s, 3, 45) * 40, ground_top + 4}, 34, 0.3f);
 }
 
 void PaintJungleLayer(Canvas& c, const SceneView& v, Mid) {
@@ -769,15 +776,16 @@ void PaintJungleLayer(Canvas& c, const SceneView& v, Mid) {
   };
   for (int i = 0; i < 26; ++i) {
     const bool left = i % 2 == 0;
-    const float y = R(s, i, 47) * kH;
+    const float y = SceneHash01(s, i, 47) * kH;
     const Point base{left ? -6.0f : kW + 6, y};
-    const float angle = (left ? 0.0f : kPiF()) + (R(s, i, 48) - 0.5f) * 1.4f;
-    leaf(base, angle, 40 + R(s, i, 49) * 40,
-         Mix(Rgbf8(20, 90, 40), Rgbf8(70, 160, 60), R(s, i, 50)));
+    const float angle = (left ? 0.0f : kPiF()) + (SceneHash01(s, i, 48) - 0.5f) * 1.4f;
+    leaf(base, angle, 40 + SceneHash01(s, i, 49) * 40,
+         Mix(Rgbf8(20, 90, 40), Rgbf8(70, 160, 60), SceneHash01(s, i, 50)));
   }
   for (int i = 0; i < 12; ++i)
-    leaf({R(s, i, 51) * kW, -4}, kPiF() * (0.35f + R(s, i, 52) * 0.3f), 24 + R(s, i, 53) * 20,
-         Mix(Rgbf8(20, 80, 36), Rgbf8(60, 140, 60), R(s, i, 54)));
+    leaf({SceneHash01(s, i, 51) * kW, -4}, kPiF() * (0.35f + SceneHash01(s, i, 52) * 0.3f),
+         24 + SceneHash01(s, i, 53) * 20,
+         Mix(Rgbf8(20, 80, 36), Rgbf8(60, 140, 60), SceneHash01(s, i, 54)));
 }
 
 void PaintMushroomsLayer(Canvas& c, const SceneView& v, Mid) {
@@ -788,7 +796,7 @@ void PaintMushroomsLayer(Canvas& c, const SceneView& v, Mid) {
   PaintMushroom(c, {side_x(1, true), near}, 90, Rgbf8(200, 80, 200), true);
   PaintMushroom(c, {side_x(2, false), near - 4}, 70, Rgbf8(90, 210, 200), true);
   for (int i = 0; i < 5; ++i)
-    PaintMushroom(c, {kW * (0.1f + i * 0.2f), ground_top + 8 + R(s, i, 51) * 8}, 18,
+    PaintMushroom(c, {kW * (0.1f + i * 0.2f), ground_top + 8 + SceneHash01(s, i, 51) * 8}, 18,
                   i % 2 ? Rgbf8(240, 200, 90) : Rgbf8(120, 230, 210), true);
 }
 
@@ -891,7 +899,7 @@ void PaintCrystalsLayer(Canvas& c, const SceneView& v, Mid) {
 void PaintStalactitesLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   for (int i = 0; i < 14; ++i) {
-    const float x = R(s, i, 52) * kW, len = 10 + R(s, i, 53) * 34;
+    const float x = SceneHash01(s, i, 52) * kW, len = 10 + SceneHash01(s, i, 53) * 34;
     c.FillPolygon({{x - 5, 0}, {x + 5, 0}, {x, len}},
                   VerticalRamp(0, Rgbf8(70, 62, 60), len, Rgbf8(120, 110, 100)));
   }
@@ -979,8 +987,9 @@ void PaintFlowersLayer(Canvas& c, const SceneView& v, Mid) {
   for (int i = 0; i < 70; ++i) {
     const Rgbf colours[] = {Rgbf8(250, 250, 250), Rgbf8(250, 220, 80), Rgbf8(240, 110, 150),
                             Rgbf8(170, 130, 240)};
-    const float y = ground_top + 4 + R(s, i, 54) * (kH - ground_top - 4);
-    c.FillCircle({R(s, i, 55) * kW, y}, 1 + (y - ground_top) * 0.02f, Solid(colours[i % 4]));
+    const float y = ground_top + 4 + SceneHash01(s, i, 54) * (kH - ground_top - 4);
+    c.FillCircle({SceneHash01(s, i, 55) * kW, y}, 1 + (y - ground_top) * 0.02f,
+                 Solid(colours[i % 4]));
   }
 }
 
@@ -988,30 +997,33 @@ void PaintSteamLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   const float ground_top = v.ground_top;
   for (int i = 0; i < 12; ++i)
-    c.FillCircle({kW * 0.2f + R(s, i, 56) * kW * 0.6f, ground_top - R(s, i, 57) * 40},
-                 10 + R(s, i, 58) * 10, Solid(Rgbf8(240, 244, 248)), 0.25f);
+    c.FillCircle(
+        {kW * 0.2f + SceneHash01(s, i, 56) * kW * 0.6f, ground_top - SceneHash01(s, i, 57) * 40},
+        10 + SceneHash01(s, i, 58) * 10, Solid(Rgbf8(240, 244, 248)), 0.25f);
 }
 
 void PaintFloesLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   const float hz = v.hz;
   for (int i = 0; i < 6; ++i)
-    c.FillEllipse({R(s, i, 59) * kW, hz + 6 + R(s, i, 60) * 20}, 10 + R(s, i, 61) * 14,
-                  2.5f + R(s, i, 62) * 3, Solid(Rgbf8(240, 248, 252)));
+    c.FillEllipse({SceneHash01(s, i, 59) * kW, hz + 6 + SceneHash01(s, i, 60) * 20},
+                  10 + SceneHash01(s, i, 61) * 14, 2.5f + SceneHash01(s, i, 62) * 3,
+                  Solid(Rgbf8(240, 248, 252)));
 }
 
 void PaintShellsLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   const float ground_top = v.ground_top;
   for (int i = 0; i < 10; ++i)
-    c.FillEllipse({R(s, i, 63) * kW, ground_top + 10 + R(s, i, 64) * (kH - ground_top - 12)}, 2.5f,
-                  1.8f, Solid(i % 2 ? Rgbf8(250, 200, 190) : Rgbf8(250, 240, 226)));
+    c.FillEllipse({SceneHash01(s, i, 63) * kW,
+                   ground_top + 10 + SceneHash01(s, i, 64) * (kH - ground_top - 12)},
+                  2.5f, 1.8f, Solid(i % 2 ? Rgbf8(250, 200, 190) : Rgbf8(250, 240, 226)));
 }
 
 void PaintBatsLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   for (int i = 0; i < 7; ++i) {
-    const float x = R(s, i, 65) * kW, y = 14 + R(s, i, 66) * 40;
+    const float x = SceneHash01(s, i, 65) * kW, y = 14 + SceneHash01(s, i, 66) * 40;
     c.FillPolygon({{x - 7, y - 2}, {x - 3, y}, {x, y - 1}, {x + 3, y}, {x + 7, y - 2}, {x, y + 3}},
                   Solid(Rgbf8(20, 16, 20)));
   }
@@ -1020,14 +1032,15 @@ void PaintBatsLayer(Canvas& c, const SceneView& v, Mid) {
 void PaintGlowLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   for (int i = 0; i < 30; ++i)
-    c.Glow({R(s, i, 67) * kW, R(s, i, 68) * kH}, 4 + R(s, i, 69) * 6, Rgbf8(140, 250, 220), 0.5f);
+    c.Glow({SceneHash01(s, i, 67) * kW, SceneHash01(s, i, 68) * kH}, 4 + SceneHash01(s, i, 69) * 6,
+           Rgbf8(140, 250, 220), 0.5f);
 }
 
 void PaintSnowfallLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   for (int i = 0; i < 90; ++i)
-    c.FillCircle({R(s, i, 70) * kW, R(s, i, 71) * kH}, 0.6f + R(s, i, 72),
-                 Solid(Rgbf8(255, 255, 255)), 0.85f);
+    c.FillCircle({SceneHash01(s, i, 70) * kW, SceneHash01(s, i, 71) * kH},
+                 0.6f + SceneHash01(s, i, 72), Solid(Rgbf8(255, 255, 255)), 0.85f);
 }
 
 void PaintRainLayer(Canvas& c, const SceneView& v, Mid) {
@@ -1096,8 +1109,10 @@ void PaintLanternsLayer(Canvas& c, const SceneView& v, Mid) {
 void PaintVinesLayer(Canvas& c, const SceneView& v, Mid) {
   const Scene& s = v.scene;
   for (int i = 0; i < 10; ++i) {
-    const float x = R(s, i, 73) * kW;
-    c.Stroke(SmoothCurve({{x, 0}, {x + 6, 25 + R(s, i, 74) * 20}, {x - 3, 50 + R(s, i, 75) * 30}}),
+    const float x = SceneHash01(s, i, 73) * kW;
+    c.Stroke(SmoothCurve({{x, 0},
+                          {x + 6, 25 + SceneHash01(s, i, 74) * 20},
+                          {x - 3, 50 + SceneHash01(s, i, 75) * 30}}),
              1.2f, Solid(Rgbf8(60, 120, 60)));
     for (int k = 0; k < 5; ++k)
       c.FillEllipse({x + 2, 10.0f + k * 12}, 3, 2, Solid(Rgbf8(80, 150, 70)));
@@ -1206,7 +1221,7 @@ Scene Varied(Scene s, unsigned seed, bool flip, Rgbf tint = {}) {
   return s;
 }
 
-const std::map<int, Scene>& Catalogue() {
+const std::map<int, Scene>& SceneCatalogue() {
   using M = Mid;
   static const std::map<int, Scene> scenes = [] {
     std::map<int, Scene> m;
@@ -1311,13 +1326,13 @@ const std::map<int, Scene>& Catalogue() {
 
 std::vector<int> BackdropNumbers() {
   std::vector<int> numbers;
-  for (const auto& [n, scene] : Catalogue()) numbers.push_back(n);
+  for (const auto& [n, scene] : SceneCatalogue()) numbers.push_back(n);
   return numbers;
 }
 
 Surface DrawBackdrop(int number) {
-  const auto it = Catalogue().find(number);
-  if (it == Catalogue().end()) throw std::logic_error("no backdrop " + std::to_string(number));
+  const auto it = SceneCatalogue().find(number);
+  if (it == SceneCatalogue().end()) throw std::logic_error("no backdrop " + std::to_string(number));
   Canvas canvas(kBackdropWidth, kBackdropHeight);
   PaintScene(canvas, it->second);
   return canvas.ToSurface();

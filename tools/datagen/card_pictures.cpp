@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "paint_canvas.h"
+#include "paint_constants.h"
 #include "stroke_font.h"
 
 namespace kv::datagen {
@@ -16,10 +17,9 @@ constexpr int kPitchY = 71;
 constexpr float kCardW = 50;
 constexpr float kCardH = 70;
 constexpr float kCorner = 5;
-constexpr float kPi = 3.14159265f;
 
 const Rgbf kPaper = Rgbf8(250, 247, 236);
-const Rgbf kInk = Rgbf8(30, 30, 40);
+const Rgbf kCardInk = Rgbf8(30, 30, 40);
 
 struct Suit {
   Rgbf colour;

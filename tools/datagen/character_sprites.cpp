@@ -12,6 +12,7 @@
 #include "kibbix_palette.h"
 #include "masked_figure.h"
 #include "paint_canvas.h"
+#include "paint_constants.h"
 #include "paint_noise.h"
 #include "picture_output.h"
 #include "townsfolk_cast.h"
@@ -20,10 +21,7 @@ namespace kv::datagen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
-const Rgbf kInk = Rgbf8(36, 26, 30);
+const Rgbf kSpriteInk = Rgbf8(36, 26, 30);
 
 // ---------------------------------------------------------------- people
 
@@ -31,7 +29,7 @@ using Hair = CastHair;
 using Hat = CastHat;
 enum class View { Down, Up, Left, Right };
 
-struct Look {
+struct PersonLook {
   Rgbf skin, hair, top, trim, legs, boots = Rgbf8(70, 48, 36), hat;
   Hair hair_style = Hair::Short;
   Hat hat_style = Hat::None;
@@ -46,15 +44,11 @@ struct Build {
 constexpr Build kChibi{37.5f, 7.5f, 11.5f, 8.6f, 7.2f, 9};
 constexpr Build kTall{88, 30, 26, 10.5f, 8.8f, 21};
 
-Rgbf Darker(Rgbf c, float f = 0.75f) {
-  return Scale(c, f);
-}
-
 // The measures of one person in one pose, shared by the pieces that draw it.
-struct Figure {
+struct PersonFigure {
   Canvas& c;
   const Ink& ink;
-  const Look& look;
+  const PersonLook& look;
   const Build& b;
   View view;
   float stride;
@@ -63,12 +57,12 @@ struct Figure {
   bool side = false;
   float dir = 1, half = 0, leg_r = 0, arm_r = 0, stride_x = 0;
 
-  Paint PaintOf(bool dark, Rgbf colour) const { return dark ? ink(kInk) : ink(colour); }
+  Paint PaintOf(bool dark, Rgbf colour) const { return dark ? ink(kSpriteInk) : ink(colour); }
 };
 
-Figure MeasureFigure(Canvas& c, const Ink& ink, const Look& look, const Build& b, View view,
-                     float stride, bool walking, float cx) {
-  Figure f{c, ink, look, b, view, stride, cx};
+PersonFigure MeasureFigure(Canvas& c, const Ink& ink, const PersonLook& look, const Build& b,
+                           View view, float stride, bool walking, float cx) {
+  PersonFigure f{c, ink, look, b, view, stride, cx};
   f.s = look.scale;
   const float s = f.s;
   const float bob = walking ? (1 - std::abs(stride)) * (b.ground > 60 ? 1.5f : 1.0f) : 0;
@@ -88,7 +82,7 @@ Figure MeasureFigure(Canvas& c, const Ink& ink, const Look& look, const Build& b
 
 // Each piece is drawn twice: grown by g in the outline colour (dark), then
 // in its own colours. `which` tells a left (0) from a right (1) limb.
-void PaintPonytail(const Figure& f, float g, bool dark, int) {
+void PaintPonytail(const PersonFigure& f, float g, bool dark, int) {
   const float s = f.s, head_r = f.head_r, head_y = f.head_y, dir = f.dir, cx = f.cx;
   const bool side = f.side;
   const float bx =
@@ -100,13 +94,13 @@ void PaintPonytail(const Figure& f, float g, bool dark, int) {
   f.c.Stroke(tail, 2.6f * s + g, f.PaintOf(dark, f.look.hair));
 }
 
-void PaintLongHair(const Figure& f, float g, bool dark, int) {
+void PaintLongHair(const PersonFigure& f, float g, bool dark, int) {
   const float off = f.side ? -f.dir * 1.5f : 0;
   f.c.FillEllipse({f.cx + off, f.head_y + f.head_r * 0.45f}, f.head_r * (f.side ? 0.95f : 1.1f) + g,
                   f.head_r * 1.05f + g, f.PaintOf(dark, f.look.hair));
 }
 
-void PaintLeg(const Figure& f, float g, bool dark, int leg) {
+void PaintLeg(const PersonFigure& f, float g, bool dark, int leg) {
   const float s = f.s, cx = f.cx, half = f.half;
   const bool side = f.side;
   const float sign = leg == 0 ? -1.0f : 1.0f;
@@ -124,7 +118,7 @@ void PaintLeg(const Figure& f, float g, bool dark, int leg) {
 }
 
 // Arms swing against the legs.
-void PaintArm(const Figure& f, float g, bool dark, int which) {
+void PaintArm(const PersonFigure& f, float g, bool dark, int which) {
   const float s = f.s, cx = f.cx, shoulder = f.shoulder, arm_r = f.arm_r;
   const Build& b = f.b;
   const float sign = which == 0 ? -1.0f : 1.0f;
@@ -142,8 +136,8 @@ void PaintArm(const Figure& f, float g, bool dark, int which) {
 }
 
 // The body, with a skirt where there is one.
-void PaintTorso(const Figure& f, float g, bool dark, int) {
-  const Look& look = f.look;
+void PaintTorso(const PersonFigure& f, float g, bool dark, int) {
+  const PersonLook& look = f.look;
   const float s = f.s, cx = f.cx, half = f.half;
   const float top = f.shoulder, bottom = f.hip + (look.skirt ? 3 * s : 1);
   const std::vector<Point> body = {{cx - half * 0.85f, top + 1},
@@ -151,20 +145,20 @@ void PaintTorso(const Figure& f, float g, bool dark, int) {
                                    {cx + half * (look.skirt ? 1.15f : 0.95f), bottom},
                                    {cx - half * (look.skirt ? 1.15f : 0.95f), bottom}};
   if (g > 0) {
-    f.c.Stroke({body[0], body[1], body[2], body[3], body[0]}, g, f.ink(kInk));
+    f.c.Stroke({body[0], body[1], body[2], body[3], body[0]}, g, f.ink(kSpriteInk));
   }
-  f.c.FillPolygon(body, dark ? f.ink(kInk)
-                             : f.ink(VerticalRamp(top, look.top, bottom, Darker(look.top, 0.8f))));
+  f.c.FillPolygon(body, dark ? f.ink(kSpriteInk)
+                             : f.ink(VerticalRamp(top, look.top, bottom, Scale(look.top, 0.8f))));
   f.c.FillEllipse({cx, top + 1.5f}, half * 0.85f + g, 2.5f * s + g, f.PaintOf(dark, look.top));
 }
 
-void PaintHead(const Figure& f, float g, bool dark, int) {
+void PaintHead(const PersonFigure& f, float g, bool dark, int) {
   f.c.FillCircle({f.cx, f.head_y}, f.head_r + g, f.PaintOf(dark, f.look.skin));
 }
 
 // From behind the hair covers the head; from the front it stops just above
 // the eyes.
-void PaintCoveringHair(const Figure& f, float g, const Paint& hair) {
+void PaintCoveringHair(const PersonFigure& f, float g, const Paint& hair) {
   const float cx = f.cx, head_r = f.head_r, head_y = f.head_y, dir = f.dir;
   const bool side = f.side;
   if (f.view == View::Up)
@@ -179,11 +173,11 @@ void PaintCoveringHair(const Figure& f, float g, const Paint& hair) {
 }
 
 // A bald head shows its fringe of hair from behind only.
-void PaintBaldFringe(const Figure& f, float g, const Paint& hair) {
+void PaintBaldFringe(const PersonFigure& f, float g, const Paint& hair) {
   if (f.view == View::Up) PaintCoveringHair(f, g, hair);
 }
 
-void PaintCurls(const Figure& f, float g, const Paint& hair) {
+void PaintCurls(const PersonFigure& f, float g, const Paint& hair) {
   for (int i = 0; i < 7; ++i) {
     const float a = kPi * (1.0f + i / 6.0f);
     f.c.FillCircle({f.cx + std::cos(a) * f.head_r * 0.85f,
@@ -194,7 +188,7 @@ void PaintCurls(const Figure& f, float g, const Paint& hair) {
 
 struct HairPainter {
   Hair hair;
-  void (*paint)(const Figure& f, float g, const Paint& hair);
+  void (*paint)(const PersonFigure& f, float g, const Paint& hair);
 };
 constexpr HairPainter kHairPainters[] = {
     {Hair::Short, PaintCoveringHair},    {Hair::Long, PaintCoveringHair},
@@ -202,7 +196,7 @@ constexpr HairPainter kHairPainters[] = {
     {Hair::Bun, PaintCoveringHair},      {Hair::Curly, PaintCurls},
 };
 
-void PaintCap(const Figure& f, float g, const Paint& hat) {
+void PaintCap(const PersonFigure& f, float g, const Paint& hat) {
   const float cx = f.cx, head_r = f.head_r, head_y = f.head_y;
   f.c.FillEllipse({cx, head_y - head_r * 0.68f}, head_r * 0.98f + g, head_r * 0.5f + g, hat);
   if (f.view == View::Down)
@@ -212,23 +206,23 @@ void PaintCap(const Figure& f, float g, const Paint& hat) {
                     head_r * 0.2f + g, hat);
 }
 
-void PaintBrimmedHat(const Figure& f, float g, const Paint& hat) {
+void PaintBrimmedHat(const PersonFigure& f, float g, const Paint& hat) {
   const float cx = f.cx, head_r = f.head_r, head_y = f.head_y;
   f.c.FillEllipse({cx, head_y - head_r * 0.35f}, head_r * 1.55f + g, head_r * 0.42f + g, hat);
   f.c.FillEllipse({cx, head_y - head_r * 0.72f}, head_r * 0.8f + g, head_r * 0.55f + g, hat);
 }
 
-void PaintHelmet(const Figure& f, float g, const Paint& hat) {
+void PaintHelmet(const PersonFigure& f, float g, const Paint& hat) {
   f.c.FillEllipse({f.cx, f.head_y - f.head_r * 0.3f}, f.head_r * 1.08f + g, f.head_r * 0.85f + g,
                   hat);
 }
 
-void PaintHood(const Figure& f, float g, const Paint& hat) {
+void PaintHood(const PersonFigure& f, float g, const Paint& hat) {
   f.c.FillEllipse({f.cx, f.head_y + f.head_r * 0.05f}, f.head_r * 1.2f + g, f.head_r * 1.2f + g,
                   hat);
 }
 
-void PaintBandana(const Figure& f, float g, const Paint& hat) {
+void PaintBandana(const PersonFigure& f, float g, const Paint& hat) {
   const float cx = f.cx, head_r = f.head_r, head_y = f.head_y, dir = f.dir;
   const bool side = f.side;
   f.c.FillEllipse({cx, head_y - head_r * 0.72f}, head_r * 0.97f + g, head_r * 0.45f + g, hat);
@@ -240,7 +234,7 @@ void PaintBandana(const Figure& f, float g, const Paint& hat) {
 
 struct HatPainter {
   Hat hat;
-  void (*paint)(const Figure& f, float g, const Paint& hat);
+  void (*paint)(const PersonFigure& f, float g, const Paint& hat);
 };
 constexpr HatPainter kHatPainters[] = {
     {Hat::Cap, PaintCap},       {Hat::Wide, PaintBrimmedHat}, {Hat::Straw, PaintBrimmedHat},
@@ -248,7 +242,7 @@ constexpr HatPainter kHatPainters[] = {
 };
 
 // Hair and hats on top of the head.
-void PaintHairAndHat(const Figure& f, float g, bool dark, int) {
+void PaintHairAndHat(const PersonFigure& f, float g, bool dark, int) {
   const Paint hair = f.PaintOf(dark, f.look.hair);
   for (const HairPainter& painter : kHairPainters) {
     if (painter.hair == f.look.hair_style) painter.paint(f, g, hair);
@@ -260,13 +254,13 @@ void PaintHairAndHat(const Figure& f, float g, bool dark, int) {
 }
 
 struct PersonPart {
-  void (*paint)(const Figure& f, float g, bool dark, int which);
+  void (*paint)(const PersonFigure& f, float g, bool dark, int which);
   int which = 0;
 };
 
 // The pieces back to front: hair behind the head, the legs, the arm behind
 // a body seen from the side, the body, the other arms, the head, its hair.
-std::vector<PersonPart> PartsOf(const Figure& f) {
+std::vector<PersonPart> PartsOf(const PersonFigure& f) {
   std::vector<PersonPart> parts;
   if (f.look.hair_style == Hair::Ponytail) parts.push_back({PaintPonytail});
   if (f.look.hair_style == Hair::Long) parts.push_back({PaintLongHair});
@@ -282,10 +276,10 @@ std::vector<PersonPart> PartsOf(const Figure& f) {
 }
 
 // The face, when it shows, and what is worn over the clothes.
-void DrawFace(const Figure& f) {
+void DrawFace(const PersonFigure& f) {
   Canvas& c = f.c;
   const Ink& ink = f.ink;
-  const Look& look = f.look;
+  const PersonLook& look = f.look;
   const float cx = f.cx, head_r = f.head_r, head_y = f.head_y, dir = f.dir, half = f.half, s = f.s,
               hip = f.hip, shoulder = f.shoulder;
   const bool side = f.side;
@@ -295,14 +289,14 @@ void DrawFace(const Figure& f) {
   const float eye_y = head_y + head_r * 0.12f;
   const float eye_r = std::max(0.9f, head_r * 0.13f);
   if (side) {
-    c.FillEllipse({cx + dir * head_r * 0.45f, eye_y}, eye_r * 0.9f, eye_r * 1.3f, Solid(kInk),
+    c.FillEllipse({cx + dir * head_r * 0.45f, eye_y}, eye_r * 0.9f, eye_r * 1.3f, Solid(kSpriteInk),
                   ink.Alpha(1));
     c.FillCircle({cx + dir * head_r * 0.98f, head_y + head_r * 0.3f}, head_r * 0.16f,
-                 Solid(Darker(look.skin, 0.9f)), ink.Alpha(1));
+                 Solid(Scale(look.skin, 0.9f)), ink.Alpha(1));
   } else {
     for (float side_x : {-1.0f, 1.0f})
-      c.FillEllipse({cx + side_x * head_r * 0.38f, eye_y}, eye_r * 0.9f, eye_r * 1.3f, Solid(kInk),
-                    ink.Alpha(1));
+      c.FillEllipse({cx + side_x * head_r * 0.38f, eye_y}, eye_r * 0.9f, eye_r * 1.3f,
+                    Solid(kSpriteInk), ink.Alpha(1));
     c.FillEllipse({cx - head_r * 0.55f, eye_y + head_r * 0.32f}, head_r * 0.18f, head_r * 0.1f,
                   Solid(Rgbf8(240, 130, 130)), ink.Alpha(0.45f));
     c.FillEllipse({cx + head_r * 0.55f, eye_y + head_r * 0.32f}, head_r * 0.18f, head_r * 0.1f,
@@ -318,7 +312,7 @@ void DrawFace(const Figure& f) {
                Solid(Rgbf8(240, 236, 222)), ink.Alpha(1));
   if (!side && f.b.ground > 60) {
     // A belt and a satchel strap on the taller figures.
-    c.FillRect(cx - half * 0.9f, hip - 3, cx + half * 0.9f, hip - 1, Solid(Darker(look.trim, 0.7f)),
+    c.FillRect(cx - half * 0.9f, hip - 3, cx + half * 0.9f, hip - 1, Solid(Scale(look.trim, 0.7f)),
                ink.Alpha(1));
     c.StrokeLine({cx - half * 0.7f, shoulder + 2}, {cx + half * 0.8f, hip - 3}, 1.0f,
                  Solid(look.trim), ink.Alpha(1));
@@ -328,9 +322,9 @@ void DrawFace(const Figure& f) {
 // A person standing or walking; stride -1..1 swings the legs and arms.
 // Every part is drawn grown by the outline first, in the outline colour,
 // then in its own colours, so the figure has one clean outline.
-void DrawPerson(Canvas& c, const Ink& ink, const Look& look, const Build& b, View view,
+void DrawPerson(Canvas& c, const Ink& ink, const PersonLook& look, const Build& b, View view,
                 float stride, bool walking, float cx) {
-  const Figure f = MeasureFigure(c, ink, look, b, view, stride, walking, cx);
+  const PersonFigure f = MeasureFigure(c, ink, look, b, view, stride, walking, cx);
   const float outline = b.ground > 60 ? 1.2f : 1.0f;
   const std::vector<PersonPart> parts = PartsOf(f);
   for (const PersonPart& part : parts) part.paint(f, outline, true, part.which);
@@ -353,8 +347,8 @@ void Lay(Surface& sheet, const MaskedFigure& f, int px, int py, int mx, int my) 
 
 // Looks 1..6: the odd ones women (headscarf and ponytail), the even ones
 // men (a cap); the two of each sex share one outline and differ in colour.
-Look PlayerLook(int look) {
-  Look l;
+PersonLook PlayerLook(int look) {
+  PersonLook l;
   const bool woman = look % 2 == 1;
   l.hair_style = woman ? Hair::Ponytail : Hair::Short;
   l.hat_style = woman ? Hat::Bandana : Hat::Cap;
@@ -412,8 +406,8 @@ void FacingFrame(int facing, View& view, float& stride, bool& walking) {
 
 // ---------------------------------------------------------------- townsfolk
 
-Look TownsfolkLook(const CastMember& m) {
-  Look l;
+PersonLook TownsfolkLook(const CastMember& m) {
+  PersonLook l;
   l.skin = m.skin, l.hair = m.hair, l.top = m.clothes, l.legs = m.legs, l.hat = m.hat_colour;
   l.trim = Rgbf8(220, 200, 140);
   l.hair_style = m.hair_style, l.hat_style = m.hat;
@@ -423,8 +417,8 @@ Look TownsfolkLook(const CastMember& m) {
 
 // ---------------------------------------------------------------- fellow breeders
 
-Look FellowLook(int n) {
-  Look l;
+PersonLook FellowLook(int n) {
+  PersonLook l;
   l.trim = Rgbf8(230, 200, 120), l.boots = Rgbf8(80, 54, 40);
   const bool man = n <= 5;
   struct Colours {
@@ -488,8 +482,9 @@ class Pixels {
   Surface& p_;
 };
 
-const Colour kSkin = Rgb(236, 190, 150), kHair = Rgb(110, 60, 34), kJacket = Rgb(200, 60, 50),
-             kTrousers = Rgb(60, 70, 120), kBoots = Rgb(60, 40, 30), kOut = Rgb(30, 22, 26);
+const Colour kPixelSkin = Rgb(236, 190, 150), kPixelHair = Rgb(110, 60, 34),
+             kJacket = Rgb(200, 60, 50), kTrousers = Rgb(60, 70, 120), kBoots = Rgb(60, 40, 30),
+             kOut = Rgb(30, 22, 26);
 
 // direction 0 down, 1 up, 2 right, 3 left; frame 0 standing, 1..4 walking.
 void WalkerPixels(Pixels& px, int direction, int frame, int dy) {
@@ -498,19 +493,20 @@ void WalkerPixels(Pixels& px, int direction, int frame, int dy) {
   const int dir = direction == 3 ? -1 : 1;
   // head
   px.Rect(3, 0 + dy, 6, 3 + dy, kOut);
-  px.Rect(4, 1 + dy, 5, 3 + dy, kSkin);
-  px.Rect(4, 0 + dy, 5, 0 + dy, kHair);
-  if (direction == 1) px.Rect(4, 1 + dy, 5, 2 + dy, kHair);
+  px.Rect(4, 1 + dy, 5, 3 + dy, kPixelSkin);
+  px.Rect(4, 0 + dy, 5, 0 + dy, kPixelHair);
+  if (direction == 1) px.Rect(4, 1 + dy, 5, 2 + dy, kPixelHair);
   if (direction == 0) px.Put(4, 2 + dy, kOut), px.Put(5, 2 + dy, kOut);
   if (side)
-    px.Put(direction == 2 ? 5 : 4, 2 + dy, kOut), px.Put(direction == 2 ? 4 : 5, 1 + dy, kHair);
+    px.Put(direction == 2 ? 5 : 4, 2 + dy, kOut),
+        px.Put(direction == 2 ? 4 : 5, 1 + dy, kPixelHair);
   // body
   px.Rect(2, 4 + dy, 7, 6 + dy, kOut);
   px.Rect(3, 4 + dy, 6, 6 + dy, kJacket);
   if (!side)
-    px.Put(3 - (step > 0), 6 + dy, kSkin), px.Put(6 + (step < 0), 6 + dy, kSkin);
+    px.Put(3 - (step > 0), 6 + dy, kPixelSkin), px.Put(6 + (step < 0), 6 + dy, kPixelSkin);
   else
-    px.Put(4 - dir * step, 6 + dy, kSkin);
+    px.Put(4 - dir * step, 6 + dy, kPixelSkin);
   // legs
   if (!side) {
     px.Rect(3, 7 + dy, 4, 8 + (step > 0 ? 1 : 0), kTrousers);
@@ -567,14 +563,14 @@ void HorsePixels(Pixels& px, int direction, int frame) {
     px.Put(X(2) + gait * d, 9, hoof), px.Put(X(6) - gait * d, 9, hoof);
     // the rider
     px.Rect(std::min(X(3), X(5)), 1, std::max(X(3), X(5)), 3, kJacket);
-    px.Rect(std::min(X(3), X(4)), 0, std::max(X(3), X(4)), 0, kSkin);
+    px.Rect(std::min(X(3), X(4)), 0, std::max(X(3), X(4)), 0, kPixelSkin);
     px.Put(X(4), 4, kTrousers);
   } else {
     px.Rect(3, 3, 6, 8, coat);
     px.Rect(4, direction == 0 ? 8 : 1, 5, direction == 0 ? 9 : 2, coat);
     px.Put(3, 9, gait > 0 ? coat : hoof), px.Put(6, 9, gait < 0 ? coat : hoof);
     px.Rect(3, 1, 6, 4, kJacket);
-    px.Rect(4, 0, 5, 1, direction == 1 ? kHair : kSkin);
+    px.Rect(4, 0, 5, 1, direction == 1 ? kPixelHair : kPixelSkin);
     px.Put(4, direction == 0 ? 7 : 2, mane);
   }
 }
@@ -603,7 +599,7 @@ void DrawVavudod(Canvas& c, const Ink& ink, const VavudodColours& k, int directi
   const float d = direction == 2 ? -1.0f : 1.0f;
   const float swing = std::sin(phase * 2 * kPi);
   std::vector<std::function<void(float, bool)>> parts;
-  auto paint = [&](bool dark, Rgbf colour) { return dark ? ink(kInk) : ink(colour); };
+  auto paint = [&](bool dark, Rgbf colour) { return dark ? ink(kSpriteInk) : ink(colour); };
   if (side) {
     const float bob = std::abs(std::cos(phase * 2 * kPi)) * 1.2f;
     const float body_y = ground - 9 - bob;
@@ -620,8 +616,9 @@ void DrawVavudod(Canvas& c, const Ink& ink, const VavudodColours& k, int directi
                1.6f + g, paint(dark, k.mark));
     });
     parts.push_back([=, &c](float g, bool dark) {
-      c.FillEllipse({cx, body_y}, 10.5f + g, 6.5f + g,
-                    dark ? ink(kInk) : ink(VerticalRamp(body_y - 6, k.mark, body_y + 6, k.skin)));
+      c.FillEllipse(
+          {cx, body_y}, 10.5f + g, 6.5f + g,
+          dark ? ink(kSpriteInk) : ink(VerticalRamp(body_y - 6, k.mark, body_y + 6, k.skin)));
     });
     parts.push_back([=, &c](float g, bool dark) {
       c.FillCircle({cx + 10 * d, body_y - 6 - bob * 0.5f}, 5.5f + g, paint(dark, k.skin));
@@ -631,14 +628,15 @@ void DrawVavudod(Canvas& c, const Ink& ink, const VavudodColours& k, int directi
       if (g > 0)
         c.Stroke(
             {{cx + 14 * d, body_y - 8}, {cx + 21 * d, body_y - 5.5f}, {cx + 14 * d, body_y - 4}}, g,
-            ink(kInk));
+            ink(kSpriteInk));
     });
     for (auto& p : parts) p(1.0f, true);
     for (auto& p : parts) p(0, false);
     c.FillEllipse({cx + 1 * d, body_y + 2.5f}, 6, 2.5f, Solid(k.belly), ink.Alpha(0.9f));
     c.FillCircle({cx + 11.5f * d, body_y - 7.5f - bob * 0.5f}, 1.5f, Solid(Rgbf8(255, 255, 255)),
                  ink.Alpha(1));
-    c.FillCircle({cx + 12.0f * d, body_y - 7.5f - bob * 0.5f}, 0.9f, Solid(kInk), ink.Alpha(1));
+    c.FillCircle({cx + 12.0f * d, body_y - 7.5f - bob * 0.5f}, 0.9f, Solid(kSpriteInk),
+                 ink.Alpha(1));
     return;
   }
   // Seen running up (from behind) or down (face on).
@@ -658,8 +656,9 @@ void DrawVavudod(Canvas& c, const Ink& ink, const VavudodColours& k, int directi
                1.6f + g, paint(dark, k.mark));
     });
   parts.push_back([=, &c](float g, bool dark) {
-    c.FillEllipse({cx, body_y}, 8.5f + g, 8 + g,
-                  dark ? ink(kInk) : ink(VerticalRamp(body_y - 8, k.mark, body_y + 8, k.skin)));
+    c.FillEllipse(
+        {cx, body_y}, 8.5f + g, 8 + g,
+        dark ? ink(kSpriteInk) : ink(VerticalRamp(body_y - 8, k.mark, body_y + 8, k.skin)));
   });
   parts.push_back([=, &c](float g, bool dark) {
     c.FillCircle({cx, body_y - (toward ? 5.0f : 9.0f)}, 5.5f + g, paint(dark, k.skin));
@@ -670,12 +669,12 @@ void DrawVavudod(Canvas& c, const Ink& ink, const VavudodColours& k, int directi
     c.FillEllipse({cx, body_y + 3}, 5, 4, Solid(k.belly), ink.Alpha(0.9f));
     for (float sx : {-2.3f, 2.3f}) {
       c.FillCircle({cx + sx, body_y - 6.5f}, 1.5f, Solid(Rgbf8(255, 255, 255)), ink.Alpha(1));
-      c.FillCircle({cx + sx, body_y - 6.3f}, 0.9f, Solid(kInk), ink.Alpha(1));
+      c.FillCircle({cx + sx, body_y - 6.3f}, 0.9f, Solid(kSpriteInk), ink.Alpha(1));
     }
     c.FillPolygon({{cx - 2, body_y - 4}, {cx + 2, body_y - 4}, {cx, body_y + 1}}, Solid(k.beak),
                   ink.Alpha(1));
   } else {
-    c.FillEllipse({cx, body_y - 1}, 5, 4, Solid(Darker(k.mark, 0.85f)), ink.Alpha(0.5f));
+    c.FillEllipse({cx, body_y - 1}, 5, 4, Solid(Scale(k.mark, 0.85f)), ink.Alpha(0.5f));
   }
 }
 
@@ -687,7 +686,7 @@ void DrawBurrow(Canvas& c, const Ink& ink, const VavudodColours& k, int frame) {
   const float rise = (1 - out[frame]) * 18;
   // Out of the ground it looks about, bobbing on the spot.
   if (out[frame] > 0) DrawVavudod(c, ink, k, 1, frame == 5 ? 0.5f : 0.0f, rise);
-  c.FillEllipse({20, 35}, 15 + 1, 5 + 1, ink(kInk));
+  c.FillEllipse({20, 35}, 15 + 1, 5 + 1, ink(kSpriteInk));
   c.FillEllipse({20, 35}, 15, 5, ink(VerticalRamp(30, earth, 40, dark_earth)));
   c.FillEllipse({20, 34}, 8, 2.2f, Solid(Rgbf8(50, 34, 22)), ink.Alpha(out[frame] > 0 ? 0.4f : 1));
   for (int i = 0; i < 4; ++i)
@@ -707,8 +706,8 @@ Surface DrawPlayerSprites() {
     bool walking;
     FacingFrame(facing, view, stride, walking);
     for (int look = 1; look <= kPlayerLooks; ++look) {
-      const Look l = PlayerLook(look);
-      const MaskedFigure f = DrawMaskedFigure(40, 40, kInk, [&](Canvas& c, const Ink& ink) {
+      const PersonLook l = PlayerLook(look);
+      const MaskedFigure f = DrawMaskedFigure(40, 40, kSpriteInk, [&](Canvas& c, const Ink& ink) {
         DrawPerson(c, ink, l, kChibi, view, stride, walking, 20);
       });
       const int x = (facing - 1) * 41;
@@ -733,9 +732,9 @@ Surface DrawTownsfolkSprites() {
   Surface sheet(8 * 41, rows * 82, kBlack);
   for (int i = 0; i < count; ++i) {
     // Each person twice: facing down the map, then facing up it.
-    const Look look = TownsfolkLook(TownsfolkCast()[static_cast<std::size_t>(i / 2)]);
+    const PersonLook look = TownsfolkLook(TownsfolkCast()[static_cast<std::size_t>(i / 2)]);
     const View view = i % 2 == 0 ? View::Down : View::Up;
-    const MaskedFigure f = DrawMaskedFigure(40, 40, kInk, [&](Canvas& c, const Ink& ink) {
+    const MaskedFigure f = DrawMaskedFigure(40, 40, kSpriteInk, [&](Canvas& c, const Ink& ink) {
       DrawPerson(c, ink, look, kChibi, view, 0, false, 20);
     });
     const int x = (i % 8) * 41, y = (i / 8) * 82;
@@ -775,8 +774,8 @@ Surface DrawWorldPlayerSprites() {
 Surface DrawFellowBreeders() {
   Surface sheet(kFellowLooks * 41, 181, kBlack);
   for (int n = 1; n <= kFellowLooks; ++n) {
-    const Look look = FellowLook(n);
-    const MaskedFigure f = DrawMaskedFigure(40, 90, kInk, [&](Canvas& c, const Ink& ink) {
+    const PersonLook look = FellowLook(n);
+    const MaskedFigure f = DrawMaskedFigure(40, 90, kSpriteInk, [&](Canvas& c, const Ink& ink) {
       DrawPerson(c, ink, look, kTall, View::Down, 0, false, 20);
     });
     Lay(sheet, f, (n - 1) * 41, 0, (n - 1) * 41, 91);
@@ -790,7 +789,7 @@ Surface DrawVavudodSprites() {
   const VavudodColours colours = VavudodLook();
   Surface sheet(kVavudodFrames * 41, 81, kBlack);
   for (int column = 0; column < kVavudodFrames; ++column) {
-    const MaskedFigure f = DrawMaskedFigure(40, 40, kInk, [&](Canvas& c, const Ink& ink) {
+    const MaskedFigure f = DrawMaskedFigure(40, 40, kSpriteInk, [&](Canvas& c, const Ink& ink) {
       if (column < 24)
         DrawVavudod(c, ink, colours, column / 6, static_cast<float>(column % 6) / 6, 0);
       else

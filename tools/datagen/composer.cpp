@@ -27,10 +27,6 @@ constexpr int kKick = 36, kSideStick = 37, kSnare = 38, kClosedHat = 42, kPedalH
               kTambourine = 54, kHighBongo = 60, kLowBongo = 61, kMuteConga = 62, kOpenConga = 63,
               kLowConga = 64, kMaracas = 70;
 
-int Mod(int value, int modulus) {
-  return ((value % modulus) + modulus) % modulus;
-}
-
 struct Note {
   std::uint32_t start;
   std::uint32_t length;
@@ -109,26 +105,26 @@ Layout LayOut(const TrackPlan& plan) {
 // ---------------------------------------------------------------- melody
 
 // One bar's rhythm in eighth notes.
-using Cell = std::vector<int>;
+using RhythmCell = std::vector<int>;
 
-const std::vector<Cell>& MotifCells(int beats) {
-  static const std::vector<Cell> four = {
+const std::vector<RhythmCell>& MotifCells(int beats) {
+  static const std::vector<RhythmCell> four = {
       {2, 2, 2, 2}, {3, 1, 2, 2}, {2, 1, 1, 2, 2}, {1, 1, 2, 2, 2}, {2, 2, 4},
       {4, 2, 2},    {3, 1, 4},    {2, 1, 1, 4},    {2, 2, 1, 1, 2}, {1, 1, 1, 1, 2, 2}};
-  static const std::vector<Cell> three = {{2, 2, 2},    {3, 1, 2},    {4, 2},
-                                          {2, 1, 1, 2}, {1, 1, 2, 2}, {2, 4}};
+  static const std::vector<RhythmCell> three = {{2, 2, 2},    {3, 1, 2},    {4, 2},
+                                                {2, 1, 1, 2}, {1, 1, 2, 2}, {2, 4}};
   return beats == 4 ? four : three;
 }
 
-const std::vector<Cell>& HalfCadenceCells(int beats) {
-  static const std::vector<Cell> four = {{2, 2, 4}, {4, 4}, {3, 1, 4}};
-  static const std::vector<Cell> three = {{4, 2}, {2, 4}, {6}};
+const std::vector<RhythmCell>& HalfCadenceCells(int beats) {
+  static const std::vector<RhythmCell> four = {{2, 2, 4}, {4, 4}, {3, 1, 4}};
+  static const std::vector<RhythmCell> three = {{4, 2}, {2, 4}, {6}};
   return beats == 4 ? four : three;
 }
 
-const std::vector<Cell>& FullCadenceCells(int beats) {
-  static const std::vector<Cell> four = {{4, 4}, {8}, {2, 2, 4}};
-  static const std::vector<Cell> three = {{6}, {2, 4}};
+const std::vector<RhythmCell>& FullCadenceCells(int beats) {
+  static const std::vector<RhythmCell> four = {{4, 4}, {8}, {2, 2, 4}};
+  static const std::vector<RhythmCell> three = {{6}, {2, 4}};
   return beats == 4 ? four : three;
 }
 
@@ -161,7 +157,7 @@ int NearestChordTone(const Chord& chord, int wanted, bool prefer_third_or_fifth 
 }
 
 struct BarRhythm {
-  Cell cell;
+  RhythmCell cell;
   bool motif_a = false;  // the bar opens a phrase: it carries the motif
   bool motif_b = false;  // the motif's answer
   bool half_cadence = false;
@@ -170,17 +166,17 @@ struct BarRhythm {
 
 std::vector<BarRhythm> SectionRhythm(int bar_count, int beats, MusicRandom& random) {
   const auto& cells = MotifCells(beats);
-  const Cell m1 = cells[random.Below(static_cast<int>(cells.size()))];
-  Cell m2 = cells[random.Below(static_cast<int>(cells.size()))];
+  const RhythmCell m1 = cells[random.Below(static_cast<int>(cells.size()))];
+  RhythmCell m2 = cells[random.Below(static_cast<int>(cells.size()))];
   for (int tries = 0; tries < 4 && m2 == m1; ++tries)
     m2 = cells[random.Below(static_cast<int>(cells.size()))];
-  Cell m3 = cells[random.Below(static_cast<int>(cells.size()))];
+  RhythmCell m3 = cells[random.Below(static_cast<int>(cells.size()))];
   for (int tries = 0; tries < 4 && (m3 == m1 || m3 == m2); ++tries)
     m3 = cells[random.Below(static_cast<int>(cells.size()))];
   const auto& halves = HalfCadenceCells(beats);
   const auto& fulls = FullCadenceCells(beats);
-  const Cell half = halves[random.Below(static_cast<int>(halves.size()))];
-  const Cell full = fulls[random.Below(static_cast<int>(fulls.size()))];
+  const RhythmCell half = halves[random.Below(static_cast<int>(halves.size()))];
+  const RhythmCell full = fulls[random.Below(static_cast<int>(fulls.size()))];
   const bool echo_in_first_phrase = random.Chance(50);
 
   std::vector<BarRhythm> bars(static_cast<std::size_t>(bar_count));
@@ -209,7 +205,8 @@ std::vector<BarRhythm> SectionRhythm(int bar_count, int beats, MusicRandom& rand
 // Moves a remembered bar of the melody under a new chord: the whole figure
 // is shifted by the few steps that put most of its beat notes on chord
 // tones, and any beat note still off the chord is nudged onto it.
-std::vector<int> FitFigure(const std::vector<int>& steps, const Cell& cell, const Chord& chord) {
+std::vector<int> FitFigure(const std::vector<int>& steps, const RhythmCell& cell,
+                           const Chord& chord) {
   int best_shift = 0, best_hits = -1;
   for (int shift : {0, -1, 1, -2, 2}) {
     int hits = 0, at = 0;
@@ -334,7 +331,8 @@ std::vector<MelodyNote> SongSection(const TrackPlan& plan, const Layout& layout,
 std::vector<MelodyNote> FanfareSection(const TrackPlan& plan, const Layout& layout,
                                        const PlacedSection& section, MusicRandom& random,
                                        int& previous) {
-  const Cell cell = plan.beats_per_bar == 4 ? Cell{1, 1, 1, 1, 4} : Cell{1, 1, 1, 1, 2};
+  const RhythmCell cell =
+      plan.beats_per_bar == 4 ? RhythmCell{1, 1, 1, 1, 4} : RhythmCell{1, 1, 1, 1, 2};
   const std::uint32_t section_start = layout.BarStart(section.first_bar);
   std::vector<MelodyNote> notes;
   for (int b = 0; b < static_cast<int>(section.bars.size()); ++b) {

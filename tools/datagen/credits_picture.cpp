@@ -9,8 +9,6 @@ namespace kv::datagen {
 
 namespace {
 
-constexpr int kPage = 480;
-
 // The credits scroll in white over the left 400 pixels: the pictures keep
 // their life to the right and darken toward the left edge.
 void DarkenLeft(Canvas& page) {
@@ -92,12 +90,12 @@ void DrawCampfire(Canvas& page) {
 }  // namespace
 
 Surface DrawCreditsPicture() {
-  Canvas strip(640, 2 * kPage);
-  Canvas first(640, kPage), second(640, kPage);
+  Canvas strip(640, 2 * kPageHeight);
+  Canvas first(640, kPageHeight), second(640, kPageHeight);
   DrawMoonlitHill(first);
   DrawCampfire(second);
   strip.Paste(first, 0, 0);
-  strip.Paste(second, 0, kPage);
+  strip.Paste(second, 0, kPageHeight);
   return strip.ToSurface();
 }
 

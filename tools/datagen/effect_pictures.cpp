@@ -8,14 +8,11 @@
 #include <string>
 
 #include "paint_canvas.h"
+#include "paint_constants.h"
 
 namespace kv::datagen {
 
 namespace {
-
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr float kPi = 3.14159265f;
 
 // A masked cell: every pixel whose centre the shape covers takes the
 // shape's colour in the picture and black in the mask; the mask is white

@@ -10,7 +10,6 @@ namespace kv::datagen {
 
 namespace {
 
-constexpr int kPage = 480;
 constexpr int kPageCount = 6;
 
 // The world view's window: the view draws its map cells there, then lays
@@ -19,7 +18,7 @@ constexpr int kViewLeft = 155, kViewTop = 115, kViewRight = 484, kViewBottom = 3
 // The encounter screen's window, where the zone's backdrop is copied.
 constexpr int kBackdropLeft = 160, kBackdropTop = 20, kBackdropWidth = 320, kBackdropHeight = 169;
 
-const Rgbf kGold = Rgbf8(214, 172, 84);
+const Rgbf kFrameGold = Rgbf8(214, 172, 84);
 const Rgbf kGoldDark = Rgbf8(120, 86, 34);
 
 Paint Parchment() {
@@ -42,7 +41,7 @@ Paint DarkWood() {
 // around it, laid on with OR) and its mask (page 5: black where the paper
 // is, white elsewhere, laid on with AND).
 void DrawDocument(Canvas& paper, Canvas& mask) {
-  Canvas shape(640, kPage);
+  Canvas shape(640, kPageHeight);
   const float left = 104, right = 574, top = 52, bottom = 428;
   const Paint white = Solid(Rgbf8(255, 255, 255));
   shape.FillRect(left, top, right, bottom, white);
@@ -75,7 +74,7 @@ void DrawDocument(Canvas& paper, Canvas& mask) {
   paper.FillCircle({520, 390}, 18, Solid(Rgbf8(200, 170, 120)), 0.25f);
   // Exactly black outside the paper and an exact mask, so that the two
   // passes of the reader leave the rest of the screen untouched.
-  for (int y = 0; y < kPage; ++y)
+  for (int y = 0; y < kPageHeight; ++y)
     for (int x = 0; x < 640; ++x) {
       const bool on_paper = shape.Get(x, y).r > 0;
       if (!on_paper) paper.Set(x, y, {});
@@ -93,14 +92,16 @@ void DrawCardTable(Canvas& page) {
     return Mix(Mix(Rgbf8(40, 130, 80), Rgbf8(18, 70, 44), std::clamp(d, 0.0f, 1.0f)),
                Rgbf8(10, 50, 30), n * 0.15f);
   });
-  page.Stroke({{22, 22}, {618, 22}, {618, 458}, {22, 458}, {22, 22}}, 1.5f, Solid(kGold), 0.8f);
-  page.Stroke({{28, 28}, {612, 28}, {612, 452}, {28, 452}, {28, 28}}, 0.8f, Solid(kGold), 0.5f);
+  page.Stroke({{22, 22}, {618, 22}, {618, 458}, {22, 458}, {22, 22}}, 1.5f, Solid(kFrameGold),
+              0.8f);
+  page.Stroke({{28, 28}, {612, 28}, {612, 452}, {28, 452}, {28, 28}}, 0.8f, Solid(kFrameGold),
+              0.5f);
   for (const Point corner : {Point{40, 40}, Point{600, 40}})
     page.FillPolygon({{corner.x, corner.y - 8},
                       {corner.x + 6, corner.y},
                       {corner.x, corner.y + 8},
                       {corner.x - 6, corner.y}},
-                     Solid(kGold), 0.8f);
+                     Solid(kFrameGold), 0.8f);
 }
 
 // ---- page 3: the match screen, also the backdrop of the teaching screens
@@ -120,7 +121,7 @@ void DrawPattern(Canvas& page) {
         return colour;
       });
   // A paw print in every other diamond.
-  for (int cy = 0; cy < kPage / period; ++cy)
+  for (int cy = 0; cy < kPageHeight / period; ++cy)
     for (int cx = 0; cx < 640 / period; ++cx) {
       if ((cx + cy) % 2) continue;
       const Point c{cx * period + period / 2.0f, cy * period + period / 2.0f + 3};
@@ -150,13 +151,13 @@ void DrawWorldFrame(Canvas& page) {
                  {kViewRight + inset, kViewBottom + inset},
                  {kViewLeft - inset, kViewBottom + inset},
                  {kViewLeft - inset, kViewTop - inset}},
-                ring == 1 ? 2.6f : 1.2f, Solid(ring == 1 ? kGold : kGoldDark));
+                ring == 1 ? 2.6f : 1.2f, Solid(ring == 1 ? kFrameGold : kGoldDark));
   }
   for (const Point corner :
        {Point{kViewLeft - 6, kViewTop - 6}, Point{kViewRight + 6, kViewTop - 6},
         Point{kViewLeft - 6, kViewBottom + 6}, Point{kViewRight + 6, kViewBottom + 6}}) {
     page.FillCircle(corner, 9, Solid(kGoldDark));
-    page.FillCircle(corner, 6.5f, Solid(kGold));
+    page.FillCircle(corner, 6.5f, Solid(kFrameGold));
   }
   // A compass rose at the bottom right and a few tools of the trade.
   const Point rose{574, 410};
@@ -168,12 +169,12 @@ void DrawWorldFrame(Canvas& page) {
                       {rose.x + std::cos(a + 0.5f) * 7, rose.y + std::sin(a + 0.5f) * 7},
                       {rose.x, rose.y},
                       {rose.x + std::cos(a - 0.5f) * 7, rose.y + std::sin(a - 0.5f) * 7}},
-                     Solid(i % 2 == 0 ? kGold : Rgbf8(230, 220, 200)));
+                     Solid(i % 2 == 0 ? kFrameGold : Rgbf8(230, 220, 200)));
   }
   page.FillCircle(rose, 4, Solid(Rgbf8(160, 40, 40)));
   LetteringStyle north;
   north.height = 12;
-  north.fill = Solid(kGold);
+  north.fill = Solid(kFrameGold);
   DrawLetteringCentred(page, "N", rose.x, rose.y - 62, north);
   // A quill at the left.
   page.Stroke(SmoothCurve({{40, 440}, {70, 380}, {96, 330}}), 1.2f, Solid(Rgbf8(40, 30, 24)));
@@ -204,7 +205,7 @@ void DrawEncounterFrame(Canvas& page) {
                {right + 6, bottom + 6},
                {left - 6, bottom + 6},
                {left - 6, top - 6}},
-              1.8f, Solid(kGold));
+              1.8f, Solid(kFrameGold));
   // Leaves growing over the frame.
   for (int i = 0; i < 60; ++i) {
     const float t = Hash01(i, 4, 207);
@@ -230,16 +231,16 @@ void DrawEncounterFrame(Canvas& page) {
 }  // namespace
 
 Surface DrawGamePicture() {
-  Canvas strip(640, kPageCount * kPage);
-  Canvas paper(640, kPage), mask(640, kPage), table(640, kPage), pattern(640, kPage),
-      world(640, kPage), encounter(640, kPage);
+  Canvas strip(640, kPageCount * kPageHeight);
+  Canvas paper(640, kPageHeight), mask(640, kPageHeight), table(640, kPageHeight),
+      pattern(640, kPageHeight), world(640, kPageHeight), encounter(640, kPageHeight);
   DrawDocument(paper, mask);
   DrawCardTable(table);
   DrawPattern(pattern);
   DrawWorldFrame(world);
   DrawEncounterFrame(encounter);
   const Canvas* pages[kPageCount] = {&paper, &table, &pattern, &world, &mask, &encounter};
-  for (int i = 0; i < kPageCount; ++i) strip.Paste(*pages[i], 0, i * kPage);
+  for (int i = 0; i < kPageCount; ++i) strip.Paste(*pages[i], 0, i * kPageHeight);
   return strip.ToSurface();
 }
 

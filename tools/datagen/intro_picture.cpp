@@ -9,8 +9,6 @@ namespace kv::datagen {
 
 namespace {
 
-constexpr int kPage = 480;
-
 // Where the story pastes its three pieces over page 1 (and where they are
 // kept in the strip, from row 2880 down at column 0).
 struct PieceSpot {
@@ -20,10 +18,10 @@ constexpr PieceSpot kPieceA{2933, 32, 28, 268, 401};  // the pet on the table op
 constexpr PieceSpot kPieceB{2919, 39, 14, 285, 76};   // Edward's eyes open
 constexpr PieceSpot kPieceC{2880, 69, 39, 275, 92};   // Edward's mouth open
 
-const Rgbf kSkin = Rgbf8(236, 194, 164);
-const Rgbf kSkinShade = Rgbf8(200, 150, 124);
-const Rgbf kHair = Rgbf8(238, 236, 230);
-const Rgbf kHairShade = Rgbf8(196, 194, 190);
+const Rgbf kEdwardSkin = Rgbf8(236, 194, 164);
+const Rgbf kEdwardSkinShade = Rgbf8(200, 150, 124);
+const Rgbf kEdwardHair = Rgbf8(238, 236, 230);
+const Rgbf kEdwardHairShade = Rgbf8(196, 194, 190);
 const Rgbf kFaceLine = Rgbf8(90, 56, 44);
 
 struct EdwardPose {
@@ -71,21 +69,22 @@ void DrawEdwardRoom(Canvas& page, const EdwardPose& pose) {
   // Arms resting on the table.
   page.FillEllipse({236, 372}, 44, 26, Solid(Scale(jumper, 0.85f)));
   page.FillEllipse({376, 372}, 44, 26, Solid(Scale(jumper, 0.85f)));
-  page.FillEllipse({262, 388}, 22, 14, Solid(kSkin));
-  page.FillEllipse({352, 388}, 22, 14, Solid(kSkin));
+  page.FillEllipse({262, 388}, 22, 14, Solid(kEdwardSkin));
+  page.FillEllipse({352, 388}, 22, 14, Solid(kEdwardSkin));
 
   // Head, hair and ears.
   const Point face{305, 92};
-  page.FillEllipse({face.x - 40, face.y + 4}, 8, 13, Solid(kSkinShade));
-  page.FillEllipse({face.x + 40, face.y + 4}, 8, 13, Solid(kSkinShade));
-  page.FillEllipse(face, 39, 50, RadialRamp({face.x - 8, face.y - 16}, 60, kSkin, kSkinShade));
-  page.FillEllipse({face.x - 36, face.y - 12}, 12, 22, Solid(kHair));
-  page.FillEllipse({face.x + 36, face.y - 12}, 12, 22, Solid(kHair));
+  page.FillEllipse({face.x - 40, face.y + 4}, 8, 13, Solid(kEdwardSkinShade));
+  page.FillEllipse({face.x + 40, face.y + 4}, 8, 13, Solid(kEdwardSkinShade));
+  page.FillEllipse(face, 39, 50,
+                   RadialRamp({face.x - 8, face.y - 16}, 60, kEdwardSkin, kEdwardSkinShade));
+  page.FillEllipse({face.x - 36, face.y - 12}, 12, 22, Solid(kEdwardHair));
+  page.FillEllipse({face.x + 36, face.y - 12}, 12, 22, Solid(kEdwardHair));
   page.Glow({face.x - 6, face.y - 40}, 18, Rgbf8(255, 240, 220), 0.25f);  // shiny crown
   // Brows and nose.
-  page.Stroke({{280, 71}, {289, 67}, {300, 70}}, 3, Solid(kHair));
-  page.Stroke({{310, 70}, {321, 67}, {330, 71}}, 3, Solid(kHair));
-  page.FillEllipse({305, 96}, 7, 9, Solid(kSkinShade));
+  page.Stroke({{280, 71}, {289, 67}, {300, 70}}, 3, Solid(kEdwardHair));
+  page.Stroke({{310, 70}, {321, 67}, {330, 71}}, 3, Solid(kEdwardHair));
+  page.FillEllipse({305, 96}, 7, 9, Solid(kEdwardSkinShade));
   // Eyes, asleep or awake.
   for (const float x : {294.0f, 316.0f}) {
     if (pose.eyes_open) {
@@ -108,10 +107,10 @@ void DrawEdwardRoom(Canvas& page, const EdwardPose& pose) {
                                 {322, 112},
                                 {288, 112}},
                                8, true),
-                   VerticalRamp(100, kHair, 160, kHairShade));
+                   VerticalRamp(100, kEdwardHair, 160, kEdwardHairShade));
   for (int i = 0; i < 9; ++i)
     page.Stroke(SmoothCurve({{276.0f + i * 7, 112}, {278.0f + i * 7, 130}, {284.0f + i * 5, 150}}),
-                0.8f, Solid(kHairShade), 0.7f);
+                0.8f, Solid(kEdwardHairShade), 0.7f);
   if (pose.talking) {
     page.FillEllipse({305, 114}, 10, 8, Solid(Rgbf8(90, 30, 30)));
     page.FillEllipse({305, 118}, 6, 3, Solid(Rgbf8(200, 90, 90)));
@@ -127,7 +126,7 @@ void DrawEdwardRoom(Canvas& page, const EdwardPose& pose) {
                                 {305, 107},
                                 {294, 109}},
                                6, true),
-                   Solid(kHair));
+                   Solid(kEdwardHair));
 
   // The table, the lantern, a mug, and the pet curled up by his hands.
   page.FillRect(0, 394, 640, 480, VerticalRamp(394, Rgbf8(150, 96, 56), 480, Rgbf8(90, 56, 34)));
@@ -335,23 +334,23 @@ void DrawKennel(Canvas& page) {
 }  // namespace
 
 Surface DrawIntroPicture() {
-  Canvas strip(640, 6 * kPage + 81);
+  Canvas strip(640, 6 * kPageHeight + 81);
 
-  Canvas resting(640, kPage);
+  Canvas resting(640, kPageHeight);
   DrawEdwardRoom(resting, {});
   strip.Paste(resting, 0, 0);
 
   using Drawer = void (*)(Canvas&);
   const Drawer others[5] = {DrawWilds, DrawArena, DrawTownAtNight, DrawVoyage, DrawKennel};
   for (int i = 0; i < 5; ++i) {
-    Canvas page(640, kPage);
+    Canvas page(640, kPageHeight);
     others[i](page);
-    strip.Paste(page, 0, (i + 1) * kPage);
+    strip.Paste(page, 0, (i + 1) * kPageHeight);
   }
 
   // The pieces come from the same room drawn in another pose, so they fit
   // their places seamlessly.
-  Canvas pet_awake(640, kPage), eyes_open(640, kPage), talking(640, kPage);
+  Canvas pet_awake(640, kPageHeight), eyes_open(640, kPageHeight), talking(640, kPageHeight);
   DrawEdwardRoom(pet_awake, {.pet_awake = true});
   DrawEdwardRoom(eyes_open, {.eyes_open = true});
   DrawEdwardRoom(talking, {.eyes_open = true, .talking = true});

@@ -6,23 +6,19 @@
 #include "data_parts.h"
 #include "item_drawing.h"
 #include "masked_figure.h"
+#include "paint_constants.h"
 #include "picture_output.h"
 
 namespace kv::datagen {
 
 namespace {
 
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr float kPi = kItemPi;
-const Rgbf kInk = kItemInk;
-
 // ---- camping equipment -------------------------------------------------------
 
 void DrawCampingEquipment(Canvas& c, const Ink& ink) {
   const Rgbf leather = Rgbf8(150, 96, 52), dark = Rgbf8(104, 64, 34);
   // A frying pan hanging behind the pack.
-  c.StrokeLine({76, 40}, {86, 18}, 2.4f, ink(kInk));
+  c.StrokeLine({76, 40}, {86, 18}, 2.4f, ink(kItemInk));
   c.StrokeLine({76, 40}, {86, 18}, 1.4f, ink(Rgbf8(90, 90, 96)));
   OutlinedEllipse(c, ink, {74, 54}, 14, 14,
                   RadialRamp({70, 50}, 16, Rgbf8(120, 122, 130), Rgbf8(60, 60, 66)));
@@ -40,9 +36,9 @@ void DrawCampingEquipment(Canvas& c, const Ink& ink) {
   OutlinedEllipse(c, ink, {45, 27}, 30, 9,
                   VerticalRamp(18, Rgbf8(70, 140, 80), 36, Rgbf8(40, 90, 50)));
   OutlinedEllipse(c, ink, {16, 27}, 4.5f, 8.5f, ink(Rgbf8(200, 60, 50)));
-  c.Stroke(SmoothCurve({{16, 24}, {17, 27}, {15, 29}}), 0.8f, ink(kInk));
+  c.Stroke(SmoothCurve({{16, 24}, {17, 27}, {15, 29}}), 0.8f, ink(kItemInk));
   for (float x : {32.0f, 58.0f}) {
-    c.FillRect(x - 2.5f, 17, x + 2.5f, 37, ink(kInk));
+    c.FillRect(x - 2.5f, 17, x + 2.5f, 37, ink(kItemInk));
     c.FillRect(x - 1.5f, 17, x + 1.5f, 37, ink(dark));
   }
   // A stitched seam.
@@ -80,7 +76,7 @@ void DrawNet(Canvas& c, const Ink& ink, const NetLook& look) {
   const Point hoop{60, 38};
   const float r = 30;
   // The handle runs down to the lower left.
-  c.StrokeLine({10, 92}, {hoop.x - r * 0.72f, hoop.y + r * 0.72f}, 4.2f, ink(kInk));
+  c.StrokeLine({10, 92}, {hoop.x - r * 0.72f, hoop.y + r * 0.72f}, 4.2f, ink(kItemInk));
   c.StrokeLine({10, 92}, {hoop.x - r * 0.72f, hoop.y + r * 0.72f}, 3.0f,
                ink(VerticalRamp(60, Rgbf8(190, 130, 70), 92, Rgbf8(120, 76, 40))));
   c.StrokeLine({13, 89}, {20, 82}, 3.2f, ink(look.grip));  // the grip
@@ -100,7 +96,7 @@ void DrawNet(Canvas& c, const Ink& ink, const NetLook& look) {
   // The hoop.
   std::vector<Point> ring = Circle(hoop, r, r, 48);
   ring.push_back(ring.front());
-  c.Stroke(ring, 3.0f, ink(kInk));
+  c.Stroke(ring, 3.0f, ink(kItemInk));
   c.Stroke(ring, 1.8f, ink(look.hoop));
   if (look.weights)
     for (int i = 0; i < 8; ++i) {
@@ -285,9 +281,9 @@ void DrawPill(Canvas& c, const Ink& ink, const PillLook& look) {
   OutlinedEllipse(c, ink, {74, 52}, 14, 14, Solid(look.right));
   c.FillRect(26, 39, 50, 65, ink(look.left));
   c.FillRect(50, 39, 74, 65, ink(look.right));
-  c.StrokeLine({26, 38}, {74, 38}, 1.8f, ink(kInk));
-  c.StrokeLine({26, 66}, {74, 66}, 1.8f, ink(kInk));
-  c.StrokeLine({50, 38}, {50, 66}, 1.2f, ink(kInk));
+  c.StrokeLine({26, 38}, {74, 38}, 1.8f, ink(kItemInk));
+  c.StrokeLine({26, 66}, {74, 66}, 1.8f, ink(kItemInk));
+  c.StrokeLine({50, 38}, {50, 66}, 1.2f, ink(kItemInk));
   c.StrokeLine({28, 44}, {46, 44}, 1.2f, Solid(Rgbf8(255, 255, 255)), ink.Alpha(0.8f));
 }
 
@@ -323,7 +319,7 @@ Surface DrawItemPicture(std::string_view name) {
   } else {
     throw std::runtime_error("no picture for the item " + std::string(name));
   }
-  const MaskedFigure f = DrawMaskedFigure(100, 100, kInk, draw);
+  const MaskedFigure f = DrawMaskedFigure(100, 100, kItemInk, draw);
   // The item on white above, row 100 unused, its mask (white over the item)
   // below.
   Surface sheet(100, 201, kWhite);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kibbix_hash.h"
+#include "paint_constants.h"
+
 namespace kv::datagen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // The base radius of a body in figure units; every size is measured by it.
 constexpr float R = 30;
 // The width of the dark rim of every shape, in pixels.
@@ -44,17 +46,8 @@ enum Layer {
 enum class Form { Quad, Biped, Blob, Floater, Fish, Serpent, Tentacled, Tortoise, Crab, Snail };
 enum class Eyes { Open, Closed, Half };
 
-unsigned Hash(unsigned x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
-
 float Unit(unsigned seed, unsigned salt) {
-  return static_cast<float>(Hash(seed * 7919U + salt * 104729U + 1U) % 10000U) / 10000.0f;
+  return static_cast<float>(KibbixHash(seed * 7919U + salt * 104729U + 1U) % 10000U) / 10000.0f;
 }
 
 Point At(Point p, float dx, float dy) {
@@ -1583,7 +1576,7 @@ constexpr float kGroundY = 164;
 
 FigureStyle StyleOfLineage(int lineage) {
   FigureStyle s;
-  s.seed = Hash(static_cast<unsigned>(lineage) * 2246822519U + 3266489917U);
+  s.seed = KibbixHash(static_cast<unsigned>(lineage) * 2246822519U + 3266489917U);
   s.stretch = 0.88f + 0.3f * Unit(s.seed, 1);
   s.head_scale = 0.9f + 0.25f * Unit(s.seed, 2);
   s.leg_scale = 0.85f + 0.35f * Unit(s.seed, 3);

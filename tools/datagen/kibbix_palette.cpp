@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kibbix_hash.h"
+
 namespace kv::datagen {
 
 namespace {
@@ -53,17 +55,8 @@ Hsv ToHsv(Rgbf c) {
   return out;
 }
 
-unsigned Hash(unsigned x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
-
-float Unit(unsigned seed, unsigned salt) {
-  return static_cast<float>(Hash(seed * 7919U + salt) % 10000U) / 10000.0f;
+float PaletteUnit(unsigned seed, unsigned salt) {
+  return static_cast<float>(KibbixHash(seed * 7919U + salt) % 10000U) / 10000.0f;
 }
 
 bool NameHas(const std::vector<std::string>& names, std::initializer_list<const char*> words) {
@@ -141,26 +134,28 @@ ColourScheme LineageScheme(int lineage, const std::vector<std::string>& names,
   // Spread the lineages around the colour wheel with the golden ratio, then
   // let their nature pull them toward fitting colours.
   float hue = std::fmod(0.13f + lineage * 0.618034f, 1.0f);
-  float sat = 0.45f + 0.35f * Unit(seed, 1);
-  float val = 0.62f + 0.3f * Unit(seed, 2);
+  float sat = 0.45f + 0.35f * PaletteUnit(seed, 1);
+  float val = 0.62f + 0.3f * PaletteUnit(seed, 2);
   // Names first: a bush is green even if it shuns the cold.
   if (NameHas(names, {"FLAME", "FIRE", "SPARK", "SMOULDER", "EMBER", "FLARE", "IGNI", "BURN"})) {
-    hue = 0.02f + 0.07f * Unit(seed, 3), sat = 0.85f, val = 0.92f;
+    hue = 0.02f + 0.07f * PaletteUnit(seed, 3), sat = 0.85f, val = 0.92f;
   } else if (NameHas(names, {"ELECTR", "STORM", "THUNDER", "SHOCK", "ZAP", "ION"})) {
-    hue = 0.13f + 0.04f * Unit(seed, 3), sat = 0.8f, val = 0.95f;
+    hue = 0.13f + 0.04f * PaletteUnit(seed, 3), sat = 0.8f, val = 0.95f;
   } else if (NameHas(names, {"BUSCH", "FLORA", "VYNE", "VINI", "MUSH", "SPORON", "CAMO"})) {
-    hue = 0.22f + 0.12f * Unit(seed, 3), sat = 0.5f + 0.2f * Unit(seed, 4), val = 0.65f;
+    hue = 0.22f + 0.12f * PaletteUnit(seed, 3), sat = 0.5f + 0.2f * PaletteUnit(seed, 4),
+    val = 0.65f;
   } else if (NameHas(names,
                      {"DARK", "BLACK", "DEVIL", "FEEND", "SPOOK", "NACHT", "DOOM", "DANGLA"})) {
-    hue = 0.72f + 0.12f * Unit(seed, 3), sat = 0.45f, val = 0.5f;
+    hue = 0.72f + 0.12f * PaletteUnit(seed, 3), sat = 0.45f, val = 0.5f;
   } else if (NameHas(names, {"AQUA", "FIN", "SQUID", "LUNG", "WAVE", "GULP"}) || plan.aquatic) {
-    hue = 0.48f + 0.14f * Unit(seed, 3), sat = 0.55f + 0.25f * Unit(seed, 4);
+    hue = 0.48f + 0.14f * PaletteUnit(seed, 3), sat = 0.55f + 0.25f * PaletteUnit(seed, 4);
   } else if (plan.heat_loving) {
-    hue = 0.02f + 0.07f * Unit(seed, 3), sat = 0.85f, val = 0.92f;
+    hue = 0.02f + 0.07f * PaletteUnit(seed, 3), sat = 0.85f, val = 0.92f;
   } else if (plan.camouflaged) {
-    hue = 0.22f + 0.12f * Unit(seed, 3), sat = 0.5f + 0.2f * Unit(seed, 4), val = 0.65f;
+    hue = 0.22f + 0.12f * PaletteUnit(seed, 3), sat = 0.5f + 0.2f * PaletteUnit(seed, 4),
+    val = 0.65f;
   } else if (plan.cold_loving) {
-    hue = 0.55f + 0.08f * Unit(seed, 3), sat = 0.18f, val = 0.95f;
+    hue = 0.55f + 0.08f * PaletteUnit(seed, 3), sat = 0.18f, val = 0.95f;
   }
   ColourScheme s;
   s.skin = FromHsv({hue, sat, val});
@@ -168,10 +163,11 @@ ColourScheme LineageScheme(int lineage, const std::vector<std::string>& names,
   // contrast; the hard parts bone, horn or dark chitin.
   s.belly =
       FromHsv({std::fmod(hue + 0.06f, 1.0f), sat * 0.35f, std::min(1.0f, val * 0.8f + 0.28f)});
-  const float mark_shift = Unit(seed, 5) < 0.5f ? 0.5f : (Unit(seed, 6) < 0.5f ? 0.09f : -0.09f);
+  const float mark_shift =
+      PaletteUnit(seed, 5) < 0.5f ? 0.5f : (PaletteUnit(seed, 6) < 0.5f ? 0.09f : -0.09f);
   s.mark = FromHsv({std::fmod(hue + mark_shift + 1.0f, 1.0f), std::min(1.0f, sat + 0.15f),
                     val * (mark_shift == 0.5f ? 0.85f : 0.6f)});
-  const float bone = Unit(seed, 7);
+  const float bone = PaletteUnit(seed, 7);
   s.hard = bone < 0.55f ? Rgbf8(236, 222, 186)
                         : (bone < 0.8f ? Rgbf8(120, 110, 100) : Rgbf8(170, 150, 196));
   return s;

@@ -6,13 +6,11 @@
 #include "breeds/barding.h"
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
+#include "paint_constants.h"
 
 namespace kv::datagen {
 
 namespace {
-
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
 
 struct StuffShade {
   Stuff stuff;

@@ -15,7 +15,7 @@ double Level(int n) {
 }
 
 // A blow: a crack of noise over a falling thump, heavier with n.
-Samples Hit(int n) {
+Samples HeavierHit(int n) {
   SoundSketch sketch(kSoundRate);
   sketch.Add({.wave = Wave::Noise,
               .length = 0.05 + 0.02 * n,
@@ -386,7 +386,7 @@ std::vector<SoundEffect> MakeMoveSounds() {
     sounds.push_back({"sfx\\mov\\" + name + ".dat", std::move(samples)});
   };
   for (int n = 1; n <= 4; ++n) {
-    if (n > 1) add("hit" + std::to_string(n), Hit(n));  // hit1 is the first set's
+    if (n > 1) add("hit" + std::to_string(n), HeavierHit(n));  // hit1 is the first set's
     add("gnash" + std::to_string(n), Gnash(n));
     add("whip" + std::to_string(n), Whip(n));
     add("snip" + std::to_string(n), Snip(n));

@@ -11,17 +11,6 @@ namespace {
 constexpr int kMajorScale[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinorScale[7] = {0, 2, 3, 5, 7, 8, 10};
 
-int Mod(int value, int modulus) {
-  return ((value % modulus) + modulus) % modulus;
-}
-
-std::string Trim(std::string_view text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  return std::string(text.substr(first, last - first));
-}
-
 }  // namespace
 
 int MusicKey::DegreePitchClass(int degree) const {

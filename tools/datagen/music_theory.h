@@ -1,11 +1,27 @@
 #pragma once
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kv::datagen {
+
+// The remainder of value by modulus, 0..modulus-1 for negative values too:
+// steps below the tonic fall in the octave beneath.
+inline int Mod(int value, int modulus) {
+  return ((value % modulus) + modulus) % modulus;
+}
+
+// The text without the white space at its ends, as the music sources are
+// read.
+inline std::string Trim(std::string_view text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+  return std::string(text.substr(first, last - first));
+}
 
 // A key: its tonic as a pitch class (0 = C) and its mode. Melodies and
 // chords are worked out in scale steps (0 = the tonic, 7 = the tonic an

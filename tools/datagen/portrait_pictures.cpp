@@ -5,6 +5,7 @@
 
 #include "data_parts.h"
 #include "masked_figure.h"
+#include "paint_constants.h"
 #include "picture_output.h"
 #include "portrait_pictures.h"
 #include "townsfolk_cast.h"
@@ -14,8 +15,6 @@ namespace kv::datagen {
 namespace {
 
 constexpr int kCell = 101;  // a 100 x 100 portrait and a gap
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
 
 using Hair = CastHair;
 using Hat = CastHat;
@@ -31,7 +30,7 @@ struct Person {
   float smile = 0.5f;
 };
 
-const Rgbf kInk = Rgbf8(34, 24, 30);
+const Rgbf kPortraitInk = Rgbf8(34, 24, 30);
 
 Rgbf Darker(Rgbf c, float f = 0.72f) {
   return Scale(c, f);
@@ -55,13 +54,13 @@ void PaintShoulders(const Bust& b) {
   const Person& p = b.p;
   const float outline = b.outline;
   const Paint cloth = ink(VerticalRamp(70, p.clothes, 100, Darker(p.clothes, 0.7f)));
-  c.FillEllipse({50, 104}, 44 + outline, 30 + outline, ink(kInk));
+  c.FillEllipse({50, 104}, 44 + outline, 30 + outline, ink(kPortraitInk));
   c.FillEllipse({50, 104}, 44, 30, cloth);
   if (p.apron) c.FillRect(34, 82, 66, 100, ink(Rgbf8(240, 236, 220)));
   // Collar or scarf.
   c.FillPolygon({{36, 76}, {50, 90}, {64, 76}, {60, 72}, {50, 82}, {40, 72}}, ink(p.trim));
   // Neck.
-  c.FillRect(41 - outline, 60, 59 + outline, 80, ink(kInk));
+  c.FillRect(41 - outline, 60, 59 + outline, 80, ink(kPortraitInk));
   c.FillRect(41, 60, 59, 80, ink(Darker(p.skin, 0.85f)));
   c.FillPolygon({{41, 72}, {50, 79}, {59, 72}, {59, 80}, {41, 80}}, ink(p.trim));
 }
@@ -73,7 +72,7 @@ void PaintLongHairBehind(const Bust& b) {
   const float hx = b.hx;
   const float hy = b.hy;
   const float outline = b.outline;
-  c.FillEllipse({50, 52}, hx + 7 + outline, hy + 10 + outline, ink(kInk));
+  c.FillEllipse({50, 52}, hx + 7 + outline, hy + 10 + outline, ink(kPortraitInk));
   c.FillEllipse({50, 52}, hx + 7, hy + 10, ink(p.hair));
 }
 
@@ -82,7 +81,7 @@ void PaintPonytailBehind(const Bust& b) {
   const Ink& ink = b.ink;
   const Person& p = b.p;
   const float outline = b.outline;
-  c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6 + outline, ink(kInk));
+  c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6 + outline, ink(kPortraitInk));
   c.Stroke(SmoothCurve({{66, 34}, {78, 44}, {76, 60}, {70, 70}}), 6, ink(p.hair));
 }
 
@@ -91,7 +90,7 @@ void PaintBunBehind(const Bust& b) {
   const Ink& ink = b.ink;
   const Person& p = b.p;
   const float outline = b.outline;
-  c.FillCircle({58, 18}, 9 + outline, ink(kInk));
+  c.FillCircle({58, 18}, 9 + outline, ink(kPortraitInk));
   c.FillCircle({58, 18}, 9, ink(p.hair));
 }
 
@@ -118,11 +117,11 @@ void PaintFace(const Bust& b) {
   // Ears.
   for (float side : {-1.0f, 1.0f}) {
     const Point ear{head.x + side * (hx - 1), head.y + 3};
-    c.FillEllipse(ear, 4.5f + outline, 6 + outline, ink(kInk));
+    c.FillEllipse(ear, 4.5f + outline, 6 + outline, ink(kPortraitInk));
     c.FillEllipse(ear, 4.5f, 6, ink(Darker(p.skin, 0.92f)));
   }
   // The face, lit from the upper left.
-  c.FillEllipse(head, hx + outline, hy + outline, ink(kInk));
+  c.FillEllipse(head, hx + outline, hy + outline, ink(kPortraitInk));
   c.FillEllipse(head, hx, hy,
                 ink(RadialRamp({head.x - 6, head.y - 8}, hy * 1.6f, p.skin, Darker(p.skin, 0.8f))));
   if (p.freckles && !ink.silhouette)
@@ -156,7 +155,7 @@ void PaintCurlsOnTop(const Bust& b) {
   for (int i = 0; i < 9; ++i) {
     const float a = 3.14159f * (1.05f + 0.9f * i / 8);
     const Point q{head.x + std::cos(a) * hx * 1.02f, head.y - 6 + std::sin(a) * hy * 0.9f};
-    c.FillCircle(q, 6 + outline, ink(kInk));
+    c.FillCircle(q, 6 + outline, ink(kPortraitInk));
   }
   for (int i = 0; i < 9; ++i) {
     const float a = 3.14159f * (1.05f + 0.9f * i / 8);
@@ -185,7 +184,7 @@ void PaintCapOfHair(const Bust& b) {
   top.push_back({head.x - 10, head.y - 8});
   top.push_back({head.x - hx + 3, head.y - 4});
   top.push_back({head.x - hx - 1, head.y + 4});
-  c.Stroke(top, outline, ink(kInk));
+  c.Stroke(top, outline, ink(kPortraitInk));
   c.FillPolygon(top, ink(p.hair));
   c.Stroke(SmoothCurve(
                {{head.x - 8, head.y - 20}, {head.x + 2, head.y - 16}, {head.x + 10, head.y - 12}}),
@@ -209,10 +208,10 @@ void PaintEyes(const Bust& b) {
     const Point e{head.x - 2 + side * 8.5f, eye_y};
     c.FillEllipse(e, 3.6f, 3.0f, ink(Rgbf8(250, 250, 250)));
     c.FillCircle({e.x - 0.8f, e.y + 0.2f}, 2.0f, ink(p.eyes));
-    c.FillCircle({e.x - 0.8f, e.y + 0.2f}, 1.0f, ink(kInk));
+    c.FillCircle({e.x - 0.8f, e.y + 0.2f}, 1.0f, ink(kPortraitInk));
     c.FillCircle({e.x - 1.6f, e.y - 0.8f}, 0.6f, ink(Rgbf8(255, 255, 255)));
     c.Stroke({{e.x - 3.8f, e.y - 1.5f}, {e.x, e.y - 3.2f}, {e.x + 3.8f, e.y - 1.5f}}, 0.7f,
-             ink(kInk));
+             ink(kPortraitInk));
     const Rgbf brow = Mix(p.hair, Rgbf8(200, 200, 200), p.age * 0.7f);
     c.StrokeLine({e.x - 4, e.y - 6 + side * 0.3f}, {e.x + 4, e.y - 6.5f - side * 0.3f}, 1.1f,
                  ink(Darker(brow, 0.8f)));
@@ -256,7 +255,7 @@ void PaintMouthAndBeard(const Bust& b) {
                                 {head.x - 2, head.y + 30},     {head.x + hx - 5, head.y + 16},
                                 {head.x + hx - 2, head.y + 2}, {head.x + 8, head.y + 18},
                                 {head.x - 2, head.y + 21},     {head.x - 12, head.y + 18}};
-    c.Stroke(beard, outline, ink(kInk));
+    c.Stroke(beard, outline, ink(kPortraitInk));
     c.FillPolygon(beard, ink(Mix(p.hair, Rgbf8(230, 230, 230), p.age * 0.8f)));
   }
   const float s = p.smile;
@@ -273,7 +272,7 @@ void PaintCapHat(const Bust& b) {
   const float hx = b.hx;
   const float outline = b.outline;
   const Rgbf hat = b.p.hat_colour;
-  c.FillEllipse({head.x, head.y - 15}, hx + 2 + outline, 12 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 15}, hx + 2 + outline, 12 + outline, ink(kPortraitInk));
   c.FillEllipse({head.x, head.y - 15}, hx + 2, 12, ink(hat));
   c.FillRect(head.x - hx - 2, head.y - 15, head.x + hx + 2, head.y - 7, ink(hat));
   c.FillEllipse({head.x - 14, head.y - 8}, 14, 3.5f, ink(Darker(hat)));
@@ -287,9 +286,9 @@ void PaintBrimmedHat(const Bust& b) {
   const float outline = b.outline;
   const Rgbf hat = b.p.hat_colour;
   const Rgbf band = p.hat == Hat::Straw ? Rgbf8(180, 60, 40) : Darker(hat, 0.5f);
-  c.FillEllipse({head.x, head.y - 12}, 38 + outline, 7 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 12}, 38 + outline, 7 + outline, ink(kPortraitInk));
   c.FillEllipse({head.x, head.y - 12}, 38, 7, ink(hat));
-  c.FillEllipse({head.x, head.y - 22}, 17 + outline, 13 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 22}, 17 + outline, 13 + outline, ink(kPortraitInk));
   c.FillEllipse({head.x, head.y - 22}, 17, 13, ink(hat));
   c.FillRect(head.x - 17, head.y - 16, head.x + 17, head.y - 11, ink(band));
   if (p.hat == Hat::Straw && !ink.silhouette)
@@ -305,7 +304,7 @@ void PaintHelmet(const Bust& b) {
   const float hx = b.hx;
   const float outline = b.outline;
   const Rgbf hat = b.p.hat_colour;
-  c.FillEllipse({head.x, head.y - 10}, hx + 4 + outline, 19 + outline, ink(kInk));
+  c.FillEllipse({head.x, head.y - 10}, hx + 4 + outline, 19 + outline, ink(kPortraitInk));
   c.FillEllipse({head.x, head.y - 10}, hx + 4, 19,
                 ink(RadialRamp({head.x - 8, head.y - 20}, 30, Rgbf8(230, 232, 240), hat)));
   c.FillRect(head.x - hx - 4, head.y - 8, head.x + hx + 4, head.y - 4, ink(Darker(hat, 0.8f)));
@@ -325,7 +324,7 @@ void PaintHood(const Bust& b) {
                              {head.x + hx + 9, head.y + 30}, {head.x + hx + 2, head.y + 30},
                              {head.x + hx + 1, head.y - 6},  {head.x, head.y - hy - 2},
                              {head.x - hx - 1, head.y - 6},  {head.x - hx - 2, head.y + 30}};
-  c.Stroke(hood, outline, ink(kInk));
+  c.Stroke(hood, outline, ink(kPortraitInk));
   c.FillPolygon(hood, ink(hat));
 }
 
@@ -407,7 +406,7 @@ std::vector<Person> Townsfolk() {
 }
 
 MaskedFigure Portrait(const Person& p) {
-  return DrawMaskedFigure(100, 100, kInk,
+  return DrawMaskedFigure(100, 100, kPortraitInk,
                           [&](Canvas& c, const Ink& ink) { DrawPerson(c, ink, p); });
 }
 

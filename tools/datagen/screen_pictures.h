@@ -8,6 +8,9 @@ namespace kv::datagen {
 // vertical strip of 640 x 480 pages (and, where a screen reads them, extra
 // pieces below the pages).
 
+// The height of one page of a strip.
+inline constexpr int kPageHeight = 480;
+
 // pxl\scr\Title.dat: menu background, the maker's logo, the title screen,
 // and the claw scratches and eye frames of the logo and title screens.
 Surface DrawTitlePicture();

@@ -393,14 +393,14 @@ Samples Steps() {
 
 // One footfall: a burst of noise coloured by the ground and a soft thump;
 // the second foot is a little lower and rougher, so a walk alternates.
-struct Ground {
+struct GroundSound {
   double lowpass_hz;  // bright for stone and metal, dull for grass and snow
   double thump_hz;
   double noise_volume;
   double length;
 };
 
-Samples Footstep(const Ground& g, int foot) {
+Samples Footstep(const GroundSound& g, int foot) {
   const double shift = foot == 1 ? 1.0 : 0.8;
   return SoundSketch(kSoundRate)
       .Add({.wave = Wave::Noise,
@@ -685,7 +685,7 @@ Samples Grip() {
       .Render(0.7);
 }
 
-Samples Hit() {
+Samples HitSound() {
   return SoundSketch(kSoundRate)
       .Add({.wave = Wave::Noise,
             .length = 0.06,
@@ -852,7 +852,7 @@ std::vector<SoundEffect> MakeSoundEffects() {
       {"sfx\\mov\\fire.dat", Fire},
       {"sfx\\mov\\forcefield2.dat", ForceField},
       {"sfx\\mov\\grip.dat", Grip},
-      {"sfx\\mov\\hit1.dat", Hit},
+      {"sfx\\mov\\hit1.dat", HitSound},
       {"sfx\\mov\\scratch.dat", Scratch},
       {"sfx\\mov\\slash.dat", Slash},
       {"sfx\\mov\\splut.dat", Splut},
@@ -864,7 +864,7 @@ std::vector<SoundEffect> MakeSoundEffects() {
   // walkable tiles without a surface.
   struct Surface {
     const char* name;
-    Ground ground;
+    GroundSound ground;
   };
   const std::vector<Surface> surfaces = {
       {"Wood", {2500, 140, 0.45, 0.07}}, {"Grass", {900, 90, 0.35, 0.09}},

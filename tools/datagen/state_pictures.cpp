@@ -10,13 +10,11 @@
 
 #include "effect_pictures.h"
 #include "paint_canvas.h"
+#include "paint_constants.h"
 
 namespace kv::datagen {
 
 namespace {
-
-constexpr Colour kBlack = 0;
-constexpr Colour kWhite = Rgb(255, 255, 255);
 
 // Ten rows of ten pixels each; "." is outside the shape.
 using Icon = std::array<const char*, 10>;

@@ -110,11 +110,11 @@ float GlyphWidth(char letter) {
   return found == Glyphs().end() ? kSpaceWidth : found->second.width;
 }
 
-struct Layout {
+struct LetterMeasures {
   float unit, pen;
 };
 
-Layout LayoutOf(const LetteringStyle& style) {
+LetterMeasures LayoutOf(const LetteringStyle& style) {
   const float pen = style.weight * style.height;
   return {(style.height - 2 * pen) / 6.0f, pen};
 }
@@ -123,7 +123,7 @@ Layout LayoutOf(const LetteringStyle& style) {
 template <typename Visit>
 void ForEachStroke(std::string_view text, Point top_left, const LetteringStyle& style,
                    Visit visit) {
-  const Layout layout = LayoutOf(style);
+  const LetterMeasures layout = LayoutOf(style);
   float x = top_left.x + layout.pen;
   for (char letter : text) {
     for (const auto& stroke : Strokes(letter)) {
@@ -139,7 +139,7 @@ void ForEachStroke(std::string_view text, Point top_left, const LetteringStyle& 
 }  // namespace
 
 float LetteringWidth(std::string_view text, const LetteringStyle& style) {
-  const Layout layout = LayoutOf(style);
+  const LetterMeasures layout = LayoutOf(style);
   float width = 0;
   for (char letter : text)
     width += GlyphWidth(letter) * layout.unit + 2 * layout.pen + style.tracking * style.height;

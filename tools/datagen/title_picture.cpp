@@ -10,8 +10,6 @@ namespace kv::datagen {
 
 namespace {
 
-constexpr int kPage = 480;
-
 // The maker's name, one letter per cell of the logo page: the logo splash
 // covers and reveals exactly these cells.
 constexpr const char* kMakerLetters = "FENMOTHWORK";
@@ -28,7 +26,7 @@ constexpr int kEyeTop = 152, kEyeWidth = 90, kEyeHeight = 75;
 constexpr int kLeftEyeX = 253, kRightEyeX = 430;
 constexpr int kEyeSourceLeft = 459, kEyeSourceRight = 550;
 
-const Rgbf kInk = Rgbf8(38, 36, 58);
+const Rgbf kTitleInk = Rgbf8(38, 36, 58);
 
 // ---- page 1: the menu background, a dusk over Jasper. The middle band,
 // where the title menus are drawn in dark and in white letters, stays a
@@ -104,13 +102,13 @@ void DrawMothEmblem(Canvas& page, Point centre, float span) {
                      {centre.x + s * span * 0.18f, centre.y + span * 0.32f},
                      {centre.x + s * 8, centre.y + span * 0.14f}},
                     8, true);
-    page.FillPolygon(upper, Solid(kInk));
-    page.FillPolygon(lower, Solid(kInk));
+    page.FillPolygon(upper, Solid(kTitleInk));
+    page.FillPolygon(lower, Solid(kTitleInk));
     // Eye spots and veins.
     const Point spot{centre.x + s * span * 0.3f, centre.y - span * 0.17f};
     page.FillCircle(spot, span * 0.085f, Solid(accent));
     page.FillCircle(spot, span * 0.045f, Solid(Rgbf8(255, 244, 220)));
-    page.FillCircle({spot.x + s * 2, spot.y + 1}, span * 0.022f, Solid(kInk));
+    page.FillCircle({spot.x + s * 2, spot.y + 1}, span * 0.022f, Solid(kTitleInk));
     page.FillCircle({centre.x + s * span * 0.22f, centre.y + span * 0.17f}, span * 0.045f,
                     Solid(accent));
     page.Stroke(SmoothCurve({{centre.x + s * 12, centre.y - 4},
@@ -120,10 +118,10 @@ void DrawMothEmblem(Canvas& page, Point centre, float span) {
     page.Stroke(SmoothCurve({{centre.x + s * 3, centre.y - 22},
                              {centre.x + s * 14, centre.y - 44},
                              {centre.x + s * 28, centre.y - 52}}),
-                1.6f, Solid(kInk));
+                1.6f, Solid(kTitleInk));
   }
-  page.FillEllipse({centre.x, centre.y + 6}, 8, 30, Solid(kInk));
-  page.FillCircle({centre.x, centre.y - 24}, 9, Solid(kInk));
+  page.FillEllipse({centre.x, centre.y + 6}, 8, 30, Solid(kTitleInk));
+  page.FillCircle({centre.x, centre.y - 24}, 9, Solid(kTitleInk));
 }
 
 void DrawLogo(Canvas& page) {
@@ -133,8 +131,8 @@ void DrawLogo(Canvas& page) {
     // in the cell too.
     DrawLetterInBox(page, kMakerLetters[i], kLetterCells[i].left + 1.0f, kLetterTop + 1.0f,
                     static_cast<float>(kLetterCells[i].right), static_cast<float>(kLetterBottom),
-                    2.2f, Solid(kInk));
-  page.FillRect(194, 266, 446, 267.5f, Solid(kInk));
+                    2.2f, Solid(kTitleInk));
+  page.FillRect(194, 266, 446, 267.5f, Solid(kTitleInk));
   page.FillPolygon({{320, 261}, {326, 267}, {320, 273}, {314, 267}}, Solid(Rgbf8(226, 132, 52)));
 }
 
@@ -309,32 +307,32 @@ void DrawClaws(Canvas& page) {
 }  // namespace
 
 Surface DrawTitlePicture() {
-  Canvas strip(640, 4 * kPage, Rgbf8(255, 255, 255));
+  Canvas strip(640, 4 * kPageHeight, Rgbf8(255, 255, 255));
 
-  Canvas menu(640, kPage);
+  Canvas menu(640, kPageHeight);
   DrawMenuBackground(menu);
   strip.Paste(menu, 0, 0);
 
-  Canvas logo(640, kPage, Rgbf8(255, 255, 255));
+  Canvas logo(640, kPageHeight, Rgbf8(255, 255, 255));
   DrawLogo(logo);
-  strip.Paste(logo, 0, kPage);
+  strip.Paste(logo, 0, kPageHeight);
 
-  Canvas title(640, kPage);
+  Canvas title(640, kPageHeight);
   DrawTitleScreen(title, 0);
-  strip.Paste(title, 0, 2 * kPage);
+  strip.Paste(title, 0, 2 * kPageHeight);
 
-  Canvas extras(640, kPage, Rgbf8(255, 255, 255));
-  Canvas claws(370, kPage, Rgbf8(255, 255, 255));
+  Canvas extras(640, kPageHeight, Rgbf8(255, 255, 255));
+  Canvas claws(370, kPageHeight, Rgbf8(255, 255, 255));
   DrawClaws(claws);
   extras.Paste(claws, 0, 0);
   for (int frame = 1; frame <= 2; ++frame) {
-    Canvas blinking(640, kPage);
+    Canvas blinking(640, kPageHeight);
     DrawTitleScreen(blinking, frame == 1 ? 0.55f : 1.0f);
     const int row = 1 + 76 * (frame - 1);
     extras.Paste(blinking.Crop(kLeftEyeX, kEyeTop, kEyeWidth, kEyeHeight), kEyeSourceLeft, row);
     extras.Paste(blinking.Crop(kRightEyeX, kEyeTop, kEyeWidth, kEyeHeight), kEyeSourceRight, row);
   }
-  strip.Paste(extras, 0, 3 * kPage);
+  strip.Paste(extras, 0, 3 * kPageHeight);
   return strip.ToSurface();
 }
 

@@ -12,7 +12,7 @@ namespace kv::datagen {
 
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& what) {
+[[noreturn]] void FailLayoutLine(int line, const std::string& what) {
   throw std::runtime_error("town layout line " + std::to_string(line) + ": " + what);
 }
 
@@ -23,7 +23,7 @@ int Number(const std::string& word, int line) {
     if (used == word.size()) return value;
   } catch (const std::logic_error&) {
   }
-  Fail(line, "not a number: " + word);
+  FailLayoutLine(line, "not a number: " + word);
 }
 
 std::string Rest(const std::string& line, std::size_t words) {
@@ -86,15 +86,16 @@ TownLayout ParseTownLayout(std::string_view text) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (in_map) {
       if (raw == "end") {
-        if (layout.rows.size() != kTownSize) Fail(line, "the map needs 50 rows");
+        if (layout.rows.size() != kTownSize) FailLayoutLine(line, "the map needs 50 rows");
         in_map = false;
         map_done = true;
         continue;
       }
-      if (raw.size() != kTownSize) Fail(line, "a map row needs 50 characters");
+      if (raw.size() != kTownSize) FailLayoutLine(line, "a map row needs 50 characters");
       for (char c : raw)
-        if (!layout.legend.contains(c)) Fail(line, std::string("no legend for '") + c + "'");
-      if (layout.rows.size() == kTownSize) Fail(line, "the map has more than 50 rows");
+        if (!layout.legend.contains(c))
+          FailLayoutLine(line, std::string("no legend for '") + c + "'");
+      if (layout.rows.size() == kTownSize) FailLayoutLine(line, "the map has more than 50 rows");
       layout.rows.push_back(raw);
       continue;
     }
@@ -103,44 +104,45 @@ TownLayout ParseTownLayout(std::string_view text) {
     if (!(words >> verb) || verb[0] == '#') continue;
     if (verb == "title") {
       layout.title = Rest(raw, 1);
-      if (layout.title.size() > 30) Fail(line, "a title has at most 30 characters");
+      if (layout.title.size() > 30) FailLayoutLine(line, "a title has at most 30 characters");
     } else if (verb == "music") {
       std::string n;
       words >> n;
       layout.music = Number(n, line);
     } else if (verb == "legend") {
       std::string c, kind;
-      if (!(words >> c >> kind) || c.size() != 1) Fail(line, "legend <char> <kind> [text]");
-      if (!Kinds().contains(kind)) Fail(line, "unknown kind " + kind);
+      if (!(words >> c >> kind) || c.size() != 1)
+        FailLayoutLine(line, "legend <char> <kind> [text]");
+      if (!Kinds().contains(kind)) FailLayoutLine(line, "unknown kind " + kind);
       layout.legend[c[0]] = {kind, Rest(raw, 3)};
     } else if (verb == "map") {
-      if (map_done || in_map) Fail(line, "a second map");
+      if (map_done || in_map) FailLayoutLine(line, "a second map");
       in_map = true;
     } else if (verb == "text") {
       std::string at;
       words >> at;
       const auto comma = at.find(',');
-      if (comma == std::string::npos) Fail(line, "text <x>,<y> <text>");
+      if (comma == std::string::npos) FailLayoutLine(line, "text <x>,<y> <text>");
       TownLayout::CellText t{Number(at.substr(0, comma), line), Number(at.substr(comma + 1), line),
                              Rest(raw, 2)};
-      if (!TownCells::Holds(t.x, t.y)) Fail(line, "cell outside the town");
-      if (t.text.empty()) Fail(line, "a text line needs its text");
+      if (!TownCells::Holds(t.x, t.y)) FailLayoutLine(line, "cell outside the town");
+      if (t.text.empty()) FailLayoutLine(line, "a text line needs its text");
       layout.texts.push_back(t);
     } else if (verb == "npc") {
       std::string at, id;
       words >> at >> id;
       const auto comma = at.find(',');
-      if (comma == std::string::npos || id.empty()) Fail(line, "npc <x>,<y> <id>");
+      if (comma == std::string::npos || id.empty()) FailLayoutLine(line, "npc <x>,<y> <id>");
       TownLayout::CellNpc n{Number(at.substr(0, comma), line), Number(at.substr(comma + 1), line),
                             Number(id, line)};
-      if (!TownCells::Holds(n.x, n.y)) Fail(line, "cell outside the town");
-      if (n.id < 1) Fail(line, "a character id is 1 or more");
+      if (!TownCells::Holds(n.x, n.y)) FailLayoutLine(line, "cell outside the town");
+      if (n.id < 1) FailLayoutLine(line, "a character id is 1 or more");
       layout.npcs.push_back(n);
     } else {
-      Fail(line, "unknown word " + verb);
+      FailLayoutLine(line, "unknown word " + verb);
     }
   }
-  if (!map_done) Fail(line, "no map, or the map has no end");
+  if (!map_done) FailLayoutLine(line, "no map, or the map has no end");
   return layout;
 }
 

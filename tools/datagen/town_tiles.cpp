@@ -158,10 +158,6 @@ void FillWith(Canvas& c, int x0, int y0, int w, int h, const Fn& f) {
     for (int x = 0; x < w; ++x) c.Set(x0 + x, y0 + y, f(x, y));
 }
 
-float H(int x, int y, unsigned s) {
-  return Hash01(x, y, s);
-}
-
 const Rgbf kGrass = Rgbf8(96, 164, 70), kGrassDark = Rgbf8(74, 136, 56),
            kGrassLight = Rgbf8(130, 190, 88);
 
@@ -174,10 +170,10 @@ void PaintGrass(Canvas& c, int x0, int y0, int w, int h, unsigned seed, float lu
   });
   // Blades.
   for (int i = 0; i < w * h / 18; ++i) {
-    const float x = x0 + H(i, 1, seed) * w, y = y0 + 2 + H(i, 2, seed) * (h - 2);
-    const bool light = H(i, 3, seed) < 0.5f;
-    c.StrokeLine({x, y}, {x + (H(i, 4, seed) - 0.5f) * 2, y - 2 - H(i, 5, seed) * 2.5f}, 0.45f,
-                 Solid(light ? kGrassLight : Scale(kGrassDark, 0.85f)), 0.8f);
+    const float x = x0 + Hash01(i, 1, seed) * w, y = y0 + 2 + Hash01(i, 2, seed) * (h - 2);
+    const bool light = Hash01(i, 3, seed) < 0.5f;
+    c.StrokeLine({x, y}, {x + (Hash01(i, 4, seed) - 0.5f) * 2, y - 2 - Hash01(i, 5, seed) * 2.5f},
+                 0.45f, Solid(light ? kGrassLight : Scale(kGrassDark, 0.85f)), 0.8f);
   }
 }
 
@@ -185,11 +181,11 @@ void PaintDirt(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
   const Rgbf base = Rgbf8(186, 150, 102), dark = Rgbf8(160, 126, 84);
   FillWith(c, x0, y0, w, h, [&](int x, int y) {
     const float n =
-        ValueNoise((x0 + x) / 6.0f, (y0 + y) / 6.0f, seed) * 0.6f + H(x, y, seed) * 0.4f;
+        ValueNoise((x0 + x) / 6.0f, (y0 + y) / 6.0f, seed) * 0.6f + Hash01(x, y, seed) * 0.4f;
     return Mix(dark, base, n);
   });
   for (int i = 0; i < 5; ++i) {
-    const Point p{x0 + 3 + H(i, 7, seed) * (w - 6), y0 + 3 + H(i, 8, seed) * (h - 6)};
+    const Point p{x0 + 3 + Hash01(i, 7, seed) * (w - 6), y0 + 3 + Hash01(i, 8, seed) * (h - 6)};
     c.FillEllipse(p, 1.4f, 1.0f, Solid(Rgbf8(140, 120, 100)));
     c.FillEllipse({p.x - 0.4f, p.y - 0.4f}, 0.7f, 0.5f, Solid(Rgbf8(200, 186, 160)));
   }
@@ -203,7 +199,7 @@ void PaintCobbles(Canvas& c, int x0, int y0, int w, int h, unsigned seed,
     for (int col = -1; col * 10 < w; ++col) {
       const float sx = static_cast<float>(x0 + col * 10 + (row % 2) * 5),
                   sy = static_cast<float>(y0 + row * 10);
-      const float t = H(col + 20, row + 20, seed) * 0.16f;
+      const float t = Hash01(col + 20, row + 20, seed) * 0.16f;
       const Rgbf s = Mix(stone, Rgbf8(200, 190, 170), t);
       const float l = std::max(sx + 0.8f, static_cast<float>(x0)),
                   r = std::min(sx + 9.2f, static_cast<float>(x0 + w));
@@ -221,7 +217,7 @@ void PaintPlanks(Canvas& c, int x0, int y0, int w, int h, bool across, unsigned 
     const int along = across ? x : y, side = across ? y : x;
     const int board = side / 8;
     const float grain = ValueNoise(along / 9.0f, side / 1.5f + board * 3, seed) * 0.3f;
-    Rgbf col = Mix(Scale(wood, 0.86f), wood, grain + H(board, 3, seed) * 0.5f);
+    Rgbf col = Mix(Scale(wood, 0.86f), wood, grain + Hash01(board, 3, seed) * 0.5f);
     if (side % 8 == 7) col = Scale(wood, 0.55f);
     if ((along + board * 13) % 40 == 0) col = Scale(wood, 0.6f);
     return col;
@@ -234,7 +230,8 @@ void PaintWaterBody(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
     return Mix(Rgbf8(52, 112, 170), Rgbf8(70, 138, 196), n);
   });
   for (int i = 0; i < 4; ++i) {
-    const float x = x0 + 4 + H(i, 1, seed) * (w - 12), y = y0 + 4 + H(i, 2, seed) * (h - 8);
+    const float x = x0 + 4 + Hash01(i, 1, seed) * (w - 12),
+                y = y0 + 4 + Hash01(i, 2, seed) * (h - 8);
     c.StrokeLine({x, y}, {x + 5, y}, 0.5f, Solid(Rgbf8(150, 200, 236)), 0.8f);
   }
 }
@@ -247,19 +244,19 @@ void PaintSnow(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
     return Mix(Rgbf8(208, 220, 238), Rgbf8(246, 249, 255), n);
   });
   for (int i = 0; i < 5; ++i)
-    c.FillCircle({x0 + 2 + H(i, 11, seed) * (w - 4), y0 + 2 + H(i, 12, seed) * (h - 4)}, 0.7f,
-                 Solid(Rgbf8(255, 255, 255)));
+    c.FillCircle({x0 + 2 + Hash01(i, 11, seed) * (w - 4), y0 + 2 + Hash01(i, 12, seed) * (h - 4)},
+                 0.7f, Solid(Rgbf8(255, 255, 255)));
 }
 
 // Snow packed down by feet and sledges: greyer, with ruts along the way.
 void PaintTroddenSnow(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
   FillWith(c, x0, y0, w, h, [&](int x, int y) {
     const float n =
-        ValueNoise((x0 + x) / 5.0f, (y0 + y) / 5.0f, seed) * 0.6f + H(x, y, seed) * 0.2f;
+        ValueNoise((x0 + x) / 5.0f, (y0 + y) / 5.0f, seed) * 0.6f + Hash01(x, y, seed) * 0.2f;
     return Mix(Rgbf8(176, 184, 198), Rgbf8(212, 218, 228), n);
   });
   for (int i = 0; i < 7; ++i) {
-    const Point p{x0 + 4 + H(i, 7, seed) * (w - 8), y0 + 4 + H(i, 8, seed) * (h - 8)};
+    const Point p{x0 + 4 + Hash01(i, 7, seed) * (w - 8), y0 + 4 + Hash01(i, 8, seed) * (h - 8)};
     c.FillEllipse(p, 1.6f, 2.4f, Solid(Rgbf8(150, 158, 174)));
     c.FillEllipse({p.x + 0.4f, p.y - 0.5f}, 1.0f, 1.4f, Solid(Rgbf8(226, 232, 242)));
   }
@@ -276,7 +273,7 @@ void PaintRockFace(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
     Rgbf col = Mix(Rgbf8(52, 48, 46), Rgbf8(100, 94, 88), n);
     col = Mix(col, Rgbf8(136, 128, 118), std::clamp(-slope * 4, 0.0f, 0.5f));
     if (seam < 0.035f) col = Rgbf8(28, 26, 25);
-    return Mix(col, Rgbf8(60, 56, 54), H(x, y, seed) * 0.15f);
+    return Mix(col, Rgbf8(60, 56, 54), Hash01(x, y, seed) * 0.15f);
   });
 }
 
@@ -284,12 +281,12 @@ void PaintRockFace(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
 void PaintRockFloor(Canvas& c, int x0, int y0, int w, int h, unsigned seed) {
   FillWith(c, x0, y0, w, h, [&](int x, int y) {
     const float n = ValueNoise((x0 + x) / 8.0f, (y0 + y) / 8.0f, 63) * 0.6f +
-                    ValueNoise(x / 3.0f, y / 3.0f, seed) * 0.2f + H(x, y, seed) * 0.2f;
+                    ValueNoise(x / 3.0f, y / 3.0f, seed) * 0.2f + Hash01(x, y, seed) * 0.2f;
     return Mix(Rgbf8(138, 126, 108), Rgbf8(170, 158, 138), n);
   });
   for (int i = 0; i < 6; ++i) {
-    const Point p{x0 + 3 + H(i, 21, seed) * (w - 6), y0 + 3 + H(i, 22, seed) * (h - 6)};
-    const float r = 1.0f + H(i, 23, seed) * 1.6f;
+    const Point p{x0 + 3 + Hash01(i, 21, seed) * (w - 6), y0 + 3 + Hash01(i, 22, seed) * (h - 6)};
+    const float r = 1.0f + Hash01(i, 23, seed) * 1.6f;
     c.FillEllipse({p.x + 0.6f, p.y + 0.6f}, r, r * 0.7f, Solid(Rgbf8(64, 58, 54)));
     c.FillEllipse(p, r, r * 0.7f, Solid(Rgbf8(150, 142, 130)));
   }
@@ -324,7 +321,7 @@ void PaintSurface(Canvas& c, int x0, int y0, int w, int h, const std::string& su
   if (surface == "Sand") {
     FillWith(c, x0, y0, w, h, [&](int x, int y) {
       const float r = std::sin((y + ValueNoise(x / 8.0f, y / 8.0f, seed) * 6) * 0.9f) * 0.5f + 0.5f;
-      return Mix(Rgbf8(220, 196, 140), Rgbf8(240, 222, 170), r * 0.6f + H(x, y, seed) * 0.3f);
+      return Mix(Rgbf8(220, 196, 140), Rgbf8(240, 222, 170), r * 0.6f + Hash01(x, y, seed) * 0.3f);
     });
     return;
   }
@@ -343,24 +340,24 @@ void PaintSurface(Canvas& c, int x0, int y0, int w, int h, const std::string& su
   }
   // No surface: a plain worn floor.
   FillWith(c, x0, y0, w, h, [&](int x, int y) {
-    return Mix(Rgbf8(150, 140, 126), Rgbf8(170, 160, 146), H(x, y, seed));
+    return Mix(Rgbf8(150, 140, 126), Rgbf8(170, 160, 146), Hash01(x, y, seed));
   });
 }
 
 // ---------------------------------------------------------------- objects
 
-const Rgbf kOutline = Rgbf8(40, 32, 28);
-const Rgbf kTrunk = Rgbf8(110, 74, 44);
+const Rgbf kObjectOutline = Rgbf8(40, 32, 28);
+const Rgbf kTownTrunk = Rgbf8(110, 74, 44);
 
 // A round crown of leaf clumps lit from the upper left.
 void Crown(Canvas& c, const Ink& ink, Point centre, float r, Rgbf leaves, unsigned seed) {
   for (int i = 0; i < 9; ++i) {
-    const float a = H(i, 0, seed) * 6.283f, d = r * 0.5f * H(i, 1, seed);
+    const float a = Hash01(i, 0, seed) * 6.283f, d = r * 0.5f * Hash01(i, 1, seed);
     const Point p{centre.x + std::cos(a) * d, centre.y + std::sin(a) * d * 0.9f};
-    c.FillCircle(p, r * 0.55f + 1.1f, ink(kOutline));
+    c.FillCircle(p, r * 0.55f + 1.1f, ink(kObjectOutline));
   }
   for (int i = 0; i < 9; ++i) {
-    const float a = H(i, 0, seed) * 6.283f, d = r * 0.5f * H(i, 1, seed);
+    const float a = Hash01(i, 0, seed) * 6.283f, d = r * 0.5f * Hash01(i, 1, seed);
     const Point p{centre.x + std::cos(a) * d, centre.y + std::sin(a) * d * 0.9f};
     c.FillCircle(p, r * 0.55f, ink([=](float x, float y) {
                    const float l = ((p.x - x) * 0.6f + (p.y - y) * 0.8f) / (r * 0.55f);
@@ -371,8 +368,8 @@ void Crown(Canvas& c, const Ink& ink, Point centre, float r, Rgbf leaves, unsign
 }
 
 void Trunk(Canvas& c, const Ink& ink, float x, float top, float bottom, float half) {
-  c.FillRect(x - half - 1, top, x + half + 1, bottom + 1, ink(kOutline));
-  c.FillRect(x - half, top, x + half, bottom, ink(kTrunk));
+  c.FillRect(x - half - 1, top, x + half + 1, bottom + 1, ink(kObjectOutline));
+  c.FillRect(x - half, top, x + half, bottom, ink(kTownTrunk));
   c.FillRect(x - half, top, x - half + 1.5f, bottom, Solid(Rgbf8(140, 100, 64)), ink.Alpha(1));
 }
 
@@ -396,7 +393,8 @@ void DrawTree(Canvas& c, const Ink& ink, TownPiece piece) {
   Crown(c, ink, {20, big ? 29.0f : 33.0f}, r, leaves, big ? 5u : 3u);
   if (piece == TownPiece::FruitTree)
     for (int i = 0; i < 7; ++i)
-      c.FillCircle({9 + H(i, 9, 4) * 22, 24 + H(i, 8, 4) * 18}, 2.0f, ink(Rgbf8(220, 50, 40)));
+      c.FillCircle({9 + Hash01(i, 9, 4) * 22, 24 + Hash01(i, 8, 4) * 18}, 2.0f,
+                   ink(Rgbf8(220, 50, 40)));
 }
 
 // Snow lies on each tier's upper slopes and hangs in a ragged hem at its
@@ -424,7 +422,7 @@ void DrawPine(Canvas& c, const Ink& ink, bool snowy) {
     const float top = 4 + tier * 14.0f, half = 7 + tier * 3.5f;
     const std::vector<Point> tri = {{20, top}, {20 + half, top + 22}, {20 - half, top + 22}};
     c.FillPolygon({{20, top - 1.5f}, {21.8f + half, top + 23}, {18.2f - half, top + 23}},
-                  ink(kOutline));
+                  ink(kObjectOutline));
     c.FillPolygon(tri, ink([=](float x, float) {
                     if (snowy) return x < 20 ? Rgbf8(44, 96, 70) : Rgbf8(30, 72, 56);
                     return x < 20 ? Rgbf8(58, 120, 74) : Rgbf8(40, 92, 60);
@@ -436,10 +434,10 @@ void DrawPine(Canvas& c, const Ink& ink, bool snowy) {
 void DrawLamp(Canvas& c, const Ink& ink) {
   const float base = kTallBase;
   TallShadow(c, ink, 5);
-  c.FillRect(17, base - 4, 23, base, ink(kOutline));
+  c.FillRect(17, base - 4, 23, base, ink(kObjectOutline));
   c.FillRect(18.5f, 24, 21.5f, base - 2, ink(Rgbf8(50, 52, 60)));
   c.FillRect(18.5f, 24, 19.5f, base - 2, Solid(Rgbf8(110, 112, 124)), ink.Alpha(1));
-  c.FillPolygon({{13, 14}, {27, 14}, {25, 26}, {15, 26}}, ink(kOutline));
+  c.FillPolygon({{13, 14}, {27, 14}, {25, 26}, {15, 26}}, ink(kObjectOutline));
   c.FillPolygon({{14.5f, 15.5f}, {25.5f, 15.5f}, {24, 24.5f}, {16, 24.5f}},
                 ink(Rgbf8(255, 236, 160)));
   c.FillRect(19.4f, 15.5f, 20.6f, 24.5f, ink(Rgbf8(60, 60, 70)));
@@ -454,13 +452,13 @@ void DrawStall(Canvas& c, const Ink& ink, TownPiece piece) {
   TallShadow(c, ink, 17);
   c.FillRect(4, 40, 7, base, ink(Rgbf8(110, 76, 44)));
   c.FillRect(33, 40, 36, base, ink(Rgbf8(110, 76, 44)));
-  c.FillRect(2, 52, 38, 64, ink(kOutline));
+  c.FillRect(2, 52, 38, 64, ink(kObjectOutline));
   c.FillRect(3, 53, 37, 63, ink(Rgbf8(170, 120, 70)));
   // Goods on the counter.
   for (int i = 0; i < 5; ++i)
     c.FillCircle({7 + i * 6.5f, 50}, 2.8f, ink(i % 2 ? Rgbf8(240, 180, 60) : Rgbf8(120, 180, 60)));
   // The awning, striped.
-  c.FillPolygon({{0, 30}, {40, 30}, {40, 42}, {0, 42}}, ink(kOutline));
+  c.FillPolygon({{0, 30}, {40, 30}, {40, 42}, {0, 42}}, ink(kObjectOutline));
   for (int s = 0; s < 5; ++s)
     c.FillRect(s * 8.0f, 31, s * 8.0f + 8, 41, ink(s % 2 ? Rgbf8(245, 240, 230) : cloth));
   for (int s = 0; s < 5; ++s)
@@ -469,7 +467,7 @@ void DrawStall(Canvas& c, const Ink& ink, TownPiece piece) {
 
 void DrawWell(Canvas& c, const Ink& ink) {
   TallShadow(c, ink, 15);
-  c.FillEllipse({20, 64}, 15, 9, ink(kOutline));
+  c.FillEllipse({20, 64}, 15, 9, ink(kObjectOutline));
   c.FillEllipse({20, 64}, 14, 8, ink(Rgbf8(160, 154, 144)));
   c.FillEllipse({20, 62}, 10, 5, ink(Rgbf8(40, 50, 70)));
   c.FillRect(5, 64, 35, 72, ink(Rgbf8(150, 144, 134)));
@@ -477,7 +475,7 @@ void DrawWell(Canvas& c, const Ink& ink) {
     c.FillRect(5 + i * 7.5f, 66, 6 + i * 7.5f, 72, Solid(Rgbf8(110, 104, 96)), ink.Alpha(1));
   c.FillRect(7, 30, 9.5f, 62, ink(Rgbf8(110, 76, 44)));
   c.FillRect(30.5f, 30, 33, 62, ink(Rgbf8(110, 76, 44)));
-  c.FillPolygon({{2, 34}, {20, 20}, {38, 34}}, ink(kOutline));
+  c.FillPolygon({{2, 34}, {20, 20}, {38, 34}}, ink(kObjectOutline));
   c.FillPolygon({{4, 33}, {20, 22}, {36, 33}}, ink(Rgbf8(170, 70, 50)));
   c.StrokeLine({20, 34}, {20, 56}, 0.6f, ink(Rgbf8(90, 70, 50)));
   c.FillRect(17, 54, 23, 59, ink(Rgbf8(120, 90, 60)));
@@ -486,12 +484,12 @@ void DrawWell(Canvas& c, const Ink& ink) {
 void DrawSignpost(Canvas& c, const Ink& ink) {
   const float base = kTallBase;
   TallShadow(c, ink, 6);
-  c.FillRect(18, 22, 22, base, ink(kOutline));
+  c.FillRect(18, 22, 22, base, ink(kObjectOutline));
   c.FillRect(19, 22, 21, base, ink(Rgbf8(140, 100, 60)));
-  c.FillPolygon({{6, 24}, {30, 24}, {35, 28}, {30, 32}, {6, 32}}, ink(kOutline));
+  c.FillPolygon({{6, 24}, {30, 24}, {35, 28}, {30, 32}, {6, 32}}, ink(kObjectOutline));
   c.FillPolygon({{7, 25}, {29.5f, 25}, {33.5f, 28}, {29.5f, 31}, {7, 31}},
                 ink(Rgbf8(200, 160, 100)));
-  c.FillPolygon({{34, 36}, {10, 36}, {5, 40}, {10, 44}, {34, 44}}, ink(kOutline));
+  c.FillPolygon({{34, 36}, {10, 36}, {5, 40}, {10, 44}, {34, 44}}, ink(kObjectOutline));
   c.FillPolygon({{33, 37}, {10.5f, 37}, {6.5f, 40}, {10.5f, 43}, {33, 43}},
                 ink(Rgbf8(190, 150, 96)));
   for (float y : {28.0f, 40.0f}) c.StrokeLine({11, y}, {26, y}, 0.5f, ink(Rgbf8(100, 70, 40)));
@@ -501,14 +499,14 @@ void DrawSignpost(Canvas& c, const Ink& ink) {
 void DrawStatue(Canvas& c, const Ink& ink) {
   const float base = kTallBase;
   TallShadow(c, ink, 13);
-  c.FillRect(7, 58, 33, base, ink(kOutline));
+  c.FillRect(7, 58, 33, base, ink(kObjectOutline));
   c.FillRect(8, 59, 32, base - 1, ink(Rgbf8(170, 166, 156)));
   c.FillRect(8, 59, 32, 61, Solid(Rgbf8(210, 206, 196)), ink.Alpha(1));
   // A kibbix on its hind legs, in bronze.
   const Rgbf bronze = Rgbf8(150, 110, 60);
-  c.FillEllipse({20, 46}, 10.5f, 13, ink(kOutline));
+  c.FillEllipse({20, 46}, 10.5f, 13, ink(kObjectOutline));
   c.FillEllipse({20, 46}, 9.5f, 12, ink(bronze));
-  c.FillCircle({20, 28}, 8.5f, ink(kOutline));
+  c.FillCircle({20, 28}, 8.5f, ink(kObjectOutline));
   c.FillCircle({20, 28}, 7.5f, ink(bronze));
   c.FillPolygon({{13, 24}, {11, 13}, {17, 21}}, ink(bronze));
   c.FillPolygon({{27, 24}, {29, 13}, {23, 21}}, ink(bronze));
@@ -521,7 +519,7 @@ void DrawNoticeBoard(Canvas& c, const Ink& ink) {
   TallShadow(c, ink, 14);
   c.FillRect(8, 40, 11, base, ink(Rgbf8(110, 76, 44)));
   c.FillRect(29, 40, 32, base, ink(Rgbf8(110, 76, 44)));
-  c.FillRect(4, 36, 36, 62, ink(kOutline));
+  c.FillRect(4, 36, 36, 62, ink(kObjectOutline));
   c.FillRect(5, 37, 35, 61, ink(Rgbf8(160, 112, 66)));
   const Rgbf papers[] = {Rgbf8(250, 246, 230), Rgbf8(240, 230, 190), Rgbf8(250, 240, 240)};
   for (int i = 0; i < 4; ++i) {
@@ -665,9 +663,10 @@ void PaintHedge(Canvas& c, int x0, int y0, int mask, unsigned seed) {
   const float t = (mask & 1) ? 0 : 6, b = (mask & 4) ? kS : kS - 3;
   c.FillRect(x0 + l, y0 + t, x0 + r, y0 + b, Solid(Rgbf8(34, 80, 40)));
   for (int i = 0; i < 40; ++i) {
-    const float x = x0 + l + 2 + H(i, 1, seed) * (r - l - 4),
-                y = y0 + t + 2 + H(i, 2, seed) * (b - t - 4);
-    c.FillCircle({x, y}, 3.2f, Solid(Mix(Rgbf8(50, 110, 50), Rgbf8(90, 150, 70), H(i, 3, seed))));
+    const float x = x0 + l + 2 + Hash01(i, 1, seed) * (r - l - 4),
+                y = y0 + t + 2 + Hash01(i, 2, seed) * (b - t - 4);
+    c.FillCircle({x, y}, 3.2f,
+                 Solid(Mix(Rgbf8(50, 110, 50), Rgbf8(90, 150, 70), Hash01(i, 3, seed))));
   }
   if (!(mask & 4)) c.FillRect(x0 + l, y0 + b - 2, x0 + r, y0 + b, Solid(Rgbf8(30, 60, 30)));
 }
@@ -721,13 +720,14 @@ void PaintRoof(Canvas& c, int x0, int y0, TownPiece roof, int piece, unsigned se
   }
   FillWith(c, x0, y0, kSide, kSide, [&](int x, int y) {
     if (roof == TownPiece::RoofThatch) {
-      const float straw = ValueNoise(x / 1.3f, y / 6.0f, seed) * 0.5f + H(x, y / 3, seed) * 0.3f;
+      const float straw =
+          ValueNoise(x / 1.3f, y / 6.0f, seed) * 0.5f + Hash01(x, y / 3, seed) * 0.3f;
       const bool band = y % 10 >= 8;
       return band ? dark : Mix(Scale(tile, 0.85f), Mix(tile, Rgbf8(255, 240, 190), 0.2f), straw);
     }
     const int course = y / 8, off = (course % 2) * 4;
     const int u = (x + off) % 8, v = y % 8;
-    const float shade = H((x + off) / 8, course, seed) * 0.15f;
+    const float shade = Hash01((x + off) / 8, course, seed) * 0.15f;
     Rgbf t = Mix(tile, Rgbf8(255, 230, 200), shade);
     if (roof == TownPiece::RoofBlue) {
       if (v == 7 || u == 0) return dark;
@@ -783,7 +783,7 @@ void PaintWall(Canvas& c, int x0, int y0, TownPiece wall, int piece, unsigned se
       const int course = y / 10, off = (course % 2) * 10;
       const bool gap = y % 10 == 9 || (x + off) % 20 == 19;
       return gap ? Rgbf8(120, 116, 108)
-                 : Mix(face, Rgbf8(210, 206, 196), H((x + off) / 20, course, seed) * 0.6f);
+                 : Mix(face, Rgbf8(210, 206, 196), Hash01((x + off) / 20, course, seed) * 0.6f);
     }
     return Mix(face, Scale(face, 0.92f), ValueNoise(x / 5.0f, y / 5.0f, seed));
   });
@@ -856,12 +856,12 @@ void PaintSmallObject(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed)
       PaintGrass(c, x0, y0, kSide, kSide, seed);
       c.FillEllipse({x0 + 20.0f, y0 + 33.0f}, 14, 4, Solid({0, 0, 0}), 0.25f);
       for (int i = 0; i < 7; ++i) {
-        const Point p{x0 + 10 + H(i, 1, seed) * 20, y0 + 14 + H(i, 2, seed) * 14};
-        c.FillCircle(p, 8, Solid(kOutline));
+        const Point p{x0 + 10 + Hash01(i, 1, seed) * 20, y0 + 14 + Hash01(i, 2, seed) * 14};
+        c.FillCircle(p, 8, Solid(kObjectOutline));
       }
       for (int i = 0; i < 7; ++i) {
-        const Point p{x0 + 10 + H(i, 1, seed) * 20, y0 + 14 + H(i, 2, seed) * 14};
-        c.FillCircle(p, 7, Solid(Mix(Rgbf8(50, 120, 50), Rgbf8(100, 170, 70), H(i, 3, seed))));
+        const Point p{x0 + 10 + Hash01(i, 1, seed) * 20, y0 + 14 + Hash01(i, 2, seed) * 14};
+        c.FillCircle(p, 7, Solid(Mix(Rgbf8(50, 120, 50), Rgbf8(100, 170, 70), Hash01(i, 3, seed))));
       }
       c.FillCircle({x0 + 14.0f, y0 + 18.0f}, 1.6f, Solid(Rgbf8(240, 90, 110)));
       c.FillCircle({x0 + 25.0f, y0 + 22.0f}, 1.6f, Solid(Rgbf8(250, 230, 120)));
@@ -869,14 +869,14 @@ void PaintSmallObject(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed)
     case TownPiece::Rock:
       PaintGrass(c, x0, y0, kSide, kSide, seed);
       c.FillEllipse({x0 + 20.0f, y0 + 31.0f}, 15, 5, Solid({0, 0, 0}), 0.25f);
-      c.FillEllipse({x0 + 20.0f, y0 + 23.0f}, 15, 11, Solid(kOutline));
+      c.FillEllipse({x0 + 20.0f, y0 + 23.0f}, 15, 11, Solid(kObjectOutline));
       c.FillEllipse(
           {x0 + 20.0f, y0 + 23.0f}, 14, 10,
           RadialRamp({x0 + 15.0f, y0 + 18.0f}, 18, Rgbf8(196, 192, 184), Rgbf8(120, 116, 110)));
       break;
     case TownPiece::Bench:
       PaintCobbles(c, x0, y0, kSide, kSide, seed);
-      c.FillRect(x0 + 3, y0 + 12, x0 + 37, y0 + 30, Solid(kOutline));
+      c.FillRect(x0 + 3, y0 + 12, x0 + 37, y0 + 30, Solid(kObjectOutline));
       c.FillRect(x0 + 4, y0 + 13, x0 + 36, y0 + 18, Solid(Rgbf8(176, 126, 78)));
       c.FillRect(x0 + 4, y0 + 21, x0 + 36, y0 + 26, Solid(Rgbf8(196, 146, 92)));
       c.FillRect(x0 + 6, y0 + 26, x0 + 9, y0 + 33, Solid(Rgbf8(60, 56, 60)));
@@ -886,7 +886,8 @@ void PaintSmallObject(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed)
       PaintDirt(c, x0, y0, kSide, kSide, seed);
       for (auto [bx, by, s] :
            {std::tuple{5.0f, 14.0f, 16.0f}, {20.0f, 10.0f, 15.0f}, {12.0f, 2.0f, 13.0f}}) {
-        c.FillRect(x0 + bx - 1, y0 + by - 1, x0 + bx + s + 1, y0 + by + s + 1, Solid(kOutline));
+        c.FillRect(x0 + bx - 1, y0 + by - 1, x0 + bx + s + 1, y0 + by + s + 1,
+                   Solid(kObjectOutline));
         c.FillRect(x0 + bx, y0 + by, x0 + bx + s, y0 + by + s, Solid(Rgbf8(190, 146, 90)));
         c.StrokeLine({x0 + bx, y0 + by}, {x0 + bx + s, y0 + by + s}, 1, Solid(Rgbf8(140, 100, 60)));
         c.FillRect(x0 + bx, y0 + by, x0 + bx + s, y0 + by + 2, Solid(Rgbf8(220, 180, 120)));
@@ -895,7 +896,7 @@ void PaintSmallObject(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed)
     case TownPiece::Barrels:
       PaintDirt(c, x0, y0, kSide, kSide, seed);
       for (auto [bx, by] : {std::pair{12.0f, 22.0f}, {28.0f, 24.0f}, {20.0f, 12.0f}}) {
-        c.FillEllipse({x0 + bx, y0 + by}, 9, 10, Solid(kOutline));
+        c.FillEllipse({x0 + bx, y0 + by}, 9, 10, Solid(kObjectOutline));
         c.FillEllipse({x0 + bx, y0 + by}, 8, 9, Solid(Rgbf8(150, 100, 56)));
         c.FillEllipse({x0 + bx, y0 + by - 5}, 7, 3.5f, Solid(Rgbf8(190, 140, 90)));
         c.StrokeLine({x0 + bx - 8, y0 + by + 2}, {x0 + bx + 8, y0 + by + 2}, 0.8f,
@@ -904,7 +905,7 @@ void PaintSmallObject(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed)
       break;
     case TownPiece::WaterWheel:
       PaintWaterBody(c, x0, y0, kSide, kSide, seed);
-      c.FillCircle({x0 + 20.0f, y0 + 20.0f}, 19, Solid(kOutline));
+      c.FillCircle({x0 + 20.0f, y0 + 20.0f}, 19, Solid(kObjectOutline));
       c.FillCircle({x0 + 20.0f, y0 + 20.0f}, 17, Solid(Rgbf8(130, 90, 56)));
       c.FillCircle({x0 + 20.0f, y0 + 20.0f}, 13, Solid(Rgbf8(70, 120, 170)));
       for (int i = 0; i < 8; ++i) {
@@ -932,11 +933,11 @@ void PaintDoorway(Canvas& c, int x0, int y0, bool open, unsigned seed) {
   c.FillRect(x0 + 35, y0, x0 + kS, y0 + kS, Solid(Rgbf8(90, 80, 74)));
   if (open) {
     // The leaf stands back against the frame, edge on.
-    c.FillRect(x0 + 5, y0 + 2, x0 + 10, y0 + 38, Solid(kOutline));
+    c.FillRect(x0 + 5, y0 + 2, x0 + 10, y0 + 38, Solid(kObjectOutline));
     c.FillRect(x0 + 6, y0 + 3, x0 + 9, y0 + 37, Solid(kDoorWood));
     return;
   }
-  c.FillRect(x0 + 5, y0 + 1, x0 + 35, y0 + 39, Solid(kOutline));
+  c.FillRect(x0 + 5, y0 + 1, x0 + 35, y0 + 39, Solid(kObjectOutline));
   c.FillRect(x0 + 6, y0 + 2, x0 + 34, y0 + 38, Solid(kDoorWood));
   for (int i = 1; i < 4; ++i)
     c.StrokeLine({x0 + 6.0f + i * 7, y0 + 3.0f}, {x0 + 6.0f + i * 7, y0 + 37.0f}, 0.5f,
@@ -946,13 +947,13 @@ void PaintDoorway(Canvas& c, int x0, int y0, bool open, unsigned seed) {
 
 void PaintLever(Canvas& c, int x0, int y0, bool right, unsigned seed) {
   PaintPlanks(c, x0, y0, kSide, kSide, true, seed, kFloorWood);
-  c.FillRect(x0 + 10, y0 + 26, x0 + 30, y0 + 36, Solid(kOutline));
+  c.FillRect(x0 + 10, y0 + 26, x0 + 30, y0 + 36, Solid(kObjectOutline));
   c.FillRect(x0 + 11, y0 + 27, x0 + 29, y0 + 35, Solid(Rgbf8(110, 110, 120)));
   const Point pivot{x0 + 20.0f, y0 + 28.0f};
   const Point grip{right ? x0 + 32.0f : x0 + 8.0f, y0 + 8.0f};
-  c.StrokeLine(pivot, grip, 1.8f, Solid(kOutline));
+  c.StrokeLine(pivot, grip, 1.8f, Solid(kObjectOutline));
   c.StrokeLine(pivot, grip, 1.0f, Solid(Rgbf8(170, 170, 180)));
-  c.FillCircle(grip, 3.5f, Solid(kOutline));
+  c.FillCircle(grip, 3.5f, Solid(kObjectOutline));
   c.FillCircle(grip, 2.8f, Solid(right ? Rgbf8(90, 200, 90) : Rgbf8(210, 60, 50)));
 }
 
@@ -960,7 +961,7 @@ void PaintLever(Canvas& c, int x0, int y0, bool right, unsigned seed) {
 void PaintFurniture(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed) {
   PaintPlanks(c, x0, y0, kSide, kSide, true, seed, kFloorWood);
   const auto box = [&](float l, float t, float r, float b, Rgbf fill) {
-    c.FillRect(x0 + l - 1, y0 + t - 1, x0 + r + 1, y0 + b + 1, Solid(kOutline));
+    c.FillRect(x0 + l - 1, y0 + t - 1, x0 + r + 1, y0 + b + 1, Solid(kObjectOutline));
     c.FillRect(x0 + l, y0 + t, x0 + r, y0 + b, Solid(fill));
   };
   switch (piece) {
@@ -976,7 +977,7 @@ void PaintFurniture(Canvas& c, int x0, int y0, TownPiece piece, unsigned seed) {
     case TownPiece::Chest:
       box(5, 12, 35, 34, Rgbf8(140, 92, 50));
       c.FillRect(x0 + 5, y0 + 12, x0 + 35, y0 + 19, Solid(Rgbf8(160, 108, 60)));  // the lid
-      c.FillRect(x0 + 5, y0 + 19, x0 + 35, y0 + 20, Solid(kOutline));
+      c.FillRect(x0 + 5, y0 + 19, x0 + 35, y0 + 20, Solid(kObjectOutline));
       for (float bx : {9.0f, 29.0f})
         c.FillRect(x0 + bx, y0 + 12, x0 + bx + 3, y0 + 34, Solid(Rgbf8(90, 90, 100)));
       box(18, 18, 22, 24, Rgbf8(220, 190, 80));  // the lock
@@ -1053,7 +1054,7 @@ void PaintIndoors(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned se
       for (int step = 0; step < 5; ++step) {
         const float shade = 1.0f - step * 0.13f;
         c.FillRect(x0, y0 + step * 8, x0 + kS, y0 + step * 8 + 8, Solid(Scale(kFloorWood, shade)));
-        c.FillRect(x0, y0 + step * 8 + 7, x0 + kS, y0 + step * 8 + 8, Solid(kOutline));
+        c.FillRect(x0, y0 + step * 8 + 7, x0 + kS, y0 + step * 8 + 8, Solid(kObjectOutline));
       }
       break;
     case TownPiece::DoorOpen:
@@ -1065,7 +1066,7 @@ void PaintIndoors(Canvas& c, int x0, int y0, TownPiece piece, int v, unsigned se
       PaintLever(c, x0, y0, piece == TownPiece::LeverRight, seed);
       break;
     case TownPiece::Counter:
-      c.FillRect(x0, y0, x0 + kS, y0 + kS, Solid(kOutline));
+      c.FillRect(x0, y0, x0 + kS, y0 + kS, Solid(kObjectOutline));
       PaintPlanks(c, x0, y0 + 2, kSide, 14, true, seed, Rgbf8(190, 140, 90));
       c.FillRect(x0, y0 + 17, x0 + kS, y0 + kS, Solid(Rgbf8(110, 70, 40)));
       c.FillCircle({x0 + 12.0f, y0 + 9.0f}, 3.5f, Solid(Rgbf8(230, 220, 200)));  // a mug
@@ -1141,7 +1142,7 @@ void PaintByClass(Canvas& c, int x0, int y0, int n) {
       const bool gap = y % 10 == 9 || (x + off) % 20 == 19;
       return gap ? Rgbf8(96, 92, 86)
                  : Mix(Rgbf8(150, 146, 138), Rgbf8(180, 176, 166),
-                       H((x + off) / 20, course + n, seed));
+                       Hash01((x + off) / 20, course + n, seed));
     });
     c.FillRect(x0, y0, x0 + kS, y0 + 3, Solid(Rgbf8(200, 196, 186)));
     return;
@@ -1156,15 +1157,16 @@ void PaintByClass(Canvas& c, int x0, int y0, int n) {
         const int course = y / 6, off = (course % 2) * 6;
         const bool gap = y % 6 == 5 || (x + off) % 12 == 11;
         return gap ? Rgbf8(200, 190, 176)
-                   : Mix(Rgbf8(170, 80, 60), Rgbf8(190, 100, 74), H((x + off) / 12, course, seed));
+                   : Mix(Rgbf8(170, 80, 60), Rgbf8(190, 100, 74),
+                         Hash01((x + off) / 12, course, seed));
       });
       break;
     case 2:  // a bookshelf
       PaintPlanks(c, x0, y0, kSide, kSide, true, seed, Rgbf8(120, 80, 50));
       for (int shelf = 0; shelf < 3; ++shelf)
         for (int b = 0; b < 8; ++b) {
-          const Rgbf spine = Mix(Rgbf8(60, 80, 150), Rgbf8(170, 60, 50), H(b, shelf, seed));
-          c.FillRect(x0 + 3 + b * 4.3f, y0 + 3 + shelf * 12.0f + H(b, shelf + 9, seed) * 3,
+          const Rgbf spine = Mix(Rgbf8(60, 80, 150), Rgbf8(170, 60, 50), Hash01(b, shelf, seed));
+          c.FillRect(x0 + 3 + b * 4.3f, y0 + 3 + shelf * 12.0f + Hash01(b, shelf + 9, seed) * 3,
                      x0 + 6 + b * 4.3f, y0 + 13 + shelf * 12.0f, Solid(spine));
         }
       break;
@@ -1182,7 +1184,7 @@ void PaintByClass(Canvas& c, int x0, int y0, int n) {
       break;
     default:  // a table on floorboards
       PaintPlanks(c, x0, y0, kSide, kSide, true, seed);
-      c.FillEllipse({x0 + 20.0f, y0 + 20.0f}, 15, 12, Solid(kOutline));
+      c.FillEllipse({x0 + 20.0f, y0 + 20.0f}, 15, 12, Solid(kObjectOutline));
       c.FillEllipse({x0 + 20.0f, y0 + 20.0f}, 14, 11, Solid(Rgbf8(170, 116, 70)));
       c.FillEllipse({x0 + 17.0f, y0 + 17.0f}, 4, 3, Solid(Rgbf8(240, 240, 236)));
       break;
@@ -1193,22 +1195,22 @@ void PaintGrassPiece(Canvas& c, int x0, int y0, int v, unsigned seed) {
   PaintGrass(c, x0, y0, kSide, kSide, seed);
   if (v == 3)  // tufts
     for (int i = 0; i < 3; ++i) {
-      const float x = x0 + 6 + H(i, 1, seed) * 28, y = y0 + 10 + H(i, 2, seed) * 24;
+      const float x = x0 + 6 + Hash01(i, 1, seed) * 28, y = y0 + 10 + Hash01(i, 2, seed) * 24;
       for (int k = -2; k <= 2; ++k)
         c.StrokeLine({x, y}, {x + k * 1.6f, y - 6 + std::abs(k)}, 0.6f, Solid(Rgbf8(60, 120, 46)));
     }
   if (v == 4 || v == 5) {
     const Rgbf colours[] = {Rgbf8(250, 250, 250), Rgbf8(250, 230, 90), Rgbf8(230, 120, 170)};
     for (int i = 0; i < 6; ++i) {
-      const Point p{x0 + 4 + H(i, 3, seed) * 32, y0 + 4 + H(i, 4, seed) * 32};
+      const Point p{x0 + 4 + Hash01(i, 3, seed) * 32, y0 + 4 + Hash01(i, 4, seed) * 32};
       c.FillCircle(p, 1.6f, Solid(colours[(i + v) % 3]));
       c.FillCircle(p, 0.6f, Solid(Rgbf8(250, 200, 60)));
     }
   }
   if (v == 6)
     for (int i = 0; i < 4; ++i)
-      c.FillEllipse({x0 + 8 + H(i, 5, seed) * 24, y0 + 8 + H(i, 6, seed) * 24}, 2.5f, 1.6f,
-                    Solid(Rgbf8(150, 140, 126)));
+      c.FillEllipse({x0 + 8 + Hash01(i, 5, seed) * 24, y0 + 8 + Hash01(i, 6, seed) * 24}, 2.5f,
+                    1.6f, Solid(Rgbf8(150, 140, 126)));
 }
 
 void PaintTallGrass(Canvas& c, int x0, int y0, unsigned seed) {
@@ -1217,13 +1219,13 @@ void PaintTallGrass(Canvas& c, int x0, int y0, unsigned seed) {
            [&](int x, int y) { return Mix(c.Get(x0 + x, y0 + y), Rgbf8(40, 90, 40), 0.45f); });
   for (int row = 0; row < 6; ++row)
     for (int i = 0; i < 10; ++i) {
-      const float x = x0 + 1 + i * 4.2f + H(i, row, seed) * 3, y = y0 + 8 + row * 6.6f;
-      const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
+      const float x = x0 + 1 + i * 4.2f + Hash01(i, row, seed) * 3, y = y0 + 8 + row * 6.6f;
+      const float lean = (Hash01(i, row + 9, seed) - 0.5f) * 5;
       c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 12}}, 1.0f,
                Solid(Rgbf8(40, 96, 38)));
       c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 11}},
                0.55f, Solid(Rgbf8(126, 190, 76)));
-      if (H(i, row + 20, seed) < 0.25f)
+      if (Hash01(i, row + 20, seed) < 0.25f)
         c.FillEllipse({x + lean, y - 12}, 1.1f, 1.8f, Solid(Rgbf8(210, 200, 120)));
     }
 }
@@ -1268,13 +1270,13 @@ void PaintFrostGrass(Canvas& c, int x0, int y0, unsigned seed) {
   PaintSnow(c, x0, y0, kSide, kSide, seed);
   for (int row = 0; row < 6; ++row)
     for (int i = 0; i < 9; ++i) {
-      const float x = x0 + 2 + i * 4.4f + H(i, row, seed) * 3, y = y0 + 9 + row * 6.4f;
-      const float lean = (H(i, row + 9, seed) - 0.5f) * 5;
+      const float x = x0 + 2 + i * 4.4f + Hash01(i, row, seed) * 3, y = y0 + 9 + row * 6.4f;
+      const float lean = (Hash01(i, row + 9, seed) - 0.5f) * 5;
       c.Stroke({{x, y}, {x + lean * 0.5f, y - 6}, {x + lean, y - 11}}, 1.0f,
                Solid(Rgbf8(130, 106, 66)));
       c.Stroke({{x + 0.4f, y - 1}, {x + lean * 0.5f + 0.4f, y - 6}, {x + lean + 0.3f, y - 10}},
                0.55f, Solid(Rgbf8(214, 186, 124)));
-      if (H(i, row + 20, seed) < 0.3f)  // frost on the seed heads
+      if (Hash01(i, row + 20, seed) < 0.3f)  // frost on the seed heads
         c.FillEllipse({x + lean, y - 11}, 1.1f, 1.6f, Solid(Rgbf8(244, 248, 255)));
     }
 }
@@ -1287,7 +1289,7 @@ void PaintSnowPiece(Canvas& c, int x0, int y0, int v, unsigned seed) {
   if (v == 2)  // dead stalks through the snow
     for (int i = 0; i < 5; ++i) {
       const float x = x0 + 12 + i * 3.5f, y = y0 + 26;
-      c.StrokeLine({x, y}, {x + (i - 2) * 1.4f, y - 6 - H(i, 4, seed) * 4}, 0.5f,
+      c.StrokeLine({x, y}, {x + (i - 2) * 1.4f, y - 6 - Hash01(i, 4, seed) * 4}, 0.5f,
                    Solid(Rgbf8(150, 128, 88)));
     }
   if (v == 3) {  // a stone peeping out
@@ -1439,7 +1441,7 @@ Surface DrawTownBTiles() {
   for (int b = 0; b < TownBTileCount(); ++b) {
     const TownPiece piece = kBPieces[static_cast<std::size_t>(b)];
     const MaskedFigure figure =
-        DrawMaskedFigure(kSide, 2 * kSide, kOutline, [&](Canvas& c, const Ink& ink) {
+        DrawMaskedFigure(kSide, 2 * kSide, kObjectOutline, [&](Canvas& c, const Ink& ink) {
           if (!ink.silhouette) PaintTallGround(c, 0, kSide, piece);
           DrawTall(c, ink, piece);
         });

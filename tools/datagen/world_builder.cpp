@@ -197,10 +197,10 @@ WorldPeak LandmarkNamed(std::string_view name, int line) {
 
 // ---------------------------------------------------------------- the grid
 
-enum class Water : std::uint8_t { Land, Sea, Fresh };
+enum class CellWater : std::uint8_t { Land, Sea, Fresh };
 
 struct Cell {
-  Water water = Water::Land;
+  CellWater water = CellWater::Land;
   std::int16_t zone = 0;
   std::int16_t biome = -1;
   std::int16_t tile = 0;
@@ -327,14 +327,14 @@ class WorldMaker {
         Cell& cell = grid_.At(x, y);
         cell.zone = static_cast<std::int16_t>(region.zone);
         cell.biome = static_cast<std::int16_t>(biome_of_char[static_cast<unsigned char>(c)]);
-        cell.water = cell.biome < 0 ? Water::Sea : Water::Land;
+        cell.water = cell.biome < 0 ? CellWater::Sea : CellWater::Land;
       }
     // The world's rim is always sea, so that no coast runs off the map.
     for (int i = 1; i <= kSize; ++i)
       for (int d = 1; d <= 3; ++d)
         for (auto [x, y] : {std::pair{i, d}, {i, kSize + 1 - d}, {d, i}, {kSize + 1 - d, i}}) {
           Cell& cell = grid_.At(x, y);
-          if (cell.water != Water::Sea) cell = Cell{Water::Sea, 0, -1};
+          if (cell.water != CellWater::Sea) cell = Cell{CellWater::Sea, 0, -1};
         }
   }
 
@@ -343,7 +343,7 @@ class WorldMaker {
     std::vector<int> label(kCells, -1);
     for (int start = 0; start < kCells; ++start) {
       if (label[static_cast<std::size_t>(start)] >= 0) continue;
-      const bool sea = grid_[start].water == Water::Sea;
+      const bool sea = grid_[start].water == CellWater::Sea;
       std::vector<int> members{start};
       label[static_cast<std::size_t>(start)] = start;
       for (std::size_t k = 0; k < members.size(); ++k) {
@@ -352,7 +352,7 @@ class WorldMaker {
           const int nx = x + kDx[d], ny = y + kDy[d];
           if (!Grid::Holds(nx, ny)) continue;
           const int n = Grid::Index(nx, ny);
-          if (label[static_cast<std::size_t>(n)] >= 0 || (grid_[n].water == Water::Sea) != sea)
+          if (label[static_cast<std::size_t>(n)] >= 0 || (grid_[n].water == CellWater::Sea) != sea)
             continue;
           label[static_cast<std::size_t>(n)] = start;
           members.push_back(n);
@@ -365,7 +365,7 @@ class WorldMaker {
         const int i = members[k], x = i % kSize + 1, y = i / kSize + 1;
         for (int d = 0; d < 4 && !border; ++d) {
           const int nx = x + kDx[d], ny = y + kDy[d];
-          if (Grid::Holds(nx, ny) && (grid_.At(nx, ny).water == Water::Sea) != sea)
+          if (Grid::Holds(nx, ny) && (grid_.At(nx, ny).water == CellWater::Sea) != sea)
             border = &grid_.At(nx, ny);
         }
       }
@@ -383,8 +383,8 @@ class WorldMaker {
         const std::vector<PlanPoint> path = LineCells(f.points);
         for (const PlanPoint& p : path) {
           Cell& c = grid_.At(p.x, p.y);
-          if (c.water == Water::Sea) continue;
-          c = Cell{Water::Fresh, static_cast<std::int16_t>(f.zone), -1};
+          if (c.water == CellWater::Sea) continue;
+          c = Cell{CellWater::Fresh, static_cast<std::int16_t>(f.zone), -1};
         }
         if (f.bank_zone == 0) break;
         const int riverside = BiomeIndex("riverside", f.line);
@@ -393,7 +393,7 @@ class WorldMaker {
             for (int dx = -3; dx <= 3; ++dx) {
               if (!Grid::Holds(p.x + dx, p.y + dy)) continue;
               Cell& c = grid_.At(p.x + dx, p.y + dy);
-              if (c.water != Water::Land || c.fixed) continue;
+              if (c.water != CellWater::Land || c.fixed) continue;
               if (std::find(f.bank_over.begin(), f.bank_over.end(), c.zone) == f.bank_over.end())
                 continue;
               c.zone = static_cast<std::int16_t>(f.bank_zone);
@@ -403,26 +403,26 @@ class WorldMaker {
       }
       case T::Lake:
         ForBlob(f, seed, [&](Cell& c, int, int) {
-          if (c.water == Water::Sea) return;
-          c = Cell{Water::Fresh, static_cast<std::int16_t>(f.zone), -1};
+          if (c.water == CellWater::Sea) return;
+          c = Cell{CellWater::Fresh, static_cast<std::int16_t>(f.zone), -1};
         });
         break;
       case T::Water:
         ForBlobAt(f, NearestWater(f), seed, [&](Cell& c, int, int) {
-          if (c.water != Water::Land) c.zone = static_cast<std::int16_t>(f.zone);
+          if (c.water != CellWater::Land) c.zone = static_cast<std::int16_t>(f.zone);
         });
         break;
       case T::Bay:
         ForBlob(f, seed, [&](Cell& c, int, int) {
           if (c.keep) return;
-          c = Cell{Water::Sea, static_cast<std::int16_t>(f.zone), -1};
+          c = Cell{CellWater::Sea, static_cast<std::int16_t>(f.zone), -1};
         });
         break;
       case T::Patch: {
         const Look& look = LookNamed(f.look, f.line);
         const PlanPoint centre = NearestLand(f, look.over_water);
         ForBlobAt(f, centre, seed, [&](Cell& c, int x, int y) {
-          if (c.water != Water::Land || c.fixed) return;
+          if (c.water != CellWater::Land || c.fixed) return;
           c.zone = static_cast<std::int16_t>(f.zone);
           c.fixed = true;
           if (look.fill_special >= 0 && Hash01(x, y, seed) < look.special_share)
@@ -453,11 +453,11 @@ class WorldMaker {
         for (std::size_t i = 0; i < path.size(); ++i) {
           Cell& c = grid_.At(path[i].x, path[i].y);
           if (c.keep) continue;
-          if (c.water == Water::Fresh && f.type == T::Road) {
+          if (c.water == CellWater::Fresh && f.type == T::Road) {
             const bool across = (i > 0 && path[i - 1].y == path[i].y) ||
                                 (i + 1 < path.size() && path[i + 1].y == path[i].y);
             MakeBridge(c, kRiverBridgeZone, across);
-          } else if (c.water == Water::Land) {
+          } else if (c.water == CellWater::Land) {
             if (f.type == T::Trail) c.zone = static_cast<std::int16_t>(f.zone);
             c.fixed = true;
             c.tile = static_cast<std::int16_t>(
@@ -472,7 +472,7 @@ class WorldMaker {
           Cell& c = grid_.At(path[i].x, path[i].y);
           const bool across = (i > 0 && path[i - 1].y == path[i].y) ||
                               (i + 1 < path.size() && path[i + 1].y == path[i].y);
-          if (c.water != Water::Land) MakeBridge(c, f.zone, across);
+          if (c.water != CellWater::Land) MakeBridge(c, f.zone, across);
         }
         break;
       }
@@ -482,7 +482,7 @@ class WorldMaker {
       case T::Town: {
         const PlanPoint p = f.points[0];
         Cell& gate = grid_.At(p.x, p.y);
-        if (gate.water != Water::Land)
+        if (gate.water != CellWater::Land)
           throw std::runtime_error("world plan line " + std::to_string(f.line) + ": town in water");
         gate.fixed = true;
         gate.tile = static_cast<std::int16_t>(WorldSpecialTile(WorldSpecial::TownGate));
@@ -496,7 +496,7 @@ class WorldMaker {
                       {1, 0, WorldHouse::Mill}};
         for (const auto& h : houses) {
           Cell& c = grid_.At(p.x + h.dx, p.y + h.dy);
-          c.water = Water::Land;
+          c.water = CellWater::Land;
           c.zone = gate.zone;
           c.fixed = c.keep = true;
           c.tile = static_cast<std::int16_t>(WorldHouseTile(h.house));
@@ -505,7 +505,7 @@ class WorldMaker {
         for (int dy = 0; dy <= 2; ++dy)
           for (int dx = -2; dx <= 2; ++dx) {
             Cell& c = grid_.At(p.x + dx, p.y + dy);
-            if (c.water == Water::Land && !c.fixed) {
+            if (c.water == CellWater::Land && !c.fixed) {
               c.fixed = true;
               c.tile =
                   static_cast<std::int16_t>(WorldGroundTile(WorldGround::Meadow, (dx + dy) & 1));
@@ -523,11 +523,11 @@ class WorldMaker {
     auto fits = [&](int x, int y) {
       if (!Grid::Holds(x, y)) return false;
       const Cell& c = grid_.At(x, y);
-      if (c.water != Water::Land || c.keep) return false;
+      if (c.water != CellWater::Land || c.keep) return false;
       if (!shore) return true;
       for (int d = 0; d < 4; ++d)
         if (Grid::Holds(x + kDx[d], y + kDy[d]) &&
-            grid_.At(x + kDx[d], y + kDy[d]).water != Water::Land)
+            grid_.At(x + kDx[d], y + kDy[d]).water != CellWater::Land)
           return true;
       return false;
     };
@@ -555,7 +555,7 @@ class WorldMaker {
       for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
           if (std::max(std::abs(dx), std::abs(dy)) == r && Grid::Holds(p.x + dx, p.y + dy) &&
-              grid_.At(p.x + dx, p.y + dy).water == Water::Sea)
+              grid_.At(p.x + dx, p.y + dy).water == CellWater::Sea)
             return {p.x + dx, p.y + dy};
     throw std::runtime_error("world plan line " + std::to_string(f.line) + ": no open water near " +
                              std::to_string(p.x) + "," + std::to_string(p.y));
@@ -574,7 +574,7 @@ class WorldMaker {
   }
 
   void MakeBridge(Cell& c, int zone, bool across) {
-    c.water = Water::Land;
+    c.water = CellWater::Land;
     c.zone = static_cast<std::int16_t>(zone);
     c.biome = -1;
     c.fixed = true;
@@ -617,7 +617,7 @@ class WorldMaker {
     std::vector<std::uint8_t> shore_distance(kCells, 9);
     std::vector<int> frontier;
     for (int i = 0; i < kCells; ++i)
-      if (grid_[i].water == Water::Land) {
+      if (grid_[i].water == CellWater::Land) {
         shore_distance[static_cast<std::size_t>(i)] = 0;
         frontier.push_back(i);
       }
@@ -644,7 +644,7 @@ class WorldMaker {
         Cell& c = grid_.At(x, y);
         if (c.fixed) continue;
         const int i = Grid::Index(x, y);
-        if (c.water == Water::Sea) {
+        if (c.water == CellWater::Sea) {
           const int zone = SeaZoneAt(c, x, y);
           const bool near = shore_distance[static_cast<std::size_t>(i)] <= 2;
           WorldWater w =
@@ -656,7 +656,7 @@ class WorldMaker {
           c.tile = static_cast<std::int16_t>(WorldWaterTile(w));
           continue;
         }
-        if (c.water == Water::Fresh) {
+        if (c.water == CellWater::Fresh) {
           WorldWater w = WorldWater::Fresh;
           if (c.zone == 95 || c.zone == 96) w = WorldWater::Icy;
           if (c.zone == 104 || c.zone == 105) w = WorldWater::Lagoon;
@@ -667,7 +667,7 @@ class WorldMaker {
         int mask = 0;
         for (int k = 0; k < 4; ++k) {
           const int nx = x + kDx[k], ny = y + kDy[k];
-          if (Grid::Holds(nx, ny) && grid_.At(nx, ny).water != Water::Land) mask |= 1 << k;
+          if (Grid::Holds(nx, ny) && grid_.At(nx, ny).water != CellWater::Land) mask |= 1 << k;
         }
         if (mask) {
           c.tile = static_cast<std::int16_t>(WorldShoreTile(b.shore, mask));
@@ -687,7 +687,7 @@ class WorldMaker {
   }
 
   bool Walkable(int i) const {
-    return grid_[i].water == Water::Land && !IsWorldTileBlocked(grid_[i].tile);
+    return grid_[i].water == CellWater::Land && !IsWorldTileBlocked(grid_[i].tile);
   }
 
   // Every walkable part of a stretch of land is joined to the largest part:
@@ -716,10 +716,10 @@ class WorldMaker {
     }
     // Stretches of land: walkable parts joined through anything but the sea
     // and the cells that must stay (houses, landmarks).
-    auto passable = [&](int i) { return grid_[i].water != Water::Sea && !grid_[i].keep; };
+    auto passable = [&](int i) { return grid_[i].water != CellWater::Sea && !grid_[i].keep; };
     auto cost = [&](int i) {
       if (Walkable(i)) return 0;
-      return grid_[i].water == Water::Fresh ? 4 : 1;
+      return grid_[i].water == CellWater::Fresh ? 4 : 1;
     };
     std::vector<int> stretch(kCells, -1);
     std::vector<int> main_part;  // per stretch, its largest part
@@ -793,7 +793,7 @@ class WorldMaker {
         if (Walkable(i)) continue;
         Cell& c = grid_[i];
         const int x = i % kSize + 1, y = i / kSize + 1;
-        if (c.water == Water::Fresh) {
+        if (c.water == CellWater::Fresh) {
           const int next = from[static_cast<std::size_t>(i)];
           const int other = prev >= 0 ? prev : next;
           const bool across = other >= 0 && other / kSize == i / kSize;

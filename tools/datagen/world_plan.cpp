@@ -7,28 +7,28 @@ namespace kv::datagen {
 
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& what) {
+[[noreturn]] void FailPlanLine(int line, const std::string& what) {
   throw std::runtime_error("world plan line " + std::to_string(line) + ": " + what);
 }
 
-int Number(const std::string& word, int line) {
+int PlanNumber(const std::string& word, int line) {
   try {
     std::size_t used = 0;
     const int value = std::stoi(word, &used);
-    if (used != word.size()) Fail(line, "not a number: " + word);
+    if (used != word.size()) FailPlanLine(line, "not a number: " + word);
     return value;
   } catch (const std::logic_error&) {
-    Fail(line, "not a number: " + word);
+    FailPlanLine(line, "not a number: " + word);
   }
 }
 
-PlanPoint Point(const std::string& word, int line) {
+PlanPoint ReadPlanPoint(const std::string& word, int line) {
   const auto comma = word.find(',');
-  if (comma == std::string::npos) Fail(line, "not a point x,y: " + word);
-  PlanPoint p{Number(word.substr(0, comma), line), Number(word.substr(comma + 1), line)};
+  if (comma == std::string::npos) FailPlanLine(line, "not a point x,y: " + word);
+  PlanPoint p{PlanNumber(word.substr(0, comma), line), PlanNumber(word.substr(comma + 1), line)};
   if (p.x < 1 || p.x > kPlanBlocks * kPlanBlockCells || p.y < 1 ||
       p.y > kPlanBlocks * kPlanBlockCells)
-    Fail(line, "point outside the world: " + word);
+    FailPlanLine(line, "point outside the world: " + word);
   return p;
 }
 
@@ -47,10 +47,10 @@ std::vector<PlanPoint> PointsAfterColon(const std::vector<std::string>& words, s
                                         int line, std::size_t at_least) {
   std::size_t i = from;
   while (i < words.size() && words[i] != ":") ++i;
-  if (i == words.size()) Fail(line, "expected \":\" before the points");
+  if (i == words.size()) FailPlanLine(line, "expected \":\" before the points");
   std::vector<PlanPoint> points;
-  for (++i; i < words.size(); ++i) points.push_back(Point(words[i], line));
-  if (points.size() < at_least) Fail(line, "too few points");
+  for (++i; i < words.size(); ++i) points.push_back(ReadPlanPoint(words[i], line));
+  if (points.size() < at_least) FailPlanLine(line, "too few points");
   return points;
 }
 
@@ -72,14 +72,14 @@ WorldPlan ParseWorldPlan(std::string_view text) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (map_rows >= 0 && !map_done) {
       if (raw == "end") {
-        if (map_rows != kPlanBlocks) Fail(line, "the map needs 50 rows");
+        if (map_rows != kPlanBlocks) FailPlanLine(line, "the map needs 50 rows");
         map_done = true;
         continue;
       }
-      if (map_rows == kPlanBlocks) Fail(line, "the map has more than 50 rows");
-      if (raw.size() != kPlanBlocks) Fail(line, "a map row needs 50 characters");
+      if (map_rows == kPlanBlocks) FailPlanLine(line, "the map has more than 50 rows");
+      if (raw.size() != kPlanBlocks) FailPlanLine(line, "a map row needs 50 characters");
       for (char c : raw)
-        if (!plan.legend.contains(c)) Fail(line, std::string("no legend for '") + c + "'");
+        if (!plan.legend.contains(c)) FailPlanLine(line, std::string("no legend for '") + c + "'");
       plan.blocks[static_cast<std::size_t>(map_rows++)] = raw;
       continue;
     }
@@ -87,78 +87,79 @@ WorldPlan ParseWorldPlan(std::string_view text) {
     if (words.empty()) continue;
     const std::string& verb = words[0];
     if (verb == "legend") {
-      if (words.size() != 4 || words[1].size() != 1) Fail(line, "legend <char> <zone> <kind>");
-      plan.legend[words[1][0]] = {Number(words[2], line), words[3]};
+      if (words.size() != 4 || words[1].size() != 1)
+        FailPlanLine(line, "legend <char> <zone> <kind>");
+      plan.legend[words[1][0]] = {PlanNumber(words[2], line), words[3]};
     } else if (verb == "map") {
-      if (map_rows >= 0) Fail(line, "a second map");
+      if (map_rows >= 0) FailPlanLine(line, "a second map");
       map_rows = 0;
     } else {
-      if (!map_done) Fail(line, "features come after the map");
+      if (!map_done) FailPlanLine(line, "features come after the map");
       PlanFeature f;
       f.line = line;
       if (verb == "river") {
         f.type = PlanFeature::Type::River;
-        if (words.size() < 2) Fail(line, "river <zone> ...");
-        f.zone = Number(words[1], line);
+        if (words.size() < 2) FailPlanLine(line, "river <zone> ...");
+        f.zone = PlanNumber(words[1], line);
         std::size_t i = 2;
         if (i < words.size() && words[i] == "banks") {
           if (i + 3 >= words.size() || words[i + 2] != "over")
-            Fail(line, "banks <zone> over <zones>");
-          f.bank_zone = Number(words[i + 1], line);
+            FailPlanLine(line, "banks <zone> over <zones>");
+          f.bank_zone = PlanNumber(words[i + 1], line);
           for (i += 3; i < words.size() && words[i] != ":"; ++i)
-            f.bank_over.push_back(Number(words[i], line));
+            f.bank_over.push_back(PlanNumber(words[i], line));
         }
         f.points = PointsAfterColon(words, i, line, 2);
       } else if (verb == "lake" || verb == "water" || verb == "bay") {
         f.type = verb == "lake"    ? PlanFeature::Type::Lake
                  : verb == "water" ? PlanFeature::Type::Water
                                    : PlanFeature::Type::Bay;
-        if (words.size() != 4) Fail(line, verb + " <zone> <x>,<y> <radius>");
-        f.zone = Number(words[1], line);
-        f.points = {Point(words[2], line)};
-        f.radius = static_cast<float>(Number(words[3], line));
+        if (words.size() != 4) FailPlanLine(line, verb + " <zone> <x>,<y> <radius>");
+        f.zone = PlanNumber(words[1], line);
+        f.points = {ReadPlanPoint(words[2], line)};
+        f.radius = static_cast<float>(PlanNumber(words[3], line));
       } else if (verb == "patch") {
         f.type = PlanFeature::Type::Patch;
-        if (words.size() != 5) Fail(line, "patch <zone> <look> <x>,<y> <radius>");
-        f.zone = Number(words[1], line);
+        if (words.size() != 5) FailPlanLine(line, "patch <zone> <look> <x>,<y> <radius>");
+        f.zone = PlanNumber(words[1], line);
         f.look = words[2];
-        f.points = {Point(words[3], line)};
-        f.radius = static_cast<float>(Number(words[4], line));
+        f.points = {ReadPlanPoint(words[3], line)};
+        f.radius = static_cast<float>(PlanNumber(words[4], line));
       } else if (verb == "landmark") {
         f.type = PlanFeature::Type::Landmark;
-        if (words.size() != 3) Fail(line, "landmark <look> <x>,<y>");
+        if (words.size() != 3) FailPlanLine(line, "landmark <look> <x>,<y>");
         f.look = words[1];
-        f.points = {Point(words[2], line)};
+        f.points = {ReadPlanPoint(words[2], line)};
       } else if (verb == "trail") {
         f.type = PlanFeature::Type::Trail;
-        if (words.size() < 2) Fail(line, "trail <zone> : <points>");
-        f.zone = Number(words[1], line);
+        if (words.size() < 2) FailPlanLine(line, "trail <zone> : <points>");
+        f.zone = PlanNumber(words[1], line);
         f.points = PointsAfterColon(words, 2, line, 2);
       } else if (verb == "road") {
         f.type = PlanFeature::Type::Road;
         f.points = PointsAfterColon(words, 1, line, 2);
       } else if (verb == "bridge") {
         f.type = PlanFeature::Type::Bridge;
-        if (words.size() < 2) Fail(line, "bridge <zone> : <from> <to>");
-        f.zone = Number(words[1], line);
+        if (words.size() < 2) FailPlanLine(line, "bridge <zone> : <from> <to>");
+        f.zone = PlanNumber(words[1], line);
         f.points = PointsAfterColon(words, 2, line, 2);
       } else if (verb == "town") {
         f.type = PlanFeature::Type::Town;
-        if (words.size() != 3) Fail(line, "town <name> <x>,<y>");
+        if (words.size() != 3) FailPlanLine(line, "town <name> <x>,<y>");
         f.look = words[1];
-        f.points = {Point(words[2], line)};
+        f.points = {ReadPlanPoint(words[2], line)};
       } else if (verb == "text") {
         f.type = PlanFeature::Type::Text;
-        if (words.size() < 3) Fail(line, "text <x>,<y> <cell text>");
-        f.points = {Point(words[1], line)};
+        if (words.size() < 3) FailPlanLine(line, "text <x>,<y> <cell text>");
+        f.points = {ReadPlanPoint(words[1], line)};
         for (std::size_t i = 2; i < words.size(); ++i) f.look += (i > 2 ? " " : "") + words[i];
       } else {
-        Fail(line, "unknown word " + verb);
+        FailPlanLine(line, "unknown word " + verb);
       }
       plan.features.push_back(std::move(f));
     }
   }
-  if (!map_done) Fail(line, "no map, or the map has no end");
+  if (!map_done) FailPlanLine(line, "no map, or the map has no end");
   return plan;
 }
 

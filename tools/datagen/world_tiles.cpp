@@ -12,7 +12,7 @@ namespace kv::datagen {
 
 namespace {
 
-constexpr int kSide = 10;
+constexpr int kTileSide = 10;
 constexpr int kShoreMasks = 15;  // every mask but "no water"
 
 enum class Kind : std::uint8_t { None, Ground, Shore, Water, Peak, Special, House };
@@ -372,10 +372,11 @@ void PaintDesertGround(PixelTile& t, WorldGround, int v, const GroundColours& k)
 
 void PaintDunesGround(PixelTile& t, WorldGround, int v, const GroundColours& k) {
   t.Texture(k.base, k.base, k.light, 0.0f, 0.08f);
-  for (int x = 0; x < kSide; ++x) {
+  for (int x = 0; x < kTileSide; ++x) {
     const int crest = 3 + ((x + v * 3) % 10 < 5 ? (x + v * 3) % 5 : 4 - (x + v * 3) % 5) / 2;
-    for (int y = crest; y < crest + 3 && y < kSide; ++y) t.Set(x, y, y == crest ? k.light : k.dark);
-    if (crest + 5 < kSide) t.Set(x, crest + 5, k.dark);
+    for (int y = crest; y < crest + 3 && y < kTileSide; ++y)
+      t.Set(x, y, y == crest ? k.light : k.dark);
+    if (crest + 5 < kTileSide) t.Set(x, crest + 5, k.dark);
   }
 }
 
@@ -403,8 +404,8 @@ void PaintRockGround(PixelTile& t, WorldGround g, int v, const GroundColours& k)
 void PaintFarmGround(PixelTile& t, WorldGround, int v, const GroundColours&) {
   const Rgbf crops[4] = {Rgbf8(206, 180, 80), Rgbf8(120, 170, 70), Rgbf8(214, 196, 110),
                          Rgbf8(150, 186, 80)};
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
+  for (int y = 0; y < kTileSide; ++y)
+    for (int x = 0; x < kTileSide; ++x) {
       const bool furrow = ((v % 2 ? x : y) % 3) == 2;
       t.Set(x, y,
             furrow ? Rgbf8(130, 100, 66)
@@ -486,16 +487,18 @@ void PaintShore(PixelTile& t, WorldShore s, int mask) {
     if (depth == 1) t.Set(x, y, h < 0.3f ? Mix(kFoam, wet, 0.5f) : wet);
     if (depth == 2 && h < 0.35f) t.Set(x, y, wet);
   };
-  for (int i = 0; i < kSide; ++i)
+  for (int i = 0; i < kTileSide; ++i)
     for (int d = 0; d < 3; ++d) {
       if (mask & 1) edge(i, d, d);
-      if (mask & 2) edge(kSide - 1 - d, i, d);
-      if (mask & 4) edge(i, kSide - 1 - d, d);
+      if (mask & 2) edge(kTileSide - 1 - d, i, d);
+      if (mask & 4) edge(i, kTileSide - 1 - d, d);
       if (mask & 8) edge(d, i, d);
     }
   // Round the corner where two sides meet the water.
-  const int corners[4][3] = {
-      {1 | 8, 0, 0}, {1 | 2, kSide - 1, 0}, {4 | 2, kSide - 1, kSide - 1}, {4 | 8, 0, kSide - 1}};
+  const int corners[4][3] = {{1 | 8, 0, 0},
+                             {1 | 2, kTileSide - 1, 0},
+                             {4 | 2, kTileSide - 1, kTileSide - 1},
+                             {4 | 8, 0, kTileSide - 1}};
   for (const auto& c : corners)
     if ((mask & c[0]) == c[0]) {
       const int dx = c[1] == 0 ? 1 : -1, dy = c[2] == 0 ? 1 : -1;
@@ -533,8 +536,8 @@ void PaintWater(PixelTile& t, WorldWater w) {
   // Short wave crests that continue across neighbouring tiles.
   const int crests[3][2] = {{1, 2}, {5, 6}, {3, 9}};
   for (const auto& c : crests) {
-    const int x0 = (c[0] + (w == WorldWater::Swell ? 3 : 0)) % kSide;
-    for (int i = 0; i < 3; ++i) t.Set((x0 + i) % kSide, c[1] - (i == 1 ? 1 : 0), light);
+    const int x0 = (c[0] + (w == WorldWater::Swell ? 3 : 0)) % kTileSide;
+    for (int i = 0; i < 3; ++i) t.Set((x0 + i) % kTileSide, c[1] - (i == 1 ? 1 : 0), light);
   }
   if (w == WorldWater::Icy) {
     t.Ellipse(6.5f, 3.5f, 2, 1.3f, [](int, int, float) { return Rgbf8(230, 240, 250); });
@@ -719,7 +722,7 @@ void PaintQuarry(PixelTile& t) {
 void PaintHedgerow(PixelTile& t) {
   const GroundColours meadow = ColoursOf(WorldGround::Meadow);
   t.Texture(meadow.base, meadow.dark, meadow.light, 0.1f, 0.1f);
-  for (int x = 0; x < kSide; ++x) {
+  for (int x = 0; x < kTileSide; ++x) {
     t.Set(x, 4, Rgbf8(50, 110, 44));
     t.Set(x, 5, Rgbf8(40, 90, 36));
     if (x % 3 == 1) t.Set(x, 3, Rgbf8(70, 130, 54));
@@ -734,7 +737,7 @@ void PaintGardens(PixelTile& t, WorldSpecial s) {
     for (int i = 0; i < 3; ++i)
       for (int x = 1; x <= 8; ++x) t.Set(x, 2 + i * 3, x % 2 ? beds[i] : Rgbf8(80, 140, 60));
   } else {
-    for (int i = 0; i < kSide; ++i) t.Set(i, 5, Rgbf8(200, 180, 140));
+    for (int i = 0; i < kTileSide; ++i) t.Set(i, 5, Rgbf8(200, 180, 140));
     t.RoundTree(3, 2.5f, 1.8f, Rgbf8(80, 160, 70), kTrunk, Rgbf8(60, 110, 50));
     t.Set(7, 7, beds[0]), t.Set(8, 8, beds[1]);
   }
@@ -770,7 +773,7 @@ void PaintLandingStage(PixelTile& t, WorldSpecial s) {
   t.Texture(Rgbf8(58, 120, 170), Rgbf8(48, 104, 150), Rgbf8(58, 120, 170), 0.1f, 0);
   const Rgbf plank = Rgbf8(170, 120, 70), gap = Rgbf8(110, 76, 46);
   const bool across = s == WorldSpecial::Dock;
-  for (int a = 0; a < kSide; ++a)
+  for (int a = 0; a < kTileSide; ++a)
     for (int b = 2; b <= 7; ++b) {
       const int x = across ? a : b, y = across ? b : a;
       t.Set(x, y, a % 3 == 2 ? gap : plank);
@@ -779,9 +782,9 @@ void PaintLandingStage(PixelTile& t, WorldSpecial s) {
 
 void PaintSeaWall(PixelTile& t) {
   t.Texture(Rgbf8(160, 156, 146), Rgbf8(130, 126, 118), Rgbf8(186, 182, 172), 0.1f, 0.1f);
-  for (int x = 0; x < kSide; ++x)
-    for (int y = 0; y < kSide; y += 3) t.Set(x, y, Rgbf8(110, 106, 100));
-  for (int y = 0; y < kSide; ++y) t.Set((y / 3) % 2 ? 3 : 7, y, Rgbf8(110, 106, 100));
+  for (int x = 0; x < kTileSide; ++x)
+    for (int y = 0; y < kTileSide; y += 3) t.Set(x, y, Rgbf8(110, 106, 100));
+  for (int y = 0; y < kTileSide; ++y) t.Set((y / 3) % 2 ? 3 : 7, y, Rgbf8(110, 106, 100));
 }
 
 void PaintHotSprings(PixelTile& t) {
@@ -803,7 +806,7 @@ void PaintOasis(PixelTile& t) {
 void PaintBridge(PixelTile& t, WorldSpecial s) {
   t.Texture(Rgbf8(58, 120, 170), Rgbf8(48, 104, 150), Rgbf8(58, 120, 170), 0.1f, 0);
   const bool across = s == WorldSpecial::BridgeAcross;
-  for (int a = 0; a < kSide; ++a)
+  for (int a = 0; a < kTileSide; ++a)
     for (int b = 2; b <= 7; ++b) {
       const int x = across ? a : b, y = across ? b : a;
       const bool rail = b == 2 || b == 7;
@@ -902,7 +905,7 @@ void PaintTile(Canvas& canvas, int number) {
   const TileLook& look = TheCatalogue().look[static_cast<std::size_t>(number)];
   const int x0 = ((number - 1) % kWorldTilesPerRow) * kWorldTilePitch;
   const int y0 = ((number - 1) / kWorldTilesPerRow) * kWorldTilePitch;
-  PixelTile t(canvas, x0, y0, kSide, static_cast<unsigned>(number) * 2654435761u);
+  PixelTile t(canvas, x0, y0, kTileSide, static_cast<unsigned>(number) * 2654435761u);
   switch (look.kind) {
     case Kind::Ground:
       PaintGround(t, static_cast<WorldGround>(look.what), look.variant);

@@ -19,7 +19,7 @@ namespace kv::inspect {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = ContentPlace::Kind;
+using PlaceKind = ContentPlace::Kind;
 
 constexpr std::string_view kScriptFolder = "gmdat\\esc\\";
 // Jasper's cell where a new career stands.
@@ -78,7 +78,7 @@ class Gatherer {
       for (int x = 1; x <= kTownSize; ++x) {
         const MapCell& cell = town.cells.At(x, y);
         if (cell.Npc > 0) {
-          Add({Kind::Character,
+          Add({PlaceKind::Character,
                "character " + std::to_string(cell.Npc) + " at " + CellLabel(name, x, y), name,
                "TALK " + std::to_string(x) + "," + std::to_string(y), x, y, 0});
           named_.insert(LowerCase("gmdat\\esc\\npc\\" + std::to_string(cell.Npc) + ".dat"));
@@ -86,7 +86,7 @@ class Gatherer {
         CommandLine split = SplitCommandLine(cell.Text);
         if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
         if (split.verb != "SCRIPT" && split.verb != "TALK") continue;
-        Add({Kind::TownCell, "cell " + CellLabel(name, x, y), name,
+        Add({PlaceKind::TownCell, "cell " + CellLabel(name, x, y), name,
              split.verb + " " + split.arguments, x, y, 0});
       }
   }
@@ -100,8 +100,9 @@ class Gatherer {
         CommandLine split = SplitCommandLine(text);
         if (split.verb == "TRIGGER") split = SplitCommandLine(split.arguments);
         if (split.verb.empty()) continue;
-        Add({Kind::WorldCell, "world cell (" + std::to_string(x) + ", " + std::to_string(y) + ")",
-             "World", split.verb + " " + split.arguments, x, y, ZoneAtCell(world, x, y)});
+        Add({PlaceKind::WorldCell,
+             "world cell (" + std::to_string(x) + ", " + std::to_string(y) + ")", "World",
+             split.verb + " " + split.arguments, x, y, ZoneAtCell(world, x, y)});
       }
   }
 
@@ -117,8 +118,9 @@ class Gatherer {
         const int y = WholeNumberAfter(split.arguments, FieldSeparator::FirstComma);
         const int id = WholeNumberAfter(split.arguments, FieldSeparator::FirstColon);
         if (id < 1 || !TownCells::Holds(x, y)) continue;
-        Add({Kind::Character, "character " + std::to_string(id) + " at " + CellLabel(town, x, y),
-             town, "TALK " + std::to_string(x) + "," + std::to_string(y), x, y, 0});
+        Add({PlaceKind::Character,
+             "character " + std::to_string(id) + " at " + CellLabel(town, x, y), town,
+             "TALK " + std::to_string(x) + "," + std::to_string(y), x, y, 0});
         named_.insert(LowerCase("gmdat\\esc\\npc\\" + std::to_string(id) + ".dat"));
       }
     }
@@ -127,7 +129,7 @@ class Gatherer {
   void ItemPlaces() {
     for (const std::string& path : GamePathsUnder(data_, "esc\\itm")) {
       const bool removal = LowerCase(path).find("\\rmv\\") != std::string::npos;
-      Add({Kind::Item, (removal ? "removal of " : "item ") + TownName(path), "Jasper",
+      Add({PlaceKind::Item, (removal ? "removal of " : "item ") + TownName(path), "Jasper",
            "SCRIPT " + ScriptName(path), kJasperX, kJasperY, 0});
     }
   }
@@ -142,7 +144,7 @@ class Gatherer {
       for (const SpecialEncounter& encounter : ReadSpecialEncounters(text)) {
         ++number;
         if (TrimSpaces(encounter.command).empty()) continue;
-        Add({Kind::Encounter, path + " encounter " + std::to_string(number), "World",
+        Add({PlaceKind::Encounter, path + " encounter " + std::to_string(number), "World",
              encounter.command, kJasperWorldX, kJasperWorldY, zone});
       }
     }
@@ -150,22 +152,24 @@ class Gatherer {
 
   void RequiredPlaces() {
     for (const char* name : {"msc\\Controls", "msc\\JasperFail"})
-      Add({Kind::Required, name, "Jasper", "SCRIPT " + std::string(name), kJasperX, kJasperY, 0});
+      Add({PlaceKind::Required, name, "Jasper", "SCRIPT " + std::string(name), kJasperX, kJasperY,
+           0});
     for (const char* name : {"msc\\BoardShip", "twn\\ent\\World", "udt\\Update"})
-      Add({Kind::Required, name, "World", "SCRIPT " + std::string(name), 0, 0, 0});
+      Add({PlaceKind::Required, name, "World", "SCRIPT " + std::string(name), 0, 0, 0});
     for (const std::string& path : GamePathsUnder(data_, "esc\\Ptm"))
-      Add({Kind::Required, ScriptName(path), "World", "SCRIPT " + ScriptName(path), kJasperWorldX,
-           kJasperWorldY, 0});
+      Add({PlaceKind::Required, ScriptName(path), "World", "SCRIPT " + ScriptName(path),
+           kJasperWorldX, kJasperWorldY, 0});
     // A town's entry script runs on the world cell before the town loads;
     // its load and exit scripts run in the town at the breeder's cell.
     for (const std::string& path : GamePathsUnder(data_, "esc\\twn")) {
       const std::string name = ScriptName(path);
       const std::string town = TownName(path);
       if (LowerCase(name).rfind("twn\\ent\\", 0) == 0 && LowerCase(town) != "world")
-        Add({Kind::Required, name, "World", "SCRIPT " + name, kJasperWorldX, kJasperWorldY, 0});
+        Add({PlaceKind::Required, name, "World", "SCRIPT " + name, kJasperWorldX, kJasperWorldY,
+             0});
       if (LowerCase(name).rfind("twn\\lod\\", 0) == 0 ||
           LowerCase(name).rfind("twn\\ext\\", 0) == 0)
-        Add({Kind::Required, name, town, "SCRIPT " + name, 0, 0, 0});
+        Add({PlaceKind::Required, name, town, "SCRIPT " + name, 0, 0, 0});
     }
   }
 
@@ -173,7 +177,7 @@ class Gatherer {
     for (const ScriptFileLines& file : ReadScriptFiles(data_)) {
       if (named_.contains(LowerCase(file.path))) continue;
       if (LowerCase(file.path).rfind("gmdat\\esc\\npc\\", 0) == 0) continue;  // needs a character
-      places_.push_back({Kind::Unnamed, "unnamed " + ScriptName(file.path), "Jasper",
+      places_.push_back({PlaceKind::Unnamed, "unnamed " + ScriptName(file.path), "Jasper",
                          "SCRIPT " + ScriptName(file.path), kJasperX, kJasperY, 0});
     }
   }

@@ -20,7 +20,7 @@ namespace kv::inspect {
 
 namespace {
 
-using Kind = DerivedState::Kind;
+using StateKind = DerivedState::Kind;
 
 // The provided breeder's coins: a cash test above them gets a state of its own.
 constexpr int kProvidedCoins = 5000;
@@ -66,46 +66,49 @@ std::optional<DerivedState> StateOfTest(const CommandLine& line) {
   // A malformed test is content-check's to report; here it reads as far as it goes.
   const std::string first = UpperCase(line.arguments.substr(0, line.arguments.find(',')));
   const int number = WholeNumber(line.arguments);
-  if (verb == "IF" || verb == "IFNOT") return DerivedState{Kind::Flag, first, 0};
-  if (verb == "IFHAS" || verb == "IFNOTHAS") return DerivedState{Kind::Item, first, 1};
+  if (verb == "IF" || verb == "IFNOT") return DerivedState{StateKind::Flag, first, 0};
+  if (verb == "IFHAS" || verb == "IFNOTHAS") return DerivedState{StateKind::Item, first, 1};
   if (verb == "IFHASITEMS") {
     const int count = WholeNumberAfter(line.arguments, FieldSeparator::FirstComma);
-    return DerivedState{Kind::Item, first, std::max(count, 1)};
+    return DerivedState{StateKind::Item, first, std::max(count, 1)};
   }
   if (verb == "IFHASKIB") {
     const int id = BreedIdByName(first);
     if (id == kNoBreedId) return std::nullopt;
-    return DerivedState{Kind::Kibbix, "", id};
+    return DerivedState{StateKind::Kibbix, "", id};
   }
   if (verb == "IFHASID") {
     const int id = BreedIdByName(first);
     if (id == kNoBreedId) return std::nullopt;
-    return DerivedState{Kind::KnownBreed, "", id};
+    return DerivedState{StateKind::KnownBreed, "", id};
   }
-  if (IsSkillTest(verb)) return DerivedState{Kind::Skilled, verb, 100};
-  if (verb == "IFHASHORSE") return DerivedState{Kind::Horse, "", 0};
-  if (verb == "IFHASSHIP") return DerivedState{Kind::Ship, "", 0};
-  if (verb == "IFMALE" || verb == "IFFEMALE") return DerivedState{Kind::Male, "", 0};
-  if (verb == "IFMAP") return DerivedState{Kind::Map, first, 0};
-  if (verb == "IFENVIRONMENT") return DerivedState{Kind::Zone, "", number};
-  if (verb == "RENOWN") return DerivedState{Kind::Renown, "", number};
+  if (IsSkillTest(verb)) return DerivedState{StateKind::Skilled, verb, 100};
+  if (verb == "IFHASHORSE") return DerivedState{StateKind::Horse, "", 0};
+  if (verb == "IFHASSHIP") return DerivedState{StateKind::Ship, "", 0};
+  if (verb == "IFMALE" || verb == "IFFEMALE") return DerivedState{StateKind::Male, "", 0};
+  if (verb == "IFMAP") return DerivedState{StateKind::Map, first, 0};
+  if (verb == "IFENVIRONMENT") return DerivedState{StateKind::Zone, "", number};
+  if (verb == "RENOWN") return DerivedState{StateKind::Renown, "", number};
   if (verb == "HEAL" || verb == "SELFHEAL" || verb == "FREEHEAL" || verb == "FIXEDRATEHEAL") {
-    if (first == "BLEEDING" || first == "COAGULANT") return DerivedState{Kind::Bleeding, "", 0};
-    return DerivedState{Kind::Hurt, "", 0};
+    if (first == "BLEEDING" || first == "COAGULANT")
+      return DerivedState{StateKind::Bleeding, "", 0};
+    return DerivedState{StateKind::Hurt, "", 0};
   }
-  if (verb == "IFONSHIP") return DerivedState{Kind::Aboard, "", 0};
-  if (verb == "LUCK") return DerivedState{Kind::Unlucky, "", 0};
-  if (verb == "ARMOUR") return DerivedState{Kind::FirstBreed, "", number};
+  if (verb == "IFONSHIP") return DerivedState{StateKind::Aboard, "", 0};
+  if (verb == "LUCK") return DerivedState{StateKind::Unlucky, "", 0};
+  if (verb == "ARMOUR") return DerivedState{StateKind::FirstBreed, "", number};
   // The course is run with a vavudod in hand 1.
-  if (verb == "VAVUDODDASH") return DerivedState{Kind::FirstBreed, "", BreedIdByName("VAVUDOD")};
-  if (verb == "REPAIRARMOUR") return DerivedState{Kind::WornBarding, "", 0};
-  if (verb == "TRANSPLANT" || verb == "FREETRANSPLANT") return DerivedState{Kind::LostOrgan, "", 0};
-  if (verb == "SETLIMB" || verb == "FREESETLIMB") return DerivedState{Kind::LostLimb, "", 0};
-  if (verb == "FILLER") return DerivedState{Kind::CrackedShell, "", 0};
-  if (verb == "TEACH") return DerivedState{Kind::Teachable, TrimSpaces(first), 0};
-  if (verb == "TEACHTALENT") return DerivedState{Kind::TalentReady, TrimSpaces(first), 0};
+  if (verb == "VAVUDODDASH")
+    return DerivedState{StateKind::FirstBreed, "", BreedIdByName("VAVUDOD")};
+  if (verb == "REPAIRARMOUR") return DerivedState{StateKind::WornBarding, "", 0};
+  if (verb == "TRANSPLANT" || verb == "FREETRANSPLANT")
+    return DerivedState{StateKind::LostOrgan, "", 0};
+  if (verb == "SETLIMB" || verb == "FREESETLIMB") return DerivedState{StateKind::LostLimb, "", 0};
+  if (verb == "FILLER") return DerivedState{StateKind::CrackedShell, "", 0};
+  if (verb == "TEACH") return DerivedState{StateKind::Teachable, TrimSpaces(first), 0};
+  if (verb == "TEACHTALENT") return DerivedState{StateKind::TalentReady, TrimSpaces(first), 0};
   if ((verb == "IFHASCASH" || verb == "@IFHASCASH") && number > kProvidedCoins)
-    return DerivedState{Kind::Coins, "", number};
+    return DerivedState{StateKind::Coins, "", number};
   return std::nullopt;
 }
 
@@ -181,55 +184,55 @@ bool MakeBarded(KibbixRecord& kibbix) {
 
 std::string DerivedState::Label() const {
   switch (kind) {
-    case Kind::Flag:
+    case StateKind::Flag:
       return "flag " + name;
-    case Kind::Item:
+    case StateKind::Item:
       return number > 1 ? std::to_string(number) + " x " + name : "holding " + name;
-    case Kind::Ship:
+    case StateKind::Ship:
       return "with a ship";
-    case Kind::Horse:
+    case StateKind::Horse:
       return "with a horse";
-    case Kind::Male:
+    case StateKind::Male:
       return "a male breeder";
-    case Kind::Map:
+    case StateKind::Map:
       return "on map " + name;
-    case Kind::Zone:
+    case StateKind::Zone:
       return "in zone " + std::to_string(number);
-    case Kind::Renown:
+    case StateKind::Renown:
       return "renown " + std::to_string(number);
-    case Kind::Coins:
+    case StateKind::Coins:
       return std::to_string(number) + " coins";
-    case Kind::Kibbix:
+    case StateKind::Kibbix:
       return "a kibbix of breed " + std::to_string(number);
-    case Kind::Hurt:
+    case StateKind::Hurt:
       return "kibbix hurt, tired and poisoned";
-    case Kind::FirstBreed:
+    case StateKind::FirstBreed:
       return "a first kibbix of breed " + std::to_string(number);
-    case Kind::WornBarding:
+    case StateKind::WornBarding:
       return "a kibbix in worn barding";
-    case Kind::LostOrgan:
+    case StateKind::LostOrgan:
       return "a kibbix with a destroyed organ";
-    case Kind::LostLimb:
+    case StateKind::LostLimb:
       return "a kibbix with a destroyed limb";
-    case Kind::CrackedShell:
+    case StateKind::CrackedShell:
       return "a kibbix with a cracked shell";
-    case Kind::Bleeding:
+    case StateKind::Bleeding:
       return "kibbix bleeding";
-    case Kind::Teachable:
+    case StateKind::Teachable:
       return "a kibbix that may learn " + name;
-    case Kind::TalentReady:
+    case StateKind::TalentReady:
       return "a kibbix whose move allows " + name;
-    case Kind::Aboard:
+    case StateKind::Aboard:
       return "aboard the ship";
-    case Kind::Unlucky:
+    case StateKind::Unlucky:
       return "no luck left";
-    case Kind::DiceLow:
+    case StateKind::DiceLow:
       return "the first rule draws lowest";
-    case Kind::DiceHigh:
+    case StateKind::DiceHigh:
       return "the first rule draws highest";
-    case Kind::Skilled:
+    case StateKind::Skilled:
       return name + " at " + std::to_string(number);
-    case Kind::KnownBreed:
+    case StateKind::KnownBreed:
       return "breed " + std::to_string(number) + " known";
   }
   return "";
@@ -241,18 +244,18 @@ std::vector<DerivedState> StatesOfTests(const std::vector<std::string>& lines) {
     const CommandLine line = SplitCommandLine(raw);
     if (const auto state = StateOfTest(line)) states.insert(*state);
     // A skill roll both ways: at 100 it mostly passes, at 0 it always fails.
-    if (IsSkillTest(line.verb)) states.insert(DerivedState{Kind::Skilled, line.verb, 0});
+    if (IsSkillTest(line.verb)) states.insert(DerivedState{StateKind::Skilled, line.verb, 0});
     // A chance drawn both ways.
     if (line.verb == "CHANCE") {
-      states.insert(DerivedState{Kind::DiceLow, "", 0});
-      states.insert(DerivedState{Kind::DiceHigh, "", 0});
+      states.insert(DerivedState{StateKind::DiceLow, "", 0});
+      states.insert(DerivedState{StateKind::DiceHigh, "", 0});
     }
   }
   return {states.begin(), states.end()};
 }
 
 int DerivedState::ForcedFace() const {
-  return kind == Kind::DiceLow ? -1 : kind == Kind::DiceHigh ? 1 : 0;
+  return kind == StateKind::DiceLow ? -1 : kind == StateKind::DiceHigh ? 1 : 0;
 }
 
 // The services' states: the first kibbix made ready for the service; false
@@ -261,40 +264,40 @@ bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix);
 
 bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
   switch (state.kind) {
-    case Kind::Flag:
+    case StateKind::Flag:
       if (Holds(b.Flags, state.name)) return false;
       AddToken(b.Flags, state.name);
       return true;
-    case Kind::Item: {
+    case StateKind::Item: {
       const auto held = CountOccurrences(UpperCase(b.InventoryList), "|" + state.name + "|", false);
       if (held >= state.number) return false;
       for (int k = held; k < state.number; ++k) AddToken(b.InventoryList, state.name);
       return true;
     }
-    case Kind::Ship:
+    case StateKind::Ship:
       if (b.HasShip == kTrue) return false;
       b.HasShip = kTrue;
       return true;
-    case Kind::Horse:
+    case StateKind::Horse:
       if (b.HasHorse == kTrue) return false;
       b.HasHorse = kTrue;
       return true;
-    case Kind::Male:
+    case StateKind::Male:
       if (b.Portrait % 2 == 0) return false;
       ++b.Portrait;
       return true;
-    case Kind::Renown:
+    case StateKind::Renown:
       if (b.Renown >= state.number) return false;
       b.Renown = static_cast<std::int16_t>(state.number);
       return true;
-    case Kind::Coins:
+    case StateKind::Coins:
       if (b.Coins >= state.number) return false;
       b.Coins = state.number;
       return true;
-    case Kind::Kibbix:
+    case StateKind::Kibbix:
       b.Kibbix[kHandCount].Breed = static_cast<std::int16_t>(state.number);
       return true;
-    case Kind::Hurt: {
+    case StateKind::Hurt: {
       bool any = false;
       for (int hand = 1; hand <= kHandCount; ++hand) {
         KibbixRecord& kibbix = b.Kibbix[hand];
@@ -308,11 +311,11 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
       }
       return any;
     }
-    case Kind::Bleeding:
+    case StateKind::Bleeding:
       for (KibbixRecord& kibbix : b.Kibbix)
         if (kibbix.Breed > 0) kibbix.Bleeding = kBleeding;
       return b.Kibbix[1].Breed > 0;
-    case Kind::Aboard:
+    case StateKind::Aboard:
       if (b.OnShip == kTrue) return false;
       b.HasShip = b.OnShip = kTrue;
       b.MapLevel = std::max(b.MapLevel, kShipMapLevel);
@@ -320,27 +323,27 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
       b.WorldX = b.ShipX, b.WorldY = b.ShipY;
       b.TownX = 0;
       return true;
-    case Kind::Unlucky:
+    case StateKind::Unlucky:
       if (b.Luck <= 0) return false;
       b.Luck = 0;
       return true;
-    case Kind::Skilled: {
+    case StateKind::Skilled: {
       std::int16_t& skill = *SkillOf(b, state.name);
       if (skill == state.number) return false;
       skill = static_cast<std::int16_t>(state.number);
       return true;
     }
-    case Kind::KnownBreed: {
+    case StateKind::KnownBreed: {
       const std::string token = "|" + std::to_string(state.number) + "|";
       if (b.KnownBreeds.find(token) != std::string::npos) return false;
       b.KnownBreeds = b.KnownBreeds.empty() ? token : b.KnownBreeds + token.substr(1);
       return true;
     }
-    case Kind::DiceLow:
-    case Kind::DiceHigh:
+    case StateKind::DiceLow:
+    case StateKind::DiceHigh:
       return true;  // the run's dice, not the breeder
-    case Kind::Map:
-    case Kind::Zone:
+    case StateKind::Map:
+    case StateKind::Zone:
       return true;  // the place moves, the breeder stays as provided
     default:
       return ApplyToFirstKibbix(state, b.Kibbix[1]);
@@ -351,20 +354,20 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
 bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix) {
   if (kibbix.Breed <= 0) return false;
   switch (state.kind) {
-    case Kind::FirstBreed:
+    case StateKind::FirstBreed:
       if (state.number <= 0 || state.number > kBreedCount || kibbix.Breed == state.number)
         return false;
       kibbix.Breed = static_cast<std::int16_t>(state.number);
       return true;
-    case Kind::WornBarding:
+    case StateKind::WornBarding:
       return MakeBarded(kibbix);
-    case Kind::LostOrgan:
+    case StateKind::LostOrgan:
       Destroy(kibbix, PartOfKind(kibbix, IsTransplantableOrgan));
       return true;
-    case Kind::LostLimb:
+    case StateKind::LostLimb:
       Destroy(kibbix, PartOfKind(kibbix, IsLimb));
       return true;
-    case Kind::CrackedShell: {
+    case StateKind::CrackedShell: {
       if (GetBreedDetails(kibbix.Breed).OuterHP[part::kShell] == 0) {
         const int id =
             FirstBreedWhere([](const BreedDetails& b) { return b.OuterHP[part::kShell] > 0; });
@@ -376,9 +379,9 @@ bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix) {
       shell.Damage = static_cast<std::int16_t>(shell.Capacity / 2);
       return true;
     }
-    case Kind::Teachable:
+    case StateKind::Teachable:
       return MakeTeachable(kibbix, state.name);
-    case Kind::TalentReady:
+    case StateKind::TalentReady:
       return MakeTalentReady(kibbix, state.name);
     default:
       return false;
@@ -387,21 +390,21 @@ bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix) {
 
 bool ApplyToPlace(const DerivedState& state, ContentPlace& place, const WorldCells& world,
                   const std::vector<std::string>& maps) {
-  const bool moves = state.kind == Kind::Map || state.kind == Kind::Zone;
-  if (!moves && (state.kind != Kind::Aboard || place.map == "World")) return true;
+  const bool moves = state.kind == StateKind::Map || state.kind == StateKind::Zone;
+  if (!moves && (state.kind != StateKind::Aboard || place.map == "World")) return true;
   // Cells, characters and encounters run where they stand; items, the
   // scripts run by name and those nothing names may run anywhere.
   using PlaceKind = ContentPlace::Kind;
   if (place.kind != PlaceKind::Item && place.kind != PlaceKind::Unnamed &&
       place.kind != PlaceKind::Required)
     return false;
-  if (state.kind == Kind::Aboard) {
+  if (state.kind == StateKind::Aboard) {
     // At sea, where the ship is: the cell the breeder stands on.
     place.map = "World";
     place.x = place.y = 0;
     return true;
   }
-  if (state.kind == Kind::Map) {
+  if (state.kind == StateKind::Map) {
     if (state.name == "WORLD") {
       if (place.map == "World") return false;
       place.map = "World";

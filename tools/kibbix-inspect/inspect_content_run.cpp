@@ -62,7 +62,7 @@ namespace kv::inspect {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = ContentPlace::Kind;
+using PlaceKind = ContentPlace::Kind;
 
 // Frames a run answers by its policy before it is driven out (a policy
 // that keeps choosing what a screen refuses never leaves it: a healer asked
@@ -642,7 +642,7 @@ class ContentRun {
     b.OnShip = kFalse;
     LoadTownMap(game, place.map);
     b.MapName = place.map;
-    if (place.kind == Kind::Character || place.kind == Kind::TownCell) {
+    if (place.kind == PlaceKind::Character || place.kind == PlaceKind::TownCell) {
       b.TownX = static_cast<std::int16_t>(place.x);
       b.TownY = static_cast<std::int16_t>(place.y < kTownSize ? place.y + 1 : place.y - 1);
     }

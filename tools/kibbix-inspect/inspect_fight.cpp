@@ -197,7 +197,7 @@ KibbixRecord Generate(const FighterSetup& fighter, const std::string& name, unsi
   return k;
 }
 
-std::string Truth(Truth value) {
+std::string TruthText(Truth value) {
   return value == 0 ? "0" : std::to_string(value);
 }
 
@@ -304,8 +304,9 @@ void PrintHitList(const TurnRecord& r) {
         "  %d: part %d %s, power %d, damage %d, concussive %s, penetration %d, critical %s, "
         "bleeds %s, passed on %s, follow-through %s\n",
         i, h.PartType, std::string(BodyPartName(h.PartType, true)).c_str(), h.StrikePower, h.Damage,
-        Truth(h.Concussive).c_str(), h.Penetration, Truth(h.Critical).c_str(),
-        Truth(h.Bleeds).c_str(), Truth(h.PassedOn).c_str(), Truth(h.FollowThrough).c_str());
+        TruthText(h.Concussive).c_str(), h.Penetration, TruthText(h.Critical).c_str(),
+        TruthText(h.Bleeds).c_str(), TruthText(h.PassedOn).c_str(),
+        TruthText(h.FollowThrough).c_str());
   }
 }
 

@@ -62,15 +62,15 @@ int Parse(std::span<char* const> args, ItemsArguments& out) {
   return 0;
 }
 
-std::string Quoted(const std::string& text) {
+std::string PlainQuoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
 // The text, plural, value and list marks of one item, and what it lacks.
 std::string Describe(const DataFolder& data, const ItemEntry& e) {
-  std::string text = (e.Text.empty() ? std::string("NO LINE IN Inventory.dat") : Quoted(e.Text)) +
-                     " / " +
-                     (e.Plural.empty() ? std::string("NO LINE IN Multi.dat") : Quoted(e.Plural));
+  std::string text =
+      (e.Text.empty() ? std::string("NO LINE IN Inventory.dat") : PlainQuoted(e.Text)) + " / " +
+      (e.Plural.empty() ? std::string("NO LINE IN Multi.dat") : PlainQuoted(e.Plural));
   text += ", value " + LookupItemValue(data, e.Name);
   if (IsListedItem(data, kKeptItemsFile, e.Name)) text += ", kept";
   if (IsListedItem(data, kPerishableItemsFile, e.Name)) text += ", perishable";
@@ -127,7 +127,7 @@ int PrintItems(const ItemsArguments& a) {
     const ViduzirRecord& breeder = careers[a.slot];
     list = SourceList(breeder, a.source);
     heading = std::string(SourceWord(a.source)) + " of slot " + std::to_string(a.slot) + " (" +
-              Quoted(breeder.Name) + "): " + Quoted(list);
+              PlainQuoted(breeder.Name) + "): " + PlainQuoted(list);
   }
   // The inventory keeps its names as written; the chest and the stock are
   // upper-cased first, as their screens group them.
