@@ -17,9 +17,9 @@
 
 namespace kv {
 
-namespace {
-
-struct Address {
+// Outside the anonymous namespace: TcpClient::Impl, which has external
+// linkage, holds both.
+struct TcpAddress {
   sockaddr_storage storage{};
   socklen_t length = 0;
   int family = 0;
@@ -27,18 +27,20 @@ struct Address {
 
 // The outcome of one look-up, shared with the thread that makes it: the
 // thread may outlive the client that asked.
-struct LookUp {
+struct TcpLookUp {
   std::mutex mutex;
   bool done = false;
   int error = 0;  // a getaddrinfo code
-  std::vector<Address> addresses;
+  std::vector<TcpAddress> addresses;
 };
 
-std::vector<Address> AddressesOf(const addrinfo* list) {
-  std::vector<Address> out;
+namespace {
+
+std::vector<TcpAddress> AddressesOf(const addrinfo* list) {
+  std::vector<TcpAddress> out;
   for (const addrinfo* a = list; a != nullptr; a = a->ai_next) {
     if (a->ai_socktype != SOCK_STREAM || a->ai_addrlen > sizeof(sockaddr_storage)) continue;
-    Address address;
+    TcpAddress address;
     std::memcpy(&address.storage, a->ai_addr, a->ai_addrlen);
     address.length = static_cast<socklen_t>(a->ai_addrlen);
     address.family = a->ai_family;
@@ -48,7 +50,7 @@ std::vector<Address> AddressesOf(const addrinfo* list) {
 }
 
 int Resolve(const std::string& host, const std::string& port, int flags,
-            std::vector<Address>& out) {
+            std::vector<TcpAddress>& out) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -71,8 +73,8 @@ struct TcpClient::Impl {
   int error = 0;
   int fd = -1;
   bool peer_closed = false;
-  std::shared_ptr<LookUp> look_up;  // while a name is being looked up
-  std::vector<Address> addresses;   // still to try, in order
+  std::shared_ptr<TcpLookUp> look_up;  // while a name is being looked up
+  std::vector<TcpAddress> addresses;   // still to try, in order
   std::string outgoing;
   std::string received;
 
@@ -92,7 +94,7 @@ struct TcpClient::Impl {
   void ConnectNext() {
     CloseSocket();
     while (!addresses.empty()) {
-      const Address address = addresses.front();
+      const TcpAddress address = addresses.front();
       addresses.erase(addresses.begin());
       fd = ::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
       if (fd < 0) {
@@ -173,11 +175,11 @@ void TcpClient::Connect(const std::string& host, int port) {
     c.ConnectNext();
     return;
   }
-  auto look_up = std::make_shared<LookUp>();
+  auto look_up = std::make_shared<TcpLookUp>();
   c.look_up = look_up;
   try {
     std::thread([look_up, host, service] {
-      std::vector<Address> found;
+      std::vector<TcpAddress> found;
       const int rc = Resolve(host, service, AI_NUMERICSERV, found);
       std::lock_guard<std::mutex> lock(look_up->mutex);
       look_up->error = rc;

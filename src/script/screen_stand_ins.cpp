@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kMostMenuEntries = 20;
 
-void Note(Game& game, const std::string& service, const std::string& detail) {
+void NoteStandIn(Game& game, const std::string& service, const std::string& detail) {
   game.transcript.Add("SERVICE " + service + " " + detail);
 }
 
@@ -55,7 +55,7 @@ std::string DistinctGoods(const std::string& list) {
 }  // namespace
 
 bool StandInLearnMove(Game& game, const std::string& move, int hand) {
-  Note(game, "learn_move", move + " " + NumberText(hand));
+  NoteStandIn(game, "learn_move", move + " " + NumberText(hand));
   KibbixRecord& kibbix = KibbixIn(game, game.model.CurrentSlot, hand);
   const std::string name = UpperCase(move);
   if (!MayLearnMoves(kibbix, name)) {
@@ -72,7 +72,7 @@ bool StandInLearnMove(Game& game, const std::string& move, int hand) {
 }
 
 bool StandInLearnTalent(Game& game, const std::string& talent, int hand) {
-  Note(game, "learn_talent", talent + " " + NumberText(hand));
+  NoteStandIn(game, "learn_talent", talent + " " + NumberText(hand));
   KibbixRecord& kibbix = KibbixIn(game, game.model.CurrentSlot, hand);
   const std::string name = UpperCase(talent);
   for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
@@ -85,13 +85,13 @@ bool StandInLearnTalent(Game& game, const std::string& talent, int hand) {
 }
 
 void StandInBreedPage(Game& game, int breed) {
-  Note(game, "show_breed_page", NumberText(breed));
+  NoteStandIn(game, "show_breed_page", NumberText(breed));
   Tell(game, DisplayBreedName(breed, false, false, &BreederInPlay(game.model)));
 }
 
 int StandInInjuryList(Game& game, const InjuryListRequest& request) {
-  Note(game, "show_injury_list",
-       NumberText(request.slot) + " " + NumberText(request.hand) + " " + request.part_list);
+  NoteStandIn(game, "show_injury_list",
+              NumberText(request.slot) + " " + NumberText(request.hand) + " " + request.part_list);
   const KibbixRecord& kibbix = KibbixIn(game, request.slot, request.hand);
   std::vector<int> types;
   auto& menu = game.ui.Menu.MenuText;
@@ -115,12 +115,12 @@ int StandInInjuryList(Game& game, const InjuryListRequest& request) {
 }
 
 void StandInBuyGoods(Game& game, int flag) {
-  Note(game, "show_buy_goods", NumberText(flag));
+  NoteStandIn(game, "show_buy_goods", NumberText(flag));
   Tell(game, "For sale: " + DistinctGoods(BreederInPlay(game.model).TraderStock) + ".");
 }
 
 void StandInSellGoods(Game& game, int flag) {
-  Note(game, "show_sell_goods", NumberText(flag));
+  NoteStandIn(game, "show_sell_goods", NumberText(flag));
   Tell(game, "You carry: " + DistinctGoods(BreederInPlay(game.model).InventoryList) + ".");
 }
 

@@ -24,7 +24,7 @@ void ForEveryBody(Check check) {
     std::vector<BreedVariant> variants = VariantsSelectingBranches(*breed);
     variants.insert(variants.begin(), BreedVariant{});
     for (const BreedVariant& variant : variants) {
-      SCOPED_TRACE(testing::Message() << "breed " << id << " " << VariantOptions(variant));
+      SCOPED_TRACE(::testing::Message() << "breed " << id << " " << VariantOptions(variant));
       check(id, GetBreedDetails(catalogue, id, variant));
     }
   }
@@ -134,7 +134,7 @@ TEST(BreedCatalogueTest, RatingsMovesAndChainsAreWellFormed) {
 TEST(BreedCatalogueTest, BodiesHaveSoundPartsAndCoversWithoutCycles) {
   ForEveryBody([](int, const BreedDetails& d) {
     for (int type = 1; type <= kPartTypes; ++type) {
-      SCOPED_TRACE(testing::Message() << "part " << type);
+      SCOPED_TRACE(::testing::Message() << "part " << type);
       EXPECT_GE(d.OuterHP[type], 0);
       EXPECT_GE(d.InnerHP[type], 0);
       EXPECT_GT(d.Count[type], 0.0F);

@@ -227,7 +227,7 @@ TEST(BreedDataTest, SameBodyForStatesABreedTreatsAlike) {
       {145, "--withdrawn --prone --tucked-up", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.id << " " << c.options);
+    SCOPED_TRACE(::testing::Message() << c.id << " " << c.options);
     EXPECT_EQ(GetBreedDetails(c.id, VariantFrom(c.options)),
               GetBreedDetails(c.id, VariantFrom(c.same_as)));
   }

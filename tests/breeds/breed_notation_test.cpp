@@ -139,7 +139,7 @@ TEST(BreedNotationTest, FirstMatchingBranchApplies) {
       {3, v(false, false, false, 1), kHead, 20, 0},  {3, v(false, false, false, 3), kHead, 20, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "breed " << c.id << " part " << c.part << " tucked " << c.variant.tucked_up
                  << " withdrawn " << c.variant.withdrawn << " prone " << c.variant.prone
                  << " barding " << c.variant.barding);

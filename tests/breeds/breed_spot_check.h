@@ -46,7 +46,7 @@ struct Spot {
 
 inline void CheckSpots(const std::vector<Spot>& spots) {
   for (const Spot& spot : spots) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "breed " << spot.id << " " << spot.options << " '" << spot.key << "'");
     const std::string line = LineOf(spot.id, spot.options, spot.key);
     if (spot.expected.empty()) {

@@ -37,7 +37,7 @@ TEST(StrikeCountTest, BreedRulesAndRecordValues) {
       {239, 2, {}, 3},       {239, 2, {kFinger}, 4}, {239, 16, {kFinger}, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "breed " << c.breed << " skill " << c.skill);
+    SCOPED_TRACE(::testing::Message() << "breed " << c.breed << " skill " << c.skill);
     EXPECT_EQ(StrikeCount(Kibbix(c.breed, c.destroyed), c.skill), c.strikes);
   }
 }
@@ -59,7 +59,7 @@ TEST(StrikeIntensityTest, PincerBreedsAndRecordValues) {
       {135, 2, {kMandible}, 1.0F},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "breed " << c.breed << " skill " << c.skill);
+    SCOPED_TRACE(::testing::Message() << "breed " << c.breed << " skill " << c.skill);
     EXPECT_FLOAT_EQ(StrikeIntensity(Kibbix(c.breed, c.destroyed), c.skill), c.intensity);
   }
 }
@@ -73,7 +73,7 @@ TEST(BardingTest, TypesOfTheBreedsThatWearBarding) {
   for (const Case& c :
        {Case{4, 1, {3, 10}}, Case{4, 2, {3, 15}}, Case{25, 1, {4, 30}}, Case{4, 3, {}},
         Case{4, 0, {}}, Case{25, 2, {}}, Case{26, 1, {}}, Case{0, 1, {}}}) {
-    SCOPED_TRACE(testing::Message() << "breed " << c.breed << " type " << c.type);
+    SCOPED_TRACE(::testing::Message() << "breed " << c.breed << " type " << c.type);
     EXPECT_EQ(BardingSpec(c.breed, c.type), c.stats);
   }
   EXPECT_EQ(BardingSpec(4, 2).Packed(), 3 + 15 * 256);

@@ -61,7 +61,7 @@ TEST(BlockTransfer, BlitMatchesItsRuleAcrossPartialBlocksAndClipping) {
       {0, 0, 37, 23}, {5, 3, 9, 4}, {-4, -2, 20, 9}, {30, 18, 17, 11}, {2, 7, 1, 1}};
   for (std::uint32_t op : kOps)
     for (const Rect& to : blocks) {
-      SCOPED_TRACE(testing::Message() << op << " at " << to.x << "," << to.y);
+      SCOPED_TRACE(::testing::Message() << op << " at " << to.x << "," << to.y);
       Surface dst = Noise(40, 25, 2);
       Surface expected = dst;
       const Point at{3, 1};
@@ -95,7 +95,7 @@ TEST(BlockTransfer, StretchMatchesItsRuleMirroredScaledAndClipped) {
     for (const StretchOptions& c : cases) {
       StretchOptions o = c;
       o.raster_op = op;
-      SCOPED_TRACE(testing::Message() << op << " to " << o.dx << "," << o.dw);
+      SCOPED_TRACE(::testing::Message() << op << " to " << o.dx << "," << o.dw);
       Surface dst = Noise(36, 22, 4);
       const Surface expected = ReferenceStretch(dst, src, o);
       StretchBlit(dst, src, o);

@@ -8,16 +8,12 @@
 #include "ui/screen_stack.h"
 #include "util/text_edit.h"
 #include "verb_fixture.h"
+#include "verb_test_breeds.h"
 
 namespace kv::testing {
 namespace {
 
-constexpr int kHeesquee = 4;     // two eyes, a single covered metamorphic gland, barding
-constexpr int kMoosquee = 5;     // no barding
 constexpr int kShelltoise = 28;  // a single shell
-constexpr int kEye = 11;
-constexpr int kGland = 19;
-constexpr int kLeg = 3;
 
 TEST(Identify, LearnsTheBreedOnceAndSaysItsArticleInATalk) {
   TalkVerbFixture f;
@@ -181,7 +177,7 @@ TEST(RepairArmour, RepairsAChrysalisAtTheDecimalRate) {
 TEST(Castrate, PricesByRarityAndTheFreeOneAsksNothing) {
   VerbFixture f;
   f.game.model.RarityClass[kHeesquee - 1] = 4;
-  f.Give(1, kHeesquee, "Nib").BodyTable[kGland] = {0, 7};
+  f.Give(1, kHeesquee, "Nib").BodyTable[part::kMetamorphicGland] = {0, 7};
   f.Breeder().Coins = 100;
   f.SignThenYes();
   f.Script("msc/Cut.dat", "CASTRATE\r\n");
@@ -190,7 +186,7 @@ TEST(Castrate, PricesByRarityAndTheFreeOneAsksNothing) {
                               "Nib has been successfully castrated!"}));
   EXPECT_EQ(f.Breeder().Coins, 60);
   EXPECT_TRUE(f.Hand(1).Castrated);
-  EXPECT_EQ(f.Hand(1).BodyTable[kGland].Damage, 7);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kMetamorphicGland].Damage, 7);
   EXPECT_FALSE(f.Played("msc\\fanfare"));
 
   VerbFixture free;
@@ -220,10 +216,10 @@ TEST(Transplant, ListsBothEyesOnceAndReplacesTheOrgan) {
   VerbFixture f;
   f.game.model.RarityClass[kHeesquee - 1] = 3;
   KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 30);
-  k.BodyTable[kEye] = {100, 100};
+  k.BodyTable[part::kEye] = {100, 100};
   k.Endurance = 50;
   f.Breeder().Coins = 100;
-  PickingInjuryList screen{.picks = {kEye, kEye}};
+  PickingInjuryList screen{.picks = {part::kEye, part::kEye}};
   screen.Install(f.game);
   // NO to the first question shows the list again; YES to the second.
   f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
@@ -237,7 +233,7 @@ TEST(Transplant, ListsBothEyesOnceAndReplacesTheOrgan) {
   const std::string ask = "It will cost 60 Coins to transplant new eyes to Nib. Go ahead?";
   EXPECT_EQ(f.Signs(), (Texts{ask, ask, "Nib is successfully transplanted new eyes!"}));
   EXPECT_EQ(f.Breeder().Coins, 40);
-  EXPECT_EQ(f.Hand(1).BodyTable[kEye].Damage, 90);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kEye].Damage, 90);
   EXPECT_EQ(f.Hand(1).Endurance, 15);
   EXPECT_EQ(f.Hand(1).Flags, "|HAD_FIRST_AID:11|");
   EXPECT_EQ(FindFreePersistPage(f.game), 1);  // every saved screen given back
@@ -247,22 +243,22 @@ TEST(Transplant, ListsBothEyesOnceAndReplacesTheOrgan) {
 TEST(Transplant, AFreeGlandUndoesTheCastrationAndLeavingEndsTheFile) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
-  k.BodyTable[kGland] = {1, 1};  // capacity 1: a new one is whole
+  k.BodyTable[part::kMetamorphicGland] = {1, 1};  // capacity 1: a new one is whole
   k.Castrated = kTrue;
-  PickingInjuryList screen{.picks = {kGland}};
+  PickingInjuryList screen{.picks = {part::kMetamorphicGland}};
   screen.Install(f.game);
   f.SignThenYes();
   f.game.dice.ForceScript({ForcedRoll::Of(30, 1)});
   f.Script("msc/New.dat", "FREETRANSPLANT\r\nFREETRANSPLANT\r\nSOUND after\r\n");
   f.Run("SCRIPT New");
   EXPECT_EQ(f.Signs().front(), "Transplant a new metamorphic gland to Nib?");
-  EXPECT_EQ(f.Hand(1).BodyTable[kGland].Damage, 0);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kMetamorphicGland].Damage, 0);
   EXPECT_FALSE(f.Hand(1).Castrated);
   EXPECT_EQ(f.Messages(), (Texts{"Nib does not have need of a transplant!"}));
   EXPECT_TRUE(f.Marks().empty());
 
   VerbFixture back;
-  back.Give(1, kHeesquee, "Nib").BodyTable[kGland] = {5, 5};
+  back.Give(1, kHeesquee, "Nib").BodyTable[part::kMetamorphicGland] = {5, 5};
   PickingInjuryList none{};
   none.Install(back.game);
   back.Script("msc/New.dat", "FREETRANSPLANT\r\nSOUND after\r\n");
@@ -274,10 +270,10 @@ TEST(Transplant, AFreeGlandUndoesTheCastrationAndLeavingEndsTheFile) {
 TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 100);
-  k.BodyTable[kLeg] = {100, 100};
+  k.BodyTable[part::kLeg] = {100, 100};
   k.Endurance = 50;
   f.Breeder().Coins = 400;
-  PickingInjuryList screen{.picks = {kLeg}};
+  PickingInjuryList screen{.picks = {part::kLeg}};
   screen.Install(f.game);
   f.SignThenYes();
   f.game.dice.ForceScript({ForcedRoll::Of(30, 30)});
@@ -285,15 +281,15 @@ TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   f.Run("SCRIPT Set");
   EXPECT_EQ(f.Signs(),
             (Texts{"Spend 400 Coins to set Nib's legs?", "Nib's legs are successfully set!"}));
-  EXPECT_EQ(f.Hand(1).BodyTable[kLeg].Damage, 70);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kLeg].Damage, 70);
   EXPECT_EQ(f.Hand(1).Endurance, 30);
   EXPECT_EQ(f.Breeder().Coins, 0);
 
   VerbFixture poor;
-  poor.Give(1, kHeesquee, "Nib", 20).BodyTable[kLeg] = {100, 100};
+  poor.Give(1, kHeesquee, "Nib", 20).BodyTable[part::kLeg] = {100, 100};
   poor.Breeder().Coins = 119;
   poor.Breeder().Bravado = 5;
-  PickingInjuryList again{.picks = {kLeg}};
+  PickingInjuryList again{.picks = {part::kLeg}};
   again.Install(poor.game);
   poor.SignThenYes();
   poor.Script("msc/Set.dat", "SETLIMB\r\nSOUND after\r\n");
@@ -301,7 +297,7 @@ TEST(SetLimb, SetsTheLimbAndAShortageLetsTheFileGoOn) {
   EXPECT_EQ(poor.Signs(), (Texts{"Spend 120 Coins to set Nib's legs?"}));
   EXPECT_EQ(poor.Messages(), (Texts{"You do not have enough Coins!"}));
   EXPECT_EQ(poor.Breeder().Bravado, 4);
-  EXPECT_EQ(poor.Hand(1).BodyTable[kLeg].Damage, 100);
+  EXPECT_EQ(poor.Hand(1).BodyTable[part::kLeg].Damage, 100);
   EXPECT_EQ(poor.Marks(), (Marks{"after"}));
 }
 

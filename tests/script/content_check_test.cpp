@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content_findings.h"
 #include "model/files/map_files.h"
 #include "script/content_check.h"
 #include "script/content_rules.h"
@@ -16,13 +17,6 @@ namespace kv::testing {
 namespace {
 
 using Level = ContentFinding::Level;
-
-std::vector<std::string> Errors(const std::vector<ContentFinding>& findings) {
-  std::vector<std::string> out;
-  for (const ContentFinding& f : findings)
-    if (f.level == Level::Error) out.push_back(f.where + ": " + f.what);
-  return out;
-}
 
 TEST(ContentCheck, TheDataSetHasNoErrors) {
   EXPECT_EQ(Errors(CheckScriptContent(DataFolder(KV_DATA_DIR))), std::vector<std::string>{});

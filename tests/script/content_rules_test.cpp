@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content_findings.h"
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
 #include "script/content_rules.h"
@@ -17,13 +18,6 @@
 
 namespace kv::testing {
 namespace {
-
-std::vector<std::string> Errors(const std::vector<ContentFinding>& findings) {
-  std::vector<std::string> out;
-  for (const ContentFinding& f : findings)
-    if (f.level == ContentFinding::Level::Error) out.push_back(f.where + ": " + f.what);
-  return out;
-}
 
 int FirstTownTile(bool blocked) {
   for (int tile = 1;; ++tile)

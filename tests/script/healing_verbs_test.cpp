@@ -1,17 +1,12 @@
 #include "script/healing_verbs.h"
+#include "breeds/part_types.h"
 #include "ui/screen_stack.h"
 #include "util/game_error.h"
 #include "verb_fixture.h"
+#include "verb_test_breeds.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kHeesquee = 4;  // its metamorphic gland is covered
-constexpr int kBody = 1;
-constexpr int kLeg = 3;
-constexpr int kGland = 19;
-constexpr int kClaw = 37;
-constexpr int kMane = 50;
 
 // An injury screen that always picks one type (-1: leaves).
 void PickAlways(Game& game, int type, std::vector<InjuryListRequest>* calls = nullptr) {
@@ -28,13 +23,13 @@ TEST(TreatablePart, KeepsTheFloorTheManeAndTheDestroyedParts) {
     std::string flags;
     bool treatable;
   };
-  for (const Case& c :
-       {Case{kBody, {3, 250}, "", false},  // at its floor of 3
-        Case{kBody, {4, 250}, "", true},
-        Case{kLeg, {100, 100}, "", false},  // destroyed, does not regrow
-        Case{kClaw, {100, 100}, "", true},  // destroyed, regrows
-        Case{kMane, {50, 100}, "", false}, Case{kBody, {50, 100}, "|HAD_FIRST_AID:1|", false},
-        Case{kBody, {50, 100}, "|HAD_FIRST_AID:11|", true}}) {
+  for (const Case& c : {Case{part::kBody, {3, 250}, "", false},  // at its floor of 3
+                        Case{part::kBody, {4, 250}, "", true},
+                        Case{part::kLeg, {100, 100}, "", false},  // destroyed, does not regrow
+                        Case{part::kClaw, {100, 100}, "", true},  // destroyed, regrows
+                        Case{part::kMane, {50, 100}, "", false},
+                        Case{part::kBody, {50, 100}, "|HAD_FIRST_AID:1|", false},
+                        Case{part::kBody, {50, 100}, "|HAD_FIRST_AID:11|", true}}) {
     SCOPED_TRACE(c.type);
     KibbixRecord k;
     k.BodyTable[c.type] = c.part;
@@ -57,8 +52,8 @@ TEST(HealInjuries, PricesByTreatableParts) {
     SCOPED_TRACE(c.verb);
     VerbFixture f;
     KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 40);
-    k.BodyTable[kBody].Damage = 80;
-    k.BodyTable[kLeg].Damage = 30;
+    k.BodyTable[part::kBody].Damage = 80;
+    k.BodyTable[part::kLeg].Damage = 30;
     k.Bleeding = 4;
     f.Breeder().Coins = 100;
     if (!c.offer.empty()) f.SignThenYes();
@@ -67,8 +62,8 @@ TEST(HealInjuries, PricesByTreatableParts) {
     Texts signs{"Nib's injuries are successfully treated!"};
     if (!c.offer.empty()) signs.insert(signs.begin(), c.offer);
     EXPECT_EQ(f.Signs(), signs);
-    EXPECT_EQ(f.Hand(1).BodyTable[kBody].Damage, 20);
-    EXPECT_EQ(f.Hand(1).BodyTable[kLeg].Damage, 1);  // not below the floor
+    EXPECT_EQ(f.Hand(1).BodyTable[part::kBody].Damage, 20);
+    EXPECT_EQ(f.Hand(1).BodyTable[part::kLeg].Damage, 1);  // not below the floor
     EXPECT_EQ(f.Hand(1).Bleeding, 0);
     EXPECT_EQ(f.Hand(1).Flags, "|HAD_FIRST_AID:1|HAD_FIRST_AID:3|");
     EXPECT_EQ(f.Marks(), (Marks{"after"}));
@@ -86,15 +81,15 @@ TEST(HealInjury, TakesSixtyPercentForAHealerAndTheSkillsShareForSelfHeal) {
        {Case{"FREEHEAL", 0, 50}, Case{"SELFHEAL", 0, 125}, Case{"SELFHEAL", 100, 50}}) {
     SCOPED_TRACE(c.verb + std::to_string(c.first_aid));
     VerbFixture f;
-    f.Give(1, kHeesquee, "Nib").BodyTable[kBody] = {200, 250};
+    f.Give(1, kHeesquee, "Nib").BodyTable[part::kBody] = {200, 250};
     f.Breeder().FirstAid = static_cast<std::int16_t>(c.first_aid);
-    PickAlways(f.game, kBody);
+    PickAlways(f.game, part::kBody);
     f.SignThenYes();
     f.Script("msc/Heal.dat", c.verb + " INJURY\r\n" + c.verb + " INJURY\r\nSOUND after\r\n");
     f.Run("SCRIPT Heal");
     EXPECT_EQ(f.Signs(), (Texts{"Perform first-aid on Nib's damaged body?",
                                 "The injury to Nib's body is successfully treated!"}));
-    EXPECT_EQ(f.Hand(1).BodyTable[kBody].Damage, c.left);
+    EXPECT_EQ(f.Hand(1).BodyTable[part::kBody].Damage, c.left);
     // The second line finds nothing left to treat: one kibbix, the file ends.
     EXPECT_EQ(f.Messages(), (Texts{"This kibbix has no injuries which can be treated!"}));
     EXPECT_TRUE(f.Marks().empty());
@@ -104,14 +99,14 @@ TEST(HealInjury, TakesSixtyPercentForAHealerAndTheSkillsShareForSelfHeal) {
 TEST(HealInjury, ACoveredPartCostsTwiceAndARefusedPickShowsTheListAgain) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 10);
-  k.BodyTable[kGland] = {50, 100};
-  k.BodyTable[kLeg] = {100, 100};
+  k.BodyTable[part::kMetamorphicGland] = {50, 100};
+  k.BodyTable[part::kLeg] = {100, 100};
   f.Breeder().Coins = 10;
   std::vector<InjuryListRequest> calls;
   int call = 0;
   f.game.seams.show_injury_list = [&](Game&, const InjuryListRequest& r) {
     calls.push_back(r);
-    return ++call == 1 ? kLeg : kGland;
+    return ++call == 1 ? part::kLeg : part::kMetamorphicGland;
   };
   f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};  // the refusal, the sign, YES
   f.Script("msc/Heal.dat", "HEAL INJURY\r\n");
@@ -120,10 +115,10 @@ TEST(HealInjury, ACoveredPartCostsTwiceAndARefusedPickShowsTheListAgain) {
   EXPECT_EQ(f.Signs().front(),
             "Spend 10 Coins to perform first-aid on Nib's damaged metamorphic gland?");
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[1].first_part, kLeg);  // the last pick highlighted
+  EXPECT_EQ(calls[1].first_part, part::kLeg);  // the last pick highlighted
   EXPECT_FALSE(calls[1].barding_entry);
   EXPECT_EQ(calls[1].part_list, "");
-  EXPECT_EQ(f.Hand(1).BodyTable[kGland].Damage, 1);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kMetamorphicGland].Damage, 1);
   EXPECT_EQ(f.Breeder().Coins, 0);
 }
 
@@ -131,13 +126,13 @@ TEST(HealInjury, ABleedingIsStaunchedFirst) {
   VerbFixture f;
   KibbixRecord& k = f.Give(1, kHeesquee, "Nib", 10);
   k.Bleeding = 10;
-  k.BodyTable[kBody].Damage = 50;
+  k.BodyTable[part::kBody].Damage = 50;
   f.Breeder().FirstAid = 50;
   f.Script("msc/Heal.dat", "SELFHEAL INJURY\r\n");
   f.Run("SCRIPT Heal");
   EXPECT_EQ(f.Hand(1).Bleeding, 5);
   EXPECT_EQ(f.Messages(), (Texts{"Nib's bleeding is partially staunched!"}));
-  EXPECT_EQ(f.Hand(1).BodyTable[kBody].Damage, 50);
+  EXPECT_EQ(f.Hand(1).BodyTable[part::kBody].Damage, 50);
 
   VerbFixture paid;
   paid.Give(1, kHeesquee, "Nib", 10).Bleeding = 10;
@@ -203,7 +198,7 @@ TEST(HealFrame, GivesItsScreenBackOnEveryWayOut) {
                         Case{"an error inside", false, {}, "FREEHEAL INJURY", true}}) {
     SCOPED_TRACE(c.name);
     VerbFixture f;
-    f.Give(1, kHeesquee, "Nib", 50).BodyTable[kBody].Damage = 50;
+    f.Give(1, kHeesquee, "Nib", 50).BodyTable[part::kBody].Damage = 50;
     if (c.two) f.Give(2, kHeesquee, "Tok");
     f.Breeder().Coins = 100;
     f.keys = c.keys;

@@ -64,10 +64,6 @@ struct JasperOpening : ::testing::Test {
                    ::testing::UnitTest::GetInstance()->current_test_info()->name() / "gmdat";
 };
 
-bool Holds(const ToolRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
-
 TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
   // Before the first kibbix, the challenger and the map maker send the
   // breeder on.

@@ -51,10 +51,6 @@ struct LandTowns : ::testing::Test {
                    ::testing::UnitTest::GetInstance()->current_test_info()->name() / "gmdat";
 };
 
-bool Holds(const ToolRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
-
 TEST_F(LandTowns, TheMayorsLetterGoesToCoppermeadAndTheAnswerComesBack) {
   // Without the first map the mayor has no errand yet.
   Change([](ViduzirRecord& r) { r.Flags = "|BOUGHT_FIRST_KIBBIX|"; });

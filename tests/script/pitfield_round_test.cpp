@@ -63,10 +63,6 @@ struct Pitfield : ::testing::Test {
   fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "pitfield" / "gmdat";
 };
 
-bool Holds(const ToolRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
-
 // From the careers file the try starts from, each redrawn map's frame
 // taking a Z: Rook Varga's match is taken, won and paid, then the banker
 // opens an account with 60 Coins.

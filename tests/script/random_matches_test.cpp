@@ -5,7 +5,7 @@ namespace {
 
 // The waiting box shows one frame before the panel asks.
 constexpr int kNoKey = 0;
-const std::deque<int> kYesKeys = {kNoKey, vk::kLeft, vk::kEnter};
+const std::deque<int> kWaitThenYes = {kNoKey, vk::kLeft, vk::kEnter};
 
 struct PitFixture : MatchFixture {
   PitFixture() { Hand(1, 4, 10, "Pip"); }
@@ -24,7 +24,7 @@ struct PitFixture : MatchFixture {
 
 TEST(RandomMatch, WonAgainstThreePaysTheAnteThriceAndSkips) {
   PitFixture f;
-  f.keys = kYesKeys;
+  f.keys = kWaitThenYes;
   f.game.dice.Force({3});
   f.Pit("RANDOMMATCH Brawler,3,30,1,1,50,0,0,0,,3\r\nSOUND skipped\r\nSOUND after\r\n");
   EXPECT_EQ(f.Generated(), 3);
@@ -58,7 +58,7 @@ TEST(RandomMatch, RefusesAndAnAnteOfZeroSaysNothing) {
     PitFixture f;
     f.Hand(1, 4, c.prowess, "Pip");
     f.Breeder().Coins = c.coins;
-    f.keys = kYesKeys;
+    f.keys = kWaitThenYes;
     f.winner = 5;
     f.Pit("RANDOMMATCH GENERAL,3,30,1,0," + std::to_string(c.ante) + ",0,0,0,,0\r\n");
     EXPECT_EQ(f.Generated(), 1);  // field 11 at 0

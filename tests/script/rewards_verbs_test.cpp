@@ -1,12 +1,12 @@
 #include "script/verb_kit.h"
 #include "util/game_error.h"
 #include "verb_fixture.h"
+#include "verb_test_breeds.h"
 
 namespace kv::testing {
 namespace {
 
-constexpr int kHeesquee = 4;  // ratings: Strength 1, Power 0, Endurance 2, Stamina 4, Agility 2
-
+// kHeesquee's ratings: Strength 1, Power 0, Endurance 2, Stamina 4, Agility 2.
 struct RewardFixture : VerbFixture {
   RewardFixture() {
     KibbixRecord& k = Give(1, kHeesquee, "Nib", 60);

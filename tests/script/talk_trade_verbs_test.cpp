@@ -7,12 +7,10 @@
 #include "util/game_error.h"
 #include "util/text_edit.h"
 #include "verb_fixture.h"
+#include "verb_test_breeds.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr int kHeesquee = 4;  // stage 1
-constexpr int kMoosquee = 5;
 
 TEST(TalkSpeech, ThePartnerSpeaksPicksAndTellsTheScore) {
   TalkVerbFixture f;

@@ -59,10 +59,6 @@ struct Tollmere : ::testing::Test {
   fs::path gmdat = fs::path(KV_TEST_OUTPUT_DIR) / "tollmere" / "gmdat";
 };
 
-bool Holds(const ToolRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
-
 // The whole round of the try, talk after talk on the saved careers: each
 // redrawn map's frame reads no key and takes a Z that nothing answers. Each
 // run's transcript, then the record it leaves: coins, flags and items as the

@@ -30,14 +30,14 @@ struct TableFixture : MatchFixture {
 };
 
 // The talk's redrawn map reads no key; then a sign (Enter) and YES.
-const std::deque<int> kSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+const std::deque<int> kMapSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
 
 TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
   for (const int rank : {2, 1}) {
     SCOPED_TRACE(rank);
     TableFixture f;
     f.rank = rank;
-    f.keys = kSignThenYes;
+    f.keys = kMapSignThenYes;
     f.Talk("SHITHEAD 0,0,0:2\r\nSOUND one\r\nSOUND two\r\nSOUND after\r\n");
     EXPECT_EQ(f.Lines("SIGN "), (Lines{"Ante 50 Coins on a game of Shithead?"}));
     EXPECT_TRUE(f.table_at_play.FirstOutEnds);
@@ -91,7 +91,7 @@ TEST(Shithead, HouseRulesChangeThePayoutAndTheAnte) {
     TableFixture f;
     f.change_rules = c.rules;
     f.rank = c.rank;
-    f.keys = kSignThenYes;
+    f.keys = kMapSignThenYes;
     f.Talk(std::string(c.line) + "\r\n");
     EXPECT_EQ(f.house_rules_shown, 1);
     EXPECT_EQ(f.Lines("SIGN "), (Lines{c.sign}));
@@ -104,7 +104,7 @@ TEST(Shithead, HouseRulesChangeThePayoutAndTheAnte) {
 TEST(Shithead, AFivePlayerWinBeatsEveryoneAtTheTable) {
   TableFixture f;
   f.rank = 5;
-  f.keys = kSignThenYes;
+  f.keys = kMapSignThenYes;
   f.Talk("SHITHEAD 8,9,10:0\r\n");
   EXPECT_EQ(f.Lines("SIGN "), (Lines{"Ante 50 Coins on a game of Shithead?"}));
   EXPECT_EQ(f.table_at_play.ShitheadSeats[5].Name, "Dot");
@@ -116,7 +116,7 @@ TEST(Shithead, AFivePlayerWinBeatsEveryoneAtTheTable) {
 TEST(Shithead, ShortOfCoinsOrBackingOutEndsTheTalk) {
   TableFixture f;
   f.Breeder().Coins = 49;
-  f.keys = kSignThenYes;
+  f.keys = kMapSignThenYes;
   f.Talk("SHITHEAD 0,0,0:0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"You do not have enough Coins!"}));
   EXPECT_EQ(f.BravadoChange(), -1);

@@ -10,12 +10,11 @@
 #include "ui/draw_kit.h"
 #include "ui/screen_stack.h"
 #include "verb_fixture.h"
+#include "verb_test_breeds.h"
 
 namespace kv::testing {
 namespace {
 
-constexpr int kHeesquee = 4;  // takes barding
-constexpr int kMoosquee = 5;
 constexpr int kSignPanelTop = 358;
 constexpr int kAboveTheSign = 350;  // the sign's frame reaches a little above its panel
 constexpr int kScreenBottom = 479;

@@ -50,16 +50,16 @@ std::int64_t CheckedTotal(std::int64_t total, int skill, int n) {
   return total;
 }
 
-struct PartWeight {
+struct WeightedPart {
   int type = 0;
   int weight = 0;
 };
 
 // The first part at which the running sum of weights, starting at start,
 // reaches the roll; 0 when none does.
-int WalkTo(const std::vector<PartWeight>& parts, std::int64_t start, std::int64_t roll) {
+int WalkTo(const std::vector<WeightedPart>& parts, std::int64_t start, std::int64_t roll) {
   std::int64_t sum = start;
-  for (const PartWeight& part : parts) {
+  for (const WeightedPart& part : parts) {
     sum += part.weight;
     if (part.weight > 0 && sum >= roll) return part.type;
   }
@@ -109,13 +109,13 @@ int SkillRollTable::Roll(Dice& dice) const {
 int PickHitPart(Dice& dice, const KibbixRecord& kibbix, const BreedDetails& breed,
                 const HitAim& aim) {
   const bool aimed = aim.aimed_part >= 1 && aim.aimed_part <= kPartTypes;
-  std::vector<PartWeight> sturdy;      // hard, taking no damage, or destroyed
-  std::vector<PartWeight> vulnerable;  // soft parts that take damage
+  std::vector<WeightedPart> sturdy;      // hard, taking no damage, or destroyed
+  std::vector<WeightedPart> vulnerable;  // soft parts that take damage
   std::int64_t sturdy_total = 0;
   std::int64_t vulnerable_total = 0;
   for (int type = 1; type <= kPartTypes; ++type) {
     if (aimed && type == aim.aimed_part) continue;
-    const PartWeight part{type, std::max<int>(0, breed.OuterHP[type])};
+    const WeightedPart part{type, std::max<int>(0, breed.OuterHP[type])};
     if (!breed.Hard[type] && breed.DamageMultiplier[type] > 0 &&
         !IsDestroyed(kibbix.BodyTable[type])) {
       vulnerable.push_back(part);

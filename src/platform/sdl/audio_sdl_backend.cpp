@@ -48,11 +48,17 @@ Uint8 PanLevel(int attenuation) {
   return static_cast<Uint8>(std::lround(255.0 * Gain(-attenuation)));
 }
 
-// One loaded music track with the bytes it was made from, which must outlive it.
+}  // namespace
+
+// One loaded music track with the bytes it was made from, which must outlive
+// it. Outside the anonymous namespace: SdlAudioBackend::Impl, which has
+// external linkage, holds it.
 struct LoadedMusic {
   Mix_Music* music = nullptr;
   std::shared_ptr<const std::vector<std::uint8_t>> bytes;
 };
+
+namespace {
 
 LoadedMusic LoadMusicFrom(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
   LoadedMusic loaded;
