@@ -61,10 +61,6 @@ struct TourneyTry : ::testing::Test {
                    ::testing::UnitTest::GetInstance()->current_test_info()->name() / "gmdat";
 };
 
-bool Holds(const ToolRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
-
 TEST_F(TourneyTry, TheKeepersTourneyRunsToItsEnd) {
   // Enter answers everything: both kibbix fielded, every match started and
   // none of the others watched.
