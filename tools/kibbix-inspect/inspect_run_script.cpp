@@ -22,7 +22,8 @@
 // town loop does: a TRIGGER cell's command as if stepped on (the breeder
 // stands on the cell), a character's talk or another cell's text as if used;
 // the trigger cell is that cell. With --save, the town in play is saved as
-// the slot's town copy, which the next run without --map goes on from.
+// the slot's town copy, which the next run without --map goes on from, and
+// the kennel file into the data folder.
 // --card-play plays the player's seat of any card game the lines start with
 // the computer's policy, pressing keys or clicking cards and the stack.
 // A script error exits 1 naming its file and line.
@@ -401,6 +402,15 @@ int Run(const RunOptions& o) {
     CareerRecords careers;
     for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = game.model.Careers[slot];
     WriteFileAtomically(o.save, EncodeCareersFile(careers));
+    // A deposit or a withdrawal moved a kibbix between the careers and the
+    // kennel: the kennel is saved with them, or the kibbix would be lost.
+    // Written only when the run changed it, so that a run on a shared data
+    // folder that kennels nothing never touches that folder's kennel.
+    const fs::path kennel = root / "gmdat" / "sdf" / "Kennel.dat";
+    const fs::path saved_kennel = o.data / "sdf" / "Kennel.dat";
+    if (fs::exists(kennel) &&
+        (!fs::exists(saved_kennel) || ReadWholeFile(kennel) != ReadWholeFile(saved_kennel)))
+      WriteFileAtomically(saved_kennel, ReadWholeFile(kennel));
     if (!o.map.empty() || (town_in_play && !OnWorldMap(BreederInSlot(game.model, o.slot)))) {
       game.data = DataFolder(o.data);
       SaveTownMap(game);

@@ -15,7 +15,10 @@
 #   <town>/    tests/data/tries/town_walk.txt (seed 3) for Coppermead,
 #              Hoarby, Ochreby and Sallowen: the gate, the signpost, the street;
 #   mine_dark/, mine_torch/: tests/data/tries/town_walk.txt inside Hoarby's
-#              kib-nip mine, unlit and then by torchlight.
+#              kib-nip mine, unlit and then by torchlight;
+#   shops/     Jasper's screens run from their callers by kibbix-inspect
+#              run-script with their frames (the shop, the kennel club, the
+#              documents), the careers and kennel read back after them.
 # Between them kibbix-inspect run-script prepares the career where a player
 # would talk or travel for longer than the try cares for (each step is
 # echoed): the mayor's letter and map, leaving a town for the world cell west
@@ -62,6 +65,23 @@ walk() {
 
 game opening 1 "$repo/tests/data/tries/jasper_opening.txt"
 run --map Jasper --at 44,14 --talk 44,13 --answers yes,yes
+# Jasper's screens from their callers, frames under shops/<what>/: Wenna
+# Tumble's TRADE (a strong net bought), READ of the first map (both pages)
+# and of the mayor's letter; at the end, Corvin Dell's KENNELS (Pipkin
+# deposited, then the kennel club's list).
+escapes=$(printf ',Escape%.0s' 1 2 3 4 5 6 7 8 9 10)
+screen() {
+  name=$1
+  shift
+  run "$@" --frames "$out/shops/$name"
+  cp "$out/step_$step.txt" "$out/shops/$name.txt"
+}
+mkdir -p "$out/shops"
+run --map JasperStore --at 25,20 --line "ADDCASH 100"
+screen wenna --map JasperStore --at 25,20 --talk 25,19 --answers yes,yes,yes \
+  --keys "Enter,Enter,Enter,Right,Enter,Enter,Escape,Down,Enter,Right,Right,Enter,Enter,Escape,Down,Down,Enter$escapes"
+screen read_map --map Jasper --at 44,14 --line "READ WorldMap1" --keys "Down,Down,Up,Escape"
+screen read_letter --map Jasper --at 44,14 --line "READ MayorsLetter" --keys "Down,Escape"
 run --map Jasper --line LEAVETOWN
 game road 2 "$repo/tests/data/tries/to_coppermead.txt"
 walk coppermead no
@@ -84,7 +104,14 @@ run --line "ADDCASH 200"
 run --map Ochreby --at 46,15 --talk 46,14 --answers yes
 run --map Ochreby --at 46,15 --talk 46,14 --answers yes
 walk sallowen no
+# Back at Jasper's Kennel Club (Pipkin stays with the breeder until here:
+# the walks above meet wild kibbix).
+screen corvin_deposit --map JasperKennelClub --at 25,20 --talk 25,19 --answers yes \
+  --keys "Enter,Enter,Enter,Enter,Enter$escapes"
+"$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/shops/kennel.txt"
+screen corvin_view --map JasperKennelClub --at 25,20 --talk 25,19 \
+  --keys "Enter,Enter,Enter,Enter,Enter,Enter$escapes"
 "$inspect" career "$careers" | sed -n '/slot 3/,/slot 4/p' |
-  grep -E '^  (MapLevel|MapName|WorldX|WorldY|Coins|Flags|InventoryList):' > "$out/career.txt"
+  grep -E '^  (MapLevel|MapName|WorldX|WorldY|Coins|Flags|InventoryList):|^    Name:' > "$out/career.txt"
 cat "$out/career.txt"
 echo "shots in $out"
