@@ -15,8 +15,8 @@
 # matches in the real program (Vessa Crane's FIGHT retreated from, Gammer
 # Pruett's WATCH on automatic pages, Sorrel Dapple's bet unwatched, then
 # shown after Space, the Marrables' match of four breeders, her ring won
-# and Rollo Oakby rewarding that win), and a word with everyone else in
-# both towns.
+# and Rollo Oakby rewarding that win, Sister Marrit treating her injuries),
+# and a word with everyone else in both towns.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
 set -e
@@ -144,6 +144,12 @@ grep -q '^  Victories: 1$' "$out/ring_won.txt" || { echo "the ring was not won";
 training() { grep -m1 '^    Training:' "$out/$1.txt" | tr -dc 0-9; }
 [ "$(training rollo_rewarded)" -gt "$(training ring_won)" ] ||
   { echo "Rollo did not raise her Training"; exit 1; }
+# Sister Marrit's "Treat all injuries" (HEAL INJURIES) mends what the ring
+# left, every part at once for one price: HEAL INJURIES has no injuries
+# grid (only the one-part treatment does).
+visit coppermead_marrit CoppermeadSurgery 27,20 land_towns_marrit.txt
+"$inspect" career "$careers" > "$out/marrit_treated.txt"
+echo "marrit_treated: $(grep -E '^  Coins:|^    Flags:' "$out/marrit_treated.txt" | tr -s ' \n' ' ')"
 # Every other character of the two towns, once, answering NO.
 talk() { play "$1" "$2" no --talk "$3"; }
 talk Coppermead 22,24 22,23
