@@ -63,8 +63,11 @@ TEST(DashPlaythrough, HesksCourseRunThreeTimesKeepsTheBest) {
   ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "hoarby_course.txt", 4, "course", errors), 0)
       << errors;
   // The first run turns right one cell up and collects the vavudod in
-  // that row (2 points); the second, Right held from the start, and the
-  // third, no key, crash with 1: the best of 2 stays, alone.
+  // that row (2 points, stored as the first best); the second, Right held
+  // from the start, crashes with 1; the third runs right along the bottom
+  // row, turns up into the vavudod and crashes at the top gate with 2,
+  // which ties the best and so is not a new one. The best of 2 stays,
+  // alone.
   const std::string flags = game.Saved()[1].Flags;
   EXPECT_NE(flags.find("|HEARD_DASH_INTRO|"), std::string::npos) << flags;
   EXPECT_NE(flags.find("|DASH_SCORE=2|"), std::string::npos) << flags;
