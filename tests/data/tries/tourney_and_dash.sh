@@ -34,6 +34,18 @@ mkdir -p "$out/coppermead"
   KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney.txt" "$install/kibbix-viduzir")
 "$I" career "$install/gmdat/sdf/Career.dat" > "$out/coppermead-career.txt"
 grep -E "Bravado|Defeats" "$out/coppermead-career.txt" | head -2
+# Coppermead's tourney won: tests/data/tries/coppermead_tourney_won.txt
+# with seed 1 from the careers file tests/games/tourney_playthrough_test.cpp
+# writes (`ctest -R TourneyPlaythrough` once first): Pip fielded alone,
+# round 1-2 watched, the other matches skipped, the final won; shots to
+# <output>/won, the career after to <output>/won-career.txt.
+rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
+cp "$build/test-output/coppermead_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"
+mkdir -p "$out/won"
+(cd "$out/won" && KV_HEADLESS=1 KV_SEED=1 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney_won.txt" "$install/kibbix-viduzir")
+"$I" career "$install/gmdat/sdf/Career.dat" > "$out/won-career.txt"
+grep -E "Victories|Defeats|Bravado" "$out/won-career.txt" | head -3
 # Hesk Vallow's course in Hoarby, played from the main menu by
 # tests/data/tries/hoarby_course.txt from the careers file
 # tests/games/dash_playthrough_test.cpp writes (run `ctest -R DashPlaythrough`
