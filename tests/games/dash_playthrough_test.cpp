@@ -1,9 +1,10 @@
 // Hoarby's burrow field played in the real program from the main menu, as
 // a new player would: tests/data/tries/hoarby_dash.txt continues Bo's
 // career in the burrow field with nets and a kibbix in hand 1, walks until
-// a wild vavudod comes and catches it; the game menu's Quit saves. The
-// course run after the catch (Hesk Vallow's Ruderav Edur and "My best
-// time") is not played from here yet.
+// a wild vavudod comes and catches it; the game menu's Quit saves. Then
+// tests/data/tries/hoarby_course.txt continues a career beside Hesk Vallow
+// with a vavudod in hand 1, runs his course three times steering with held
+// arrow keys and asks for "My best time".
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,38 @@ TEST(DashPlaythrough, AVavudodIsCaughtInHoarbysBurrowField) {
                       EncodeCareersFile(HoarbyDashCareers()));
   std::string errors;
   ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "hoarby_dash.txt", 4, "dash", errors), 0) << errors;
+}
+
+// Bo in slot 1, south of Hesk Vallow by the burrow field, a vavudod in hand 1.
+CareerRecords HeskCourseCareers() {
+  CareerRecords careers = HoarbyDashCareers();
+  ViduzirRecord& bo = careers[1];
+  bo.TownX = 28;
+  bo.TownY = 34;
+  bo.Kibbix[1] = PreparedKibbix(BreedIdByName("VAVUDOD"), "Scurry", 12);
+  return careers;
+}
+
+TEST(DashPlaythrough, HesksCourseRunThreeTimesKeepsTheBest) {
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "hoarby_course");
+  WriteCareers(game.Gmdat(), HeskCourseCareers());
+  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "hoarby_course-start.dat",
+                      EncodeCareersFile(HeskCourseCareers()));
+  std::string errors;
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "hoarby_course.txt", 4, "course", errors), 0)
+      << errors;
+  // The first run turns right one cell up and collects the vavudod in
+  // that row (2 points, stored as the first best); the second, Right held
+  // from the start, crashes with 1; the third runs right along the bottom
+  // row, turns up into the vavudod and crashes at the top gate with 2,
+  // which ties the best and so is not a new one. The best of 2 stays,
+  // alone.
+  const std::string flags = game.Saved()[1].Flags;
+  EXPECT_NE(flags.find("|HEARD_DASH_INTRO|"), std::string::npos) << flags;
+  EXPECT_NE(flags.find("|DASH_SCORE=2|"), std::string::npos) << flags;
+  EXPECT_EQ(flags.find("DASH_SCORE=1"), std::string::npos) << flags;
+  for (const char* shot : {"rules.png", "a_score.png", "b_score.png", "best.png"})
+    EXPECT_TRUE(fs::exists(game.Root() / "course" / shot)) << shot;
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "model/rules/kibbix_generation.h"
 #include "script/tour_installation.h"
 #include "testing/careers_fixture.h"
+#include "util/data_path.h"
+#include "util/dice.h"
 
 namespace kv::testing {
 namespace {
@@ -70,6 +73,42 @@ TEST(TourneyPlaythrough, CoppermeadsTourneyFromTheMainMenu) {
   }
   for (const char* shot : {"field_both.png", "match_details.png", "back_in_the_barn.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "tourney" / shot)) << shot;
+}
+
+// The same Ada with two kibbix raised to the tourney's top Prowess by the
+// game's own generation, of the best quality and skill.
+CareerRecords CoppermeadWinnersCareers() {
+  CareerRecords careers = CoppermeadTourneyCareers();
+  ViduzirRecord& ada = careers[1];
+  const char* names[] = {"", "Pip", "Bruise"};
+  const int breeds[] = {0, 4, 5};
+  for (int hand = 1; hand <= 2; ++hand) {
+    Dice dice(static_cast<std::uint32_t>(hand));
+    GenerateKibbixOptions options;
+    options.breed = breeds[hand];
+    options.extra_levels = 60;
+    options.natural_moves = true;
+    options.lowest_skill = 90;
+    options.highest_skill = 100;
+    options.quality = 100;
+    KibbixRecord k = GenerateKibbix(DataFolder(KV_DATA_DIR), options, dice);
+    k.Name = names[hand];
+    ada.Kibbix[hand] = k;
+  }
+  return careers;
+}
+
+// The won tourney takes a few minutes of play (a watched match among them),
+// too long for a test: tests/data/tries/tourney_and_dash.sh plays
+// tests/data/tries/coppermead_tourney_won.txt from the careers file written
+// here. Both kibbix must be let in by the tourney on their own.
+TEST(TourneyPlaythrough, CoppermeadsWinnersFitTheTourney) {
+  const CareerRecords careers = CoppermeadWinnersCareers();
+  for (int hand = 1; hand <= 2; ++hand) {
+    EXPECT_EQ(careers[1].Kibbix[hand].Prowess, 60) << hand;
+  }
+  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney_won-start.dat",
+                      EncodeCareersFile(careers));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "breeds/breed_names.h"
 #include "model/files/careers_file.h"
-#include "script/run_script_tool.h"
+#include "script/tool_run_output.h"
 #include "testing/careers_fixture.h"
 #include "util/atomic_file.h"
 

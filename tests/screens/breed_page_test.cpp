@@ -8,6 +8,7 @@
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
 #include "platform/virtual_keys.h"
+#include "screens/own_data_folder.h"
 #include "screens/screens_fixture.h"
 #include "ui/widget_sound.h"
 
@@ -61,6 +62,52 @@ TEST(ShowBreedPage, HeldKeysScrollAStepAFrameAndItsKeysLeave) {
     EXPECT_EQ(frame, 7) << key;
     EXPECT_EQ(f.CountSounds(ui_sound::kMove), 2);
     EXPECT_EQ(f.game.platform.Input.LastKey, vk::kNone);
+  }
+}
+
+// Page Down held on descriptions of 6, 7 and 20 lines in a data folder of
+// the test's own. The page measures the file's lines, each ended by a CR,
+// with "{WIDTH:9}" after the last: a line of its own, so a file of 5 short
+// lines makes a description of 6. The scroll position, read from the height
+// of the region above the thumb (RoundEven of the pixels a position times
+// the position), rises by 4 a frame to the largest, which a 20-line
+// description reaches in four frames (4, 8, 12, 14); 6 lines have no scroll
+// bar at all.
+TEST(ShowBreedPage, HeldPageDownStepsFourAFrameToTheLastPosition) {
+  struct Case {
+    int file_lines;
+    std::vector<int> heights;  // of region 1 in the frames after the first
+  };
+  // 20 lines: the thumb Int(175 / 455 x 169) = 65, 104 / 14 pixels a
+  // position; 7 lines: the thumb 151, 18 pixels a position.
+  for (const Case& c : {Case{5, {}}, Case{6, {18}}, Case{19, {30, 59, 89, 104}}}) {
+    ScreensFixture f;
+    testing::OwnDataFolder folder;
+    std::string text;
+    for (int i = 1; i <= c.file_lines; ++i) text += "Line " + std::to_string(i) + "\r\n";
+    folder.Write("str/kib/7.dat", text);
+    f.game.data = folder.Data();
+    std::vector<int> heights;
+    bool bar_seen = false;
+    f.device.SetFrameHook([&](HeadlessBackend&) {
+      const InputState& in = f.game.platform.Input;
+      bar_seen = bar_seen || in.HotRegions[2].Enabled;
+      if (in.HotRegions[1].Enabled) heights.push_back(in.HotRegions[1].H);
+    });
+    f.Script().Add(f.Frames() + 1, {.kind = InputEvent::Kind::KeyHold, .key = vk::kPageDown});
+    f.Script().Add(f.Frames() + 8, {.kind = InputEvent::Kind::KeyRelease, .key = vk::kPageDown});
+    f.Key(9, vk::kEscape);
+    ShowBreedPage(f.game, 7);
+    EXPECT_EQ(bar_seen, c.file_lines > 5) << c.file_lines;
+    if (c.heights.empty()) {
+      EXPECT_TRUE(heights.empty()) << c.file_lines;
+      continue;
+    }
+    ASSERT_GE(heights.size(), c.heights.size()) << c.file_lines;
+    EXPECT_EQ(std::vector<int>(heights.begin(), heights.begin() + std::ssize(c.heights)), c.heights)
+        << c.file_lines;
+    for (std::size_t i = c.heights.size(); i < heights.size(); ++i)
+      EXPECT_EQ(heights[i], c.heights.back()) << c.file_lines << ": the last position holds";
   }
 }
 

@@ -202,6 +202,62 @@ TEST(KibbixStatus, AClickActsAsEnterAndADragMovesTheSlot) {
   EXPECT_EQ(g.Kibbix().Moves[1].Name, "POUNCE");
 }
 
+// Escape and a right click, which arrives as Escape, in each mode. In the
+// overview they open the options menu, and cancelling it changes nothing,
+// whichever entries it held; on a highlighted slot they go back to the
+// overview (Down then highlights slot 1 again, not slot 2), unless the
+// pointer rests on that slot, where they do nothing: no move sound but the
+// opening's, the pointer's highlight's and the closing's.
+TEST(KibbixStatus, EscapeAndARightClickOpenTheMenuOrLeaveTheSlotUnlessThePointerRestsOnIt) {
+  enum class Before { kNothing, kDown, kPointerOnSlot };
+  struct Case {
+    const char* what;
+    Before before;
+    bool right_click;
+    bool full_menu;  // eleven entries: a second kibbix, no name
+    std::vector<int> details;
+    int back_sounds;  // the cancelled menu's
+  };
+  constexpr int kAwayX = 600, kAwayY = 460, kSlotX = 100, kSlotY = 275;
+  const std::vector<Case> cases = {
+      {"Escape in the overview", Before::kNothing, false, false, {1}, 1},
+      {"a right click in the overview", Before::kNothing, true, true, {1}, 1},
+      {"Escape on a slot", Before::kDown, false, false, {1}, 0},
+      {"a right click away from the slot", Before::kDown, true, false, {1}, 0},
+      {"Escape with the pointer on the slot", Before::kPointerOnSlot, false, false, {}, 0},
+      {"a right click on the slot", Before::kPointerOnSlot, true, false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    StatusFixture f;
+    if (c.full_menu) {
+      f.Breeder().Kibbix[2] = testing::PreparedKibbix(4, "Pip", 5);
+      f.Kibbix().Name = "UNNAMED";
+    }
+    const ViduzirRecord before = f.Breeder();
+    if (c.before == Before::kDown) f.Key(1, vk::kDown);
+    if (c.before == Before::kPointerOnSlot) f.Move(1, kSlotX, kSlotY);
+    const bool on_slot = c.before == Before::kPointerOnSlot;
+    if (c.right_click)
+      f.Click(3, on_slot ? kSlotX : kAwayX, on_slot ? kSlotY : kAwayY, MouseButton::Right);
+    else
+      f.Key(3, vk::kEscape);
+    if (c.back_sounds > 0) f.Key(5, vk::kEscape);  // cancels the menu
+    if (!on_slot) {
+      f.Key(7, vk::kDown);
+      f.Key(8, vk::kEnter);
+    }
+    f.CloseAfter(10);
+    f.Run();
+    EXPECT_EQ(f.details, c.details) << c.what;
+    EXPECT_EQ(f.CountSounds(ui_sound::kBack), c.back_sounds) << c.what;
+    EXPECT_EQ(f.Breeder(), before) << c.what;
+    EXPECT_TRUE(f.commands.empty()) << c.what;
+    if (on_slot) {
+      EXPECT_EQ(f.CountSounds(ui_sound::kMove), 3) << c.what;
+    }
+  }
+}
+
 TEST(KibbixStatus, TransferringExactlyTheNeedLevelsOnceAndOmegaReturnsTheRest) {
   StatusFixture f;
   f.Breeder().Experience = 500;
@@ -463,16 +519,70 @@ TEST(KibbixStatusFrames, OverviewHighlightPractiseAndStates) {
   f.Key(22, F(4));
   f.Key(24, vk::kDown);
   f.Key(25, vk::kEnter);  // practise mode
-  f.CloseAfter(30);
+  f.Key(30, F(7));        // the condition message
+  f.Key(34, vk::kEnter);
+  f.CloseAfter(36);
   int frame = 0;
   f.device.SetFrameHook([&](HeadlessBackend&) {
     ++frame;
     if (frame == 13) f.SaveFrame("kibbix_status_overview_gains");
     if (frame == 18) f.SaveFrame("kibbix_status_rearrange");
     if (frame == 28) f.SaveFrame("kibbix_status_practise");
+    if (frame == 33) f.SaveFrame("kibbix_status_condition");
   });
   f.Run();
   EXPECT_GT(f.Kibbix().Prowess, 10);
+}
+
+// A chrysalis, read on opening: "CHRYSALIS" as its breed, the
+// "Metamorphing!" box on top, the chrysalis sheet's picture, and Agility and
+// Strength drawn as "0" with no "/" part, exactly as a kibbix whose figures
+// are 0 shows them.
+TEST(KibbixStatusFrames, AChrysalisShowsZerosItsBoxAndItsPicture) {
+  struct Shown {
+    Surface frame;
+    int breed_width = 0;
+  };
+  const auto show = [](bool chrysalis, int strength, int agility) {
+    StatusFixture f;
+    f.Kibbix().Strength = static_cast<std::int16_t>(strength);
+    f.Kibbix().Agility = static_cast<std::int16_t>(agility);
+    f.Kibbix().Psyche = 20;
+    f.Kibbix().Power = 12;
+    if (chrysalis) f.Kibbix().Flags = "|CHRYSALIS:1,1|";
+    f.CloseAfter(4);
+    Shown shown;
+    int frame = 0;
+    f.device.SetFrameHook([&](HeadlessBackend& d) {
+      if (++frame != 2) return;
+      shown.frame = d.LastFrame();
+      shown.breed_width = f.game.platform.Input.HotRegions[kBreedRegion].W;
+      if (chrysalis) f.SaveFrame("kibbix_status_chrysalis");
+    });
+    f.Run();
+    return shown;
+  };
+  const Shown chrysalis = show(true, 40, 30);
+  const Shown zeros = show(false, 0, 0);
+  const Shown plain = show(false, 40, 30);
+  EXPECT_EQ(chrysalis.breed_width, 10 * 9 + 1) << "CHRYSALIS";
+  const auto area = [](const Surface& s, int x1, int y1, int x2, int y2) {
+    Surface part(x2 - x1 + 1, y2 - y1 + 1);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) part.SetPixel(x - x1, y - y1, s.Pixel(x, y));
+    return part;
+  };
+  // The Agility and Strength lines.
+  EXPECT_TRUE(testing::SamePixels(area(chrysalis.frame, 201, 106, 465, 146),
+                                  area(zeros.frame, 201, 106, 465, 146)));
+  EXPECT_FALSE(testing::SamePixels(area(chrysalis.frame, 201, 106, 465, 146),
+                                   area(plain.frame, 201, 106, 465, 146)));
+  // The first state box is white: "Metamorphing!"; the plain kibbix has none.
+  EXPECT_GT(testing::CountOf(chrysalis.frame, 471, 71, 618, 87, testing::kWhite), 1000);
+  EXPECT_EQ(testing::CountOf(plain.frame, 471, 71, 618, 87, testing::kWhite), 0);
+  EXPECT_FALSE(testing::SamePixels(area(chrysalis.frame, 11, 61, 189, 244),
+                                   area(plain.frame, 11, 61, 189, 244)))
+      << "the chrysalis picture";
 }
 
 }  // namespace

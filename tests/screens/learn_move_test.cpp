@@ -126,6 +126,27 @@ TEST(LearnMove, AFilledSlotIsReplacedWholeOnYes) {
   EXPECT_EQ(m.Locked, kFalse);
 }
 
+// The pointer resting on a row selects it with one move sound, however long
+// it stays; Enter then acts on that row. Learning a talent gives an empty row
+// no region, so the pointer on it selects nothing.
+TEST(LearnMoveAndTalent, APointerOnARowSelectsItWithOneSound) {
+  constexpr int kX = 300;
+  const auto row_y = [](int slot) { return 256 + 35 * slot + 15; };
+  for (const bool talent : {false, true}) {
+    LearnFixture f;
+    if (talent) f.Set(3, "BITE", 100, "|TARGETTING:100|");
+    f.Move(1, kX, row_y(2));  // empty: selected only by the move chooser
+    f.Move(3, kX, row_y(3));
+    f.Key(7, vk::kEnter);
+    const std::string move = Learnable(f.Kibbix());
+    ASSERT_FALSE(move.empty());
+    EXPECT_TRUE(talent ? LearnTalent(f.game, "ACCURACY", 1) : LearnMove(f.game, move, 1)) << talent;
+    EXPECT_EQ(f.CountSounds(ui_sound::kMove), talent ? 1 : 2) << talent;
+    EXPECT_EQ(talent ? f.Kibbix().Moves[3].Talents : f.Kibbix().Moves[3].Name,
+              talent ? "|TARGETTING:100|ACCURACY:1|" : move);
+  }
+}
+
 TEST(LearnTalent, StringEdits) {
   EXPECT_EQ(AppendTalent("", "SPEED"), "|SPEED:1|");
   EXPECT_EQ(AppendTalent("|TARGETTING:100|", "ACCURACY"), "|TARGETTING:100|ACCURACY:1|");

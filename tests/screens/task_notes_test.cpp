@@ -42,6 +42,21 @@ TEST(EditTaskNotes, TypesErasesAndReturnsOnEscape) {
   EXPECT_EQ(f.CountSounds("gmdat\\sfx\\msc\\page.dat"), 2);
 }
 
+// The Escape key, the Escape character and a right click (which arrives as
+// Escape) each return the text as typed, with the page sound.
+TEST(EditTaskNotes, EveryEscapeReturnsTheText) {
+  for (const int how : {0, 1, 2}) {
+    ScreensFixture f;
+    f.Type(2, "ab");
+    if (how == 0) f.Key(5, vk::kEscape);
+    if (how == 1) f.Char(5, 27);
+    if (how == 2) f.Click(5, 600, 460, MouseButton::Right);
+    EXPECT_EQ(EditTaskNotes(f.game, "T", "Old:"), "Old:ab") << how;
+    EXPECT_EQ(f.CountSounds("gmdat\\sfx\\msc\\page.dat"), 2) << how;
+    EXPECT_LT(f.Frames(), 10) << how;
+  }
+}
+
 TEST(EditTaskNotes, BackspaceOnNothingIsSilentAndAFullPageRefusesMore) {
   ScreensFixture f;
   f.Char(2, 8);

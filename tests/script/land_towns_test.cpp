@@ -10,6 +10,7 @@
 #include "model/files/careers_file.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
+#include "tool_run_output.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {

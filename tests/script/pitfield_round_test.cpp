@@ -7,6 +7,7 @@
 #include "model/rules/kibbix_generation.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
+#include "tool_run_output.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {

@@ -28,8 +28,4 @@ inline ToolRun RunTool(const std::string& arguments, const std::string& data = K
   return run;
 }
 
-inline bool Holds(const ToolRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
-
 }  // namespace kv::testing

@@ -14,8 +14,9 @@
 # land special encounters; then, with a trained hatchling, Coppermead's
 # matches in the real program (Vessa Crane's FIGHT retreated from, Gammer
 # Pruett's WATCH on automatic pages, Sorrel Dapple's bet unwatched, then
-# shown after Space, the Marrables' match of four breeders), and a word with
-# everyone else in both towns.
+# shown after Space, the Marrables' match of four breeders, her ring won
+# and Rollo Oakby rewarding that win, Sister Marrit treating her injuries),
+# and a word with everyone else in both towns.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
 set -e
@@ -116,6 +117,39 @@ visit coppermead_bet CoppermeadBarn 25,18 land_towns_bet.txt
 # The Marrables' MATCH of four breeders, fought through the player's turns
 # and lost.
 visit coppermead_marrables Coppermead 29,34 land_towns_marrables.txt
+# Trained up to the ring's cap of 30 and healed (a script of HEAL lines
+# answered YES: run as single command lines they do nothing, and she went
+# into the ring with no Stamina), she fights in Sorrel Dapple's ring: a
+# RANDOMMATCH against two strangers' kibbix, fought through the player's
+# turns with the command menu's first move and won (seed 9; seeds 1 to 12
+# lost without the healing). Rollo Oakby then rewards that win: her
+# Training, read from the careers file before and after, rises.
+try_script TryTrainingMore "ENHANCE KIBBIX PROWESS" "ENHANCE KIBBIX PROWESS" \
+  "ENHANCE KIBBIX PROWESS" "ENHANCE KIBBIX PROWESS" "ENHANCE KIBBIX PROWESS" \
+  "ENHANCE KIBBIX PROWESS" "ENHANCE KIBBIX PROWESS" "ENHANCE KIBBIX PROWESS" \
+  "ENHANCE KIBBIX PROWESS"
+prepare --script TryTrainingMore --seed 1
+try_script TryHeal "HEAL INJURIES" "HEAL ENDURANCE" "HEAL STAMINA" "HEAL BLEEDING" "HEAL POISON"
+prepare --script TryHeal --answers yes
+visit coppermead_ring CoppermeadBarn 25,18 land_towns_ring.txt ${KV_RING_SEED:-9}
+"$inspect" career "$careers" > "$out/ring_won.txt"
+visit coppermead_rollo Coppermead 16,21 land_towns_rollo.txt
+"$inspect" career "$careers" > "$out/rollo_rewarded.txt"
+# The breeder's record and her Training after the ring, then after Rollo.
+for file in ring_won rollo_rewarded; do
+  echo "$file: $(grep -E '^  (Victories|Defeats):|^    (Training|Flags):' "$out/$file.txt" |
+    head -4 | tr -s ' \n' ' ')"
+done
+grep -q '^  Victories: 1$' "$out/ring_won.txt" || { echo "the ring was not won"; exit 1; }
+training() { grep -m1 '^    Training:' "$out/$1.txt" | tr -dc 0-9; }
+[ "$(training rollo_rewarded)" -gt "$(training ring_won)" ] ||
+  { echo "Rollo did not raise her Training"; exit 1; }
+# Sister Marrit's "Treat all injuries" (HEAL INJURIES) mends what the ring
+# left, every part at once for one price: HEAL INJURIES has no injuries
+# grid (only the one-part treatment does).
+visit coppermead_marrit CoppermeadSurgery 27,20 land_towns_marrit.txt
+"$inspect" career "$careers" > "$out/marrit_treated.txt"
+echo "marrit_treated: $(grep -E '^  Coins:|^    Flags:' "$out/marrit_treated.txt" | tr -s ' \n' ' ')"
 # Every other character of the two towns, once, answering NO.
 talk() { play "$1" "$2" no --talk "$3"; }
 talk Coppermead 22,24 22,23

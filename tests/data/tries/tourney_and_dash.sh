@@ -10,7 +10,8 @@
 # `ctest -R TourneyPlaythrough` once first): from the main menu, Ada talks
 # to Marshal Tamsin Hebble, fields both kibbix, opens MATCH DETAILS and
 # fights her first match by keys; its shots go to <output>/coppermead, the
-# career after to <output>/coppermead-career.txt.
+# career after to <output>/coppermead-career.txt. Hesk Vallow's course
+# follows (below).
 # Then kibbix-inspect run-script starts from the careers file that
 # tests/games/tourney_try_test.cpp writes (run `ctest -R TourneyTry` once
 # first): Ada in slot 1 facing the tourney
@@ -33,6 +34,31 @@ mkdir -p "$out/coppermead"
   KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney.txt" "$install/kibbix-viduzir")
 "$I" career "$install/gmdat/sdf/Career.dat" > "$out/coppermead-career.txt"
 grep -E "Bravado|Defeats" "$out/coppermead-career.txt" | head -2
+# Coppermead's tourney won: tests/data/tries/coppermead_tourney_won.txt
+# with seed 1 from the careers file tests/games/tourney_playthrough_test.cpp
+# writes (`ctest -R TourneyPlaythrough` once first): Pip fielded alone,
+# round 1-2 watched, the other matches skipped, the final won; shots to
+# <output>/won, the career after to <output>/won-career.txt.
+rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
+cp "$build/test-output/coppermead_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"
+mkdir -p "$out/won"
+(cd "$out/won" && KV_HEADLESS=1 KV_SEED=1 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney_won.txt" "$install/kibbix-viduzir")
+"$I" career "$install/gmdat/sdf/Career.dat" > "$out/won-career.txt"
+grep -E "Victories|Defeats|Bravado" "$out/won-career.txt" | head -3
+# Hesk Vallow's course in Hoarby, played from the main menu by
+# tests/data/tries/hoarby_course.txt from the careers file
+# tests/games/dash_playthrough_test.cpp writes (run `ctest -R DashPlaythrough`
+# once first): three runs steered by held arrow keys, then "My best time";
+# shots to <output>/course, the career after to <output>/course-career.txt.
+# A fresh sdf: the town copies saved by the run before belong to its career.
+rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
+cp "$build/test-output/hoarby_course-start.dat" "$install/gmdat/sdf/Career.dat"
+mkdir -p "$out/course"
+(cd "$out/course" && KV_HEADLESS=1 KV_SEED=4 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/hoarby_course.txt" "$install/kibbix-viduzir")
+"$I" career "$install/gmdat/sdf/Career.dat" > "$out/course-career.txt"
+grep -E "^  Flags" "$out/course-career.txt"
 careers="$out/Career.dat"
 cp "$build/test-output/tourney_try/Career-start.dat" "$careers"
 run() { "$I" run-script "$careers" --data "$build/gmdat" --save "$careers" "$@"; }
