@@ -1,5 +1,5 @@
-// The shops, the inn's chest, the kennel club and the document reader reached
-// from their callers in Jasper's real content, through the real script runner
+// The shop, the kennel club and the document reader reached from their
+// callers in Jasper's real content, through the real script runner
 // (kibbix-inspect run-script, which installs the real screens) on the built
 // data set; each run's changes are read back from the saved careers and
 // kennel files, as kibbix-inspect career and kennel print them.
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "testing/careers_fixture.h"
+#include "tool_run_output.h"
 #include "tour_installation.h"
 
 namespace kv::testing {
