@@ -18,7 +18,9 @@
 #              kib-nip mine, unlit and then by torchlight;
 #   shops/     Jasper's screens run from their callers by kibbix-inspect
 #              run-script with their frames (the shop, the kennel club, the
-#              documents), the careers and kennel read back after them.
+#              documents), the careers and kennel read back after them;
+#   keys/      tests/data/tries/every_town_keys.txt (seed 3) back in the
+#              club: 6 for the controls (scrolled), 7 for the task list.
 # Between them kibbix-inspect run-script prepares the career where a player
 # would talk or travel for longer than the try cares for (each step is
 # echoed): the mayor's letter and map, leaving a town for the world cell west
@@ -111,6 +113,9 @@ screen corvin_deposit --map JasperKennelClub --at 25,20 --talk 25,19 --answers y
 "$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/shops/kennel.txt"
 screen corvin_view --map JasperKennelClub --at 25,20 --talk 25,19 \
   --keys "Enter,Enter,Enter,Enter,Enter,Enter$escapes"
+# The real program again, in the club: 6 (the controls, scrolled) and 7
+# (the task list).
+game keys 3 "$repo/tests/data/tries/every_town_keys.txt"
 "$inspect" career "$careers" | sed -n '/slot 3/,/slot 4/p' |
   grep -E '^  (MapLevel|MapName|WorldX|WorldY|Coins|Flags|InventoryList):|^    Name:' > "$out/career.txt"
 cat "$out/career.txt"
