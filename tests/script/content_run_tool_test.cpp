@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "run_script_tool.h"
 #include "util/temp_folder.h"
 
 namespace kv::testing {
@@ -15,22 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolOutput {
-  int exit_code = 0;
-  std::string output;
-};
-
-ToolOutput ContentRun(const fs::path& data, const std::string& options) {
-  const std::string command = std::string(KV_KIBBIX_INSPECT) + " content-run --data " +
-                              data.string() + " " + options + " 2>&1";
-  ToolOutput run;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-    run.output += buffer;
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+ToolRun ContentRun(const fs::path& data, const std::string& options) {
+  return RunCommandLine(std::string(KV_KIBBIX_INSPECT) + " content-run --data " + data.string() +
+                        " " + options + " 2>&1");
 }
 
 // A copy of the data set whose scripts can be added to.
@@ -52,7 +40,7 @@ TEST(ContentRunTool, NamesTheFailedRunAndTheUnreachedLineAndFails) {
   const fs::path gmdat = CopyDataSet(temp);
   // Nothing names it, so it runs on its own from Jasper.
   temp.Write("gmdat/esc/msc/Broken.dat", "SKIP 1\r\nSIGN Never shown.\r\nTOWN Nowhere\r\n");
-  const ToolOutput run = ContentRun(gmdat, "--place Broken");
+  const ToolRun run = ContentRun(gmdat, "--place Broken");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.output.find("unnamed msc\\Broken: SCRIPT msc\\Broken [new career; first choice "
                             "and YES]: run-time error"),
@@ -76,7 +64,7 @@ TEST(ContentRunTool, ReachesBranchesByStatesDerivedFromTheTests) {
   temp.Write("gmdat/esc/msc/Quest.dat",
              "IF QUEST_DONE,5\r\nIF QUEST_OPEN,2\r\nFLAG QUEST_OPEN\r\nEXIT\r\n"
              "SIGN Welcome back.\r\nEXIT\r\nSIGN All done.\r\n");
-  const ToolOutput run = ContentRun(gmdat, "--place Quest");
+  const ToolRun run = ContentRun(gmdat, "--place Quest");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Quest.dat:5-6  second run after new career"),
             std::string::npos)
@@ -94,7 +82,7 @@ TEST(ContentRunTool, ReachesServicesAndChancesByDerivedStates) {
   temp.Write("gmdat/esc/msc/Service.dat",
              "CHOOSE Repair;Try luck;Leave:0;3;5\r\nREPAIRARMOUR 2.5\r\nSIGN Repaired.\r\n"
              "EXIT\r\nCHANCE 1,0,1\r\nSIGN Lucky.\r\nSIGN Bye.\r\n");
-  const ToolOutput run = ContentRun(gmdat, "--place Service");
+  const ToolRun run = ContentRun(gmdat, "--place Service");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("gmdat\\esc\\msc\\Service.dat:3-4  two kibbix, coins and goods + a "
                             "kibbix in worn barding"),

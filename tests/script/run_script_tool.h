@@ -7,17 +7,15 @@
 
 namespace kv::testing {
 
-// What one run of `kibbix-inspect run-script` printed and how it ended.
+// What one run of a program (most often `kibbix-inspect run-script`) printed
+// and how it ended.
 struct ToolRun {
   int exit_code = 0;
   std::string output;
 };
 
-// Runs the tool with the given arguments on the built data folder, or on
-// another (where its --save may write the town copy).
-inline ToolRun RunTool(const std::string& arguments, const std::string& data = KV_DATA_DIR) {
-  const std::string command =
-      std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments + " --data " + data + " 2>&1";
+// Runs a shell command line, keeping what it printed and how it ended.
+inline ToolRun RunCommandLine(const std::string& command) {
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
@@ -26,6 +24,13 @@ inline ToolRun RunTool(const std::string& arguments, const std::string& data = K
   const int status = pipe != nullptr ? pclose(pipe) : -1;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs the tool with the given arguments on the built data folder, or on
+// another (where its --save may write the town copy).
+inline ToolRun RunTool(const std::string& arguments, const std::string& data = KV_DATA_DIR) {
+  return RunCommandLine(std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments + " --data " +
+                        data + " 2>&1");
 }
 
 }  // namespace kv::testing

@@ -20,14 +20,7 @@ namespace fs = std::filesystem;
 
 // kibbix-inspect with other arguments than run-script's.
 ToolRun RunInspect(const std::string& arguments) {
-  ToolRun run;
-  FILE* pipe = popen((std::string(KV_KIBBIX_INSPECT) + " " + arguments + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-    run.output += buffer;
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunCommandLine(std::string(KV_KIBBIX_INSPECT) + " " + arguments + " 2>&1");
 }
 
 std::string Escapes(int n) {
