@@ -1,0 +1,185 @@
+#!/bin/sh
+# Jasper's shops, the inn's chest and the kennel club played in the real
+# program, repeatable as one command:
+#
+#   tests/data/tries/jasper_callers.sh [<build folder>] [<output folder>]
+#
+# In an installation of its own, the real program plays Jasper's opening
+# (tests/data/tries/jasper_opening.txt, seed 1: Marigold in slot 3, Pipkin
+# in hand, the first map carried, a member of the Kennel Club). Then each
+# visit is a run of the real program (headless, seed 3) continuing that
+# career on a cell kibbix-inspect run-script put the breeder on, from
+# tests/data/tries/jasper_callers_visit.txt with the visit's keys, a shot
+# after each key under <output>/<visit>/:
+#   chest/     the inn's chest (32,23): two of three regular nets stored,
+#              one retrieved;
+#   sell/      Wenna Tumble's TRADE: a regular net sold;
+#   sedge/     Mother Sedge: a remedy bought (her SELLGOODS), then sold back
+#              (her BUYGOODS);
+#   withdraw/  Corvin Dell's KENNELS: Pipkin, deposited by run-script,
+#              withdrawn from the kennel club's list, the charge paid;
+#   haggle/    Wenna Tumble again with CAN_HAGGLE flagged: her camping kit
+#              bought, haggled over.
+# After each visit kibbix-inspect career prints the breeder's coins,
+# inventory, chest and hands to <output>/career.txt, and at the end
+# kibbix-inspect kennel the kennel to <output>/kennel.txt.
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/jasper_callers}
+rm -rf "$out" && mkdir -p "$out"
+. "$repo/tests/data/tries/installation.sh"
+careers="$install/gmdat/sdf/Career.dat"
+inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+
+# run <what...>: one run-script on slot 3, saved.
+step=0
+run() {
+  step=$((step + 1))
+  "$inspect" run-script "$careers" --slot 3 --data "$install/gmdat" --seed 3 "$@" \
+    --save "$careers" > "$out/step_$step.txt" 2>&1 || { cat "$out/step_$step.txt"; exit 1; }
+  echo "step $step: $*"
+}
+# show <what>: the breeder's coins, inventory, chest and hands, then.
+show() {
+  echo "== $1" >> "$out/career.txt"
+  "$inspect" career "$careers" | sed -n '/slot 3/,/slot 4/p' |
+    grep -E '^  (MapName|Coins|Flags|InventoryList|ChestList):|^    Name:' >> "$out/career.txt"
+}
+# visit <name> <map> <x>,<y>: the real program continues the career on that
+# cell, faces up, presses Enter and plays the keys read from the input, one
+# a line: a key code or a quoted character, then the name of the shot taken
+# after it, if any.
+visit() {
+  run --map "$2" --at "$3" --line "SETPOS $3"
+  mkdir -p "$out/$1"
+  awk '{ key = $1; if (key ~ /^'"'"'/) line = "char " key; else line = "key " key
+         print "wait 1000 ms\nafter frame +1: " line
+         if ($2 != "") print "wait 1000 ms\nafter frame +1: shot " $2 ".png" }' \
+    > "$out/$1/keys.txt"
+  awk -v keys="$out/$1/keys.txt" '$0 == "@VISIT@" {
+      while ((getline line < keys) > 0) print line; next } { print }' \
+    "$repo/tests/data/tries/jasper_callers_visit.txt" > "$out/$1/input.txt"
+  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=3 KV_IDLE_SECONDS=20 KV_TRACE_SCREENS=1 \
+    KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||
+    { echo "visit $1 failed: exit $?"; tail -3 "$out/$1/screens.txt"; exit 1; }
+  echo "visit $1: $2 ($3)"
+  show "$1"
+}
+enter=13 escape=27 left=37 up=38 down=40
+
+mkdir -p "$out/opening"
+(cd "$out/opening" && KV_HEADLESS=1 KV_SEED=1 KV_IDLE_SECONDS=20 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/jasper_opening.txt" "$install/kibbix-viduzir")
+echo "played opening"
+run --map JasperInn --at 32,24 --line "ADDITEMS NET_REGULAR,3"
+run --map JasperInn --at 32,24 --line "ADDCASH 200"
+show opening
+
+# The chest: Store Items, the nets (3), two stored; Retrieve Items, one back.
+visit chest JasperInn 32,24 <<KEYS
+$enter store
+$enter store_quantity
+'2'
+$enter store_sign
+$enter store_after
+$escape chest_menu
+$down
+$enter retrieve
+$enter retrieve_quantity
+'1'
+$enter retrieve_sign
+$enter retrieve_after
+$escape
+KEYS
+# Wenna Tumble: Sell Goods, one of the two nets offered and sold.
+visit sell JasperStore 25,21 <<KEYS
+$enter trade
+$down
+$enter sell
+$enter sell_quantity
+'1'
+$enter offer
+$enter sell_question
+$enter sell_ask
+$left
+$enter sold
+$enter sell_after
+$escape trade_again
+$down
+$down
+$enter bye
+$enter
+KEYS
+# Mother Sedge: "Buy remedies" (her SELLGOODS), the first remedy bought;
+# then a second talk, "Sell remedies" (her BUYGOODS), that remedy sold back.
+visit sedge JasperApothecary 25,21 <<KEYS
+$enter menu
+$down
+$down
+$down
+$enter buy
+$enter buy_question
+$enter buy_ask
+$left
+$enter bought
+$enter buy_after
+$escape
+$enter talk_again
+$enter menu_again
+$down
+$down
+$down
+$down
+$enter sell
+$enter offer_question
+$enter offer_ask
+$left
+$enter offer
+$enter sell_question
+$enter sell_ask
+$left
+$enter sold
+$enter sell_after
+$escape
+KEYS
+# Corvin Dell: Pipkin deposited by run-script, then in the real program
+# "Leave or fetch a kibbix", View Kibbix, Pipkin withdrawn.
+escapes=$(printf ',Escape%.0s' 1 2 3 4 5 6 7 8 9 10)
+run --map JasperKennelClub --at 25,20 --talk 25,19 --answers yes \
+  --keys "Enter,Enter,Enter,Enter,Enter$escapes"
+show deposit
+"$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/kennel_deposit.txt"
+visit withdraw JasperKennelClub 25,21 <<KEYS
+$enter desk
+$enter club
+$enter details
+$enter withdraw_ask
+$left
+$enter withdrawn
+$enter club_after
+$escape
+KEYS
+"$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/kennel.txt"
+# Wenna Tumble with CAN_HAGGLE: Buy Goods, her camping kit, haggled over.
+run --map JasperStore --at 25,21 --line "FLAG CAN_HAGGLE"
+visit haggle JasperStore 25,21 <<KEYS
+$enter trade
+$enter buy
+$enter buy_question
+$enter buy_ask
+$left
+$enter haggle_sign
+$enter haggle_ask
+$left
+$enter haggled
+$enter bought
+$enter buy_after
+$escape trade_again
+$down
+$down
+$enter bye
+$enter
+KEYS
+cat "$out/career.txt" "$out/kennel.txt"
+echo "shots in $out"
