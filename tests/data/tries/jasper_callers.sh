@@ -18,11 +18,13 @@
 #              (her BUYGOODS);
 #   withdraw/  Corvin Dell's KENNELS: Pipkin, deposited by run-script,
 #              withdrawn from the kennel club's list, the charge paid;
-#   haggle/    Wenna Tumble again with CAN_HAGGLE flagged: her camping kit
+#   haggle/    Wenna Tumble again with CAN_HAGGLE flagged: her first item
 #              bought, haggled over.
 # After each visit kibbix-inspect career prints the breeder's coins,
 # inventory, chest and hands to <output>/career.txt, and at the end
-# kibbix-inspect kennel the kennel to <output>/kennel.txt.
+# kibbix-inspect kennel the kennel to <output>/kennel.txt; the try ends by
+# checking each change there (coins, inventory, chest, hands, kennel) and
+# fails on the first that is wrong.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -113,6 +115,10 @@ $enter
 KEYS
 # Mother Sedge: "Buy remedies" (her SELLGOODS), the first remedy bought;
 # then a second talk, "Sell remedies" (her BUYGOODS), that remedy sold back.
+# The first goods verb of a town visit decides the stock, so the breeder
+# leaves Jasper first: her stock is then her own remedies, not what was
+# left of Wenna Tumble's.
+run --map JasperStore --line LEAVETOWN
 visit sedge JasperApothecary 25,21 <<KEYS
 $enter menu
 $down
@@ -161,7 +167,9 @@ $enter club_after
 $escape
 KEYS
 "$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/kennel.txt"
-# Wenna Tumble with CAN_HAGGLE: Buy Goods, her camping kit, haggled over.
+# Wenna Tumble with CAN_HAGGLE: Buy Goods, her first item, haggled over.
+# Jasper left first again, for a stock of her own.
+run --map JasperKennelClub --line LEAVETOWN
 run --map JasperStore --at 25,21 --line "FLAG CAN_HAGGLE"
 visit haggle JasperStore 25,21 <<KEYS
 $enter trade
@@ -182,4 +190,22 @@ $enter bye
 $enter
 KEYS
 cat "$out/career.txt" "$out/kennel.txt"
+# Each change, checked: <field> <visit> prints that field after the visit.
+field() { sed -n "/^== $2\$/,/^==/p" "$out/career.txt" | sed -n "s/^ *$1: //p" | head -1; }
+paid() { echo $(($(field Coins "$1") - $(field Coins "$2"))); }
+check() { [ "$2" = "$3" ] || { echo "wrong $1: $2, not $3"; exit 1; }; }
+check "chest" "$(field ChestList chest)" '"|NET_REGULAR|"'
+check "nets after the chest" "$(field InventoryList chest)" \
+  '"|NET_REGULAR|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|"'
+check "net sold" "$(paid opening sell)" -15
+check "nets after the sale" "$(field InventoryList sell)" \
+  '"|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|"'
+check "remedy bought for 45, sold for 27" "$(paid sell sedge)" 18
+check "Pipkin deposited" "$(field Name deposit)" ""
+check "Pipkin withdrawn" "$(field Name withdraw)" '"Pipkin"'
+check "charge" "$(paid deposit withdraw)" 10
+check "kennel emptied" "$(grep -c 'owner 3: 0' "$out/kennel.txt")" 1
+check "torch haggled down from 12" "$(paid withdraw haggle)" 11
+check "torch" "$(field InventoryList haggle | cut -d'|' -f2)" TORCHLIGHT
+echo "every change checked"
 echo "shots in $out"
