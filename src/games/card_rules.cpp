@@ -1,6 +1,7 @@
 #include "games/card_rules.h"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "util/dice.h"
@@ -106,22 +107,29 @@ int CardValue(const CardTable& table, int rank, bool plain) {
   return value;
 }
 
+// The held cards come first in their order, the empty places after them in
+// theirs, and the held cards are then ordered by value, equal values keeping
+// their order: the order repeated swaps of a card with a higher card or an
+// empty place ahead of it settle on. An insertion sort, with an empty place
+// sorting above every value, gives that order in one pass over a hand that is
+// mostly in order already, as it is after each pick-up and draw.
 void SortHand(CardTable& table, int seat) {
+  constexpr int kEmptyPlace = std::numeric_limits<int>::max();
   const bool plain = SortsPlain(table, seat);
   auto& hand = table.ShitheadSeats[seat].Hand;
-  std::array<int, kCardCount + 1> values{};
-  for (int i = 1; i <= kCardCount; ++i) values[At(i)] = CardValue(table, hand[i].Rank, plain);
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (int i = kCardCount; i >= 2; --i) {
-      if (hand[i].Rank == 0) continue;
-      if (values[At(i)] < values[At(i - 1)] || hand[i - 1].Rank == 0) {
-        std::swap(hand[i], hand[i - 1]);
-        std::swap(values[At(i)], values[At(i - 1)]);
-        swapped = true;
-      }
+  std::array<int, kCardCount + 1> keys;
+  for (int i = 1; i <= kCardCount; ++i)
+    keys[At(i)] = hand[i].Rank == 0 ? kEmptyPlace : CardValue(table, hand[i].Rank, plain);
+  for (int i = 2; i <= kCardCount; ++i) {
+    const ShitheadCard card = hand[i];
+    const int key = keys[At(i)];
+    int at = i;
+    for (; at > 1 && keys[At(at - 1)] > key; --at) {
+      hand[at] = hand[at - 1];
+      keys[At(at)] = keys[At(at - 1)];
     }
+    hand[at] = card;
+    keys[At(at)] = key;
   }
 }
 
