@@ -4,7 +4,8 @@
 // a wild vavudod comes and catches it; the game menu's Quit saves. Then
 // tests/data/tries/hoarby_course.txt continues a career beside Hesk Vallow
 // with a vavudod in hand 1, runs his course three times steering with held
-// arrow keys and asks for "My best time".
+// arrow keys (the last run ending in the runner's own train) and asks for
+// "My best time".
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,15 @@ TEST(DashPlaythrough, HesksCourseRunThreeTimesKeepsTheBest) {
       << errors;
   // The first run turns right one cell up and collects the vavudod in
   // that row (2 points, stored as the first best); the second, Right held
-  // from the start, crashes with 1; the third runs right along the bottom
-  // row, turns up into the vavudod and crashes at the top gate with 2,
-  // which ties the best and so is not a new one. The best of 2 stays,
-  // alone.
+  // from the start, crashes into the fence with 1; the third collects four
+  // vavudods and turns into its own train of five (c_train.png): 5, a new
+  // best, which replaces the old one.
   const std::string flags = game.Saved()[1].Flags;
   EXPECT_NE(flags.find("|HEARD_DASH_INTRO|"), std::string::npos) << flags;
-  EXPECT_NE(flags.find("|DASH_SCORE=2|"), std::string::npos) << flags;
+  EXPECT_NE(flags.find("|DASH_SCORE=5|"), std::string::npos) << flags;
+  EXPECT_EQ(flags.find("DASH_SCORE=2"), std::string::npos) << flags;
   EXPECT_EQ(flags.find("DASH_SCORE=1"), std::string::npos) << flags;
-  for (const char* shot : {"rules.png", "a_score.png", "b_score.png", "best.png"})
+  for (const char* shot : {"rules.png", "a_score.png", "b_score.png", "c_train.png", "best.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "course" / shot)) << shot;
 }
 

@@ -30,6 +30,13 @@ KibbixRecord Fighter(int breed, const char* name, int prowess) {
   return k;
 }
 
+// The damage of all its body parts.
+int Wounds(const KibbixRecord& k) {
+  int wounds = 0;
+  for (const BodyPart& part : k.BodyTable) wounds += part.Damage;
+  return wounds;
+}
+
 // Ada in slot 1, on the cell south of the marshal in Coppermead's barn.
 CareerRecords CoppermeadTourneyCareers() {
   CareerRecords careers = NamedCareers({"Ada"});
@@ -66,9 +73,7 @@ TEST(TourneyPlaythrough, CoppermeadsTourneyFromTheMainMenu) {
   EXPECT_EQ(ada.MapName, "CoppermeadBarn");
   for (int hand = 1; hand <= 2; ++hand) {
     const KibbixRecord& k = ada.Kibbix[hand];
-    int wounds = 0;
-    for (const BodyPart& part : k.BodyTable) wounds += part.Damage;
-    EXPECT_GT(wounds, 0) << "hand " << hand;
+    EXPECT_GT(Wounds(k), 0) << "hand " << hand;
     EXPECT_NE(k.Flags.find("|LOST_LAST_MATCH|"), std::string::npos) << k.Flags;
   }
   for (const char* shot : {"field_both.png", "match_details.png", "back_in_the_barn.png"})
@@ -98,17 +103,38 @@ CareerRecords CoppermeadWinnersCareers() {
   return careers;
 }
 
-// The won tourney takes a few minutes of play (a watched match among them),
-// too long for a test: tests/data/tries/tourney_and_dash.sh plays
-// tests/data/tries/coppermead_tourney_won.txt from the careers file written
-// here. Both kibbix must be let in by the tourney on their own.
-TEST(TourneyPlaythrough, CoppermeadsWinnersFitTheTourney) {
+// tests/data/tries/coppermead_tourney_won.txt with seed 1: Pip fielded
+// alone, every own match fought by keys, round 1-2 watched, round 1-3
+// skipped, the final won on the opponent's surrender: "You won the
+// tourney!", then "The crowd will remember you!" (won.png, crowd.png).
+// About 5 s of play in a release build. tests/data/tries/tourney_and_dash.sh
+// plays the same script from the careers file written here, with its shots.
+TEST(TourneyPlaythrough, CoppermeadsTourneyWonFromTheMainMenu) {
   const CareerRecords careers = CoppermeadWinnersCareers();
-  for (int hand = 1; hand <= 2; ++hand) {
-    EXPECT_EQ(careers[1].Kibbix[hand].Prowess, 60) << hand;
-  }
+  // Both kibbix are let in by the tourney on their own.
+  for (int hand = 1; hand <= 2; ++hand) EXPECT_EQ(careers[1].Kibbix[hand].Prowess, 60) << hand;
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney_won");
+  WriteCareers(game.Gmdat(), careers);
   WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney_won-start.dat",
                       EncodeCareersFile(careers));
+  std::string errors;
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "coppermead_tourney_won.txt", 1, "won", errors), 0)
+      << errors;
+  const ViduzirRecord ada = game.Saved()[1];
+  // Three own matches won (the other matches are no victories of hers),
+  // no defeat, and the full Bravado she came with neither lost to a
+  // defeat nor past its top.
+  EXPECT_EQ(ada.Victories, 3);
+  EXPECT_EQ(ada.Defeats, 0);
+  EXPECT_EQ(ada.Bravado, 100);
+  EXPECT_EQ(ada.MapName, "CoppermeadBarn");
+  // Pip keeps the wounds of three matches; Bruise, not fielded, has none.
+  EXPECT_GT(Wounds(ada.Kibbix[1]), 0);
+  EXPECT_EQ(ada.Kibbix[1].Flags, "|WON_LAST_MATCH|");
+  EXPECT_EQ(Wounds(ada.Kibbix[2]), 0);
+  for (const char* shot : {"bracket.png", "watched_1.png", "skipped.png", "won.png", "crowd.png",
+                           "back_in_the_barn.png"})
+    EXPECT_TRUE(fs::exists(game.Root() / "won" / shot)) << shot;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ mkdir -p "$out/coppermead"
 grep -E "Bravado|Defeats" "$out/coppermead-career.txt" | head -2
 # Coppermead's tourney won: tests/data/tries/coppermead_tourney_won.txt
 # with seed 1 from the careers file tests/games/tourney_playthrough_test.cpp
-# writes (`ctest -R TourneyPlaythrough` once first): Pip fielded alone,
+# writes (`ctest -R TourneyPlaythrough` once first; that test plays it too
+# and checks the career): Pip fielded alone,
 # round 1-2 watched, the other matches skipped, the final won; shots to
 # <output>/won, the career after to <output>/won-career.txt.
 rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
@@ -49,7 +50,8 @@ grep -E "Victories|Defeats|Bravado" "$out/won-career.txt" | head -3
 # Hesk Vallow's course in Hoarby, played from the main menu by
 # tests/data/tries/hoarby_course.txt from the careers file
 # tests/games/dash_playthrough_test.cpp writes (run `ctest -R DashPlaythrough`
-# once first): three runs steered by held arrow keys, then "My best time";
+# once first): three runs steered by held arrow keys, the last ending in
+# the runner's own train of five, then "My best time";
 # shots to <output>/course, the career after to <output>/course-career.txt.
 # A fresh sdf: the town copies saved by the run before belong to its career.
 rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
