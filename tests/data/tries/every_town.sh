@@ -44,14 +44,7 @@ game() {
     "$install/kibbix-viduzir")
   echo "played $1"
 }
-# run <what...>: one run-script on slot 3, saved.
-step=0
-run() {
-  step=$((step + 1))
-  "$inspect" run-script "$careers" --slot 3 --data "$install/gmdat" --seed 3 "$@" \
-    --save "$careers" > "$out/step_$step.txt" 2>&1 || { cat "$out/step_$step.txt"; exit 1; }
-  echo "step $step: $*"
-}
+. "$repo/tests/data/tries/slot_3_runs.sh"
 # walk <folder> <with a step from the world: yes or no>
 walk() {
   if [ "$2" = yes ]; then

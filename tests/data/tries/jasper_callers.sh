@@ -34,14 +34,7 @@ rm -rf "$out" && mkdir -p "$out"
 careers="$install/gmdat/sdf/Career.dat"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 
-# run <what...>: one run-script on slot 3, saved.
-step=0
-run() {
-  step=$((step + 1))
-  "$inspect" run-script "$careers" --slot 3 --data "$install/gmdat" --seed 3 "$@" \
-    --save "$careers" > "$out/step_$step.txt" 2>&1 || { cat "$out/step_$step.txt"; exit 1; }
-  echo "step $step: $*"
-}
+. "$repo/tests/data/tries/slot_3_runs.sh"
 # show <what>: the breeder's coins, inventory, chest and hands, then.
 show() {
   echo "== $1" >> "$out/career.txt"
