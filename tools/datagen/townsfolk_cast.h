@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "paint_canvas.h"
@@ -28,6 +29,21 @@ struct CastMember {
   float height = 1;  // of the town figure; children are smaller
 };
 
+// A person of the given colours; the rest of the look is set on the result.
+CastMember CastPerson(const char* who, Rgbf skin, Rgbf hair, Rgbf clothes, Rgbf trim, Rgbf legs,
+                      Rgbf eyes, CastHair hair_style, CastHat hat = CastHat::None,
+                      Rgbf hat_colour = {});
+
 const std::vector<CastMember>& TownsfolkCast();
+
+// The blocks of the cast after the first forty people, each in a file of
+// its own; a block adds at most the people up to its last number.
+constexpr std::size_t kRivalCastEnd = 46;  // 41 to 46: rival breeders
+constexpr std::size_t kStoryCastEnd = 52;  // 47 to 52: people of the story
+constexpr std::size_t kVenueCastEnd = 60;  // 53 to 60: marshals, dealers, card players
+
+void AddRivalFolk(std::vector<CastMember>& c);  // cast_rivals.cpp
+void AddStoryFolk(std::vector<CastMember>& c);  // cast_story.cpp
+void AddVenueFolk(std::vector<CastMember>& c);  // cast_venues.cpp
 
 }  // namespace kv::datagen
