@@ -202,7 +202,14 @@ void FillBlockTo(std::vector<CastMember>& c, std::size_t last, const char* block
     throw std::runtime_error(std::string("the cast block of ") + block + " ends at " +
                              std::to_string(last) + " but holds " + std::to_string(c.size()));
   }
-  while (c.size() < last) c.push_back(c[c.size() % 8]);
+  while (c.size() < last) {
+    CastMember passer = c[c.size() % 8];
+    const int k = static_cast<int>(c.size());
+    passer.who = "a passer-by";
+    passer.clothes = Rgbf8((k * 47) % 200 + 40, (k * 89) % 200 + 40, (k * 131) % 200 + 40);
+    passer.smile = static_cast<float>(k % 5) / 4;
+    c.push_back(passer);
+  }
 }
 
 std::vector<CastMember> MakeCast() {
