@@ -160,7 +160,7 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
       static_cast<int>(std::count(settings.filled.begin(), settings.filled.end(), true));
   const CardStakes stakes = CardStakesFor(players, settings.rules.DoubleTheAnte);
   Dice rules;
-  Dice looks;
+  Dice looks;  // never rolled: nobody sees these tables
   ComputerSeat computer(rules);
   CardGameSeats seats;
   for (int s = 1; s <= kShitheadSeatCount; ++s) seats.controllers[s] = &computer;
@@ -172,7 +172,6 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
   Fingerprint print;
   for (int g = 0; g < settings.games; ++g) {
     rules.Seed(settings.seed + static_cast<std::uint32_t>(g));
-    looks.Seed(~(settings.seed + static_cast<std::uint32_t>(g)));
     table = settings.rules;
     table.PlainValueSeat = 0;
     for (int s = 1; s <= kShitheadSeatCount; ++s) {
@@ -183,7 +182,8 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
                           {.human_seat = 0,
                            .cycle_guard_seat = 1,
                            .detect_cycles = true,
-                           .turn_cap = settings.turn_cap});
+                           .turn_cap = settings.turn_cap,
+                           .lays_out_cards = false});
     engine.Play();
     const CardGameRecord& record = engine.Record();
     AddGame(print, record, table, rules);

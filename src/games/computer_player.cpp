@@ -25,8 +25,11 @@ CardAction FromHand(CardTable& table, int seat, Dice& dice) {
   const int count = CountHand(table, seat);
   table.ValueToBeat = StackTopValue(table);
   int start = 0;
+  // Each group tried is chosen alone: everything is unchosen before the
+  // first, and only the group tried last before each next one.
+  DeselectCards(table, seat);
   for (int s = 1; s <= count && start == 0; ++s) {
-    DeselectCards(table, seat);
+    for (int i = s - 1; i >= 1 && hand[i].IsSelected; --i) hand[i].IsSelected = false;
     table.GroupCount = 0;
     table.GroupRank = hand[s].Rank;
     for (int i = s; i <= s + kGroupMax - 1 && i <= count && hand[i].Rank == table.GroupRank; ++i) {

@@ -124,7 +124,7 @@ TEST(CardSimulation, InvariantsCatchALostOrDoubledCard) {
   f.Deck({});
   EXPECT_THROW(CheckCardInvariants(f.table), GameError);
   Dice looks;
-  BuildDeck(f.table, f.rules, looks, false);
+  BuildDeck(f.table, f.rules, &looks, false);
   EXPECT_NO_THROW(CheckCardInvariants(f.table));
   f.table.ShitheadStack[1] = f.table.ShitheadDeck[1];
   EXPECT_THROW(CheckCardInvariants(f.table), GameError);
