@@ -343,32 +343,37 @@ bool CardGameEngine::PlayFromHand(int seat) {
   Sound(CardSound::kAttack);
   auto& hand = table_.ShitheadSeats[seat].Hand;
   const int count = CountHand(table_, seat);
-  for (int i = 1; i <= count; ++i)
-    if (hand[i].Rank > 0 && hand[i].IsSelected) PlaceOnStack(table_, hand[i], looks_);
+  int held = count;
+  for (int i = 1; i <= count; ++i) {
+    if (hand[i].Rank == 0 || !hand[i].IsSelected) continue;
+    PlaceOnStack(table_, hand[i], looks_);
+    --held;
+  }
   if (!IsHuman(seat)) {
     Pause();
     Sound(CardSound::kSpeak);
     if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[seat].Name));
   }
-  Refill(seat);
-  SortHand(table_, seat);
-  if (CountHand(table_, seat) == 0 && !HasFaceDownCards(table_, seat)) {
+  const int before = held;
+  held = Refill(seat, held);
+  if (held == before) SortHand(table_, seat);  // a refill leaves the hand sorted
+  if (held == 0 && !HasFaceDownCards(table_, seat)) {
     if (!GoOut(seat, false)) return false;
   }
   ResolvePlay(seat);
   return !over_;
 }
 
-void CardGameEngine::Refill(int seat) {
-  if (CountHand(table_, seat) >= kRefillTo || CountDeck(table_) == 0 || table_.NoDraw) return;
+int CardGameEngine::Refill(int seat, int held) {
+  const int deck = CountDeck(table_);
+  if (held >= kRefillTo || deck == 0 || table_.NoDraw) return held;
   Sound(CardSound::kAttack);
   SortHand(table_, seat);
   auto& hand = table_.ShitheadSeats[seat].Hand;
   std::vector<int> drawn;
   // The cards drawn join the end of the compact hand and one sort settles
   // them: a stable sort gives the order a sort after every card would.
-  int held = CountHand(table_, seat);
-  for (int left = CountDeck(table_); held < kRefillTo && left > 0; --left) {
+  for (int left = deck; held < kRefillTo && left > 0; --left) {
     const ShitheadCard card = DrawFromDeck(table_);
     hand[++held] = card;
     if (presentation_.ShowsText()) drawn.push_back(card.Rank);
@@ -376,7 +381,7 @@ void CardGameEngine::Refill(int seat) {
   SortHand(table_, seat);
   Pause();
   Sound(CardSound::kSpeak);
-  if (!presentation_.ShowsText()) return;
+  if (!presentation_.ShowsText()) return held;
   const int n = static_cast<int>(drawn.size());
   if (IsHuman(seat)) {
     Say("You draw " + JoinedNames(drawn) + ".");
@@ -384,6 +389,7 @@ void CardGameEngine::Refill(int seat) {
     Say(table_.ShitheadSeats[seat].Name + " draws " + NumberText(n) + " card" + (n > 1 ? "s" : "") +
         ".");
   }
+  return held;
 }
 
 void CardGameEngine::PlayTopCards(int seat) {
@@ -452,11 +458,10 @@ void CardGameEngine::Gamble(int seat) {
 }
 
 void CardGameEngine::PickUp(int seat, bool turned_card) {
-  const bool pass = CountStack(table_) == 0;
+  const bool pass = StackHeight(table_) == 0;
   ++record_.pickups;
   Sound(CardSound::kAttack);
-  PickUpStack(table_, seat);
-  SortHand(table_, seat);
+  PickUpStack(table_, seat);  // which sorts the hand
   Pause();
   // A computer's refused turned card sounds the refusal first.
   const bool noway_first = turned_card && !IsHuman(seat);

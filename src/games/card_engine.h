@@ -156,7 +156,9 @@ class CardGameEngine {
   void PickUp(int seat, bool turned_card = false);
   void RefusedTopCards(int seat);
   void TakeChosenTopCards(int seat);
-  void Refill(int seat);
+  // Draws the seat's hand of `held` cards up to three; returns how many it
+  // holds then.
+  int Refill(int seat, int held);
   // false when the game ended; otherwise the caller resolves the last play.
   bool GoOut(int seat, bool from_face_down);
   void AnotherTurnAfterBurn(int seat);

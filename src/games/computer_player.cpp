@@ -20,9 +20,8 @@ void ClearGroup(CardTable& table, int seat) {
   table.SevensJoined = 0;
 }
 
-CardAction FromHand(CardTable& table, int seat, Dice& dice) {
+CardAction FromHand(CardTable& table, int seat, int count, Dice& dice) {
   auto& hand = table.ShitheadSeats[seat].Hand;
-  const int count = CountHand(table, seat);
   table.ValueToBeat = StackTopValue(table);
   int start = 0;
   // Each group tried is chosen alone: everything is unchosen before the
@@ -48,9 +47,11 @@ CardAction FromHand(CardTable& table, int seat, Dice& dice) {
         ++table.SevensJoined;
       }
     }
-    const int ten = FindTenInHand(table, seat);
-    if (table.SpecialCardRules[kTen] && !table.BurnForNothing &&
-        CardValue(table, table.GroupRank, false) < kTenSwapBelow && start > 1 && ten > 0) {
+    const int ten = table.SpecialCardRules[kTen] && !table.BurnForNothing &&
+                            CardValue(table, table.GroupRank, false) < kTenSwapBelow && start > 1
+                        ? FindTenInHand(table, seat)
+                        : 0;
+    if (ten > 0) {
       ClearGroup(table, seat);
       table.GroupRank = kTen;
       table.GroupCount = 1;
@@ -129,7 +130,8 @@ void ComputerChooseTopCards(CardTable& table, int seat, Dice& dice) {
 }
 
 CardAction ComputerChooseAction(CardTable& table, int seat, Dice& dice) {
-  if (CountHand(table, seat) > 0) return FromHand(table, seat, dice);
+  if (const int count = CountHand(table, seat); count > 0)
+    return FromHand(table, seat, count, dice);
   if (HasTopCards(table, seat)) return FromTopCards(table, seat, dice);
   int k = 0;
   do {
