@@ -12,6 +12,8 @@ namespace kv {
 // table (open addressing) instead of a node a key.
 class CardStateSet {
  public:
+  // Room for about half as many keys before the table grows.
+  explicit CardStateSet(std::size_t first_slots) : first_slots_(first_slots) {}
   // false when the key was there already.
   bool Insert(std::uint64_t key) {
     if (key == kEmpty) key = kZeroStandIn;
@@ -34,7 +36,6 @@ class CardStateSet {
  private:
   static constexpr std::uint64_t kEmpty = 0;
   static constexpr std::uint64_t kZeroStandIn = 0x9e3779b97f4a7c15ull;
-  static constexpr std::size_t kFirstSlots = 64;
 
   std::size_t Home(std::uint64_t key) const {
     return static_cast<std::size_t>(key ^ (key >> 29)) & (slots_.size() - 1);
@@ -42,12 +43,13 @@ class CardStateSet {
   void Grow() {
     std::vector<std::uint64_t> old;
     old.swap(slots_);
-    slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, kEmpty);
+    slots_.assign(old.empty() ? first_slots_ : old.size() * 2, kEmpty);
     size_ = 0;
     for (const std::uint64_t key : old)
       if (key != kEmpty) Insert(key);
   }
 
+  std::size_t first_slots_;  // a power of two
   std::vector<std::uint64_t> slots_;
   std::size_t size_ = 0;
 };
