@@ -35,13 +35,62 @@ int EffectiveRank(const CardTable& table, int slot) {
   return 0;
 }
 
-void Mix(std::uint64_t& hash, int value) {
-  hash ^= static_cast<std::uint64_t>(static_cast<unsigned>(value)) & 0xffu;
-  hash *= 0x100000001b3ull;
+// Builds a state key from small values (each below 256), eight to a word,
+// and mixes the words: a multiply a word instead of one a value.
+class KeyBuilder {
+ public:
+  void Add(int value) {
+    word_ |= (static_cast<std::uint64_t>(static_cast<unsigned>(value)) & 0xffu) << shift_;
+    shift_ += 8;
+    if (shift_ == 64) Flush();
+  }
+  void AddCard(const ShitheadCard& card) { Add(card.Rank * 4 + card.Suit); }
+  // The held cards of compact slots, then a 0 that no card gives.
+  template <typename Slots>
+  void AddHeld(const Slots& slots) {
+    for (const ShitheadCard& card : slots) {
+      if (card.Rank == 0) break;
+      AddCard(card);
+    }
+    Add(0);
+  }
+  std::uint64_t Value() {
+    Add(shift_ / 8 + 1);
+    if (shift_ > 0) Flush();
+    return hash_ ^ (hash_ >> 29);
+  }
+
+ private:
+  void Flush() {
+    hash_ = (hash_ ^ word_) * 0x9e3779b97f4a7c15ull;
+    hash_ ^= hash_ >> 32;
+    word_ = 0;
+    shift_ = 0;
+  }
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+  std::uint64_t word_ = 0;
+  int shift_ = 0;
+};
+
+// Which of three slots hold a card, as three bits.
+template <typename Slots>
+int Occupied(const Slots& slots) {
+  int bits = 0;
+  int bit = 1;
+  for (const ShitheadCard& card : slots) {
+    if (card.Rank > 0) bits |= bit;
+    bit <<= 1;
+  }
+  return bits;
 }
 
-void MixCard(std::uint64_t& hash, const ShitheadCard& card) {
-  Mix(hash, card.Rank == 0 ? 0 : card.Rank * 4 + card.Suit);
+int DeckHeight(const CardTable& table) {
+  int height = 0;
+  for (const ShitheadCard& card : table.ShitheadDeck) {
+    if (card.Rank == 0) break;
+    ++height;
+  }
+  return height;
 }
 
 std::string PlaysText(const CardTable& table, const std::string& name) {
@@ -57,10 +106,12 @@ CardGameEngine::CardGameEngine(CardTable& table, Dice& rules, Dice& looks,
                                CardGameOptions options)
     : table_(table),
       rules_(rules),
-      looks_(looks),
+      looks_(options.lays_out_cards ? &looks : nullptr),
       presentation_(presentation),
       seats_(seats),
-      options_(options) {}
+      options_(options) {
+  burnt_.reserve(kCardCount);
+}
 
 CardSeatController& CardGameEngine::Controller(int seat) const {
   CardSeatController* controller = seats_.controllers[seat];
@@ -125,7 +176,7 @@ int CardGameEngine::Play() {
 }
 
 int CardGameEngine::PlayTurns() {
-  if (options_.detect_cycles) history_.insert(StateKey());
+  if (options_.detect_cycles) history_.Insert(StateKey());
   while (!over_) {
     if (options_.turn_cap > 0 && record_.turns >= options_.turn_cap) {
       record_.capped = true;
@@ -133,7 +184,7 @@ int CardGameEngine::PlayTurns() {
     }
     if (!RunTurn()) break;
     presentation_.TurnEnded(table_, burnt_);
-    if (options_.detect_cycles && !history_.insert(StateKey()).second) {
+    if (options_.detect_cycles && !history_.Insert(turn_key_ ? *turn_key_ : StateKey())) {
       record_.cycled = true;
       break;
     }
@@ -178,7 +229,7 @@ bool CardGameEngine::RunTurn() {
   table_.AnotherTurn = false;
   ++record_.turns;
   TrackSeat1(seat);
-  if (seat == options_.cycle_guard_seat) since_seat1_.clear();
+  if (seat == options_.cycle_guard_seat) since_seat1_.Clear();
   if (IsHuman(seat)) presentation_.TurnBegins(seat);
   Pause();
   const CardAction action = Controller(seat).ChooseAction(table_, seat);
@@ -223,6 +274,7 @@ bool CardGameEngine::Execute(int seat, const CardAction& action) {
 }
 
 void CardGameEngine::EndTurn(int seat) {
+  turn_key_.reset();
   DeselectCards(table_, seat);
   if (!(table_.AnotherTurn && table_.ShitheadSeats[table_.CurrentSeat].InGame)) NextSeat();
   GuardAgainstCycles();
@@ -245,36 +297,28 @@ void CardGameEngine::GuardAgainstCycles() {
   const int guarded = options_.cycle_guard_seat;
   if (guarded == 0 || !table_.ShitheadSeats[guarded].InGame) return;
   if (table_.CurrentSeat == guarded) return;
-  if (since_seat1_.insert(StateKey()).second) return;
+  const std::uint64_t key = StateKey();
+  if (since_seat1_.Insert(key)) {
+    turn_key_ = key;
+    return;
+  }
   table_.CurrentSeat = guarded;
   ++record_.guard_fired;
-  since_seat1_.clear();
+  since_seat1_.Clear();
 }
 
 std::uint64_t CardGameEngine::StateKey() const {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
+  KeyBuilder key;
   for (const ShitheadSeat& seat : table_.ShitheadSeats) {
-    Mix(hash, seat.InGame ? 1 : 0);
-    for (const ShitheadCard& card : seat.Hand) {
-      if (card.Rank == 0) break;
-      MixCard(hash, card);
-    }
-    Mix(hash, 0);
-    for (const ShitheadCard& card : seat.FaceDown) MixCard(hash, card);
-    for (const ShitheadCard& card : seat.TopCards) MixCard(hash, card);
+    key.Add(seat.InGame ? 1 : 0);
+    key.Add(Occupied(seat.FaceDown) | Occupied(seat.TopCards) << kTableCardSlots);
+    key.AddHeld(seat.Hand);
   }
-  for (const ShitheadCard& card : table_.ShitheadStack) {
-    if (card.Rank == 0) break;
-    MixCard(hash, card);
-  }
-  Mix(hash, 0);
-  for (const ShitheadCard& card : table_.ShitheadDeck) {
-    if (card.Rank == 0) break;
-    MixCard(hash, card);
-  }
-  Mix(hash, table_.CurrentSeat);
-  Mix(hash, table_.PlayDirection + 2);
-  return hash;
+  key.AddHeld(table_.ShitheadStack);
+  key.Add(DeckHeight(table_));
+  key.Add(table_.CurrentSeat);
+  key.Add(table_.PlayDirection + 2);
+  return key.Value();
 }
 
 void CardGameEngine::Burn() {
@@ -299,37 +343,45 @@ bool CardGameEngine::PlayFromHand(int seat) {
   Sound(CardSound::kAttack);
   auto& hand = table_.ShitheadSeats[seat].Hand;
   const int count = CountHand(table_, seat);
-  for (int i = 1; i <= count; ++i)
-    if (hand[i].Rank > 0 && hand[i].IsSelected) PlaceOnStack(table_, hand[i], looks_);
+  int held = count;
+  for (int i = 1; i <= count; ++i) {
+    if (hand[i].Rank == 0 || !hand[i].IsSelected) continue;
+    PlaceOnStack(table_, hand[i], looks_);
+    --held;
+  }
   if (!IsHuman(seat)) {
     Pause();
     Sound(CardSound::kSpeak);
     if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[seat].Name));
   }
-  Refill(seat);
-  SortHand(table_, seat);
-  if (CountHand(table_, seat) == 0 && !HasFaceDownCards(table_, seat)) {
+  const int before = held;
+  held = Refill(seat, held);
+  if (held == before) SortHand(table_, seat);  // a refill leaves the hand sorted
+  if (held == 0 && !HasFaceDownCards(table_, seat)) {
     if (!GoOut(seat, false)) return false;
   }
   ResolvePlay(seat);
   return !over_;
 }
 
-void CardGameEngine::Refill(int seat) {
-  if (CountHand(table_, seat) >= kRefillTo || CountDeck(table_) == 0 || table_.NoDraw) return;
+int CardGameEngine::Refill(int seat, int held) {
+  const int deck = CountDeck(table_);
+  if (held >= kRefillTo || deck == 0 || table_.NoDraw) return held;
   Sound(CardSound::kAttack);
   SortHand(table_, seat);
   auto& hand = table_.ShitheadSeats[seat].Hand;
   std::vector<int> drawn;
-  while (CountHand(table_, seat) < kRefillTo && CountDeck(table_) > 0) {
+  // The cards drawn join the end of the compact hand and one sort settles
+  // them: a stable sort gives the order a sort after every card would.
+  for (int left = deck; held < kRefillTo && left > 0; --left) {
     const ShitheadCard card = DrawFromDeck(table_);
-    hand[CountHand(table_, seat) + 1] = card;
-    drawn.push_back(card.Rank);
-    SortHand(table_, seat);
+    hand[++held] = card;
+    if (presentation_.ShowsText()) drawn.push_back(card.Rank);
   }
+  SortHand(table_, seat);
   Pause();
   Sound(CardSound::kSpeak);
-  if (!presentation_.ShowsText()) return;
+  if (!presentation_.ShowsText()) return held;
   const int n = static_cast<int>(drawn.size());
   if (IsHuman(seat)) {
     Say("You draw " + JoinedNames(drawn) + ".");
@@ -337,6 +389,7 @@ void CardGameEngine::Refill(int seat) {
     Say(table_.ShitheadSeats[seat].Name + " draws " + NumberText(n) + " card" + (n > 1 ? "s" : "") +
         ".");
   }
+  return held;
 }
 
 void CardGameEngine::PlayTopCards(int seat) {
@@ -405,11 +458,10 @@ void CardGameEngine::Gamble(int seat) {
 }
 
 void CardGameEngine::PickUp(int seat, bool turned_card) {
-  const bool pass = CountStack(table_) == 0;
+  const bool pass = StackHeight(table_) == 0;
   ++record_.pickups;
   Sound(CardSound::kAttack);
-  PickUpStack(table_, seat);
-  SortHand(table_, seat);
+  PickUpStack(table_, seat);  // which sorts the hand
   Pause();
   // A computer's refused turned card sounds the refusal first.
   const bool noway_first = turned_card && !IsHuman(seat);
@@ -505,7 +557,7 @@ void CardGameEngine::AnotherTurnAfterBurn(int seat) {
 
 void CardGameEngine::ResolvePlay(int seat) {
   table_.GroupCount += table_.SevensJoined;
-  const int stacked = CountStack(table_);
+  const int stacked = StackHeight(table_);
   if (stacked >= kFourOfAKind) {
     const int top = EffectiveRank(table_, stacked);
     bool four = true;
@@ -515,7 +567,7 @@ void CardGameEngine::ResolvePlay(int seat) {
       Burn();
       Sound(CardSound::kFire);
       Pause();
-      Say("Four-Of-A-Kind burns the Stack!");
+      if (presentation_.ShowsText()) Say("Four-Of-A-Kind burns the Stack!");
       AnotherTurnAfterBurn(seat);
       return;
     }
@@ -543,7 +595,7 @@ void CardGameEngine::ResolvePlay(int seat) {
     Burn();
     Sound(CardSound::kFire);
     Pause();
-    Say("10 burns the Stack!");
+    if (presentation_.ShowsText()) Say("10 burns the Stack!");
     AnotherTurnAfterBurn(seat);
   }
 }

@@ -1,7 +1,6 @@
 #include "games/card_rules.h"
 
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "util/dice.h"
@@ -40,8 +39,8 @@ bool RuleOn(const CardTable& table, int rank) {
 
 }  // namespace
 
-void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
-  table.CardBackStyle = looks.RollDice(4, 1);
+void BuildDeck(CardTable& table, Dice& rules, Dice* looks, bool shuffle) {
+  if (looks != nullptr) table.CardBackStyle = looks->RollDice(4, 1);
   std::array<ShitheadCard, kCardCount> working{};
   for (int rank = 1; rank <= kKing; ++rank)
     for (int suit = 1; suit <= kSuitCount; ++suit)
@@ -57,8 +56,10 @@ void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
     } while (working[At(pick - 1)].Rank == 0);
     ShitheadCard& card = table.ShitheadDeck[slot];
     card = working[At(pick - 1)];
-    card.X = looks.RollDice(10, 1);
-    card.Y = looks.RollDice(10, 1);
+    if (looks != nullptr) {
+      card.X = looks->RollDice(10, 1);
+      card.Y = looks->RollDice(10, 1);
+    }
     working[At(pick - 1)].Rank = 0;
   }
 }
@@ -110,26 +111,38 @@ int CardValue(const CardTable& table, int rank, bool plain) {
 // The held cards come first in their order, the empty places after them in
 // theirs, and the held cards are then ordered by value, equal values keeping
 // their order: the order repeated swaps of a card with a higher card or an
-// empty place ahead of it settle on. An insertion sort, with an empty place
-// sorting above every value, gives that order in one pass over a hand that is
-// mostly in order already, as it is after each pick-up and draw.
+// empty place ahead of it settle on. Gathering the held cards first and
+// sorting only them gives that order at the cost of the few cards a hand
+// holds, not of its 52 places.
 void SortHand(CardTable& table, int seat) {
-  constexpr int kEmptyPlace = std::numeric_limits<int>::max();
   const bool plain = SortsPlain(table, seat);
-  auto& hand = table.ShitheadSeats[seat].Hand;
-  std::array<int, kCardCount + 1> keys;
-  for (int i = 1; i <= kCardCount; ++i)
-    keys[At(i)] = hand[i].Rank == 0 ? kEmptyPlace : CardValue(table, hand[i].Rank, plain);
-  for (int i = 2; i <= kCardCount; ++i) {
-    const ShitheadCard card = hand[i];
-    const int key = keys[At(i)];
-    int at = i;
-    for (; at > 1 && keys[At(at - 1)] > key; --at) {
-      hand[at] = hand[at - 1];
-      keys[At(at)] = keys[At(at - 1)];
+  auto& cards = table.ShitheadSeats[seat].Hand.items;
+  std::size_t held = 0;
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i].Rank == 0) continue;
+    ++held;
+    end = i + 1;
+  }
+  if (end > held) {
+    const auto places = cards;
+    std::size_t to_held = 0;
+    std::size_t to_empty = held;
+    for (const ShitheadCard& card : places) cards[card.Rank > 0 ? to_held++ : to_empty++] = card;
+  }
+  std::array<int, kCardCount> keys;
+  for (std::size_t i = 0; i < held; ++i) keys[i] = CardValue(table, cards[i].Rank, plain);
+  for (std::size_t i = 1; i < held; ++i) {
+    const int key = keys[i];
+    if (keys[i - 1] <= key) continue;
+    const ShitheadCard card = cards[i];
+    std::size_t at = i;
+    for (; at > 0 && keys[at - 1] > key; --at) {
+      cards[at] = cards[at - 1];
+      keys[at] = keys[at - 1];
     }
-    hand[at] = card;
-    keys[At(at)] = key;
+    cards[at] = card;
+    keys[at] = key;
   }
 }
 
@@ -169,8 +182,14 @@ void ClearStack(CardTable& table) {
   for (ShitheadCard& card : table.ShitheadStack) card = ShitheadCard{};
 }
 
+int StackHeight(const CardTable& table) {
+  int height = 0;
+  while (height < kCardCount && table.ShitheadStack[height + 1].Rank > 0) ++height;
+  return height;
+}
+
 int StackTopValue(const CardTable& table) {
-  for (int slot = CountStack(table); slot >= 1; --slot) {
+  for (int slot = StackHeight(table); slot >= 1; --slot) {
     const int rank = table.ShitheadStack[slot].Rank;
     if (rank != kSeven) return rank;
   }
@@ -234,11 +253,15 @@ std::string OrdinalWord(int n) {
   return n >= 1 && n <= 5 ? kWords[At(n - 1)] : "";
 }
 
-void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice& looks) {
-  ShitheadCard& to = table.ShitheadStack[CountStack(table) + 1];
+void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice* looks) {
+  ShitheadCard& to = table.ShitheadStack[StackHeight(table) + 1];
   to = from;
-  to.X = kStackX + looks.RollDice(10, 1);
-  to.Y = kStackY + looks.RollDice(10, 1);
+  to.X = kStackX;
+  to.Y = kStackY;
+  if (looks != nullptr) {
+    to.X += looks->RollDice(10, 1);
+    to.Y += looks->RollDice(10, 1);
+  }
   to.IsSelected = false;
   from = ShitheadCard{};
 }
