@@ -1,5 +1,7 @@
 #include "games/card_engine.h"
 
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "games/card_layout.h"
@@ -35,13 +37,56 @@ int EffectiveRank(const CardTable& table, int slot) {
   return 0;
 }
 
-void Mix(std::uint64_t& hash, int value) {
-  hash ^= static_cast<std::uint64_t>(static_cast<unsigned>(value)) & 0xffu;
-  hash *= 0x100000001b3ull;
+// Builds a state key from small values (each below 256): it writes them as
+// bytes and mixes the bytes eight to a word, a multiply a word instead of one
+// a value. Room for every place to hold 52 cards, so that even a table
+// broken in a test cannot overrun it.
+class KeyBuilder {
+ public:
+  void Add(int value) { bytes_[size_++] = static_cast<std::uint8_t>(value); }
+  // The held cards of compact slots, then a 0 that no card gives.
+  template <typename Slots>
+  void AddHeld(const Slots& slots) {
+    // A local count: a byte stored may alias the member one.
+    std::size_t size = size_;
+    for (const ShitheadCard& card : slots) {
+      if (card.Rank == 0) break;
+      bytes_[size++] = static_cast<std::uint8_t>(card.Rank * 4 + card.Suit);
+    }
+    bytes_[size++] = 0;
+    size_ = size;
+  }
+  std::uint64_t Value() {
+    std::memset(&bytes_[size_], 0, sizeof(std::uint64_t));  // the last word's tail
+    std::uint64_t hash = 0xcbf29ce484222325ull ^ size_;
+    for (std::size_t at = 0; at < size_; at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, &bytes_[at], sizeof word);
+      hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+      hash ^= hash >> 32;
+    }
+    return hash;
+  }
+
+ private:
+  static constexpr std::size_t kMostValues = (kShitheadSeatCount + 1) * (kCardCount + 3) + 3;
+  std::array<std::uint8_t, kMostValues + sizeof(std::uint64_t)> bytes_;
+  std::size_t size_ = 0;
+};
+
+// Which of three slots hold a card, as three bits.
+int Occupied(const OneBased<ShitheadCard, kTableCardSlots>& slots) {
+  const auto& cards = slots.items;
+  return (cards[0].Rank != 0 ? 1 : 0) | (cards[1].Rank != 0 ? 2 : 0) | (cards[2].Rank != 0 ? 4 : 0);
 }
 
-void MixCard(std::uint64_t& hash, const ShitheadCard& card) {
-  Mix(hash, card.Rank == 0 ? 0 : card.Rank * 4 + card.Suit);
+int DeckHeight(const CardTable& table) {
+  int height = 0;
+  for (const ShitheadCard& card : table.ShitheadDeck) {
+    if (card.Rank == 0) break;
+    ++height;
+  }
+  return height;
 }
 
 std::string PlaysText(const CardTable& table, const std::string& name) {
@@ -57,10 +102,12 @@ CardGameEngine::CardGameEngine(CardTable& table, Dice& rules, Dice& looks,
                                CardGameOptions options)
     : table_(table),
       rules_(rules),
-      looks_(looks),
+      looks_(options.lays_out_cards ? &looks : nullptr),
       presentation_(presentation),
       seats_(seats),
-      options_(options) {}
+      options_(options) {
+  burnt_.reserve(kCardCount);
+}
 
 CardSeatController& CardGameEngine::Controller(int seat) const {
   CardSeatController* controller = seats_.controllers[seat];
@@ -125,7 +172,7 @@ int CardGameEngine::Play() {
 }
 
 int CardGameEngine::PlayTurns() {
-  if (options_.detect_cycles) history_.insert(StateKey());
+  if (options_.detect_cycles) history_.Insert(StateKey());
   while (!over_) {
     if (options_.turn_cap > 0 && record_.turns >= options_.turn_cap) {
       record_.capped = true;
@@ -133,7 +180,7 @@ int CardGameEngine::PlayTurns() {
     }
     if (!RunTurn()) break;
     presentation_.TurnEnded(table_, burnt_);
-    if (options_.detect_cycles && !history_.insert(StateKey()).second) {
+    if (options_.detect_cycles && !history_.Insert(turn_key_ ? *turn_key_ : StateKey())) {
       record_.cycled = true;
       break;
     }
@@ -178,7 +225,7 @@ bool CardGameEngine::RunTurn() {
   table_.AnotherTurn = false;
   ++record_.turns;
   TrackSeat1(seat);
-  if (seat == options_.cycle_guard_seat) since_seat1_.clear();
+  if (seat == options_.cycle_guard_seat) since_seat1_.Clear();
   if (IsHuman(seat)) presentation_.TurnBegins(seat);
   Pause();
   const CardAction action = Controller(seat).ChooseAction(table_, seat);
@@ -223,6 +270,7 @@ bool CardGameEngine::Execute(int seat, const CardAction& action) {
 }
 
 void CardGameEngine::EndTurn(int seat) {
+  turn_key_.reset();
   DeselectCards(table_, seat);
   if (!(table_.AnotherTurn && table_.ShitheadSeats[table_.CurrentSeat].InGame)) NextSeat();
   GuardAgainstCycles();
@@ -245,36 +293,28 @@ void CardGameEngine::GuardAgainstCycles() {
   const int guarded = options_.cycle_guard_seat;
   if (guarded == 0 || !table_.ShitheadSeats[guarded].InGame) return;
   if (table_.CurrentSeat == guarded) return;
-  if (since_seat1_.insert(StateKey()).second) return;
+  const std::uint64_t key = StateKey();
+  if (since_seat1_.Insert(key)) {
+    turn_key_ = key;
+    return;
+  }
   table_.CurrentSeat = guarded;
   ++record_.guard_fired;
-  since_seat1_.clear();
+  since_seat1_.Clear();
 }
 
 std::uint64_t CardGameEngine::StateKey() const {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
+  KeyBuilder key;
   for (const ShitheadSeat& seat : table_.ShitheadSeats) {
-    Mix(hash, seat.InGame ? 1 : 0);
-    for (const ShitheadCard& card : seat.Hand) {
-      if (card.Rank == 0) break;
-      MixCard(hash, card);
-    }
-    Mix(hash, 0);
-    for (const ShitheadCard& card : seat.FaceDown) MixCard(hash, card);
-    for (const ShitheadCard& card : seat.TopCards) MixCard(hash, card);
+    key.Add(seat.InGame ? 1 : 0);
+    key.Add(Occupied(seat.FaceDown) | Occupied(seat.TopCards) << kTableCardSlots);
+    key.AddHeld(seat.Hand);
   }
-  for (const ShitheadCard& card : table_.ShitheadStack) {
-    if (card.Rank == 0) break;
-    MixCard(hash, card);
-  }
-  Mix(hash, 0);
-  for (const ShitheadCard& card : table_.ShitheadDeck) {
-    if (card.Rank == 0) break;
-    MixCard(hash, card);
-  }
-  Mix(hash, table_.CurrentSeat);
-  Mix(hash, table_.PlayDirection + 2);
-  return hash;
+  key.AddHeld(table_.ShitheadStack);
+  key.Add(DeckHeight(table_));
+  key.Add(table_.CurrentSeat);
+  key.Add(table_.PlayDirection + 2);
+  return key.Value();
 }
 
 void CardGameEngine::Burn() {
@@ -299,37 +339,45 @@ bool CardGameEngine::PlayFromHand(int seat) {
   Sound(CardSound::kAttack);
   auto& hand = table_.ShitheadSeats[seat].Hand;
   const int count = CountHand(table_, seat);
-  for (int i = 1; i <= count; ++i)
-    if (hand[i].Rank > 0 && hand[i].IsSelected) PlaceOnStack(table_, hand[i], looks_);
+  int held = count;
+  for (int i = 1; i <= count; ++i) {
+    if (hand[i].Rank == 0 || !hand[i].IsSelected) continue;
+    PlaceOnStack(table_, hand[i], looks_);
+    --held;
+  }
   if (!IsHuman(seat)) {
     Pause();
     Sound(CardSound::kSpeak);
     if (presentation_.ShowsText()) Say(PlaysText(table_, table_.ShitheadSeats[seat].Name));
   }
-  Refill(seat);
-  SortHand(table_, seat);
-  if (CountHand(table_, seat) == 0 && !HasFaceDownCards(table_, seat)) {
+  const int before = held;
+  held = Refill(seat, held);
+  if (held == before) SortHand(table_, seat);  // a refill leaves the hand sorted
+  if (held == 0 && !HasFaceDownCards(table_, seat)) {
     if (!GoOut(seat, false)) return false;
   }
   ResolvePlay(seat);
   return !over_;
 }
 
-void CardGameEngine::Refill(int seat) {
-  if (CountHand(table_, seat) >= kRefillTo || CountDeck(table_) == 0 || table_.NoDraw) return;
+int CardGameEngine::Refill(int seat, int held) {
+  const int deck = CountDeck(table_);
+  if (held >= kRefillTo || deck == 0 || table_.NoDraw) return held;
   Sound(CardSound::kAttack);
   SortHand(table_, seat);
   auto& hand = table_.ShitheadSeats[seat].Hand;
   std::vector<int> drawn;
-  while (CountHand(table_, seat) < kRefillTo && CountDeck(table_) > 0) {
+  // The cards drawn join the end of the compact hand and one sort settles
+  // them: a stable sort gives the order a sort after every card would.
+  for (int left = deck; held < kRefillTo && left > 0; --left) {
     const ShitheadCard card = DrawFromDeck(table_);
-    hand[CountHand(table_, seat) + 1] = card;
-    drawn.push_back(card.Rank);
-    SortHand(table_, seat);
+    hand[++held] = card;
+    if (presentation_.ShowsText()) drawn.push_back(card.Rank);
   }
+  SortHand(table_, seat);
   Pause();
   Sound(CardSound::kSpeak);
-  if (!presentation_.ShowsText()) return;
+  if (!presentation_.ShowsText()) return held;
   const int n = static_cast<int>(drawn.size());
   if (IsHuman(seat)) {
     Say("You draw " + JoinedNames(drawn) + ".");
@@ -337,6 +385,7 @@ void CardGameEngine::Refill(int seat) {
     Say(table_.ShitheadSeats[seat].Name + " draws " + NumberText(n) + " card" + (n > 1 ? "s" : "") +
         ".");
   }
+  return held;
 }
 
 void CardGameEngine::PlayTopCards(int seat) {
@@ -405,11 +454,10 @@ void CardGameEngine::Gamble(int seat) {
 }
 
 void CardGameEngine::PickUp(int seat, bool turned_card) {
-  const bool pass = CountStack(table_) == 0;
+  const bool pass = StackHeight(table_) == 0;
   ++record_.pickups;
   Sound(CardSound::kAttack);
-  PickUpStack(table_, seat);
-  SortHand(table_, seat);
+  PickUpStack(table_, seat);  // which sorts the hand
   Pause();
   // A computer's refused turned card sounds the refusal first.
   const bool noway_first = turned_card && !IsHuman(seat);
@@ -505,7 +553,7 @@ void CardGameEngine::AnotherTurnAfterBurn(int seat) {
 
 void CardGameEngine::ResolvePlay(int seat) {
   table_.GroupCount += table_.SevensJoined;
-  const int stacked = CountStack(table_);
+  const int stacked = StackHeight(table_);
   if (stacked >= kFourOfAKind) {
     const int top = EffectiveRank(table_, stacked);
     bool four = true;
@@ -515,7 +563,7 @@ void CardGameEngine::ResolvePlay(int seat) {
       Burn();
       Sound(CardSound::kFire);
       Pause();
-      Say("Four-Of-A-Kind burns the Stack!");
+      if (presentation_.ShowsText()) Say("Four-Of-A-Kind burns the Stack!");
       AnotherTurnAfterBurn(seat);
       return;
     }
@@ -543,7 +591,7 @@ void CardGameEngine::ResolvePlay(int seat) {
     Burn();
     Sound(CardSound::kFire);
     Pause();
-    Say("10 burns the Stack!");
+    if (presentation_.ShowsText()) Say("10 burns the Stack!");
     AnotherTurnAfterBurn(seat);
   }
 }

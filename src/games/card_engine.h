@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "games/card_state_set.h"
 #include "model/card_table.h"
 
 namespace kv {
@@ -85,6 +86,9 @@ struct CardGameOptions {
   int cycle_guard_seat = 1;
   bool detect_cycles = false;  // stop and report when a table state repeats
   int turn_cap = 0;            // 0: no cap
+  // false where nobody sees the table: no card is given a place of its own,
+  // so the looks' dice are never rolled.
+  bool lays_out_cards = true;
 };
 
 // What happened in one game, for the simulation's figures.
@@ -127,6 +131,10 @@ class CardGameEngine {
   // The deal of nine cards to every seat in the game, each computer laying
   // its top cards at once.
   void Deal();
+  // The table state as a key: equal keys for equal states of one game. The
+  // deck, the face-down and the top cards only ever lose cards during a game
+  // (the deck from its top), so within a game their counts and places say
+  // which cards they hold.
   std::uint64_t StateKey() const;
   // The end of a turn of `seat`: the move to the next seat, the guard
   // against computers passing the player over for ever, the redraw.
@@ -148,7 +156,9 @@ class CardGameEngine {
   void PickUp(int seat, bool turned_card = false);
   void RefusedTopCards(int seat);
   void TakeChosenTopCards(int seat);
-  void Refill(int seat);
+  // Draws the seat's hand of `held` cards up to three; returns how many it
+  // holds then.
+  int Refill(int seat, int held);
   // false when the game ended; otherwise the caller resolves the last play.
   bool GoOut(int seat, bool from_face_down);
   void AnotherTurnAfterBurn(int seat);
@@ -160,15 +170,18 @@ class CardGameEngine {
 
   CardTable& table_;
   Dice& rules_;
-  Dice& looks_;
+  Dice* looks_;
   CardPresentation& presentation_;
   CardGameSeats seats_;
   CardGameOptions options_;
   CardGameRecord record_;
   bool over_ = false;
   int seat1_wait_ = 0;
-  std::unordered_set<std::uint64_t> since_seat1_;
-  std::unordered_set<std::uint64_t> history_;
+  CardStateSet since_seat1_{16};  // emptied whenever seat 1 acts
+  CardStateSet history_{128};
+  // The key the guard took at the end of this turn, while the table is
+  // still as it was then.
+  std::optional<std::uint64_t> turn_key_;
   std::vector<ShitheadCard> burnt_;
 };
 

@@ -1,7 +1,7 @@
 #include "games/card_rules.h"
 
+#include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "util/dice.h"
@@ -38,10 +38,38 @@ bool RuleOn(const CardTable& table, int rank) {
   return rank >= 1 && rank <= kSpecialCardRuleCount && table.SpecialCardRules[rank];
 }
 
+// The cards in 52 places, four places a step: the counts run every turn.
+int CountHeld(const std::array<ShitheadCard, kCardCount>& places) {
+  static_assert(kCardCount % 4 == 0);
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  int d = 0;
+  for (std::size_t i = 0; i < places.size(); i += 4) {
+    a += places[i].Rank != 0 ? 1 : 0;
+    b += places[i + 1].Rank != 0 ? 1 : 0;
+    c += places[i + 2].Rank != 0 ? 1 : 0;
+    d += places[i + 3].Rank != 0 ? 1 : 0;
+  }
+  return a + b + c + d;
+}
+
+// One past the last of 52 places that holds a card (0: none does), four
+// empty places a step from the end: hands, deck and stack are mostly empty
+// places.
+std::size_t EndOfHeld(const std::array<ShitheadCard, kCardCount>& places) {
+  std::size_t end = places.size();
+  while (end >= 4 && (places[end - 1].Rank | places[end - 2].Rank | places[end - 3].Rank |
+                      places[end - 4].Rank) == 0)
+    end -= 4;
+  while (end > 0 && places[end - 1].Rank == 0) --end;
+  return end;
+}
+
 }  // namespace
 
-void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
-  table.CardBackStyle = looks.RollDice(4, 1);
+void BuildDeck(CardTable& table, Dice& rules, Dice* looks, bool shuffle) {
+  if (looks != nullptr) table.CardBackStyle = looks->RollDice(4, 1);
   std::array<ShitheadCard, kCardCount> working{};
   for (int rank = 1; rank <= kKing; ++rank)
     for (int suit = 1; suit <= kSuitCount; ++suit)
@@ -57,40 +85,33 @@ void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle) {
     } while (working[At(pick - 1)].Rank == 0);
     ShitheadCard& card = table.ShitheadDeck[slot];
     card = working[At(pick - 1)];
-    card.X = looks.RollDice(10, 1);
-    card.Y = looks.RollDice(10, 1);
+    if (looks != nullptr) {
+      card.X = looks->RollDice(10, 1);
+      card.Y = looks->RollDice(10, 1);
+    }
     working[At(pick - 1)].Rank = 0;
   }
 }
 
 ShitheadCard DrawFromDeck(CardTable& table) {
-  for (int slot = kCardCount; slot >= 1; --slot) {
-    ShitheadCard& card = table.ShitheadDeck[slot];
-    if (card.Rank > 0) {
-      ShitheadCard drawn = card;
-      card.Rank = 0;
-      return drawn;
-    }
-  }
-  return {};
+  const std::size_t end = EndOfHeld(table.ShitheadDeck.items);
+  if (end == 0) return {};
+  ShitheadCard& card = table.ShitheadDeck.items[end - 1];
+  const ShitheadCard drawn = card;
+  card.Rank = 0;
+  return drawn;
 }
 
 int CountDeck(const CardTable& table) {
-  int n = 0;
-  for (const ShitheadCard& card : table.ShitheadDeck) n += card.Rank > 0 ? 1 : 0;
-  return n;
+  return CountHeld(table.ShitheadDeck.items);
 }
 
 int CountStack(const CardTable& table) {
-  int n = 0;
-  for (const ShitheadCard& card : table.ShitheadStack) n += card.Rank > 0 ? 1 : 0;
-  return n;
+  return CountHeld(table.ShitheadStack.items);
 }
 
 int CountHand(const CardTable& table, int seat) {
-  int n = 0;
-  for (const ShitheadCard& card : table.ShitheadSeats[seat].Hand) n += card.Rank > 0 ? 1 : 0;
-  return n;
+  return CountHeld(table.ShitheadSeats[seat].Hand.items);
 }
 
 bool SortsPlain(const CardTable& table, int seat) {
@@ -110,32 +131,52 @@ int CardValue(const CardTable& table, int rank, bool plain) {
 // The held cards come first in their order, the empty places after them in
 // theirs, and the held cards are then ordered by value, equal values keeping
 // their order: the order repeated swaps of a card with a higher card or an
-// empty place ahead of it settle on. An insertion sort, with an empty place
-// sorting above every value, gives that order in one pass over a hand that is
-// mostly in order already, as it is after each pick-up and draw.
+// empty place ahead of it settle on. Gathering the held cards first and
+// sorting only them gives that order at the cost of the few cards a hand
+// holds, not of its 52 places.
 void SortHand(CardTable& table, int seat) {
-  constexpr int kEmptyPlace = std::numeric_limits<int>::max();
   const bool plain = SortsPlain(table, seat);
-  auto& hand = table.ShitheadSeats[seat].Hand;
-  std::array<int, kCardCount + 1> keys;
-  for (int i = 1; i <= kCardCount; ++i)
-    keys[At(i)] = hand[i].Rank == 0 ? kEmptyPlace : CardValue(table, hand[i].Rank, plain);
-  for (int i = 2; i <= kCardCount; ++i) {
-    const ShitheadCard card = hand[i];
-    const int key = keys[At(i)];
-    int at = i;
-    for (; at > 1 && keys[At(at - 1)] > key; --at) {
-      hand[at] = hand[at - 1];
-      keys[At(at)] = keys[At(at - 1)];
+  auto& cards = table.ShitheadSeats[seat].Hand.items;
+  const std::size_t end = EndOfHeld(cards);
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < end; ++i) held += cards[i].Rank > 0 ? 1 : 0;
+  if (end > held) {
+    // Only the places up to the last card change: the held cards move to
+    // the front, the empty places among them behind, as the empty places
+    // after the last card already are.
+    std::array<ShitheadCard, kCardCount> places;
+    std::copy_n(cards.begin(), end, places.begin());
+    std::size_t to_held = 0;
+    std::size_t to_empty = held;
+    for (std::size_t i = 0; i < end; ++i)
+      cards[places[i].Rank > 0 ? to_held++ : to_empty++] = places[i];
+  }
+  std::array<int, kCardCount> keys;
+  for (std::size_t i = 0; i < held; ++i) keys[i] = CardValue(table, cards[i].Rank, plain);
+  for (std::size_t i = 1; i < held; ++i) {
+    const int key = keys[i];
+    if (keys[i - 1] <= key) continue;
+    const ShitheadCard card = cards[i];
+    std::size_t at = i;
+    for (; at > 0 && keys[at - 1] > key; --at) {
+      cards[at] = cards[at - 1];
+      keys[at] = keys[at - 1];
     }
-    hand[at] = card;
-    keys[At(at)] = key;
+    cards[at] = card;
+    keys[at] = key;
   }
 }
 
 void DeselectCards(CardTable& table, int seat) {
   ShitheadSeat& s = table.ShitheadSeats[seat];
-  for (ShitheadCard& card : s.Hand) card.IsSelected = false;
+  auto& hand = s.Hand.items;
+  static_assert(kCardCount % 4 == 0);
+  for (std::size_t i = 0; i < hand.size(); i += 4) {
+    hand[i].IsSelected = false;
+    hand[i + 1].IsSelected = false;
+    hand[i + 2].IsSelected = false;
+    hand[i + 3].IsSelected = false;
+  }
   for (ShitheadCard& card : s.TopCards) card.IsSelected = false;
 }
 
@@ -169,8 +210,14 @@ void ClearStack(CardTable& table) {
   for (ShitheadCard& card : table.ShitheadStack) card = ShitheadCard{};
 }
 
+int StackHeight(const CardTable& table) {
+  int height = 0;
+  while (height < kCardCount && table.ShitheadStack[height + 1].Rank > 0) ++height;
+  return height;
+}
+
 int StackTopValue(const CardTable& table) {
-  for (int slot = CountStack(table); slot >= 1; --slot) {
+  for (int slot = StackHeight(table); slot >= 1; --slot) {
     const int rank = table.ShitheadStack[slot].Rank;
     if (rank != kSeven) return rank;
   }
@@ -234,11 +281,15 @@ std::string OrdinalWord(int n) {
   return n >= 1 && n <= 5 ? kWords[At(n - 1)] : "";
 }
 
-void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice& looks) {
-  ShitheadCard& to = table.ShitheadStack[CountStack(table) + 1];
+void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice* looks) {
+  ShitheadCard& to = table.ShitheadStack[StackHeight(table) + 1];
   to = from;
-  to.X = kStackX + looks.RollDice(10, 1);
-  to.Y = kStackY + looks.RollDice(10, 1);
+  to.X = kStackX;
+  to.Y = kStackY;
+  if (looks != nullptr) {
+    to.X += looks->RollDice(10, 1);
+    to.Y += looks->RollDice(10, 1);
+  }
   to.IsSelected = false;
   from = ShitheadCard{};
 }

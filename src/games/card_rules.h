@@ -12,7 +12,8 @@ class Dice;
 // The small operations of the card table that every part of the card game
 // uses. Rule rolls come from `rules`; what is only seen (the card backs, the
 // deck's jitter, a card's place on the stack) from `looks`, so that a
-// simulation draws exactly the rules' rolls.
+// simulation draws exactly the rules' rolls. Where nobody sees the table,
+// `looks` is null: the cards keep plain places and nothing is rolled for them.
 
 inline constexpr int kAce = 1;
 inline constexpr int kTwo = 2;
@@ -28,10 +29,13 @@ inline std::size_t At(int slot) {
   return static_cast<std::size_t>(slot);
 }
 
-void BuildDeck(CardTable& table, Dice& rules, Dice& looks, bool shuffle);
+void BuildDeck(CardTable& table, Dice& rules, Dice* looks, bool shuffle);
 ShitheadCard DrawFromDeck(CardTable& table);
 int CountDeck(const CardTable& table);
 int CountStack(const CardTable& table);
+// The top slot of the stack, which is contiguous from slot 1: the same as
+// CountStack, read from the bottom up without walking the empty slots.
+int StackHeight(const CardTable& table);
 int CountHand(const CardTable& table, int seat);
 // Whether the seat's hand sorts and chooses by the plain values (the player's).
 bool SortsPlain(const CardTable& table, int seat);
@@ -53,6 +57,6 @@ std::string OrdinalWord(int n);
 
 // Puts the card on top of the stack at a loose place of the pile and empties
 // the slot it came from.
-void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice& looks);
+void PlaceOnStack(CardTable& table, ShitheadCard& from, Dice* looks);
 
 }  // namespace kv

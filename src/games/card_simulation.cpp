@@ -36,6 +36,50 @@ class InvariantChecker : public CardPresentation {
   }
 };
 
+class Fingerprint {
+ public:
+  void Add(long long value) {
+    hash_ ^= static_cast<std::uint64_t>(value);
+    hash_ *= 0x100000001b3ull;
+    hash_ ^= hash_ >> 31;
+  }
+  void Add(const ShitheadCard& card) {
+    Add(card.Rank);
+    Add(card.Suit);
+  }
+  template <typename Slots>
+  void AddAll(const Slots& slots) {
+    for (const ShitheadCard& card : slots) Add(card);
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void AddGame(Fingerprint& print, const CardGameRecord& record, const CardTable& table,
+             const Dice& rules) {
+  for (const long long value :
+       {static_cast<long long>(record.turns), static_cast<long long>(record.burns),
+        static_cast<long long>(record.pickups), static_cast<long long>(record.guard_fired),
+        static_cast<long long>(record.longest_seat1_wait), static_cast<long long>(record.capped),
+        static_cast<long long>(record.cycled), static_cast<long long>(rules.Draws())})
+    print.Add(value);
+  for (const int seat : record.out_order) print.Add(seat);
+  print.Add(-1);
+  for (const ShitheadSeat& seat : table.ShitheadSeats) {
+    print.Add(seat.InGame);
+    print.AddAll(seat.Hand);
+    print.AddAll(seat.FaceDown);
+    print.AddAll(seat.TopCards);
+  }
+  print.AddAll(table.ShitheadStack);
+  print.AddAll(table.ShitheadDeck);
+  for (const int value : {table.CurrentSeat, table.PlayDirection, table.GameResult, table.GroupRank,
+                          table.GroupCount, table.SevensJoined, table.ValueToBeat})
+    print.Add(value);
+}
+
 int SeatRank(const CardGameRecord& record, int players) {
   const auto it = std::find(record.out_order.begin(), record.out_order.end(), 1);
   if (it == record.out_order.end()) return 1;
@@ -116,7 +160,7 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
       static_cast<int>(std::count(settings.filled.begin(), settings.filled.end(), true));
   const CardStakes stakes = CardStakesFor(players, settings.rules.DoubleTheAnte);
   Dice rules;
-  Dice looks;
+  Dice looks;  // never rolled: nobody sees these tables
   ComputerSeat computer(rules);
   CardGameSeats seats;
   for (int s = 1; s <= kShitheadSeatCount; ++s) seats.controllers[s] = &computer;
@@ -125,9 +169,9 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
   CardPresentation& shown =
       settings.check_invariants ? static_cast<CardPresentation&>(checker) : silent;
   CardTable table = settings.rules;
+  Fingerprint print;
   for (int g = 0; g < settings.games; ++g) {
     rules.Seed(settings.seed + static_cast<std::uint32_t>(g));
-    looks.Seed(~(settings.seed + static_cast<std::uint32_t>(g)));
     table = settings.rules;
     table.PlainValueSeat = 0;
     for (int s = 1; s <= kShitheadSeatCount; ++s) {
@@ -138,9 +182,12 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
                           {.human_seat = 0,
                            .cycle_guard_seat = 1,
                            .detect_cycles = true,
-                           .turn_cap = settings.turn_cap});
+                           .turn_cap = settings.turn_cap,
+                           .lays_out_cards = false});
     engine.Play();
     const CardGameRecord& record = engine.Record();
+    AddGame(print, record, table, rules);
+    stats.digest = print.Value();
     ++stats.games;
     stats.burns += record.burns;
     stats.pickups += record.pickups;

@@ -33,6 +33,11 @@ struct CardSimStats {
   int longest_seat1_wait = 0;
   long long guard_fired = 0;
   long long seat1_net_coins = 0;  // summed over finished games
+  // A fingerprint of every game played: its record, the rules' rolls it
+  // drew and the table it ended on. The same settings give the same games
+  // only while it stays the same, which pins the rules against changes made
+  // for speed.
+  std::uint64_t digest = 0;
   int finished() const { return games - unfinished - cycles; }
 };
 

@@ -20,13 +20,15 @@ void ClearGroup(CardTable& table, int seat) {
   table.SevensJoined = 0;
 }
 
-CardAction FromHand(CardTable& table, int seat, Dice& dice) {
+CardAction FromHand(CardTable& table, int seat, int count, Dice& dice) {
   auto& hand = table.ShitheadSeats[seat].Hand;
-  const int count = CountHand(table, seat);
   table.ValueToBeat = StackTopValue(table);
   int start = 0;
+  // Each group tried is chosen alone: everything is unchosen before the
+  // first, and only the group tried last before each next one.
+  DeselectCards(table, seat);
   for (int s = 1; s <= count && start == 0; ++s) {
-    DeselectCards(table, seat);
+    for (int i = s - 1; i >= 1 && hand[i].IsSelected; --i) hand[i].IsSelected = false;
     table.GroupCount = 0;
     table.GroupRank = hand[s].Rank;
     for (int i = s; i <= s + kGroupMax - 1 && i <= count && hand[i].Rank == table.GroupRank; ++i) {
@@ -45,9 +47,11 @@ CardAction FromHand(CardTable& table, int seat, Dice& dice) {
         ++table.SevensJoined;
       }
     }
-    const int ten = FindTenInHand(table, seat);
-    if (table.SpecialCardRules[kTen] && !table.BurnForNothing &&
-        CardValue(table, table.GroupRank, false) < kTenSwapBelow && start > 1 && ten > 0) {
+    const int ten = table.SpecialCardRules[kTen] && !table.BurnForNothing &&
+                            CardValue(table, table.GroupRank, false) < kTenSwapBelow && start > 1
+                        ? FindTenInHand(table, seat)
+                        : 0;
+    if (ten > 0) {
       ClearGroup(table, seat);
       table.GroupRank = kTen;
       table.GroupCount = 1;
@@ -126,7 +130,8 @@ void ComputerChooseTopCards(CardTable& table, int seat, Dice& dice) {
 }
 
 CardAction ComputerChooseAction(CardTable& table, int seat, Dice& dice) {
-  if (CountHand(table, seat) > 0) return FromHand(table, seat, dice);
+  if (const int count = CountHand(table, seat); count > 0)
+    return FromHand(table, seat, count, dice);
   if (HasTopCards(table, seat)) return FromTopCards(table, seat, dice);
   int k = 0;
   do {

@@ -78,6 +78,8 @@ void DrawEncounterMessageBox(Game& game) {
 }
 
 void EncounterPanel(Game& game, std::string_view text, bool bold) {
+  // What the panel asks is read by watchers of the transcript, as a sign's words are.
+  game.transcript.Add("PANEL " + std::string(text));
   DrawTextPanel(game, text, kPanelLeft, kPanelTop, kPanelWidth, 0,
                 {.fill = kPanelFill, .border = kPlateBorder, .bold = bold, .centre = true});
 }

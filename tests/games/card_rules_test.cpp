@@ -128,7 +128,7 @@ TEST(CardRules, FindTenInHandTakesTheLastTen) {
 
 TEST(CardRules, AShuffledDeckHoldsEveryCardOnceAndDrawsFromItsEnd) {
   CardFixture f;
-  BuildDeck(f.table, f.rules, f.looks, true);
+  BuildDeck(f.table, f.rules, &f.looks, true);
   std::vector<int> seen(52, 0);
   for (const auto& c : f.table.ShitheadDeck) {
     ASSERT_GT(c.Rank, 0);
@@ -140,7 +140,7 @@ TEST(CardRules, AShuffledDeckHoldsEveryCardOnceAndDrawsFromItsEnd) {
   const ShitheadCard last = f.table.ShitheadDeck[52];
   EXPECT_EQ(DrawFromDeck(f.table), last);
   EXPECT_EQ(CountDeck(f.table), 51);
-  BuildDeck(f.table, f.rules, f.looks, false);
+  BuildDeck(f.table, f.rules, &f.looks, false);
   EXPECT_EQ(f.table.ShitheadDeck[1], (ShitheadCard{.Rank = 1, .Suit = 1}));
   EXPECT_EQ(f.table.ShitheadDeck[52], (ShitheadCard{.Rank = 13, .Suit = 4}));
 }
@@ -148,7 +148,7 @@ TEST(CardRules, AShuffledDeckHoldsEveryCardOnceAndDrawsFromItsEnd) {
 TEST(CardRules, TheShuffleRollsOnlyTheRulesDiceForTheOrder) {
   CardFixture f;
   f.rules.SetLogging(true);
-  BuildDeck(f.table, f.rules, f.looks, true);
+  BuildDeck(f.table, f.rules, &f.looks, true);
   for (const DiceDraw& draw : f.rules.DrawLog()) EXPECT_EQ(draw.sides, 52);
   EXPECT_GE(f.rules.DrawLog().size(), 52u);
 }

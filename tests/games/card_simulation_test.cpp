@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "games/card_fixture.h"
@@ -66,6 +69,46 @@ TEST(CardSimulation, ComputerGamesKeepEveryInvariantEndAndAreFair) {
   }
 }
 
+// The games of fixed seeds, pinned: a change made for speed must play every
+// one of them exactly as before (the same rolls of the rules' dice, the same
+// turns, the same table at the end). A digest that moves means the rules
+// moved; pin a new one only for a change of the rules themselves.
+TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
+  struct Pinned {
+    const char* rules;
+    std::array<bool, 5> filled;
+    std::uint64_t digest;
+  };
+  const Pinned cases[] = {
+      {"", {true, true, true, true, true}, 14147825321535567011u},
+      {"", {true, true, false, false, false}, 9668753986988583608u},
+      {"bitter-end", {true, true, true, true, true}, 12137252844049054705u},
+      {"bitter-end", {true, false, true, false, true}, 13971239676048846409u},
+      {"gambling,top-card-draw", {true, true, true, true, false}, 17434710421753013900u},
+      {"super,one-at-a-time,burn-for-nothing",
+       {false, true, true, true, false},
+       12704937530540120122u},
+      {"no-draw,bitter-end", {true, true, true, false, false}, 2099760366311676274u},
+      {"no-special,gambling", {true, true, true, false, false}, 1169895224268602121u},
+      {"no-ace,no-glass,double-ante", {true, true, true, true, false}, 16588249929447201240u},
+  };
+  int cycles = 0;
+  for (const Pinned& c : cases) {
+    CardSimSettings sim;
+    sim.filled = c.filled;
+    ApplyCardRuleWords(sim.rules, c.rules);
+    sim.games = 300;
+    sim.seed = 4242;
+    sim.check_invariants = false;
+    const CardSimStats stats = RunCardSimulation(sim);
+    cycles += stats.cycles;
+    EXPECT_EQ(stats.digest, c.digest)
+        << "\"" << c.rules << "\" with " << std::count(c.filled.begin(), c.filled.end(), true)
+        << " seats";
+  }
+  EXPECT_GT(cycles, 0) << "the pinned games should include the detection of a cycle";
+}
+
 TEST(CardSimulation, EmptySeatsBetweenFilledOnesAreNeverDealtTo) {
   CardSimSettings sim;
   sim.filled = {true, false, true, false, true};
@@ -81,7 +124,7 @@ TEST(CardSimulation, InvariantsCatchALostOrDoubledCard) {
   f.Deck({});
   EXPECT_THROW(CheckCardInvariants(f.table), GameError);
   Dice looks;
-  BuildDeck(f.table, f.rules, looks, false);
+  BuildDeck(f.table, f.rules, &looks, false);
   EXPECT_NO_THROW(CheckCardInvariants(f.table));
   f.table.ShitheadStack[1] = f.table.ShitheadDeck[1];
   EXPECT_THROW(CheckCardInvariants(f.table), GameError);

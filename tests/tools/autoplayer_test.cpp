@@ -113,6 +113,119 @@ TEST(Autoplayer, ARetryGoesBackUntilItsFlagIsHeldOrItsTimesAreSpent) {
   EXPECT_EQ(f.player.Gates()[6].name, "C");
 }
 
+// A breeder in play, standing in a town, with kibbix of these Prowess
+// ratings (0: an empty hand).
+void PutBreederInPlay(Game& game, int first, int second) {
+  game.model.CurrentSlot = 1;
+  ViduzirRecord& b = BreederInPlay(game.model);
+  b.MapName = "Coppermead";
+  const int prowess[] = {first, second};
+  const char* names[] = {"Pipkin", "Bruise"};
+  for (int hand = 1; hand <= kHandCount; ++hand) {
+    KibbixRecord& k = b.Kibbix[hand];
+    k.Breed = prowess[hand - 1] > 0 ? 1 : 0;
+    k.Name = names[hand - 1];
+    k.Prowess = static_cast<std::int16_t>(prowess[hand - 1]);
+    k.BodyTable[1] = {.Damage = 0, .Capacity = 40};
+  }
+}
+
+TEST(Autoplayer, AFieldingMenuGetsBothKibbixOrElseTheStrongest) {
+  const struct {
+    int first, second;
+    const char* entries[4];
+    int count;
+    int expected;
+  } cases[] = {
+      {5, 9, {"Field Pipkin", "Field Bruise", "Field Both Kibbix", "Decline Tourney"}, 4, 3},
+      {5, 9, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 2},
+      {9, 5, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 1},
+      // Only the weaker fits under the cap.
+      {5, 60, {"Field Pipkin", "Decline Tourney"}, 2, 1},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f("tourney\nquit\n");
+    PutBreederInPlay(f.game, c.first, c.second);
+    for (int i = 0; i < c.count; ++i) f.game.ui.Menu.MenuText[i + 1] = c.entries[i];
+    EXPECT_EQ(ShowListMenu(f.game, c.count, 1), c.expected) << c.first << " " << c.second;
+  }
+}
+
+TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
+  const std::string challenge =
+      "PANEL You have encountered fellow breeder {BOLD:TRUE}Nell{BOLD:FALSE}, who challenges you "
+      "to a match with a maximum Prowess limit of {BOLD:TRUE}15{BOLD:FALSE} for {BOLD:TRUE}5 "
+      "Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&Play this match?";
+  const std::string wild =
+      "PANEL You have encountered a wild {BOLD:TRUE}HEESQUEE{BOLD:FALSE}!You have a "
+      "{BOLD:TRUE}10% chance{BOLD:FALSE} of successfully catching and taming this kibbix. "
+      "Attempt to catch it?";
+  const std::string retreat =
+      "SEAM run_script_command SIGN Withdraw your kibbix and forfeit this "
+      "match? @1,1";
+  const struct {
+    const char* plan;
+    const char* screen;
+    std::string words;
+    int first, second;
+    int expected;
+  } cases[] = {
+      {"train 40\n", "encounter", challenge, 8, 0, kYes},  // 8 of a limit of 15
+      {"train 40\n", "encounter", challenge, 7, 3, kNo},
+      {"train 40 catch\n", "encounter", wild, 7, 0, kYes},
+      {"train 40 catch\n", "encounter", wild, 7, 3, kNo},  // no kibbix is given up
+      {"train 40\n", "encounter", wild, 7, 0, kNo},
+      // Outside a training a challenge is refused; a retreat, once asked, is taken.
+      {"gate A\nawait NEVER_SET\n", "encounter", challenge, 30, 0, kNo},
+      {"fight\n", "command menu", retreat, 3, 0, kYes},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f(std::string(c.plan) + "quit\n");
+    PutBreederInPlay(f.game, c.first, c.second);
+    const ScreenNameScope shown(f.game.ui, c.screen);
+    f.game.transcript.on = true;
+    f.game.transcript.Add(c.words);
+    EXPECT_EQ(AskYesNo(f.game), c.expected) << c.plan << c.words << c.first << c.second;
+  }
+}
+
+TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyIsHurt) {
+  for (const int damage : {0, 12}) {
+    PolicyFixture f("heal CoppermeadSurgery 307 Treat all\ngate HEALED\nquit\n");
+    PutBreederInPlay(f.game, 5, 0);
+    BreederInPlay(f.game.model).MapName = "CoppermeadSurgery";
+    BreederInPlay(f.game.model).Kibbix[1].BodyTable[1].Damage = static_cast<std::int16_t>(damage);
+    const ScreenNameScope shown(f.game.ui, "town");
+    // A hurt kibbix sends the breeder to the healer, who is not in this town.
+    const std::string why = f.Halted([&] { f.Frames(10); });
+    if (damage == 0) {
+      EXPECT_EQ(why, "") << damage;
+      EXPECT_EQ(f.player.Chapter(), "HEALED");
+    } else {
+      EXPECT_EQ(why, "character 307 is not in CoppermeadSurgery");
+      EXPECT_EQ(f.player.StepText(), "step 1 (line 1: heal CoppermeadSurgery 307 Treat all)");
+    }
+  }
+}
+
+TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
+  AutoplayOptions options;
+  options.stall_frames = 100;
+  for (const char* plan : {"gate A\ntourney\nquit\n", "gate A\ncards\nquit\n"}) {
+    PolicyFixture f(plan, options);
+    PutBreederInPlay(f.game, 5, 0);
+    f.game.transcript.on = true;
+    f.game.transcript.Add(
+        "SEAM run_script_command SIGN Your kibbix do not meet the entry "
+        "requirements of this tourney! @1,1");
+    const std::string why = f.Halted([&] { f.Frames(200); });
+    EXPECT_NE(why.find("opened (last words: \"Your kibbix do not meet the entry requirements"),
+              std::string::npos)
+        << why;
+    EXPECT_EQ(f.player.StepIndex(), 1) << plan;
+  }
+}
+
 // The tool's run of the real program: a spent frame budget ends it with
 // where it was, and no more.
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {

@@ -57,6 +57,45 @@ TEST(RoutePlan, EachStepReadsItsWords) {
   EXPECT_EQ(s[12].kind, StepKind::kQuit);
 }
 
+TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
+  const RoutePlan plan = ParseRoutePlan(
+      "tourney\n"
+      "cards\n"
+      "heal CoppermeadSurgery 307 Treat all injuries\n"
+      "sleep CoppermeadInn 30,22\n"
+      "train 12\n"
+      "train 20 catch\n"
+      "buy Strong net 2\n"
+      "retry PROWESS>=12 3 8\n",
+      "route.txt");
+  ASSERT_EQ(plan.steps.size(), 8U);
+  const auto& s = plan.steps;
+  EXPECT_EQ(s[0].kind, StepKind::kTourney);
+  EXPECT_EQ(s[1].kind, StepKind::kCards);
+  EXPECT_EQ(s[2].kind, StepKind::kHeal);
+  EXPECT_EQ(s[2].map, "CoppermeadSurgery");
+  EXPECT_EQ(s[2].character, 307);
+  EXPECT_EQ(s[2].words, "Treat all injuries");
+  // A bed: a cell, no character and no entry.
+  EXPECT_EQ(s[3].kind, StepKind::kSleep);
+  EXPECT_EQ(s[3].character, 0);
+  EXPECT_EQ(s[3].x, 30);
+  EXPECT_EQ(s[3].y, 22);
+  EXPECT_TRUE(s[3].words.empty());
+  EXPECT_EQ(s[4].kind, StepKind::kTrain);
+  EXPECT_EQ(s[4].prowess, 12);
+  EXPECT_FALSE(s[4].catching);
+  EXPECT_EQ(s[5].prowess, 20);
+  EXPECT_TRUE(s[5].catching);
+  EXPECT_EQ(s[6].kind, StepKind::kBuy);
+  EXPECT_EQ(s[6].words, "Strong net");
+  EXPECT_EQ(s[6].amount, 2);
+  // A retry on the Prowess sum holds no flag.
+  EXPECT_EQ(s[7].prowess, 12);
+  EXPECT_TRUE(s[7].words.empty());
+  EXPECT_EQ(s[7].back, 3);
+}
+
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
   const struct {
     const char* text;
@@ -73,6 +112,15 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"# nothing but a comment\n", "the plan has no steps"},
       {"intro\nretry X 2 1\n", "plan.txt:2: the retry goes back before the first step"},
       {"intro\nretry X 0 1\n", "a retry goes back at least one step"},
+      {"intro\nretry PROWESS>=ten 1 1\n", "\"ten\" is not a whole number"},
+      {"tourney now\n", "\"tourney\" takes 0 word(s)"},
+      {"heal Surgery\n", "\"heal\" takes <map> <id> <entry> or <map> <x>,<y>"},
+      {"heal Surgery 307\n", "a character's service names its entry"},
+      {"sleep Inn 30,22 Take the room\n", "a cell's service has no entry"},
+      {"train\n", "\"train <Prowess sum>\""},
+      {"train 12 hard\n", "\"train <sum> catch\""},
+      {"buy 2\n", "\"buy\" takes <item> <amount>"},
+      {"buy Strong net 0\n", "buy at least one"},
   };
   for (const auto& c : cases) {
     try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 #include "map_paths.h"
@@ -10,6 +11,7 @@
 #include "platform/input_event.h"
 #include "platform/picture_file.h"
 #include "platform/virtual_keys.h"
+#include "screens/item_list_model.h"
 #include "ui/game.h"
 #include "ui/widget_on_show.h"
 #include "util/text_edit.h"
@@ -37,6 +39,9 @@ constexpr std::array kKnownScreens = {
     "target selection",
     "target part",
     "victory",
+    "tourney",
+    "card table",
+    "buy goods",
 };
 constexpr const char* kIntroScreen = "intro story";
 // Screens the story opens on the way that the policy reads nothing from and
@@ -54,6 +59,38 @@ constexpr std::array kMatchScreens = {
 // Entries that leave a menu the plan did not ask about.
 constexpr std::array kLeavingEntries = {"Goodbye", "Not yet", "Leave", "Back",
                                         "Cancel",  "Nothing", "No",    "Done"};
+
+// The question a challenge, a catch and a spotted meeting end with.
+constexpr const char* kChallengeQuestion = "Play this match?";
+constexpr const char* kCatchQuestion = "Attempt to catch it?";
+constexpr const char* kSpottedQuestion = "Do you want to encounter";
+constexpr const char* kTreatQuestion = "Offer the kibbix a treat";
+// What a won tourney says, and the flag a won card game raises.
+constexpr const char* kTourneyWon = "You won the tourney!";
+constexpr const char* kCardTableBeaten = "Shithead_Beat_";
+// A refusal for want of coins ends a venue or a service step: the route
+// goes on, poorer in nothing.
+constexpr const char* kTooPoor = "not have enough";
+// The net menu's help line of each net.
+constexpr const char* kCatchChance = "Chance to catch: ";
+
+// A training roams this far (cells) from where it began, walks this many
+// legs before it ends a round, and ends one early when a kibbix has lost
+// this share (percent) of its body or bleeds or is poisoned.
+constexpr int kRoamRadius = 5;
+constexpr int kTrainWalks = 40;
+constexpr int kBadlyHurtPercent = 30;
+// A fighter that has lost this share of its body is withdrawn from the
+// match (RETREAT), as a player would before it dies.
+constexpr int kRetreatPercent = 60;
+constexpr const char* kRetreatQuestion = "Withdraw your kibbix";
+// Refusals in one turn past which the policy has tried every row.
+constexpr int kMostRefusals = 40;
+// Frames a service is waited for after its entry was taken, when what it
+// serves (a wound healed, a rest) is not seen.
+constexpr std::int64_t kServiceWait = 150;
+// The phase of a healer's or an inn's step once the talk has begun.
+constexpr int kServing = 10;
 
 // Frames between the moves-on of a talk or a story, and the settling time
 // after a key.
@@ -111,6 +148,54 @@ bool Faces(int facing, MapStep s) {
 
 bool Adjacent(Cell a, Cell b) {
   return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
+}
+
+// The limit a challenge names: "... a maximum Prowess limit of {BOLD:TRUE}10{BOLD:FALSE} ...".
+int ChallengeLimit(const std::string& words) {
+  constexpr const char* kLimit = "limit of ";
+  std::size_t at = words.find(kLimit);
+  if (at == std::string::npos) return 0;
+  at += std::string(kLimit).size();
+  while (at < words.size() && (words[at] < '0' || words[at] > '9')) ++at;
+  return std::atoi(words.c_str() + at);
+}
+
+bool Contains(const std::string& text, const std::string& words) {
+  return UpperCase(text).find(UpperCase(words)) != std::string::npos;
+}
+
+struct Wounds {
+  int damage = 0, capacity = 0;
+  bool bleeding_or_poisoned = false;
+};
+
+Wounds WoundsOf(const KibbixRecord& k) {
+  Wounds w;
+  for (const BodyPart& part : k.BodyTable) {
+    w.damage += part.Damage;
+    w.capacity += part.Capacity;
+  }
+  w.bleeding_or_poisoned = k.Bleeding > 0 || k.Poison > 0;
+  return w;
+}
+
+bool Worn(const KibbixRecord& k) {
+  return k.Endurance < k.EnduranceBase || k.Stamina < k.StaminaBase;
+}
+
+bool HurtPast(const KibbixRecord& k, int percent) {
+  const Wounds w = WoundsOf(k);
+  return w.capacity > 0 && 100 * w.damage >= percent * w.capacity;
+}
+
+bool BadlyHurt(const KibbixRecord& k) {
+  return WoundsOf(k).bleeding_or_poisoned || HurtPast(k, kBadlyHurtPercent);
+}
+
+int KibbixHeld(const ViduzirRecord& b) {
+  int n = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand) n += b.Kibbix[hand].Breed != 0;
+  return n;
 }
 
 }  // namespace
@@ -182,6 +267,10 @@ void Autoplayer::Release(int key) {
 // ---------------------------------------------------------------- looking
 
 void Autoplayer::Observe() {
+  if (std::getenv("KV_AUTOPLAY_TRACE") != nullptr && game_.ui.ScreenName != screen_)
+    std::fprintf(stderr, "frame %lld: %s -> %s (%zu)\n",
+                 static_cast<long long>(device_.FramesPresented()), screen_.c_str(),
+                 game_.ui.ScreenName.c_str(), game_.transcript.lines.size());
   screen_ = game_.ui.ScreenName;
   if (!Known(screen_)) Fail("a screen the policy does not know: \"" + screen_ + "\"");
   if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
@@ -197,15 +286,38 @@ void Autoplayer::Observe() {
   } else if ((entries_ = TitleMenuEntries(in)) > 0) {
     widget_ = Widget::kTitleMenu;
   }
+  if (game_.model.CurrentSlot > 0) {
+    // A kibbix that left the hands during a match died in it: the match's
+    // words are on the screen, its count is in the records.
+    const int held = KibbixHeld(BreederInPlay(game_.model));
+    if (InMatch(screen_)) {
+      in_match_since_count_ = true;
+    } else {
+      if (in_match_since_count_ && held < kibbix_held_) deaths_ += kibbix_held_ - held;
+      in_match_since_count_ = false;
+      kibbix_held_ = held;
+    }
+  }
   const auto& lines = game_.transcript.lines;
   for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
     const std::string& line = lines[transcript_seen_];
-    if (line.rfind("COMMAND REFUSED ", 0) == 0) refusal_ = line.substr(16);
+    if (line.rfind("COMMAND REFUSED ", 0) == 0 || line.rfind("TARGET REFUSED ", 0) == 0) {
+      if (line[0] == 'C')
+        refusal_ = line.substr(16);
+      else
+        target_refused_ = true;
+      if (++refusals_in_turn_ > kMostRefusals) Fail("the match refuses every command: " + line);
+    }
+    if (line.rfind("PLAYER CHOICE ", 0) == 0) {
+      command_row_ = 0;
+      refusals_in_turn_ = 0;
+    }
     if (line.rfind("SIGN ", 0) == 0 && line.find(", you") != std::string::npos &&
         line.find(" catch ") != std::string::npos)
       ++catches_;
-    if (line.find(" dies") != std::string::npos || line.find(" has died") != std::string::npos)
-      ++deaths_;
+    if (line.rfind("SEAM run_script_command SIGN ", 0) == 0 &&
+        line.find(kTourneyWon) != std::string::npos)
+      ++tourneys_won_;
   }
 }
 
@@ -233,7 +345,11 @@ void Autoplayer::CheckProgress() {
 }
 
 bool Autoplayer::OnMap() const {
-  return (screen_ == "town" || screen_ == "world") && game_.model.CurrentSlot > 0;
+  if (game_.model.CurrentSlot <= 0) return false;
+  // Between a town's cell and the town the map changes a frame before the
+  // screen does: until both agree the breeder is not yet there.
+  const bool world = SameWords(BreederInPlay(game_.model).MapName, "World");
+  return world ? screen_ == "world" : screen_ == "town";
 }
 
 bool Autoplayer::Standing() const {
@@ -268,12 +384,24 @@ void Autoplayer::NextStep() {
   ++step_;
   phase_ = 0;
   step_began_ = device_.FramesPresented();
+  venue_seen_ = false;
+  card_player_.reset();
+  menu_answered_ = false;
+  train_goal_set_ = false;
+  train_walks_ = 0;
   if (++steps_taken_ > options_.max_plan_steps)
     Fail("the budget of " + std::to_string(options_.max_plan_steps) + " plan steps is spent");
 }
 
 bool Autoplayer::FollowStep(const PlanStep& step) {
-  const bool facing_step = step.kind == StepKind::kUse || step.kind == StepKind::kTalk;
+  const bool service = step.kind == StepKind::kHeal || step.kind == StepKind::kSleep;
+  if (service && phase_ == kServing) return Serve(step);
+  if (service && phase_ == 0 && OnMap() && !NeedsService(step.kind)) {
+    // Nobody is hurt or worn: the healer or the inn is passed by.
+    NextStep();
+    return false;
+  }
+  const bool facing_step = service || step.kind == StepKind::kUse || step.kind == StepKind::kTalk;
   if (facing_step && phase_ >= 2) {
     // The Enter was given: whatever it opened (a talk, another map) is the
     // next step's to answer. An Enter that only closed a speech still on
@@ -281,6 +409,13 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
     const auto& lines = game_.transcript.lines;
     for (std::size_t i = enter_mark_; i < lines.size(); ++i)
       if (lines[i].rfind("SEAM run_script_command ", 0) == 0) {
+        if (service) {
+          phase_ = kServing;
+          // A bed has no menu: its question is the service's.
+          menu_answered_ = step.words.empty();
+          answered_frame_ = device_.FramesPresented();
+          return Serve(step);
+        }
         NextStep();
         return false;
       }
@@ -302,6 +437,14 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       ExpectMap(step);
       return FaceAndEnter(step, {Cell{step.x, step.y}});
     }
+    case StepKind::kHeal:
+    case StepKind::kSleep:
+      if (step.character == 0) {
+        if (!OnMap()) return Generic();
+        ExpectMap(step);
+        return FaceAndEnter(step, {Cell{step.x, step.y}});
+      }
+      [[fallthrough]];
     case StepKind::kTalk: {
       if (!OnMap()) return Generic();
       ExpectMap(step);
@@ -338,6 +481,14 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       return false;
     case StepKind::kQuit:
       return Quit();
+    case StepKind::kTourney:
+      return Tourney();
+    case StepKind::kCards:
+      return Cards();
+    case StepKind::kTrain:
+      return Train(step);
+    case StepKind::kBuy:
+      return Buy(step);
   }
   return false;
 }
@@ -586,9 +737,9 @@ bool Autoplayer::Fight() {
     return true;
   }
   if (!match_seen_ && widget_ == Widget::kListMenu) {
-    if (BeginsWith(game_.ui.Menu.MenuText[1], "Decline"))
-      Fail("no kibbix is fit to field in the match");
-    Press({vk::kEnter}, 10);
+    const int entry = BestFielding();
+    if (entry == 0) Fail("no kibbix is fit to field in the match");
+    PickEntry(entry);
     return true;
   }
   return Generic();
@@ -668,8 +819,9 @@ void Autoplayer::Gate(const PlanStep& step) {
 void Autoplayer::Retry(const PlanStep& step) {
   retries_.resize(plan_.steps.size());
   int& made = retries_[static_cast<std::size_t>(step_)];
-  const bool held =
-      game_.model.CurrentSlot > 0 && HasFlag(BreederInPlay(game_.model).Flags, step.words);
+  const bool held = game_.model.CurrentSlot > 0 &&
+                    (step.prowess > 0 ? ProwessSum() >= step.prowess
+                                      : HasFlag(BreederInPlay(game_.model).Flags, step.words));
   if (held || made >= step.times) {
     NextStep();
     return;
@@ -693,13 +845,22 @@ bool Autoplayer::Quit() {
       }
     Fail("the menu has no " + entry + " entry");
   };
+  if (screen_ != "main menu") main_menu_settled_ = false;
   if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+    // Keys given while the menu still fades in are lost: it settles first.
+    if (!main_menu_settled_) {
+      main_menu_settled_ = true;
+      QuietFor(30);
+      return false;
+    }
     take("Quit");
     // The program ends with this key: the plan's quit is done.
     if (!stopping_ && !Finished()) NextStep();
     return true;
   }
   if (screen_ == "game menu" && widget_ == Widget::kListMenu) return take("Quit");
+  // A career that ended (no kibbix, no coins) comes back to the slots.
+  if (screen_ == "career slots" && widget_ == Widget::kTitleMenu) return take("Back");
   if (OnMap() && widget_ == Widget::kNone) {
     if (held_ != 0) {
       Release(held_);
@@ -711,6 +872,329 @@ bool Autoplayer::Quit() {
     Press({vk::kEscape}, 20);
     return true;
   }
+  return Generic();
+}
+
+// ---------------------------------------------------------------- venues and services
+
+void Autoplayer::PickEntry(int entry, int settle) {
+  std::vector<int> keys(static_cast<std::size_t>(entry - 1), vk::kDown);
+  keys.push_back(vk::kEnter);
+  Press(keys, settle);
+}
+
+int Autoplayer::StrongestHand() const {
+  if (game_.model.CurrentSlot <= 0) return 0;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  int best = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0) best = std::max<int>(best, b.Kibbix[hand].Prowess);
+  return best;
+}
+
+int Autoplayer::ProwessSum() const {
+  if (game_.model.CurrentSlot <= 0) return 0;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  int sum = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0) sum += b.Kibbix[hand].Prowess;
+  return sum;
+}
+
+bool Autoplayer::NeedsService(StepKind kind) const {
+  if (game_.model.CurrentSlot <= 0) return false;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  for (int hand = 1; hand <= kHandCount; ++hand) {
+    const KibbixRecord& k = b.Kibbix[hand];
+    if (k.Breed == 0) continue;
+    const Wounds w = WoundsOf(k);
+    if (kind == StepKind::kHeal && (w.damage > 0 || w.bleeding_or_poisoned)) return true;
+    if (kind == StepKind::kSleep && (Worn(k) || w.damage > 0)) return true;
+  }
+  return false;
+}
+
+int Autoplayer::BestFielding() const {
+  const auto& text = game_.ui.Menu.MenuText;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  int best = 0, best_prowess = -1;
+  for (int i = 1; i <= entries_; ++i) {
+    if (BeginsWith(text[i], "Field Both")) return i;
+    for (int hand = 1; hand <= kHandCount; ++hand) {
+      const KibbixRecord& k = b.Kibbix[hand];
+      if (k.Breed != 0 && SameWords(text[i], "Field " + k.Name) && k.Prowess > best_prowess) {
+        best = i;
+        best_prowess = k.Prowess;
+      }
+    }
+  }
+  return best;
+}
+
+std::string Autoplayer::LastWords() const {
+  const auto& lines = game_.transcript.lines;
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    const std::string& line = lines[i];
+    for (const char* kind : {"SEAM run_script_command SIGN ", "PANEL ", "MESSAGE "})
+      if (line.rfind(kind, 0) == 0) return line.substr(std::string(kind).size());
+  }
+  return "";
+}
+
+bool Autoplayer::Tourney() {
+  const std::int64_t frame = device_.FramesPresented();
+  if (screen_ == "tourney") {
+    if (!venue_seen_) {
+      venue_seen_ = true;
+      ++tourneys_entered_;
+    }
+    // The bracket waits for Enter to start the next match; a match the
+    // breeder does not play in is not watched (its question's NO).
+    Press({vk::kEnter}, kMatchPace);
+    return true;
+  }
+  if (InMatch(screen_)) return MatchTurn();
+  if (!venue_seen_ && widget_ == Widget::kListMenu) {
+    const int entry = BestFielding();
+    if (entry == 0) Fail("the tourney's menu offers no kibbix to field");
+    PickEntry(entry);
+    return true;
+  }
+  if (venue_seen_ && OnMap() && widget_ == Widget::kNone) {
+    NextStep();
+    return false;
+  }
+  if (!venue_seen_ && frame - step_began_ > options_.stall_frames / 2)
+    Fail("no tourney opened (last words: \"" + LastWords() + "\")");
+  return Generic();
+}
+
+bool Autoplayer::Cards() {
+  const std::int64_t frame = device_.FramesPresented();
+  if (screen_ == "card table") {
+    if (!venue_seen_) {
+      venue_seen_ = true;
+      venue_mark_ = game_.transcript.lines.size();
+      ++card_games_;
+      card_player_.emplace(game_, static_cast<std::uint32_t>(own_dice_()));
+    }
+    card_player_->OnFrame();
+    return true;
+  }
+  if (!venue_seen_ && widget_ == Widget::kYesNo) {
+    // The ante is put up.
+    Press({vk::kLeft, vk::kEnter}, 10);
+    return true;
+  }
+  if (venue_seen_ && OnMap() && widget_ == Widget::kNone) {
+    const auto& lines = game_.transcript.lines;
+    for (std::size_t i = venue_mark_; i < lines.size(); ++i)
+      if (lines[i].find(kCardTableBeaten) != std::string::npos) {
+        ++card_wins_;
+        break;
+      }
+    NextStep();
+    return false;
+  }
+  if (!venue_seen_ && Contains(LastWords(), kTooPoor) && OnMap() && widget_ == Widget::kNone) {
+    NextStep();
+    return false;
+  }
+  if (!venue_seen_ && frame - step_began_ > options_.stall_frames / 2)
+    Fail("no card table opened (last words: \"" + LastWords() + "\")");
+  return Generic();
+}
+
+bool Autoplayer::Serve(const PlanStep& step) {
+  const std::int64_t frame = device_.FramesPresented();
+  if (widget_ == Widget::kListMenu && !menu_answered_) {
+    const auto& text = game_.ui.Menu.MenuText;
+    std::string seen;
+    for (int i = 1; i <= entries_; ++i) {
+      if (BeginsWith(text[i], step.words)) {
+        PickEntry(i);
+        menu_answered_ = true;
+        answered_frame_ = frame;
+        return true;
+      }
+      seen += (i > 1 ? "; " : "") + text[i];
+    }
+    Fail("the menu has no entry \"" + step.words + "\" (" + seen + ")");
+  }
+  if (widget_ == Widget::kYesNo && menu_answered_) {
+    // The price is paid.
+    Press({vk::kLeft, vk::kEnter}, 10);
+    return true;
+  }
+  if (OnMap() && widget_ == Widget::kNone && menu_answered_ &&
+      (!NeedsService(step.kind) || frame - answered_frame_ > kServiceWait)) {
+    NextStep();
+    return false;
+  }
+  if (!menu_answered_ && frame - step_began_ > options_.stall_frames / 2)
+    Fail("the menu with \"" + step.words + "\" did not open");
+  return Generic();
+}
+
+bool Autoplayer::TrainingAnswer() {
+  const std::string words = LastWords();
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  const PlanStep& step = plan_.steps[static_cast<std::size_t>(step_)];
+  if (widget_ == Widget::kYesNo) {
+    bool yes = false;
+    if (Contains(words, kChallengeQuestion)) {
+      // A fellow breeder's kibbix stand from 1 to the limit: a match is
+      // taken when the strongest hand stands at least half the limit.
+      yes = 2 * StrongestHand() >= ChallengeLimit(words);
+    } else if (Contains(words, kSpottedQuestion) || Contains(words, kTreatQuestion)) {
+      yes = true;
+    } else if (Contains(words, kCatchQuestion)) {
+      // Into a free hand only: no kibbix is given up to the wild.
+      yes = step.catching && b.Kibbix[2].Breed == 0;
+    }
+    Press(yes ? std::vector<int>{vk::kLeft, vk::kEnter} : std::vector<int>{vk::kEnter}, 10);
+    return true;
+  }
+  if (widget_ == Widget::kListMenu) {
+    const auto& help = game_.ui.Menu.MenuHelp;
+    if (const int field = BestFielding(); field != 0) {
+      PickEntry(field);
+      return true;
+    }
+    // The net with the best chance to catch, as its help line says.
+    int best = 0, best_chance = -1;
+    for (int i = 1; i <= entries_; ++i) {
+      const std::size_t at = help[i].find(kCatchChance);
+      if (at == std::string::npos) continue;
+      const int chance = std::atoi(help[i].c_str() + at + std::string(kCatchChance).size());
+      if (chance > best_chance) {
+        best = i;
+        best_chance = chance;
+      }
+    }
+    if (best != 0) {
+      PickEntry(best);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::Train(const PlanStep& step) {
+  if (game_.model.CurrentSlot > 0 && ProwessSum() >= step.prowess && OnMap() &&
+      widget_ == Widget::kNone) {
+    if (held_ != 0) {
+      Release(held_);
+      held_ = 0;
+      return true;
+    }
+    NextStep();
+    return false;
+  }
+  if (InMatch(screen_)) return MatchTurn();
+  if (widget_ != Widget::kNone || !OnMap()) {
+    if (held_ != 0) {
+      Release(held_);
+      held_ = 0;
+      QuietFor(1);
+      return true;
+    }
+    if (widget_ != Widget::kNone && TrainingAnswer()) return true;
+    return Generic();
+  }
+  if (screen_ != "world") Fail("a training roams the world map, not \"" + screen_ + "\"");
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  const bool hurt = BadlyHurt(b.Kibbix[1]) || (b.Kibbix[2].Breed != 0 && BadlyHurt(b.Kibbix[2]));
+  if (held_ == 0 && Standing() && (hurt || train_walks_ >= kTrainWalks)) {
+    // A round ends: the route heals, and its retry brings the training back.
+    NextStep();
+    return false;
+  }
+  if (phase_ == 0) {
+    train_anchor_ = Position();
+    phase_ = 1;
+  }
+  WalkQuery q;
+  q.width = q.height = kWorldSize;
+  q.from = Position();
+  const int level = b.MapLevel;
+  const WorldCells& grid = game_.world.WorldGrid;
+  q.passable = [&grid, level](Cell c) { return WorldCellPassable(grid, level, c); };
+  if (held_ == 0 && Standing() && (!train_goal_set_ || Position() == train_goal_)) {
+    if (train_goal_set_) ++train_walks_;
+    train_goal_set_ = false;
+    for (int tries = 0; tries < 20 && !train_goal_set_; ++tries) {
+      const int span = 2 * kRoamRadius + 1;
+      const Cell c{train_anchor_.x - kRoamRadius + static_cast<int>(own_dice_() % span),
+                   train_anchor_.y - kRoamRadius + static_cast<int>(own_dice_() % span)};
+      if (c == Position() || !q.passable(c)) continue;
+      q.goal = [c](Cell g) { return g == c; };
+      if (FirstStepTowards(q)) {
+        train_goal_ = c;
+        train_goal_set_ = true;
+      }
+    }
+    if (!train_goal_set_)
+      Fail("nowhere to roam around " + std::to_string(train_anchor_.x) + "," +
+           std::to_string(train_anchor_.y));
+  }
+  const Cell goal = train_goal_;
+  q.goal = [goal](Cell g) { return g == goal; };
+  return WalkTowards(q, step);
+}
+
+bool Autoplayer::Buy(const PlanStep& step) {
+  const std::int64_t frame = device_.FramesPresented();
+  if (screen_ == "buy goods") {
+    venue_seen_ = true;
+    if (widget_ == Widget::kYesNo) {
+      // The price is paid.
+      Press({vk::kLeft, vk::kEnter}, 10);
+      menu_answered_ = true;
+      answered_frame_ = frame;
+      return true;
+    }
+    if (widget_ != Widget::kNone) return Generic();
+    if (phase_ == 0) {
+      // The shop's rows as the list groups the trader's stock: four icons
+      // a row, the first selected as it opens.
+      const ItemEntries rows = GroupItemList(game_.data, BreederInPlay(game_.model).TraderStock,
+                                             {.upper_case = true, .with_value = true});
+      std::string seen;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (SameWords(rows[i].Name, step.words) || BeginsWith(rows[i].Text, step.words)) {
+          const int at = static_cast<int>(i);
+          std::vector<int> keys{vk::kHome};
+          keys.insert(keys.end(), static_cast<std::size_t>(at / kIconRowWidth), vk::kDown);
+          keys.insert(keys.end(), static_cast<std::size_t>(at % kIconRowWidth), vk::kRight);
+          keys.push_back(vk::kEnter);
+          Press(keys, 20);
+          phase_ = 1;
+          answered_frame_ = frame;
+          return true;
+        }
+        seen += (i > 0 ? "; " : "") + rows[i].Text;
+      }
+      Fail("the shop has no \"" + step.words + "\" (" + seen + ")");
+    }
+    if (phase_ == 1 && !menu_answered_) {
+      // No question yet: the box asking how many waits for the amount.
+      Type(std::to_string(step.amount) + "\r");
+      phase_ = 2;
+      return true;
+    }
+    if (menu_answered_ && frame - answered_frame_ > kTalkPace) {
+      Press({vk::kEscape}, 20);
+      return true;
+    }
+    return false;
+  }
+  if (venue_seen_ && OnMap() && widget_ == Widget::kNone) {
+    NextStep();
+    return false;
+  }
+  if (!venue_seen_ && frame - step_began_ > options_.stall_frames / 2)
+    Fail("no shop opened (last words: \"" + LastWords() + "\")");
   return Generic();
 }
 
@@ -766,24 +1250,47 @@ bool Autoplayer::Generic() {
 
 bool Autoplayer::MatchTurn() {
   if (widget_ == Widget::kYesNo) {
-    Press({vk::kEnter}, 8);
+    if (Contains(LastWords(), kRetreatQuestion))
+      Press({vk::kLeft, vk::kEnter}, 8);
+    else
+      Press({vk::kEnter}, 8);
     return true;
   }
-  if (screen_ == "command menu") {
-    // The first move the menu allows: a refused one is passed over (its
-    // message closed, the next row taken), and a fighter on the ground
-    // gets up (RECOVER, the bottom row's second).
-    if (refusal_.find("prone") != std::string::npos) {
-      std::vector<int> keys{vk::kEnter};
-      keys.insert(keys.end(), kBottomRowDowns, vk::kDown);
-      keys.insert(keys.end(), {vk::kRight, vk::kEnter});
-      Press(keys, 8);
-    } else if (!refusal_.empty()) {
-      Press({vk::kEnter, vk::kDown, vk::kEnter}, 8);
-    } else {
-      Press({vk::kEnter}, 8);
+  if (screen_ == "command menu" && game_.model.CurrentSlot > 0) {
+    const ViduzirRecord& b = BreederInPlay(game_.model);
+    for (int hand = 1; hand <= kHandCount; ++hand) {
+      const KibbixRecord& k = b.Kibbix[hand];
+      if (k.Breed != 0 && k.InMatch == kTrue && HurtPast(k, kRetreatPercent)) {
+        // Escape asks the retreat question; its YES withdraws the kibbix.
+        Press({vk::kEscape}, 8);
+        return true;
+      }
     }
+  }
+  if (screen_ == "command menu") {
+    // The first move the menu allows: a refused one, or one whose targets
+    // were all refused, is passed over for the next row (from the top: Up
+    // stops at the first move), and past the moves and PREPARE, or for a
+    // fighter on the ground, RECOVER (the bottom row's second).
+    std::vector<int> keys;
+    if (!refusal_.empty()) keys.push_back(vk::kEnter);  // the refusal's message closed
+    if (!refusal_.empty() || target_refused_) ++command_row_;
+    const bool recover = refusal_.find("prone") != std::string::npos ||
+                         command_row_ > static_cast<int>(kBottomRowDowns);
+    keys.insert(keys.end(), kBottomRowDowns, vk::kUp);
+    keys.insert(keys.end(), recover ? kBottomRowDowns : static_cast<std::size_t>(command_row_),
+                vk::kDown);
+    if (recover) keys.push_back(vk::kRight);
+    keys.push_back(vk::kEnter);
+    Press(keys, 8);
     refusal_.clear();
+    target_refused_ = false;
+    return true;
+  }
+  if ((screen_ == "target selection" || screen_ == "target part") && target_refused_) {
+    // No target this move reaches: the message closed, back from the
+    // kibbix to the breeders, and from them to the menu.
+    Press({vk::kEnter, vk::kEscape, vk::kEscape}, 8);
     return true;
   }
   // The first target the list offers, its first part.

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "games/card_autoplayer.h"
 #include "map_paths.h"
 #include "platform/frame_player.h"
 #include "platform/headless_backend.h"
@@ -70,6 +72,11 @@ class Autoplayer {
   // The career slot played (0 before one is in play).
   int Slot() const { return slot_; }
   int Deaths() const { return deaths_; }
+  // Tourneys and card games played through their steps, and those won.
+  int TourneysEntered() const { return tourneys_entered_; }
+  int TourneysWon() const { return tourneys_won_; }
+  int CardGames() const { return card_games_; }
+  int CardWins() const { return card_wins_; }
 
  private:
   enum class Widget { kNone, kYesNo, kSign, kListMenu, kTitleMenu };
@@ -95,6 +102,24 @@ class Autoplayer {
   void Gate(const PlanStep& step);
   void Retry(const PlanStep& step);
   bool Quit();
+  bool Tourney();
+  bool Cards();
+  bool Serve(const PlanStep& step);
+  bool Train(const PlanStep& step);
+  bool Buy(const PlanStep& step);
+
+  // What the policy reads from the records to decide.
+  bool NeedsService(StepKind kind) const;
+  int ProwessSum() const;
+  int StrongestHand() const;
+  // The fielding menu's best entry: both kibbix when offered, else the
+  // strongest; 0 when it offers none.
+  int BestFielding() const;
+  // The question's wording: the last sign or panel shown.
+  std::string LastWords() const;
+  // During a training: challenges taken, spotted meetings met, catches tried.
+  bool TrainingAnswer();
+  void PickEntry(int entry, int settle = 10);
 
   // What is done when the step has nothing to say: the waits of talks and
   // signs moved on, questions refused, a menu left, a match commanded.
@@ -136,12 +161,27 @@ class Autoplayer {
   Widget widget_ = Widget::kNone;
   int entries_ = 0;
   std::size_t transcript_seen_ = 0;
-  std::string refusal_;       // the command refused since the last look
+  std::string refusal_;          // the command refused since the last look
+  bool target_refused_ = false;  // every target of the move refused since the last look
+  int command_row_ = 0;          // the command menu's row tried this turn, from 0
+  int refusals_in_turn_ = 0;
   std::vector<int> retries_;  // by plan step: the retries made
   // Progress: the last frame anything moved on.
   std::string progress_mark_;
   std::int64_t progress_frame_ = 0;
   std::int64_t last_space_ = 0;
+
+  // A venue (a tourney, a card table) or a service (healer, inn, shop) step.
+  bool venue_seen_ = false;
+  std::size_t venue_mark_ = 0;  // the transcript's length as the venue opened
+  std::optional<CardAutoplayer> card_player_;
+  bool menu_answered_ = false;
+  std::int64_t answered_frame_ = 0;
+  // A training's roaming: around where it began, to a goal drawn by the
+  // policy's own dice.
+  Cell train_anchor_, train_goal_;
+  bool train_goal_set_ = false;
+  int train_walks_ = 0;
 
   std::vector<GateReached> gates_;
   bool stopping_ = false;
@@ -149,6 +189,10 @@ class Autoplayer {
   int catches_ = 0;
   int deaths_ = 0;
   int slot_ = 0;
+  int kibbix_held_ = 0;
+  bool in_match_since_count_ = false;
+  bool main_menu_settled_ = false;  // the quit's wait for the main menu
+  int tourneys_entered_ = 0, tourneys_won_ = 0, card_games_ = 0, card_wins_ = 0;
 };
 
 }  // namespace kv

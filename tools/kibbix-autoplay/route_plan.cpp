@@ -29,7 +29,16 @@ constexpr StepWord kStepWords[] = {
     {"gate", StepKind::kGate},
     {"quit", StepKind::kQuit},
     {"retry", StepKind::kRetry},
+    {"tourney", StepKind::kTourney},
+    {"cards", StepKind::kCards},
+    {"heal", StepKind::kHeal},
+    {"sleep", StepKind::kSleep},
+    {"train", StepKind::kTrain},
+    {"buy", StepKind::kBuy},
 };
+
+// A retry that waits for the breeder's kibbix to grow, not for a flag.
+constexpr const char* kProwessAtLeast = "PROWESS>=";
 
 [[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
   throw GameError(Failure::BadFileFormat, source + ":" + std::to_string(line) + ": " + why);
@@ -104,9 +113,42 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
     case StepKind::kRetry:
       need(3);
       step.words = args[0];
+      if (step.words.rfind(kProwessAtLeast, 0) == 0) {
+        step.prowess =
+            WholeNumber(step.words.substr(std::string(kProwessAtLeast).size()), source, line);
+        step.words.clear();
+      }
       step.back = WholeNumber(args[1], source, line);
       step.times = WholeNumber(args[2], source, line);
       if (step.back < 1) Refuse(source, line, "a retry goes back at least one step");
+      break;
+    case StepKind::kHeal:
+    case StepKind::kSleep:
+      // A character and the entry of its menu, or a cell (a bed) whose
+      // question is answered yes.
+      if (args.size() < 2)
+        Refuse(source, line, "\"" + word + "\" takes <map> <id> <entry> or <map> <x>,<y>");
+      step.map = args[0];
+      if (args[1].find(',') != std::string::npos) {
+        ReadCell(step, args[1], source);
+        if (args.size() != 2) Refuse(source, line, "a cell's service has no entry");
+      } else {
+        step.character = WholeNumber(args[1], source, line);
+        step.words = TrimBlanks(rest.substr(rest.find(args[1]) + args[1].size()));
+        if (step.words.empty()) Refuse(source, line, "a character's service names its entry");
+      }
+      break;
+    case StepKind::kTrain:
+      if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "catch"))
+        Refuse(source, line, "a training is \"train <Prowess sum>\" or \"train <sum> catch\"");
+      step.prowess = WholeNumber(args[0], source, line);
+      step.catching = args.size() == 2;
+      break;
+    case StepKind::kBuy:
+      if (args.size() < 2) Refuse(source, line, "\"buy\" takes <item> <amount>");
+      step.amount = WholeNumber(args.back(), source, line);
+      step.words = TrimBlanks(rest.substr(0, rest.rfind(args.back())));
+      if (step.amount < 1) Refuse(source, line, "buy at least one");
       break;
     case StepKind::kGate:
       if (args.size() != 1 && !(args.size() == 3 && args[1] == "cap"))
@@ -116,6 +158,8 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       break;
     case StepKind::kIntro:
     case StepKind::kFight:
+    case StepKind::kTourney:
+    case StepKind::kCards:
     case StepKind::kQuit:
       need(0);
       break;

@@ -18,7 +18,13 @@ enum class StepKind {
   kFight,      // fight: the next match, commanded through its screens
   kLeave,      // leave <map>: out of the town over its nearest edge
   kAwait,      // await <FLAG>: the breeder holds the flag
-  kRetry,      // retry <FLAG> <back> <times>: without the flag, back so many steps
+  kRetry,      // retry <FLAG|PROWESS>=n> <back> <times>: until it holds, back so many steps
+  kTourney,    // tourney: the fielding menu, then the bracket to its end
+  kCards,      // cards: the ante taken, the card table played through to its end
+  kHeal,       // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
+  kSleep,      // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
+  kTrain,      // train <sum> [catch]: roam the world map near here until the Prowess sum
+  kBuy,        // buy <item> <amount>: the shop on show, the item's row, the amount typed
   kGate,       // gate <NAME> [cap <n>]: a gate of the arc is reached
   kQuit,       // quit: the game menu's Quit, then the main menu's
 };
@@ -30,10 +36,15 @@ struct PlanStep {
   std::string map;      // walk, use, talk, leave
   int x = 0, y = 0;     // walk, use
   int character = 0;    // talk
-  std::string words;    // new-career: the name; choose: the entry; await: the flag; gate: its name
-  bool yes = false;     // answer
-  int cap = 0;          // gate: the Prowess cap or level it is tuned to; 0 none
+  // new-career: the name; choose, heal, sleep: the entry; await, retry: the flag; gate: its
+  // name; buy: the item as the shop names it
+  std::string words;
+  bool yes = false;         // answer
+  int cap = 0;              // gate: the Prowess cap or level it is tuned to; 0 none
   int back = 0, times = 0;  // retry: the steps gone back over and how often at most
+  int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
+  bool catching = false;    // train: wild kibbix caught into a free hand
+  int amount = 0;           // buy
 };
 
 struct RoutePlan {
