@@ -1,7 +1,7 @@
 // The Platinum tourney (level 60, the crowd arena) played in the real
 // program from the main menu, as a new player would:
 // tests/data/tries/platinum_tourney.txt continues Ada's career on Sallowen,
-// facing Marshal Linnet Foy with the Renown and the beaten rival the rung
+// facing Marshal Merrin Foy with the Renown and the beaten rival the rung
 // asks for and two kibbix within Prowess 60, enters with both and plays the
 // tourney to its end by keys; the game menu's Quit saves.
 // tests/data/tries/tourney_and_dash.sh plays the same script from the

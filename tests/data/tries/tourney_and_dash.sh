@@ -8,7 +8,7 @@
 # installation of its own, from the careers file that
 # tests/games/tourney_playthrough_test.cpp writes (run
 # `ctest -R TourneyPlaythrough` once first): from the main menu, Ada talks
-# to Marshal Linnet Foy, fields both kibbix, opens MATCH DETAILS and
+# to Marshal Merrin Foy, fields both kibbix, opens MATCH DETAILS and
 # fights her first match by keys; its shots go to <output>/platinum, the
 # career after to <output>/platinum-career.txt. Hesk Vallow's course
 # follows (below).
