@@ -5,6 +5,7 @@
 // characters' own talk files are the built ones; the card game and the
 // match are stand-ins that report the result a case asks for.
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,33 @@ TEST(VenueChain, TheRingsFollowTheChapter) {
       shown = shown || line.find(cap) != std::string::npos;
     EXPECT_TRUE(shown) << ::testing::PrintToString(f.game.transcript.lines);
     EXPECT_EQ(f.matches, 0);
+  }
+}
+
+// The betting boards: the breeders of the match bet on are made for the
+// chapter's level (each a budget of two thirds of it to all of it).
+TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
+  struct Case {
+    int keeper;
+    const char* flags;
+    int level;
+  };
+  for (const Case& c :
+       {Case{317, "", 30}, Case{317, "|WON_SILVER|", 50}, Case{317, "|WON_GOLD|", 80},
+        Case{467, "", 40}, Case{467, "|WON_GOLD|", 60}}) {
+    SCOPED_TRACE(std::to_string(c.keeper) + " " + c.flags);
+    Venue f;
+    f.picks = {2};
+    f.TalkTo(c.keeper, c.flags);
+    ASSERT_EQ(f.matches, 1);
+    ASSERT_GE(f.sides.size(), 2u);
+    for (const std::string& side : f.sides) {
+      std::istringstream words(side.substr(side.find(' ') + 1));
+      int sum = 0;
+      for (int prowess = 0; words >> prowess;) sum += prowess;
+      EXPECT_LE(sum, c.level) << side;
+      EXPECT_GE(sum * 3, c.level * 2 - 6) << side;
+    }
   }
 }
 

@@ -37,8 +37,7 @@ void AddCardPlayers(std::vector<CastMember>& c) {
   c.back().age = 0.3f, c.back().smile = 0.8f, c.back().width = 0.92f;
   c.push_back(CastPerson("an old knitter at the card table", Rgbf8(240, 210, 190),
                          Rgbf8(240, 240, 240), Rgbf8(170, 120, 180), Rgbf8(250, 240, 200),
-                         Rgbf8(120, 90, 130), Rgbf8(90, 80, 110), H::Bun, T::Straw,
-                         Rgbf8(210, 190, 140)));
+                         Rgbf8(120, 90, 130), Rgbf8(90, 80, 110), H::Curly));
   c.back().skirt = c.back().glasses = true, c.back().age = 1.0f, c.back().smile = 0.75f;
 }
 
@@ -46,7 +45,7 @@ void AddCardPlayers(std::vector<CastMember>& c) {
 void AddPitKeeper(std::vector<CastMember>& c) {
   c.push_back(CastPerson("the keeper of the harbour pit", Rgbf8(196, 130, 90), Rgbf8(90, 40, 30),
                          Rgbf8(220, 200, 150), Rgbf8(160, 60, 40), Rgbf8(90, 70, 50),
-                         Rgbf8(60, 50, 40), H::Short, T::Straw, Rgbf8(200, 170, 110)));
+                         Rgbf8(60, 50, 40), H::Bald));
   c.back().beard = c.back().apron = true, c.back().age = 0.55f, c.back().width = 1.15f;
   c.back().smile = 0.95f;
 }
