@@ -226,6 +226,27 @@ TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
   }
 }
 
+TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
+  const struct {
+    const char* plan;
+    const char* flags;
+    const char* gates;
+  } cases[] = {
+      {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "", "C"},
+      {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "|BEAT_431|", "ABC"},
+      {"skip-unless PROWESS>=10 1\ngate A\ngate B\nquit\n", "", "B"},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f(c.plan);
+    PutBreederInPlay(f.game, 5, 0);
+    BreederInPlay(f.game.model).Flags = c.flags;
+    f.Frames(10);
+    std::string gates;
+    for (const GateReached& g : f.player.Gates()) gates += g.name;
+    EXPECT_EQ(gates, c.gates) << c.plan << c.flags;
+  }
+}
+
 // The tool's run of the real program: a spent frame budget ends it with
 // where it was, and no more.
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {
