@@ -750,6 +750,8 @@ bool Autoplayer::Fight() {
   // with the kibbix the list of fighters offers first.
   if (!match_seen_ && widget_ == Widget::kYesNo) {
     Press({vk::kLeft, vk::kEnter}, 10);
+    menu_answered_ = true;
+    answered_frame_ = device_.FramesPresented();
     return true;
   }
   if (!match_seen_ && widget_ == Widget::kListMenu) {
@@ -758,9 +760,12 @@ bool Autoplayer::Fight() {
     PickEntry(entry);
     return true;
   }
-  // Too few coins for the ante: no match, and the route goes on.
-  if (!match_seen_ && OnMap() && widget_ == Widget::kNone && TooPoor(LastWords()) &&
-      device_.FramesPresented() - step_began_ > kServiceWait) {
+  // The match refused (too few coins for the ante, no kibbix fit under
+  // its cap): the talk is over without one, and the route goes on.
+  const std::int64_t since = menu_answered_ ? answered_frame_ : step_began_;
+  if (!match_seen_ && OnMap() && widget_ == Widget::kNone &&
+      (menu_answered_ || TooPoor(LastWords())) &&
+      device_.FramesPresented() - since > kServiceWait) {
     NextStep();
     return false;
   }
