@@ -26,17 +26,21 @@ int FindInHand(const CardTable& t, int rank, int suit) {
 
 void CardAutoplayer::Press(int key) {
   game_.platform.Input.LastKey = key;
+  if (on_input) on_input("key " + std::to_string(key));
 }
 
 void CardAutoplayer::Click(int region) {
   InputState& in = game_.platform.Input;
   const HotRegion& r = in.HotRegions[region];
-  OnMouseDown(in, MouseButton::Left, r.X + r.W / 2, r.Y + r.H / 2,
-              game_.platform.Device->TickCount() + 100);
+  const int x = r.X + r.W / 2;
+  const int y = r.Y + r.H / 2;
+  OnMouseDown(in, MouseButton::Left, x, y, game_.platform.Device->TickCount() + 100);
+  if (on_input) on_input("click left " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void CardAutoplayer::Wheel(int notches) {
   game_.platform.Input.MouseWheel += notches * kWheelNotch;
+  if (on_input) on_input("wheel " + std::to_string(notches * kWheelNotch));
 }
 
 void CardAutoplayer::Plan() {

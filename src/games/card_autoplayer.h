@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "games/card_engine.h"
@@ -24,6 +26,11 @@ class CardAutoplayer {
 
   // Call once per presented frame; true when it acted on the card table.
   bool OnFrame();
+
+  // Told each input it gives as a line of an input script ("key 13",
+  // "click left 320 240", "wheel -120"), so that the real program can be
+  // given the same game to play.
+  std::function<void(const std::string& command)> on_input;
 
  private:
   struct Planned {

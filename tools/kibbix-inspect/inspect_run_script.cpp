@@ -3,7 +3,8 @@
 //      --encounter <zone>[,<backdrop>])
 //     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--answers <list>] [--seed <n>]
 //     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
-//     [--card-play keys|mouse] [--hurt <part type>[,<part type>...]]
+//     [--card-play keys|mouse] [--card-inputs <file>] [--skip-draws <n>] [--hurt <part type>[,<part
+//     type>...]]
 //
 // Runs script lines for one career on the headless device, started as the
 // program starts, on a temporary copy of the data folder's saved state:
@@ -25,7 +26,11 @@
 // the slot's town copy, which the next run without --map goes on from, and
 // the kennel file into the data folder.
 // --card-play plays the player's seat of any card game the lines start with
-// the computer's policy, pressing keys or clicking cards and the stack.
+// the computer's policy, pressing keys or clicking cards and the stack;
+// --card-inputs writes each input it gives to a file, a line each: the
+// virtual time in ms, then the input as an input script's command.
+// --skip-draws draws that many values from the seeded dice first, so that a
+// run can start with the dice where a run of the real program had them.
 // --hurt destroys those body parts of hand 1's kibbix before the run (a part
 // the kibbix lacks is refused), for the surgeons' verbs, which want a
 // destroyed organ or limb; --save keeps the wound.
@@ -93,6 +98,8 @@ struct RunOptions {
   int encounter_zone = 0;
   int encounter_backdrop = 0;
   unsigned seed = 20240601;
+  long skip_draws = 0;   // values drawn from the seeded dice before the run
+  fs::path card_inputs;  // where --card-play writes the inputs it gives
   std::string map;
   bool trace = false;
   fs::path frames;
@@ -203,6 +210,12 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
     } else if (word == "--card-play") {
       if (value != "keys" && value != "mouse") return Usage("--card-play takes keys or mouse");
       o.card_play = value;
+    } else if (word == "--card-inputs") {
+      o.card_inputs = value;
+    } else if (word == "--skip-draws") {
+      int skip = 0;
+      if (!ParseInt(value, skip) || skip < 0) return Usage("--skip-draws takes a count");
+      o.skip_draws = skip;
     } else {
       return Usage("run-script: unknown option " + std::string(word));
     }
@@ -344,6 +357,7 @@ int Run(const RunOptions& o) {
   game.data = DataFolder(root / "gmdat");
   StartUp(game);
   game.dice.Seed(o.seed);
+  for (long k = 0; k < o.skip_draws; ++k) game.dice.DrawSeed();
   PrepareRun(game);
   // A match's pages are noted rather than waited on, unless its frames are
   // wanted; the tool has no player at the keys, so the computer commands the
@@ -373,6 +387,21 @@ int Run(const RunOptions& o) {
   std::vector<std::uint32_t> last_saved;
   std::optional<CardAutoplayer> card_player;
   if (!o.card_play.empty()) card_player.emplace(game, o.seed + 1, o.card_play == "mouse");
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> card_inputs(nullptr, std::fclose);
+  if (card_player && !o.card_inputs.empty()) {
+    card_inputs.reset(std::fopen(o.card_inputs.string().c_str(), "w"));
+    if (!card_inputs) {
+      std::fprintf(stderr, "kibbix-inspect: cannot write %s\n", o.card_inputs.string().c_str());
+      std::error_code ignored;
+      fs::remove_all(root, ignored);
+      return 1;
+    }
+    // The virtual time of each input, so that a replay can keep the pace.
+    card_player->on_input = [&](const std::string& command) {
+      std::fprintf(card_inputs.get(), "%lld %s\n",
+                   static_cast<long long>(game.platform.Device->TickCount()), command.c_str());
+    };
+  }
   device.on_present = [&](const Surface& frame) {
     if (!o.frames.empty() && frame.Pixels() != last_saved) {
       fs::create_directories(o.frames);
