@@ -28,7 +28,8 @@
 // --card-play plays the player's seat of any card game the lines start with
 // the computer's policy, pressing keys or clicking cards and the stack;
 // --card-inputs writes each input it gives to a file, a line each: the
-// virtual time in ms, then the input as an input script's command.
+// number of frames presented before it, the virtual time in ms, then the
+// input as an input script's command.
 // --skip-draws draws that many values from the seeded dice first, so that a
 // run can start with the dice where a run of the real program had them.
 // --hurt destroys those body parts of hand 1's kibbix before the run (a part
@@ -386,6 +387,7 @@ int Run(const RunOptions& o) {
   int frame_number = 0;
   std::vector<std::uint32_t> last_saved;
   std::optional<CardAutoplayer> card_player;
+  long presents = 0;
   if (!o.card_play.empty()) card_player.emplace(game, o.seed + 1, o.card_play == "mouse");
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> card_inputs(nullptr, std::fclose);
   if (card_player && !o.card_inputs.empty()) {
@@ -396,13 +398,15 @@ int Run(const RunOptions& o) {
       fs::remove_all(root, ignored);
       return 1;
     }
-    // The virtual time of each input, so that a replay can keep the pace.
+    // The frame and virtual time of each input, so that a replay can give
+    // it after the same frame.
     card_player->on_input = [&](const std::string& command) {
-      std::fprintf(card_inputs.get(), "%lld %s\n",
+      std::fprintf(card_inputs.get(), "%ld %lld %s\n", presents,
                    static_cast<long long>(game.platform.Device->TickCount()), command.c_str());
     };
   }
   device.on_present = [&](const Surface& frame) {
+    ++presents;
     if (!o.frames.empty() && frame.Pixels() != last_saved) {
       fs::create_directories(o.frames);
       char name[32];

@@ -1,19 +1,29 @@
 #!/bin/sh
-# A try of the card table in The Match Barn of Coppermead, repeatable as one
-# command:
+# A try of the card table in The Match Barn of Coppermead, played in the
+# real program, repeatable as one command:
 #
 #   tests/data/tries/card_table.sh [<build folder>] [<output folder>]
 #
 # A new career is made headless (seed 5) by the real program, as
-# docs/scripts/new_career_slot_2.txt plays it. kibbix-inspect run-script
-# then puts the breeder beside Nib Cotter with coins enough and talks to
-# him twice: "The usual rules", played with the keyboard, and "House rules"
-# with To The Bitter End, The Gambling Rule and No Special Cards, played
-# with the mouse; both games are played for the player by the computer's
-# policy (--card-play). kibbix-inspect career shows the coins and the
-# Shithead_Beat_ flags after. Each run's transcript goes to
-# <output>/<n>.txt and its frames (PNG) to <output>/<n>/. It takes about
-# three minutes, so CI does not run it.
+# docs/scripts/new_career_slot_2.txt plays it; kibbix-inspect run-script
+# puts the breeder above Nib Cotter with coins enough. Then two talks with
+# Nib, each played twice:
+#   1. by kibbix-inspect run-script on a copy of the career, the player's
+#      seat played by the computer's policy (--card-play), which writes the
+#      keys and clicks it gave (--card-inputs), its dice started where the
+#      real program has them when the game starts (--skip-draws 1: the one
+#      draw that seeds the presentation's dice);
+#   2. by the real program (headless, the same seed) continuing the career,
+#      from tests/data/tries/card_table_talk.txt with those inputs after the same
+#      frames, a shot after each of the first twelve and every fifth after.
+# usual/: "The usual rules", played with the keyboard (seed 2: the player
+#         goes out first, so the Shithead_Beat_ flags are raised);
+# house/: "House rules" with To The Bitter End, The Gambling Rule and No
+#         Special Cards, chosen with the keyboard in both rules menus, the
+#         game played with the mouse.
+# Each game must end the same both ways: the try fails unless the real
+# program's coins and flags after it are those run-script saved.
+# kibbix-inspect career shows them at the end.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -23,41 +33,117 @@ rm -rf "$out" && mkdir -p "$out"
 
 (cd "$out" && KV_HEADLESS=1 KV_SEED=5 \
   KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
-careers="$out/Career.dat"
-cp "$install/gmdat/sdf/Career.dat" "$careers"
-
+careers="$install/gmdat/sdf/Career.dat"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
-step=0
-seed=5
-play() {
-  step=$((step + 1))
+prepare() {
   "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --map CoppermeadBarn \
-    --at 18,24 --seed "$seed" "$@" --frames "$out/$step" --save "$careers.next" \
-    > "$out/$step.txt" 2>&1 || { cat "$out/$step.txt"; exit 1; }
+    --at 18,22 --seed 5 --answers yes --line "$1" --save "$careers.next" \
+    > "$out/prepare.txt" 2>&1 || { cat "$out/prepare.txt"; exit 1; }
   mv "$careers.next" "$careers"
-  echo "$step: $*"
 }
-play --answers yes --line "SETPOS 18,24"
-play --answers yes --line "ADDCASH 400"
-# Nib's greeting, then "The usual rules"; YES to the ante. Seed 1 is one
-# in which the player goes out first, so the Shithead_Beat_ flags are
-# raised.
-seed=1
-play --answers yes --keys None,Enter,Enter --card-play keys --talk 18,23
-# "House rules". A key answers each presented frame: None and Enter for
-# Nib's greeting (its text, then the wait), Down and Enter to dismiss it,
-# None for the redraw; Down and Enter for "House rules"; None, None for the
-# redraw and the black frame before the menu. The menu starts on Play!:
-# Down to To The Bitter End and Enter, Down to The Gambling Rule and Enter,
-# seven Downs to Special Card Rules and Enter; the card options start on
-# Back: Up, Up to No Special Cards! and Enter, Down, Down to Back and
-# Enter; Down to Play! and Enter. YES to the ante. (Enter answers every
-# frame after the list, so a list one key short toggles a house rule for
-# ever.)
-seed=5
-play --answers yes --card-play mouse --talk 18,23 --keys \
-  None,Enter,Down,Enter,None,Down,Enter,None,None,Down,Enter,Down,Enter,Down,Down,Down,Down,Down,Down,Down,Enter,Up,Up,Enter,Down,Down,Enter,Down,Enter
-grep -h "MESSAGE You \|MESSAGE .* out!\|MESSAGE .* wins!\|MENU HOUSE RULES\|MENU CARD OPTIONS" \
-  "$out/3.txt" "$out/4.txt" || true
-"$inspect" career "$careers" | grep -i "coins\|flags" | head -5
-echo "transcripts and frames in $out"
+prepare "SETPOS 18,22"
+prepare "ADDCASH 400"
+# The coins and flags of slot 2.
+purse() {
+  "$inspect" career "$1" | sed -n '/slot 2/,/slot 3/p' | grep -E '^  (Coins|Flags):'
+}
+# game <name> <seed> <card-play> <run-script keys> <choice keys, a line each>
+game() {
+  mkdir -p "$out/$1"
+  cp "$careers" "$out/$1/Career.dat"
+  "$inspect" run-script "$out/$1/Career.dat" --slot 2 --data "$install/gmdat" \
+    --map CoppermeadBarn --at 18,22 --talk 18,23 --seed "$2" --skip-draws 1 --answers yes \
+    --keys "$4" --card-play "$3" --card-inputs "$out/$1/inputs.txt" \
+    --save "$out/$1/Career.dat" > "$out/$1/run_script.txt" 2>&1 ||
+    { cat "$out/$1/run_script.txt"; exit 1; }
+  # The inputs after the same frames: the first when the game waits at its
+  # first message, each other the same number of frames after the one
+  # before, as run-script gave them.
+  awk 'NR > 1 && $2 == tick { next } { tick = $2; cmd = $0; sub(/^[^ ]+ [^ ]+ /, "", cmd)
+         if (NR == 1) print "wait 4000 ms\nafter frame +1: " cmd
+         else print "after frame +" ($1 - prev) ": " cmd
+         prev = $1
+         n++; if (n <= 12 || n % 5 == 0) printf "after frame +0: shot %03d.png\n", n }' \
+    "$out/$1/inputs.txt" > "$out/$1/game.txt"
+  printf '%s\n' "$5" > "$out/$1/choice.txt"
+  awk -v choice="$out/$1/choice.txt" -v game="$out/$1/game.txt" '
+    $0 == "@CHOICE@" { while ((getline line < choice) > 0) print line; next }
+    $0 == "@GAME@" { while ((getline line < game) > 0) print line; next } { print }' \
+    "$repo/tests/data/tries/card_table_talk.txt" > "$out/$1/input.txt"
+  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=$2 KV_TRACE_SCREENS=1 \
+    KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||
+    { echo "$1 failed: exit $?"; tail -3 "$out/$1/screens.txt"; exit 1; }
+  grep -h "MESSAGE You \|MESSAGE .* out!\|MESSAGE .* wins!\|MENU HOUSE RULES\|MENU CARD OPTIONS" \
+    "$out/$1/run_script.txt" || true
+  purse "$out/$1/Career.dat" > "$out/$1/expected.txt"
+  purse "$careers" > "$out/$1/played.txt"
+  cmp -s "$out/$1/expected.txt" "$out/$1/played.txt" || {
+    echo "$1: the real program's game ended otherwise than run-script's:"
+    diff "$out/$1/expected.txt" "$out/$1/played.txt"
+    exit 1
+  }
+  echo "$1: the real program played the game run-script played"
+}
+enter='after frame +1: key 13'
+down='wait 300 ms
+after frame +1: key 40'
+pick='wait 300 ms
+after frame +1: key 13'
+# "The usual rules"; the ante's question, then YES (Left, Enter).
+game usual 2 keys None,Enter,Enter "$enter
+wait 1500 ms
+$enter
+wait 1500 ms
+after frame +1: key 37
+$pick"
+# "House rules" (Down, Enter). The menu starts on Play!: Down to To The
+# Bitter End and Enter, Down to The Gambling Rule and Enter, seven Downs to
+# Special Card Rules and Enter; the card options start on Back: Up, Up to No
+# Special Cards! and Enter, Down, Down to Back and Enter; Down to Play! and
+# Enter; the ante, YES. For run-script a key answers each presented frame:
+# None and Enter for Nib's greeting (its text, then the wait), Down and
+# Enter in his menu, six Nones for the frames before the rules menu (the
+# redraw, the black frame and the transition).
+up='wait 300 ms
+after frame +1: key 38'
+game house 3 mouse \
+  None,Enter,Down,Enter,None,None,None,None,None,None,Down,Enter,Down,Enter,Down,Down,Down,Down,Down,Down,Down,Enter,Up,Up,Enter,Down,Down,Enter,Down,Enter \
+  "$down
+$pick
+wait 1500 ms
+after frame +1: shot house_rules.png
+$down
+$pick
+$down
+$pick
+$down
+$down
+$down
+$down
+$down
+$down
+$down
+wait 300 ms
+after frame +1: shot house_rules_help.png
+$pick
+wait 1500 ms
+after frame +1: shot card_options.png
+$up
+$up
+wait 300 ms
+after frame +1: shot card_options_help.png
+$pick
+$down
+$down
+$pick
+wait 1000 ms
+after frame +1: shot house_rules_chosen.png
+$down
+$pick
+wait 1500 ms
+$enter
+wait 1500 ms
+after frame +1: key 37
+$pick"
+"$inspect" career "$careers" | sed -n '/slot 2/,/slot 3/p' | grep -i "coins\|flags"
+echo "transcripts and shots in $out"
