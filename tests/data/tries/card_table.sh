@@ -102,12 +102,13 @@ $pick"
 # Special Cards! and Enter, Down, Down to Back and Enter; Down to Play! and
 # Enter; the ante, YES. For run-script a key answers each presented frame:
 # None and Enter for Nib's greeting (its text, then the wait), Down and
-# Enter in his menu, six Nones for the frames before the rules menu (the
-# redraw, the black frame and the transition).
+# Enter in his menu, None, None for the redraw and the black frame, and
+# Down, Enter, Down, Enter that the frames before the rules menu take
+# (without them the menu's first key is the first of the seven Downs).
 up='wait 300 ms
 after frame +1: key 38'
 game house 3 mouse \
-  None,Enter,Down,Enter,None,None,None,None,None,None,Down,Enter,Down,Enter,Down,Down,Down,Down,Down,Down,Down,Enter,Up,Up,Enter,Down,Down,Enter,Down,Enter \
+  None,Enter,Down,Enter,None,None,Down,Enter,Down,Enter,Down,Enter,Down,Enter,Down,Down,Down,Down,Down,Down,Down,Enter,Up,Up,Enter,Down,Down,Enter,Down,Enter \
   "$down
 $pick
 wait 1500 ms
