@@ -15,12 +15,13 @@
 #      draw that seeds the presentation's dice);
 #   2. by the real program (headless, the same seed) continuing the career,
 #      from tests/data/tries/card_table_talk.txt with those inputs after the same
-#      frames, a shot after each of the first twelve and every fifth after.
+#      frames, a shot after each of the first twelve inputs, every fifth
+#      after, each turn of the wheel and each click on the stack.
 # usual/: "The usual rules", played with the keyboard (seed 2: the player
 #         goes out first, so the Shithead_Beat_ flags are raised);
 # house/: "House rules" with To The Bitter End, The Gambling Rule and No
 #         Special Cards, chosen with the keyboard in both rules menus, the
-#         game played with the mouse.
+#         game played with the mouse (seed 6: the hand strip scrolls).
 # Each game must end the same both ways: the try fails unless the real
 # program's coins and flags after it are those run-script saved.
 # kibbix-inspect career shows them at the end.
@@ -63,7 +64,8 @@ game() {
          if (NR == 1) print "wait 4000 ms\nafter frame +1: " cmd
          else print "after frame +" ($1 - prev) ": " cmd
          prev = $1
-         n++; if (n <= 12 || n % 5 == 0) printf "after frame +0: shot %03d.png\n", n }' \
+         n++; if (n <= 12 || n % 5 == 0 || cmd ~ /^(wheel|click left 320 170)/)
+           printf "after frame +0: shot %03d.png\n", n }' \
     "$out/$1/inputs.txt" > "$out/$1/game.txt"
   printf '%s\n' "$5" > "$out/$1/choice.txt"
   awk -v choice="$out/$1/choice.txt" -v game="$out/$1/game.txt" '
@@ -107,7 +109,7 @@ $pick"
 # (without them the menu's first key is the first of the seven Downs).
 up='wait 300 ms
 after frame +1: key 38'
-game house 3 mouse \
+game house 6 mouse \
   None,Enter,Down,Enter,None,None,Down,Enter,Down,Enter,Down,Enter,Down,Enter,Down,Down,Down,Down,Down,Down,Down,Enter,Up,Up,Enter,Down,Down,Enter,Down,Enter \
   "$down
 $pick
