@@ -3,8 +3,8 @@
 //      --encounter <zone>[,<backdrop>])
 //     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--answers <list>] [--seed <n>]
 //     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
-//     [--card-play keys|mouse] [--card-inputs <file>] [--skip-draws <n>] [--hurt <part type>[,<part
-//     type>...]]
+//     [--card-play keys|mouse] [--card-inputs <file>] [--seed-as-program yes] [--hurt <part
+//     type>[,<part type>...]]
 //
 // Runs script lines for one career on the headless device, started as the
 // program starts, on a temporary copy of the data folder's saved state:
@@ -30,8 +30,10 @@
 // --card-inputs writes each input it gives to a file, a line each: the
 // number of frames presented before it, the virtual time in ms, then the
 // input as an input script's command.
-// --skip-draws draws that many values from the seeded dice first, so that a
-// run can start with the dice where a run of the real program had them.
+// --seed-as-program yes seeds the rules' and the presentation's dice from
+// --seed as the program seeds them from KV_SEED (else the presentation's
+// follow the clock), so that a card game goes as in the program, down to
+// the length of its closing transition.
 // --hurt destroys those body parts of hand 1's kibbix before the run (a part
 // the kibbix lacks is refused), for the surgeons' verbs, which want a
 // destroyed organ or limb; --save keeps the wound.
@@ -67,6 +69,7 @@
 #include "ui/game.h"
 #include "ui/widget_on_show.h"
 #include "util/atomic_file.h"
+#include "util/dice.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
 #include "working_folder.h"
@@ -99,8 +102,8 @@ struct RunOptions {
   int encounter_zone = 0;
   int encounter_backdrop = 0;
   unsigned seed = 20240601;
-  long skip_draws = 0;   // values drawn from the seeded dice before the run
-  fs::path card_inputs;  // where --card-play writes the inputs it gives
+  bool seed_as_program = false;  // both dice seeded as KV_SEED seeds the program's
+  fs::path card_inputs;          // where --card-play writes the inputs it gives
   std::string map;
   bool trace = false;
   fs::path frames;
@@ -213,10 +216,9 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
       o.card_play = value;
     } else if (word == "--card-inputs") {
       o.card_inputs = value;
-    } else if (word == "--skip-draws") {
-      int skip = 0;
-      if (!ParseInt(value, skip) || skip < 0) return Usage("--skip-draws takes a count");
-      o.skip_draws = skip;
+    } else if (word == "--seed-as-program") {
+      if (value != "yes" && value != "no") return Usage("--seed-as-program takes yes or no");
+      o.seed_as_program = value == "yes";
     } else {
       return Usage("run-script: unknown option " + std::string(word));
     }
@@ -357,8 +359,10 @@ int Run(const RunOptions& o) {
   Game game(std::move(owned));
   game.data = DataFolder(root / "gmdat");
   StartUp(game);
-  game.dice.Seed(o.seed);
-  for (long k = 0; k < o.skip_draws; ++k) game.dice.DrawSeed();
+  if (o.seed_as_program)
+    SeedRunDice(game.dice, game.cosmetic_dice, o.seed);
+  else
+    game.dice.Seed(o.seed);
   PrepareRun(game);
   // A match's pages are noted rather than waited on, unless its frames are
   // wanted; the tool has no player at the keys, so the computer commands the

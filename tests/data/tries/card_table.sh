@@ -11,17 +11,19 @@
 #   1. by kibbix-inspect run-script on a copy of the career, the player's
 #      seat played by the computer's policy (--card-play), which writes the
 #      keys and clicks it gave (--card-inputs), its dice started where the
-#      real program has them when the game starts (--skip-draws 1: the one
+#      real program has them when the game starts (--seed-as-program yes: the one
 #      draw that seeds the presentation's dice);
 #   2. by the real program (headless, the same seed) continuing the career,
 #      from tests/data/tries/card_table_talk.txt with those inputs after the same
 #      frames, a shot after each of the first twelve inputs, every fifth
-#      after, each turn of the wheel and each click on the stack.
+#      after, each turn of the wheel, each click on the stack and, in the
+#      game played with the mouse, each Left (a YES).
 # usual/: "The usual rules", played with the keyboard (seed 2: the player
 #         goes out first, so the Shithead_Beat_ flags are raised);
 # house/: "House rules" with To The Bitter End, The Gambling Rule and No
 #         Special Cards, chosen with the keyboard in both rules menus, the
-#         game played with the mouse (seed 6: the hand strip scrolls).
+#         game played with the mouse (seed 10: the hand strip scrolls, and the
+#         player gambles once: YES, Left, in the gambling panel).
 # Each game must end the same both ways: the try fails unless the real
 # program's coins and flags after it are those run-script saved.
 # kibbix-inspect career shows them at the end.
@@ -53,18 +55,19 @@ game() {
   mkdir -p "$out/$1"
   cp "$careers" "$out/$1/Career.dat"
   "$inspect" run-script "$out/$1/Career.dat" --slot 2 --data "$install/gmdat" \
-    --map CoppermeadBarn --at 18,22 --talk 18,23 --seed "$2" --skip-draws 1 --answers yes \
+    --map CoppermeadBarn --at 18,22 --talk 18,23 --seed "$2" --seed-as-program yes --answers yes \
     --keys "$4" --card-play "$3" --card-inputs "$out/$1/inputs.txt" \
     --save "$out/$1/Career.dat" > "$out/$1/run_script.txt" 2>&1 ||
     { cat "$out/$1/run_script.txt"; exit 1; }
   # The inputs after the same frames: the first when the game waits at its
   # first message, each other the same number of frames after the one
   # before, as run-script gave them.
-  awk 'NR > 1 && $2 == tick { next } { tick = $2; cmd = $0; sub(/^[^ ]+ [^ ]+ /, "", cmd)
+  awk -v mouse="$([ "$3" = mouse ] && echo 1 || echo 0)" \
+    'NR > 1 && $2 == tick { next } { tick = $2; cmd = $0; sub(/^[^ ]+ [^ ]+ /, "", cmd)
          if (NR == 1) print "wait 4000 ms\nafter frame +1: " cmd
          else print "after frame +" ($1 - prev) ": " cmd
          prev = $1
-         n++; if (n <= 12 || n % 5 == 0 || cmd ~ /^(wheel|click left 320 170)/)
+         n++; if (n <= 12 || n % 5 == 0 || cmd ~ /^(wheel|click left 320 170)/ || cmd == "key 37" && mouse)
            printf "after frame +0: shot %03d.png\n", n }' \
     "$out/$1/inputs.txt" > "$out/$1/game.txt"
   printf '%s\n' "$5" > "$out/$1/choice.txt"
@@ -109,7 +112,7 @@ $pick"
 # (without them the menu's first key is the first of the seven Downs).
 up='wait 300 ms
 after frame +1: key 38'
-game house 6 mouse \
+game house 10 mouse \
   None,Enter,Down,Enter,None,None,Down,Enter,Down,Enter,Down,Enter,Down,Enter,Down,Down,Down,Down,Down,Down,Down,Enter,Up,Up,Enter,Down,Down,Enter,Down,Enter \
   "$down
 $pick
