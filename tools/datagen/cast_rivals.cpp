@@ -17,14 +17,15 @@ void AddRivals(std::vector<CastMember>& c) {
   c.back().freckles = true, c.back().smile = 1.0f, c.back().age = 0.12f, c.back().width = 0.92f,
   c.back().height = 0.94f;
   c.push_back(CastPerson("Runa Kestle, the northern rival", Rgbf8(250, 234, 226),
-                         Rgbf8(236, 232, 210), Rgbf8(70, 96, 130), Rgbf8(226, 236, 246),
-                         Rgbf8(50, 60, 80), Rgbf8(120, 160, 200), H::Long, T::Hood,
+                         Rgbf8(226, 204, 140), Rgbf8(70, 96, 130), Rgbf8(226, 236, 246),
+                         Rgbf8(50, 60, 80), Rgbf8(120, 160, 200), H::Ponytail, T::Hood,
                          Rgbf8(150, 176, 200)));
   c.back().glasses = true, c.back().skirt = true, c.back().smile = 0.05f, c.back().age = 0.3f,
   c.back().width = 0.9f;
-  c.push_back(CastPerson("Celandine Verrow, the champion", Rgbf8(150, 104, 76), Rgbf8(60, 50, 56),
-                         Rgbf8(96, 40, 110), Rgbf8(236, 196, 80), Rgbf8(70, 30, 80),
-                         Rgbf8(90, 60, 30), H::Long, T::Wide, Rgbf8(236, 196, 80)));
+  c.push_back(CastPerson("Celandine Verrow, the champion", Rgbf8(176, 122, 88),
+                         Rgbf8(150, 140, 150), Rgbf8(96, 40, 110), Rgbf8(236, 196, 80),
+                         Rgbf8(70, 30, 80), Rgbf8(90, 60, 30), H::Bun, T::Wide,
+                         Rgbf8(236, 196, 80)));
   c.back().skirt = true, c.back().smile = 0.75f, c.back().age = 0.6f, c.back().height = 1.04f;
 }
 
