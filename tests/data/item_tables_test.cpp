@@ -139,6 +139,9 @@ TEST(HelpTexts, GlossaryPagesAndMapDocumentsExist) {
     const std::vector<std::string> lines =
         DataLines(std::string("gmdat\\str\\gsy\\") + page + ".dat");
     EXPECT_GT(lines.size(), 3u) << page;
+    // The reader draws its first line under the header panel.
+    EXPECT_TRUE(!lines.empty() && Trim(lines[0]).empty())
+        << page << ": the first line is hidden under the GLOSSARY header";
   }
   // Every map item reads the document its use script names.
   for (int level = 1; level <= 10; ++level) {

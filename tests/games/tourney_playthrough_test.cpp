@@ -1,9 +1,11 @@
-// Coppermead's tourney played in the real program from the main menu, as a
-// new player would: tests/data/tries/coppermead_tourney.txt continues Ada's
-// career in The Match Barn, facing Marshal Tamsin Hebble with two kibbix
-// within Prowess 60, enters with both and plays the tourney to its end by
-// keys; the game menu's Quit saves. tests/data/tries/tourney_and_dash.sh
-// plays the same script from the careers file written here, with its shots.
+// The Platinum tourney (level 60, the crowd arena) played in the real
+// program from the main menu, as a new player would:
+// tests/data/tries/platinum_tourney.txt continues Ada's career on Sallowen,
+// facing Marshal Merrin Foy with the Renown and the beaten rival the rung
+// asks for and two kibbix within Prowess 60, enters with both and plays the
+// tourney to its end by keys; the game menu's Quit saves.
+// tests/data/tries/tourney_and_dash.sh plays the same script from the
+// careers file written here, with its shots.
 
 #include <gtest/gtest.h>
 
@@ -37,14 +39,19 @@ int Wounds(const KibbixRecord& k) {
   return wounds;
 }
 
-// Ada in slot 1, on the cell south of the marshal in Coppermead's barn.
-CareerRecords CoppermeadTourneyCareers() {
+// Ada in slot 1, on the cell south of the Platinum marshal on Sallowen,
+// let in: Renown 80 and the island's rival beaten. Her world cell and zone
+// stay Coppermead's, where these runs were first timed: the field is drawn
+// from the zone.
+CareerRecords PlatinumTourneyCareers() {
   CareerRecords careers = NamedCareers({"Ada"});
   ViduzirRecord& ada = careers[1];
   ada.Portrait = 2;
-  ada.MapName = "CoppermeadBarn";
-  ada.TownX = 19;
-  ada.TownY = 18;
+  ada.MapName = "Sallowen";
+  ada.TownX = 29;
+  ada.TownY = 25;
+  ada.Renown = 80;
+  ada.Flags = "|BEAT_442|";
   ada.WorldX = 290;
   ada.WorldY = 248;
   ada.MapLevel = 2;
@@ -55,13 +62,13 @@ CareerRecords CoppermeadTourneyCareers() {
   return careers;
 }
 
-TEST(TourneyPlaythrough, CoppermeadsTourneyFromTheMainMenu) {
-  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney");
-  WriteCareers(game.Gmdat(), CoppermeadTourneyCareers());
-  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney-start.dat",
-                      EncodeCareersFile(CoppermeadTourneyCareers()));
+TEST(TourneyPlaythrough, ThePlatinumTourneyFromTheMainMenu) {
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "platinum_tourney");
+  WriteCareers(game.Gmdat(), PlatinumTourneyCareers());
+  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "platinum_tourney-start.dat",
+                      EncodeCareersFile(PlatinumTourneyCareers()));
   std::string errors;
-  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "coppermead_tourney.txt", 3, "tourney", errors), 0)
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "platinum_tourney.txt", 3, "tourney", errors), 0)
       << errors;
   const ViduzirRecord ada = game.Saved()[1];
   // The script's seed loses the first match: the run ends there, the
@@ -70,20 +77,21 @@ TEST(TourneyPlaythrough, CoppermeadsTourneyFromTheMainMenu) {
   // records of both kibbix, who died of them, hold their wounds.
   EXPECT_EQ(ada.Defeats, 1);
   EXPECT_LE(ada.Bravado, 97);
-  EXPECT_EQ(ada.MapName, "CoppermeadBarn");
+  EXPECT_EQ(ada.MapName, "Sallowen");
   for (int hand = 1; hand <= 2; ++hand) {
     const KibbixRecord& k = ada.Kibbix[hand];
     EXPECT_GT(Wounds(k), 0) << "hand " << hand;
     EXPECT_NE(k.Flags.find("|LOST_LAST_MATCH|"), std::string::npos) << k.Flags;
   }
-  for (const char* shot : {"field_both.png", "match_details.png", "back_in_the_barn.png"})
+  for (const char* shot :
+       {"field_both.png", "match_details.png", "out_this_time.png", "back_in_town.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "tourney" / shot)) << shot;
 }
 
 // The same Ada with two kibbix raised to the tourney's top Prowess by the
 // game's own generation, of the best quality and skill.
-CareerRecords CoppermeadWinnersCareers() {
-  CareerRecords careers = CoppermeadTourneyCareers();
+CareerRecords PlatinumWinnersCareers() {
+  CareerRecords careers = PlatinumTourneyCareers();
   ViduzirRecord& ada = careers[1];
   const char* names[] = {"", "Pip", "Bruise"};
   const int breeds[] = {0, 4, 5};
@@ -103,22 +111,24 @@ CareerRecords CoppermeadWinnersCareers() {
   return careers;
 }
 
-// tests/data/tries/coppermead_tourney_won.txt with seed 1: Pip fielded
+// tests/data/tries/platinum_tourney_won.txt with seed 1: Pip fielded
 // alone, every own match fought by keys, round 1-2 watched, round 1-3
 // skipped, the final won on the opponent's surrender: "You won the
-// tourney!", then "The crowd will remember you!" (won.png, crowd.png).
+// tourney!", then the rung's prize (won.png, medal.png, renown.png) and
+// the marshal's words on the champion (champion1.png, champion2.png), and
+// in town "New Task!" (new_task.png).
 // About 5 s of play in a release build. tests/data/tries/tourney_and_dash.sh
 // plays the same script from the careers file written here, with its shots.
-TEST(TourneyPlaythrough, CoppermeadsTourneyWonFromTheMainMenu) {
-  const CareerRecords careers = CoppermeadWinnersCareers();
+TEST(TourneyPlaythrough, ThePlatinumTourneyWonFromTheMainMenu) {
+  const CareerRecords careers = PlatinumWinnersCareers();
   // Both kibbix are let in by the tourney on their own.
   for (int hand = 1; hand <= 2; ++hand) EXPECT_EQ(careers[1].Kibbix[hand].Prowess, 60) << hand;
-  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney_won");
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "platinum_tourney_won");
   WriteCareers(game.Gmdat(), careers);
-  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "coppermead_tourney_won-start.dat",
+  WriteFileAtomically(fs::path(KV_TEST_OUTPUT_DIR) / "platinum_tourney_won-start.dat",
                       EncodeCareersFile(careers));
   std::string errors;
-  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "coppermead_tourney_won.txt", 1, "won", errors), 0)
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "platinum_tourney_won.txt", 1, "won", errors), 0)
       << errors;
   const ViduzirRecord ada = game.Saved()[1];
   // Three own matches won (the other matches are no victories of hers),
@@ -127,13 +137,20 @@ TEST(TourneyPlaythrough, CoppermeadsTourneyWonFromTheMainMenu) {
   EXPECT_EQ(ada.Victories, 3);
   EXPECT_EQ(ada.Defeats, 0);
   EXPECT_EQ(ada.Bravado, 100);
-  EXPECT_EQ(ada.MapName, "CoppermeadBarn");
+  EXPECT_EQ(ada.MapName, "Sallowen");
   // Pip keeps the wounds of three matches; Bruise, not fielded, has none.
   EXPECT_GT(Wounds(ada.Kibbix[1]), 0);
   EXPECT_EQ(ada.Kibbix[1].Flags, "|WON_LAST_MATCH|");
   EXPECT_EQ(Wounds(ada.Kibbix[2]), 0);
-  for (const char* shot : {"bracket.png", "watched_1.png", "skipped.png", "won.png", "crowd.png",
-                           "back_in_the_barn.png"})
+  // The rung's prize after the skip: its coins, Renown and medal, and
+  // the finale opened in place of the rung's chapter.
+  EXPECT_EQ(ada.Coins, careers[1].Coins + 1200);
+  EXPECT_EQ(ada.Renown, 120);
+  EXPECT_NE(ada.Flags.find("|WON_PLATINUM|"), std::string::npos) << ada.Flags;
+  EXPECT_NE(ada.Flags.find("|ARC_FINALE|"), std::string::npos) << ada.Flags;
+  EXPECT_NE(ada.InventoryList.find("|ELIXIR_PROWESS|"), std::string::npos) << ada.InventoryList;
+  for (const char* shot : {"bracket.png", "watched_1.png", "skipped.png", "won.png", "medal.png",
+                           "renown.png", "champion2.png", "new_task.png", "back_in_town.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "won" / shot)) << shot;
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "model/files/careers_file.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_generation.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "tool_run_output.h"
+#include "tour_installation.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {
@@ -28,9 +30,24 @@ KibbixRecord FightingKibbix(int breed, const char* name, int prowess) {
   return k;
 }
 
+// Pip, stronger than her Prowess says (Rook Varga's cap counts the Prowess
+// alone): four times the Strength, twice the Agility, three times the
+// Endurance and body. Commanded in the try by the player with the command
+// menu's first move each turn, she wins Rook Varga's match before she is
+// ever prone on her turn (a prone kibbix is refused HEADBUTT, and a try of
+// fixed keys would repeat it).
+KibbixRecord StrongFighter(KibbixRecord k) {
+  k.Strength = static_cast<std::int16_t>(k.Strength * 4);
+  k.Agility = static_cast<std::int16_t>(k.Agility * 2);
+  k.Endurance = k.EnduranceBase = static_cast<std::int16_t>(k.EnduranceBase * 3);
+  for (BodyPart& part : k.BodyTable) part.Capacity = static_cast<std::int16_t>(part.Capacity * 3);
+  return k;
+}
+
 // The careers file of the Pitfield try: Ada in slot 2 on Pitfield's path
-// below Rook Varga, with two kibbix below his cap of 25, 500 Coins, a net
-// and a rod. The try, tests/data/tries/pitfield_walk.sh, starts from a copy.
+// below Rook Varga, with two kibbix below his cap of 25 (Pip the stronger
+// fighter), 500 Coins, a net and a rod. The try,
+// tests/data/tries/pitfield_walk.sh, starts from a copy.
 CareerRecords PitfieldCareers() {
   CareerRecords careers = NamedCareers({"", "Ada"});
   ViduzirRecord& ada = careers[2];
@@ -40,7 +57,7 @@ CareerRecords PitfieldCareers() {
   ada.Portrait = 2;
   ada.Coins = 500;
   ada.InventoryList = "|CAMPINGEQUIPMENT|NET_REGULAR|ROD|";
-  ada.Kibbix[1] = FightingKibbix(4, "Pip", 20);
+  ada.Kibbix[1] = StrongFighter(FightingKibbix(4, "Pip", 20));
   ada.Kibbix[2] = FightingKibbix(5, "Moss", 18);
   return careers;
 }
@@ -78,6 +95,26 @@ TEST_F(Pitfield, RookVargaPaysHisAnteAndTheBankerOpensAnAccount) {
   const CareerRecords saved = Saved();
   EXPECT_EQ(saved[2].Coins, 450);
   EXPECT_EQ(saved[2].Flags, "|BEAT_110|BANK_BALANCE:60|");
+}
+
+// The Pitfield walk in the real program (tests/data/tries/pitfield_walk.txt,
+// seed 7, as pitfield_walk.sh plays it): Rook Varga's match commanded by the
+// player through the command menu and the target list and won (the victory
+// screen, "You won 10 Coins!"), then the bet, the bank, the kennel club and
+// the fishing go on from there.
+TEST(PitfieldWalk, RookVargasMatchIsWonThroughTheCommandMenu) {
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "pitfield_walk");
+  WriteCareers(game.Gmdat(), PitfieldCareers());
+  std::string errors;
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "pitfield_walk.txt", 7, "shots", errors), 0)
+      << errors;
+  const ViduzirRecord ada = game.Saved()[2];
+  EXPECT_EQ(ada.Victories, 1);
+  EXPECT_EQ(ada.Defeats, 0);
+  EXPECT_TRUE(HasFlag(ada.Flags, "BEAT_110")) << ada.Flags;
+  EXPECT_TRUE(HasFlag(ada.Flags, "BANK_BALANCE:60")) << ada.Flags;
+  for (const char* shot : {"victory.png", "match_won.png", "kennel_deposit.png", "fished.png"})
+    EXPECT_TRUE(fs::exists(game.Root() / "shots" / shot)) << shot;
 }
 
 }  // namespace

@@ -184,5 +184,32 @@ TEST_F(TradeCallers, CorvinDellHandsPipkinBackForTheCharge) {
   EXPECT_EQ(Saved().Coins, coins - 10);
 }
 
+// Osric Tarn's "Buy nets" (his SELLGOODS): the first net of his stock,
+// which leaves it.
+TEST_F(TradeCallers, OsricTarnSellsTheFirstNetOfHisStock) {
+  const ViduzirRecord before = Saved();
+  Visit("osric", "JasperNets", "25,21",
+        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+  // His stock of three nets, the first a water net of value 160.
+  EXPECT_EQ(Saved().Coins, before.Coins - 160);
+  EXPECT_EQ(Saved().InventoryList, "|NET_AQUA|" + before.InventoryList.substr(1));
+  EXPECT_EQ(Saved().TraderStock, "|NET_PSYCHIC|NET_STRONG|");
+}
+
+// Ysolde Peck's desk in Coppermead (KENNELS without a menu before it):
+// Pipkin deposited by the runner, then taken back in the real program.
+TEST_F(TradeCallers, YsoldePeckHandsPipkinBackInCoppermead) {
+  Run("deposit",
+      "--map CoppermeadHall --at 24,20 --talk 24,18 --answers yes"
+      " --keys Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
+  ASSERT_EQ(KennelledBy(kSlot), 1);
+  const std::int32_t coins = Saved().Coins;
+  Visit("withdraw", "CoppermeadHall", "24,20",
+        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+  EXPECT_EQ(Saved().Kibbix[1].Name, "Pipkin");
+  EXPECT_EQ(KennelledBy(kSlot), 0);
+  EXPECT_EQ(Saved().Coins, coins - 10);
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -9,6 +9,7 @@
 #include "autoplay_run.h"
 #include "autoplayer.h"
 #include "platform/frame_pacing.h"
+#include "screens/buy_goods.h"
 #include "shell/front_end_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/menus.h"
@@ -223,6 +224,51 @@ TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
               std::string::npos)
         << why;
     EXPECT_EQ(f.player.StepIndex(), 1) << plan;
+  }
+}
+
+TEST(Autoplayer, ABuyReachesItsItemInTheShopAndTypesTheAmount) {
+  const struct {
+    const char* plan;
+    const char* bought;
+    int price;
+  } cases[] = {
+      // Two catching nets for sale: the amount is asked for and typed.
+      {"buy catching net 2\nquit\n", "|NET_REGULAR|NET_REGULAR|", 50},
+      // The only strong net, the second icon of the row: no amount asked.
+      {"buy NET_STRONG 1\nquit\n", "|NET_STRONG|", 70},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f(c.plan);
+    PutBreederInPlay(f.game, 5, 0);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    b.Coins = 200;
+    b.TraderStock = "|NET_REGULAR|NET_REGULAR|NET_STRONG|";
+    b.InventoryList = "|";
+    ShowBuyGoods(f.game, false);
+    EXPECT_EQ(BreederInPlay(f.game.model).InventoryList, c.bought) << c.plan;
+    EXPECT_EQ(BreederInPlay(f.game.model).Coins, 200 - c.price) << c.plan;
+  }
+}
+
+TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
+  const struct {
+    const char* plan;
+    const char* flags;
+    const char* gates;
+  } cases[] = {
+      {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "", "C"},
+      {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "|BEAT_431|", "ABC"},
+      {"skip-unless PROWESS>=10 1\ngate A\ngate B\nquit\n", "", "B"},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f(c.plan);
+    PutBreederInPlay(f.game, 5, 0);
+    BreederInPlay(f.game.model).Flags = c.flags;
+    f.Frames(10);
+    std::string gates;
+    for (const GateReached& g : f.player.Gates()) gates += g.name;
+    EXPECT_EQ(gates, c.gates) << c.plan << c.flags;
   }
 }
 

@@ -66,9 +66,11 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
       "train 12\n"
       "train 20 catch\n"
       "buy Strong net 2\n"
-      "retry PROWESS>=12 3 8\n",
+      "retry PROWESS>=12 3 8\n"
+      "skip-unless BEAT_431 1\n"
+      "quit\n",
       "route.txt");
-  ASSERT_EQ(plan.steps.size(), 8U);
+  ASSERT_EQ(plan.steps.size(), 10U);
   const auto& s = plan.steps;
   EXPECT_EQ(s[0].kind, StepKind::kTourney);
   EXPECT_EQ(s[1].kind, StepKind::kCards);
@@ -94,6 +96,9 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_EQ(s[7].prowess, 12);
   EXPECT_TRUE(s[7].words.empty());
   EXPECT_EQ(s[7].back, 3);
+  EXPECT_EQ(s[8].kind, StepKind::kSkipUnless);
+  EXPECT_EQ(s[8].words, "BEAT_431");
+  EXPECT_EQ(s[8].back, 1);
 }
 
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
@@ -121,6 +126,8 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"train 12 hard\n", "\"train <sum> catch\""},
       {"buy 2\n", "\"buy\" takes <item> <amount>"},
       {"buy Strong net 0\n", "buy at least one"},
+      {"skip-unless X 0\nquit\n", "a skip passes over at least one step"},
+      {"intro\nskip-unless X 2\nquit\n", "plan.txt:2: the skip passes over the plan's end"},
   };
   for (const auto& c : cases) {
     try {

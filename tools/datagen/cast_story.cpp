@@ -12,9 +12,9 @@ void AddStoryFolk(std::vector<CastMember>& c) {
                          Rgbf8(70, 74, 90), Rgbf8(90, 130, 160), H::Bun, T::Hood,
                          Rgbf8(196, 200, 214)));
   c.back().age = 0.6f, c.back().smile = 0.3f, c.back().skirt = true;
-  // 48: the Gold marshal of Ochreby, sun-browned under a wide straw hat.
+  // 48: the Gold marshal of Ochreby, sun-browned under a straw hat, in the red of his town.
   c.push_back(CastPerson("the marshal of the Gold tourney", Rgbf8(176, 118, 80), Rgbf8(40, 30, 24),
-                         Rgbf8(214, 170, 48), Rgbf8(150, 40, 30), Rgbf8(236, 226, 200),
+                         Rgbf8(180, 80, 44), Rgbf8(230, 190, 70), Rgbf8(236, 226, 200),
                          Rgbf8(70, 50, 30), H::Short, T::Straw, Rgbf8(226, 196, 110)));
   c.back().moustache = true, c.back().age = 0.45f, c.back().width = 1.1f, c.back().smile = 0.8f;
   // 49: the Platinum marshal of Sallowen, sea-blue with a pale bandana.

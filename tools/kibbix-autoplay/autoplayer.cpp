@@ -70,7 +70,7 @@ constexpr const char* kTourneyWon = "You won the tourney!";
 constexpr const char* kCardTableBeaten = "Shithead_Beat_";
 // A refusal for want of coins ends a venue or a service step: the route
 // goes on, poorer in nothing.
-constexpr const char* kTooPoor = "not have enough";
+constexpr const char* kTooPoorWords[] = {"not have enough", "You need "};
 // The net menu's help line of each net.
 constexpr const char* kCatchChance = "Chance to catch: ";
 
@@ -162,6 +162,11 @@ int ChallengeLimit(const std::string& words) {
 
 bool Contains(const std::string& text, const std::string& words) {
   return UpperCase(text).find(UpperCase(words)) != std::string::npos;
+}
+
+bool TooPoor(const std::string& words) {
+  return std::any_of(std::begin(kTooPoorWords), std::end(kTooPoorWords),
+                     [&words](const char* w) { return Contains(words, w); });
 }
 
 struct Wounds {
@@ -479,6 +484,17 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
     case StepKind::kRetry:
       Retry(step);
       return false;
+    case StepKind::kSkipUnless: {
+      const bool held = game_.model.CurrentSlot > 0 &&
+                        (step.prowess > 0 ? ProwessSum() >= step.prowess
+                                          : HasFlag(BreederInPlay(game_.model).Flags, step.words));
+      if (!held) {
+        // Passed over, each counted against the budget.
+        for (int i = 0; i < step.back; ++i) NextStep();
+      }
+      NextStep();
+      return false;
+    }
     case StepKind::kQuit:
       return Quit();
     case StepKind::kTourney:
@@ -734,6 +750,8 @@ bool Autoplayer::Fight() {
   // with the kibbix the list of fighters offers first.
   if (!match_seen_ && widget_ == Widget::kYesNo) {
     Press({vk::kLeft, vk::kEnter}, 10);
+    menu_answered_ = true;
+    answered_frame_ = device_.FramesPresented();
     return true;
   }
   if (!match_seen_ && widget_ == Widget::kListMenu) {
@@ -741,6 +759,15 @@ bool Autoplayer::Fight() {
     if (entry == 0) Fail("no kibbix is fit to field in the match");
     PickEntry(entry);
     return true;
+  }
+  // The match refused (too few coins for the ante, no kibbix fit under
+  // its cap): the talk is over without one, and the route goes on.
+  const std::int64_t since = menu_answered_ ? answered_frame_ : step_began_;
+  if (!match_seen_ && OnMap() && widget_ == Widget::kNone &&
+      (menu_answered_ || TooPoor(LastWords())) &&
+      device_.FramesPresented() - since > kServiceWait) {
+    NextStep();
+    return false;
   }
   return Generic();
 }
@@ -935,7 +962,7 @@ std::string Autoplayer::LastWords() const {
   const auto& lines = game_.transcript.lines;
   for (std::size_t i = lines.size(); i-- > 0;) {
     const std::string& line = lines[i];
-    for (const char* kind : {"SEAM run_script_command SIGN ", "PANEL ", "MESSAGE "})
+    for (const char* kind : {"SEAM run_script_command SIGN ", "PANEL ", "MESSAGE ", "SPEECH "})
       if (line.rfind(kind, 0) == 0) return line.substr(std::string(kind).size());
   }
   return "";
@@ -996,7 +1023,7 @@ bool Autoplayer::Cards() {
     NextStep();
     return false;
   }
-  if (!venue_seen_ && Contains(LastWords(), kTooPoor) && OnMap() && widget_ == Widget::kNone) {
+  if (!venue_seen_ && TooPoor(LastWords()) && OnMap() && widget_ == Widget::kNone) {
     NextStep();
     return false;
   }
@@ -1256,6 +1283,12 @@ bool Autoplayer::MatchTurn() {
       Press({vk::kEnter}, 8);
     return true;
   }
+  if (widget_ == Widget::kSign) {
+    // A refusal's message takes no key for a moment: it is closed alone
+    // before the menu is given its keys.
+    Press({vk::kEnter}, 8);
+    return true;
+  }
   if (screen_ == "command menu" && game_.model.CurrentSlot > 0) {
     const ViduzirRecord& b = BreederInPlay(game_.model);
     for (int hand = 1; hand <= kHandCount; ++hand) {
@@ -1273,11 +1306,11 @@ bool Autoplayer::MatchTurn() {
     // stops at the first move), and past the moves and PREPARE, or for a
     // fighter on the ground, RECOVER (the bottom row's second).
     std::vector<int> keys;
-    if (!refusal_.empty()) keys.push_back(vk::kEnter);  // the refusal's message closed
     if (!refusal_.empty() || target_refused_) ++command_row_;
     const bool recover = refusal_.find("prone") != std::string::npos ||
                          command_row_ > static_cast<int>(kBottomRowDowns);
-    keys.insert(keys.end(), kBottomRowDowns, vk::kUp);
+    // Down from any row ends on the bottom row.
+    if (!recover) keys.insert(keys.end(), kBottomRowDowns, vk::kUp);
     keys.insert(keys.end(), recover ? kBottomRowDowns : static_cast<std::size_t>(command_row_),
                 vk::kDown);
     if (recover) keys.push_back(vk::kRight);
@@ -1288,9 +1321,9 @@ bool Autoplayer::MatchTurn() {
     return true;
   }
   if ((screen_ == "target selection" || screen_ == "target part") && target_refused_) {
-    // No target this move reaches: the message closed, back from the
-    // kibbix to the breeders, and from them to the menu.
-    Press({vk::kEnter, vk::kEscape, vk::kEscape}, 8);
+    // No target this move reaches: back from the kibbix to the breeders,
+    // and from them to the menu.
+    Press({vk::kEscape, vk::kEscape}, 8);
     return true;
   }
   // The first target the list offers, its first part.

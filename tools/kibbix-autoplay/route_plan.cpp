@@ -35,6 +35,7 @@ constexpr StepWord kStepWords[] = {
     {"sleep", StepKind::kSleep},
     {"train", StepKind::kTrain},
     {"buy", StepKind::kBuy},
+    {"skip-unless", StepKind::kSkipUnless},
 };
 
 // A retry that waits for the breeder's kibbix to grow, not for a flag.
@@ -122,6 +123,17 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       step.times = WholeNumber(args[2], source, line);
       if (step.back < 1) Refuse(source, line, "a retry goes back at least one step");
       break;
+    case StepKind::kSkipUnless:
+      need(2);
+      step.words = args[0];
+      if (step.words.rfind(kProwessAtLeast, 0) == 0) {
+        step.prowess =
+            WholeNumber(step.words.substr(std::string(kProwessAtLeast).size()), source, line);
+        step.words.clear();
+      }
+      step.back = WholeNumber(args[1], source, line);
+      if (step.back < 1) Refuse(source, line, "a skip passes over at least one step");
+      break;
     case StepKind::kHeal:
     case StepKind::kSleep:
       // A character and the entry of its menu, or a cell (a bed) whose
@@ -181,9 +193,14 @@ RoutePlan ParseRoutePlan(const std::string& text, const std::string& source) {
     plan.steps.push_back(ReadStep(trimmed, line, source));
   }
   if (plan.steps.empty()) Refuse(source, line, "the plan has no steps");
-  for (std::size_t i = 0; i < plan.steps.size(); ++i)
-    if (plan.steps[i].kind == StepKind::kRetry && plan.steps[i].back > static_cast<int>(i))
-      Refuse(source, plan.steps[i].line, "the retry goes back before the first step");
+  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+    const PlanStep& step = plan.steps[i];
+    if (step.kind == StepKind::kRetry && step.back > static_cast<int>(i))
+      Refuse(source, step.line, "the retry goes back before the first step");
+    if (step.kind == StepKind::kSkipUnless &&
+        i + static_cast<std::size_t>(step.back) >= plan.steps.size())
+      Refuse(source, step.line, "the skip passes over the plan's end");
+  }
   return plan;
 }
 

@@ -8,25 +8,26 @@ namespace kv {
 
 // What one step of a route plan asks the autoplayer to do.
 enum class StepKind {
-  kNewCareer,  // new-career <name>: main menu, a free slot, creation
-  kIntro,      // intro: the story until the first town shows
-  kWalk,       // walk <map> <x>,<y>: stand on the cell (or go through it)
-  kUse,        // use <map> <x>,<y>: stand beside the cell, face it, Enter
-  kTalk,       // talk <map> <character id>: face the character, Enter
-  kChoose,     // choose <entry text>: the next list menu's entry
-  kAnswer,     // answer yes|no: the next yes/no question
-  kFight,      // fight: the next match, commanded through its screens
-  kLeave,      // leave <map>: out of the town over its nearest edge
-  kAwait,      // await <FLAG>: the breeder holds the flag
-  kRetry,      // retry <FLAG|PROWESS>=n> <back> <times>: until it holds, back so many steps
-  kTourney,    // tourney: the fielding menu, then the bracket to its end
-  kCards,      // cards: the ante taken, the card table played through to its end
-  kHeal,       // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
-  kSleep,      // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
-  kTrain,      // train <sum> [catch]: roam the world map near here until the Prowess sum
-  kBuy,        // buy <item> <amount>: the shop on show, the item's row, the amount typed
-  kGate,       // gate <NAME> [cap <n>]: a gate of the arc is reached
-  kQuit,       // quit: the game menu's Quit, then the main menu's
+  kNewCareer,   // new-career <name>: main menu, a free slot, creation
+  kIntro,       // intro: the story until the first town shows
+  kWalk,        // walk <map> <x>,<y>: stand on the cell (or go through it)
+  kUse,         // use <map> <x>,<y>: stand beside the cell, face it, Enter
+  kTalk,        // talk <map> <character id>: face the character, Enter
+  kChoose,      // choose <entry text>: the next list menu's entry
+  kAnswer,      // answer yes|no: the next yes/no question
+  kFight,       // fight: the next match, commanded through its screens
+  kLeave,       // leave <map>: out of the town over its nearest edge
+  kAwait,       // await <FLAG>: the breeder holds the flag
+  kRetry,       // retry <FLAG|PROWESS>=n> <back> <times>: until it holds, back so many steps
+  kTourney,     // tourney: the fielding menu, then the bracket to its end
+  kCards,       // cards: the ante taken, the card table played through to its end
+  kHeal,        // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
+  kSleep,       // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
+  kTrain,       // train <sum> [catch]: roam the world map near here until the Prowess sum
+  kBuy,         // buy <item> <amount>: the shop on show, the item's row, the amount typed
+  kSkipUnless,  // skip-unless <FLAG|PROWESS>=n> <n>: without it, the next n steps are passed
+  kGate,        // gate <NAME> [cap <n>]: a gate of the arc is reached
+  kQuit,        // quit: the game menu's Quit, then the main menu's
 };
 
 struct PlanStep {
@@ -41,7 +42,8 @@ struct PlanStep {
   std::string words;
   bool yes = false;         // answer
   int cap = 0;              // gate: the Prowess cap or level it is tuned to; 0 none
-  int back = 0, times = 0;  // retry: the steps gone back over and how often at most
+  int back = 0, times = 0;  // retry: the steps gone back over and how often at most;
+                            // skip-unless: the steps passed over (back)
   int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
   bool catching = false;    // train: wild kibbix caught into a free hand
   int amount = 0;           // buy

@@ -9,7 +9,8 @@
 // first choice and YES); then from the states the tests and services of the
 // files those runs entered call for (content_run_states.h), and a second
 // time on the record a run left when it changed flags or goods; first-choice
-// and sweep runs win their matches, and lose them in a run of their own.
+// and sweep runs win their matches and card games, and lose them in a run of
+// their own.
 // Then it prints the runs that failed (a run-time error, or a run that did
 // not end within its frame budget), every script line no run reached that
 // the explained file does not list with a reason, and where the rows of
@@ -555,6 +556,16 @@ class ContentRun {
       for (int slot = 1; slot <= kBreederSlotCount; ++slot)
         if ((slot == me) != wins) BreederInSlot(g.model, slot).InMatch = kFalse;
       return DecideMatchWithoutScreen(g, request);
+    };
+    // A card game likewise: the player goes out first (the rank of the
+    // number of players) or comes last, and the table's own play is skipped.
+    game.seams.play_shithead = [this](Game& g) {
+      met_match_ = true;
+      if (!FirstChoiceAfterMenus() || lose_matches_) return 1;
+      int players = 0;
+      for (int seat = 1; seat <= kShitheadSeatCount; ++seat)
+        if (g.card_table.ShitheadSeats[seat].InGame) ++players;
+      return players;
     };
   }
 

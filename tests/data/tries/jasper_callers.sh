@@ -35,33 +35,7 @@ careers="$install/gmdat/sdf/Career.dat"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 
 . "$repo/tests/data/tries/slot_3_runs.sh"
-# show <what>: the breeder's coins, inventory, chest and hands, then.
-show() {
-  echo "== $1" >> "$out/career.txt"
-  "$inspect" career "$careers" | sed -n '/slot 3/,/slot 4/p' |
-    grep -E '^  (MapName|Coins|Flags|InventoryList|ChestList):|^    Name:' >> "$out/career.txt"
-}
-# visit <name> <map> <x>,<y>: the real program continues the career on that
-# cell, faces up, presses Enter and plays the keys read from the input, one
-# a line: a key code or a quoted character, then the name of the shot taken
-# after it, if any.
-visit() {
-  run --map "$2" --at "$3" --line "SETPOS $3"
-  mkdir -p "$out/$1"
-  awk '{ key = $1; if (key ~ /^'"'"'/) line = "char " key; else line = "key " key
-         print "wait 1000 ms\nafter frame +1: " line
-         if ($2 != "") print "wait 1000 ms\nafter frame +1: shot " $2 ".png" }' \
-    > "$out/$1/keys.txt"
-  awk -v keys="$out/$1/keys.txt" '$0 == "@VISIT@" {
-      while ((getline line < keys) > 0) print line; next } { print }' \
-    "$repo/tests/data/tries/jasper_callers_visit.txt" > "$out/$1/input.txt"
-  (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=3 KV_IDLE_SECONDS=20 KV_TRACE_SCREENS=1 \
-    KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||
-    { echo "visit $1 failed: exit $?"; tail -3 "$out/$1/screens.txt"; exit 1; }
-  echo "visit $1: $2 ($3)"
-  show "$1"
-}
-enter=13 escape=27 left=37 up=38 down=40
+. "$repo/tests/data/tries/slot_3_visit.sh"
 
 mkdir -p "$out/opening"
 (cd "$out/opening" && KV_HEADLESS=1 KV_SEED=1 KV_IDLE_SECONDS=20 \

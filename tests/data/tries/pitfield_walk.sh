@@ -6,7 +6,8 @@
 # An installation of its own gets the careers file that
 # tests/script/pitfield_round_test.cpp writes (run `ctest -R Pitfield` once
 # first): Ada in slot 2 on Pitfield's path. pitfield_walk.txt takes Rook
-# Varga's challenge, bets on a pit match, opens a bank account, deposits Pip
+# Varga's challenge and wins it through the command menu (seed 7; the test
+# PitfieldWalk.* plays it too), bets on a pit match, opens a bank account, deposits Pip
 # at the kennel club, sleeps at the inn and fishes from the shore; the game
 # menu's Quit saves. Then kibbix-inspect prints the career and the kennel
 # (<output>/career.txt, <output>/kennel.txt); the shots are in <output>/shots/.

@@ -1,16 +1,16 @@
 #!/bin/sh
-# Coppermead's and Pitfield's tourneys and Ruderav Edur from the real
+# The Platinum and Pitfield's tourneys and Ruderav Edur from the real
 # content, repeatable as one command:
 #
 #   tests/data/tries/tourney_and_dash.sh [<build folder>] [<output folder>]
 #
-# First the real program plays tests/data/tries/coppermead_tourney.txt in an
+# First the real program plays tests/data/tries/platinum_tourney.txt in an
 # installation of its own, from the careers file that
 # tests/games/tourney_playthrough_test.cpp writes (run
 # `ctest -R TourneyPlaythrough` once first): from the main menu, Ada talks
-# to Marshal Tamsin Hebble, fields both kibbix, opens MATCH DETAILS and
-# fights her first match by keys; its shots go to <output>/coppermead, the
-# career after to <output>/coppermead-career.txt. Hesk Vallow's course
+# to Marshal Merrin Foy, fields both kibbix, opens MATCH DETAILS and
+# fights her first match by keys; its shots go to <output>/platinum, the
+# career after to <output>/platinum-career.txt. Hesk Vallow's course
 # follows (below).
 # Then kibbix-inspect run-script starts from the careers file that
 # tests/games/tourney_try_test.cpp writes (run `ctest -R TourneyTry` once
@@ -28,23 +28,23 @@ out=${2:-$build/test-output/tries/tourney_and_dash}
 rm -rf "$out" && mkdir -p "$out"
 I="$build/tools/kibbix-inspect/kibbix-inspect"
 . "$repo/tests/data/tries/installation.sh"
-cp "$build/test-output/coppermead_tourney-start.dat" "$install/gmdat/sdf/Career.dat"
-mkdir -p "$out/coppermead"
-(cd "$out/coppermead" && KV_HEADLESS=1 KV_SEED=3 \
-  KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney.txt" "$install/kibbix-viduzir")
-"$I" career "$install/gmdat/sdf/Career.dat" > "$out/coppermead-career.txt"
-grep -E "Bravado|Defeats" "$out/coppermead-career.txt" | head -2
-# Coppermead's tourney won: tests/data/tries/coppermead_tourney_won.txt
+cp "$build/test-output/platinum_tourney-start.dat" "$install/gmdat/sdf/Career.dat"
+mkdir -p "$out/platinum"
+(cd "$out/platinum" && KV_HEADLESS=1 KV_SEED=3 \
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/platinum_tourney.txt" "$install/kibbix-viduzir")
+"$I" career "$install/gmdat/sdf/Career.dat" > "$out/platinum-career.txt"
+grep -E "Bravado|Defeats" "$out/platinum-career.txt" | head -2
+# The Platinum tourney won: tests/data/tries/platinum_tourney_won.txt
 # with seed 1 from the careers file tests/games/tourney_playthrough_test.cpp
 # writes (`ctest -R TourneyPlaythrough` once first; that test plays it too
 # and checks the career): Pip fielded alone,
 # round 1-2 watched, the other matches skipped, the final won; shots to
 # <output>/won, the career after to <output>/won-career.txt.
 rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
-cp "$build/test-output/coppermead_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"
+cp "$build/test-output/platinum_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"
 mkdir -p "$out/won"
 (cd "$out/won" && KV_HEADLESS=1 KV_SEED=1 \
-  KV_INPUT_SCRIPT="$repo/tests/data/tries/coppermead_tourney_won.txt" "$install/kibbix-viduzir")
+  KV_INPUT_SCRIPT="$repo/tests/data/tries/platinum_tourney_won.txt" "$install/kibbix-viduzir")
 "$I" career "$install/gmdat/sdf/Career.dat" > "$out/won-career.txt"
 grep -E "Victories|Defeats|Bravado" "$out/won-career.txt" | head -3
 # Hesk Vallow's course in Hoarby, played from the main menu by

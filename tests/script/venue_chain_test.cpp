@@ -1,0 +1,270 @@
+// The venues beside the story as the real data set has them: the chain of
+// card tables (each dealer opens on the table before being beaten, the last
+// pays the champion once), Hesk Vallow's prizes for the best Ruderav Edur
+// scores, and Sorrel Dapple's rings and betting board by chapter. The
+// characters' own talk files are the built ones; the card game and the
+// match are stand-ins that report the result a case asks for.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+#include "ui/widget_on_show.h"
+
+namespace kv::testing {
+namespace {
+
+// The talk partner stands on (10, 12) as the chosen character. Every
+// question is answered as `yes` says; a list menu takes the next pick of
+// `picks` (Down to it, then Enter), else its first entry; every other wait
+// takes Enter.
+struct Venue : MatchFixture {
+  Venue() {
+    game.seams.play_shithead = [this](Game& g) {
+      ++games;
+      int players = 0;
+      for (int seat = 1; seat <= kShitheadSeatCount; ++seat)
+        if (g.card_table.ShitheadSeats[seat].InGame) ++players;
+      return out_first ? players : 1;
+    };
+    device.SetFrameHook([this](HeadlessBackend&) { Answer(); });
+    Breeder().Coins = 1000;
+    Breeder().Renown = 0;
+  }
+
+  void Answer() {
+    InputState& input = game.platform.Input;
+    if (kv::YesNoShowing(input)) {
+      input.LastKey = yes && !moved_to_yes ? vk::kLeft : vk::kEnter;
+      moved_to_yes = yes && !moved_to_yes;
+      return;
+    }
+    if (ListMenuEntries(input) > 0 && !picks.empty()) {
+      if (downs_pressed + 1 < picks.front()) {
+        ++downs_pressed;
+        input.LastKey = vk::kDown;
+        return;
+      }
+      picks.erase(picks.begin());
+      downs_pressed = 0;
+    }
+    input.LastKey = vk::kEnter;
+  }
+
+  void TalkTo(int id, const std::string& flags) {
+    SetFlags(flags);
+    game.world.TownGrid.At(10, 12).Npc = static_cast<std::int16_t>(id);
+    start_coins = Breeder().Coins;
+    Run("TALK 10,12", 10, 13);
+  }
+
+  bool Said(const std::string& words) const {
+    for (const std::string& line : Lines("SPEECH "))
+      if (line.find(words) != std::string::npos) return true;
+    return false;
+  }
+  bool Holds(const std::string& item) const {
+    return Breeder0().InventoryList.find("|" + item + "|") != std::string::npos;
+  }
+
+  bool out_first = true;
+  bool yes = true;
+  std::vector<int> picks;
+  int downs_pressed = 0;
+  bool moved_to_yes = false;
+  int games = 0;
+};
+
+const char* const kBeatJasper = "|SHITHEAD_BEAT_460|";
+const char* const kBeatHoarby = "|SHITHEAD_BEAT_460|SHITHEAD_BEAT_461|SHITHEAD_BEAT_462|";
+const char* const kBeatCoppermead = "|SHITHEAD_BEAT_320|SHITHEAD_BEAT_321|SHITHEAD_BEAT_322|";
+const char* const kBeatFour =
+    "|SHITHEAD_BEAT_460|SHITHEAD_BEAT_461|SHITHEAD_BEAT_462|SHITHEAD_BEAT_320|"
+    "SHITHEAD_BEAT_321|SHITHEAD_BEAT_322|";
+
+// Jasper's table of two opens Hoarby's of three; Coppermead's of four is
+// open to all; Ochreby's of five opens on both the tables of three and four.
+TEST(VenueChain, EachCardTableOpensOnBeatingTheOnesBefore) {
+  struct Case {
+    int dealer;
+    const char* flags;
+    bool out_first;
+    bool dealt;                // the game was played
+    const char* table_before;  // named in the refusal
+    long long change;          // coins
+    Flags raised;
+  };
+  const std::vector<Case> cases = {
+      {460, "", true, true, "", 50, {"SHITHEAD_BEAT_460"}},
+      {460, "", false, true, "", -50, {}},
+      {461, "", true, false, "Ossie Crumb", 0, {}},
+      {461, kBeatJasper, true, true, "", 50, {"SHITHEAD_BEAT_461", "SHITHEAD_BEAT_462"}},
+      {320,
+       "",
+       true,
+       true,
+       "",
+       135,
+       {"SHITHEAD_BEAT_320", "SHITHEAD_BEAT_321", "SHITHEAD_BEAT_322"}},
+      {463, kBeatHoarby, true, false, "Nib Cotter", 0, {}},
+      {463, kBeatCoppermead, true, false, "Hettie Rime", 0, {}},
+      {463, kBeatFour, false, true, "", -50, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dealer) + " " + c.flags);
+    Venue f;
+    f.out_first = c.out_first;
+    f.TalkTo(c.dealer, c.flags);
+    EXPECT_EQ(f.games, c.dealt ? 1 : 0);
+    if (!c.dealt) {
+      EXPECT_TRUE(f.Said(c.table_before)) << ::testing::PrintToString(f.Lines(""));
+    }
+    EXPECT_EQ(f.CashChange(), c.change);
+    EXPECT_EQ(f.FlagsRaised(), c.raised);
+  }
+}
+
+// Out first at the table of five: every card player is beaten, and the
+// champion's purse, pendant and Renown come once.
+TEST(VenueChain, TheLastTablePaysItsChampionOnce) {
+  Venue f;
+  f.TalkTo(463, kBeatFour);
+  EXPECT_EQ(f.CashChange(), 200 + 300);
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"SHITHEAD_BEAT_463", "SHITHEAD_BEAT_464", "SHITHEAD_BEAT_465",
+                                    "SHITHEAD_BEAT_466", "CARD_CHAMPION"}));
+  EXPECT_TRUE(f.Holds("HYPNOTICPENDANT"));
+  EXPECT_EQ(f.Breeder0().Renown, 5);
+
+  Venue again;
+  again.TalkTo(463, f.Breeder0().Flags);
+  EXPECT_EQ(again.games, 1);
+  EXPECT_EQ(again.CashChange(), 200);
+  EXPECT_FALSE(again.Holds("HYPNOTICPENDANT"));
+  EXPECT_EQ(again.Breeder0().Renown, 0);
+}
+
+// "Claim a prize" (the third entry): the best score is looked up line by
+// line, so each rung's first and last score is a case; a rung paid before is
+// not paid again, and the lower rungs come with a higher one.
+TEST(VenueChain, HeskPaysEachRungOnce) {
+  struct Case {
+    const char* flags;
+    long long coins;
+    Flags raised;
+    int renown;
+  };
+  const Flags ten{"DASH_PRIZE_10"};
+  const Flags to25{"DASH_PRIZE_10", "DASH_PRIZE_25"};
+  const Flags to40{"DASH_PRIZE_10", "DASH_PRIZE_25", "DASH_PRIZE_40"};
+  const Flags all{"DASH_PRIZE_10", "DASH_PRIZE_25", "DASH_PRIZE_40", "DASH_PRIZE_60"};
+  const std::vector<Case> cases = {
+      {"", 0, {}, 0},
+      {"|DASH_SCORE=9|", 0, {}, 0},
+      {"|DASH_SCORE=10|", 40, ten, 0},
+      {"|DASH_SCORE=24|", 40, ten, 0},
+      {"|DASH_SCORE=25|", 140, to25, 0},
+      {"|DASH_SCORE=39|", 140, to25, 0},
+      {"|DASH_SCORE=40|", 390, to40, 0},
+      {"|DASH_SCORE=59|", 390, to40, 0},
+      {"|DASH_SCORE=72|COMPLETED_VAVUDOD_DASH|", 990, all, 10},
+      {"|DASH_SCORE=41|DASH_PRIZE_10|DASH_PRIZE_25|", 250, {"DASH_PRIZE_40"}, 0},
+      {"|DASH_SCORE=30|DASH_PRIZE_10|DASH_PRIZE_25|", 0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    Venue f;
+    f.picks = {3};
+    f.TalkTo(331, c.flags);
+    EXPECT_EQ(f.CashChange(), c.coins);
+    EXPECT_EQ(f.FlagsRaised(), c.raised);
+    EXPECT_EQ(f.Breeder0().Renown, c.renown);
+  }
+}
+
+// "Buy a vavudod": not without 100 Coins; Scurry, then Dimple, then none.
+TEST(VenueChain, HeskSellsHisTwoVavudods) {
+  Venue f;
+  f.Breeder().Kibbix[1].Breed = 0;
+  f.Breeder().Coins = 99;
+  f.picks = {4};
+  f.TalkTo(331, "");
+  EXPECT_EQ(f.CashChange(), 0);
+  EXPECT_EQ(f.Breeder0().Kibbix[1].Breed, 0);
+  EXPECT_TRUE(f.Said("100 Coins, I am afraid"));
+  f.Breeder().Coins = 1000;
+  std::string flags;
+  for (const char* name : {"Scurry", "Dimple"}) {
+    f.picks = {4};
+    f.TalkTo(331, flags);
+    flags = f.Breeder0().Flags;
+    EXPECT_EQ(f.CashChange(), -100) << name;
+    EXPECT_EQ(f.Breeder0().Kibbix[name == std::string("Scurry") ? 1 : 2].Name, name);
+    EXPECT_EQ(f.Breeder0().Kibbix[name == std::string("Scurry") ? 1 : 2].Breed, 97);
+  }
+  f.Breeder().Kibbix[1].Breed = f.Breeder().Kibbix[2].Breed = 0;
+  f.picks = {4};
+  f.TalkTo(331, flags);
+  EXPECT_EQ(f.CashChange(), 0);
+  EXPECT_TRUE(f.Said("Both of mine are sold"));
+}
+
+// Sorrel Dapple's rings by chapter: the ring menu grows with the won
+// tourneys, and each ring's level is the match's cap; Rudd Kessing's
+// harbour pit in Ochreby rises after the Gold tourney.
+TEST(VenueChain, TheRingsFollowTheChapter) {
+  struct Case {
+    int keeper;
+    const char* flags;
+    std::vector<int> picks;
+    int level;
+  };
+  for (const Case& c :
+       {Case{317, "", {1, 1}, 15}, Case{317, "", {1, 2}, 30}, Case{317, "|WON_BRONZE|", {1, 2}, 30},
+        Case{317, "|WON_SILVER|", {1, 3}, 50}, Case{317, "|WON_GOLD|", {1, 4}, 80},
+        Case{467, "|WON_SILVER|", {1}, 40}, Case{467, "|WON_GOLD|", {1}, 60}}) {
+    SCOPED_TRACE(std::to_string(c.keeper) + " " + c.flags + " ring " +
+                 std::to_string(c.picks.back()));
+    Venue f;
+    f.yes = false;
+    f.picks = c.picks;
+    f.TalkTo(c.keeper, c.flags);
+    const std::string cap = "The maximum prowess level for this match is {BOLD:TRUE}" +
+                            std::to_string(c.level) + "{BOLD:FALSE}.";
+    bool shown = false;
+    for (const std::string& line : f.game.transcript.lines)
+      shown = shown || line.find(cap) != std::string::npos;
+    EXPECT_TRUE(shown) << ::testing::PrintToString(f.game.transcript.lines);
+    EXPECT_EQ(f.matches, 0);
+  }
+}
+
+// The betting boards: the breeders of the match bet on are made for the
+// chapter's level (each a budget of two thirds of it to all of it).
+TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
+  struct Case {
+    int keeper;
+    const char* flags;
+    int level;
+  };
+  for (const Case& c :
+       {Case{317, "", 30}, Case{317, "|WON_SILVER|", 50}, Case{317, "|WON_GOLD|", 80},
+        Case{467, "", 40}, Case{467, "|WON_GOLD|", 60}}) {
+    SCOPED_TRACE(std::to_string(c.keeper) + " " + c.flags);
+    Venue f;
+    f.picks = {2};
+    f.TalkTo(c.keeper, c.flags);
+    ASSERT_EQ(f.matches, 1);
+    ASSERT_GE(f.sides.size(), 2u);
+    for (const std::string& side : f.sides) {
+      std::istringstream words(side.substr(side.find(' ') + 1));
+      int sum = 0;
+      for (int prowess = 0; words >> prowess;) sum += prowess;
+      EXPECT_LE(sum, c.level) << side;
+      EXPECT_GE(sum * 3, c.level * 2 - 6) << side;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
