@@ -1,5 +1,7 @@
 #include "games/card_engine.h"
 
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "games/card_layout.h"
@@ -35,53 +37,47 @@ int EffectiveRank(const CardTable& table, int slot) {
   return 0;
 }
 
-// Builds a state key from small values (each below 256), eight to a word,
-// and mixes the words: a multiply a word instead of one a value.
+// Builds a state key from small values (each below 256): it writes them as
+// bytes and mixes the bytes eight to a word, a multiply a word instead of one
+// a value. Room for every place to hold 52 cards, so that even a table
+// broken in a test cannot overrun it.
 class KeyBuilder {
  public:
-  void Add(int value) {
-    word_ |= (static_cast<std::uint64_t>(static_cast<unsigned>(value)) & 0xffu) << shift_;
-    shift_ += 8;
-    if (shift_ == 64) Flush();
-  }
-  void AddCard(const ShitheadCard& card) { Add(card.Rank * 4 + card.Suit); }
+  void Add(int value) { bytes_[size_++] = static_cast<std::uint8_t>(value); }
   // The held cards of compact slots, then a 0 that no card gives.
   template <typename Slots>
   void AddHeld(const Slots& slots) {
+    // A local count: a byte stored may alias the member one.
+    std::size_t size = size_;
     for (const ShitheadCard& card : slots) {
       if (card.Rank == 0) break;
-      AddCard(card);
+      bytes_[size++] = static_cast<std::uint8_t>(card.Rank * 4 + card.Suit);
     }
-    Add(0);
+    bytes_[size++] = 0;
+    size_ = size;
   }
   std::uint64_t Value() {
-    Add(shift_ / 8 + 1);
-    if (shift_ > 0) Flush();
-    return hash_ ^ (hash_ >> 29);
+    std::memset(&bytes_[size_], 0, sizeof(std::uint64_t));  // the last word's tail
+    std::uint64_t hash = 0xcbf29ce484222325ull ^ size_;
+    for (std::size_t at = 0; at < size_; at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, &bytes_[at], sizeof word);
+      hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+      hash ^= hash >> 32;
+    }
+    return hash;
   }
 
  private:
-  void Flush() {
-    hash_ = (hash_ ^ word_) * 0x9e3779b97f4a7c15ull;
-    hash_ ^= hash_ >> 32;
-    word_ = 0;
-    shift_ = 0;
-  }
-  std::uint64_t hash_ = 0xcbf29ce484222325ull;
-  std::uint64_t word_ = 0;
-  int shift_ = 0;
+  static constexpr std::size_t kMostValues = (kShitheadSeatCount + 1) * (kCardCount + 3) + 3;
+  std::array<std::uint8_t, kMostValues + sizeof(std::uint64_t)> bytes_;
+  std::size_t size_ = 0;
 };
 
 // Which of three slots hold a card, as three bits.
-template <typename Slots>
-int Occupied(const Slots& slots) {
-  int bits = 0;
-  int bit = 1;
-  for (const ShitheadCard& card : slots) {
-    if (card.Rank > 0) bits |= bit;
-    bit <<= 1;
-  }
-  return bits;
+int Occupied(const OneBased<ShitheadCard, kTableCardSlots>& slots) {
+  const auto& cards = slots.items;
+  return (cards[0].Rank != 0 ? 1 : 0) | (cards[1].Rank != 0 ? 2 : 0) | (cards[2].Rank != 0 ? 4 : 0);
 }
 
 int DeckHeight(const CardTable& table) {

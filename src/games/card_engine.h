@@ -177,8 +177,8 @@ class CardGameEngine {
   CardGameRecord record_;
   bool over_ = false;
   int seat1_wait_ = 0;
-  CardStateSet since_seat1_;
-  CardStateSet history_;
+  CardStateSet since_seat1_{16};  // emptied whenever seat 1 acts
+  CardStateSet history_{128};
   // The key the guard took at the end of this turn, while the table is
   // still as it was then.
   std::optional<std::uint64_t> turn_key_;

@@ -1,5 +1,6 @@
 #include "games/card_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -37,6 +38,34 @@ bool RuleOn(const CardTable& table, int rank) {
   return rank >= 1 && rank <= kSpecialCardRuleCount && table.SpecialCardRules[rank];
 }
 
+// The cards in 52 places, four places a step: the counts run every turn.
+int CountHeld(const std::array<ShitheadCard, kCardCount>& places) {
+  static_assert(kCardCount % 4 == 0);
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  int d = 0;
+  for (std::size_t i = 0; i < places.size(); i += 4) {
+    a += places[i].Rank != 0 ? 1 : 0;
+    b += places[i + 1].Rank != 0 ? 1 : 0;
+    c += places[i + 2].Rank != 0 ? 1 : 0;
+    d += places[i + 3].Rank != 0 ? 1 : 0;
+  }
+  return a + b + c + d;
+}
+
+// One past the last of 52 places that holds a card (0: none does), four
+// empty places a step from the end: hands, deck and stack are mostly empty
+// places.
+std::size_t EndOfHeld(const std::array<ShitheadCard, kCardCount>& places) {
+  std::size_t end = places.size();
+  while (end >= 4 && (places[end - 1].Rank | places[end - 2].Rank | places[end - 3].Rank |
+                      places[end - 4].Rank) == 0)
+    end -= 4;
+  while (end > 0 && places[end - 1].Rank == 0) --end;
+  return end;
+}
+
 }  // namespace
 
 void BuildDeck(CardTable& table, Dice& rules, Dice* looks, bool shuffle) {
@@ -65,33 +94,24 @@ void BuildDeck(CardTable& table, Dice& rules, Dice* looks, bool shuffle) {
 }
 
 ShitheadCard DrawFromDeck(CardTable& table) {
-  for (int slot = kCardCount; slot >= 1; --slot) {
-    ShitheadCard& card = table.ShitheadDeck[slot];
-    if (card.Rank > 0) {
-      ShitheadCard drawn = card;
-      card.Rank = 0;
-      return drawn;
-    }
-  }
-  return {};
+  const std::size_t end = EndOfHeld(table.ShitheadDeck.items);
+  if (end == 0) return {};
+  ShitheadCard& card = table.ShitheadDeck.items[end - 1];
+  const ShitheadCard drawn = card;
+  card.Rank = 0;
+  return drawn;
 }
 
 int CountDeck(const CardTable& table) {
-  int n = 0;
-  for (const ShitheadCard& card : table.ShitheadDeck) n += card.Rank > 0 ? 1 : 0;
-  return n;
+  return CountHeld(table.ShitheadDeck.items);
 }
 
 int CountStack(const CardTable& table) {
-  int n = 0;
-  for (const ShitheadCard& card : table.ShitheadStack) n += card.Rank > 0 ? 1 : 0;
-  return n;
+  return CountHeld(table.ShitheadStack.items);
 }
 
 int CountHand(const CardTable& table, int seat) {
-  int n = 0;
-  for (const ShitheadCard& card : table.ShitheadSeats[seat].Hand) n += card.Rank > 0 ? 1 : 0;
-  return n;
+  return CountHeld(table.ShitheadSeats[seat].Hand.items);
 }
 
 bool SortsPlain(const CardTable& table, int seat) {
@@ -117,18 +137,19 @@ int CardValue(const CardTable& table, int rank, bool plain) {
 void SortHand(CardTable& table, int seat) {
   const bool plain = SortsPlain(table, seat);
   auto& cards = table.ShitheadSeats[seat].Hand.items;
+  const std::size_t end = EndOfHeld(cards);
   std::size_t held = 0;
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (cards[i].Rank == 0) continue;
-    ++held;
-    end = i + 1;
-  }
+  for (std::size_t i = 0; i < end; ++i) held += cards[i].Rank > 0 ? 1 : 0;
   if (end > held) {
-    const auto places = cards;
+    // Only the places up to the last card change: the held cards move to
+    // the front, the empty places among them behind, as the empty places
+    // after the last card already are.
+    std::array<ShitheadCard, kCardCount> places;
+    std::copy_n(cards.begin(), end, places.begin());
     std::size_t to_held = 0;
     std::size_t to_empty = held;
-    for (const ShitheadCard& card : places) cards[card.Rank > 0 ? to_held++ : to_empty++] = card;
+    for (std::size_t i = 0; i < end; ++i)
+      cards[places[i].Rank > 0 ? to_held++ : to_empty++] = places[i];
   }
   std::array<int, kCardCount> keys;
   for (std::size_t i = 0; i < held; ++i) keys[i] = CardValue(table, cards[i].Rank, plain);
@@ -148,7 +169,14 @@ void SortHand(CardTable& table, int seat) {
 
 void DeselectCards(CardTable& table, int seat) {
   ShitheadSeat& s = table.ShitheadSeats[seat];
-  for (ShitheadCard& card : s.Hand) card.IsSelected = false;
+  auto& hand = s.Hand.items;
+  static_assert(kCardCount % 4 == 0);
+  for (std::size_t i = 0; i < hand.size(); i += 4) {
+    hand[i].IsSelected = false;
+    hand[i + 1].IsSelected = false;
+    hand[i + 2].IsSelected = false;
+    hand[i + 3].IsSelected = false;
+  }
   for (ShitheadCard& card : s.TopCards) card.IsSelected = false;
 }
 

@@ -15,6 +15,7 @@
 #include "script/cash_refusal_rule.h"
 #include "script/command_line.h"
 #include "script/file_runner.h"
+#include "script/match_arena.h"
 #include "script/script_verbs.h"
 #include "script/travel_verbs.h"
 #include "util/game_error.h"
@@ -329,6 +330,10 @@ class RuleChecker {
         if (verb == "STEPS")
           CheckPosition(line, WholeNumberAfter(args, FieldSeparator::FirstComma),
                         WholeNumberAfter(args, FieldSeparator::LastComma), kTownSize);
+        if (const std::optional<int> arena = ArenaNamedBy(line.split);
+            arena && !data_.Exists(ArenaBackdropPath(*arena)))
+          Add(line.where, verb + " " + args + ": arena " + std::to_string(*arena) +
+                              " has no backdrop " + ArenaBackdropPath(*arena));
         if (verb == "TOWN" && UpperCase(TrimSpaces(args)) != "WORLD")
           entered_.push_back({UpperCase(TrimSpaces(args)), line.where});
       } catch (const GameError&) {

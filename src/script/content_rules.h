@@ -25,8 +25,9 @@ struct ContentRuleOptions {
 // blank record lacks and touches no map; no REPLACEALL of an item with
 // itself; no removal script that gives its item back; no position outside
 // the grid; no STORM in a zone with cells farther than a storm's reach
-// from water; no "Alcohol:" flag below 1; a refusal for want of Coins
-// says why (cash_refusal_rule.h).
+// from water; no "Alcohol:" flag below 1; every arena a match line names
+// has its backdrop; a refusal for want of Coins says why
+// (cash_refusal_rule.h).
 std::vector<ContentFinding> CheckContentRules(const DataFolder& data,
                                               const ContentRuleOptions& options = {});
 

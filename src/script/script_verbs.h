@@ -50,6 +50,15 @@ struct VerbShape {
 // Where an item a line names comes to be held by the breeder.
 enum class ItemGiven : std::uint8_t { None, Whole, FirstField, AfterComma };
 
+// Where a match line names the arena, read as its verb reads it.
+enum class ArenaField : std::uint8_t {
+  None,
+  SecondField,  // comma fields taken one by one
+  FourthField,
+  AfterFirstComma,
+  AfterFirstSemicolon
+};
+
 // What the content rules know of a verb.
 struct VerbRules {
   bool edits_cell = false;           // changes a town cell
@@ -59,7 +68,8 @@ struct VerbRules {
   bool guards_blank_record = false;  // a test a blank record fails
   bool needs_named_map = false;      // leaves or asks the map: not while one loads
   ItemGiven gives_item = ItemGiven::None;
-  bool sets_item_aside = false;  // the item given is floated or stashed, not carried
+  bool sets_item_aside = false;         // the item given is floated or stashed, not carried
+  ArenaField arena = ArenaField::None;  // the match's arena, whose backdrop must exist
 };
 
 // One spelling of a script verb and all that the interpreter and the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -165,10 +166,17 @@ TEST(MapSheets, TilePicturesAgreeWithTheTileTables) {
   }
 }
 
-TEST(MapSheets, EveryBackdropTheZonesAndArenasNameIsAScene) {
-  // 0 is the view over open water; 1, 3 and 4 are the arenas the content's
-  // matches pass, 1 the crowd arena with its stands.
-  std::set<int> numbers = {0, 1, 3, 4};
+TEST(MapSheets, EveryBackdropOfTheFolderIsAScene) {
+  // 0 is the view over open water. The arenas a match line names are
+  // content-check's rule (each has its backdrop); every backdrop the folder
+  // holds is checked here, the crowd arena 1 among them.
+  std::set<int> numbers = {0, 1};
+  for (const auto& entry :
+       std::filesystem::directory_iterator(BuiltData().Resolve("gmdat\\pxl\\bck\\Default"))) {
+    const std::string stem = entry.path().stem().string();
+    if (!stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
+      numbers.insert(std::stoi(stem));
+  }
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     const std::string list(ZoneBackdropList(zone));
     for (std::size_t at = 0; !list.empty() && at <= list.size();) {

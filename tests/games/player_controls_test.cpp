@@ -197,6 +197,7 @@ TEST(PlayerControls, TabPassesOrGamblesAndAClickOnTheStackCountsAsTab) {
     f.Hand({3, 4});
     f.Stack({});
     f.keys.assign(c.keys.begin(), c.keys.end());
+    DrawCardTable(f.game);  // as the turn's start draws it, under the hand loop's strip
     EXPECT_EQ(f.Act().kind, c.kind) << c.what;
   }
   LoopFixture click;

@@ -140,6 +140,19 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
          "without a SIGN, SPEAK or INFO saying why",
          "gmdat\\esc\\npc\\7.dat line 12: IFHASCASH 30,0,0: its refusal reaches the end of the "
          "file without a SIGN, SPEAK or INFO saying why"}}},
+      {"every arena a match line names has its backdrop",
+       {{{"pxl/bck/Default/1.dat", ""},
+         {"pxl/bck/Default/3.dat", ""},
+         {"esc/npc/9.dat", "TOURNEY 12,3,1\r\nFIGHT 10,1,1\r\nMATCH -2,5,1:7;8\r\n"},
+         {"esc/msc/Pit.dat",
+          "RANDOMMATCH Brawler,3,30,4,0,10,0,0,0,,3\r\nWATCH 5,6,0,0;2\r\nWATCHRANDOM 20,1\r\n"}},
+        {},
+        {msc + "Pit.dat line 1: RANDOMMATCH Brawler,3,30,4,0,10,0,0,0,,3: arena 4 has no backdrop "
+               "gmdat\\pxl\\bck\\Default\\4.dat",
+         msc + "Pit.dat line 2: WATCH 5,6,0,0;2: arena 2 has no backdrop "
+               "gmdat\\pxl\\bck\\Default\\2.dat",
+         "gmdat\\esc\\npc\\9.dat line 3: MATCH -2,5,1:7;8: arena 5 has no backdrop "
+         "gmdat\\pxl\\bck\\Default\\5.dat"}}},
       {"no alcohol level below 1",
        {{{"esc/msc/Bar.dat", "FLAG Alcohol:2\r\nFLAG alcohol:0\r\n"}},
         {},

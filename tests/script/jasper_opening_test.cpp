@@ -13,6 +13,7 @@
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
 #include "tool_run_output.h"
+#include "tour_installation.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {
@@ -183,6 +184,38 @@ TEST_F(JasperOpening, TheBannerScriptClosesTheOpeningsTasksOnlyWithTheMap) {
       EXPECT_EQ(Saved().Flags, c.after);
     }
   }
+}
+
+// Mother Sedge's "Treat one injury" in the real program, as Jasper's opening
+// leaves a breeder after the match (tests/data/tries/jasper_opening_sedge.txt,
+// played after the opening by jasper_opening.sh): the injuries grid lists
+// the hurt eyes first and the slightly hurt neck after them, Enter picks the
+// eyes, and the first aid is paid and given to them alone.
+TEST(JasperOpeningSedge, TreatOneInjuryPicksThePartInTheInjuriesGrid) {
+  const TourInstallation game(fs::path(KV_TEST_OUTPUT_DIR) / "jasper_opening_sedge");
+  CareerRecords careers = NamedCareers({"", "", "Marigold"});
+  ViduzirRecord& marigold = careers[3];
+  marigold.MapName = "JasperApothecary";
+  marigold.TownX = 25;
+  marigold.TownY = 21;
+  marigold.Portrait = 1;
+  marigold.Coins = 27;
+  marigold.Kibbix[1] = PreparedKibbix(4, "Pipkin", 2);
+  marigold.Kibbix[1].BodyTable[part::kEye].Damage = 10;
+  marigold.Kibbix[1].BodyTable[part::kNeck].Damage = 1;
+  WriteCareers(game.Gmdat(), careers);
+
+  std::string errors;
+  ASSERT_EQ(game.Play(fs::path(KV_TRIES_DIR) / "jasper_opening_sedge.txt", 1, "sedge", errors), 0)
+      << errors;
+  const ViduzirRecord saved = game.Saved()[3];
+  EXPECT_EQ(saved.Coins, 27 - 5);
+  const KibbixRecord& pipkin = saved.Kibbix[1];
+  // 60 % of the capacity of 40 healed, down to the floor of 1.
+  EXPECT_EQ(pipkin.BodyTable[part::kEye].Damage, 1);
+  EXPECT_EQ(pipkin.BodyTable[part::kNeck].Damage, 1);
+  EXPECT_TRUE(HasFlag(pipkin.Flags, "HAD_FIRST_AID:11")) << pipkin.Flags;
+  EXPECT_TRUE(fs::exists(game.Root() / "sedge" / "injuries_grid.png"));
 }
 
 }  // namespace

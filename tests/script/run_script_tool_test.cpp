@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "model/files/careers_file.h"
 #include "model/files/map_files.h"
 #include "model/files/saved_files.h"
@@ -135,6 +136,35 @@ TEST_F(ToolFixture, AScriptErrorExitsOneAndWrongArgumentsTwo) {
                             " --slot 2 --cell 3,4 --line SIGN", " --slot 2 --line SIGN --keys Nix"})
     EXPECT_EQ(Run(Careers() + wrong).exit_code, 2) << wrong;
   EXPECT_FALSE(fs::exists(temp.path() / "out.dat"));
+}
+
+// --hurt prepares a wound for the surgeons: the parts named are destroyed
+// in hand 1 before the run and saved with it; a part the kibbix lacks, a
+// type out of range or a breeder without a kibbix is refused before
+// anything runs.
+TEST_F(ToolFixture, HurtDestroysTheNamedPartsOfTheFirstKibbixBeforeTheRun) {
+  CareerRecords careers = Saved("sdf/Career.dat");
+  careers[2].Kibbix[1] = PreparedKibbix(4, "Pip", 20);
+  careers[2].Kibbix[1].BodyTable[part::kWing].Capacity = 0;
+  careers[3] = careers[2];
+  careers[3].Name = "Bo";
+  careers[3].Kibbix[1] = KibbixRecord{};
+  WriteCareers(temp.path(), careers);
+  const std::string out = (temp.path() / "out.dat").string();
+  const ToolRun run = Run(Careers() + " --slot 2 --line \"SIGN Ouch.\" --hurt 3,11 --save " + out);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const KibbixRecord pip = Saved("out.dat")[2].Kibbix[1];
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    const BodyPart& p = pip.BodyTable[type];
+    EXPECT_EQ(p.Damage, type == part::kLeg || type == part::kEye ? p.Capacity : 0) << type;
+  }
+  fs::remove(out);
+  for (const char* wrong : {" --slot 2 --hurt 0", " --slot 2 --hurt 61", " --slot 2 --hurt 3,x",
+                            " --slot 2 --hurt 3,2", " --slot 3 --hurt 3"}) {
+    EXPECT_EQ(Run(Careers() + wrong + " --line \"SIGN Ouch.\" --save " + out).exit_code, 2)
+        << wrong;
+    EXPECT_FALSE(fs::exists(out)) << wrong;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,11 +92,44 @@ std::string CarefulKeys() {
   return keys;
 }
 
-// Every character of the town's maps, once, answering NO and leaving each
-// menu by its last entry; each talk ends without a script error or an
-// exhausted frame budget and shows something.
-void TalkToEveryone(const TourInstallation& game, const std::string& town) {
+struct Placed {
+  int x = 0, y = 0, id = 0;
+};
+
+// The characters the map's load script stands on its cells, for whichever
+// flags it places them.
+std::vector<Placed> LoadScriptCharacters(const std::string& map) {
+  const std::string path = "gmdat\\esc\\twn\\lod\\" + map + ".dat";
+  if (!Built().Exists(path)) return {};
+  std::ifstream in(Built().Resolve(path));
+  std::vector<Placed> placed;
+  for (std::string line; std::getline(in, line);) {
+    Placed p;
+    if (std::sscanf(line.c_str(), " UPDATENPC %d,%d:%d", &p.x, &p.y, &p.id) == 3 && p.id > 0)
+      placed.push_back(p);
+  }
+  return placed;
+}
+
+// A word with the character on the cell, answering NO and leaving each menu
+// by its last entry; the talk ends without a script error or an exhausted
+// frame budget and shows something. `map` is "--map <town> " for a talk in
+// the town as loaded, "" for one in the town copy the last run saved.
+void TalkTo(const TourInstallation& game, const std::string& map, int x, int y) {
   static const std::string keys = CarefulKeys();
+  const std::string at = std::to_string(x) + "," + std::to_string(y < kTownSize ? y + 1 : y);
+  const std::string who = std::to_string(x) + "," + std::to_string(y);
+  const ToolRun run =
+      game.Run(2, map + "--at " + at + " --talk " + who + " --seed 5 --answers no --keys " + keys);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("script error"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("frame budget"), std::string::npos) << run.output;
+  EXPECT_TRUE(ShowsSomething(run.output)) << run.output;
+}
+
+// Every character of the town's maps, once, and every one its load scripts
+// place, each stood on its cell first.
+void TalkToEveryone(const TourInstallation& game, const std::string& town) {
   int characters = 0;
   for (const std::string& map : TownMaps(town)) {
     const TownMapFile file = ReadTownMapFile(Built(), TownMapPath(map));
@@ -103,16 +137,19 @@ void TalkToEveryone(const TourInstallation& game, const std::string& town) {
       for (int x = 1; x <= kTownSize; ++x) {
         if (file.cells.At(x, y).Npc <= 0) continue;
         ++characters;
-        const std::string at = std::to_string(x) + "," + std::to_string(y < kTownSize ? y + 1 : y);
-        const std::string who = std::to_string(x) + "," + std::to_string(y);
-        const ToolRun run = game.Run(2, "--map " + map + " --at " + at + " --talk " + who +
-                                            " --seed 5 --answers no --keys " + keys);
-        SCOPED_TRACE(map + " (" + who + "), character " + std::to_string(file.cells.At(x, y).Npc));
-        EXPECT_EQ(run.exit_code, 0) << run.output;
-        EXPECT_EQ(run.output.find("script error"), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("frame budget"), std::string::npos) << run.output;
-        EXPECT_TRUE(ShowsSomething(run.output)) << run.output;
+        SCOPED_TRACE(map + " (" + std::to_string(x) + "," + std::to_string(y) + "), character " +
+                     std::to_string(file.cells.At(x, y).Npc));
+        TalkTo(game, "--map " + map + " ", x, y);
       }
+    for (const Placed& p : LoadScriptCharacters(map)) {
+      ++characters;
+      const std::string cell = std::to_string(p.x) + "," + std::to_string(p.y);
+      SCOPED_TRACE(map + " (" + cell + "), placed character " + std::to_string(p.id));
+      const ToolRun placed = game.Run(
+          2, "--map " + map + " --line 'UPDATENPC " + cell + ":" + std::to_string(p.id) + "'");
+      ASSERT_EQ(placed.exit_code, 0) << placed.output;
+      TalkTo(game, "", p.x, p.y);
+    }
   }
   EXPECT_GT(characters, 0) << town << " has nobody to talk to";
 }

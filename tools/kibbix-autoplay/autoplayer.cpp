@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 #include "map_paths.h"
@@ -83,6 +84,8 @@ constexpr int kBadlyHurtPercent = 30;
 // match (RETREAT), as a player would before it dies.
 constexpr int kRetreatPercent = 60;
 constexpr const char* kRetreatQuestion = "Withdraw your kibbix";
+// Refusals in one turn past which the policy has tried every row.
+constexpr int kMostRefusals = 40;
 // Frames a service is waited for after its entry was taken, when what it
 // serves (a wound healed, a rest) is not seen.
 constexpr std::int64_t kServiceWait = 150;
@@ -264,6 +267,10 @@ void Autoplayer::Release(int key) {
 // ---------------------------------------------------------------- looking
 
 void Autoplayer::Observe() {
+  if (std::getenv("KV_AUTOPLAY_TRACE") != nullptr && game_.ui.ScreenName != screen_)
+    std::fprintf(stderr, "frame %lld: %s -> %s (%zu)\n",
+                 static_cast<long long>(device_.FramesPresented()), screen_.c_str(),
+                 game_.ui.ScreenName.c_str(), game_.transcript.lines.size());
   screen_ = game_.ui.ScreenName;
   if (!Known(screen_)) Fail("a screen the policy does not know: \"" + screen_ + "\"");
   if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
@@ -294,7 +301,17 @@ void Autoplayer::Observe() {
   const auto& lines = game_.transcript.lines;
   for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
     const std::string& line = lines[transcript_seen_];
-    if (line.rfind("COMMAND REFUSED ", 0) == 0) refusal_ = line.substr(16);
+    if (line.rfind("COMMAND REFUSED ", 0) == 0 || line.rfind("TARGET REFUSED ", 0) == 0) {
+      if (line[0] == 'C')
+        refusal_ = line.substr(16);
+      else
+        target_refused_ = true;
+      if (++refusals_in_turn_ > kMostRefusals) Fail("the match refuses every command: " + line);
+    }
+    if (line.rfind("PLAYER CHOICE ", 0) == 0) {
+      command_row_ = 0;
+      refusals_in_turn_ = 0;
+    }
     if (line.rfind("SIGN ", 0) == 0 && line.find(", you") != std::string::npos &&
         line.find(" catch ") != std::string::npos)
       ++catches_;
@@ -828,13 +845,22 @@ bool Autoplayer::Quit() {
       }
     Fail("the menu has no " + entry + " entry");
   };
+  if (screen_ != "main menu") main_menu_settled_ = false;
   if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+    // Keys given while the menu still fades in are lost: it settles first.
+    if (!main_menu_settled_) {
+      main_menu_settled_ = true;
+      QuietFor(30);
+      return false;
+    }
     take("Quit");
     // The program ends with this key: the plan's quit is done.
     if (!stopping_ && !Finished()) NextStep();
     return true;
   }
   if (screen_ == "game menu" && widget_ == Widget::kListMenu) return take("Quit");
+  // A career that ended (no kibbix, no coins) comes back to the slots.
+  if (screen_ == "career slots" && widget_ == Widget::kTitleMenu) return take("Back");
   if (OnMap() && widget_ == Widget::kNone) {
     if (held_ != 0) {
       Release(held_);
@@ -1242,20 +1268,29 @@ bool Autoplayer::MatchTurn() {
     }
   }
   if (screen_ == "command menu") {
-    // The first move the menu allows: a refused one is passed over (its
-    // message closed, the next row taken), and a fighter on the ground
-    // gets up (RECOVER, the bottom row's second).
-    if (refusal_.find("prone") != std::string::npos) {
-      std::vector<int> keys{vk::kEnter};
-      keys.insert(keys.end(), kBottomRowDowns, vk::kDown);
-      keys.insert(keys.end(), {vk::kRight, vk::kEnter});
-      Press(keys, 8);
-    } else if (!refusal_.empty()) {
-      Press({vk::kEnter, vk::kDown, vk::kEnter}, 8);
-    } else {
-      Press({vk::kEnter}, 8);
-    }
+    // The first move the menu allows: a refused one, or one whose targets
+    // were all refused, is passed over for the next row (from the top: Up
+    // stops at the first move), and past the moves and PREPARE, or for a
+    // fighter on the ground, RECOVER (the bottom row's second).
+    std::vector<int> keys;
+    if (!refusal_.empty()) keys.push_back(vk::kEnter);  // the refusal's message closed
+    if (!refusal_.empty() || target_refused_) ++command_row_;
+    const bool recover = refusal_.find("prone") != std::string::npos ||
+                         command_row_ > static_cast<int>(kBottomRowDowns);
+    keys.insert(keys.end(), kBottomRowDowns, vk::kUp);
+    keys.insert(keys.end(), recover ? kBottomRowDowns : static_cast<std::size_t>(command_row_),
+                vk::kDown);
+    if (recover) keys.push_back(vk::kRight);
+    keys.push_back(vk::kEnter);
+    Press(keys, 8);
     refusal_.clear();
+    target_refused_ = false;
+    return true;
+  }
+  if ((screen_ == "target selection" || screen_ == "target part") && target_refused_) {
+    // No target this move reaches: the message closed, back from the
+    // kibbix to the breeders, and from them to the menu.
+    Press({vk::kEnter, vk::kEscape, vk::kEscape}, 8);
     return true;
   }
   // The first target the list offers, its first part.

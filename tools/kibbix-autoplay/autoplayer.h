@@ -161,7 +161,10 @@ class Autoplayer {
   Widget widget_ = Widget::kNone;
   int entries_ = 0;
   std::size_t transcript_seen_ = 0;
-  std::string refusal_;       // the command refused since the last look
+  std::string refusal_;          // the command refused since the last look
+  bool target_refused_ = false;  // every target of the move refused since the last look
+  int command_row_ = 0;          // the command menu's row tried this turn, from 0
+  int refusals_in_turn_ = 0;
   std::vector<int> retries_;  // by plan step: the retries made
   // Progress: the last frame anything moved on.
   std::string progress_mark_;
@@ -188,6 +191,7 @@ class Autoplayer {
   int slot_ = 0;
   int kibbix_held_ = 0;
   bool in_match_since_count_ = false;
+  bool main_menu_settled_ = false;  // the quit's wait for the main menu
   int tourneys_entered_ = 0, tourneys_won_ = 0, card_games_ = 0, card_wins_ = 0;
 };
 

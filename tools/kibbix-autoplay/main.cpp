@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "data/story/route.txt), headless, by keys; the run's installation, runs.csv,\n"
     "gates.csv and curve.png go in the out folder (./autoplay). --stop-at (or\n"
     "KV_AUTOPLAY_STOP_AT) ends the run at that gate by the game menu's Quit,\n"
-    "leaving the careers file the game saved. Exit code 0 when at least\n"
+    "leaving the careers file the game saved (a gate the plan lacks, named by\n"
+    "KV_AUTOPLAY_STOP_AT alone, plays the plan to its end). Exit code 0 when at least\n"
     "--must-finish percent of the runs (100) finished or reached their stop.\n"
     "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n";
 
@@ -32,6 +33,7 @@ struct Options {
   std::filesystem::path data = KV_BUILT_DATA_DIR;
   std::filesystem::path out = "autoplay";
   std::string stop_at;
+  bool stop_from_environment = false;
   int must_finish = 100;
   bool shots = false;
   kv::AutoplayBudgets budgets;
@@ -47,7 +49,10 @@ long long Number(const std::string& flag, const std::string& text) {
 
 Options ReadOptions(const std::vector<std::string>& args) {
   Options o;
-  if (const char* stop = std::getenv("KV_AUTOPLAY_STOP_AT"); stop != nullptr) o.stop_at = stop;
+  if (const char* stop = std::getenv("KV_AUTOPLAY_STOP_AT"); stop != nullptr && *stop != '\0') {
+    o.stop_at = stop;
+    o.stop_from_environment = true;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     if (flag == "--shots") {
@@ -74,6 +79,7 @@ Options ReadOptions(const std::vector<std::string>& args) {
       o.out = v;
     } else if (flag == "--stop-at") {
       o.stop_at = v;
+      o.stop_from_environment = false;
     } else if (flag == "--must-finish") {
       o.must_finish = static_cast<int>(Number(flag, v));
     } else if (flag == "--max-frames") {
@@ -114,8 +120,15 @@ int main(int argc, char** argv) {
       bool known = false;
       for (const kv::PlanStep& s : run.plan.steps)
         known |= s.kind == kv::StepKind::kGate && s.words == o.stop_at;
-      if (!known)
+      // CI names the gate it stops at before the story has it: until then
+      // the run goes to the plan's end. A gate asked for by hand must exist.
+      if (!known && o.stop_from_environment) {
+        std::cout << "the plan has no gate " << o.stop_at
+                  << " (KV_AUTOPLAY_STOP_AT): played to its end\n";
+        run.stop_at.clear();
+      } else if (!known) {
         throw kv::GameError(kv::Failure::InvalidCall, "the plan has no gate " + o.stop_at);
+      }
     }
     std::vector<kv::AutoplayRunResult> results;
     int finished = 0;

@@ -60,6 +60,15 @@ std::int16_t* SkillOf(ViduzirRecord& b, const std::string& verb) {
   return &b.Catching;
 }
 
+// Every breed known, as IFHASID ALL asks; false when it already was.
+bool KnowEveryBreed(ViduzirRecord& b) {
+  std::string all = "|";
+  for (int id = 1; id <= kBreedCount; ++id) all += std::to_string(id) + "|";
+  if (b.KnownBreeds == all) return false;
+  b.KnownBreeds = all;
+  return true;
+}
+
 // The state one test line calls for, if any.
 std::optional<DerivedState> StateOfTest(const CommandLine& line) {
   const std::string& verb = line.verb;
@@ -78,6 +87,7 @@ std::optional<DerivedState> StateOfTest(const CommandLine& line) {
     return DerivedState{StateKind::Kibbix, "", id};
   }
   if (verb == "IFHASID") {
+    if (first == "ALL") return DerivedState{StateKind::KnownBreed, first, 0};
     const int id = BreedIdByName(first);
     if (id == kNoBreedId) return std::nullopt;
     return DerivedState{StateKind::KnownBreed, "", id};
@@ -334,6 +344,7 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
       return true;
     }
     case StateKind::KnownBreed: {
+      if (state.name == "ALL") return KnowEveryBreed(b);
       const std::string token = "|" + std::to_string(state.number) + "|";
       if (b.KnownBreeds.find(token) != std::string::npos) return false;
       b.KnownBreeds = b.KnownBreeds.empty() ? token : b.KnownBreeds + token.substr(1);

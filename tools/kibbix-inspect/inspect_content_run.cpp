@@ -429,7 +429,25 @@ class ContentRun {
           continue;
         SecondRun(moved, start, RunPolicies(moved, start));
       }
-    RunAllTestsAtOnce(place, StatesOfTests(lines));
+    const std::vector<DerivedState> states = StatesOfTests(lines);
+    RunAllTestsAtOnce(place, states);
+    // A flag these scripts set themselves marks a later visit (a prize
+    // taken, a rung won), which the second runs reach; the branch before
+    // it may need every other test at once.
+    const std::set<std::string> set_here = FlagsSetBy(lines);
+    std::vector<DerivedState> before;
+    for (const DerivedState& s : states)
+      if (s.kind != DerivedState::Kind::Flag || !set_here.contains(s.name)) before.push_back(s);
+    if (before.size() < states.size()) RunAllTestsAtOnce(place, before);
+  }
+
+  static std::set<std::string> FlagsSetBy(const std::vector<std::string>& lines) {
+    std::set<std::string> flags;
+    for (const std::string& line : lines) {
+      const CommandLine split = SplitCommandLine(line);
+      if (split.verb == "FLAG") flags.insert(UpperCase(TrimSpaces(split.arguments)));
+    }
+    return flags;
   }
 
   // A branch behind two tests at once (a flag and a zone, a flag and the

@@ -3,7 +3,7 @@
 //      --encounter <zone>[,<backdrop>])
 //     [--data <folder>] [--at <x>,<y>] [--keys <list>] [--answers <list>] [--seed <n>]
 //     [--map <town>] [--trace] [--frames <folder>] [--save <new file>]
-//     [--card-play keys|mouse]
+//     [--card-play keys|mouse] [--hurt <part type>[,<part type>...]]
 //
 // Runs script lines for one career on the headless device, started as the
 // program starts, on a temporary copy of the data folder's saved state:
@@ -26,6 +26,9 @@
 // the kennel file into the data folder.
 // --card-play plays the player's seat of any card game the lines start with
 // the computer's policy, pressing keys or clicking cards and the stack.
+// --hurt destroys those body parts of hand 1's kibbix before the run (a part
+// the kibbix lacks is refused), for the surgeons' verbs, which want a
+// destroyed organ or limb; --save keeps the wound.
 // A script error exits 1 naming its file and line.
 
 #include <cstdio>
@@ -95,6 +98,7 @@ struct RunOptions {
   fs::path frames;
   fs::path save;
   std::string card_play;  // "", "keys" or "mouse"
+  std::vector<int> hurt;  // part types of hand 1 destroyed before the run
 };
 
 bool ParseCell(std::string_view text, int& x, int& y) {
@@ -188,6 +192,14 @@ int ParseArguments(std::span<char* const> args, RunOptions& o) {
       o.frames = value;
     } else if (word == "--save") {
       o.save = value;
+    } else if (word == "--hurt") {
+      std::stringstream in(value);
+      for (std::string item; std::getline(in, item, ',');) {
+        int type = 0;
+        if (!ParseInt(item, type) || type < 1 || type > kBodyPartTypeCount)
+          return Usage("--hurt takes part types 1 to " + std::to_string(kBodyPartTypeCount));
+        o.hurt.push_back(type);
+      }
     } else if (word == "--card-play") {
       if (value != "keys" && value != "mouse") return Usage("--card-play takes keys or mouse");
       o.card_play = value;
@@ -308,6 +320,20 @@ std::string CellLine(Game& game, ViduzirRecord& breeder, int x, int y) {
   return TrimBlanks(text.substr(trigger.size()));
 }
 
+// Returns false, naming the part, when hand 1's kibbix lacks one of them.
+bool DestroyParts(KibbixRecord& kibbix, const std::vector<int>& types) {
+  for (int type : types) {
+    BodyPart& part = kibbix.BodyTable[type];
+    if (kibbix.Breed < 1 || part.Capacity < 1) {
+      std::fprintf(stderr, "kibbix-inspect: --hurt: hand 1's kibbix has no part of type %d\n",
+                   type);
+      return false;
+    }
+    part.Damage = part.Capacity;
+  }
+  return true;
+}
+
 int Run(const RunOptions& o) {
   const fs::path root = MakeRunFolder(o.data, o.careers);
   HeadlessOptions budget;
@@ -329,6 +355,11 @@ int Run(const RunOptions& o) {
                       .player = [](Game&) { return std::make_unique<ComputerPlaysHuman>(); }});
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
+  if (!DestroyParts(breeder.Kibbix[1], o.hurt)) {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    return 2;
+  }
   const bool town_in_play = LoadTheCareersTown(game, o, breeder);
   const std::string cell_line =
       o.cell_given ? CellLine(game, breeder, o.cell_x, o.cell_y) : std::string();

@@ -87,7 +87,8 @@ constexpr const char* kUsage =
     "                          --talk <x>,<y> | --cell <x>,<y>) [--data <folder>] [--at <x>,<y>]\n"
     "                          [--keys <list>]\n"
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
-    "                          [--save <file>] [--card-play keys|mouse]\n";
+    "                          [--save <file>] [--card-play keys|mouse]\n"
+    "                          [--hurt <part type>[,<part type>...]]\n";
 
 struct Subcommand {
   std::string_view name;

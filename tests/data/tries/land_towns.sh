@@ -15,7 +15,9 @@
 # matches in the real program (Vessa Crane's FIGHT retreated from, Gammer
 # Pruett's WATCH on automatic pages, Sorrel Dapple's bet unwatched, then
 # shown after Space, the Marrables' match of four breeders, her ring won
-# and Rollo Oakby rewarding that win, Sister Marrit treating her injuries),
+# and Rollo Oakby rewarding that win, Sister Marrit treating her injuries,
+# one through the injuries grid, Garth Brennick setting her legs and
+# transplanting her eyes through it),
 # and a word with everyone else in both towns.
 # Each run's transcript and changes go to <output>/<n>.txt, its frames (PNG)
 # to <output>/<n>/.
@@ -144,12 +146,28 @@ grep -q '^  Victories: 1$' "$out/ring_won.txt" || { echo "the ring was not won";
 training() { grep -m1 '^    Training:' "$out/$1.txt" | tr -dc 0-9; }
 [ "$(training rollo_rewarded)" -gt "$(training ring_won)" ] ||
   { echo "Rollo did not raise her Training"; exit 1; }
-# Sister Marrit's "Treat all injuries" (HEAL INJURIES) mends what the ring
-# left, every part at once for one price: HEAL INJURIES has no injuries
-# grid (only the one-part treatment does).
+# Sister Marrit mends what the ring left: "Treat one injury" (HEAL INJURY)
+# through the injuries grid, then "Treat all injuries" (HEAL INJURIES), the
+# rest at once for one price, with no grid.
 visit coppermead_marrit CoppermeadSurgery 27,20 land_towns_marrit.txt
 "$inspect" career "$careers" > "$out/marrit_treated.txt"
 echo "marrit_treated: $(grep -E '^  Coins:|^    Flags:' "$out/marrit_treated.txt" | tr -s ' \n' ' ')"
+# Garth Brennick's surgery through the injuries grid: her legs and eyes
+# destroyed (run-script's --hurt), "Set a limb" (SETLIMB) picks the legs in
+# the grid and sets them; a second talk, "Transplant an organ"
+# (TRANSPLANT), picks the eyes and gives her new ones.
+prepare --line "ADDCASH 500" --hurt 3,11
+"$inspect" career "$careers" > "$out/garth_before.txt"
+visit coppermead_garth CoppermeadSurgery 20,20 land_towns_garth.txt
+"$inspect" career "$careers" > "$out/garth_after.txt"
+parts() { grep -m1 '^    BodyTable' "$out/$1.txt" | grep -oE ' (3 leg|11 eye) [0-9]+/[0-9]+' | tr -d '\n'; }
+echo "garth: before$(parts garth_before), after$(parts garth_after)"
+# Each part destroyed before (damage = capacity), whole again in part after.
+for file in garth_before garth_after; do
+  parts "$file" | tr ' ' '\n' | grep / | awk -F/ -v file="$file" '
+    (file == "garth_before") != ($1 == $2) { print "wrong " file ": " $0; bad = 1 }
+    END { exit bad }' || { echo "Garth Brennick's surgery did not hold"; exit 1; }
+done
 # Every other character of the two towns, once, answering NO.
 talk() { play "$1" "$2" no --talk "$3"; }
 talk Coppermead 22,24 22,23

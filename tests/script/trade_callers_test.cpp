@@ -1,0 +1,188 @@
+// Jasper's shops, the inn's chest and the kennel club reached from their
+// callers in the real content, through the real script runner (kibbix-inspect
+// run-script, which installs the real screens) on the built data set, keys
+// pressed as a player presses them. Each change is read back from the saved
+// careers and kennel files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/files/kennel_file.h"
+#include "model/rules/flag_strings.h"
+#include "testing/careers_fixture.h"
+#include "tool_run_output.h"
+#include "tour_installation.h"
+
+namespace kv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSlot = 3;
+
+// A breeder as Jasper's opening leaves one: a member of the Kennel Club with
+// a first kibbix in hand, the first map, some coins, three nets.
+ViduzirRecord NewBreederInJasper() {
+  ViduzirRecord b = NamedCareers({"", "", "Marigold"})[kSlot];
+  b.Portrait = 1;
+  b.Coins = 200;
+  b.Bravado = 90;
+  b.Luck = 3;
+  b.MapLevel = 1;
+  b.Flags = "|KENNEL_MEMBER|BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|";
+  b.InventoryList = "|NET_REGULAR|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|";
+  b.Kibbix[1] = PreparedKibbix(4, "Pipkin", 12);
+  return b;
+}
+
+// A key of a visit: a key code or a typed character.
+struct Press {
+  int key = 0;
+  char typed = 0;
+};
+constexpr Press kEnter{13}, kEscape{27}, kLeft{37}, kDown{40};
+constexpr Press Typed(char c) {
+  return {0, c};
+}
+
+// The input script of a visit (tests/data/tries/jasper_callers_visit.txt):
+// the career continued from the main menu, the breeder facing up and using
+// what is there, the keys a second apart, the game menu's Quit saving.
+std::string VisitScript(const std::vector<Press>& keys) {
+  std::ifstream in(fs::path(KV_TRIES_DIR) / "jasper_callers_visit.txt");
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    if (line != "@VISIT@") {
+      out << line << "\n";
+      continue;
+    }
+    for (const Press& p : keys)
+      out << "wait 1000 ms\nafter frame +1: "
+          << (p.typed != 0 ? "char '" + std::string(1, p.typed) + "'"
+                           : "key " + std::to_string(p.key))
+          << "\n";
+  }
+  return out.str();
+}
+
+class TradeCallers : public ::testing::Test {
+ protected:
+  TradeCallers()
+      : game_(fs::path(KV_TEST_OUTPUT_DIR) / "trade_callers" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    CareerRecords careers = FreeCareers();
+    careers[kSlot] = NewBreederInJasper();
+    WriteCareers(game_.Gmdat(), careers);
+  }
+
+  // One run of the runner on the slot, saved; its frames in a folder of the
+  // run's name.
+  ToolRun Run(const std::string& name, const std::string& what) {
+    const ToolRun run =
+        game_.Run(kSlot, what + " --seed 3 --frames " + (game_.Root() / name).string());
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.output;
+    return run;
+  }
+
+  ViduzirRecord Saved() const { return game_.Saved()[kSlot]; }
+
+  // The real program, on the cell the runner put the breeder on, uses what
+  // is above it and plays the keys.
+  void Visit(const std::string& name, const std::string& map, const std::string& cell,
+             const std::vector<Press>& keys) {
+    Run(name + "_place", "--map " + map + " --at " + cell + " --line \"SETPOS " + cell + "\"");
+    const fs::path script = game_.Root() / (name + ".txt");
+    std::ofstream(script) << VisitScript(keys);
+    std::string errors;
+    EXPECT_EQ(game_.Play(script, 3, name, errors), 0) << name << "\n" << errors;
+  }
+
+  int KennelledBy(int owner) const {
+    const fs::path file = game_.Gmdat() / "sdf" / "Kennel.dat";
+    if (!fs::exists(file)) return 0;
+    return CountKennelEntries(DecodeKennelFile(ReadWholeFile(file)), owner);
+  }
+
+  static void ExpectShown(const ToolRun& run, const std::vector<std::string>& lines) {
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+      const std::size_t at = run.output.find(line, from);
+      EXPECT_NE(at, std::string::npos) << "not shown after what came before: " << line << "\n"
+                                       << run.output;
+      if (at != std::string::npos) from = at + line.size();
+    }
+  }
+
+  TourInstallation game_;
+};
+
+// The inn's chest: two of the three nets stored, one taken back.
+TEST_F(TradeCallers, TheInnsChestStoresTwoNetsAndReturnsOne) {
+  Visit("chest", "JasperInn", "32,24",
+        {kEnter, kEnter, Typed('2'), kEnter, kEnter, kEscape, kDown, kEnter, kEnter, Typed('1'),
+         kEnter, kEnter, kEscape});
+  EXPECT_EQ(Saved().ChestList, "|NET_REGULAR|");
+  EXPECT_EQ(Saved().InventoryList, "|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|");
+}
+
+// Wenna Tumble's TRADE: a net sold at 60 percent of its value; then, with
+// CAN_HAGGLE, the first of her goods (a torch of value 12) bought and
+// haggled down.
+TEST_F(TradeCallers, WennaTumbleTakesANetAndSellsATorchHaggledDown) {
+  const std::int32_t coins = Saved().Coins;
+  Visit("sell", "JasperStore", "25,21",
+        {kEnter, kDown, kEnter, kEnter, Typed('1'), kEnter, kEnter, kEnter, kLeft, kEnter, kEnter,
+         kEscape, kDown, kDown, kEnter, kEnter});
+  EXPECT_EQ(Saved().Coins, coins + 15);  // 25 x 0.6
+  EXPECT_EQ(Saved().InventoryList, "|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|");
+  EXPECT_EQ(Saved().Flags.find("Selling_Item"), std::string::npos) << Saved().Flags;
+
+  Run("haggler", "--map JasperStore --at 25,21 --line \"FLAG CAN_HAGGLE\"");
+  const ViduzirRecord before = Saved();
+  Visit("haggle", "JasperStore", "25,21",
+        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kLeft, kEnter, kEnter, kEnter,
+         kEscape, kDown, kDown, kEnter, kEnter});
+  ASSERT_EQ(before.TraderStock.rfind("|TORCHLIGHT|", 0), 0U) << before.TraderStock;
+  EXPECT_EQ(Saved().Coins, before.Coins - 9);
+  EXPECT_EQ(Saved().InventoryList, "|TORCHLIGHT|" + before.InventoryList.substr(1));
+  EXPECT_EQ(Saved().TraderStock, before.TraderStock.substr(11));
+}
+
+// Mother Sedge: "Buy remedies" (her SELLGOODS) buys the first remedy, then
+// "Sell remedies" (her BUYGOODS) sells it back at 60 percent.
+TEST_F(TradeCallers, MotherSedgeSellsARemedyAndBuysItBack) {
+  const ViduzirRecord before = Saved();
+  Visit("sedge", "JasperApothecary", "25,21",
+        {kEnter,  kDown,  kDown,  kDown,  kEnter, kEnter, kEnter, kLeft,  kEnter, kEnter,
+         kEscape, kEnter, kEnter, kDown,  kDown,  kDown,  kDown,  kEnter, kEnter, kEnter,
+         kLeft,   kEnter, kEnter, kEnter, kLeft,  kEnter, kEnter, kEscape});
+  EXPECT_EQ(Saved().Coins, before.Coins - 45 + 27);
+  EXPECT_EQ(Saved().InventoryList, before.InventoryList);
+  EXPECT_EQ(Saved().Flags, before.Flags);
+}
+
+// Corvin Dell's KENNELS: Pipkin deposited by the runner, then withdrawn
+// from the kennel club's list in the real program, the charge paid.
+TEST_F(TradeCallers, CorvinDellHandsPipkinBackForTheCharge) {
+  Run("deposit",
+      "--map JasperKennelClub --at 25,20 --talk 25,19 --answers yes"
+      " --keys Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
+  ASSERT_EQ(Saved().Kibbix[1].Breed, 0);
+  ASSERT_EQ(KennelledBy(kSlot), 1);
+  const std::int32_t coins = Saved().Coins;
+  Visit("withdraw", "JasperKennelClub", "25,21",
+        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+  EXPECT_EQ(Saved().Kibbix[1].Name, "Pipkin");
+  EXPECT_EQ(KennelledBy(kSlot), 0);
+  EXPECT_EQ(Saved().Kibbix[2].Breed, 0);
+  // 10 x (Prowess 12 / 10 / 3 x the breed's rarity class, below 3), rounded up.
+  EXPECT_EQ(Saved().Coins, coins - 10);
+}
+
+}  // namespace
+}  // namespace kv::testing
