@@ -84,6 +84,8 @@ constexpr int kBadlyHurtPercent = 30;
 // match (RETREAT), as a player would before it dies.
 constexpr int kRetreatPercent = 60;
 constexpr const char* kRetreatQuestion = "Withdraw your kibbix";
+// Frames between keys given to the command menu.
+constexpr int kMenuKeyGap = 4;
 // Refusals in one turn past which the policy has tried every row.
 constexpr int kMostRefusals = 40;
 // Frames a service is waited for after its entry was taken, when what it
@@ -248,6 +250,15 @@ void Autoplayer::QuietFor(int frames) {
 void Autoplayer::Press(const std::vector<int>& keys, int settle) {
   player_.Keys(keys);
   QuietFor(2 * static_cast<int>(keys.size()) + settle);
+}
+
+void Autoplayer::PressSlowly(const std::vector<int>& keys, int gap, int settle) {
+  std::int64_t at = device_.FramesPresented() + 1;
+  for (const int key : keys) {
+    device_.Script().AddKey(at, key);
+    at += gap;
+  }
+  QuietFor(gap * static_cast<int>(keys.size()) + settle);
 }
 
 void Autoplayer::Type(const std::string& text) {
@@ -489,8 +500,15 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
                         (step.prowess > 0 ? ProwessSum() >= step.prowess
                                           : HasFlag(BreederInPlay(game_.model).Flags, step.words));
       if (!held) {
-        // Passed over, each counted against the budget.
-        for (int i = 0; i < step.back; ++i) NextStep();
+        // Passed over, each counted against the budget; a stop at a gate
+        // passed over stops here, where the gate would have been.
+        for (int i = 0; i < step.back; ++i) {
+          const PlanStep& passed = plan_.steps[static_cast<std::size_t>(step_ + 1)];
+          if (passed.kind == StepKind::kGate && !options_.stop_at.empty() &&
+              SameWords(passed.words, options_.stop_at))
+            stopping_ = true;
+          NextStep();
+        }
       }
       NextStep();
       return false;
@@ -1315,7 +1333,9 @@ bool Autoplayer::MatchTurn() {
                 vk::kDown);
     if (recover) keys.push_back(vk::kRight);
     keys.push_back(vk::kEnter);
-    Press(keys, 8);
+    // The menu reads one key a pass of its loop: keys closer together
+    // than that would overwrite one another.
+    PressSlowly(keys, kMenuKeyGap, 8);
     refusal_.clear();
     target_refused_ = false;
     return true;

@@ -133,6 +133,7 @@ class Autoplayer {
 
   // Input.
   void Press(const std::vector<int>& keys, int settle = 4);
+  void PressSlowly(const std::vector<int>& keys, int gap, int settle);
   void Type(const std::string& text);
   void Hold(int key);
   void Release(int key);
