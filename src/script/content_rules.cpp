@@ -58,6 +58,22 @@ std::string ItemGivenBy(const CommandLine& split, bool set_aside_too) {
   return UpperCase(TrimSpaces(item));
 }
 
+// The first placeholder ("&NAME&", capitals and digits) in the text; ""
+// for none.
+std::string PlaceholderIn(const std::string& text) {
+  for (std::size_t open = text.find('&'); open != std::string::npos;
+       open = text.find('&', open + 1)) {
+    const std::size_t close = text.find('&', open + 1);
+    if (close == std::string::npos) break;
+    const std::string name = text.substr(open + 1, close - open - 1);
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+          return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        }))
+      return text.substr(open, close - open + 1);
+  }
+  return {};
+}
+
 // One command line of the content and where it stands.
 struct Line {
   CommandLine split;
@@ -98,6 +114,7 @@ class RuleChecker {
     CheckUpdate();
     CheckRemovalScripts();
     CheckStorms();
+    CheckDocuments();
   }
 
   std::vector<ContentFinding> Findings() && { return std::move(findings_); }
@@ -473,6 +490,23 @@ class RuleChecker {
             "STORM in zone " + std::to_string(zone) + ", where " + std::to_string(dry) +
                 " cells, the first (" + std::to_string(fx) + ", " + std::to_string(fy) +
                 "), lie farther than " + std::to_string(kStormReach) + " cells from water");
+    }
+  }
+
+  // The document reader shows its text as written, so a placeholder in a
+  // document would reach the player as it stands.
+  void CheckDocuments() {
+    for (const std::string& path : GamePathsUnder(data_, "str\\doc")) {
+      std::vector<std::string> lines;
+      try {
+        lines = ReadTextLines(data_.Resolve(path));
+      } catch (const GameError&) {
+        continue;
+      }
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (const std::string token = PlaceholderIn(lines[i]); !token.empty())
+          Add(path + " line " + std::to_string(i + 1),
+              "the placeholder " + token + " is shown as written: documents fill in none");
     }
   }
 

@@ -26,8 +26,8 @@ struct ContentRuleOptions {
 // itself; no removal script that gives its item back; no position outside
 // the grid; no STORM in a zone with cells farther than a storm's reach
 // from water; no "Alcohol:" flag below 1; every arena a match line names
-// has its backdrop; a refusal for want of Coins says why
-// (cash_refusal_rule.h).
+// has its backdrop; no placeholder in a document, which the reader shows
+// as written; a refusal for want of Coins says why (cash_refusal_rule.h).
 std::vector<ContentFinding> CheckContentRules(const DataFolder& data,
                                               const ContentRuleOptions& options = {});
 

@@ -153,6 +153,11 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
                "gmdat\\pxl\\bck\\Default\\2.dat",
          "gmdat\\esc\\npc\\9.dat line 3: MATCH -2,5,1:7;8: arena 5 has no backdrop "
          "gmdat\\pxl\\bck\\Default\\5.dat"}}},
+      {"a document holds no placeholder, which its reader would show as written",
+       {{{"str/doc/Note.dat", "Dear breeder,\r\nFish & chips & peas.\r\nLove, &PLAYERNAME&\r\n"}},
+        {},
+        {"gmdat\\str\\doc\\Note.dat line 3: the placeholder &PLAYERNAME& is shown as written: "
+         "documents fill in none"}}},
       {"no alcohol level below 1",
        {{{"esc/msc/Bar.dat", "FLAG Alcohol:2\r\nFLAG alcohol:0\r\n"}},
         {},

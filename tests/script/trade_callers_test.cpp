@@ -130,27 +130,32 @@ TEST_F(TradeCallers, TheInnsChestStoresTwoNetsAndReturnsOne) {
   EXPECT_EQ(Saved().InventoryList, "|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|");
 }
 
-// Wenna Tumble's TRADE: a net sold at 60 percent of its value; then, with
-// CAN_HAGGLE, the first of her goods (a torch of value 12) bought and
-// haggled down.
-TEST_F(TradeCallers, WennaTumbleTakesANetAndSellsATorchHaggledDown) {
+// Wenna Tumble's TRADE: one of the three nets sold at 60 percent of its
+// value 25.
+TEST_F(TradeCallers, WennaTumbleTakesANet) {
   const std::int32_t coins = Saved().Coins;
   Visit("sell", "JasperStore", "25,21",
         {kEnter, kDown, kEnter, kEnter, Typed('1'), kEnter, kEnter, kEnter, kLeft, kEnter, kEnter,
          kEscape, kDown, kDown, kEnter, kEnter});
-  EXPECT_EQ(Saved().Coins, coins + 15);  // 25 x 0.6
+  EXPECT_EQ(Saved().Coins, coins + 15);
   EXPECT_EQ(Saved().InventoryList, "|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|");
   EXPECT_EQ(Saved().Flags.find("Selling_Item"), std::string::npos) << Saved().Flags;
+}
 
+// With CAN_HAGGLE, the first of her goods (a torch of value 12) bought and
+// haggled down; a stock she already holds is not filled again.
+TEST_F(TradeCallers, WennaTumbleSellsATorchHaggledDown) {
   Run("haggler", "--map JasperStore --at 25,21 --line \"FLAG CAN_HAGGLE\"");
+  CareerRecords careers = game_.Saved();
+  careers[kSlot].TraderStock = "|TORCHLIGHT|NET_STRONG|";
+  WriteCareers(game_.Gmdat(), careers);
   const ViduzirRecord before = Saved();
   Visit("haggle", "JasperStore", "25,21",
         {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kLeft, kEnter, kEnter, kEnter,
          kEscape, kDown, kDown, kEnter, kEnter});
-  ASSERT_EQ(before.TraderStock.rfind("|TORCHLIGHT|", 0), 0U) << before.TraderStock;
-  EXPECT_EQ(Saved().Coins, before.Coins - 9);
+  EXPECT_EQ(Saved().Coins, before.Coins - 9);  // 12 asked, 9 agreed (seed 3)
   EXPECT_EQ(Saved().InventoryList, "|TORCHLIGHT|" + before.InventoryList.substr(1));
-  EXPECT_EQ(Saved().TraderStock, before.TraderStock.substr(11));
+  EXPECT_EQ(Saved().TraderStock, "|NET_STRONG|");
 }
 
 // Mother Sedge: "Buy remedies" (her SELLGOODS) buys the first remedy, then

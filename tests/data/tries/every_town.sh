@@ -20,8 +20,10 @@
 #   jasper/    tests/data/tries/every_town_jasper.txt (seed 3) in front of
 #              the mayor's house: 7, a note written on the letter's task and
 #              seen again; 8 and the mayor's letter read;
-#   osric/     a visit (tests/data/tries/slot_3_visit.sh): Osric Tarn's
-#              "Buy nets", the first net bought;
+#   wenna_sale/ a visit (tests/data/tries/slot_3_visit.sh): Wenna Tumble's
+#              "Sell Goods", the strong net sold;
+#   osric/     a visit: Osric Tarn's "Buy nets", the list view, the first
+#              net bought;
 #   road/      tests/data/tries/to_coppermead.txt (seed 2): the walk over the
 #              world map from Jasper into Coppermead's west gate;
 #   <town>/    tests/data/tries/town_walk.txt (seed 3) for Coppermead,
@@ -106,7 +108,28 @@ show shops
 run --map Jasper --at 44,14 --line "SETPOS 44,14"
 game jasper 3 "$repo/tests/data/tries/every_town_jasper.txt"
 show jasper
-# Osric Tarn's nets: the first bought. A trader's stock lasts until the
+# Wenna Tumble buys the strong net back: one unit, so "Offer this item?"
+# first, then her offer (70 x 0.6) and the sale.
+visit wenna_sale JasperStore 25,21 <<KEYS
+$enter trade
+$down
+$enter sell
+$enter offer_question
+$enter offer_ask
+$left
+$enter offer
+$enter sale_question
+$enter sale_ask
+$left
+$enter sold
+$enter sell_after
+$escape trade_again
+$down
+$down
+$enter bye
+$enter
+KEYS
+# Osric Tarn's nets: the list view (TAB) with the prices, the first bought. A trader's stock lasts until the
 # breeder leaves town, so Jasper is left first, or he would sell what Wenna
 # Tumble has left.
 run --map Jasper --line LEAVETOWN
@@ -115,6 +138,7 @@ show coins
 visit osric JasperNets 25,21 <<KEYS
 $enter speech
 $enter buy
+9 list_view
 $enter question
 $enter ask
 $left
@@ -178,6 +202,8 @@ paid() { echo $(($(field Coins "$1") - $(field Coins "$2"))); }
 check() { [ "$2" = "$3" ] || { echo "wrong $1: $2, not $3"; exit 1; }; }
 check "reading the first map keeps it" "$(field InventoryList world)" "$(field InventoryList opening)"
 check "the task's note" "$(field TaskNotes jasper)" '"|[MAYORS_LETTER]Ask Bram for the way.|"'
+check "the strong net sold" "$(paid jasper wenna_sale)" -42
+check "the strong net gone" "$(field InventoryList wenna_sale)" '"|WORLDMAP2|MAYORSLETTER|CAMPINGEQUIPMENT|NET_REGULAR|"'
 check "Osric Tarn's water net" "$(paid coins osric)" 160
 check "the net carried" "$(field InventoryList osric | cut -d'|' -f2)" NET_AQUA
 check "Pipkin deposited at Coppermead" "$(field Name ysolde_deposit)" ""
