@@ -88,6 +88,7 @@ constexpr const char* kUsage =
     "                          [--keys <list>]\n"
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
     "                          [--save <file>] [--card-play keys|mouse]\n"
+    "                          [--card-inputs <file>] [--seed-as-program yes]\n"
     "                          [--hurt <part type>[,<part type>...]]\n";
 
 struct Subcommand {

@@ -26,7 +26,8 @@
 #         player gambles once: YES, Left, in the gambling panel).
 # Each game must end the same both ways: the try fails unless the real
 # program's coins and flags after it are those run-script saved.
-# kibbix-inspect career shows them at the end.
+# kibbix-inspect career shows them at the end. It takes about 40 s, so CI
+# does not run it.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
