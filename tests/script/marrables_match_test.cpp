@@ -1,13 +1,15 @@
 // The Marrables' MATCH in Coppermead through the real screens, on a career
 // prepared for it (tests/data/tries/coppermead_marrables.txt): three
 // opponent breeders in the target list, a refused command, the injuries of
-// the player's own barded kibbix and of a known breed's kibbix, an attack
-// aimed with TARGETTING, Space held on the lists; the match won.
+// the player's own barded kibbix and, a turn later, of an opponent's hurt
+// kibbix of a known breed, an attack aimed with TARGETTING, Space held on
+// the lists; the match won.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "breeds/breed_count.h"
@@ -15,6 +17,9 @@
 #include "breeds/part_types.h"
 #include "breeds/skill_of_move.h"
 #include "model/files/careers_file.h"
+#include "model/rules/abilities.h"
+#include "platform/plain_png.h"
+#include "platform/surface.h"
 #include "records/truth.h"
 #include "testing/aimable_move.h"
 #include "testing/careers_fixture.h"
@@ -26,6 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kHeesquee = 4;
+// Coppermead's arena is neither hot nor cold.
+constexpr int kTemperate = 0;
 
 // A move the breed cannot rate: the command checks refuse it.
 std::string UnratedMoveOf(int breed) {
@@ -36,10 +43,11 @@ std::string UnratedMoveOf(int breed) {
 }
 
 // Rue in slot 2 below Dunn Marrable in Coppermead, knowing every breed,
-// with Bramble: a HEESQUEE of Prowess 10 far stronger than that says,
-// wearing light barding already dented, a bruised body, an aimable move
-// with every talent (TARGETTING among them) in slot 1 and a move her breed
-// cannot use in slot 2.
+// with Bramble: a HEESQUEE of Prowess 10, far quicker and tougher than
+// that says but of modest Strength, so that her first kick leaves its
+// target hurt and standing for F3 on her next turn; wearing light barding
+// already dented, a bruised body, an aimable move with TARGETTING, SPEED
+// and ACCURACY in slot 1 and a move her breed cannot use in slot 2.
 CareerRecords MarrablesCareers() {
   CareerRecords careers = NamedCareers({"", "Rue"});
   ViduzirRecord& rue = careers[2];
@@ -53,12 +61,16 @@ CareerRecords MarrablesCareers() {
   rue.KnownBreeds = "|";
   for (int breed = 1; breed <= kBreedCount; ++breed) rue.KnownBreeds += std::to_string(breed) + "|";
   KibbixRecord bramble = PreparedKibbix(kHeesquee, "Bramble", 10);
-  bramble.Strength = bramble.Agility = 150;
+  bramble.Strength = 50;
+  bramble.Agility = 150;
   bramble.Power = bramble.Psyche = 60;
-  bramble.Endurance = bramble.EnduranceBase = 400;
+  bramble.EnduranceBase = 400;
   bramble.Stamina = bramble.StaminaBase = 200;
   for (BodyPart& part : bramble.BodyTable) part.Capacity = 200;
   bramble.BodyTable[part::kBody].Damage = 30;
+  // The bruise lowers her maximum (400 to 396): a kibbix never holds more
+  // Endurance than that, and the lists would show "400/396" if she did.
+  bramble.Endurance = MaxEndurance(bramble, kTemperate, false);
   bramble.Barding = 1;
   bramble.BardingWear = {.Damage = 20, .Capacity = 80};
   bramble.Flags = "|BARDING_AGE:10|";
@@ -66,7 +78,7 @@ CareerRecords MarrablesCareers() {
                       .Skill = 100,
                       .Training = 0,
                       .Locked = kFalse,
-                      .Talents = "|TARGETTING:100|SPEED:100|ACCURACY:100|SEVERITY:100|FORCE:100|"};
+                      .Talents = "|TARGETTING:100|SPEED:100|ACCURACY:100|"};
   bramble.Moves[2] = {.Name = UnratedMoveOf(kHeesquee),
                       .Skill = 100,
                       .Training = 0,
@@ -88,8 +100,32 @@ TEST(MarrablesMatch, PlayedThroughTheCommandMenuAndTheTargetListAndWon) {
   EXPECT_EQ(rue.Coins, 500 + 3 * 18) << "each of the three antes won";
   for (const char* shot :
        {"refusal.png", "breeder_list.png", "kibbix_list_space_held.png", "own_injuries.png",
-        "target_menu.png", "aimed_attack.png", "victory.png"})
+        "target_menu.png", "aimed_attack.png", "opponent_injuries.png", "victory.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "shots" / shot)) << shot;
+
+  // F3 on the opponent's kibbix: the grey kibbix list beside the arena's
+  // sand, the white injuries view over both, and after Escape the list again
+  // (a script out of step would shoot some other screen).
+  constexpr Colour kListGrey = Rgb(239, 239, 239);
+  constexpr Colour kViewWhite = Rgb(255, 255, 255);
+  struct Sample {
+    const char* shot;
+    int x, y;
+    Colour colour;
+  };
+  for (const Sample& s : {Sample{"opponent_kibbix_list.png", 320, 300, kListGrey},
+                          Sample{"opponent_injuries.png", 320, 300, kViewWhite},
+                          Sample{"opponent_injuries.png", 100, 200, kViewWhite},
+                          Sample{"opponent_kibbix_list_again.png", 320, 300, kListGrey}}) {
+    const std::optional<Surface> frame = DecodePng(ReadWholeFile(game.Root() / "shots" / s.shot));
+    ASSERT_TRUE(frame.has_value()) << s.shot;
+    EXPECT_EQ(frame->Pixel(s.x, s.y), s.colour) << s.shot << " at " << s.x << ", " << s.y;
+  }
+  for (const char* list : {"opponent_kibbix_list.png", "opponent_kibbix_list_again.png"}) {
+    const std::optional<Surface> frame = DecodePng(ReadWholeFile(game.Root() / "shots" / list));
+    ASSERT_TRUE(frame.has_value()) << list;
+    EXPECT_NE(frame->Pixel(100, 200), kViewWhite) << list << ": the arena, not a view over it";
+  }
 }
 
 }  // namespace
