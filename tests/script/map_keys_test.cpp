@@ -17,11 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSlot = 3;
+constexpr int kMapKeysSlot = 3;
 
 // A breeder just out of Jasper's opening, standing where the map is given.
 ViduzirRecord NewBreeder(const std::string& map, int x, int y) {
-  ViduzirRecord b = NamedCareers({"", "", "Marigold"})[kSlot];
+  ViduzirRecord b = NamedCareers({"", "", "Marigold"})[kMapKeysSlot];
   b.Portrait = 1;
   b.Coins = 27;
   b.MapLevel = 1;
@@ -46,7 +46,7 @@ class MapKeys : public ::testing::Test {
 
   void Prepare(const ViduzirRecord& breeder) {
     CareerRecords careers = FreeCareers();
-    careers[kSlot] = breeder;
+    careers[kMapKeysSlot] = breeder;
     WriteCareers(game_.Gmdat(), careers);
   }
 
@@ -58,7 +58,7 @@ class MapKeys : public ::testing::Test {
     return exit_code == 0;
   }
 
-  ViduzirRecord Saved() const { return game_.Saved()[kSlot]; }
+  ViduzirRecord Saved() const { return game_.Saved()[kMapKeysSlot]; }
 
   TourInstallation game_;
 };
