@@ -2,7 +2,7 @@
 # meeting <name> <map> <x>,<y> <keys>: as visit (slot_3_visit.sh), the real
 # program continues the career in slot 3 on <x>,<y>, facing up to the
 # character there, and plays the keys, given one a letter: E Enter,
-# L Left, R Right, S Space, W none (a second's wait), B a step back (Down
+# L Left, R Right, S Space, X Escape, W none (a second's wait), B a step back (Down
 # held); a number after a letter repeats it. A shot follows each key
 # (<output>/<name>/k001.png ...). How long a match lasts is the dice's, so
 # the keys give it room, and Enter on the town talks to the character
@@ -14,7 +14,7 @@ meeting() {
   mkdir -p "$out/$1"
   printf '%s B E B E B E B E B E B E\n' "$4" | awk '{
       code["E"] = "key 13"; code["L"] = "key 37"; code["R"] = "key 39"
-      code["S"] = "key 32"; code["W"] = ""
+      code["S"] = "key 32"; code["X"] = "key 27"; code["W"] = ""
       code["B"] = "hold 40\nafter frame +3: release 40"
       for (f = 1; f <= NF; f++) {
         letter = substr($f, 1, 1); times = substr($f, 2) == "" ? 1 : substr($f, 2) + 0
