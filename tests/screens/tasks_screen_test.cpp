@@ -13,7 +13,9 @@
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
 #include "screens/own_data_folder.h"
+#include "ui/text_render.h"
 #include "ui/widget_sound.h"
+#include "util/text_edit.h"
 
 namespace kv {
 namespace {
@@ -53,7 +55,7 @@ TEST(BuildOpenTasks, FlagsInTheTaskListInTheirOrderWithTitles) {
       BuildOpenTasks(f.game.data, f.Breeder(), f.game.model.TaskList);
   ASSERT_EQ(tasks.size(), 2u);
   EXPECT_EQ(tasks[0].key, "FIRST_MAP");
-  EXPECT_EQ(tasks[0].title, "Ask Maud Wicket at Curios and Oddments for a map");
+  EXPECT_EQ(tasks[0].title, "Ask Maud Wicket, the map maker, for a map");
   EXPECT_EQ(tasks[1].key, "JOIN_KENNEL_CLUB");
   TasksFixture g(true);
   g.Breeder().Flags = "|UNTITLED|Lower_Key|";
@@ -62,6 +64,20 @@ TEST(BuildOpenTasks, FlagsInTheTaskListInTheirOrderWithTitles) {
   EXPECT_EQ(own[0].title, "");
   EXPECT_EQ(own[1].key, "LOWER_KEY");
   EXPECT_EQ(own[1].title, "A padded title");
+}
+
+// Every task of the game's own list, title-cased as the rows show it, fits
+// inside the row's frame even when a scroll bar narrows it: the frame runs
+// from x 70 for 482 pixels and the title starts at x 75.
+TEST(BuildOpenTasks, EveryTitleOfTheGamesListFitsItsRow) {
+  TasksFixture f;
+  const std::string& list = f.game.model.TaskList;
+  f.Breeder().Flags = list;
+  const std::vector<OpenTask> tasks =
+      BuildOpenTasks(f.game.data, f.Breeder(), f.game.model.TaskList);
+  ASSERT_GT(tasks.size(), 9u) << "the list is longer than a page, so the bar shows";
+  for (const OpenTask& task : tasks)
+    EXPECT_LE(MeasureText(f.game, TitleCase(task.title)), 70 + 482 - 75 - 4) << task.key;
 }
 
 TEST(TaskNotes, EachVisitMovesTheEntryToTheEnd) {

@@ -39,7 +39,7 @@ void AddRivalsCompany(std::vector<CastMember>& c) {
                          Rgbf8(60, 80, 100), Rgbf8(230, 230, 236), Rgbf8(60, 80, 100),
                          Rgbf8(100, 130, 170), H::Bun, T::Hood, Rgbf8(60, 80, 100)));
   c.back().skirt = true, c.back().smile = 0.4f, c.back().age = 0.85f;
-  c.push_back(CastPerson("Linnet Cawley, the champion's pupil", Rgbf8(232, 186, 150),
+  c.push_back(CastPerson("Posy Cawley, the champion's pupil", Rgbf8(232, 186, 150),
                          Rgbf8(140, 80, 40), Rgbf8(180, 150, 210), Rgbf8(236, 196, 80),
                          Rgbf8(90, 70, 110), Rgbf8(80, 110, 70), H::Ponytail));
   c.back().smile = 0.9f, c.back().age = 0.08f, c.back().width = 0.94f, c.back().height = 0.9f;

@@ -10,7 +10,8 @@
 # the mayor's letter and map, Coppermead's west gate and signpost, the inn's
 # counter, the reeve's answer, the map shop, the arena, Hoarby's gate, the
 # mine captain, the mine gate, the dark mine unlit and then with the torch,
-# the far seam, the way out into daylight, the captain's pendant, three
+# the far seam (its three signs: the nest, the egg taken, the captain), the
+# way out into daylight, the captain's pendant, three
 # land special encounters; then, with a trained hatchling, Coppermead's
 # matches in the real program (Vessa Crane's FIGHT retreated from, Gammer
 # Pruett's WATCH on automatic pages, Sorrel Dapple's bet unwatched, then
@@ -83,7 +84,7 @@ play Hoarby 26,11 yes --talk 27,11
 play Hoarby 25,10 yes --line "SCRIPT HoarbyMineGate"
 visit mine_unlit HoarbyMine 30,10 1
 play HoarbyMine 30,10 yes --script 'itm\TORCHLIGHT'
-visit mine_torch HoarbyMine 30,10 2
+visit mine_torch HoarbyMine 30,10 3
 play HoarbyMine 25,47 yes --line "STEPS Hoarby,25,10"
 play Hoarby 26,11 yes --talk 27,11
 play Hoarby 28,34 yes --talk 28,33

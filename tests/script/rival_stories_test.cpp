@@ -1,0 +1,147 @@
+// The rivals' own talks, as built, through the real verbs with a match that
+// ends as each case chooses: a lost match can be asked for again, a dead
+// kibbix stays dead and the rival fields what is left, a win opens the way
+// on, and the champion beaten ends the story with the epilogue.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+// Every wait answered YES: Left moves a YES/NO question to YES and does
+// nothing elsewhere, Enter closes each speech, sign and menu.
+std::deque<int> YesToEverything() {
+  std::deque<int> keys;
+  for (int i = 0; i < 200; ++i) keys.insert(keys.end(), {vk::kLeft, vk::kEnter});
+  return keys;
+}
+
+// The real character `id` stood on the fixture's talk cell.
+struct RivalFixture : MatchFixture {
+  RivalFixture(int id, int prowess) {
+    game.world.TownGrid.At(10, 12).Npc = static_cast<std::int16_t>(id);
+    Breeder().Coins = 2000;
+    Hand(1, 4, prowess, "Pip");
+  }
+  void TalkAgain() {
+    keys = YesToEverything();
+    sides.clear();
+    game.transcript.lines.clear();
+    flags_at_start = Breeder().Flags;
+    start_coins = Breeder().Coins;
+    Run("TALK 10,12", 10, 13);
+  }
+  bool Said(const std::string& words) const {
+    for (const std::string& line : Lines("SPEECH "))
+      if (line.find(words) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndOpensTheBronze) {
+  RivalFixture f(431, 12);
+  f.SetFlags("|ARC_BRONZE|");
+  f.winner = 5;
+  f.TalkAgain();
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 6 4"}));
+  EXPECT_TRUE(f.FlagsRaised().empty());
+  EXPECT_TRUE(f.Said("Rest up. I'm not going anywhere."));
+  f.winner = 1;
+  const int renown = f.Breeder().Renown;
+  f.TalkAgain();
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 6 4"}));
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_431"}));
+  EXPECT_EQ(f.Breeder().Renown, renown + 5);
+  EXPECT_TRUE(f.Said("Go and tell the marshal"));
+  // Beaten, he talks and fights no more.
+  f.TalkAgain();
+  EXPECT_EQ(f.matches, 2);
+  EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
+}
+
+// A kibbix of a rival who bars the way dies in a lost match: the cap of
+// what is left could shut the breeder's grown kibbix out, so the rival lets
+// the breeder through instead, and the ladder goes on.
+TEST(RivalStories, ARivalWhoBarsTheWayAndLosesAKibbixLetsTheBreederThrough) {
+  struct Case {
+    int id;
+    const char* flags;
+    const char* concedes;
+  };
+  for (const Case& c : {Case{431, "|ARC_BRONZE|", "I'm not risking the other one"},
+                        Case{441, "|ARC_SILVER|", "I do not fight pairs with one"},
+                        Case{442, "|ARC_PLATINUM|", "The Kestles concede"}}) {
+    SCOPED_TRACE(c.id);
+    RivalFixture f(c.id, 12);
+    f.Hand(2, 5, 10, "Bruise");
+    f.SetFlags(c.flags);
+    f.winner = 5;
+    f.deaths = {{5, 1}};
+    f.TalkAgain();
+    EXPECT_EQ(f.matches, 1);
+    EXPECT_EQ(f.FlagsRaised(), (Flags{"DEAD_" + std::to_string(c.id) + "_1"}));
+    f.TalkAgain();
+    EXPECT_EQ(f.matches, 1);
+    EXPECT_TRUE(f.Said(c.concedes));
+    EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_" + std::to_string(c.id)}));
+  }
+}
+
+// The champion left with one kibbix fights on without a cap, so that the
+// story's end stays open to a breeder whose kibbix have grown.
+TEST(RivalStories, TheChampionWithOneKibbixLeftFightsWithoutACap) {
+  RivalFixture f(452, 70);
+  f.SetFlags("|WON_PLATINUM|ARC_FINALE|DEAD_452_1|");
+  f.TalkAgain();
+  EXPECT_TRUE(f.Said("I have one kibbix left"));
+  EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 30"}));
+  EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
+}
+
+TEST(RivalStories, RunaBringsHerFamilyAndAllThreeAreBeatenTogether) {
+  RivalFixture f(442, 30);
+  f.SetFlags("|ARC_PLATINUM|");
+  f.TalkAgain();
+  EXPECT_EQ(f.sides,
+            (Lines{"1:Ada 30", "5:Runa Kestle 30 25", "6:Hask Kestle 12", "7:Ingra Kestle 10"}));
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_442", "BEAT_445", "BEAT_446"}));
+  EXPECT_TRUE(f.Said("I have no line in my notebook for this"));
+}
+
+TEST(RivalStories, TheChampionSpendsHerPupilsKibbixNoMoreOnceOneHasDied) {
+  RivalFixture f(450, 12);
+  f.SetFlags("|ARC_BRONZE|");
+  f.deaths = {{6, 2}};
+  f.TalkAgain();
+  EXPECT_EQ(f.sides, (Lines{"5:Celandine Verrow 16 14", "6:Posy Cawley 14 12"}));
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"DEAD_455_2"}));
+  f.TalkAgain();
+  EXPECT_EQ(f.matches, 1);
+  EXPECT_TRUE(f.Said("No more sparring this season"));
+}
+
+TEST(RivalStories, TheChampionBeatenMakesAStarAndEndsTheFinale) {
+  RivalFixture f(452, 30);
+  f.SetFlags("|WON_PLATINUM|ARC_FINALE|");
+  const int renown = f.Breeder().Renown;
+  f.TalkAgain();
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 30", "5:Celandine Verrow 40 30"}));
+  EXPECT_EQ(f.Breeder().Flags.find("|ARC_FINALE|"), std::string::npos) << f.Breeder().Flags;
+  EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
+  EXPECT_EQ(f.Breeder().Renown, renown + 40);
+  EXPECT_FALSE(f.Lines("SIGN ").empty());  // the epilogue
+  // Afterwards a friend, and no match.
+  f.TalkAgain();
+  EXPECT_EQ(f.matches, 1);
+  EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
+  EXPECT_FALSE(f.Lines("SPEECH ").empty());
+}
+
+}  // namespace
+}  // namespace kv::testing
