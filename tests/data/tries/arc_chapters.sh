@@ -19,7 +19,7 @@
 #                   reeve has opened the Bronze chapter: Strut and Bluster;
 #   bronze/         Marshal Tamsin Hebble's Bronze tourney (19, 17), up to
 #                   Prowess 12: the fielding menu, the bracket, the matches;
-#   cards/          Nib Cotter's card table (18, 23).
+#   cards/          Nib Cotter's card table (18, 23), the usual rules.
 # Between the meetings kibbix-inspect run-script only does what the story
 # and the roads would have done (the flags of the mayor's letter and the
 # reeve, Pipkin trained to the Prowess the roads round Coppermead give,
@@ -70,6 +70,15 @@ show trained
 # Nib Cotter's card table.
 meeting kip_barn CoppermeadBarn 29,25 "E3 L E150"
 meeting bronze CoppermeadBarn 19,18 "E2 E W3 S E150"
-meeting cards CoppermeadBarn 18,24 "E30"
+# Nib Cotter deals from the table's head: the breeder stands above him
+# and faces down; "The usual rules", the ante's question (a key shows its
+# YES and NO), YES, and the table: three top cards chosen by Space and
+# Right, Enter starts the game, then Space, Enter and Right in turn. The ante is 45 Coins: a breeder who
+# lost to Kip twice has too few, so the Coins a player finds on the roads
+# by then are given by run-script. A blind run of keys cannot play a hand
+# of cards to its end, so this last meeting may end on the idle guard.
+run --map CoppermeadBarn --line "ADDCASH 100" > /dev/null
+may_idle=cards
+meeting cards CoppermeadBarn 18,22 "E2 W5 E L E W3 S R S R S E W3 $(printf 'S E R %.0s' $(seq 25))" 40
 "$inspect" career "$careers" > "$out/career_end.txt"
 echo "shots in $out"
