@@ -270,6 +270,14 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
     for (const GateReached& g : f.player.Gates()) gates += g.name;
     EXPECT_EQ(gates, c.gates) << c.plan << c.flags;
   }
+  // A stop at a gate passed over stops the run where the gate would be.
+  AutoplayOptions options;
+  options.stop_at = "B";
+  PolicyFixture f("skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", options);
+  PutBreederInPlay(f.game, 5, 0);
+  f.Frames(10);
+  EXPECT_TRUE(f.player.ReachedStop());
+  EXPECT_TRUE(f.player.Gates().empty());
 }
 
 // The tool's run of the real program: a spent frame budget ends it with

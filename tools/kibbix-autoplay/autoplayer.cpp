@@ -84,6 +84,10 @@ constexpr int kBadlyHurtPercent = 30;
 // match (RETREAT), as a player would before it dies.
 constexpr int kRetreatPercent = 60;
 constexpr const char* kRetreatQuestion = "Withdraw your kibbix";
+// The same choice this often in a row gives the match up.
+constexpr int kSameChoices = 60;
+// Frames between keys given to the command menu.
+constexpr int kMenuKeyGap = 4;
 // Refusals in one turn past which the policy has tried every row.
 constexpr int kMostRefusals = 40;
 // Frames a service is waited for after its entry was taken, when what it
@@ -250,6 +254,15 @@ void Autoplayer::Press(const std::vector<int>& keys, int settle) {
   QuietFor(2 * static_cast<int>(keys.size()) + settle);
 }
 
+void Autoplayer::PressSlowly(const std::vector<int>& keys, int gap, int settle) {
+  std::int64_t at = device_.FramesPresented() + 1;
+  for (const int key : keys) {
+    device_.Script().AddKey(at, key);
+    at += gap;
+  }
+  QuietFor(gap * static_cast<int>(keys.size()) + settle);
+}
+
 void Autoplayer::Type(const std::string& text) {
   player_.Type(text, 2);
   QuietFor(static_cast<int>(text.size()) + 6);
@@ -306,6 +319,9 @@ void Autoplayer::Observe() {
   const auto& lines = game_.transcript.lines;
   for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
     const std::string& line = lines[transcript_seen_];
+    // A refusal's message shows over the menu without a hot region of its
+    // own: the next key closes it and is spent on it.
+    if (line.rfind("MESSAGE ", 0) == 0 && InMatch(screen_)) message_open_ = true;
     if (line.rfind("COMMAND REFUSED ", 0) == 0 || line.rfind("TARGET REFUSED ", 0) == 0) {
       if (line[0] == 'C')
         refusal_ = line.substr(16);
@@ -316,6 +332,8 @@ void Autoplayer::Observe() {
     if (line.rfind("PLAYER CHOICE ", 0) == 0) {
       command_row_ = 0;
       refusals_in_turn_ = 0;
+      same_choices_ = line == last_choice_ ? same_choices_ + 1 : 0;
+      last_choice_ = line;
     }
     if (line.rfind("SIGN ", 0) == 0 && line.find(", you") != std::string::npos &&
         line.find(" catch ") != std::string::npos)
@@ -489,8 +507,15 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
                         (step.prowess > 0 ? ProwessSum() >= step.prowess
                                           : HasFlag(BreederInPlay(game_.model).Flags, step.words));
       if (!held) {
-        // Passed over, each counted against the budget.
-        for (int i = 0; i < step.back; ++i) NextStep();
+        // Passed over, each counted against the budget; a stop at a gate
+        // passed over stops here, where the gate would have been.
+        for (int i = 0; i < step.back; ++i) {
+          const PlanStep& passed = plan_.steps[static_cast<std::size_t>(step_ + 1)];
+          if (passed.kind == StepKind::kGate && !options_.stop_at.empty() &&
+              SameWords(passed.words, options_.stop_at))
+            stopping_ = true;
+          NextStep();
+        }
       }
       NextStep();
       return false;
@@ -1283,17 +1308,23 @@ bool Autoplayer::MatchTurn() {
       Press({vk::kEnter}, 8);
     return true;
   }
-  if (widget_ == Widget::kSign) {
-    // A refusal's message takes no key for a moment: it is closed alone
-    // before the menu is given its keys.
-    Press({vk::kEnter}, 8);
+  if (widget_ == Widget::kSign ||
+      (message_open_ && (screen_ == "command menu" || screen_ == "target selection"))) {
+    // The message is closed alone, before the menu is given its keys.
+    message_open_ = false;
+    PressSlowly({vk::kSpace}, kMenuKeyGap, 12);
     return true;
   }
+  message_open_ = false;
   if (screen_ == "command menu" && game_.model.CurrentSlot > 0) {
     const ViduzirRecord& b = BreederInPlay(game_.model);
+    // The same choice made turn after turn goes nowhere (a flyer that can
+    // only wait): the match is given up as a hurt fighter's is.
+    const bool going_nowhere = same_choices_ >= kSameChoices;
     for (int hand = 1; hand <= kHandCount; ++hand) {
       const KibbixRecord& k = b.Kibbix[hand];
-      if (k.Breed != 0 && k.InMatch == kTrue && HurtPast(k, kRetreatPercent)) {
+      if (k.Breed != 0 && k.InMatch == kTrue && (going_nowhere || HurtPast(k, kRetreatPercent))) {
+        same_choices_ = 0;
         // Escape asks the retreat question; its YES withdraws the kibbix.
         Press({vk::kEscape}, 8);
         return true;
@@ -1315,7 +1346,16 @@ bool Autoplayer::MatchTurn() {
                 vk::kDown);
     if (recover) keys.push_back(vk::kRight);
     keys.push_back(vk::kEnter);
-    Press(keys, 8);
+    if (std::getenv("KV_AUTOPLAY_TRACE") != nullptr) {
+      std::fprintf(stderr, "frame %lld: command menu, widget %d, refusal \"%s\", row %d, keys",
+                   static_cast<long long>(device_.FramesPresented()), static_cast<int>(widget_),
+                   refusal_.c_str(), command_row_);
+      for (const int k : keys) std::fprintf(stderr, " %d", k);
+      std::fprintf(stderr, "\n");
+    }
+    // The menu reads one key a pass of its loop: keys closer together
+    // than that would overwrite one another.
+    PressSlowly(keys, kMenuKeyGap, 8);
     refusal_.clear();
     target_refused_ = false;
     return true;

@@ -133,6 +133,7 @@ class Autoplayer {
 
   // Input.
   void Press(const std::vector<int>& keys, int settle = 4);
+  void PressSlowly(const std::vector<int>& keys, int gap, int settle);
   void Type(const std::string& text);
   void Hold(int key);
   void Release(int key);
@@ -165,6 +166,9 @@ class Autoplayer {
   bool target_refused_ = false;  // every target of the move refused since the last look
   int command_row_ = 0;          // the command menu's row tried this turn, from 0
   int refusals_in_turn_ = 0;
+  bool message_open_ = false;
+  std::string last_choice_;   // the last "PLAYER CHOICE" line, and how often in a row
+  int same_choices_ = 0;      // a message over the match's menus waits for a key
   std::vector<int> retries_;  // by plan step: the retries made
   // Progress: the last frame anything moved on.
   std::string progress_mark_;

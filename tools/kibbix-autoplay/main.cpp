@@ -1,6 +1,7 @@
 // kibbix-autoplay: plays new careers of the real program headless along a
 // route plan and reports the level curve they met. See README.md here.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -141,6 +142,12 @@ int main(int argc, char** argv) {
       if (seed == o.last_seed) break;
     }
     kv::PrintGateSummary(std::cout, results);
+    // The plan's gates no run reached: a rival never beaten, a rung never won.
+    const std::vector<std::string> met = kv::GateOrder(results);
+    for (const kv::PlanStep& s : run.plan.steps)
+      if (s.kind == kv::StepKind::kGate && std::find(met.begin(), met.end(), s.words) == met.end())
+        std::cout << "  gate " << s.words << ": reached in 0 of " << results.size()
+                  << (s.cap > 0 ? " (cap " + std::to_string(s.cap) + ")" : std::string()) << "\n";
     kv::WriteReportCsv(o.out, results);
     kv::PlotLevelCurve(o.out, results);
     std::cout << "report: " << (o.out / "runs.csv").string() << ", "
