@@ -73,9 +73,9 @@ meeting bronze CoppermeadBarn 19,18 "E2 E W3 S E150"
 # Nib Cotter deals from the table's head: the breeder stands above him
 # and faces down; "The usual rules", the ante's question (a key shows its
 # YES and NO), YES, and the table: three top cards chosen by Space and
-# Right, Enter starts the game, then Space, Enter and Right in turn. The ante is 45 Coins: a breeder who
-# lost to Kip twice has too few, so the Coins a player finds on the roads
-# by then are given by run-script. A blind run of keys cannot play a hand
+# Right, Enter starts the game, then Space, Enter and Right in turn. The
+# ante is 45 Coins: a breeder who lost to Kip twice has too few, so the
+# Coins a player finds on the roads by then are given by run-script. A blind run of keys cannot play a hand
 # of cards to its end, so this last meeting may end on the idle guard.
 run --map CoppermeadBarn --line "ADDCASH 100" > /dev/null
 may_idle=cards
