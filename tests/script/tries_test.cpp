@@ -158,5 +158,20 @@ TEST(Tries, AGateTheAutoplayerStopsAtLeavesACareerAPlayerTakesUp) {
                     {"career_after.txt", "MapName: \"JASPERCURIOS\""}});
 }
 
+// The champion's finale on Sallowen and Hesk Vallow's pen from a career
+// made ready for them: both talk and show their menus, the champion's match
+// details name her kibbix, and the epilogue crowns the player.
+TEST(Tries, TheFinaleAndTheEpilogueFromACareerMadeReady) {
+  const fs::path out = RunTry("arc_finale");
+  for (const char* shot : {"hesk/look.png", "celandine/look.png", "epilogue/0001.png"})
+    EXPECT_TRUE(fs::exists(out / shot)) << shot;
+  ExpectTexts(out,
+              {{"career.txt", "|WON_PLATINUM|ARC_FINALE|"},
+               {"epilogue.txt",
+                "SPEECH Marshal Merrin Foy: Breeders of Viduzir! I give you "
+                "Marigold of Jasper: a Star of Viduzir!"},
+               {"epilogue.txt", "SIGN The tourneys, the wilds and the roads are still open."}});
+}
+
 }  // namespace
 }  // namespace kv::testing
