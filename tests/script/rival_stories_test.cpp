@@ -48,13 +48,13 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndOpensTheBronze) {
   f.SetFlags("|ARC_BRONZE|");
   f.winner = 5;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 6 4"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 8 7"}));
   EXPECT_TRUE(f.FlagsRaised().empty());
   EXPECT_TRUE(f.Said("Rest up. I'm not going anywhere."));
   f.winner = 1;
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 6 4"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 8 7"}));
   EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_431"}));
   EXPECT_EQ(f.Breeder().Renown, renown + 5);
   EXPECT_TRUE(f.Said("Go and tell the marshal"));

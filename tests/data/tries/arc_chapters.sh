@@ -14,7 +14,7 @@
 # tests/data/tries/arc_meeting.sh):
 #   sedge/          Mother Sedge heals Pipkin's injuries for 5 Coins;
 #   kip_jasper/     Kip Thackett at home in Jasper (18, 23) after the first
-#                   victory: Swank, Prowess 3, for 10 Coins;
+#                   victory: Swank, Prowess 1, for 5 Coins;
 #   kip_barn/       Kip again in Coppermead's Match Barn (29, 24) once the
 #                   reeve has opened the Bronze chapter: Strut and Bluster;
 #   bronze/         Marshal Tamsin Hebble's Bronze tourney (19, 17), up to
