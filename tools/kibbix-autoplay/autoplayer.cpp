@@ -99,6 +99,8 @@ constexpr int kServing = 10;
 // Frames between the moves-on of a talk or a story, and the settling time
 // after a key.
 constexpr int kTalkPace = 12;
+// The Spaces the quit gives a talk's last speech before its Escape.
+constexpr int kQuitSpeechSpaces = 3;
 constexpr int kStoryPace = 20;
 constexpr int kMatchPace = 10;
 // A held arrow that started no step in this many frames met something in
@@ -920,7 +922,23 @@ bool Autoplayer::Quit() {
       return true;
     }
     if (!Standing()) return false;
-    // Escape opens the game menu (and closes a message first).
+    // A talk's last speech, still up after a venue's step ended, is moved
+    // on by Space (to finish its words, then to close it), since Escape
+    // leaves it showing; then Escape opens the game menu (and closes a
+    // message first).
+    const auto& lines = game_.transcript.lines;
+    std::size_t last = lines.size();
+    while (last > 0 &&
+           (lines[last - 1].rfind("SOUND ", 0) == 0 || lines[last - 1].rfind("MUSIC ", 0) == 0))
+      --last;
+    if (last > 0 && lines[last - 1].rfind("SPEECH ", 0) == 0 &&
+        (quit_speech_line_ != last || quit_speech_spaces_ < kQuitSpeechSpaces)) {
+      if (quit_speech_line_ != last) quit_speech_spaces_ = 0;
+      quit_speech_line_ = last;
+      ++quit_speech_spaces_;
+      Press({vk::kSpace}, 20);
+      return true;
+    }
     Press({vk::kEscape}, 20);
     return true;
   }

@@ -162,6 +162,8 @@ class Autoplayer {
   Widget widget_ = Widget::kNone;
   int entries_ = 0;
   std::size_t transcript_seen_ = 0;
+  std::size_t quit_speech_line_ = 0;  // the speech the quit moves on with Space
+  int quit_speech_spaces_ = 0;
   std::string refusal_;          // the command refused since the last look
   bool target_refused_ = false;  // every target of the move refused since the last look
   int command_row_ = 0;          // the command menu's row tried this turn, from 0
