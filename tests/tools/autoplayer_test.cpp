@@ -280,6 +280,38 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
   EXPECT_TRUE(f.player.Gates().empty());
 }
 
+TEST(Autoplayer, ADevelopmentStartTakesItsSlotUpAndGoesOnAfterTheGate) {
+  AutoplayOptions options;
+  options.resume_step = 2;  // after gate B
+  for (const int slot : {2, 3}) {
+    options.resume_slot = slot;
+    PolicyFixture f("gate A\ngate B\ngate C\nquit\n", options);
+    auto& text = f.game.ui.Menu.MenuText;
+    const char* slots[] = {"Marigold", "Tess", "(EMPTY)", "(EMPTY)", "Back"};
+    for (int i = 0; i < 5; ++i) text[i + 1] = slots[i];
+    std::string why;
+    {
+      const ScreenNameScope shown(f.game.ui, "career slots");
+      int taken = 0;
+      why = f.Halted([&] { taken = ShowTitleMenu(f.game, 5, 1); });
+      if (slot == 2) {
+        EXPECT_EQ(taken, 2);
+      }
+    }
+    if (slot == 3) {
+      EXPECT_EQ(why, "career slot 3 holds no career to take up");
+      continue;
+    }
+    EXPECT_EQ(why, "");
+    // In play: the plan goes on from the gate after B, never from its start.
+    PutBreederInPlay(f.game, 5, 0);
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(60);  // the slot's key settles first
+    ASSERT_EQ(f.player.Gates().size(), 1U);
+    EXPECT_EQ(f.player.Gates()[0].name, "C");
+  }
+}
+
 // The tool's run of the real program: a spent frame budget ends it with
 // where it was, and no more.
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {

@@ -152,6 +152,18 @@ TEST(RoutePlan, TheFileIsFoundThroughTheDataPathsAndAMissingOneIsNamed) {
   }
 }
 
+TEST(RoutePlan, ADevelopmentStartTakesThePlanUpAfterItsGate) {
+  const RoutePlan plan = ParseRoutePlan("intro\ngate A\nfight\ngate B\nquit\n", "route.txt");
+  EXPECT_EQ(StepAfterGate(plan, "A"), 2);
+  EXPECT_EQ(StepAfterGate(plan, "B"), 4);
+  try {
+    StepAfterGate(plan, "C");
+    ADD_FAILURE();
+  } catch (const GameError& e) {
+    EXPECT_EQ(std::string(e.what()), "route.txt has no gate C");
+  }
+}
+
 TEST(RoutePlan, TheStorysRouteReads) {
   const RoutePlan plan = ReadRoutePlan(std::filesystem::path(KV_STORY_DIR), "route.txt");
   ASSERT_FALSE(plan.steps.empty());

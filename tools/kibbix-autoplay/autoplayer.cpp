@@ -223,7 +223,8 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
       player_(device),
       plan_(plan),
       options_(options),
-      own_dice_(PolicySeed(options.seed)) {
+      own_dice_(PolicySeed(options.seed)),
+      resuming_(options.resume_slot > 0) {
   Arm();
 }
 
@@ -400,6 +401,7 @@ bool Autoplayer::Decide() {
   Observe();
   CheckProgress();
   if (device_.FramesPresented() < quiet_until_) return false;
+  if (resuming_) return Resume();
   if (stopping_ || Finished()) return Quit();
   const PlanStep& step = plan_.steps[static_cast<std::size_t>(step_)];
   return FollowStep(step);

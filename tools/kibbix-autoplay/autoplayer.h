@@ -34,6 +34,11 @@ struct AutoplayOptions {
   // When set, the frame on show at each gate is saved there as
   // gate_<NAME>.png.
   std::filesystem::path shot_folder;
+  // A development start: the main menu's Career loads this slot (from 1;
+  // 0 plays the plan from its first step), and the plan is followed from
+  // this step (an index) once the career is in play.
+  int resume_slot = 0;
+  int resume_step = 0;
 };
 
 // What the breeder had when a gate of the plan was reached.
@@ -83,6 +88,9 @@ class Autoplayer {
 
   void Arm();
   bool Decide();
+  // The career of a development start loaded by the main menu's Career, as
+  // a player takes one up (career_resume.cpp).
+  bool Resume();
   void Observe();
   void CheckProgress();
   bool FollowStep(const PlanStep& step);
@@ -190,6 +198,7 @@ class Autoplayer {
   int train_walks_ = 0;
 
   std::vector<GateReached> gates_;
+  bool resuming_ = false;
   bool stopping_ = false;
   bool match_seen_ = false;
   int catches_ = 0;

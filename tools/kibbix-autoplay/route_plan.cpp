@@ -204,6 +204,13 @@ RoutePlan ParseRoutePlan(const std::string& text, const std::string& source) {
   return plan;
 }
 
+int StepAfterGate(const RoutePlan& plan, const std::string& gate) {
+  for (std::size_t i = 0; i < plan.steps.size(); ++i)
+    if (plan.steps[i].kind == StepKind::kGate && plan.steps[i].words == gate)
+      return static_cast<int>(i + 1);
+  throw GameError(Failure::InvalidCall, plan.source + " has no gate " + gate);
+}
+
 RoutePlan ReadRoutePlan(const std::filesystem::path& story_folder, const std::string& name) {
   const DataFolder story(story_folder);
   const std::string game_path = "gmdat\\" + name;

@@ -59,6 +59,11 @@ struct RoutePlan {
 // GameError naming the source and the line.
 RoutePlan ParseRoutePlan(const std::string& text, const std::string& source);
 
+// The index of the step after the plan's gate of that name, where a
+// development start takes the plan up; a GameError when the plan has no
+// such gate.
+int StepAfterGate(const RoutePlan& plan, const std::string& gate);
+
 // Reads a plan file ("route.txt") of a story folder through the data-path
 // resolver: a missing file is a GameError naming it.
 RoutePlan ReadRoutePlan(const std::filesystem::path& story_folder, const std::string& name);
