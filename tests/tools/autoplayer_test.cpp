@@ -260,11 +260,15 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "", "C"},
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "|BEAT_431|", "ABC"},
       {"skip-unless PROWESS>=10 1\ngate A\ngate B\nquit\n", "", "B"},
+      // The breeder holds 150 Coins.
+      {"skip-unless COINS>=100 1\ngate A\ngate B\nquit\n", "", "AB"},
+      {"skip-unless COINS>=200 1\ngate A\ngate B\nquit\n", "", "B"},
   };
   for (const auto& c : cases) {
     PolicyFixture f(c.plan);
     PutBreederInPlay(f.game, 5, 0);
     BreederInPlay(f.game.model).Flags = c.flags;
+    BreederInPlay(f.game.model).Coins = 150;
     f.Frames(10);
     std::string gates;
     for (const GateReached& g : f.player.Gates()) gates += g.name;

@@ -68,9 +68,10 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
       "buy Strong net 2\n"
       "retry PROWESS>=12 3 8\n"
       "skip-unless BEAT_431 1\n"
+      "retry COINS>=850 4 20\n"
       "quit\n",
       "route.txt");
-  ASSERT_EQ(plan.steps.size(), 10U);
+  ASSERT_EQ(plan.steps.size(), 11U);
   const auto& s = plan.steps;
   EXPECT_EQ(s[0].kind, StepKind::kTourney);
   EXPECT_EQ(s[1].kind, StepKind::kCards);
@@ -99,6 +100,10 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_EQ(s[8].kind, StepKind::kSkipUnless);
   EXPECT_EQ(s[8].words, "BEAT_431");
   EXPECT_EQ(s[8].back, 1);
+  // A retry on the purse holds neither a flag nor a Prowess sum.
+  EXPECT_EQ(s[9].coins, 850);
+  EXPECT_EQ(s[9].prowess, 0);
+  EXPECT_TRUE(s[9].words.empty());
 }
 
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {

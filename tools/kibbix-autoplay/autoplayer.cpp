@@ -507,10 +507,7 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       Retry(step);
       return false;
     case StepKind::kSkipUnless: {
-      const bool held = game_.model.CurrentSlot > 0 &&
-                        (step.prowess > 0 ? ProwessSum() >= step.prowess
-                                          : HasFlag(BreederInPlay(game_.model).Flags, step.words));
-      if (!held) {
+      if (!ConditionHolds(step)) {
         // Passed over, each counted against the budget; a stop at a gate
         // passed over stops here, where the gate would have been.
         for (int i = 0; i < step.back; ++i) {
@@ -875,10 +872,7 @@ void Autoplayer::Gate(const PlanStep& step) {
 void Autoplayer::Retry(const PlanStep& step) {
   retries_.resize(plan_.steps.size());
   int& made = retries_[static_cast<std::size_t>(step_)];
-  const bool held = game_.model.CurrentSlot > 0 &&
-                    (step.prowess > 0 ? ProwessSum() >= step.prowess
-                                      : HasFlag(BreederInPlay(game_.model).Flags, step.words));
-  if (held || made >= step.times) {
+  if (ConditionHolds(step) || made >= step.times) {
     NextStep();
     return;
   }
@@ -971,6 +965,14 @@ int Autoplayer::ProwessSum() const {
   for (int hand = 1; hand <= kHandCount; ++hand)
     if (b.Kibbix[hand].Breed != 0) sum += b.Kibbix[hand].Prowess;
   return sum;
+}
+
+bool Autoplayer::ConditionHolds(const PlanStep& step) const {
+  if (game_.model.CurrentSlot <= 0) return false;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (step.prowess > 0) return ProwessSum() >= step.prowess;
+  if (step.coins > 0) return b.Coins >= step.coins;
+  return HasFlag(b.Flags, step.words);
 }
 
 bool Autoplayer::NeedsService(StepKind kind) const {

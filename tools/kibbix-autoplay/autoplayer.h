@@ -118,6 +118,8 @@ class Autoplayer {
 
   // What the policy reads from the records to decide.
   bool NeedsService(StepKind kind) const;
+  // A retry's or a skip's condition: its flag, Prowess sum or Coins held.
+  bool ConditionHolds(const PlanStep& step) const;
   int ProwessSum() const;
   int StrongestHand() const;
   // The fielding menu's best entry: both kibbix when offered, else the

@@ -18,14 +18,14 @@ enum class StepKind {
   kFight,       // fight: the next match, commanded through its screens
   kLeave,       // leave <map>: out of the town over its nearest edge
   kAwait,       // await <FLAG>: the breeder holds the flag
-  kRetry,       // retry <FLAG|PROWESS>=n> <back> <times>: until it holds, back so many steps
+  kRetry,       // retry <FLAG|PROWESS>=n|COINS>=n> <back> <times>: until it holds, back so many steps
   kTourney,     // tourney: the fielding menu, then the bracket to its end
   kCards,       // cards: the ante taken, the card table played through to its end
   kHeal,        // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
   kSleep,       // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
   kTrain,       // train <sum> [catch]: roam the world map near here until the Prowess sum
   kBuy,         // buy <item> <amount>: the shop on show, the item's row, the amount typed
-  kSkipUnless,  // skip-unless <FLAG|PROWESS>=n> <n>: without it, the next n steps are passed
+  kSkipUnless,  // skip-unless <FLAG|PROWESS>=n|COINS>=n> <n>: without it, the next n steps are passed
   kGate,        // gate <NAME> [cap <n>]: a gate of the arc is reached
   kQuit,        // quit: the game menu's Quit, then the main menu's
 };
@@ -45,6 +45,7 @@ struct PlanStep {
   int back = 0, times = 0;  // retry: the steps gone back over and how often at most;
                             // skip-unless: the steps passed over (back)
   int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
+  int coins = 0;            // retry, skip-unless: the Coins that end it (instead of a flag)
   bool catching = false;    // train: wild kibbix caught into a free hand
   int amount = 0;           // buy
 };
