@@ -316,6 +316,20 @@ TEST(Autoplayer, ADevelopmentStartTakesItsSlotUpAndGoesOnAfterTheGate) {
   }
 }
 
+TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {
+  PolicyFixture f("arrive Sallowen\ngate SALLOWEN\nquit\n");
+  PutBreederInPlay(f.game, 5, 0);
+  BreederInPlay(f.game.model).MapName = "Ochreby";
+  const ScreenNameScope shown(f.game.ui, "town");
+  f.Frames(30);
+  EXPECT_TRUE(f.player.Gates().empty());
+  // The ferry's town: the next step is taken up there.
+  BreederInPlay(f.game.model).MapName = "Sallowen";
+  f.Frames(30);
+  ASSERT_EQ(f.player.Gates().size(), 1U);
+  EXPECT_EQ(f.player.Gates()[0].name, "SALLOWEN");
+}
+
 // The tool's run of the real program: a spent frame budget ends it with
 // where it was, and no more.
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {

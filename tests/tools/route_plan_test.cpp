@@ -69,9 +69,10 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
       "retry PROWESS>=12 3 8\n"
       "skip-unless BEAT_431 1\n"
       "retry COINS>=850 4 20\n"
+      "arrive Sallowen\n"
       "quit\n",
       "route.txt");
-  ASSERT_EQ(plan.steps.size(), 11U);
+  ASSERT_EQ(plan.steps.size(), 12U);
   const auto& s = plan.steps;
   EXPECT_EQ(s[0].kind, StepKind::kTourney);
   EXPECT_EQ(s[1].kind, StepKind::kCards);
@@ -104,6 +105,8 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_EQ(s[9].coins, 850);
   EXPECT_EQ(s[9].prowess, 0);
   EXPECT_TRUE(s[9].words.empty());
+  EXPECT_EQ(s[10].kind, StepKind::kArrive);
+  EXPECT_EQ(s[10].map, "Sallowen");
 }
 
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {

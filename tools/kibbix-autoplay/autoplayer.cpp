@@ -523,6 +523,8 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
     }
     case StepKind::kQuit:
       return Quit();
+    case StepKind::kArrive:
+      return Arrive(step);
     case StepKind::kTourney:
       return Tourney();
     case StepKind::kCards:
@@ -834,6 +836,18 @@ bool Autoplayer::Leave(const PlanStep& step) {
   q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
   q.goal = [&grid, edge](Cell c) { return edge(c) && TownCellPassable(grid, c); };
   return WalkTowards(q, step);
+}
+
+bool Autoplayer::Arrive(const PlanStep& step) {
+  // The passage's signs are moved on until the breeder stands there.
+  if (OnMap() && widget_ == Widget::kNone &&
+      SameWords(BreederInPlay(game_.model).MapName, step.map)) {
+    NextStep();
+    return false;
+  }
+  if (device_.FramesPresented() - step_began_ > options_.stall_frames)
+    Fail("the breeder never arrived in " + step.map);
+  return Generic();
 }
 
 bool Autoplayer::Await(const PlanStep& step) {

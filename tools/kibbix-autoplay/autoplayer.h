@@ -107,6 +107,7 @@ class Autoplayer {
   bool Fight();
   bool Leave(const PlanStep& step);
   bool Await(const PlanStep& step);
+  bool Arrive(const PlanStep& step);
   void Gate(const PlanStep& step);
   void Retry(const PlanStep& step);
   bool Quit();

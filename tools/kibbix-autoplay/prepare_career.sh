@@ -9,9 +9,9 @@
 # the gate TRAINED (Jasper's opening, Kip's first match, the roads round
 # Coppermead: a second kibbix caught, the pair trained) and quits there, as
 # a player would. Then kibbix-inspect run-script gives the career what the
-# ladder up to <gate> gives (WON_BRONZE by default; WON_SILVER, WON_GOLD,
-# WON_PLATINUM): each rung's flags, rival's Beat_ flag, purse, Renown and
-# map, and each kibbix the Prowess the route's training would have brought
+# ladder up to <gate> gives (WON_BRONZE by default; MAP_5, the maps to the
+# frost country bought; WON_SILVER, WON_GOLD, WON_PLATINUM): each rung's
+# flags, rival's Beat_ flag, purse, Renown and map, and each kibbix the Prowess the route's training would have brought
 # (ENHANCE KIBBIX PROWESS, to the gate's targets below), standing in the
 # town where the route reaches the gate (the route's own healers and inns
 # mend what the roads to TRAINED left). The careers file
@@ -38,17 +38,20 @@ stage_lines() {
     WON_BRONZE)
       printf '%s\n' "FLAG Beat_431" "FLAG Won_Bronze" "UNFLAG ARC_BRONZE" "FLAG ARC_SILVER" \
         "ADDCASH 300" "ENHANCE PLAYER RENOWN 25" ;;
-    WON_SILVER)
+    MAP_5)
       printf '%s\n' "CARTOGRAPHY" "CARTOGRAPHY" "CARTOGRAPHY" "FLAG GOT_MAP_3" "FLAG GOT_MAP_4" \
-        "FLAG GOT_MAP_5" "FLAG Beat_441" "FLAG Helped_Warwick_Mine" "FLAG Won_Silver" \
-        "UNFLAG ARC_SILVER" "FLAG ARC_GOLD" "ADDCASH 500" "ENHANCE PLAYER RENOWN 35" ;;
+        "FLAG GOT_MAP_5" ;;
+    WON_SILVER)
+      printf '%s\n' "FLAG Beat_441" "FLAG Won_Silver" "UNFLAG ARC_SILVER" "FLAG ARC_GOLD" \
+        "ADDCASH 500" "ENHANCE PLAYER RENOWN 25" ;;
     WON_GOLD)
       printf '%s\n' "FLAG Beat_451" "FLAG Won_Gold" "UNFLAG ARC_GOLD" "FLAG ARC_PLATINUM" \
         "ADDCASH 800" "ENHANCE PLAYER RENOWN 50" ;;
     WON_PLATINUM)
       printf '%s\n' "CARTOGRAPHY" "FLAG GOT_SEA_CHART" "FLAG Beat_442" "FLAG Won_Platinum" \
         "UNFLAG ARC_PLATINUM" "FLAG ARC_FINALE" "ADDCASH 1200" "ENHANCE PLAYER RENOWN 50" ;;
-    *) echo "prepare_career.sh: no gate $1 (WON_BRONZE, WON_SILVER, WON_GOLD, WON_PLATINUM)" >&2
+    *) echo "prepare_career.sh: no gate $1 (WON_BRONZE, MAP_5, WON_SILVER, WON_GOLD," \
+         "WON_PLATINUM)" >&2
        exit 2 ;;
   esac
 }
@@ -56,6 +59,7 @@ stage_lines() {
 stage_place() {
   case $1 in
     WON_BRONZE) echo "8 16 Coppermead 10,37 290,248" ;;
+    MAP_5) echo "8 16 Coppermead 19,15 290,248" ;;
     WON_SILVER) echo "16 22 Hoarby 25,30 367,128" ;;
     WON_GOLD) echo "30 36 Ochreby 5,25 131,368" ;;
     WON_PLATINUM) echo "45 55 Sallowen 13,25 394,362" ;;
@@ -63,9 +67,10 @@ stage_place() {
 }
 stages="WON_BRONZE"
 case $gate in
-  WON_SILVER) stages="$stages WON_SILVER" ;;
-  WON_GOLD) stages="$stages WON_SILVER WON_GOLD" ;;
-  WON_PLATINUM) stages="$stages WON_SILVER WON_GOLD WON_PLATINUM" ;;
+  MAP_5) stages="$stages MAP_5" ;;
+  WON_SILVER) stages="$stages MAP_5 WON_SILVER" ;;
+  WON_GOLD) stages="$stages MAP_5 WON_SILVER WON_GOLD" ;;
+  WON_PLATINUM) stages="$stages MAP_5 WON_SILVER WON_GOLD WON_PLATINUM" ;;
 esac
 stage_lines "$gate" > /dev/null
 

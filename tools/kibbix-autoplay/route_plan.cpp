@@ -28,6 +28,7 @@ constexpr StepWord kStepWords[] = {
     {"await", StepKind::kAwait},
     {"gate", StepKind::kGate},
     {"quit", StepKind::kQuit},
+    {"arrive", StepKind::kArrive},
     {"retry", StepKind::kRetry},
     {"tourney", StepKind::kTourney},
     {"cards", StepKind::kCards},
@@ -110,6 +111,7 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       step.character = WholeNumber(args[1], source, line);
       break;
     case StepKind::kLeave:
+    case StepKind::kArrive:
       need(1);
       step.map = args[0];
       break;

@@ -29,6 +29,7 @@ enum class StepKind {
                 // passed
   kGate,        // gate <NAME> [cap <n>]: a gate of the arc is reached
   kQuit,        // quit: the game menu's Quit, then the main menu's
+  kArrive,      // arrive <map>: until a passage (a ferry) has set the breeder down there
 };
 
 struct PlanStep {
