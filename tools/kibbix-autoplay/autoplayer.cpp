@@ -706,6 +706,11 @@ bool Autoplayer::FaceAndEnter(const PlanStep& step, const std::vector<Cell>& tar
     q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
     q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c); };
     if (held_ == 0 && beside(q.from)) return false;
+    if (!FirstStepTowards(q)) {
+      // A character out on a pier: the way leads over encounter cells.
+      q.passable = [&grid](Cell c) { return TownCellPassable(grid, c, true); };
+      q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c, true); };
+    }
     return WalkTowards(q, step);
   }
   const Cell at = Position();

@@ -4,6 +4,7 @@
 # before it:
 #
 #   tools/kibbix-autoplay/prepare_career.sh [<build folder>] [<output folder>] [<gate>]
+#                                            [<hand 1's Prowess> <hand 2's Prowess>]
 #
 # The autoplayer plays a new career (seed KV_SEED, 1) from the main menu to
 # the gate TRAINED (Jasper's opening, Kip's first match, the roads round
@@ -111,8 +112,14 @@ prowess_of() {
 script="$install/gmdat/esc/msc/prepare.dat"
 for stage in $stages; do stage_lines "$stage"; done > "$script"
 run --script 'msc\prepare'
+# The Prowess asked for on the command line, else the gate's.
+asked1=$4 asked2=$5
 # shellcheck disable=SC2046
 set -- $(stage_place "$gate")
+if [ -n "$asked2" ]; then
+  shift 2
+  set -- "$asked1" "$asked2" "$@"
+fi
 for hand in 1 2; do
   target=$1
   shift
