@@ -307,12 +307,16 @@ TEST(Autoplayer, ADevelopmentStartTakesItsSlotUpAndGoesOnAfterTheGate) {
       continue;
     }
     EXPECT_EQ(why, "");
-    // In play: the plan goes on from the gate after B, never from its start.
+    // In play: B, the gate the career was made ready at, is reached with
+    // what the career holds, and the plan goes on after it, never from its
+    // start.
     PutBreederInPlay(f.game, 5, 0);
     const ScreenNameScope shown(f.game.ui, "town");
     f.Frames(60);  // the slot's key settles first
-    ASSERT_EQ(f.player.Gates().size(), 1U);
-    EXPECT_EQ(f.player.Gates()[0].name, "C");
+    ASSERT_EQ(f.player.Gates().size(), 2U);
+    EXPECT_EQ(f.player.Gates()[0].name, "B");
+    EXPECT_EQ(f.player.Gates()[0].prowess[0], 5);
+    EXPECT_EQ(f.player.Gates()[1].name, "C");
   }
 }
 
