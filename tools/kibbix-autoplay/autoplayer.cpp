@@ -352,8 +352,7 @@ void Autoplayer::CheckCareerGoesOn() const {
   // A career that ends under the plan (the breeder killed by a wild
   // kibbix, or left without kibbix and coins) brings back the main menu
   // before the plan's quit: the run ends there, saying how.
-  if (!seen_in_play_ || game_.model.CurrentSlot > 0 || resuming_ || stopping_ || Finished())
-    return;
+  if (!seen_in_play_ || game_.model.CurrentSlot > 0 || resuming_ || stopping_ || Finished()) return;
   if (plan_.steps[static_cast<std::size_t>(step_)].kind == StepKind::kQuit) return;
   if (screen_ == "career slots" || screen_ == "main menu")
     Fail("the career ended (last words: \"" + LastWords() + "\")");
