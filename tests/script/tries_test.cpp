@@ -173,5 +173,15 @@ TEST(Tries, TheFinaleAndTheEpilogueFromACareerMadeReady) {
                {"epilogue.txt", "SIGN The tourneys, the wilds and the roads are still open."}});
 }
 
+// A career made ready at MAP_5 is taken up by the main menu's Career and
+// the route followed from there: north over the world map into Hoarby.
+TEST(Tries, ADevelopmentStartTakesAPreparedCareerOnToHoarby) {
+  const fs::path out = RunTry("development_start");
+  EXPECT_TRUE(fs::exists(out / "run-1" / "gate_HOARBY.png"));
+  ExpectTexts(out, {{"autoplay.txt", "): stopped\n  chapter HOARBY"},
+                    {"career.txt", "MapName: \"HOARBY\""},
+                    {"career.txt", "|GOT_MAP_5|"}});
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -228,7 +228,8 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
       plan_(plan),
       options_(options),
       own_dice_(PolicySeed(options.seed)),
-      policy_(MatchPolicySeed(options.seed)) {
+      policy_(MatchPolicySeed(options.seed)),
+      resuming_(options.resume_slot > 0) {
   Arm();
 }
 
@@ -413,6 +414,7 @@ bool Autoplayer::Decide() {
   Observe();
   CheckProgress();
   if (device_.FramesPresented() < quiet_until_) return false;
+  if (resuming_) return Resume();
   if (stopping_ || Finished()) return Quit();
   const PlanStep& step = plan_.steps[static_cast<std::size_t>(step_)];
   return FollowStep(step);
@@ -518,10 +520,7 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       Retry(step);
       return false;
     case StepKind::kSkipUnless: {
-      const bool held = game_.model.CurrentSlot > 0 &&
-                        (step.prowess > 0 ? ProwessSum() >= step.prowess
-                                          : HasFlag(BreederInPlay(game_.model).Flags, step.words));
-      if (!held) {
+      if (!ConditionHolds(step)) {
         // Passed over, each counted against the budget; a stop at a gate
         // passed over stops here, where the gate would have been.
         for (int i = 0; i < step.back; ++i) {
@@ -537,6 +536,8 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
     }
     case StepKind::kQuit:
       return Quit();
+    case StepKind::kArrive:
+      return Arrive(step);
     case StepKind::kTourney:
       return Tourney();
     case StepKind::kCards:
@@ -718,6 +719,11 @@ bool Autoplayer::FaceAndEnter(const PlanStep& step, const std::vector<Cell>& tar
     q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
     q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c); };
     if (held_ == 0 && beside(q.from)) return false;
+    if (!FirstStepTowards(q)) {
+      // A character out on a pier: the way leads over encounter cells.
+      q.passable = [&grid](Cell c) { return TownCellPassable(grid, c, true); };
+      q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c, true); };
+    }
     return WalkTowards(q, step);
   }
   const Cell at = Position();
@@ -850,6 +856,18 @@ bool Autoplayer::Leave(const PlanStep& step) {
   return WalkTowards(q, step);
 }
 
+bool Autoplayer::Arrive(const PlanStep& step) {
+  // The passage's signs are moved on until the breeder stands there.
+  if (OnMap() && widget_ == Widget::kNone &&
+      SameWords(BreederInPlay(game_.model).MapName, step.map)) {
+    NextStep();
+    return false;
+  }
+  if (device_.FramesPresented() - step_began_ > options_.stall_frames)
+    Fail("the breeder never arrived in " + step.map);
+  return Generic();
+}
+
 bool Autoplayer::Await(const PlanStep& step) {
   if (game_.model.CurrentSlot > 0 && HasFlag(BreederInPlay(game_.model).Flags, step.words)) {
     NextStep();
@@ -886,10 +904,7 @@ void Autoplayer::Gate(const PlanStep& step) {
 void Autoplayer::Retry(const PlanStep& step) {
   retries_.resize(plan_.steps.size());
   int& made = retries_[static_cast<std::size_t>(step_)];
-  const bool held = game_.model.CurrentSlot > 0 &&
-                    (step.prowess > 0 ? ProwessSum() >= step.prowess
-                                      : HasFlag(BreederInPlay(game_.model).Flags, step.words));
-  if (held || made >= step.times) {
+  if (ConditionHolds(step) || made >= step.times) {
     NextStep();
     return;
   }
@@ -982,6 +997,14 @@ int Autoplayer::ProwessSum() const {
   for (int hand = 1; hand <= kHandCount; ++hand)
     if (b.Kibbix[hand].Breed != 0) sum += b.Kibbix[hand].Prowess;
   return sum;
+}
+
+bool Autoplayer::ConditionHolds(const PlanStep& step) const {
+  if (game_.model.CurrentSlot <= 0) return false;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (step.prowess > 0) return ProwessSum() >= step.prowess;
+  if (step.coins > 0) return b.Coins >= step.coins;
+  return HasFlag(b.Flags, step.words);
 }
 
 bool Autoplayer::NeedsService(StepKind kind) const {
