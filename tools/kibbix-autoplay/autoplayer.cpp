@@ -1187,8 +1187,11 @@ bool Autoplayer::TrainingAnswer() {
 }
 
 bool Autoplayer::Train(const PlanStep& step) {
-  if (game_.model.CurrentSlot > 0 && ProwessSum() >= step.prowess && OnMap() &&
-      widget_ == Widget::kNone) {
+  // A catching training also fills both hands: the sum of one strong catch
+  // leaves the breeder without a partner for it.
+  const bool done = game_.model.CurrentSlot > 0 && ProwessSum() >= step.prowess &&
+                    (!step.catching || KibbixHeld(BreederInPlay(game_.model)) == kHandCount);
+  if (done && OnMap() && widget_ == Widget::kNone) {
     if (held_ != 0) {
       Release(held_);
       held_ = 0;
