@@ -307,13 +307,37 @@ TEST(Autoplayer, ADevelopmentStartTakesItsSlotUpAndGoesOnAfterTheGate) {
       continue;
     }
     EXPECT_EQ(why, "");
-    // In play: the plan goes on from the gate after B, never from its start.
+    // In play: B, the gate the career was made ready at, is reached with
+    // what the career holds, and the plan goes on after it, never from its
+    // start.
     PutBreederInPlay(f.game, 5, 0);
     const ScreenNameScope shown(f.game.ui, "town");
     f.Frames(60);  // the slot's key settles first
-    ASSERT_EQ(f.player.Gates().size(), 1U);
-    EXPECT_EQ(f.player.Gates()[0].name, "C");
+    ASSERT_EQ(f.player.Gates().size(), 2U);
+    EXPECT_EQ(f.player.Gates()[0].name, "B");
+    EXPECT_EQ(f.player.Gates()[0].prowess[0], 5);
+    EXPECT_EQ(f.player.Gates()[1].name, "C");
   }
+}
+
+TEST(Autoplayer, ACareerThatEndsUnderThePlanEndsTheRunSayingHow) {
+  PolicyFixture f("await NEVER_SET\nquit\n");
+  PutBreederInPlay(f.game, 5, 0);
+  {
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(2);
+  }
+  // Killed by a wild kibbix: the slot is given up and the main menu shows.
+  f.game.transcript.on = true;
+  f.game.transcript.Add(
+      "SEAM run_script_command SIGN The Darklick snaps, and you are gone without a splash. @1,30");
+  f.game.model.CurrentSlot = 0;
+  const ScreenNameScope shown(f.game.ui, "main menu");
+  f.game.ui.Menu.MenuText[1] = "Career";
+  f.game.ui.Menu.MenuText[2] = "Options";
+  f.game.ui.Menu.MenuText[3] = "Quit";
+  const std::string why = f.Halted([&] { ShowTitleMenu(f.game, 3, 1); });
+  EXPECT_EQ(why.rfind("the career ended (last words: \"The Darklick snaps", 0), 0U) << why;
 }
 
 TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {

@@ -306,6 +306,7 @@ void Autoplayer::Observe() {
     match_watched_ = true;
   }
   if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
+  seen_in_play_ = seen_in_play_ || OnMap();
   const InputState& in = game_.platform.Input;
   entries_ = 0;
   widget_ = Widget::kNone;
@@ -358,6 +359,16 @@ void Autoplayer::Observe() {
         line.find(kTourneyWon) != std::string::npos)
       ++tourneys_won_;
   }
+}
+
+void Autoplayer::CheckCareerGoesOn() const {
+  // A career that ends under the plan (the breeder killed by a wild
+  // kibbix, or left without kibbix and coins) brings back the main menu
+  // before the plan's quit: the run ends there, saying how.
+  if (!seen_in_play_ || game_.model.CurrentSlot > 0 || resuming_ || stopping_ || Finished()) return;
+  if (plan_.steps[static_cast<std::size_t>(step_)].kind == StepKind::kQuit) return;
+  if (screen_ == "career slots" || screen_ == "main menu")
+    Fail("the career ended (last words: \"" + LastWords() + "\")");
 }
 
 void Autoplayer::CheckProgress() {
@@ -413,6 +424,7 @@ void Autoplayer::ExpectMap(const PlanStep& step) const {
 bool Autoplayer::Decide() {
   Observe();
   CheckProgress();
+  CheckCareerGoesOn();
   if (device_.FramesPresented() < quiet_until_) return false;
   if (resuming_) return Resume();
   if (stopping_ || Finished()) return Quit();

@@ -99,6 +99,7 @@ class Autoplayer {
   bool Resume();
   void Observe();
   void CheckProgress();
+  void CheckCareerGoesOn() const;
   bool FollowStep(const PlanStep& step);
   void NextStep();
   [[noreturn]] void Fail(const std::string& why) const;
@@ -222,6 +223,7 @@ class Autoplayer {
 
   std::vector<GateReached> gates_;
   bool resuming_ = false;
+  bool seen_in_play_ = false;  // the breeder was seen on a map
   bool stopping_ = false;
   bool match_seen_ = false;
   int catches_ = 0;

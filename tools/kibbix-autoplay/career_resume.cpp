@@ -23,11 +23,17 @@ constexpr int kTitleSettle = 30;
 
 bool Autoplayer::Resume() {
   if (OnMap()) {
-    // The career is in play where its last save left it.
+    // The career is in play where its last save left it: the gate it was
+    // made ready at is reached here, so that the report starts from what
+    // the career holds, and the plan goes on after it.
     resuming_ = false;
-    step_ = options_.resume_step;
-    phase_ = 0;
-    step_began_ = device_.FramesPresented();
+    step_ = options_.resume_step - 1;
+    const PlanStep& gate = plan_.steps[static_cast<std::size_t>(step_)];
+    if (gate.kind == StepKind::kGate) {
+      Gate(gate);
+    } else {
+      NextStep();
+    }
     return false;
   }
   const auto& text = game_.ui.Menu.MenuText;
