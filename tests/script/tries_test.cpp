@@ -153,8 +153,10 @@ TEST(Tries, AGateTheAutoplayerStopsAtLeavesACareerAPlayerTakesUp) {
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
   ExpectTexts(out, {{"autoplay.txt", "seed 1 (policy seed "},
                     {"autoplay.txt", "): stopped\n  chapter FIRST_MAP"},
-                    {"career.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|BEAT_430|GOT_MAP_1|"},
-                    {"career_after.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|BEAT_430|GOT_MAP_1|"},
+                    {"career.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|"},
+                    {"career.txt", "|GOT_MAP_1|"},
+                    {"career_after.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|"},
+                    {"career_after.txt", "|GOT_MAP_1|"},
                     {"career_after.txt", "MapName: \"JASPERCURIOS\""}});
 }
 

@@ -216,6 +216,10 @@ std::uint32_t PolicySeed(std::uint32_t run_seed) {
   return run_seed * 2654435761U + 97U;
 }
 
+std::uint32_t MatchPolicySeed(std::uint32_t run_seed) {
+  return PolicySeed(run_seed) ^ 0x9E3779B9U;
+}
+
 Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& plan,
                        const AutoplayOptions& options)
     : game_(game),
@@ -224,6 +228,7 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
       plan_(plan),
       options_(options),
       own_dice_(PolicySeed(options.seed)),
+      policy_(MatchPolicySeed(options.seed)),
       resuming_(options.resume_slot > 0) {
   Arm();
 }
@@ -294,6 +299,12 @@ void Autoplayer::Observe() {
                  game_.ui.ScreenName.c_str(), game_.transcript.lines.size());
   screen_ = game_.ui.ScreenName;
   if (!Known(screen_)) Fail("a screen the policy does not know: \"" + screen_ + "\"");
+  if (!match_watched_ && screen_ == "main menu") {
+    // The run has installed every screen and seam by now: the match goes
+    // in again, the same, with its player turns noted for the policy.
+    InstallWatchedMatch(game_, asked_);
+    match_watched_ = true;
+  }
   if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
   seen_in_play_ = seen_in_play_ || OnMap();
   const InputState& in = game_.platform.Input;
@@ -331,10 +342,12 @@ void Autoplayer::Observe() {
         refusal_ = line.substr(16);
       else
         target_refused_ = true;
+      policy_off_ = true;
       if (++refusals_in_turn_ > kMostRefusals) Fail("the match refuses every command: " + line);
     }
     if (line.rfind("PLAYER CHOICE ", 0) == 0) {
       command_row_ = 0;
+      policy_off_ = false;
       refusals_in_turn_ = 0;
       same_choices_ = line == last_choice_ ? same_choices_ + 1 : 0;
       last_choice_ = line;
@@ -1186,8 +1199,11 @@ bool Autoplayer::TrainingAnswer() {
 }
 
 bool Autoplayer::Train(const PlanStep& step) {
-  if (game_.model.CurrentSlot > 0 && ProwessSum() >= step.prowess && OnMap() &&
-      widget_ == Widget::kNone) {
+  // A catching training also fills both hands: the sum of one strong catch
+  // leaves the breeder without a partner for it.
+  const bool done = game_.model.CurrentSlot > 0 && ProwessSum() >= step.prowess &&
+                    (!step.catching || KibbixHeld(BreederInPlay(game_.model)) == kHandCount);
+  if (done && OnMap() && widget_ == Widget::kNone) {
     if (held_ != 0) {
       Release(held_);
       held_ = 0;
@@ -1384,8 +1400,10 @@ bool Autoplayer::MatchTurn() {
       }
     }
   }
+  if (screen_ == "command menu" && PolicyCommand()) return true;
+  if (screen_ == "target selection" && PolicyTarget()) return true;
   if (screen_ == "command menu") {
-    // The first move the menu allows: a refused one, or one whose targets
+    // Walking the rows: the first move the menu allows: a refused one, or one whose targets
     // were all refused, is passed over for the next row (from the top: Up
     // stops at the first move), and past the moves and PREPARE, or for a
     // fighter on the ground, RECOVER (the bottom row's second).
@@ -1419,8 +1437,35 @@ bool Autoplayer::MatchTurn() {
     Press({vk::kEscape, vk::kEscape}, 8);
     return true;
   }
-  // The first target the list offers, its first part.
+  // The first target the list offers; no part aimed at.
   Press({vk::kEnter}, screen_ == "target selection" || screen_ == "target part" ? 8 : kMatchPace);
+  return true;
+}
+
+bool Autoplayer::PolicyCommand() {
+  target_due_ = false;
+  // A turn asked again after a refusal, or a menu come back without one,
+  // is walked row by row.
+  if (policy_off_ || asked_.serial == 0 || asked_.serial == planned_serial_) return false;
+  planned_serial_ = asked_.serial;
+  planned_ = policy_.Choose(game_.model.Careers, asked_);
+  if (!planned_) return false;
+  const KibbixRecord& fighter = game_.model.Careers[asked_.breeder].Kibbix[asked_.hand];
+  const std::vector<int> keys = CommandKeys(fighter, planned_->Action);
+  if (keys.empty()) return false;
+  PressSlowly(keys, kMenuKeyGap, 8);
+  target_due_ = planned_->Action <= kMoveSlotCount;
+  return true;
+}
+
+bool Autoplayer::PolicyTarget() {
+  if (!target_due_ || policy_off_ || asked_.serial != planned_serial_ || !planned_) return false;
+  target_due_ = false;
+  const std::vector<int> keys = TargetKeys(game_.model.Careers, asked_.breeder,
+                                           planned_->TargetViduzir, planned_->TargetKibbix);
+  if (keys.empty()) return false;
+  // The lists read one key a pass of their loop, as the menu does.
+  PressSlowly(keys, kMenuKeyGap, 8);
   return true;
 }
 

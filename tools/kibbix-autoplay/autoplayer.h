@@ -9,6 +9,7 @@
 
 #include "games/card_autoplayer.h"
 #include "map_paths.h"
+#include "match_policy.h"
 #include "platform/frame_player.h"
 #include "platform/headless_backend.h"
 #include "route_plan.h"
@@ -55,6 +56,8 @@ struct GateReached {
 // The seed of the policy's own choices: one seed names both, and the
 // game's dice never see the policy's draws.
 std::uint32_t PolicySeed(std::uint32_t run_seed);
+// The seed of the match policy's dice, apart from the pacing's.
+std::uint32_t MatchPolicySeed(std::uint32_t run_seed);
 
 // Plays the plan on the game's headless device as a player would: after
 // each presented frame it reads the screen name, the transcript, the hot
@@ -82,6 +85,9 @@ class Autoplayer {
   int TourneysWon() const { return tourneys_won_; }
   int CardGames() const { return card_games_; }
   int CardWins() const { return card_wins_; }
+  // Where the match notes each turn it asks the player's side for; the run
+  // installs the match with a WatchedScreenPlayer writing here.
+  TurnAsked& TurnsAsked() { return asked_; }
 
  private:
   enum class Widget { kNone, kYesNo, kSign, kListMenu, kTitleMenu };
@@ -137,6 +143,11 @@ class Autoplayer {
   // signs moved on, questions refused, a menu left, a match commanded.
   bool Generic();
   bool MatchTurn();
+  // The turn's choice by the computer's rules, given to the command menu
+  // and then to the target list by keys; false when the screens are to be
+  // walked instead.
+  bool PolicyCommand();
+  bool PolicyTarget();
   bool OnMap() const;
   bool Standing() const;
   Cell Position() const;
@@ -181,8 +192,17 @@ class Autoplayer {
   int command_row_ = 0;          // the command menu's row tried this turn, from 0
   int refusals_in_turn_ = 0;
   bool message_open_ = false;
-  std::string last_choice_;   // the last "PLAYER CHOICE" line, and how often in a row
-  int same_choices_ = 0;      // a message over the match's menus waits for a key
+  std::string last_choice_;  // the last "PLAYER CHOICE" line, and how often in a row
+  int same_choices_ = 0;     // a message over the match's menus waits for a key
+  // The match policy: the turn asked, the turn its choice was given for,
+  // that choice, and whether a refusal this turn sent it to the walk.
+  TurnAsked asked_;
+  MatchPolicy policy_;
+  bool match_watched_ = false;
+  int planned_serial_ = 0;
+  std::optional<ComputerChoice> planned_;
+  bool target_due_ = false;
+  bool policy_off_ = false;
   std::vector<int> retries_;  // by plan step: the retries made
   // Progress: the last frame anything moved on.
   std::string progress_mark_;

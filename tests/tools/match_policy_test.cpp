@@ -1,0 +1,128 @@
+// The autoplayer's match policy on a small match: the computer's choice for
+// the player's fighter given to the real command menu and target list by
+// keys, and the row-by-row walk when the menu refuses it.
+
+#include "match_policy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autoplayer.h"
+#include "combat/combat_fixture.h"
+#include "match/match_context.h"
+#include "model/rules/kibbix_breed.h"
+#include "platform/virtual_keys.h"
+#include "shell/front_end_fixture.h"
+
+namespace kv::testing {
+namespace {
+
+// Ann (slot 1, the player) commands Rex, whose moves stand in slots 3 and
+// 5 only; Bob (slot 2) fields Spot and Dot, Cid (slot 3) fields Tag in his
+// second hand. The autoplayer follows "fight" and answers the screens.
+struct PolicyTurn : FrontEndFixture, Arena {
+  explicit PolicyTurn(std::uint32_t seed)
+      : plan(ParseRoutePlan("fight\nquit\n", "plan.txt")),
+        player(game, device, plan, Options(seed)) {
+    Rex().Moves[3] = Slot("CLUB", 60);
+    Rex().Moves[5] = Slot("CLUB", 60);
+    slots[1].ComputerControlled = kFalse;
+    slots[2].ComputerControlled = kTrue;
+    Fighter(2, 2) = MakeFighter("Dot");
+    slots[3].Name = "Cid";
+    slots[3].InMatch = kTrue;
+    slots[3].ComputerControlled = kTrue;
+    Fighter(3, 2) = MakeFighter("Tag");
+    game.model.Careers = slots;
+    game.transcript.on = true;
+  }
+  static AutoplayOptions Options(std::uint32_t seed) {
+    AutoplayOptions o;
+    o.seed = seed;
+    return o;
+  }
+  // One turn of Rex through the watched screens; `rated`: the match knows
+  // what Rex's breed can do (else the menu refuses every move).
+  PlayerChoice Play(bool rated) {
+    MatchContext c(game.model.Careers, game.dice, {.arena = 2, .zone = 1});
+    c.last_actor = {1, 1};
+    if (rated) c.actor_breed = GetKibbixBreedDetails(game.model.Careers[1].Kibbix[1]);
+    WatchedScreenPlayer screens(game, player.TurnsAsked());
+    return screens.ChoosePlayerAction(c, 1, 1, 1);
+  }
+  bool Refused() const {
+    for (const std::string& line : game.transcript.lines)
+      if (line.rfind("COMMAND REFUSED ", 0) == 0) return true;
+    return false;
+  }
+
+  RoutePlan plan;
+  Autoplayer player;
+};
+
+TEST(MatchPolicy, KeysBringTheCommandMenuToEachRowOverEmptySlots) {
+  KibbixRecord rex = MakeFighter("Rex");
+  rex.Moves[3] = Slot("CLUB", 60);
+  rex.Moves[5] = Slot("CLUB", 60);
+  const int down = vk::kDown, right = vk::kRight, enter = vk::kEnter;
+  const struct {
+    int action;
+    std::vector<int> keys;
+  } cases[] = {
+      {3, {down, enter}},
+      {5, {down, down, enter}},
+      {kMatchPrepare, {down, down, down, enter}},
+      {kMatchRecover, {down, down, down, right, enter}},
+      {kMatchRetreat, {down, down, down, right, right, enter}},
+      {1, {}},  // an empty slot has no row
+      {4, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandKeys(rex, c.action), c.keys) << c.action;
+}
+
+TEST(MatchPolicy, TheComputersChoiceReachesTheMatchThroughTheScreens) {
+  int moves = 0, later_targets = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    PolicyTurn t(seed);
+    // The twin of the autoplayer's policy draws the choice it will give.
+    MatchPolicy twin(MatchPolicySeed(seed));
+    const std::optional<ComputerChoice> expected =
+        twin.Choose(t.game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
+    ASSERT_TRUE(expected.has_value()) << seed;
+    const Dice rules_before = t.game.dice;
+    const PlayerChoice c = t.Play(true);
+    EXPECT_FALSE(t.Refused()) << seed;
+    EXPECT_EQ(c.Action, expected->Action) << seed;
+    if (c.Action <= kMoveSlotCount) {
+      ++moves;
+      EXPECT_EQ(c.TargetViduzir, expected->TargetViduzir) << seed;
+      EXPECT_EQ(c.TargetKibbix, expected->TargetKibbix) << seed;
+      if (c.TargetViduzir != 2 || c.TargetKibbix != 1) ++later_targets;
+    }
+    // The policy's draws leave the game's dice where they were.
+    Dice after = t.game.dice, before = rules_before;
+    EXPECT_EQ(after.DrawSeed(), before.DrawSeed()) << seed;
+  }
+  // The seeds reach past the first row and the first target offered.
+  EXPECT_GT(moves, 0);
+  EXPECT_GT(later_targets, 0);
+}
+
+TEST(MatchPolicy, ARefusedChoiceFallsBackToTheWalkOverTheRows) {
+  PolicyTurn t(3);
+  MatchPolicy twin(MatchPolicySeed(3));
+  const std::optional<ComputerChoice> planned =
+      twin.Choose(t.game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
+  ASSERT_TRUE(planned.has_value());
+  ASSERT_LE(planned->Action, kMoveSlotCount) << "the seed's choice must be a move";
+  // Every move is refused: the walk passes the rows down to the first the
+  // menu allows, PREPARE.
+  const PlayerChoice c = t.Play(false);
+  EXPECT_TRUE(t.Refused());
+  EXPECT_EQ(c.Action, kMatchPrepare);
+}
+
+}  // namespace
+}  // namespace kv::testing
