@@ -340,6 +340,20 @@ TEST(Autoplayer, ACareerThatEndsUnderThePlanEndsTheRunSayingHow) {
   EXPECT_EQ(why.rfind("the career ended (last words: \"The Darklick snaps", 0), 0U) << why;
 }
 
+TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
+  // A rival who concedes says so and offers no match: the route goes on.
+  PolicyFixture f("fight\ngate AFTER\nquit\n");
+  PutBreederInPlay(f.game, 5, 0);
+  f.game.transcript.on = true;
+  f.game.transcript.Add("SPEECH Runa Kestle: The Kestles concede. It is a first.");
+  const ScreenNameScope shown(f.game.ui, "town");
+  f.Frames(100);
+  EXPECT_TRUE(f.player.Gates().empty());
+  f.Frames(400);
+  ASSERT_EQ(f.player.Gates().size(), 1U);
+  EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+}
+
 TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {
   PolicyFixture f("arrive Sallowen\ngate SALLOWEN\nquit\n");
   PutBreederInPlay(f.game, 5, 0);

@@ -93,6 +93,9 @@ constexpr int kMostRefusals = 40;
 // Frames a service is waited for after its entry was taken, when what it
 // serves (a wound healed, a rest) is not seen.
 constexpr std::int64_t kServiceWait = 150;
+// Frames with nothing new shown after which a talk that offered no match
+// is over.
+constexpr std::int64_t kTalkOver = 2 * kServiceWait;
 // The phase of a healer's or an inn's step once the talk has begun.
 constexpr int kServing = 10;
 
@@ -824,6 +827,14 @@ bool Autoplayer::Fight() {
   if (!match_seen_ && OnMap() && widget_ == Widget::kNone &&
       (menu_answered_ || TooPoor(LastWords())) &&
       device_.FramesPresented() - since > kServiceWait) {
+    NextStep();
+    return false;
+  }
+  // A talk that ends with no match offered at all (a rival who concedes):
+  // once nothing new has shown for a while, the route goes on.
+  const std::int64_t frame = device_.FramesPresented();
+  if (!match_seen_ && !menu_answered_ && OnMap() && widget_ == Widget::kNone &&
+      frame - step_began_ > kTalkOver && frame - progress_frame_ > kTalkOver) {
     NextStep();
     return false;
   }
