@@ -30,6 +30,7 @@ int InspectRunScript(std::span<char* const> args);
 int InspectCardSim(std::span<char* const> args);
 int InspectTourneyField(std::span<char* const> args);
 int InspectItems(std::span<char* const> args);
+int InspectGiveKibbix(std::span<char* const> args);
 
 // Prints the problem and the usage to stderr; returns exit code 2.
 int Usage(const std::string& problem);

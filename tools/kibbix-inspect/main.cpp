@@ -26,6 +26,8 @@
 //                                   card games between computer players, with figures
 //   kibbix-inspect run-script <careers> --slot <n> (--line|--script|--talk) ...
 //                                   script lines run headless (see its file)
+//   kibbix-inspect give-kibbix <careers> --slot <n> --hand <h> --breed <b> --level <L> ...
+//                                   a generated kibbix put into a hand of a career
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -89,7 +91,9 @@ constexpr const char* kUsage =
     "                          [--seed <n>] [--map <town>] [--trace] [--frames <folder>]\n"
     "                          [--save <file>] [--card-play keys|mouse]\n"
     "                          [--card-inputs <file>] [--seed-as-program yes]\n"
-    "                          [--hurt <part type>[,<part type>...]]\n";
+    "                          [--hurt <part type>[,<part type>...]]\n"
+    "       kibbix-inspect give-kibbix <Career.dat> --slot <n> --hand <1|2> --breed <id|name>\n"
+    "                          --level <L> [--name <name>] [--seed <s>] [--save <file>]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -116,6 +120,7 @@ constexpr Subcommand kSubcommands[] = {
     {"card-sim", InspectCardSim},
     {"tourney-field", InspectTourneyField},
     {"items", InspectItems},
+    {"give-kibbix", InspectGiveKibbix},
 };
 
 }  // namespace
