@@ -3,10 +3,13 @@
 # seed, as one command:
 #
 #   tools/kibbix-autoplay/chapter_sweep.sh [<build folder>] [<output folder>] [<seeds>]
+#                                          [<gates>]
 #
 # For each of the gates WON_BRONZE, MAP_5, WON_SILVER, WON_GOLD and
-# WON_PLATINUM, prepare_career.sh makes a career ready there
-# (<output>/<gate>/career) and kibbix-autoplay plays the route on from it
+# WON_PLATINUM (or those listed, space-separated, in <gates>),
+# prepare_career.sh makes a career ready there (<output>/<gate>/career; its
+# pair generated at the gate's levels, or at KV_PAIR_LEVELS="<level>
+# <level>" for every gate) and kibbix-autoplay plays the route on from it
 # for the seeds (1..10 by default) into <output>/<gate> (runs.csv,
 # gates.csv, curve.png). The summary of each, the gates reached with the
 # Prowess sum against each gate's cap and the share of matches won, goes
@@ -16,6 +19,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/autoplay-chapters}
 seeds=${3:-1..10}
+gates=${4:-WON_BRONZE MAP_5 WON_SILVER WON_GOLD WON_PLATINUM}
 mkdir -p "$out"
 chapter() {
   gate=$1
@@ -25,7 +29,8 @@ chapter() {
     --slot 1 --from "$gate" --seeds "$seeds" --must-finish 0 --out "$out/$gate" \
     > "$out/$gate.txt" 2>&1
 }
-set -- WON_BRONZE MAP_5 WON_SILVER WON_GOLD WON_PLATINUM
+# shellcheck disable=SC2086
+set -- $gates
 while [ $# -gt 0 ]; do
   chapter "$1" &
   first=$!
@@ -37,7 +42,7 @@ while [ $# -gt 0 ]; do
   wait "$first"
   shift
 done
-for gate in WON_BRONZE MAP_5 WON_SILVER WON_GOLD WON_PLATINUM; do
+for gate in $gates; do
   echo "== from $gate"
   grep -E "^seed|^  gate |runs finished" "$out/$gate.txt" | grep -v "reached in 0 of"
 done > "$out/summary.txt"

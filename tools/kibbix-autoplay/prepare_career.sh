@@ -4,7 +4,7 @@
 # before it:
 #
 #   tools/kibbix-autoplay/prepare_career.sh [<build folder>] [<output folder>] [<gate>]
-#                                            [<hand 1's Prowess> <hand 2's Prowess>]
+#                                            [<hand 1's level> <hand 2's level>]
 #
 # The autoplayer plays a new career (seed KV_SEED, 1) from the main menu to
 # the gate TRAINED (Jasper's opening, Kip's first match, the roads round
@@ -12,10 +12,24 @@
 # a player would. Then kibbix-inspect run-script gives the career what the
 # ladder up to <gate> gives (WON_BRONZE by default; MAP_5, the maps to the
 # frost country bought; WON_SILVER, WON_GOLD, WON_PLATINUM): each rung's
-# flags, rival's Beat_ flag, purse, Renown and map, and each kibbix the Prowess the route's training would have brought
-# (ENHANCE KIBBIX PROWESS, to the gate's targets below), standing in the
-# town where the route reaches the gate (the route's own healers and inns
-# mend what the roads to TRAINED left). The careers file
+# flags, rival's Beat_ flag, purse, Renown and map, standing in the town
+# where the route reaches the gate (the route's own healers and inns mend
+# what the roads to TRAINED left). kibbix-inspect give-kibbix then puts in
+# each hand a kibbix made as the rivals' are (natural moves and their
+# proficiencies, a level gain per level) of a breed a player could have
+# caught by then on the route's roads, at the gate's level below (or the
+# levels given), its breed identified:
+#
+#   WON_BRONZE, MAP_5   HEESQUEE (Jasper's first kibbix), CATYPUS (the
+#                       commonest round Coppermead, zone 6)
+#   WON_SILVER          CATYPUS, DARKLICK (the frozen marsh round Hoarby,
+#                       zone 43)
+#   WON_GOLD,           DARKLICK, PORIPUSS (the desert round Ochreby,
+#   WON_PLATINUM        zone 84)
+#
+# KV_PAIR_BREEDS="<breed> <breed>" (ids or names) takes other breeds,
+# KV_PAIR_LEVELS="<level> <level>" other levels when none are given as
+# arguments; KV_PAIR_SEED (the seed, 1) varies the two kibbix' rolls. The careers file
 # (slot 1) is left in <output>/sdf/Career.dat, with its Config.dat and Map
 # folder; the autoplayer goes on from it with
 #
@@ -31,9 +45,9 @@ seed=${KV_SEED:-1}
 autoplay="$build/tools/kibbix-autoplay/kibbix-autoplay"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 
-# What each rung adds to the one before: the script's lines, the Prowess
-# each hand is raised to, and where the breeder stands (town, cell, and
-# the town's cell of the world map).
+# What each rung adds to the one before: the script's lines; then each
+# gate's pair and where the breeder stands (town, cell, and the town's cell
+# of the world map).
 stage_lines() {
   case $1 in
     WON_BRONZE)
@@ -56,14 +70,14 @@ stage_lines() {
        exit 2 ;;
   esac
 }
-# <hand 1's Prowess> <hand 2's> <town> <x>,<y> <world x>,<y>
+# <hand 1's level> <hand 2's> <town> <x>,<y> <world x>,<y> <hand 1's breed> <hand 2's>
 stage_place() {
   case $1 in
-    WON_BRONZE) echo "8 16 Coppermead 10,37 290,248" ;;
-    MAP_5) echo "8 16 Coppermead 19,15 290,248" ;;
-    WON_SILVER) echo "16 22 Hoarby 25,30 367,128" ;;
-    WON_GOLD) echo "30 36 Ochreby 5,25 131,368" ;;
-    WON_PLATINUM) echo "45 55 Sallowen 13,25 394,362" ;;
+    WON_BRONZE) echo "8 16 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
+    MAP_5) echo "8 16 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
+    WON_SILVER) echo "16 22 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
+    WON_GOLD) echo "30 36 Ochreby 5,25 131,368 DARKLICK PORIPUSS" ;;
+    WON_PLATINUM) echo "45 55 Sallowen 13,25 394,362 DARKLICK PORIPUSS" ;;
   esac
 }
 stages="WON_BRONZE"
@@ -100,39 +114,39 @@ run() {
   "$inspect" run-script "$careers" --slot 1 --data "$install/gmdat" --seed 3 "$@" \
     --save "$careers" > "$out/step_$step.txt" 2>&1 || { tail -5 "$out/step_$step.txt"; exit 1; }
 }
-# prowess_of <hand>: the kibbix' Prowess now.
-prowess_of() {
-  "$inspect" career "$careers" | sed -n '/^slot 1/,/^slot 2/p' |
-    awk -v hand="$1" '/^  Kibbix /{ k = $2 + 0 } k == hand && /^    Prowess:/{ print $2; exit }'
-}
-
-# The rungs' lines, then each hand raised to its Prowess (a breeder with two
-# kibbix picks the hand in a menu: Enter takes the first, Down and Enter
-# the second), then the breeder set down where the route reaches the gate.
+# The rungs' lines, then the gate's pair, then the breeder set down where
+# the route reaches the gate.
 script="$install/gmdat/esc/msc/prepare.dat"
 for stage in $stages; do stage_lines "$stage"; done > "$script"
 run --script 'msc\prepare'
-# The Prowess asked for on the command line, else the gate's.
+# The levels asked for on the command line (or in KV_PAIR_LEVELS), else the
+# gate's.
 asked1=$4 asked2=$5
+if [ -z "$asked2" ] && [ -n "$KV_PAIR_LEVELS" ]; then
+  # shellcheck disable=SC2086
+  set -- $KV_PAIR_LEVELS
+  asked1=$1 asked2=$2
+fi
 # shellcheck disable=SC2046
 set -- $(stage_place "$gate")
 if [ -n "$asked2" ]; then
   shift 2
   set -- "$asked1" "$asked2" "$@"
 fi
+level1=$1 level2=$2
+shift 2
+breed1=$4 breed2=$5
+if [ -n "$KV_PAIR_BREEDS" ]; then
+  # shellcheck disable=SC2086
+  set -- "$1" "$2" "$3" $KV_PAIR_BREEDS
+  breed1=$4 breed2=$5
+fi
+pair_seed=${KV_PAIR_SEED:-$seed}
 for hand in 1 2; do
-  target=$1
-  shift
-  have=$(prowess_of "$hand")
-  [ -n "$have" ] || continue
-  while [ "$have" -lt "$target" ]; do
-    if [ "$hand" = 1 ]; then keys=Enter; else keys=Down,Enter; fi
-    printf '%s\n' "ENHANCE KIBBIX PROWESS" > "$script"
-    run --script 'msc\prepare' --keys "$keys"
-    now=$(prowess_of "$hand")
-    [ "$now" -gt "$have" ] || { echo "hand $hand's Prowess stays at $have"; exit 1; }
-    have=$now
-  done
+  eval "breed=\$breed$hand level=\$level$hand"
+  "$inspect" give-kibbix "$careers" --slot 1 --hand "$hand" --breed "$breed" \
+    --level "$level" --seed $((pair_seed * 10 + hand)) --save "$careers" \
+    > "$out/give_$hand.txt" 2>&1 || { cat "$out/give_$hand.txt"; exit 1; }
 done
 town=$1 cell=$2 world=$3
 printf '%s\n' "SETWORLDPOS $world" "SETPOS $cell" > "$script"
