@@ -10,7 +10,8 @@
 # the gate TRAINED (Jasper's opening, Kip's first match, the roads round
 # Coppermead: a second kibbix caught, the pair trained) and quits there, as
 # a player would. Then kibbix-inspect run-script gives the career what the
-# ladder up to <gate> gives (WON_BRONZE by default; MAP_5, the maps to the
+# ladder up to <gate> gives (TRAINED: nothing, the Bronze chapter ahead;
+# WON_BRONZE by default; MAP_5, the maps to the
 # frost country bought; WON_SILVER, WON_GOLD, WON_PLATINUM): each rung's
 # flags, rival's Beat_ flag, purse, Renown and map, standing in the town
 # where the route reaches the gate (the route's own healers and inns mend
@@ -20,8 +21,8 @@
 # caught by then on the route's roads, at the gate's level below (or the
 # levels given), its breed identified:
 #
-#   WON_BRONZE, MAP_5   HEESQUEE (Jasper's first kibbix), CATYPUS (the
-#                       commonest round Coppermead, zone 6)
+#   TRAINED,            HEESQUEE (Jasper's first kibbix), CATYPUS (the
+#   WON_BRONZE, MAP_5   commonest round Coppermead, zone 6)
 #   WON_SILVER          CATYPUS, DARKLICK (the frozen marsh round Hoarby,
 #                       zone 43)
 #   WON_GOLD,           DARKLICK, PORIPUSS (the desert round Ochreby,
@@ -50,6 +51,7 @@ inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 # of the world map).
 stage_lines() {
   case $1 in
+    TRAINED) ;;
     WON_BRONZE)
       printf '%s\n' "FLAG Beat_431" "FLAG Won_Bronze" "UNFLAG ARC_BRONZE" "FLAG ARC_SILVER" \
         "ADDCASH 300" "ENHANCE PLAYER RENOWN 25" ;;
@@ -65,7 +67,7 @@ stage_lines() {
     WON_PLATINUM)
       printf '%s\n' "CARTOGRAPHY" "FLAG GOT_SEA_CHART" "FLAG Beat_442" "FLAG Won_Platinum" \
         "UNFLAG ARC_PLATINUM" "FLAG ARC_FINALE" "ADDCASH 1200" "ENHANCE PLAYER RENOWN 50" ;;
-    *) echo "prepare_career.sh: no gate $1 (WON_BRONZE, MAP_5, WON_SILVER, WON_GOLD," \
+    *) echo "prepare_career.sh: no gate $1 (TRAINED, WON_BRONZE, MAP_5, WON_SILVER, WON_GOLD," \
          "WON_PLATINUM)" >&2
        exit 2 ;;
   esac
@@ -73,6 +75,7 @@ stage_lines() {
 # <hand 1's level> <hand 2's> <town> <x>,<y> <world x>,<y> <hand 1's breed> <hand 2's>
 stage_place() {
   case $1 in
+    TRAINED) echo "6 6 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
     WON_BRONZE) echo "8 16 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
     MAP_5) echo "8 16 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
     WON_SILVER) echo "16 22 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
@@ -82,6 +85,7 @@ stage_place() {
 }
 stages="WON_BRONZE"
 case $gate in
+  TRAINED) stages="" ;;
   MAP_5) stages="$stages MAP_5" ;;
   WON_SILVER) stages="$stages MAP_5 WON_SILVER" ;;
   WON_GOLD) stages="$stages MAP_5 WON_SILVER WON_GOLD" ;;
