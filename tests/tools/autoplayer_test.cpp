@@ -209,6 +209,19 @@ TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyIsHurt) {
   }
 }
 
+// A rival who lost a kibbix concedes in his talk and offers no match: the
+// fight step waits a while on the quiet map, then the route goes on.
+TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
+  PolicyFixture f("fight\ngate AFTER\nquit\n");
+  PutBreederInPlay(f.game, 12, 0);
+  const ScreenNameScope shown(f.game.ui, "town");
+  f.Frames(100);
+  EXPECT_EQ(f.player.StepIndex(), 0);
+  f.Frames(500);
+  ASSERT_EQ(f.player.Gates().size(), 1U);
+  EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+}
+
 TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
   AutoplayOptions options;
   options.stall_frames = 100;
