@@ -1,5 +1,6 @@
 #include "shell/intro_story.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -45,41 +46,18 @@ constexpr Piece kPieceA{2933, 32, 28, 268, 401};
 constexpr Piece kPieceB{2919, 39, 14, 285, 76};
 constexpr Piece kPieceC{2880, 69, 39, 275, 92};
 
-// Where Edward speaks in each scene.
-struct SpeechLayout {
-  int page;
-  int x;
-  int y;
-  int width;
-  int height;
-  bool speaking_pieces;  // his eyes and mouth move while he speaks
-};
-
-std::optional<SpeechLayout> SpeechLayoutOf(int scene) {
-  switch (scene) {
-    case 2:
-    case 3:
-    case 12:
-      return SpeechLayout{1, 15, 50, 180, 150, true};
-    case 6:
-      return SpeechLayout{1, 15, 50, 180, 210, true};
-    case 4:
-    case 7:
-    case 9:
-    case 11:
-      return SpeechLayout{2, 385, 60, 235, 160, false};
-    case 13:
-      return SpeechLayout{3, 10, 40, 180, 165, false};
-    case 8:
-      return SpeechLayout{4, 400, 40, 200, 140, false};
-    case 10:
-      return SpeechLayout{5, 10, 393, 210, 75, false};
-    case 5:
-      return SpeechLayout{6, 10, 378, 380, 90, false};
-    default:
-      return std::nullopt;
-  }
-}
+// Edward's lines are wrapped this much narrower than their box, and their
+// box holds the lines at this pitch with this much room left.
+constexpr int kSpeechInset = 13;
+constexpr int kSpeechCharWidth = 9;
+constexpr int kSpeechPitch = 15;
+constexpr int kSpeechPadding = 15;
+// The narration's lines and the box they are centred in.
+constexpr int kNarrationWidth = 290;
+constexpr int kNarrationCharWidth = 10;
+constexpr int kNarrationPitch = 15;
+constexpr int kNarrationPadding = 20;
+constexpr int kNarrationBoxHeight = 240;
 
 std::string TrimSpaces(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -143,7 +121,7 @@ class Story {
       Narrate(line);
       return;
     }
-    const std::optional<SpeechLayout> layout = SpeechLayoutOf(scene);
+    const std::optional<IntroSpeechBox> layout = IntroSpeechBoxOf(scene);
     if (!layout) return;
     DrawScreenPage(p_, layout->page);
     if (layout->speaking_pieces) {
@@ -208,16 +186,17 @@ class Story {
 
   // A narration line typed out in the box over page 4, a letter a frame.
   void Narrate(const std::string& line) {
-    const std::string text =
-        WrapText(game_, game_.seams.expand_text_tokens(game_, line), 290, 1, 10);
+    const std::string text = WrapText(game_, game_.seams.expand_text_tokens(game_, line),
+                                      kNarrationWidth, 1, kNarrationCharWidth);
     const int length = static_cast<int>(text.size());
     StartFrame(p_);
     for (;;) {
       DrawScreenPage(p_, 4);
       if (revealed_ < length && ++revealed_ == length) p_.Input.LastKey = vk::kNone;
       const int lines =
-          DrawTextBlock(game_, text, 0, 0, 290, {.font = 1, .spacing = 1.5f, .char_width = 10});
-      const int half = NearestInt((15.0 * lines + 20) / 2);
+          DrawTextBlock(game_, text, 0, 0, kNarrationWidth,
+                        {.font = 1, .spacing = 1.5f, .char_width = kNarrationCharWidth});
+      const int half = NearestInt((double{kNarrationPitch} * lines + kNarrationPadding) / 2);
       FillRectangle(p_.GFXPage, 155, 115, 485, 365, 0);
       DrawBox(p_.GFXPage, {.x = 160,
                            .y = 120,
@@ -226,12 +205,12 @@ class Story {
                            .fill = Rgb(252, 240, 180),
                            .border = Rgb(170, 0, 0)});
       DrawTextBlock(game_, text.substr(0, static_cast<std::size_t>(revealed_)), 175, 245 - half,
-                    290,
+                    kNarrationWidth,
                     {.font = 1,
                      .glyph_op = rop::kSrcAnd,
                      .run_below_screen = true,
                      .spacing = 1.5f,
-                     .char_width = 10});
+                     .char_width = kNarrationCharWidth});
       if (revealed_ >= length) {
         if (static_cast<long long>(std::floor(TimeOfDay(game_))) % 2 == 0) {
           DrawTextCentred(game_, "(ENTER)", 342, 0, kNoBound,
@@ -262,6 +241,45 @@ class Story {
 };
 
 }  // namespace
+
+std::optional<IntroSpeechBox> IntroSpeechBoxOf(int scene) {
+  switch (scene) {
+    case 2:
+    case 3:
+    case 12:
+      return IntroSpeechBox{1, 15, 50, 180, 150, true};
+    case 6:
+      return IntroSpeechBox{1, 15, 50, 180, 210, true};
+    case 4:
+    case 7:
+    case 9:
+    case 11:
+      return IntroSpeechBox{2, 385, 60, 235, 160, false};
+    case 13:
+      return IntroSpeechBox{3, 10, 40, 180, 165, false};
+    case 8:
+      return IntroSpeechBox{4, 400, 40, 200, 140, false};
+    case 10:
+      return IntroSpeechBox{5, 10, 393, 210, 75, false};
+    case 5:
+      return IntroSpeechBox{6, 10, 378, 380, 90, false};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IntroLineFits(Game& game, int scene, const std::string& expanded) {
+  if (scene == 1) {
+    const std::string text = WrapText(game, expanded, kNarrationWidth, 1, kNarrationCharWidth);
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\r'));
+    return lines * kNarrationPitch + kNarrationPadding <= kNarrationBoxHeight;
+  }
+  const std::optional<IntroSpeechBox> box = IntroSpeechBoxOf(scene);
+  if (!box) return true;
+  const std::string text = WrapText(game, expanded, box->width - kSpeechInset, 1, kSpeechCharWidth);
+  const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\r'));
+  return lines * kSpeechPitch + kSpeechPadding <= box->height;
+}
 
 int SceneNumberOf(std::string_view heading) {
   const std::size_t bracket = heading.find('[');

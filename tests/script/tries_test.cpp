@@ -153,8 +153,10 @@ TEST(Tries, AGateTheAutoplayerStopsAtLeavesACareerAPlayerTakesUp) {
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
   ExpectTexts(out, {{"autoplay.txt", "seed 1 (policy seed "},
                     {"autoplay.txt", "): stopped\n  chapter FIRST_MAP"},
-                    {"career.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|BEAT_430|GOT_MAP_1|"},
-                    {"career_after.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|BEAT_430|GOT_MAP_1|"},
+                    {"career.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|"},
+                    {"career.txt", "|GOT_MAP_1|"},
+                    {"career_after.txt", "|BOUGHT_FIRST_KIBBIX|BEAT_206|"},
+                    {"career_after.txt", "|GOT_MAP_1|"},
                     {"career_after.txt", "MapName: \"JASPERCURIOS\""}});
 }
 
@@ -171,6 +173,16 @@ TEST(Tries, TheFinaleAndTheEpilogueFromACareerMadeReady) {
                 "SPEECH Marshal Merrin Foy: Breeders of Viduzir! I give you "
                 "Marigold of Jasper: a Star of Viduzir!"},
                {"epilogue.txt", "SIGN The tourneys, the wilds and the roads are still open."}});
+}
+
+// A career made ready at MAP_5 is taken up by the main menu's Career and
+// the route followed from there: north over the world map into Hoarby.
+TEST(Tries, ADevelopmentStartTakesAPreparedCareerOnToHoarby) {
+  const fs::path out = RunTry("development_start");
+  EXPECT_TRUE(fs::exists(out / "run-1" / "gate_HOARBY.png"));
+  ExpectTexts(out, {{"autoplay.txt", "): stopped\n  chapter HOARBY"},
+                    {"career.txt", "MapName: \"HOARBY\""},
+                    {"career.txt", "|GOT_MAP_5|"}});
 }
 
 }  // namespace

@@ -92,5 +92,35 @@ TEST(PlayIntroStory, AFileEndingBeforeFourteenEndsTheStoryThere) {
   }
 }
 
+// Every line of the game's own story fits its box for the longest name a
+// breeder can be given: a box that grew would run over the picture (or, in
+// the scene at the foot of the screen, below it). A short line in a narrow
+// box shows the check itself can fail.
+TEST(IntroLineFits, EveryLineOfTheStoryFitsItsBox) {
+  FrontEndFixture f;
+  f.Load();
+  const std::string longest_name(12, 'W');
+  const std::vector<std::string> lines = ReadTextLines(f.game.data.Resolve("gmdat\\str\\Ed.dat"));
+  int scene = 0;
+  int checked = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = TrimBlanks(lines[i]);
+    if (line.starts_with('[')) {
+      scene = SceneNumberOf(line);
+      continue;
+    }
+    if (line.empty() || scene == 0 || scene >= 14) continue;
+    std::string expanded = line;
+    for (std::size_t at; (at = expanded.find("&PLAYERNAME&")) != std::string::npos;)
+      expanded.replace(at, 12, longest_name);
+    EXPECT_TRUE(IntroLineFits(f.game, scene, expanded)) << "scene " << scene << ": " << line;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  const std::string too_long(400, 'a');
+  EXPECT_FALSE(IntroLineFits(f.game, 10, "a few words " + too_long));
+  EXPECT_FALSE(IntroLineFits(f.game, 1, std::string(4000, 'a')));
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -273,11 +273,15 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "", "C"},
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "|BEAT_431|", "ABC"},
       {"skip-unless PROWESS>=10 1\ngate A\ngate B\nquit\n", "", "B"},
+      // The breeder holds 150 Coins.
+      {"skip-unless COINS>=100 1\ngate A\ngate B\nquit\n", "", "AB"},
+      {"skip-unless COINS>=200 1\ngate A\ngate B\nquit\n", "", "B"},
   };
   for (const auto& c : cases) {
     PolicyFixture f(c.plan);
     PutBreederInPlay(f.game, 5, 0);
     BreederInPlay(f.game.model).Flags = c.flags;
+    BreederInPlay(f.game.model).Coins = 150;
     f.Frames(10);
     std::string gates;
     for (const GateReached& g : f.player.Gates()) gates += g.name;
@@ -291,6 +295,76 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
   f.Frames(10);
   EXPECT_TRUE(f.player.ReachedStop());
   EXPECT_TRUE(f.player.Gates().empty());
+}
+
+TEST(Autoplayer, ADevelopmentStartTakesItsSlotUpAndGoesOnAfterTheGate) {
+  AutoplayOptions options;
+  options.resume_step = 2;  // after gate B
+  for (const int slot : {2, 3}) {
+    options.resume_slot = slot;
+    PolicyFixture f("gate A\ngate B\ngate C\nquit\n", options);
+    auto& text = f.game.ui.Menu.MenuText;
+    const char* slots[] = {"Marigold", "Tess", "(EMPTY)", "(EMPTY)", "Back"};
+    for (int i = 0; i < 5; ++i) text[i + 1] = slots[i];
+    std::string why;
+    {
+      const ScreenNameScope shown(f.game.ui, "career slots");
+      int taken = 0;
+      why = f.Halted([&] { taken = ShowTitleMenu(f.game, 5, 1); });
+      if (slot == 2) {
+        EXPECT_EQ(taken, 2);
+      }
+    }
+    if (slot == 3) {
+      EXPECT_EQ(why, "career slot 3 holds no career to take up");
+      continue;
+    }
+    EXPECT_EQ(why, "");
+    // In play: B, the gate the career was made ready at, is reached with
+    // what the career holds, and the plan goes on after it, never from its
+    // start.
+    PutBreederInPlay(f.game, 5, 0);
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(60);  // the slot's key settles first
+    ASSERT_EQ(f.player.Gates().size(), 2U);
+    EXPECT_EQ(f.player.Gates()[0].name, "B");
+    EXPECT_EQ(f.player.Gates()[0].prowess[0], 5);
+    EXPECT_EQ(f.player.Gates()[1].name, "C");
+  }
+}
+
+TEST(Autoplayer, ACareerThatEndsUnderThePlanEndsTheRunSayingHow) {
+  PolicyFixture f("await NEVER_SET\nquit\n");
+  PutBreederInPlay(f.game, 5, 0);
+  {
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(2);
+  }
+  // Killed by a wild kibbix: the slot is given up and the main menu shows.
+  f.game.transcript.on = true;
+  f.game.transcript.Add(
+      "SEAM run_script_command SIGN The Darklick snaps, and you are gone without a splash. @1,30");
+  f.game.model.CurrentSlot = 0;
+  const ScreenNameScope shown(f.game.ui, "main menu");
+  f.game.ui.Menu.MenuText[1] = "Career";
+  f.game.ui.Menu.MenuText[2] = "Options";
+  f.game.ui.Menu.MenuText[3] = "Quit";
+  const std::string why = f.Halted([&] { ShowTitleMenu(f.game, 3, 1); });
+  EXPECT_EQ(why.rfind("the career ended (last words: \"The Darklick snaps", 0), 0U) << why;
+}
+
+TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {
+  PolicyFixture f("arrive Sallowen\ngate SALLOWEN\nquit\n");
+  PutBreederInPlay(f.game, 5, 0);
+  BreederInPlay(f.game.model).MapName = "Ochreby";
+  const ScreenNameScope shown(f.game.ui, "town");
+  f.Frames(30);
+  EXPECT_TRUE(f.player.Gates().empty());
+  // The ferry's town: the next step is taken up there.
+  BreederInPlay(f.game.model).MapName = "Sallowen";
+  f.Frames(30);
+  ASSERT_EQ(f.player.Gates().size(), 1U);
+  EXPECT_EQ(f.player.Gates()[0].name, "SALLOWEN");
 }
 
 // The tool's run of the real program: a spent frame budget ends it with

@@ -83,6 +83,12 @@ TEST(MapPaths, ATownWalkKeepsOffWallsCharactersAndTriggers) {
   EXPECT_FALSE(TownCellPassable(town, {4, 1}));
   EXPECT_TRUE(TownCellPassable(town, {5, 1}));
   EXPECT_FALSE(TownCellPassable(town, {0, 1}));
+  // An encounter's trigger (a pier) is crossed only when no other way is;
+  // a door's never.
+  town.At(1, 1).Text = "TRIGGER KIBBIX 50";
+  EXPECT_FALSE(TownCellPassable(town, {1, 1}));
+  EXPECT_TRUE(TownCellPassable(town, {1, 1}, true));
+  EXPECT_FALSE(TownCellPassable(town, {4, 1}, true));
 }
 
 TEST(MapPaths, AWorldWalkStaysInsideTheMapsEdgesAndOffPlaces) {

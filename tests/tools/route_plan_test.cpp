@@ -68,9 +68,11 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
       "buy Strong net 2\n"
       "retry PROWESS>=12 3 8\n"
       "skip-unless BEAT_431 1\n"
+      "retry COINS>=850 4 20\n"
+      "arrive Sallowen\n"
       "quit\n",
       "route.txt");
-  ASSERT_EQ(plan.steps.size(), 10U);
+  ASSERT_EQ(plan.steps.size(), 12U);
   const auto& s = plan.steps;
   EXPECT_EQ(s[0].kind, StepKind::kTourney);
   EXPECT_EQ(s[1].kind, StepKind::kCards);
@@ -99,6 +101,12 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_EQ(s[8].kind, StepKind::kSkipUnless);
   EXPECT_EQ(s[8].words, "BEAT_431");
   EXPECT_EQ(s[8].back, 1);
+  // A retry on the purse holds neither a flag nor a Prowess sum.
+  EXPECT_EQ(s[9].coins, 850);
+  EXPECT_EQ(s[9].prowess, 0);
+  EXPECT_TRUE(s[9].words.empty());
+  EXPECT_EQ(s[10].kind, StepKind::kArrive);
+  EXPECT_EQ(s[10].map, "Sallowen");
 }
 
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
@@ -149,6 +157,18 @@ TEST(RoutePlan, TheFileIsFoundThroughTheDataPathsAndAMissingOneIsNamed) {
     ADD_FAILURE();
   } catch (const GameError& e) {
     EXPECT_NE(std::string(e.what()).find("other.txt"), std::string::npos) << e.what();
+  }
+}
+
+TEST(RoutePlan, ADevelopmentStartTakesThePlanUpAfterItsGate) {
+  const RoutePlan plan = ParseRoutePlan("intro\ngate A\nfight\ngate B\nquit\n", "route.txt");
+  EXPECT_EQ(StepAfterGate(plan, "A"), 2);
+  EXPECT_EQ(StepAfterGate(plan, "B"), 4);
+  try {
+    StepAfterGate(plan, "C");
+    ADD_FAILURE();
+  } catch (const GameError& e) {
+    EXPECT_EQ(std::string(e.what()), "route.txt has no gate C");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "autoplay_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,21 @@ fs::path Install(const fs::path& data, const fs::path& root) {
   return gmdat;
 }
 
+// A development start's careers file, with what the game saved beside it:
+// its settings and the saved copies of the towns.
+void InstallCareer(const fs::path& career_file, const fs::path& gmdat) {
+  if (!fs::is_regular_file(career_file))
+    throw GameError(Failure::FileNotFound, "no careers file " + career_file.string());
+  const fs::path sdf = gmdat / "sdf";
+  fs::copy_file(career_file, sdf / "Career.dat", fs::copy_options::overwrite_existing);
+  const fs::path beside = career_file.parent_path();
+  if (fs::is_regular_file(beside / "Config.dat"))
+    fs::copy_file(beside / "Config.dat", sdf / "Config.dat", fs::copy_options::overwrite_existing);
+  if (fs::is_directory(beside / "Map"))
+    fs::copy(beside / "Map", sdf / "Map",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 const char* BudgetName(HeadlessBudget budget) {
   switch (budget) {
     case HeadlessBudget::kFrames:
@@ -51,7 +67,16 @@ const char* BudgetName(HeadlessBudget budget) {
 AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   const auto wall_start = std::chrono::steady_clock::now();
   const fs::path root = options.work_folder / ("run-" + std::to_string(options.seed));
+  if (!options.career_file.empty()) {
+    // The run's folder is emptied first: a careers file inside it would go.
+    const fs::path career = fs::weakly_canonical(options.career_file);
+    const fs::path own = fs::weakly_canonical(root);
+    if (std::mismatch(own.begin(), own.end(), career.begin(), career.end()).first == own.end())
+      throw GameError(Failure::InvalidCall,
+                      "the careers file " + career.string() + " lies in the run's own folder");
+  }
   const fs::path gmdat = Install(options.data_folder, root);
+  if (!options.career_file.empty()) InstallCareer(options.career_file, gmdat);
 
   HeadlessOptions device_options;
   device_options.max_frames = options.budgets.max_frames;
@@ -75,6 +100,10 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   policy.stop_at = options.stop_at;
   policy.max_plan_steps = options.budgets.max_plan_steps;
   policy.stall_frames = options.budgets.stall_frames;
+  if (!options.career_file.empty()) {
+    policy.resume_slot = options.resume_slot;
+    policy.resume_step = options.resume_step;
+  }
   if (options.gate_shots) policy.shot_folder = root;
   Autoplayer player(game, device, options.plan, policy);
   try {

@@ -27,6 +27,13 @@ struct AutoplayRunOptions {
   std::string stop_at;
   AutoplayBudgets budgets;
   bool gate_shots = false;  // the frame at each gate saved in run-<seed>
+  // A development start: this careers file (with the Config.dat and the
+  // Map folder beside it, when there) goes into the run's installation,
+  // the main menu's Career loads the slot, and the plan is followed from
+  // the step index given (StepAfterGate).
+  std::filesystem::path career_file;
+  int resume_slot = 1;
+  int resume_step = 0;
 };
 
 struct AutoplayRunResult {

@@ -230,7 +230,8 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
       plan_(plan),
       options_(options),
       own_dice_(PolicySeed(options.seed)),
-      policy_(MatchPolicySeed(options.seed)) {
+      policy_(MatchPolicySeed(options.seed)),
+      resuming_(options.resume_slot > 0) {
   Arm();
 }
 
@@ -307,6 +308,7 @@ void Autoplayer::Observe() {
     match_watched_ = true;
   }
   if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
+  seen_in_play_ = seen_in_play_ || OnMap();
   const InputState& in = game_.platform.Input;
   entries_ = 0;
   widget_ = Widget::kNone;
@@ -359,6 +361,16 @@ void Autoplayer::Observe() {
         line.find(kTourneyWon) != std::string::npos)
       ++tourneys_won_;
   }
+}
+
+void Autoplayer::CheckCareerGoesOn() const {
+  // A career that ends under the plan (the breeder killed by a wild
+  // kibbix, or left without kibbix and coins) brings back the main menu
+  // before the plan's quit: the run ends there, saying how.
+  if (!seen_in_play_ || game_.model.CurrentSlot > 0 || resuming_ || stopping_ || Finished()) return;
+  if (plan_.steps[static_cast<std::size_t>(step_)].kind == StepKind::kQuit) return;
+  if (screen_ == "career slots" || screen_ == "main menu")
+    Fail("the career ended (last words: \"" + LastWords() + "\")");
 }
 
 void Autoplayer::CheckProgress() {
@@ -414,7 +426,9 @@ void Autoplayer::ExpectMap(const PlanStep& step) const {
 bool Autoplayer::Decide() {
   Observe();
   CheckProgress();
+  CheckCareerGoesOn();
   if (device_.FramesPresented() < quiet_until_) return false;
+  if (resuming_) return Resume();
   if (stopping_ || Finished()) return Quit();
   const PlanStep& step = plan_.steps[static_cast<std::size_t>(step_)];
   return FollowStep(step);
@@ -520,10 +534,7 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       Retry(step);
       return false;
     case StepKind::kSkipUnless: {
-      const bool held = game_.model.CurrentSlot > 0 &&
-                        (step.prowess > 0 ? ProwessSum() >= step.prowess
-                                          : HasFlag(BreederInPlay(game_.model).Flags, step.words));
-      if (!held) {
+      if (!ConditionHolds(step)) {
         // Passed over, each counted against the budget; a stop at a gate
         // passed over stops here, where the gate would have been.
         for (int i = 0; i < step.back; ++i) {
@@ -539,6 +550,8 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
     }
     case StepKind::kQuit:
       return Quit();
+    case StepKind::kArrive:
+      return Arrive(step);
     case StepKind::kTourney:
       return Tourney();
     case StepKind::kCards:
@@ -720,6 +733,11 @@ bool Autoplayer::FaceAndEnter(const PlanStep& step, const std::vector<Cell>& tar
     q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
     q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c); };
     if (held_ == 0 && beside(q.from)) return false;
+    if (!FirstStepTowards(q)) {
+      // A character out on a pier: the way leads over encounter cells.
+      q.passable = [&grid](Cell c) { return TownCellPassable(grid, c, true); };
+      q.goal = [&grid, beside](Cell c) { return beside(c) && TownCellPassable(grid, c, true); };
+    }
     return WalkTowards(q, step);
   }
   const Cell at = Position();
@@ -854,6 +872,18 @@ bool Autoplayer::Leave(const PlanStep& step) {
   return WalkTowards(q, step);
 }
 
+bool Autoplayer::Arrive(const PlanStep& step) {
+  // The passage's signs are moved on until the breeder stands there.
+  if (OnMap() && widget_ == Widget::kNone &&
+      SameWords(BreederInPlay(game_.model).MapName, step.map)) {
+    NextStep();
+    return false;
+  }
+  if (device_.FramesPresented() - step_began_ > options_.stall_frames)
+    Fail("the breeder never arrived in " + step.map);
+  return Generic();
+}
+
 bool Autoplayer::Await(const PlanStep& step) {
   if (game_.model.CurrentSlot > 0 && HasFlag(BreederInPlay(game_.model).Flags, step.words)) {
     NextStep();
@@ -890,10 +920,7 @@ void Autoplayer::Gate(const PlanStep& step) {
 void Autoplayer::Retry(const PlanStep& step) {
   retries_.resize(plan_.steps.size());
   int& made = retries_[static_cast<std::size_t>(step_)];
-  const bool held = game_.model.CurrentSlot > 0 &&
-                    (step.prowess > 0 ? ProwessSum() >= step.prowess
-                                      : HasFlag(BreederInPlay(game_.model).Flags, step.words));
-  if (held || made >= step.times) {
+  if (ConditionHolds(step) || made >= step.times) {
     NextStep();
     return;
   }
@@ -986,6 +1013,14 @@ int Autoplayer::ProwessSum() const {
   for (int hand = 1; hand <= kHandCount; ++hand)
     if (b.Kibbix[hand].Breed != 0) sum += b.Kibbix[hand].Prowess;
   return sum;
+}
+
+bool Autoplayer::ConditionHolds(const PlanStep& step) const {
+  if (game_.model.CurrentSlot <= 0) return false;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (step.prowess > 0) return ProwessSum() >= step.prowess;
+  if (step.coins > 0) return b.Coins >= step.coins;
+  return HasFlag(b.Flags, step.words);
 }
 
 bool Autoplayer::NeedsService(StepKind kind) const {

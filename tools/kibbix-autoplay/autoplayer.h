@@ -35,6 +35,11 @@ struct AutoplayOptions {
   // When set, the frame on show at each gate is saved there as
   // gate_<NAME>.png.
   std::filesystem::path shot_folder;
+  // A development start: the main menu's Career loads this slot (from 1;
+  // 0 plays the plan from its first step), and the plan is followed from
+  // this step (an index) once the career is in play.
+  int resume_slot = 0;
+  int resume_step = 0;
 };
 
 // What the breeder had when a gate of the plan was reached.
@@ -89,8 +94,12 @@ class Autoplayer {
 
   void Arm();
   bool Decide();
+  // The career of a development start loaded by the main menu's Career, as
+  // a player takes one up (career_resume.cpp).
+  bool Resume();
   void Observe();
   void CheckProgress();
+  void CheckCareerGoesOn() const;
   bool FollowStep(const PlanStep& step);
   void NextStep();
   [[noreturn]] void Fail(const std::string& why) const;
@@ -105,6 +114,7 @@ class Autoplayer {
   bool Fight();
   bool Leave(const PlanStep& step);
   bool Await(const PlanStep& step);
+  bool Arrive(const PlanStep& step);
   void Gate(const PlanStep& step);
   void Retry(const PlanStep& step);
   bool Quit();
@@ -116,6 +126,8 @@ class Autoplayer {
 
   // What the policy reads from the records to decide.
   bool NeedsService(StepKind kind) const;
+  // A retry's or a skip's condition: its flag, Prowess sum or Coins held.
+  bool ConditionHolds(const PlanStep& step) const;
   int ProwessSum() const;
   int StrongestHand() const;
   // The fielding menu's best entry: both kibbix when offered, else the
@@ -210,6 +222,8 @@ class Autoplayer {
   int train_walks_ = 0;
 
   std::vector<GateReached> gates_;
+  bool resuming_ = false;
+  bool seen_in_play_ = false;  // the breeder was seen on a map
   bool stopping_ = false;
   bool match_seen_ = false;
   int catches_ = 0;

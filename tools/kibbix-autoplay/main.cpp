@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "                       [--out FOLDER] [--stop-at GATE] [--must-finish PERCENT]\n"
     "                       [--max-frames N] [--max-seconds S] [--max-pumps N]\n"
     "                       [--max-steps N] [--stall-frames N] [--shots]\n"
+    "                       [--career CAREER.DAT [--slot N] --from GATE]\n"
     "Plays a new career from the main menu along the route plan (by default\n"
     "data/story/route.txt), headless, by keys; the run's installation, runs.csv,\n"
     "gates.csv and curve.png go in the out folder (./autoplay). --stop-at (or\n"
@@ -26,7 +27,10 @@ constexpr const char* kUsage =
     "leaving the careers file the game saved (a gate the plan lacks, named by\n"
     "KV_AUTOPLAY_STOP_AT alone, plays the plan to its end). Exit code 0 when at least\n"
     "--must-finish percent of the runs (100) finished or reached their stop.\n"
-    "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n";
+    "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n"
+    "--career starts from a careers file made ready beforehand (a development\n"
+    "start): the main menu's Career loads slot N (1) and the plan is followed\n"
+    "from the step after gate GATE.\n";
 
 struct Options {
   std::uint32_t first_seed = 1, last_seed = 1;
@@ -38,6 +42,9 @@ struct Options {
   int must_finish = 100;
   bool shots = false;
   kv::AutoplayBudgets budgets;
+  std::filesystem::path career;
+  int slot = 1;
+  std::string from;
 };
 
 long long Number(const std::string& flag, const std::string& text) {
@@ -81,6 +88,13 @@ Options ReadOptions(const std::vector<std::string>& args) {
     } else if (flag == "--stop-at") {
       o.stop_at = v;
       o.stop_from_environment = false;
+    } else if (flag == "--career") {
+      o.career = v;
+    } else if (flag == "--slot") {
+      o.slot = static_cast<int>(Number(flag, v));
+      if (o.slot < 1 || o.slot > 4) throw kv::GameError(kv::Failure::InvalidCall, "--slot 1 to 4");
+    } else if (flag == "--from") {
+      o.from = v;
     } else if (flag == "--must-finish") {
       o.must_finish = static_cast<int>(Number(flag, v));
     } else if (flag == "--max-frames") {
@@ -97,6 +111,8 @@ Options ReadOptions(const std::vector<std::string>& args) {
       throw kv::GameError(kv::Failure::InvalidCall, "no option " + flag);
     }
   }
+  if (o.career.empty() != o.from.empty())
+    throw kv::GameError(kv::Failure::InvalidCall, "--career and --from go together");
   return o;
 }
 
@@ -117,6 +133,11 @@ int main(int argc, char** argv) {
     run.stop_at = o.stop_at;
     run.budgets = o.budgets;
     run.gate_shots = o.shots;
+    if (!o.career.empty()) {
+      run.career_file = std::filesystem::absolute(o.career);
+      run.resume_slot = o.slot;
+      run.resume_step = kv::StepAfterGate(run.plan, o.from);
+    }
     if (!o.stop_at.empty()) {
       bool known = false;
       for (const kv::PlanStep& s : run.plan.steps)
@@ -143,9 +164,11 @@ int main(int argc, char** argv) {
     }
     kv::PrintGateSummary(std::cout, results);
     // The plan's gates no run reached: a rival never beaten, a rung never won.
+    // A development start names none of the gates before its own.
     const std::vector<std::string> met = kv::GateOrder(results);
-    for (const kv::PlanStep& s : run.plan.steps)
-      if (s.kind == kv::StepKind::kGate && std::find(met.begin(), met.end(), s.words) == met.end())
+    for (std::size_t i = static_cast<std::size_t>(run.resume_step); i < run.plan.steps.size(); ++i)
+      if (const kv::PlanStep& s = run.plan.steps[i];
+          s.kind == kv::StepKind::kGate && std::find(met.begin(), met.end(), s.words) == met.end())
         std::cout << "  gate " << s.words << ": reached in 0 of " << results.size()
                   << (s.cap > 0 ? " (cap " + std::to_string(s.cap) + ")" : std::string()) << "\n";
     kv::WriteReportCsv(o.out, results);

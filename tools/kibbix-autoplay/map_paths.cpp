@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "model/world_tables/tile_tables.h"
@@ -23,6 +24,11 @@ int HighWorldEdge(int level) {
 
 bool IsTrigger(const std::string& text) {
   return UpperCase(TrimBlanks(text).substr(0, 7)) == "TRIGGER";
+}
+
+bool IsEncounterTrigger(const std::string& text) {
+  constexpr std::string_view kEncounter = "TRIGGER KIBBIX";
+  return UpperCase(TrimBlanks(text)).substr(0, kEncounter.size()) == kEncounter;
 }
 
 }  // namespace
@@ -56,10 +62,12 @@ std::optional<MapStep> FirstStepTowards(const WalkQuery& q) {
   return std::nullopt;
 }
 
-bool TownCellPassable(const TownCells& town, Cell cell) {
+bool TownCellPassable(const TownCells& town, Cell cell, bool through_encounters) {
   if (!TownCells::Holds(cell.x, cell.y)) return false;
   const MapCell& c = town.At(cell.x, cell.y);
-  return !IsTownTileBlocked(c.Tile) && c.Npc == 0 && !IsTrigger(c.Text);
+  const bool trigger_in_the_way =
+      IsTrigger(c.Text) && !(through_encounters && IsEncounterTrigger(c.Text));
+  return !IsTownTileBlocked(c.Tile) && c.Npc == 0 && !trigger_in_the_way;
 }
 
 bool WorldCellPassable(const WorldCells& world, int map_level, Cell cell) {

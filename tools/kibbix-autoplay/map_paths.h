@@ -33,8 +33,10 @@ std::optional<MapStep> FirstStepTowards(const WalkQuery& query);
 
 // The walkable town cells for the autoplayer: an open tile with no
 // character on it and no TRIGGER text (a trigger runs when stepped on, so
-// only a goal may be one).
-bool TownCellPassable(const TownCells& town, Cell cell);
+// only a goal may be one). Through encounters, a cell whose trigger is
+// only a wild kibbix' encounter (a pier, tall grass) is walkable too, for
+// a character no other way reaches.
+bool TownCellPassable(const TownCells& town, Cell cell, bool through_encounters = false);
 
 // The walkable world cells inside the edges a map of this level shows,
 // without cell text (the text of a town or a place runs on arrival).

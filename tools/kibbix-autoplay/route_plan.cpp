@@ -28,6 +28,7 @@ constexpr StepWord kStepWords[] = {
     {"await", StepKind::kAwait},
     {"gate", StepKind::kGate},
     {"quit", StepKind::kQuit},
+    {"arrive", StepKind::kArrive},
     {"retry", StepKind::kRetry},
     {"tourney", StepKind::kTourney},
     {"cards", StepKind::kCards},
@@ -38,8 +39,10 @@ constexpr StepWord kStepWords[] = {
     {"skip-unless", StepKind::kSkipUnless},
 };
 
-// A retry that waits for the breeder's kibbix to grow, not for a flag.
+// A retry that waits for the breeder's kibbix to grow, or purse to fill,
+// not for a flag.
 constexpr const char* kProwessAtLeast = "PROWESS>=";
+constexpr const char* kCoinsAtLeast = "COINS>=";
 
 [[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
   throw GameError(Failure::BadFileFormat, source + ":" + std::to_string(line) + ": " + why);
@@ -49,6 +52,20 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
   if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
     Refuse(source, line, "\"" + word + "\" is not a whole number");
   return std::stoi(word);
+}
+
+// A retry's or a skip's condition: a flag, PROWESS>=<sum> or COINS>=<n>.
+void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
+  const auto number_after = [&](const char* prefix) {
+    return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
+  };
+  if (word.rfind(kProwessAtLeast, 0) == 0) {
+    step.prowess = number_after(kProwessAtLeast);
+  } else if (word.rfind(kCoinsAtLeast, 0) == 0) {
+    step.coins = number_after(kCoinsAtLeast);
+  } else {
+    step.words = word;
+  }
 }
 
 // "<x>,<y>"
@@ -94,6 +111,7 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       step.character = WholeNumber(args[1], source, line);
       break;
     case StepKind::kLeave:
+    case StepKind::kArrive:
       need(1);
       step.map = args[0];
       break;
@@ -113,24 +131,14 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       break;
     case StepKind::kRetry:
       need(3);
-      step.words = args[0];
-      if (step.words.rfind(kProwessAtLeast, 0) == 0) {
-        step.prowess =
-            WholeNumber(step.words.substr(std::string(kProwessAtLeast).size()), source, line);
-        step.words.clear();
-      }
+      ReadCondition(step, args[0], source);
       step.back = WholeNumber(args[1], source, line);
       step.times = WholeNumber(args[2], source, line);
       if (step.back < 1) Refuse(source, line, "a retry goes back at least one step");
       break;
     case StepKind::kSkipUnless:
       need(2);
-      step.words = args[0];
-      if (step.words.rfind(kProwessAtLeast, 0) == 0) {
-        step.prowess =
-            WholeNumber(step.words.substr(std::string(kProwessAtLeast).size()), source, line);
-        step.words.clear();
-      }
+      ReadCondition(step, args[0], source);
       step.back = WholeNumber(args[1], source, line);
       if (step.back < 1) Refuse(source, line, "a skip passes over at least one step");
       break;
@@ -202,6 +210,13 @@ RoutePlan ParseRoutePlan(const std::string& text, const std::string& source) {
       Refuse(source, step.line, "the skip passes over the plan's end");
   }
   return plan;
+}
+
+int StepAfterGate(const RoutePlan& plan, const std::string& gate) {
+  for (std::size_t i = 0; i < plan.steps.size(); ++i)
+    if (plan.steps[i].kind == StepKind::kGate && plan.steps[i].words == gate)
+      return static_cast<int>(i + 1);
+  throw GameError(Failure::InvalidCall, plan.source + " has no gate " + gate);
 }
 
 RoutePlan ReadRoutePlan(const std::filesystem::path& story_folder, const std::string& name) {
