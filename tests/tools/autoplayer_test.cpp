@@ -209,19 +209,6 @@ TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyIsHurt) {
   }
 }
 
-// A rival who lost a kibbix concedes in his talk and offers no match: the
-// fight step waits a while on the quiet map, then the route goes on.
-TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
-  PolicyFixture f("fight\ngate AFTER\nquit\n");
-  PutBreederInPlay(f.game, 12, 0);
-  const ScreenNameScope shown(f.game.ui, "town");
-  f.Frames(100);
-  EXPECT_EQ(f.player.StepIndex(), 0);
-  f.Frames(500);
-  ASSERT_EQ(f.player.Gates().size(), 1U);
-  EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
-}
-
 TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
   AutoplayOptions options;
   options.stall_frames = 100;
@@ -351,6 +338,20 @@ TEST(Autoplayer, ACareerThatEndsUnderThePlanEndsTheRunSayingHow) {
   f.game.ui.Menu.MenuText[3] = "Quit";
   const std::string why = f.Halted([&] { ShowTitleMenu(f.game, 3, 1); });
   EXPECT_EQ(why.rfind("the career ended (last words: \"The Darklick snaps", 0), 0U) << why;
+}
+
+TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
+  // A rival who concedes says so and offers no match: the route goes on.
+  PolicyFixture f("fight\ngate AFTER\nquit\n");
+  PutBreederInPlay(f.game, 5, 0);
+  f.game.transcript.on = true;
+  f.game.transcript.Add("SPEECH Runa Kestle: The Kestles concede. It is a first.");
+  const ScreenNameScope shown(f.game.ui, "town");
+  f.Frames(100);
+  EXPECT_TRUE(f.player.Gates().empty());
+  f.Frames(400);
+  ASSERT_EQ(f.player.Gates().size(), 1U);
+  EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
 }
 
 TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {

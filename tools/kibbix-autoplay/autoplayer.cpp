@@ -93,8 +93,9 @@ constexpr int kMostRefusals = 40;
 // Frames a service is waited for after its entry was taken, when what it
 // serves (a wound healed, a rest) is not seen.
 constexpr std::int64_t kServiceWait = 150;
-// Frames of a quiet map after which a fight step's talk offered no match.
-constexpr std::int64_t kTalkOver = 400;
+// Frames with nothing new shown after which a talk that offered no match
+// is over.
+constexpr std::int64_t kTalkOver = 2 * kServiceWait;
 // The phase of a healer's or an inn's step once the talk has begun.
 constexpr int kServing = 10;
 
@@ -823,13 +824,19 @@ bool Autoplayer::Fight() {
     return true;
   }
   // The match refused (too few coins for the ante, no kibbix fit under
-  // its cap), or none offered (a rival who lost a kibbix concedes): the
-  // talk is over without one, and the route goes on.
-  const std::int64_t frame = device_.FramesPresented();
+  // its cap): the talk is over without one, and the route goes on.
   const std::int64_t since = menu_answered_ ? answered_frame_ : step_began_;
-  const bool refused = (menu_answered_ || TooPoor(LastWords())) && frame - since > kServiceWait;
-  const bool talk_over = frame - progress_frame_ > kTalkOver;
-  if (!match_seen_ && OnMap() && widget_ == Widget::kNone && (refused || talk_over)) {
+  if (!match_seen_ && OnMap() && widget_ == Widget::kNone &&
+      (menu_answered_ || TooPoor(LastWords())) &&
+      device_.FramesPresented() - since > kServiceWait) {
+    NextStep();
+    return false;
+  }
+  // A talk that ends with no match offered at all (a rival who concedes):
+  // once nothing new has shown for a while, the route goes on.
+  const std::int64_t frame = device_.FramesPresented();
+  if (!match_seen_ && !menu_answered_ && OnMap() && widget_ == Widget::kNone &&
+      frame - step_began_ > kTalkOver && frame - progress_frame_ > kTalkOver) {
     NextStep();
     return false;
   }
