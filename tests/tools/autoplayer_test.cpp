@@ -9,11 +9,13 @@
 #include "autoplay_run.h"
 #include "autoplayer.h"
 #include "platform/frame_pacing.h"
+#include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
 #include "shell/front_end_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/menus.h"
 #include "ui/screen_name.h"
+#include "ui/text_widgets.h"
 
 namespace kv::testing {
 namespace {
@@ -207,6 +209,31 @@ TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyIsHurt) {
       EXPECT_EQ(f.player.StepText(), "step 1 (line 1: heal CoppermeadSurgery 307 Treat all)");
     }
   }
+}
+
+// A talk's last speech still up when the plan quits takes Space (Escape
+// would leave it showing, and the run would stand still until its budget
+// ran out); once it has closed, Escape opens the game menu.
+TEST(Autoplayer, AQuitMovesATalksLastSpeechOnBeforeItsEscape) {
+  AutoplayOptions options;
+  options.stall_frames = 400;
+  PolicyFixture f("quit\n", options);
+  PutBreederInPlay(f.game, 5, 0);
+  const ScreenNameScope shown(f.game.ui, "town");
+  f.game.transcript.on = true;
+  EXPECT_EQ(f.Halted([&] {
+    ShowSpeechBox(f.game, "Come back when your purse is heavier.", 20, 300, 600, 100,
+                  {.speaker = "Nib Cotter"});
+  }),
+            "");
+  // Frames for the policy, each with a pass that reads the keys it gave.
+  Platform& p = f.game.platform;
+  p.Input.LastKey = vk::kNone;
+  for (int i = 0; i < 200 && p.Input.LastKey != vk::kEscape; ++i) {
+    f.Frames(1);
+    WaitSeconds(p, 0.04f);
+  }
+  EXPECT_EQ(p.Input.LastKey, vk::kEscape);
 }
 
 TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {

@@ -488,20 +488,22 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
     case StepKind::kWalk:
       return Walk(step);
     case StepKind::kUse: {
-      if (!OnMap()) return Generic();
+      // A sign shown on the way (a wound healed as the breeder walked)
+      // is closed before the turn and the Enter: it would swallow them.
+      if (!OnMap() || widget_ != Widget::kNone) return Generic();
       ExpectMap(step);
       return FaceAndEnter(step, {Cell{step.x, step.y}});
     }
     case StepKind::kHeal:
     case StepKind::kSleep:
       if (step.character == 0) {
-        if (!OnMap()) return Generic();
+        if (!OnMap() || widget_ != Widget::kNone) return Generic();
         ExpectMap(step);
         return FaceAndEnter(step, {Cell{step.x, step.y}});
       }
       [[fallthrough]];
     case StepKind::kTalk: {
-      if (!OnMap()) return Generic();
+      if (!OnMap() || widget_ != Widget::kNone) return Generic();
       ExpectMap(step);
       std::vector<Cell> targets;
       const TownCells& town = game_.world.TownGrid;
