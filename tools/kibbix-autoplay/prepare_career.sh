@@ -25,8 +25,10 @@
 #   WON_BRONZE, MAP_5   commonest round Coppermead, zone 6)
 #   WON_SILVER          CATYPUS, DARKLICK (the frozen marsh round Hoarby,
 #                       zone 43)
-#   WON_GOLD,           DARKLICK, PORIPUSS (the desert round Ochreby,
-#   WON_PLATINUM        zone 84)
+#   WON_GOLD,           DARKLICK, CAD (the desert round Ochreby, zone 84;
+#   WON_PLATINUM        the stronger of its common breeds in one-on-ones,
+#                       where PORIPUSS loses to the rivals' kibbix at
+#                       any level)
 #
 # KV_PAIR_BREEDS="<breed> <breed>" (ids or names) takes other breeds,
 # KV_PAIR_LEVELS="<level> <level>" other levels when none are given as
@@ -79,8 +81,8 @@ stage_place() {
     WON_BRONZE) echo "8 16 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
     MAP_5) echo "8 16 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
     WON_SILVER) echo "16 22 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
-    WON_GOLD) echo "30 36 Ochreby 5,25 131,368 DARKLICK PORIPUSS" ;;
-    WON_PLATINUM) echo "45 55 Sallowen 13,25 394,362 DARKLICK PORIPUSS" ;;
+    WON_GOLD) echo "30 36 Ochreby 5,25 131,368 DARKLICK CAD" ;;
+    WON_PLATINUM) echo "45 55 Sallowen 13,25 394,362 DARKLICK CAD" ;;
   esac
 }
 stages="WON_BRONZE"
