@@ -236,6 +236,27 @@ TEST(Autoplayer, AQuitMovesATalksLastSpeechOnBeforeItsEscape) {
   EXPECT_EQ(p.Input.LastKey, vk::kEscape);
 }
 
+// A sheet the story reads out (the epilogue's crier) and a breed's page
+// are closed by their key, the run going on.
+TEST(Autoplayer, APageTheStoryOpensIsClosedByItsKey) {
+  for (const char* screen : {"document", "breed page"}) {
+    AutoplayOptions options;
+    options.stall_frames = 400;
+    PolicyFixture f("await NEVER_SET\nquit\n", options);
+    PutBreederInPlay(f.game, 5, 0);
+    const ScreenNameScope shown(f.game.ui, screen);
+    Platform& p = f.game.platform;
+    p.Input.LastKey = vk::kNone;
+    std::string why;
+    for (int i = 0; i < 100 && p.Input.LastKey != vk::kEscape && why.empty(); ++i) {
+      why = f.Halted([&] { f.Frames(1); });
+      WaitSeconds(p, 0.04f);
+    }
+    EXPECT_EQ(why, "") << screen;
+    EXPECT_EQ(p.Input.LastKey, vk::kEscape) << screen;
+  }
+}
+
 TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
   AutoplayOptions options;
   options.stall_frames = 100;

@@ -52,6 +52,7 @@ struct PassingScreen {
 };
 constexpr PassingScreen kPassingScreens[] = {
     {"breed page", vk::kEscape},  // a breed identified
+    {"document", vk::kEscape},    // a sheet read out (the epilogue's crier)
 };
 constexpr std::array kMatchScreens = {
     "match", "please wait", "command menu", "target selection", "target part", "victory"};
@@ -702,7 +703,14 @@ bool Autoplayer::Walk(const PlanStep& step) {
     }
     ExpectMap(step);
   }
-  if (Standing() && held_ == 0 && Position() == goal) {
+  // Already on a town's cell of the world map (a training that found its
+  // target at once) while the next step is in the town: the town is
+  // entered by stepping off the cell and on again.
+  const std::size_t next = static_cast<std::size_t>(step_) + 1;
+  const bool enters = world && next < plan_.steps.size() && !plan_.steps[next].map.empty() &&
+                      !SameWords(plan_.steps[next].map, "World");
+  const bool step_off = Standing() && held_ == 0 && Position() == goal && enters;
+  if (Standing() && held_ == 0 && Position() == goal && !step_off) {
     NextStep();
     return false;
   }
@@ -718,6 +726,13 @@ bool Autoplayer::Walk(const PlanStep& step) {
     q.width = q.height = kTownSize;
     const TownCells& grid = game_.world.TownGrid;
     q.passable = [&grid](Cell c) { return TownCellPassable(grid, c); };
+  }
+  if (step_off) {
+    // Onto a cell beside it that can be stood on (not the sea round an
+    // island's town).
+    q.goal = [goal, passable = q.passable](Cell c) {
+      return !(c == goal) && Adjacent(c, goal) && passable(c);
+    };
   }
   // Next to the goal, the step onto it may take the breeder away.
   if (Adjacent(Position(), goal)) phase_ = 1;
