@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "autoplay_report.h"
 #include "autoplay_run.h"
 #include "autoplayer.h"
 #include "platform/frame_pacing.h"
@@ -437,6 +438,21 @@ TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {
   EXPECT_LE(r.frames, 121);
   EXPECT_EQ(r.policy_seed, PolicySeed(7));
   EXPECT_NE(r.policy_seed, 7U);
+}
+
+// The report lists each gate once, where the plan has it: a gate the first
+// run missed (a rival it lost to) is not drawn after the ones it met.
+TEST(AutoplayReport, GatesStandInThePlansOrder) {
+  const auto gate = [](const char* name, int step) {
+    GateReached g;
+    g.name = name;
+    g.step = step;
+    return g;
+  };
+  AutoplayRunResult lost, won;
+  lost.gates = {gate("A", 1), gate("C", 9)};
+  won.gates = {gate("A", 1), gate("B", 5), gate("B", 5), gate("C", 9)};
+  EXPECT_EQ(GateOrder({lost, won}), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 }  // namespace

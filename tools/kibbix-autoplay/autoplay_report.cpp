@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/headless_backend.h"
 #include "platform/picture_file.h"
@@ -72,10 +73,22 @@ int ProwessSum(const GateReached& gate) {
 }
 
 std::vector<std::string> GateOrder(const std::vector<AutoplayRunResult>& runs) {
-  std::vector<std::string> order;
+  // By the gate's line in the plan: a gate the first run missed still
+  // stands where the route has it, not after every gate that run met.
+  std::vector<std::pair<int, std::string>> met;
   for (const AutoplayRunResult& run : runs)
-    for (const GateReached& g : run.gates)
-      if (std::find(order.begin(), order.end(), g.name) == order.end()) order.push_back(g.name);
+    for (const GateReached& g : run.gates) {
+      const auto same = [&g](const auto& m) { return m.second == g.name; };
+      const auto at = std::find_if(met.begin(), met.end(), same);
+      if (at == met.end())
+        met.emplace_back(g.step, g.name);
+      else
+        at->first = std::min(at->first, g.step);
+    }
+  std::stable_sort(met.begin(), met.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> order;
+  for (const auto& m : met) order.push_back(m.second);
   return order;
 }
 

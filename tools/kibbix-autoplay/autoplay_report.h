@@ -25,7 +25,7 @@ void WriteReportCsv(const std::filesystem::path& folder,
 void PlotLevelCurve(const std::filesystem::path& folder,
                     const std::vector<AutoplayRunResult>& runs);
 
-// The gates in the order the runs met them, each once.
+// The gates in the order the plan has them, each once.
 std::vector<std::string> GateOrder(const std::vector<AutoplayRunResult>& runs);
 
 // The Prowess sum of the breeder's kibbix at a gate.
