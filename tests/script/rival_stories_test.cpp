@@ -36,11 +36,6 @@ struct RivalFixture : MatchFixture {
     start_coins = Breeder().Coins;
     Run("TALK 10,12", 10, 13);
   }
-  bool Said(const std::string& words) const {
-    for (const std::string& line : Lines("SPEECH "))
-      if (line.find(words) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndOpensTheBronze) {

@@ -57,6 +57,12 @@ struct ScriptFixture : FrontEndFixture {
       if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
     return out;
   }
+  // Whether a character's speech held the words.
+  bool Said(const std::string& words) const {
+    for (const std::string& line : Lines("SPEECH "))
+      if (line.find(words) != std::string::npos) return true;
+    return false;
+  }
   // The marks a fixture script left: its "INFO <mark>" lines, one-word
   // message boxes that the fixture's Enter closes (the game's own messages
   // have more words).

@@ -59,11 +59,6 @@ struct Venue : MatchFixture {
     Run("TALK 10,12", 10, 13);
   }
 
-  bool Said(const std::string& words) const {
-    for (const std::string& line : Lines("SPEECH "))
-      if (line.find(words) != std::string::npos) return true;
-    return false;
-  }
   bool Holds(const std::string& item) const {
     return Breeder0().InventoryList.find("|" + item + "|") != std::string::npos;
   }
