@@ -57,6 +57,9 @@ void EncounterScene(const EncounterContext& encounter, int offset) {
   DrawScreenPage(game.platform, kEncounterPage);
   DrawBackdropWindow(game);
   DrawWildKibbix(encounter, offset);
+  // The wild kibbix's Prowess is read by watchers of the transcript, as the panel's words are;
+  // a fellow breeder's plates and the redraws of an animation add nothing new.
+  game.transcript.Add("PLATE Prowess " + NumberText(encounter.wild.Prowess));
   ProwessPlate(game, encounter.wild.Prowess, 320);
 }
 

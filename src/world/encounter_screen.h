@@ -21,7 +21,8 @@ inline constexpr float kAnimationFrameTime = 0.03f;
 void DrawBackdropWindow(Game& game);
 // The wild kibbix at (235 + offset, 20), mirrored by the encounter's mirror flag.
 void DrawWildKibbix(const EncounterContext& encounter, int offset);
-// The encounter page, the backdrop, the wild kibbix moved by offset, its Prowess plate.
+// The encounter page, the backdrop, the wild kibbix moved by offset, its Prowess plate (noted
+// in the transcript as "PLATE Prowess <n>").
 void EncounterScene(const EncounterContext& encounter, int offset = 0);
 // "Prowess <p>" on a little plate centred on x = centre, at y 182.
 void ProwessPlate(Game& game, int prowess, int centre);

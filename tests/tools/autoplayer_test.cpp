@@ -14,6 +14,7 @@
 #include "screens/buy_goods.h"
 #include "shell/front_end_fixture.h"
 #include "ui/dialogs.h"
+#include "ui/kibbix_choosers.h"
 #include "ui/menus.h"
 #include "ui/screen_name.h"
 #include "ui/text_widgets.h"
@@ -190,6 +191,43 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
     f.game.transcript.on = true;
     f.game.transcript.Add(c.words);
     EXPECT_EQ(AskYesNo(f.game), c.expected) << c.plan << c.words << c.first << c.second;
+  }
+}
+
+// Under a cap the wild kibbix's plate decides: a catch that fields no more
+// is refused, and with both hands full the hand whose place the catch takes
+// best is given up, picked by name in the game's own kibbix menu.
+TEST(Autoplayer, UnderACapATrainingCatchesWhatFieldsMoreGivingUpTheWeakerPlace) {
+  const std::string wild =
+      "PANEL You have encountered a wild {BOLD:TRUE}CATYPUS{BOLD:FALSE}!You have a "
+      "{BOLD:TRUE}10% chance{BOLD:FALSE} of successfully catching and taming this kibbix. "
+      "Attempt to catch it?";
+  const std::string make_room =
+      "PANEL You are already caring for two kibbix!&NEWLINE&&NEWLINE&Abandon one of your "
+      "kibbix and attempt to catch this CATYPUS?";
+  const struct {
+    int first, second, wild;
+    int catch_answer;
+    int given_up;  // the kibbix menu's answer; 0 when it is not reached
+  } cases[] = {
+      {8, 0, 10, kYes, 0},   // into the free hand: 18 fields
+      {8, 0, 25, kNo, 0},    // over the cap
+      {10, 8, 5, kNo, 0},    // 18 fields now
+      {12, 10, 8, kYes, 2},  // Bruise goes: 12 + 8
+      {25, 9, 10, kYes, 1},  // Pipkin, over the cap, goes
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f("train 40 catch cap 20\nquit\n");
+    PutBreederInPlay(f.game, c.first, c.second);
+    const ScreenNameScope shown(f.game.ui, "encounter");
+    f.game.transcript.on = true;
+    f.game.transcript.Add("PLATE Prowess " + std::to_string(c.wild));
+    f.game.transcript.Add(wild);
+    EXPECT_EQ(AskYesNo(f.game), c.catch_answer) << c.first << " " << c.second << " " << c.wild;
+    if (c.given_up == 0) continue;
+    f.game.transcript.Add(make_room);
+    EXPECT_EQ(AskYesNo(f.game), kYes) << c.first << " " << c.second;
+    EXPECT_EQ(SelectKibbix(f.game, 1), c.given_up) << c.first << " " << c.second;
   }
 }
 

@@ -109,6 +109,36 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_EQ(s[10].map, "Sallowen");
 }
 
+// A cap turns a training's measure and a condition into the value the hands field under it;
+// without one nothing reads a cap.
+TEST(RoutePlan, ATrainingAndAConditionReadTheCapTheyMeasureUnder) {
+  const struct {
+    const char* line;
+    StepKind kind;
+    int prowess, field, cap;
+    bool catching;
+    const char* flag;
+  } cases[] = {
+      {"train 18 catch cap 20", StepKind::kTrain, 18, 0, 20, true, ""},
+      {"train 18 cap 20", StepKind::kTrain, 18, 0, 20, false, ""},
+      {"train 18 catch", StepKind::kTrain, 18, 0, 0, true, ""},
+      {"retry FIELD>=18@20 1 8", StepKind::kRetry, 0, 18, 20, false, ""},
+      {"skip-unless FIELD>=9@12 1", StepKind::kSkipUnless, 0, 9, 12, false, ""},
+      {"retry PROWESS>=18 1 8", StepKind::kRetry, 18, 0, 0, false, ""},
+      {"skip-unless BEAT_431 1", StepKind::kSkipUnless, 0, 0, 0, false, "BEAT_431"},
+  };
+  for (const auto& c : cases) {
+    const RoutePlan plan = ParseRoutePlan(std::string("intro\n") + c.line + "\nquit\n", "plan.txt");
+    const PlanStep& s = plan.steps[1];
+    EXPECT_EQ(s.kind, c.kind) << c.line;
+    EXPECT_EQ(s.prowess, c.prowess) << c.line;
+    EXPECT_EQ(s.field, c.field) << c.line;
+    EXPECT_EQ(s.cap, c.cap) << c.line;
+    EXPECT_EQ(s.catching, c.catching) << c.line;
+    EXPECT_EQ(s.words, c.flag) << c.line;
+  }
+}
+
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
   const struct {
     const char* text;
@@ -130,8 +160,14 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"heal Surgery\n", "\"heal\" takes <map> <id> <entry> or <map> <x>,<y>"},
       {"heal Surgery 307\n", "a character's service names its entry"},
       {"sleep Inn 30,22 Take the room\n", "a cell's service has no entry"},
-      {"train\n", "\"train <Prowess sum>\""},
-      {"train 12 hard\n", "\"train <sum> catch\""},
+      {"train\n", "\"train <Prowess sum>"},
+      {"train 12 hard\n", "\"train <Prowess sum> [catch] [cap <c>]\""},
+      {"train 12 catch cap\n", "[cap <c>]"},
+      {"train 12 cap 20 catch\n", "[cap <c>]"},
+      {"train 12 cap 0\n", "[cap <c>]"},
+      {"intro\nretry FIELD>=18 1 1\n", "plan.txt:2: a fielded value is FIELD>=<value>@<cap>"},
+      {"intro\nretry FIELD>=18@ 1 1\n", "\"\" is not a whole number"},
+      {"intro\nretry FIELD>=18@0 1 1\n", "under a cap of 1 or more"},
       {"buy 2\n", "\"buy\" takes <item> <amount>"},
       {"buy Strong net 0\n", "buy at least one"},
       {"skip-unless X 0\nquit\n", "a skip passes over at least one step"},

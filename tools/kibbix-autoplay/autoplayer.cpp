@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "catch_plan.h"
 #include "map_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
@@ -64,6 +65,10 @@ constexpr std::array kLeavingEntries = {"Goodbye", "Not yet", "Leave", "Back",
 // The question a challenge, a catch and a spotted meeting end with.
 constexpr const char* kChallengeQuestion = "Play this match?";
 constexpr const char* kCatchQuestion = "Attempt to catch it?";
+// Both hands full: a kibbix is given up to the wild before the catch, picked by name.
+constexpr const char* kMakeRoomQuestion = "already caring for two kibbix";
+// The wild kibbix's Prowess, as the encounter's plate shows it.
+constexpr const char* kWildPlate = "PLATE Prowess ";
 constexpr const char* kSpottedQuestion = "Do you want to encounter";
 constexpr const char* kTreatQuestion = "Offer the kibbix a treat";
 // What a won tourney says, and the flag a won card game raises.
@@ -1039,9 +1044,32 @@ int Autoplayer::ProwessSum() const {
   return sum;
 }
 
+HandProwess Autoplayer::HeldProwess() const {
+  HandProwess held;
+  if (game_.model.CurrentSlot <= 0) return held;
+  const ViduzirRecord& b = BreederInPlay(game_.model);
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0)
+      held[static_cast<std::size_t>(hand - 1)] = b.Kibbix[hand].Prowess;
+  return held;
+}
+
+int Autoplayer::TrainingMeasure(const PlanStep& step) const {
+  return step.cap > 0 ? FieldedValue(HeldProwess(), step.cap) : ProwessSum();
+}
+
+std::optional<int> Autoplayer::WildProwess() const {
+  const auto& lines = game_.transcript.lines;
+  for (std::size_t i = lines.size(); i-- > 0;)
+    if (lines[i].rfind(kWildPlate, 0) == 0)
+      return std::atoi(lines[i].c_str() + std::string(kWildPlate).size());
+  return std::nullopt;
+}
+
 bool Autoplayer::ConditionHolds(const PlanStep& step) const {
   if (game_.model.CurrentSlot <= 0) return false;
   const ViduzirRecord& b = BreederInPlay(game_.model);
+  if (step.cap > 0) return FieldedValue(HeldProwess(), step.cap) >= step.field;
   if (step.prowess > 0) return ProwessSum() >= step.prowess;
   if (step.coins > 0) return b.Coins >= step.coins;
   return HasFlag(b.Flags, step.words);
@@ -1194,11 +1222,16 @@ bool Autoplayer::TrainingAnswer() {
       yes = 2 * StrongestHand() >= ChallengeLimit(words);
     } else if (Contains(words, kSpottedQuestion) || Contains(words, kTreatQuestion)) {
       yes = true;
+    } else if (Contains(words, kMakeRoomQuestion)) {
+      yes = catch_plan_.kind == CatchPlan::Kind::kReplace;
     } else if (Contains(words, kCatchQuestion)) {
-      // Into a free hand only: no kibbix is given up to the wild.
-      yes = step.catching && b.Kibbix[2].Breed == 0;
+      yes = CatchWanted(step, b);
     }
     Press(yes ? std::vector<int>{vk::kLeft, vk::kEnter} : std::vector<int>{vk::kEnter}, 10);
+    return true;
+  }
+  if (widget_ == Widget::kListMenu && Contains(words, kMakeRoomQuestion)) {
+    PickEntry(HandGivenUpEntry());
     return true;
   }
   if (widget_ == Widget::kListMenu) {
@@ -1226,10 +1259,34 @@ bool Autoplayer::TrainingAnswer() {
   return false;
 }
 
+bool Autoplayer::CatchWanted(const PlanStep& step, const ViduzirRecord& b) {
+  catch_plan_ = {};
+  if (!step.catching) return false;
+  // Into a free hand only: no kibbix is given up to the wild.
+  if (step.cap == 0) return b.Kibbix[2].Breed == 0;
+  // Under a cap a catch must field more than the hands do now; a wild
+  // kibbix whose plate was not seen is let go.
+  if (const std::optional<int> wild = WildProwess())
+    catch_plan_ = PlanCatch(HeldProwess(), *wild, step.cap);
+  return catch_plan_.kind != CatchPlan::Kind::kNone;
+}
+
+int Autoplayer::HandGivenUpEntry() const {
+  // The menu lists the hands by name in order, then Back.
+  constexpr int kBackEntry = kHandCount + 1;
+  if (catch_plan_.kind != CatchPlan::Kind::kReplace) return kBackEntry;
+  const auto& text = game_.ui.Menu.MenuText;
+  const KibbixRecord& given_up = BreederInPlay(game_.model).Kibbix[catch_plan_.hand];
+  if (!SameWords(text[static_cast<std::size_t>(catch_plan_.hand)], given_up.Name))
+    Fail("the kibbix menu does not list " + given_up.Name + " as entry " +
+         std::to_string(catch_plan_.hand));
+  return catch_plan_.hand;
+}
+
 bool Autoplayer::Train(const PlanStep& step) {
   // A catching training also fills both hands: the sum of one strong catch
   // leaves the breeder without a partner for it.
-  const bool done = game_.model.CurrentSlot > 0 && ProwessSum() >= step.prowess &&
+  const bool done = game_.model.CurrentSlot > 0 && TrainingMeasure(step) >= step.prowess &&
                     (!step.catching || KibbixHeld(BreederInPlay(game_.model)) == kHandCount);
   if (done && OnMap() && widget_ == Widget::kNone) {
     if (held_ != 0) {

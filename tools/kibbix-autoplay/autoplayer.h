@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catch_plan.h"
 #include "games/card_autoplayer.h"
 #include "map_paths.h"
 #include "match_policy.h"
@@ -17,6 +18,7 @@
 namespace kv {
 
 struct Game;
+struct ViduzirRecord;
 
 // Why the autoplayer ended a run before its plan did: a step it could not
 // follow, a screen it does not know, frames without progress or the plan's
@@ -129,6 +131,11 @@ class Autoplayer {
   // A retry's or a skip's condition: its flag, Prowess sum or Coins held.
   bool ConditionHolds(const PlanStep& step) const;
   int ProwessSum() const;
+  HandProwess HeldProwess() const;
+  // What ends a training: the Prowess sum, or under its cap the value the hands field.
+  int TrainingMeasure(const PlanStep& step) const;
+  // The wild kibbix's Prowess from the last plate shown; none before one.
+  std::optional<int> WildProwess() const;
   int StrongestHand() const;
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
@@ -137,6 +144,11 @@ class Autoplayer {
   std::string LastWords() const;
   // During a training: challenges taken, spotted meetings met, catches tried.
   bool TrainingAnswer();
+  // Whether the wild kibbix is caught, the plan for it kept for the
+  // questions that follow when a hand must be given up.
+  bool CatchWanted(const PlanStep& step, const ViduzirRecord& b);
+  // The kibbix menu's entry of the hand the plan gives up (Back without one).
+  int HandGivenUpEntry() const;
   void PickEntry(int entry, int settle = 10);
 
   // What is done when the step has nothing to say: the waits of talks and
@@ -220,6 +232,7 @@ class Autoplayer {
   Cell train_anchor_, train_goal_;
   bool train_goal_set_ = false;
   int train_walks_ = 0;
+  CatchPlan catch_plan_;  // the last wild kibbix's, at its catch question
 
   std::vector<GateReached> gates_;
   bool resuming_ = false;

@@ -43,6 +43,8 @@ constexpr StepWord kStepWords[] = {
 // not for a flag.
 constexpr const char* kProwessAtLeast = "PROWESS>=";
 constexpr const char* kCoinsAtLeast = "COINS>=";
+// What the hands field in a rival match under a cap: FIELD>=<value>@<cap>.
+constexpr const char* kFieldAtLeast = "FIELD>=";
 
 [[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
   throw GameError(Failure::BadFileFormat, source + ":" + std::to_string(line) + ": " + why);
@@ -54,7 +56,7 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
   return std::stoi(word);
 }
 
-// A retry's or a skip's condition: a flag, PROWESS>=<sum> or COINS>=<n>.
+// A retry's or a skip's condition: a flag, PROWESS>=<sum>, COINS>=<n> or FIELD>=<value>@<cap>.
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
   const auto number_after = [&](const char* prefix) {
     return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
@@ -63,6 +65,15 @@ void ReadCondition(PlanStep& step, const std::string& word, const std::string& s
     step.prowess = number_after(kProwessAtLeast);
   } else if (word.rfind(kCoinsAtLeast, 0) == 0) {
     step.coins = number_after(kCoinsAtLeast);
+  } else if (word.rfind(kFieldAtLeast, 0) == 0) {
+    const std::string value_at_cap = word.substr(std::string(kFieldAtLeast).size());
+    const std::size_t at = value_at_cap.find('@');
+    if (at == std::string::npos)
+      Refuse(source, step.line, "a fielded value is FIELD>=<value>@<cap>");
+    step.field = WholeNumber(value_at_cap.substr(0, at), source, step.line);
+    step.cap = WholeNumber(value_at_cap.substr(at + 1), source, step.line);
+    if (step.cap < 1)
+      Refuse(source, step.line, "a fielded value is measured under a cap of 1 or more");
   } else {
     step.words = word;
   }
@@ -74,6 +85,25 @@ void ReadCell(PlanStep& step, const std::string& word, const std::string& source
   if (comma == std::string::npos) Refuse(source, step.line, "a cell is written x,y");
   step.x = WholeNumber(word.substr(0, comma), source, step.line);
   step.y = WholeNumber(word.substr(comma + 1), source, step.line);
+}
+
+// train <sum> [catch] [cap <c>]
+void ReadTraining(PlanStep& step, const std::vector<std::string>& args, const std::string& source) {
+  const auto refuse = [&] {
+    Refuse(source, step.line, "a training is \"train <Prowess sum> [catch] [cap <c>]\"");
+  };
+  if (args.empty()) refuse();
+  step.prowess = WholeNumber(args[0], source, step.line);
+  std::size_t next = 1;
+  if (next < args.size() && args[next] == "catch") {
+    step.catching = true;
+    ++next;
+  }
+  if (next < args.size()) {
+    if (args[next] != "cap" || next + 2 != args.size()) refuse();
+    step.cap = WholeNumber(args[next + 1], source, step.line);
+    if (step.cap < 1) refuse();
+  }
 }
 
 PlanStep ReadStep(const std::string& text, int line, const std::string& source) {
@@ -159,10 +189,7 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
       }
       break;
     case StepKind::kTrain:
-      if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "catch"))
-        Refuse(source, line, "a training is \"train <Prowess sum>\" or \"train <sum> catch\"");
-      step.prowess = WholeNumber(args[0], source, line);
-      step.catching = args.size() == 2;
+      ReadTraining(step, args, source);
       break;
     case StepKind::kBuy:
       if (args.size() < 2) Refuse(source, line, "\"buy\" takes <item> <amount>");

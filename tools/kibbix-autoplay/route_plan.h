@@ -8,25 +8,27 @@ namespace kv {
 
 // What one step of a route plan asks the autoplayer to do.
 enum class StepKind {
-  kNewCareer,  // new-career <name>: main menu, a free slot, creation
-  kIntro,      // intro: the story until the first town shows
-  kWalk,       // walk <map> <x>,<y>: stand on the cell (or go through it)
-  kUse,        // use <map> <x>,<y>: stand beside the cell, face it, Enter
-  kTalk,       // talk <map> <character id>: face the character, Enter
-  kChoose,     // choose <entry text>: the next list menu's entry
-  kAnswer,     // answer yes|no: the next yes/no question
-  kFight,      // fight: the next match, commanded through its screens
-  kLeave,      // leave <map>: out of the town over its nearest edge
-  kAwait,      // await <FLAG>: the breeder holds the flag
-  kRetry,    // retry <FLAG|PROWESS>=n|COINS>=n> <back> <times>: until it holds, back so many steps
-  kTourney,  // tourney: the fielding menu, then the bracket to its end
-  kCards,    // cards: the ante taken, the card table played through to its end
-  kHeal,     // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
-  kSleep,    // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
-  kTrain,    // train <sum> [catch]: roam the world map near here until the Prowess sum
-  kBuy,      // buy <item> <amount>: the shop on show, the item's row, the amount typed
-  kSkipUnless,  // skip-unless <FLAG|PROWESS>=n|COINS>=n> <n>: without it, the next n steps are
-                // passed
+  kNewCareer,   // new-career <name>: main menu, a free slot, creation
+  kIntro,       // intro: the story until the first town shows
+  kWalk,        // walk <map> <x>,<y>: stand on the cell (or go through it)
+  kUse,         // use <map> <x>,<y>: stand beside the cell, face it, Enter
+  kTalk,        // talk <map> <character id>: face the character, Enter
+  kChoose,      // choose <entry text>: the next list menu's entry
+  kAnswer,      // answer yes|no: the next yes/no question
+  kFight,       // fight: the next match, commanded through its screens
+  kLeave,       // leave <map>: out of the town over its nearest edge
+  kAwait,       // await <FLAG>: the breeder holds the flag
+  kRetry,       // retry <FLAG|PROWESS>=n|COINS>=n|FIELD>=s@c> <back> <times>: until it holds, back
+                // so many steps
+  kTourney,     // tourney: the fielding menu, then the bracket to its end
+  kCards,       // cards: the ante taken, the card table played through to its end
+  kHeal,        // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
+  kSleep,       // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
+  kTrain,       // train <sum> [catch] [cap <c>]: roam the world map near here until the Prowess
+                // sum (under a cap: the value the hands field)
+  kBuy,         // buy <item> <amount>: the shop on show, the item's row, the amount typed
+  kSkipUnless,  // skip-unless <FLAG|PROWESS>=n|COINS>=n|FIELD>=s@c> <n>: without it, the next n
+                // steps are passed
   kGate,        // gate <NAME> [cap <n>]: a gate of the arc is reached
   kQuit,        // quit: the game menu's Quit, then the main menu's
   kArrive,      // arrive <map>: until a passage (a ferry) has set the breeder down there
@@ -42,14 +44,19 @@ struct PlanStep {
   // new-career: the name; choose, heal, sleep: the entry; await, retry: the flag; gate: its
   // name; buy: the item as the shop names it
   std::string words;
-  bool yes = false;         // answer
-  int cap = 0;              // gate: the Prowess cap or level it is tuned to; 0 none
+  bool yes = false;  // answer
+  // gate: the Prowess cap or level it is tuned to; train, retry, skip-unless: the cap the
+  // hands' fielded value is measured under; 0 none
+  int cap = 0;
   int back = 0, times = 0;  // retry: the steps gone back over and how often at most;
                             // skip-unless: the steps passed over (back)
   int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
   int coins = 0;            // retry, skip-unless: the Coins that end it (instead of a flag)
-  bool catching = false;    // train: wild kibbix caught into a free hand
-  int amount = 0;           // buy
+  int field = 0;            // retry, skip-unless: the fielded value under the cap that ends it
+  // train: wild kibbix caught into a free hand (under a cap: also in place of a hand, when that
+  // fields more)
+  bool catching = false;
+  int amount = 0;  // buy
 };
 
 struct RoutePlan {

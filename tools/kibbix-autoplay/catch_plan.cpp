@@ -1,0 +1,39 @@
+#include "catch_plan.h"
+
+#include <algorithm>
+
+namespace kv {
+
+int FieldedValue(const HandProwess& hands, int cap) {
+  const auto& [first, second] = hands;
+  if (first && second && *first + *second <= cap) return *first + *second;
+  int best = 0;
+  for (const std::optional<int>& hand : hands)
+    if (hand && *hand <= cap) best = std::max(best, *hand);
+  return best;
+}
+
+CatchPlan PlanCatch(const HandProwess& hands, int wild, int cap) {
+  const int now = FieldedValue(hands, cap);
+  const auto with_wild_in = [&](std::size_t index) {
+    HandProwess after = hands;
+    after[index] = wild;
+    return FieldedValue(after, cap);
+  };
+  for (std::size_t index = 0; index < hands.size(); ++index)
+    if (!hands[index]) {
+      if (with_wild_in(index) > now)
+        return {CatchPlan::Kind::kFreeHand, static_cast<int>(index) + 1};
+      return {};
+    }
+  CatchPlan best;
+  int best_value = now;
+  for (std::size_t index = 0; index < hands.size(); ++index)
+    if (const int value = with_wild_in(index); value > best_value) {
+      best = {CatchPlan::Kind::kReplace, static_cast<int>(index) + 1};
+      best_value = value;
+    }
+  return best;
+}
+
+}  // namespace kv
