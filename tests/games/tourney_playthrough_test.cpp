@@ -142,15 +142,16 @@ TEST(TourneyPlaythrough, ThePlatinumTourneyWonFromTheMainMenu) {
   EXPECT_GT(Wounds(ada.Kibbix[1]), 0);
   EXPECT_EQ(ada.Kibbix[1].Flags, "|WON_LAST_MATCH|");
   EXPECT_EQ(Wounds(ada.Kibbix[2]), 0);
-  // The rung's prize after the skip: its coins, Renown and medal, and
-  // the finale opened in place of the rung's chapter.
+  // The rung's prize after the skip: its coins, Renown and medal. The
+  // medal is a long goal beside the story: the chapter stays the Kestles'
+  // to close.
   EXPECT_EQ(ada.Coins, careers[1].Coins + 1200);
   EXPECT_EQ(ada.Renown, 120);
   EXPECT_NE(ada.Flags.find("|WON_PLATINUM|"), std::string::npos) << ada.Flags;
-  EXPECT_NE(ada.Flags.find("|ARC_FINALE|"), std::string::npos) << ada.Flags;
+  EXPECT_EQ(ada.Flags.find("|ARC_FINALE|"), std::string::npos) << ada.Flags;
   EXPECT_NE(ada.InventoryList.find("|ELIXIR_PROWESS|"), std::string::npos) << ada.InventoryList;
   for (const char* shot : {"bracket.png", "watched_1.png", "skipped.png", "won.png", "medal.png",
-                           "renown.png", "champion2.png", "new_task.png", "back_in_town.png"})
+                           "renown.png", "champion2.png", "back_in_town.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "won" / shot)) << shot;
 }
 

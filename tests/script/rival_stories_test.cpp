@@ -38,21 +38,24 @@ struct RivalFixture : MatchFixture {
   }
 };
 
-TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndOpensTheBronze) {
-  RivalFixture f(431, 12);
+TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
+  RivalFixture f(431, 8);
   f.SetFlags("|ARC_BRONZE|");
   f.winner = 5;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 8 7"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 3 3"}));
   EXPECT_TRUE(f.FlagsRaised().empty());
   EXPECT_TRUE(f.Said("Rest up. I'm not going anywhere."));
   f.winner = 1;
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 12", "5:Kip Thackett 8 7"}));
-  EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_431"}));
-  EXPECT_EQ(f.Breeder().Renown, renown + 5);
-  EXPECT_TRUE(f.Said("Go and tell the marshal"));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 3 3"}));
+  // The reeve's purse pays Maddock and Daughter's three maps to the north.
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_SILVER", "BEAT_431"}));
+  EXPECT_EQ(f.Breeder().Flags.find("|ARC_BRONZE|"), std::string::npos) << f.Breeder().Flags;
+  EXPECT_EQ(f.Breeder().Renown, renown + 20);
+  EXPECT_EQ(f.CashChange(), 900);
+  EXPECT_TRUE(f.Said("Runa Kestle's gone home to Hoarby"));
   // Beaten, he talks and fights no more.
   f.TalkAgain();
   EXPECT_EQ(f.matches, 2);
@@ -61,16 +64,17 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndOpensTheBronze) {
 
 // A kibbix of a rival who bars the way dies in a lost match: the cap of
 // what is left could shut the breeder's grown kibbix out, so the rival lets
-// the breeder through instead, and the ladder goes on.
+// the breeder through instead, and the story goes on to its next chapter.
 TEST(RivalStories, ARivalWhoBarsTheWayAndLosesAKibbixLetsTheBreederThrough) {
   struct Case {
     int id;
     const char* flags;
     const char* concedes;
+    const char* next_chapter;
   };
-  for (const Case& c : {Case{431, "|ARC_BRONZE|", "I'm not risking the other one"},
-                        Case{441, "|ARC_SILVER|", "I do not fight pairs with one"},
-                        Case{442, "|ARC_PLATINUM|", "The Kestles concede"}}) {
+  for (const Case& c : {Case{431, "|ARC_BRONZE|", "I'm not risking the other one", "ARC_SILVER"},
+                        Case{441, "|ARC_SILVER|", "I do not fight pairs with one", "ARC_GOLD"},
+                        Case{442, "|ARC_PLATINUM|", "The Kestles concede", "ARC_FINALE"}}) {
     SCOPED_TRACE(c.id);
     RivalFixture f(c.id, 12);
     f.Hand(2, 5, 10, "Bruise");
@@ -83,7 +87,8 @@ TEST(RivalStories, ARivalWhoBarsTheWayAndLosesAKibbixLetsTheBreederThrough) {
     f.TalkAgain();
     EXPECT_EQ(f.matches, 1);
     EXPECT_TRUE(f.Said(c.concedes));
-    EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_" + std::to_string(c.id)}));
+    EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_" + std::to_string(c.id), c.next_chapter}));
+    EXPECT_EQ(f.Breeder().Flags.find(c.flags), std::string::npos) << f.Breeder().Flags;
   }
 }
 
@@ -91,21 +96,21 @@ TEST(RivalStories, ARivalWhoBarsTheWayAndLosesAKibbixLetsTheBreederThrough) {
 // story's end stays open to a breeder whose kibbix have grown.
 TEST(RivalStories, TheChampionWithOneKibbixLeftFightsWithoutACap) {
   RivalFixture f(452, 70);
-  f.SetFlags("|WON_PLATINUM|ARC_FINALE|DEAD_452_1|");
+  f.SetFlags("|BEAT_442|ARC_FINALE|DEAD_452_1|");
   f.TalkAgain();
   EXPECT_TRUE(f.Said("I have one kibbix left"));
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 30"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 11"}));
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
 }
 
 TEST(RivalStories, RunaBringsHerFamilyAndAllThreeAreBeatenTogether) {
-  RivalFixture f(442, 30);
+  RivalFixture f(442, 20);
   f.SetFlags("|ARC_PLATINUM|");
   f.TalkAgain();
   EXPECT_EQ(f.sides,
-            (Lines{"1:Ada 30", "5:Runa Kestle 30 25", "6:Hask Kestle 12", "7:Ingra Kestle 10"}));
-  EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_442", "BEAT_445", "BEAT_446"}));
+            (Lines{"1:Ada 20", "5:Runa Kestle 12 8", "6:Hask Kestle 3", "7:Ingra Kestle 2"}));
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_FINALE", "BEAT_442", "BEAT_445", "BEAT_446"}));
   EXPECT_TRUE(f.Said("I have no line in my notebook for this"));
 }
 
@@ -123,10 +128,10 @@ TEST(RivalStories, TheChampionSpendsHerPupilsKibbixNoMoreOnceOneHasDied) {
 
 TEST(RivalStories, TheChampionBeatenMakesAStarAndEndsTheFinale) {
   RivalFixture f(452, 30);
-  f.SetFlags("|WON_PLATINUM|ARC_FINALE|");
+  f.SetFlags("|BEAT_442|ARC_FINALE|");
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 30", "5:Celandine Verrow 40 30"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 30", "5:Celandine Verrow 15 11"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_FINALE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 40);

@@ -168,7 +168,7 @@ TEST(Tries, TheFinaleAndTheEpilogueFromACareerMadeReady) {
   for (const char* shot : {"hesk/look.png", "celandine/look.png", "epilogue/0001.png"})
     EXPECT_TRUE(fs::exists(out / shot)) << shot;
   ExpectTexts(out,
-              {{"career.txt", "|WON_PLATINUM|ARC_FINALE|"},
+              {{"career.txt", "|BEAT_442|ARC_FINALE|"},
                {"epilogue.txt",
                 "SPEECH Marshal Merrin Foy: Breeders of Viduzir! I give you "
                 "Marigold of Jasper: a Star of Viduzir!"},

@@ -175,8 +175,8 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
     int first, second;
     int expected;
   } cases[] = {
-      {"train 40\n", "encounter", challenge, 8, 0, kYes},  // 8 of a limit of 15
-      {"train 40\n", "encounter", challenge, 7, 3, kNo},
+      {"train 40\n", "encounter", challenge, 15, 0, kYes},  // at the limit of 15
+      {"train 40\n", "encounter", challenge, 14, 3, kNo},   // a lost one costs Coins
       {"train 40 catch\n", "encounter", wild, 7, 0, kYes},
       {"train 40 catch\n", "encounter", wild, 7, 3, kNo},  // no kibbix is given up
       {"train 40\n", "encounter", wild, 7, 0, kNo},
@@ -196,25 +196,30 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
 
 // Under a cap the wild kibbix's plate decides: a catch that fields no more
 // is refused, and with both hands full the hand whose place the catch takes
-// best is given up, picked by name in the game's own kibbix menu.
+// best is given up, picked by name in the game's own kibbix menu, but only
+// on a throw whose chance is worth the kibbix the game gives up first.
 TEST(Autoplayer, UnderACapATrainingCatchesWhatFieldsMoreGivingUpTheWeakerPlace) {
-  const std::string wild =
-      "PANEL You have encountered a wild {BOLD:TRUE}CATYPUS{BOLD:FALSE}!You have a "
-      "{BOLD:TRUE}10% chance{BOLD:FALSE} of successfully catching and taming this kibbix. "
-      "Attempt to catch it?";
+  const auto wild = [](int chance) {
+    return "PANEL You have encountered a wild {BOLD:TRUE}CATYPUS{BOLD:FALSE}!You have a "
+           "{BOLD:TRUE}" +
+           std::to_string(chance) +
+           "% chance{BOLD:FALSE} of successfully catching and taming this kibbix. "
+           "Attempt to catch it?";
+  };
   const std::string make_room =
       "PANEL You are already caring for two kibbix!&NEWLINE&&NEWLINE&Abandon one of your "
       "kibbix and attempt to catch this CATYPUS?";
   const struct {
-    int first, second, wild;
+    int first, second, wild, chance;
     int catch_answer;
     int given_up;  // the kibbix menu's answer; 0 when it is not reached
   } cases[] = {
-      {8, 0, 10, kYes, 0},   // into the free hand: 18 fields
-      {8, 0, 25, kNo, 0},    // over the cap
-      {10, 8, 5, kNo, 0},    // 18 fields now
-      {12, 10, 8, kYes, 2},  // Bruise goes: 12 + 8
-      {25, 9, 10, kYes, 1},  // Pipkin, over the cap, goes
+      {8, 0, 10, 10, kYes, 0},   // into the free hand: 18 fields, nothing risked
+      {8, 0, 25, 90, kNo, 0},    // over the cap
+      {10, 8, 5, 90, kNo, 0},    // 18 fields now
+      {12, 10, 8, 40, kYes, 2},  // Bruise goes: 12 + 8
+      {12, 10, 8, 39, kNo, 0},   // too likely to lose Bruise for nothing
+      {25, 9, 10, 60, kYes, 1},  // Pipkin, over the cap, goes
   };
   for (const auto& c : cases) {
     PolicyFixture f("train 40 catch cap 20\nquit\n");
@@ -222,8 +227,9 @@ TEST(Autoplayer, UnderACapATrainingCatchesWhatFieldsMoreGivingUpTheWeakerPlace) 
     const ScreenNameScope shown(f.game.ui, "encounter");
     f.game.transcript.on = true;
     f.game.transcript.Add("PLATE Prowess " + std::to_string(c.wild));
-    f.game.transcript.Add(wild);
-    EXPECT_EQ(AskYesNo(f.game), c.catch_answer) << c.first << " " << c.second << " " << c.wild;
+    f.game.transcript.Add(wild(c.chance));
+    EXPECT_EQ(AskYesNo(f.game), c.catch_answer)
+        << c.first << " " << c.second << " " << c.wild << " " << c.chance;
     if (c.given_up == 0) continue;
     f.game.transcript.Add(make_room);
     EXPECT_EQ(AskYesNo(f.game), kYes) << c.first << " " << c.second;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,6 +70,9 @@ constexpr const char* kCatchQuestion = "Attempt to catch it?";
 constexpr const char* kMakeRoomQuestion = "already caring for two kibbix";
 // The wild kibbix's Prowess, as the encounter's plate shows it.
 constexpr const char* kWildPlate = "PLATE Prowess ";
+// The catch-and-tame chance (per cent) a throw must show before a held
+// kibbix is given up for it.
+constexpr int kReplaceChance = 40;
 constexpr const char* kSpottedQuestion = "Do you want to encounter";
 constexpr const char* kTreatQuestion = "Offer the kibbix a treat";
 // What a won tourney says, and the flag a won card game raises.
@@ -1066,6 +1070,22 @@ std::optional<int> Autoplayer::WildProwess() const {
   return std::nullopt;
 }
 
+std::optional<int> Autoplayer::CatchChanceShown() const {
+  constexpr std::string_view kChanceWords = "% chance";
+  const auto& lines = game_.transcript.lines;
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    const std::string& line = lines[i];
+    if (line.rfind("PANEL ", 0) != 0) continue;
+    std::size_t end = line.find(kChanceWords);
+    if (end == std::string::npos) continue;
+    std::size_t begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(line[begin - 1]))) --begin;
+    if (begin == end) return std::nullopt;
+    return std::atoi(line.c_str() + begin);
+  }
+  return std::nullopt;
+}
+
 bool Autoplayer::ConditionHolds(const PlanStep& step) const {
   if (game_.model.CurrentSlot <= 0) return false;
   const ViduzirRecord& b = BreederInPlay(game_.model);
@@ -1218,8 +1238,9 @@ bool Autoplayer::TrainingAnswer() {
     bool yes = false;
     if (Contains(words, kChallengeQuestion)) {
       // A fellow breeder's kibbix stand from 1 to the limit: a match is
-      // taken when the strongest hand stands at least half the limit.
-      yes = 2 * StrongestHand() >= ChallengeLimit(words);
+      // taken only when the strongest hand stands at the limit, since a
+      // lost one costs Coins the inns and healers are paid from.
+      yes = StrongestHand() >= ChallengeLimit(words);
     } else if (Contains(words, kSpottedQuestion) || Contains(words, kTreatQuestion)) {
       yes = true;
     } else if (Contains(words, kMakeRoomQuestion)) {
@@ -1268,6 +1289,11 @@ bool Autoplayer::CatchWanted(const PlanStep& step, const ViduzirRecord& b) {
   // kibbix whose plate was not seen is let go.
   if (const std::optional<int> wild = WildProwess())
     catch_plan_ = PlanCatch(HeldProwess(), *wild, step.cap);
+  // The game gives a hand up before the net is thrown: a kibbix is risked
+  // only on a throw likely enough to bring another back.
+  const std::optional<int> chance = CatchChanceShown();
+  if (catch_plan_.kind == CatchPlan::Kind::kReplace && chance.value_or(0) < kReplaceChance)
+    catch_plan_ = {};
   return catch_plan_.kind != CatchPlan::Kind::kNone;
 }
 

@@ -136,6 +136,8 @@ class Autoplayer {
   int TrainingMeasure(const PlanStep& step) const;
   // The wild kibbix's Prowess from the last plate shown; none before one.
   std::optional<int> WildProwess() const;
+  // The catch-and-tame chance the encounter's panel last showed, in per cent.
+  std::optional<int> CatchChanceShown() const;
   int StrongestHand() const;
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.

@@ -5,8 +5,8 @@
 #   tools/kibbix-autoplay/chapter_sweep.sh [<build folder>] [<output folder>] [<seeds>]
 #                                          [<gates>]
 #
-# For each of the gates WON_BRONZE, MAP_5, WON_SILVER, WON_GOLD and
-# WON_PLATINUM (or those listed, space-separated, in <gates>),
+# For each of the gates RIVAL_431, MAP_5, RIVAL_441, RIVAL_451 and
+# RIVAL_442 (or those listed, space-separated, in <gates>),
 # prepare_career.sh makes a career ready there (<output>/<gate>/career; its
 # pair generated at the gate's levels, or at KV_PAIR_LEVELS="<level>
 # <level>" for every gate) and kibbix-autoplay plays the route on from it
@@ -19,7 +19,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/autoplay-chapters}
 seeds=${3:-1..10}
-gates=${4:-WON_BRONZE MAP_5 WON_SILVER WON_GOLD WON_PLATINUM}
+gates=${4:-RIVAL_431 MAP_5 RIVAL_441 RIVAL_451 RIVAL_442}
 mkdir -p "$out"
 chapter() {
   gate=$1

@@ -10,10 +10,11 @@
 # the gate TRAINED (Jasper's opening, Kip's first match, the roads round
 # Coppermead: a second kibbix caught, the pair trained) and quits there, as
 # a player would. Then kibbix-inspect run-script gives the career what the
-# ladder up to <gate> gives (TRAINED: nothing, the Bronze chapter ahead;
-# WON_BRONZE by default; MAP_5, the maps to the
-# frost country bought; WON_SILVER, WON_GOLD, WON_PLATINUM): each rung's
-# flags, rival's Beat_ flag, purse, Renown and map, standing in the town
+# story up to <gate> gives (TRAINED: nothing, the Bronze chapter ahead;
+# RIVAL_431 by default, Kip beaten; MAP_5, the maps to the frost country
+# bought; RIVAL_441, RIVAL_451, RIVAL_442, the rivals who close the
+# chapters): each chapter's flags, the rival's Beat_ flag, the purse,
+# Renown and maps, standing in the town
 # where the route reaches the gate (the route's own healers and inns mend
 # what the roads to TRAINED left). kibbix-inspect give-kibbix then puts in
 # each hand a kibbix made as the rivals' are (natural moves and their
@@ -22,11 +23,11 @@
 # levels given), its breed identified:
 #
 #   TRAINED,            HEESQUEE (Jasper's first kibbix), CATYPUS (the
-#   WON_BRONZE, MAP_5   commonest round Coppermead, zone 6)
-#   WON_SILVER          CATYPUS, DARKLICK (the frozen marsh round Hoarby,
+#   RIVAL_431, MAP_5    commonest round Coppermead, zone 6)
+#   RIVAL_441           CATYPUS, DARKLICK (the frozen marsh round Hoarby,
 #                       zone 43)
-#   WON_GOLD,           DARKLICK, CAD (the desert round Ochreby, zone 84;
-#   WON_PLATINUM        the stronger of its common breeds in one-on-ones,
+#   RIVAL_451,          DARKLICK, CAD (the desert round Ochreby, zone 84;
+#   RIVAL_442           the stronger of its common breeds in one-on-ones,
 #                       where PORIPUSS loses to the rivals' kibbix at
 #                       any level)
 #
@@ -42,7 +43,7 @@
 set -e
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
-gate=${3:-WON_BRONZE}
+gate=${3:-RIVAL_431}
 out=${2:-$build/autoplay-careers/$gate}
 seed=${KV_SEED:-1}
 autoplay="$build/tools/kibbix-autoplay/kibbix-autoplay"
@@ -54,23 +55,23 @@ inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 stage_lines() {
   case $1 in
     TRAINED) ;;
-    WON_BRONZE)
-      printf '%s\n' "FLAG Beat_431" "FLAG Won_Bronze" "UNFLAG ARC_BRONZE" "FLAG ARC_SILVER" \
-        "ADDCASH 300" "ENHANCE PLAYER RENOWN 25" ;;
+    RIVAL_431)
+      printf '%s\n' "FLAG Beat_431" "UNFLAG ARC_BRONZE" "FLAG ARC_SILVER" "ADDCASH 900" \
+        "ENHANCE PLAYER RENOWN 20" ;;
     MAP_5)
       printf '%s\n' "CARTOGRAPHY" "CARTOGRAPHY" "CARTOGRAPHY" "FLAG GOT_MAP_3" "FLAG GOT_MAP_4" \
         "FLAG GOT_MAP_5" ;;
-    WON_SILVER)
-      printf '%s\n' "FLAG Beat_441" "FLAG Won_Silver" "UNFLAG ARC_SILVER" "FLAG ARC_GOLD" \
-        "ADDCASH 500" "ENHANCE PLAYER RENOWN 25" ;;
-    WON_GOLD)
-      printf '%s\n' "FLAG Beat_451" "FLAG Won_Gold" "UNFLAG ARC_GOLD" "FLAG ARC_PLATINUM" \
-        "ADDCASH 800" "ENHANCE PLAYER RENOWN 50" ;;
-    WON_PLATINUM)
-      printf '%s\n' "CARTOGRAPHY" "FLAG GOT_SEA_CHART" "FLAG Beat_442" "FLAG Won_Platinum" \
-        "UNFLAG ARC_PLATINUM" "FLAG ARC_FINALE" "ADDCASH 1200" "ENHANCE PLAYER RENOWN 50" ;;
-    *) echo "prepare_career.sh: no gate $1 (TRAINED, WON_BRONZE, MAP_5, WON_SILVER, WON_GOLD," \
-         "WON_PLATINUM)" >&2
+    RIVAL_441)
+      printf '%s\n' "FLAG Beat_441" "UNFLAG ARC_SILVER" "FLAG ARC_GOLD" "ADDCASH 50" \
+        "ENHANCE PLAYER RENOWN 20" ;;
+    RIVAL_451)
+      printf '%s\n' "FLAG Beat_451" "UNFLAG ARC_GOLD" "FLAG ARC_PLATINUM" "ADDCASH 250" \
+        "ENHANCE PLAYER RENOWN 40" ;;
+    RIVAL_442)
+      printf '%s\n' "CARTOGRAPHY" "FLAG GOT_SEA_CHART" "FLAG Beat_442" "UNFLAG ARC_PLATINUM" \
+        "FLAG ARC_FINALE" "ADDCASH 50" "ENHANCE PLAYER RENOWN 10" ;;
+    *) echo "prepare_career.sh: no gate $1 (TRAINED, RIVAL_431, MAP_5, RIVAL_441, RIVAL_451," \
+         "RIVAL_442)" >&2
        exit 2 ;;
   esac
 }
@@ -78,20 +79,20 @@ stage_lines() {
 stage_place() {
   case $1 in
     TRAINED) echo "6 6 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
-    WON_BRONZE) echo "8 16 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
-    MAP_5) echo "8 16 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
-    WON_SILVER) echo "16 22 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
-    WON_GOLD) echo "30 36 Ochreby 5,25 131,368 DARKLICK CAD" ;;
-    WON_PLATINUM) echo "45 55 Sallowen 13,25 394,362 DARKLICK CAD" ;;
+    RIVAL_431) echo "8 10 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
+    MAP_5) echo "8 10 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
+    RIVAL_441) echo "13 14 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
+    RIVAL_451) echo "15 17 Ochreby 5,25 131,368 DARKLICK CAD" ;;
+    RIVAL_442) echo "17 19 Sallowen 13,25 394,362 DARKLICK CAD" ;;
   esac
 }
-stages="WON_BRONZE"
+stages="RIVAL_431"
 case $gate in
   TRAINED) stages="" ;;
   MAP_5) stages="$stages MAP_5" ;;
-  WON_SILVER) stages="$stages MAP_5 WON_SILVER" ;;
-  WON_GOLD) stages="$stages MAP_5 WON_SILVER WON_GOLD" ;;
-  WON_PLATINUM) stages="$stages MAP_5 WON_SILVER WON_GOLD WON_PLATINUM" ;;
+  RIVAL_441) stages="$stages MAP_5 RIVAL_441" ;;
+  RIVAL_451) stages="$stages MAP_5 RIVAL_441 RIVAL_451" ;;
+  RIVAL_442) stages="$stages MAP_5 RIVAL_441 RIVAL_451 RIVAL_442" ;;
 esac
 stage_lines "$gate" > /dev/null
 

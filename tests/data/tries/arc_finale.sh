@@ -8,7 +8,7 @@
 # made ready by hand: the real program plays Jasper's opening
 # (tests/data/tries/jasper_opening.txt, seed 1: Marigold in slot 3 with
 # Pipkin), then kibbix-inspect run-script gives what the ladder would have
-# given by then (WON_PLATINUM and ARC_FINALE flagged, Pipkin's Prowess
+# given by then (BEAT_442 and ARC_FINALE flagged, Pipkin's Prowess
 # raised 45 times, her injuries healed). Each meeting is then a run of the
 # real program (tests/data/tries/arc_meeting.sh: headless, seed 3, a shot
 # after every key under <output>/<meeting>/ (k001.png ...)):
@@ -16,7 +16,7 @@
 #                greeting and his menu (run, best time, prize, vavudod);
 #   celandine/   Celandine Verrow, the champion, on Sallowen (24, 19): her
 #                talk, the match details (Candour and Largesse, Prowess
-#                40 and 30, the cap 75, no ante), the match declined.
+#                24 and 20, the cap 50, no ante), the match declined.
 # Then the epilogue (the crowd, SHOWKIB, the Crier's sheet) is
 # run alone by run-script
 # (<output>/epilogue/, its frames and transcript epilogue.txt). The
@@ -37,7 +37,7 @@ inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 mkdir -p "$out/opening"
 (cd "$out/opening" && KV_HEADLESS=1 KV_SEED=1 KV_IDLE_SECONDS=20 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/jasper_opening.txt" "$install/kibbix-viduzir")
-set -- "FLAG WON_PLATINUM" "FLAG ARC_FINALE"
+set -- "FLAG BEAT_442" "FLAG ARC_FINALE"
 i=0
 while [ "$i" -lt 45 ]; do set -- "$@" "ENHANCE KIBBIX PROWESS"; i=$((i + 1)); done
 try_script arc_ready "$@" "HEAL INJURIES" "HEAL ENDURANCE"

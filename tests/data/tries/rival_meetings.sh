@@ -69,4 +69,4 @@ meet() {
 
 meet kip_jasper Jasper 18,23 18,24 "Kip Thackett" 3 BEAT_206
 meet runa_coppermead Coppermead 41,21 41,22 "Runa Kestle" 2 ARC_BRONZE
-meet celandine_sallowen Sallowen 24,19 24,20 "Celandine Verrow" 4 WON_PLATINUM ARC_FINALE
+meet celandine_sallowen Sallowen 24,19 24,20 "Celandine Verrow" 4 BEAT_442 ARC_FINALE
