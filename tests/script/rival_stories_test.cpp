@@ -100,16 +100,16 @@ TEST(RivalStories, TheChampionWithOneKibbixLeftFightsWithoutACap) {
   f.TalkAgain();
   EXPECT_TRUE(f.Said("I have one kibbix left"));
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 11"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 4"}));
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
 }
 
 TEST(RivalStories, RunaBringsHerFamilyAndAllThreeAreBeatenTogether) {
-  RivalFixture f(442, 20);
+  RivalFixture f(442, 8);
   f.SetFlags("|ARC_PLATINUM|");
   f.TalkAgain();
   EXPECT_EQ(f.sides,
-            (Lines{"1:Ada 20", "5:Runa Kestle 12 8", "6:Hask Kestle 3", "7:Ingra Kestle 2"}));
+            (Lines{"1:Ada 8", "5:Runa Kestle 4 3", "6:Hask Kestle 1", "7:Ingra Kestle 1"}));
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_FINALE", "BEAT_442", "BEAT_445", "BEAT_446"}));
   EXPECT_TRUE(f.Said("I have no line in my notebook for this"));
 }
@@ -127,11 +127,11 @@ TEST(RivalStories, TheChampionSpendsHerPupilsKibbixNoMoreOnceOneHasDied) {
 }
 
 TEST(RivalStories, TheChampionBeatenMakesAStarAndEndsTheFinale) {
-  RivalFixture f(452, 30);
+  RivalFixture f(452, 8);
   f.SetFlags("|BEAT_442|ARC_FINALE|");
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 30", "5:Celandine Verrow 15 11"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 4 4"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_FINALE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 40);

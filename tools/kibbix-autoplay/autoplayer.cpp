@@ -10,6 +10,7 @@
 #include "map_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
 #include "platform/input_event.h"
 #include "platform/picture_file.h"
 #include "platform/virtual_keys.h"
@@ -195,9 +196,14 @@ struct Wounds {
 
 Wounds WoundsOf(const KibbixRecord& k) {
   Wounds w;
-  for (const BodyPart& part : k.BodyTable) {
-    w.damage += part.Damage;
-    w.capacity += part.Capacity;
+  // Only the parts the breed has: every record keeps a capacity for all
+  // part types, and counting the absent ones left a fighter "hurt" at a
+  // few per cent when it was near death.
+  const BreedDetails breed = GetKibbixBreedDetails(k);
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    if (!breed.Has[type]) continue;
+    w.damage += k.BodyTable[type].Damage;
+    w.capacity += k.BodyTable[type].Capacity;
   }
   w.bleeding_or_poisoned = k.Bleeding > 0 || k.Poison > 0;
   return w;

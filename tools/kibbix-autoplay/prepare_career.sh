@@ -79,11 +79,11 @@ stage_lines() {
 stage_place() {
   case $1 in
     TRAINED) echo "6 6 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
-    RIVAL_431) echo "8 10 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
-    MAP_5) echo "8 10 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
-    RIVAL_441) echo "13 14 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
-    RIVAL_451) echo "15 17 Ochreby 5,25 131,368 DARKLICK CAD" ;;
-    RIVAL_442) echo "17 19 Sallowen 13,25 394,362 DARKLICK CAD" ;;
+    RIVAL_431) echo "4 4 Coppermead 10,37 290,248 HEESQUEE CATYPUS" ;;
+    MAP_5) echo "4 4 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
+    RIVAL_441) echo "4 4 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
+    RIVAL_451) echo "4 4 Ochreby 5,25 131,368 DARKLICK CAD" ;;
+    RIVAL_442) echo "4 4 Sallowen 13,25 394,362 DARKLICK CAD" ;;
   esac
 }
 stages="RIVAL_431"
