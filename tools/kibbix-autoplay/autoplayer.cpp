@@ -467,7 +467,7 @@ void Autoplayer::NextStep() {
 bool Autoplayer::FollowStep(const PlanStep& step) {
   const bool service = step.kind == StepKind::kHeal || step.kind == StepKind::kSleep;
   if (service && phase_ == kServing) return Serve(step);
-  if (service && phase_ == 0 && OnMap() && !NeedsService(step.kind)) {
+  if (service && phase_ == 0 && OnMap() && !NeedsService(step)) {
     // Nobody is hurt or worn: the healer or the inn is passed by.
     NextStep();
     return false;
@@ -1101,15 +1101,19 @@ bool Autoplayer::ConditionHolds(const PlanStep& step) const {
   return HasFlag(b.Flags, step.words);
 }
 
-bool Autoplayer::NeedsService(StepKind kind) const {
+bool Autoplayer::NeedsService(const PlanStep& step) const {
   if (game_.model.CurrentSlot <= 0) return false;
   const ViduzirRecord& b = BreederInPlay(game_.model);
+  // A healer's entry that restores endurance serves a worn kibbix, as a bed does.
+  const bool restores = BeginsWith(step.words, "Restore");
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& k = b.Kibbix[hand];
     if (k.Breed == 0) continue;
     const Wounds w = WoundsOf(k);
-    if (kind == StepKind::kHeal && (w.damage > 0 || w.bleeding_or_poisoned)) return true;
-    if (kind == StepKind::kSleep && (Worn(k) || w.damage > 0)) return true;
+    if (step.kind == StepKind::kHeal && restores && Worn(k)) return true;
+    if (step.kind == StepKind::kHeal && !restores && (w.damage > 0 || w.bleeding_or_poisoned))
+      return true;
+    if (step.kind == StepKind::kSleep && (Worn(k) || w.damage > 0)) return true;
   }
   return false;
 }
@@ -1227,7 +1231,7 @@ bool Autoplayer::Serve(const PlanStep& step) {
     return true;
   }
   if (OnMap() && widget_ == Widget::kNone && menu_answered_ &&
-      (!NeedsService(step.kind) || frame - answered_frame_ > kServiceWait)) {
+      (!NeedsService(step) || frame - answered_frame_ > kServiceWait)) {
     NextStep();
     return false;
   }

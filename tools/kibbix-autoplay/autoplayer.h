@@ -127,7 +127,7 @@ class Autoplayer {
   bool Buy(const PlanStep& step);
 
   // What the policy reads from the records to decide.
-  bool NeedsService(StepKind kind) const;
+  bool NeedsService(const PlanStep& step) const;
   // A retry's or a skip's condition: its flag, Prowess sum or Coins held.
   bool ConditionHolds(const PlanStep& step) const;
   int ProwessSum() const;
