@@ -237,21 +237,38 @@ TEST(Autoplayer, UnderACapATrainingCatchesWhatFieldsMoreGivingUpTheWeakerPlace) 
   }
 }
 
-TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyIsHurt) {
-  for (const int damage : {0, 12}) {
-    PolicyFixture f("heal CoppermeadSurgery 307 Treat all\ngate HEALED\nquit\n");
+// A healer's entry serves the kibbix that need it: treatment a hurt one, an
+// entry that restores endurance a worn one; otherwise the step is passed.
+TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyNeedsIt) {
+  const struct {
+    const char* entry;
+    int damage;
+    bool worn;
+    bool served;
+  } cases[] = {
+      {"Treat all", 0, true, false},
+      {"Treat all", 12, false, true},
+      {"Restore endurance", 12, false, false},
+      {"Restore endurance", 0, true, true},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f(std::string("heal CoppermeadSurgery 307 ") + c.entry + "\ngate HEALED\nquit\n");
     PutBreederInPlay(f.game, 5, 0);
     BreederInPlay(f.game.model).MapName = "CoppermeadSurgery";
-    BreederInPlay(f.game.model).Kibbix[1].BodyTable[1].Damage = static_cast<std::int16_t>(damage);
+    KibbixRecord& k = BreederInPlay(f.game.model).Kibbix[1];
+    k.BodyTable[1].Damage = static_cast<std::int16_t>(c.damage);
+    k.Endurance = static_cast<std::int16_t>(k.EnduranceBase - (c.worn ? 10 : 0));
+    k.Stamina = k.StaminaBase;
     const ScreenNameScope shown(f.game.ui, "town");
-    // A hurt kibbix sends the breeder to the healer, who is not in this town.
+    // A kibbix in need sends the breeder to the healer, who is not in this town.
     const std::string why = f.Halted([&] { f.Frames(10); });
-    if (damage == 0) {
-      EXPECT_EQ(why, "") << damage;
+    if (!c.served) {
+      EXPECT_EQ(why, "") << c.entry << " " << c.damage;
       EXPECT_EQ(f.player.Chapter(), "HEALED");
     } else {
-      EXPECT_EQ(why, "character 307 is not in CoppermeadSurgery");
-      EXPECT_EQ(f.player.StepText(), "step 1 (line 1: heal CoppermeadSurgery 307 Treat all)");
+      EXPECT_EQ(why, "character 307 is not in CoppermeadSurgery") << c.entry;
+      EXPECT_EQ(f.player.StepText(),
+                std::string("step 1 (line 1: heal CoppermeadSurgery 307 ") + c.entry + ")");
     }
   }
 }
