@@ -373,6 +373,9 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       // The breeder holds 150 Coins.
       {"skip-unless COINS>=100 1\ngate A\ngate B\nquit\n", "", "AB"},
       {"skip-unless COINS>=200 1\ngate A\ngate B\nquit\n", "", "B"},
+      // The breeder holds one kibbix.
+      {"skip-unless HANDS<=1 1\ngate A\ngate B\nquit\n", "", "AB"},
+      {"skip-unless HANDS<=0 1\ngate A\ngate B\nquit\n", "", "B"},
   };
   for (const auto& c : cases) {
     PolicyFixture f(c.plan);

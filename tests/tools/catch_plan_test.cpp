@@ -11,18 +11,18 @@ namespace {
 constexpr std::optional<int> kEmpty;
 constexpr int kCap = 20;
 
-TEST(CatchPlan, TheFieldedValueIsThePairWithinTheCapElseTheBestSingleThatFits) {
+TEST(CatchPlan, TheFieldedValueIsThePairWithinTheCapElseTwoThirdsOfTheBestSingle) {
   const struct {
     HandProwess hands;
     int expected;
   } cases[] = {
       {{8, 10}, 18},       // the pair fits
       {{10, 10}, 20},      // just at the cap
-      {{12, 10}, 12},      // the pair is over: the stronger fits alone
-      {{21, 10}, 10},      // one is over the cap by itself
+      {{12, 10}, 8},       // the pair is over: the stronger fits alone
+      {{21, 10}, 6},       // one is over the cap by itself
       {{25, 30}, 0},       // neither fits
-      {{15, kEmpty}, 15},  // one hand empty
-      {{kEmpty, 15}, 15}, {{25, kEmpty}, 0}, {{kEmpty, kEmpty}, 0},
+      {{15, kEmpty}, 10},  // one hand empty
+      {{kEmpty, 16}, 10}, {{25, kEmpty}, 0}, {{kEmpty, kEmpty}, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FieldedValue(c.hands, kCap), c.expected)
@@ -40,12 +40,13 @@ TEST(CatchPlan, AWildKibbixIsCaughtOnlyWhenItFieldsMore) {
       {{kEmpty, kEmpty}, 30, {}},  // over the cap by itself
       {{8, kEmpty}, 10, {Kind::kFreeHand, 2}},
       {{8, kEmpty}, 25, {}},
-      {{15, kEmpty}, 9, {}},               // the pair would be over: 15 stays the value
-      {{12, 10}, 8, {Kind::kReplace, 2}},  // 12 + 8 beats 8 + 10
-      {{25, 9}, 10, {Kind::kReplace, 1}},  // the hand over the cap goes
-      {{10, 8}, 5, {}},                    // 18 now beats either replacement
-      {{10, 8}, 12, {Kind::kReplace, 1}},  // 12 + 8 reaches the cap; 10 + 12 is over
-      {{25, 30}, 21, {}},                  // still nothing fits
+      {{15, kEmpty}, 9, {}},                    // the pair would be over: 15 alone stays the value
+      {{15, kEmpty}, 4, {Kind::kFreeHand, 2}},  // a pair of 19 beats 15 alone
+      {{12, 10}, 8, {Kind::kReplace, 2}},       // 12 + 8 beats 8 + 10
+      {{25, 9}, 10, {Kind::kReplace, 1}},       // the hand over the cap goes
+      {{10, 8}, 5, {}},                         // 18 now beats either replacement
+      {{10, 8}, 12, {Kind::kReplace, 1}},       // 12 + 8 reaches the cap; 10 + 12 is over
+      {{25, 30}, 21, {}},                       // still nothing fits
   };
   for (const auto& c : cases) {
     const CatchPlan plan = PlanCatch(c.hands, c.wild, kCap);

@@ -13,8 +13,10 @@
 #include "combat/combat_fixture.h"
 #include "match/match_context.h"
 #include "model/rules/kibbix_breed.h"
+#include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
+#include "ui/screen_name.h"
 
 namespace kv::testing {
 namespace {
@@ -108,6 +110,28 @@ TEST(MatchPolicy, TheComputersChoiceReachesTheMatchThroughTheScreens) {
   // The seeds reach past the first row and the first target offered.
   EXPECT_GT(moves, 0);
   EXPECT_GT(later_targets, 0);
+}
+
+TEST(MatchPolicy, AKeyThatMovesTheMatchOnIsNotTakenForTheNextCommand) {
+  int differing = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    PolicyTurn t(seed);
+    MatchPolicy twin(MatchPolicySeed(seed));
+    const std::optional<ComputerChoice> expected =
+        twin.Choose(t.game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
+    ASSERT_TRUE(expected.has_value()) << seed;
+    {
+      // The match shows a wait, which the autoplayer moves on; the turn
+      // comes as its key arrives.
+      ScreenNameScope shown(t.game.ui, "match");
+      for (int frame = 0; frame < 12; ++frame) PresentFrame(t.game.platform);
+    }
+    const PlayerChoice c = t.Play(true);
+    EXPECT_EQ(c.Action, expected->Action) << seed;
+    if (c.Action != 3) ++differing;
+  }
+  // Some seeds choose past the first row, where a stray confirm would land.
+  EXPECT_GT(differing, 0);
 }
 
 TEST(MatchPolicy, ARefusedChoiceFallsBackToTheWalkOverTheRows) {

@@ -168,6 +168,7 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"intro\nretry FIELD>=18 1 1\n", "plan.txt:2: a fielded value is FIELD>=<value>@<cap>"},
       {"intro\nretry FIELD>=18@ 1 1\n", "\"\" is not a whole number"},
       {"intro\nretry FIELD>=18@0 1 1\n", "under a cap of 1 or more"},
+      {"intro\nskip-unless HANDS<=2 3\n", "plan.txt:2: HANDS<= is 0 or 1"},
       {"buy 2\n", "\"buy\" takes <item> <amount>"},
       {"buy Strong net 0\n", "buy at least one"},
       {"skip-unless X 0\nquit\n", "a skip passes over at least one step"},

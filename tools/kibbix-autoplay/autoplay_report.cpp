@@ -102,6 +102,11 @@ void PrintRunSummary(std::ostream& out, const AutoplayRunResult& r) {
       << "  Prowess " << r.prowess[0] << " and " << r.prowess[1] << ", coins " << r.coins
       << ", Renown " << r.renown << ", victories " << r.victories << ", defeats " << r.defeats
       << ", deaths " << r.deaths << ", catches " << r.catches << "\n";
+  if (!r.death_lines.empty()) {
+    out << "  deaths at route lines";
+    for (const int line : r.death_lines) out << ' ' << line;
+    out << "\n";
+  }
   out.unsetf(std::ios::floatfield);
 }
 

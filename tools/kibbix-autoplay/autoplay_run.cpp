@@ -151,6 +151,7 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   r.gates = player.Gates();
   r.catches = player.Catches();
   r.deaths = player.Deaths();
+  r.death_lines = player.DeathLines();
   if (player.Slot() > 0) {
     const ViduzirRecord& b = BreederInSlot(game.model, player.Slot());
     for (int hand = 1; hand <= kHandCount; ++hand)

@@ -50,6 +50,7 @@ struct AutoplayRunResult {
   double virtual_seconds = 0, wall_seconds = 0;
   int prowess[2] = {0, 0};
   int coins = 0, renown = 0, victories = 0, defeats = 0, deaths = 0, catches = 0;
+  std::vector<int> death_lines;  // the route line of each death
   std::int32_t play_time = 0;
   std::vector<GateReached> gates;
   std::filesystem::path careers_file;

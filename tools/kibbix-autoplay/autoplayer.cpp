@@ -92,7 +92,9 @@ constexpr int kRoamRadius = 5;
 constexpr int kTrainWalks = 40;
 constexpr int kBadlyHurtPercent = 30;
 // A fighter that has lost this share of its body is withdrawn from the
-// match (RETREAT), as a player would before it dies.
+// match (RETREAT). (Withdrawing one whose vital parts were badly hurt
+// saved kibbix but forfeited so many matches a pair could win that no run
+// reached the ending.)
 constexpr int kRetreatPercent = 60;
 constexpr const char* kRetreatQuestion = "Withdraw your kibbix";
 // The same choice this often in a row gives the match up.
@@ -117,6 +119,7 @@ constexpr int kTalkPace = 12;
 constexpr int kQuitSpeechSpaces = 3;
 constexpr int kStoryPace = 20;
 constexpr int kMatchPace = 10;
+constexpr int kMatchWaitKey = vk::kUp;
 // A held arrow that started no step in this many frames met something in
 // the way (a sign, a message).
 constexpr int kStuckFrames = 12;
@@ -345,7 +348,11 @@ void Autoplayer::Observe() {
     if (InMatch(screen_)) {
       in_match_since_count_ = true;
     } else {
-      if (in_match_since_count_ && held < kibbix_held_) deaths_ += kibbix_held_ - held;
+      if (in_match_since_count_ && held < kibbix_held_) {
+        deaths_ += kibbix_held_ - held;
+        const int line = step_ < static_cast<int>(plan_.steps.size()) ? plan_.steps[step_].line : 0;
+        death_lines_.insert(death_lines_.end(), kibbix_held_ - held, line);
+      }
       in_match_since_count_ = false;
       kibbix_held_ = held;
     }
@@ -1096,6 +1103,7 @@ bool Autoplayer::ConditionHolds(const PlanStep& step) const {
   if (game_.model.CurrentSlot <= 0) return false;
   const ViduzirRecord& b = BreederInPlay(game_.model);
   if (step.cap > 0) return FieldedValue(HeldProwess(), step.cap) >= step.field;
+  if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
   if (step.prowess > 0) return ProwessSum() >= step.prowess;
   if (step.coins > 0) return b.Coins >= step.coins;
   return HasFlag(b.Flags, step.words);
@@ -1558,8 +1566,16 @@ bool Autoplayer::MatchTurn() {
     Press({vk::kEscape, vk::kEscape}, 8);
     return true;
   }
-  // The first target the list offers; no part aimed at.
-  Press({vk::kEnter}, screen_ == "target selection" || screen_ == "target part" ? 8 : kMatchPace);
+  if (screen_ == "target selection" || screen_ == "target part") {
+    // The first target the list offers; no part aimed at.
+    Press({vk::kEnter}, 8);
+    return true;
+  }
+  // The match's waits move on to an arrow as to Enter, but a key pressed
+  // as the wait ends is read by the command menu that follows: Enter
+  // there would confirm the first move before the policy chose, and Up on
+  // its first row changes nothing.
+  Press({screen_ == "victory" ? vk::kEnter : kMatchWaitKey}, kMatchPace);
   return true;
 }
 

@@ -82,6 +82,8 @@ class Autoplayer {
   // The career slot played (0 before one is in play).
   int Slot() const { return slot_; }
   int Deaths() const { return deaths_; }
+  // The route line of the step each death came in, in order.
+  const std::vector<int>& DeathLines() const { return death_lines_; }
   // Tourneys and card games played through their steps, and those won.
   int TourneysEntered() const { return tourneys_entered_; }
   int TourneysWon() const { return tourneys_won_; }
@@ -243,6 +245,7 @@ class Autoplayer {
   bool match_seen_ = false;
   int catches_ = 0;
   int deaths_ = 0;
+  std::vector<int> death_lines_;
   int slot_ = 0;
   int kibbix_held_ = 0;
   bool in_match_since_count_ = false;

@@ -4,13 +4,20 @@
 
 namespace kv {
 
+namespace {
+
+constexpr int kSingleWorthNumerator = 2;
+constexpr int kSingleWorthDenominator = 3;
+
+}  // namespace
+
 int FieldedValue(const HandProwess& hands, int cap) {
   const auto& [first, second] = hands;
   if (first && second && *first + *second <= cap) return *first + *second;
   int best = 0;
   for (const std::optional<int>& hand : hands)
     if (hand && *hand <= cap) best = std::max(best, *hand);
-  return best;
+  return best * kSingleWorthNumerator / kSingleWorthDenominator;
 }
 
 CatchPlan PlanCatch(const HandProwess& hands, int wild, int cap) {

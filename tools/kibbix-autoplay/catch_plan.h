@@ -10,7 +10,9 @@ using HandProwess = std::array<std::optional<int>, 2>;
 
 // What a rival match under the Prowess cap lets the hands field: both when
 // both are held and their sum fits, else the strongest single kibbix that
-// fits; 0 when none does.
+// fits, worth two thirds of its Prowess (rounded down): one fighter against
+// a pair is struck twice a round and wins far less often than a pair of the
+// same sum; 0 when none fits.
 int FieldedValue(const HandProwess& hands, int cap);
 
 // What to do with a wild kibbix of Prowess `wild` under the cap: nothing,

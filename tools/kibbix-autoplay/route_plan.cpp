@@ -45,6 +45,8 @@ constexpr const char* kProwessAtLeast = "PROWESS>=";
 constexpr const char* kCoinsAtLeast = "COINS>=";
 // What the hands field in a rival match under a cap: FIELD>=<value>@<cap>.
 constexpr const char* kFieldAtLeast = "FIELD>=";
+// A hand free or both: HANDS<=<n> kibbix held (a purchase waits for it).
+constexpr const char* kHandsAtMost = "HANDS<=";
 
 [[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
   throw GameError(Failure::BadFileFormat, source + ":" + std::to_string(line) + ": " + why);
@@ -56,7 +58,8 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
   return std::stoi(word);
 }
 
-// A retry's or a skip's condition: a flag, PROWESS>=<sum>, COINS>=<n> or FIELD>=<value>@<cap>.
+// A retry's or a skip's condition: a flag, PROWESS>=<sum>, COINS>=<n>, FIELD>=<value>@<cap> or
+// HANDS<=<n>.
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
   const auto number_after = [&](const char* prefix) {
     return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
@@ -65,6 +68,10 @@ void ReadCondition(PlanStep& step, const std::string& word, const std::string& s
     step.prowess = number_after(kProwessAtLeast);
   } else if (word.rfind(kCoinsAtLeast, 0) == 0) {
     step.coins = number_after(kCoinsAtLeast);
+  } else if (word.rfind(kHandsAtMost, 0) == 0) {
+    const int most = number_after(kHandsAtMost);
+    if (most > 1) Refuse(source, step.line, "HANDS<= is 0 or 1: two hands are always at most two");
+    step.hands_at_most = most;
   } else if (word.rfind(kFieldAtLeast, 0) == 0) {
     const std::string value_at_cap = word.substr(std::string(kFieldAtLeast).size());
     const std::size_t at = value_at_cap.find('@');

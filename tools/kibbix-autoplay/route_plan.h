@@ -53,6 +53,7 @@ struct PlanStep {
   int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
   int coins = 0;            // retry, skip-unless: the Coins that end it (instead of a flag)
   int field = 0;            // retry, skip-unless: the fielded value under the cap that ends it
+  int hands_at_most = -1;   // retry, skip-unless: holds while no more kibbix are held; -1 none
   // train: wild kibbix caught into a free hand (under a cap: also in place of a hand, when that
   // fields more)
   bool catching = false;

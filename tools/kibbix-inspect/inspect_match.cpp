@@ -1,6 +1,8 @@
 // kibbix-inspect match <breed> <level> <breed> <level> [--seed n] [--zone n]
-// [--arena n] [--dice-trace]: two generated kibbix (natural moves; no data
-// folder is read) of two computer breeders, in slots 5 and 6, fight a whole
+// [--arena n] [--partner-a <breed> <level>] [--partner-b <breed> <level>]
+// [--dice-trace]: two generated kibbix (natural moves; no data folder is
+// read) of two computer breeders, in slots 5 and 6, each side with a second
+// kibbix when its partner is given, fight a whole
 // quiet match with no screen. Prints every turn (actor, action, move and
 // target, the report pages), the winner, whether the guard ended it, and
 // each fighter's records afterwards; --dice-trace adds every draw.
@@ -30,6 +32,9 @@ constexpr int kFirstSlot = 5;
 struct MatchOptions {
   int breed[2] = {0, 0};
   int level[2] = {0, 0};
+  // Each side's second kibbix; breed 0: none.
+  int partner_breed[2] = {0, 0};
+  int partner_level[2] = {0, 0};
   unsigned seed = 1;
   int zone = 1;
   int arena = 2;
@@ -118,6 +123,17 @@ int InspectMatch(std::span<char* const> args) {
       o.trace = true;
       continue;
     }
+    if (word == "--partner-a" || word == "--partner-b") {
+      const int side = word == "--partner-a" ? 0 : 1;
+      if (i + 2 >= args.size()) return Usage("match: " + std::string(word) + " <breed> <level>");
+      if (!ParseBreedWord(args[i + 1], o.partner_breed[side]))
+        return Usage("unknown breed " + std::string(args[i + 1]));
+      if (!ParseInt(args[i + 2], o.partner_level[side]) || o.partner_level[side] < 0 ||
+          o.partner_level[side] > kMaxLevel)
+        return Usage("a level is 0 to 200");
+      i += 2;
+      continue;
+    }
     if (i + 1 >= args.size()) return Usage("match: " + std::string(word) + " needs a value");
     int value = 0;
     if (!ParseInt(args[++i], value)) return Usage("match: a number after " + std::string(word));
@@ -140,6 +156,9 @@ int InspectMatch(std::span<char* const> args) {
     breeder.Bravado = 50;
     breeder.Kibbix[1] =
         Make(o.breed[i], o.level[i], o.seed + static_cast<unsigned>(i), i == 0 ? "Rex" : "Spot");
+    if (o.partner_breed[i] > 0)
+      breeder.Kibbix[2] = Make(o.partner_breed[i], o.partner_level[i],
+                               o.seed + 2 + static_cast<unsigned>(i), i == 0 ? "Fern" : "Moss");
   }
   Dice dice(o.seed);
   NullMatchView view;
