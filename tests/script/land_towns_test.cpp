@@ -85,13 +85,13 @@ TEST_F(LandTowns, TheMayorsLetterGoesToCoppermeadAndTheAnswerComesBack) {
   EXPECT_EQ(rue.InventoryList.find("|MAYORSLETTER|"), std::string::npos);
   EXPECT_EQ(rue.Flags.find("|MAYORS_LETTER|"), std::string::npos) << "the task is closed";
   EXPECT_NE(rue.Flags.find("|LETTER_ANSWERED|"), std::string::npos);
-  EXPECT_EQ(rue.Coins, 180);
+  EXPECT_EQ(rue.Coins, 250);
 
   run = Talk("Jasper", 44, 13);
   EXPECT_TRUE(Holds(run, "spring fair is saved")) << run.output;
-  EXPECT_EQ(Saved().Coins, 230);
+  EXPECT_EQ(Saved().Coins, 300);
   run = Talk("Jasper", 44, 13);
-  EXPECT_EQ(Saved().Coins, 230) << "the reward is paid once";
+  EXPECT_EQ(Saved().Coins, 300) << "the reward is paid once";
 }
 
 TEST_F(LandTowns, TheMineNeedsItsKeyAndATorchAndPaysWithThePendant) {

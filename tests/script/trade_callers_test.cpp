@@ -176,7 +176,8 @@ TEST_F(TradeCallers, MotherSedgeSellsARemedyAndBuysItBack) {
 TEST_F(TradeCallers, CorvinDellHandsPipkinBackForTheCharge) {
   Run("deposit",
       "--map JasperKennelClub --at 25,20 --talk 25,19 --answers yes"
-      " --keys Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
+      " --keys "
+      "Enter,Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
   ASSERT_EQ(Saved().Kibbix[1].Breed, 0);
   ASSERT_EQ(KennelledBy(kSlot), 1);
   const std::int32_t coins = Saved().Coins;
@@ -201,16 +202,19 @@ TEST_F(TradeCallers, OsricTarnSellsTheFirstNetOfHisStock) {
   EXPECT_EQ(Saved().TraderStock, "|NET_PSYCHIC|NET_STRONG|");
 }
 
-// Ysolde Peck's desk in Coppermead (KENNELS without a menu before it):
-// Pipkin deposited by the runner, then taken back in the real program.
+// Ysolde Peck's desk in Coppermead (KENNELS behind the first entry of her
+// menu): Pipkin deposited by the runner, then taken back in the real
+// program.
 TEST_F(TradeCallers, YsoldePeckHandsPipkinBackInCoppermead) {
-  Run("deposit",
+  const ToolRun deposit = Run(
+      "deposit",
       "--map CoppermeadHall --at 24,20 --talk 24,18 --answers yes"
-      " --keys Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
-  ASSERT_EQ(KennelledBy(kSlot), 1);
+      " --keys "
+      "Enter,Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
+  ASSERT_EQ(KennelledBy(kSlot), 1) << deposit.output;
   const std::int32_t coins = Saved().Coins;
   Visit("withdraw", "CoppermeadHall", "24,20",
-        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+        {kEnter, kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
   EXPECT_EQ(Saved().Kibbix[1].Name, "Pipkin");
   EXPECT_EQ(KennelledBy(kSlot), 0);
   EXPECT_EQ(Saved().Coins, coins - 10);

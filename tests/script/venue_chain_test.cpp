@@ -177,8 +177,9 @@ TEST(VenueChain, HeskPaysEachRungOnce) {
   }
 }
 
-// "Buy a vavudod": not without 100 Coins; Scurry, then Dimple, then none.
-TEST(VenueChain, HeskSellsHisTwoVavudods) {
+// "Buy a vavudod": not without 100 Coins; Scurry or Dimple, as often as a
+// purse pays for one.
+TEST(VenueChain, HeskSellsVavudodsForAPurse) {
   Venue f;
   f.Breeder().Kibbix[1].Breed = 0;
   f.Breeder().Coins = 99;
@@ -189,19 +190,19 @@ TEST(VenueChain, HeskSellsHisTwoVavudods) {
   EXPECT_TRUE(f.Said("100 Coins, I am afraid"));
   f.Breeder().Coins = 1000;
   std::string flags;
-  for (const char* name : {"Scurry", "Dimple"}) {
-    f.picks = {4};
+  const struct {
+    int pick;
+    const char* name;
+  } sales[] = {{1, "Scurry"}, {2, "Dimple"}, {1, "Scurry"}};
+  for (const auto& sale : sales) {
+    f.Breeder().Kibbix[1].Breed = f.Breeder().Kibbix[2].Breed = 0;
+    f.picks = {4, sale.pick};
     f.TalkTo(331, flags);
     flags = f.Breeder0().Flags;
-    EXPECT_EQ(f.CashChange(), -100) << name;
-    EXPECT_EQ(f.Breeder0().Kibbix[name == std::string("Scurry") ? 1 : 2].Name, name);
-    EXPECT_EQ(f.Breeder0().Kibbix[name == std::string("Scurry") ? 1 : 2].Breed, 97);
+    EXPECT_EQ(f.CashChange(), -100) << sale.name;
+    EXPECT_EQ(f.Breeder0().Kibbix[1].Name, sale.name);
+    EXPECT_EQ(f.Breeder0().Kibbix[1].Breed, 97);
   }
-  f.Breeder().Kibbix[1].Breed = f.Breeder().Kibbix[2].Breed = 0;
-  f.picks = {4};
-  f.TalkTo(331, flags);
-  EXPECT_EQ(f.CashChange(), 0);
-  EXPECT_TRUE(f.Said("Both of mine are sold"));
 }
 
 // Sorrel Dapple's rings by chapter: the ring menu grows with the won

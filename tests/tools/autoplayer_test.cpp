@@ -483,6 +483,29 @@ TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {
 
 // The tool's run of the real program: a spent frame budget ends it with
 // where it was, and no more.
+TEST(Autoplayer, ARunThatMustReachAGateEndsShortWithoutIt) {
+  const struct {
+    const char* plan;
+    const char* outcome;
+  } cases[] = {
+      {"new-career Tess\nintro\ngate END\nquit\n", "finished"},
+      // A new breeder holds no such flag: the gate is passed over.
+      {"new-career Tess\nintro\nskip-unless BEAT_452 1\ngate END\nquit\n", "short"},
+  };
+  for (const auto& c : cases) {
+    const TempFolder work;
+    AutoplayRunOptions o;
+    o.seed = 7;
+    o.data_folder = KV_DATA_DIR;
+    o.work_folder = work.path();
+    o.plan = ParseRoutePlan(c.plan, "plan.txt");
+    o.must_reach = "END";
+    const AutoplayRunResult r = RunAutoplay(o);
+    EXPECT_EQ(r.outcome, c.outcome) << c.plan << r.why;
+    EXPECT_EQ(r.exit_code != 0, std::string(c.outcome) == "short") << c.plan;
+  }
+}
+
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {
   const TempFolder work;
   AutoplayRunOptions o;

@@ -62,6 +62,14 @@ const char* BudgetName(HeadlessBudget budget) {
   return "?";
 }
 
+// Whether the run passed the gate; an empty name asks for none.
+bool PassedGate(const Autoplayer& player, const std::string& gate) {
+  if (gate.empty()) return true;
+  const std::vector<GateReached>& gates = player.Gates();
+  return std::any_of(gates.begin(), gates.end(),
+                     [&gate](const GateReached& g) { return g.name == gate; });
+}
+
 }  // namespace
 
 AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
@@ -117,6 +125,10 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
       for (const MessageBoxRequest& m : device.Messages()) r.why += ": " + m.title + " " + m.text;
     } else if (player.ReachedStop()) {
       r.outcome = "stopped";
+    } else if (player.Finished() && !PassedGate(player, options.must_reach)) {
+      r.outcome = "short";
+      r.why = "the plan ended without passing gate " + options.must_reach;
+      r.exit_code = 1;
     } else if (player.Finished()) {
       r.outcome = "finished";
     } else {

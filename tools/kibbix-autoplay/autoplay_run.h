@@ -25,6 +25,9 @@ struct AutoplayRunOptions {
   std::filesystem::path work_folder;  // the run's installation goes in run-<seed>
   RoutePlan plan;
   std::string stop_at;
+  // A gate a run that plays the plan to its end must have passed (the
+  // ending), else it ends "short".
+  std::string must_reach;
   AutoplayBudgets budgets;
   bool gate_shots = false;  // the frame at each gate saved in run-<seed>
   // A development start: this careers file (with the Config.dat and the
@@ -40,7 +43,8 @@ struct AutoplayRunResult {
   std::uint32_t seed = 0;
   std::uint32_t policy_seed = 0;
   // "finished" (the plan done, quit by the main menu), "stopped" (at the
-  // --stop-at gate), or why the run ended early: "halted", "budget", "error".
+  // --stop-at gate), or why the run ended early: "halted", "budget", "error";
+  // "short": the plan done without passing the gate it must reach.
   std::string outcome;
   std::string why;
   int exit_code = 0;  // the tool's: 0 when finished or stopped

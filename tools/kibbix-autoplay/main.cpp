@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kibbix-autoplay [--seed N | --seeds A..B] [--plan FILE] [--data GMDAT]\n"
     "                       [--out FOLDER] [--stop-at GATE] [--must-finish PERCENT]\n"
+    "                       [--must-reach GATE]\n"
     "                       [--max-frames N] [--max-seconds S] [--max-pumps N]\n"
     "                       [--max-steps N] [--stall-frames N] [--shots]\n"
     "                       [--career CAREER.DAT [--slot N] --from GATE]\n"
@@ -26,7 +27,8 @@ constexpr const char* kUsage =
     "KV_AUTOPLAY_STOP_AT) ends the run at that gate by the game menu's Quit,\n"
     "leaving the careers file the game saved (a gate the plan lacks, named by\n"
     "KV_AUTOPLAY_STOP_AT alone, plays the plan to its end). Exit code 0 when at least\n"
-    "--must-finish percent of the runs (100) finished or reached their stop.\n"
+    "--must-finish percent of the runs (100) finished or reached their stop;\n"
+    "with --must-reach, a run that finished counts only when it passed that gate.\n"
     "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n"
     "--career starts from a careers file made ready beforehand (a development\n"
     "start): the main menu's Career loads slot N (1) and the plan is followed\n"
@@ -40,6 +42,7 @@ struct Options {
   std::string stop_at;
   bool stop_from_environment = false;
   int must_finish = 100;
+  std::string must_reach;
   bool shots = false;
   kv::AutoplayBudgets budgets;
   std::filesystem::path career;
@@ -95,6 +98,8 @@ Options ReadOptions(const std::vector<std::string>& args) {
       if (o.slot < 1 || o.slot > 4) throw kv::GameError(kv::Failure::InvalidCall, "--slot 1 to 4");
     } else if (flag == "--from") {
       o.from = v;
+    } else if (flag == "--must-reach") {
+      o.must_reach = v;
     } else if (flag == "--must-finish") {
       o.must_finish = static_cast<int>(Number(flag, v));
     } else if (flag == "--max-frames") {
@@ -131,6 +136,7 @@ int main(int argc, char** argv) {
     run.work_folder = o.out;
     run.plan = kv::ReadRoutePlan(o.plan.parent_path(), o.plan.filename().string());
     run.stop_at = o.stop_at;
+    run.must_reach = o.must_reach;
     run.budgets = o.budgets;
     run.gate_shots = o.shots;
     if (!o.career.empty()) {
