@@ -30,12 +30,15 @@ function(kv_precompile_common_headers target)
   endif()
 endfunction()
 
-# kv_test(<name> SOURCES ... DEPS ... [LABELS ...])
+# kv_test(<name> SOURCES ... DEPS ... [LABELS ...] [COST <n>])
 # One test program per library; every TEST in it becomes a CTest case. Tests
 # run with the build folder as working folder, where gmdat lives. LABELS mark
-# every case of the program (ctest -L / -LE).
+# every case of the program (ctest -L / -LE). COST ranks a long program's
+# shares among the first a parallel ctest starts, as its own timings would
+# once a build folder has run them (a fresh folder has none, and a long
+# share started last leaves the other cores idle while it ends).
 function(kv_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
@@ -43,7 +46,7 @@ function(kv_test name)
                                                   KV_DATA_DIR="${KV_DATA_DIR}")
   kv_precompile_common_headers(test_${name} <gtest/gtest.h>)
   if(KV_TEST_SHARDS GREATER 0)
-    kv_register_test_shares(test_${name} "${ARG_LABELS}")
+    kv_register_test_shares(test_${name} "${ARG_LABELS}" "${ARG_COST}")
     return()
   endif()
   # Labels first: the discovery splits the environment list into words.
@@ -62,7 +65,7 @@ endfunction()
 # program and longer under the sanitizers, is then paid a few times a
 # program instead of once a TEST; a failure still names its TEST in the
 # output. A share runs many TESTs, so it gets a longer limit than one TEST.
-function(kv_register_test_shares program labels)
+function(kv_register_test_shares program labels cost)
   math(EXPR last "${KV_TEST_SHARDS} - 1")
   foreach(share RANGE ${last})
     set(case ${program}.share${share})
@@ -74,6 +77,9 @@ function(kv_register_test_shares program labels)
                  TIMEOUT 1800)
     if(labels)
       set_tests_properties(${case} PROPERTIES LABELS "${labels}")
+    endif()
+    if(cost)
+      set_tests_properties(${case} PROPERTIES COST ${cost})
     endif()
   endforeach()
 endfunction()

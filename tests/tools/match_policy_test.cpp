@@ -26,7 +26,8 @@ namespace {
 // second hand. The autoplayer follows "fight" and answers the screens.
 struct PolicyTurn : FrontEndFixture, Arena {
   explicit PolicyTurn(std::uint32_t seed)
-      : plan(ParseRoutePlan("fight\nquit\n", "plan.txt")),
+      : seed(seed),
+        plan(ParseRoutePlan("fight\nquit\n", "plan.txt")),
         player(game, device, plan, Options(seed)) {
     Rex().Moves[3] = Slot("CLUB", 60);
     Rex().Moves[5] = Slot("CLUB", 60);
@@ -54,12 +55,22 @@ struct PolicyTurn : FrontEndFixture, Arena {
     WatchedScreenPlayer screens(game, player.TurnsAsked());
     return screens.ChoosePlayerAction(c, 1, 1, 1);
   }
+  // What the twin of the autoplayer's policy draws for Rex: the choice the
+  // autoplayer will give the screens.
+  ComputerChoice Planned() const {
+    MatchPolicy twin(MatchPolicySeed(seed));
+    const std::optional<ComputerChoice> choice =
+        twin.Choose(game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
+    EXPECT_TRUE(choice.has_value()) << seed;
+    return choice.value_or(ComputerChoice{});
+  }
   bool Refused() const {
     for (const std::string& line : game.transcript.lines)
       if (line.rfind("COMMAND REFUSED ", 0) == 0) return true;
     return false;
   }
 
+  std::uint32_t seed;
   RoutePlan plan;
   Autoplayer player;
 };
@@ -88,19 +99,15 @@ TEST(MatchPolicy, TheComputersChoiceReachesTheMatchThroughTheScreens) {
   int moves = 0, later_targets = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     PolicyTurn t(seed);
-    // The twin of the autoplayer's policy draws the choice it will give.
-    MatchPolicy twin(MatchPolicySeed(seed));
-    const std::optional<ComputerChoice> expected =
-        twin.Choose(t.game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
-    ASSERT_TRUE(expected.has_value()) << seed;
+    const ComputerChoice expected = t.Planned();
     const Dice rules_before = t.game.dice;
     const PlayerChoice c = t.Play(true);
     EXPECT_FALSE(t.Refused()) << seed;
-    EXPECT_EQ(c.Action, expected->Action) << seed;
+    EXPECT_EQ(c.Action, expected.Action) << seed;
     if (c.Action <= kMoveSlotCount) {
       ++moves;
-      EXPECT_EQ(c.TargetViduzir, expected->TargetViduzir) << seed;
-      EXPECT_EQ(c.TargetKibbix, expected->TargetKibbix) << seed;
+      EXPECT_EQ(c.TargetViduzir, expected.TargetViduzir) << seed;
+      EXPECT_EQ(c.TargetKibbix, expected.TargetKibbix) << seed;
       if (c.TargetViduzir != 2 || c.TargetKibbix != 1) ++later_targets;
     }
     // The policy's draws leave the game's dice where they were.
@@ -116,10 +123,7 @@ TEST(MatchPolicy, AKeyThatMovesTheMatchOnIsNotTakenForTheNextCommand) {
   int differing = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     PolicyTurn t(seed);
-    MatchPolicy twin(MatchPolicySeed(seed));
-    const std::optional<ComputerChoice> expected =
-        twin.Choose(t.game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
-    ASSERT_TRUE(expected.has_value()) << seed;
+    const ComputerChoice expected = t.Planned();
     {
       // The match shows a wait, which the autoplayer moves on; the turn
       // comes as its key arrives.
@@ -127,7 +131,7 @@ TEST(MatchPolicy, AKeyThatMovesTheMatchOnIsNotTakenForTheNextCommand) {
       for (int frame = 0; frame < 12; ++frame) PresentFrame(t.game.platform);
     }
     const PlayerChoice c = t.Play(true);
-    EXPECT_EQ(c.Action, expected->Action) << seed;
+    EXPECT_EQ(c.Action, expected.Action) << seed;
     if (c.Action != 3) ++differing;
   }
   // Some seeds choose past the first row, where a stray confirm would land.
@@ -136,11 +140,7 @@ TEST(MatchPolicy, AKeyThatMovesTheMatchOnIsNotTakenForTheNextCommand) {
 
 TEST(MatchPolicy, ARefusedChoiceFallsBackToTheWalkOverTheRows) {
   PolicyTurn t(3);
-  MatchPolicy twin(MatchPolicySeed(3));
-  const std::optional<ComputerChoice> planned =
-      twin.Choose(t.game.model.Careers, {.serial = 1, .breeder = 1, .hand = 1, .zone = 1});
-  ASSERT_TRUE(planned.has_value());
-  ASSERT_LE(planned->Action, kMoveSlotCount) << "the seed's choice must be a move";
+  ASSERT_LE(t.Planned().Action, kMoveSlotCount) << "the seed's choice must be a move";
   // Every move is refused: the walk passes the rows down to the first the
   // menu allows, PREPARE.
   const PlayerChoice c = t.Play(false);

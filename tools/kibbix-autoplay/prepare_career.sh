@@ -7,20 +7,19 @@
 #                                            [<hand 1's level> <hand 2's level>]
 #
 # The autoplayer plays a new career (seed KV_SEED, 1) from the main menu to
-# the gate TRAINED (Jasper's opening, Kip's first match, the roads round
-# Coppermead: a second kibbix caught, the pair trained) and quits there, as
-# a player would. Then kibbix-inspect run-script gives the career what the
-# story up to <gate> gives (TRAINED: nothing, the Bronze chapter ahead;
-# RIVAL_431 by default, Kip beaten; MAP_5, the maps to the frost country
-# bought; RIVAL_441, RIVAL_451, RIVAL_442, the rivals who close the
-# chapters): each chapter's flags, the rival's Beat_ flag, the purse,
-# Renown and maps, standing in the town
-# where the route reaches the gate (the route's own healers and inns mend
-# what the roads to TRAINED left). kibbix-inspect give-kibbix then puts in
-# each hand a kibbix made as the rivals' are (natural moves and their
-# proficiencies, a level gain per level) of a breed a player could have
-# caught by then on the route's roads, at the gate's level below (or the
-# levels given), its breed identified:
+# the gate ARC_BRONZE (Jasper's opening, Kip's first match, the mayor's
+# letter taken to Coppermead's reeve) and quits there, as a player would;
+# the roads' training is left out, since the hands are made anew below.
+# Then kibbix-inspect run-script gives the career what the story up to
+# <gate> gives (TRAINED: nothing, the Bronze chapter ahead; RIVAL_431 by
+# default, Kip beaten; MAP_5, the maps to the frost country bought;
+# RIVAL_441, RIVAL_451, RIVAL_442, the rivals who close the chapters):
+# each chapter's flags, the rival's Beat_ flag, the purse, Renown and maps,
+# standing in the town where the route reaches the gate. kibbix-inspect
+# give-kibbix then puts in each hand a kibbix made as the rivals' are
+# (natural moves and their proficiencies, a level gain per level) of a
+# breed a player could have caught by then on the route's roads, at the
+# gate's level below (or the levels given), its breed identified:
 #
 #   TRAINED,            HEESQUEE (Jasper's first kibbix), CATYPUS (the
 #   RIVAL_431, MAP_5    commonest round Coppermead, zone 6)
@@ -97,7 +96,7 @@ esac
 stage_lines "$gate" > /dev/null
 
 rm -rf "$out" && mkdir -p "$out"
-"$autoplay" --seed "$seed" --stop-at TRAINED --out "$out/route" > "$out/route.txt" ||
+"$autoplay" --seed "$seed" --stop-at ARC_BRONZE --out "$out/route" > "$out/route.txt" ||
   { tail -5 "$out/route.txt"; exit 1; }
 
 # An installation whose scripts folder takes scripts of this preparation's

@@ -4,7 +4,7 @@
 #   tests/data/tries/development_start.sh [<build folder>] [<output folder>]
 #
 # tools/kibbix-autoplay/prepare_career.sh makes a career ready at the gate
-# MAP_5 (the autoplayer plays a new career to TRAINED; run-script gives it
+# MAP_5 (the autoplayer plays a new career to ARC_BRONZE; run-script gives it
 # the Bronze, Kip's Beat_ flag, the purse, Renown and Maddock and Daughter's
 # maps 3 to 5) in <output>/career; then kibbix-autoplay takes it up from
 # the main menu's Career (slot 1) and follows the route from the step after
