@@ -51,12 +51,17 @@ constexpr Press Typed(char c) {
 }
 
 // The input script of a visit (tests/data/tries/jasper_callers_visit.txt):
-// the career continued from the main menu, the breeder facing up and using
-// what is there, the keys a second apart, the game menu's Quit saving.
+// the career in kSlot continued from the main menu, the breeder facing up
+// and using what is there, the keys a second apart, the game menu's Quit
+// saving.
 std::string VisitScript(const std::vector<Press>& keys) {
   std::ifstream in(fs::path(KV_TRIES_DIR) / "jasper_callers_visit.txt");
   std::ostringstream out;
   for (std::string line; std::getline(in, line);) {
+    if (line == "@SLOT@") {
+      for (int row = 1; row < kSlot; ++row) out << "after frame +1: key 40\nwait 500 ms\n";
+      continue;
+    }
     if (line != "@VISIT@") {
       out << line << "\n";
       continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "autoplay_report.h"
@@ -540,6 +541,26 @@ TEST(AutoplayReport, GatesStandInThePlansOrder) {
   lost.gates = {gate("A", 1), gate("C", 9)};
   won.gates = {gate("A", 1), gate("B", 5), gate("B", 5), gate("C", 9)};
   EXPECT_EQ(GateOrder({lost, won}), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// A gate passed again by a retry counts once a run, with the Prowess the
+// breeder had when it was first reached.
+TEST(AutoplayReport, AGateARetryPassesAgainCountsOnceARun) {
+  const auto gate = [](const char* name, int prowess) {
+    GateReached g;
+    g.name = name;
+    g.cap = 10;
+    g.prowess[0] = prowess;
+    return g;
+  };
+  AutoplayRunResult one, two;
+  one.gates = {gate("TRAINED", 8), gate("TRAINED", 9), gate("TRAINED", 9)};
+  two.gates = {gate("TRAINED", 7)};
+  std::ostringstream out;
+  PrintGateSummary(out, {one, two});
+  EXPECT_NE(out.str().find("gate TRAINED: reached in 2, median Prowess 8 against cap 10"),
+            std::string::npos)
+      << out.str();
 }
 
 }  // namespace

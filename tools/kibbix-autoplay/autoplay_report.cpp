@@ -32,10 +32,17 @@ int Median(std::vector<int> values) {
   return values[values.size() / 2];
 }
 
+// A gate a retry passes again (TRAINED before each try at Kip) counts once a
+// run, as first reached: the summary's "reached in" counts runs.
 std::map<std::string, GateFigures> FiguresByGate(const std::vector<AutoplayRunResult>& runs) {
   std::map<std::string, GateFigures> by_gate;
   for (const AutoplayRunResult& run : runs)
-    for (const GateReached& g : run.gates) {
+    for (std::size_t i = 0; i < run.gates.size(); ++i) {
+      const GateReached& g = run.gates[i];
+      const auto earlier = run.gates.begin() + static_cast<std::ptrdiff_t>(i);
+      if (std::any_of(run.gates.begin(), earlier,
+                      [&](const GateReached& e) { return e.name == g.name; }))
+        continue;
       GateFigures& f = by_gate[g.name];
       f.prowess.push_back(ProwessSum(g));
       f.cap = g.cap;

@@ -4,10 +4,11 @@
 #
 #   tests/data/tries/arc_finale.sh [<build folder>] [<output folder>]
 #
-# The autoplayer's route does not reach the finale yet, so the career is
-# made ready by hand: the real program plays Jasper's opening
-# (tests/data/tries/jasper_opening.txt, seed 1: Marigold in slot 3 with
-# Pipkin), then kibbix-inspect run-script gives what the ladder would have
+# So that the try takes seconds (CTest runs it), the career is made ready
+# by hand (tests/data/tries/finale_from_autoplay.sh plays the finale from
+# a career the autoplayer brought there): the real program plays Jasper's
+# opening (tests/data/tries/jasper_opening.txt, seed 1: Marigold in slot 3
+# with Pipkin), then kibbix-inspect run-script gives what the ladder would have
 # given by then (BEAT_442 and ARC_FINALE flagged, Pipkin's Prowess
 # raised 45 times, her injuries healed). Each meeting is then a run of the
 # real program (tests/data/tries/arc_meeting.sh: headless, seed 3, a shot
@@ -16,7 +17,7 @@
 #                greeting and his menu (run, best time, prize, vavudod);
 #   celandine/   Celandine Verrow, the champion, on Sallowen (24, 19): her
 #                talk, the match details (Candour and Largesse, Prowess
-#                24 and 20, the cap 50, no ante), the match declined.
+#                6 and 2, the cap 10, no ante), the match declined.
 # Then the epilogue (the crowd, SHOWKIB, the Crier's sheet) is
 # run alone by run-script
 # (<output>/epilogue/, its frames and transcript epilogue.txt). The
@@ -45,9 +46,9 @@ run --map Jasper --script 'msc\arc_ready' > /dev/null
 show ready
 
 meeting hesk Hoarby 28,34 "E4"
-# The match details are read and the match declined: keys alone cannot
-# play it through (see the report of the try's author), so the epilogue
-# is shown by run-script below.
+# The match details are read and the match declined: Enter alone cannot
+# play it through (a kibbix knocked down must be told to RECOVER), so the
+# epilogue is shown by run-script below.
 meeting celandine Sallowen 24,20 "E3 W E4"
 "$inspect" career "$careers" > "$out/career_end.txt"
 if ! sed -n '/slot 3/,/slot 4/p' "$out/career_end.txt" | grep -q "|Star_Viduzir|"; then

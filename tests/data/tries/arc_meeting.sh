@@ -1,9 +1,9 @@
 # Sourced after slot_3_visit.sh by the story's tries.
 # meeting <name> <map> <x>,<y> <keys> [<facing key>]: as visit
-# (slot_3_visit.sh), the real program continues the career in slot 3 on
+# (slot_3_visit.sh), the real program continues the career in slot 3 (or $slot) on
 # <x>,<y>, facing the character there (up, or the arrow's key code given),
 # and plays the keys, given one a letter: E Enter,
-# L Left, R Right, S Space, X Escape, W none (a second's wait), B a step back (Down
+# L Left, R Right, D Down, S Space, X Escape, W none (a second's wait), B a step back (Down
 # held); a number after a letter repeats it. A shot follows each key
 # (<output>/<name>/k001.png ...). How long a match lasts is the dice's, so
 # the keys give it room, and Enter on the town talks to the character
@@ -17,7 +17,7 @@ meeting() {
   mkdir -p "$out/$1"
   printf '%s B E B E B E B E B E B E\n' "$4" | awk '{
       code["E"] = "key 13"; code["L"] = "key 37"; code["R"] = "key 39"
-      code["S"] = "key 32"; code["X"] = "key 27"; code["W"] = ""
+      code["D"] = "key 40"; code["S"] = "key 32"; code["X"] = "key 27"; code["W"] = ""
       code["B"] = "hold 40\nafter frame +3: release 40"
       for (f = 1; f <= NF; f++) {
         letter = substr($f, 1, 1); times = substr($f, 2) == "" ? 1 : substr($f, 2) + 0
@@ -27,9 +27,7 @@ meeting() {
           printf "wait 1000 ms\nafter frame +1: shot k%03d.png\n", ++n
         }
       } }' > "$out/$1/keys.txt"
-  awk -v keys="$out/$1/keys.txt" '$0 == "@VISIT@" {
-      while ((getline line < keys) > 0) print line; next } { print }' \
-    "$repo/tests/data/tries/jasper_callers_visit.txt" |
+  visit_input "$out/$1/keys.txt" |
     sed "s/\(hold\|release\) 38\$/\1 ${5:-38}/" > "$out/$1/input.txt"
   (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=3 KV_IDLE_SECONDS=20 KV_TRACE_SCREENS=1 \
     KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||

@@ -150,12 +150,14 @@ run --map Jasper --line LEAVETOWN
 game road 2 "$repo/tests/data/tries/to_coppermead.txt"
 walk coppermead no
 # Ysolde Peck's desk in the guild hall: Pipkin deposited by run-script,
-# then in the real program the kennel club's list, Pipkin taken back.
+# then in the real program her menu's "Use the kennels", the kennel club's
+# list, Pipkin taken back.
 run --map CoppermeadHall --at 24,20 --talk 24,18 --answers yes --keys "Enter,Enter,Enter,Enter$escapes"
 "$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/kennel_coppermead.txt"
 show ysolde_deposit
 visit ysolde CoppermeadHall 24,20 <<KEYS
 $enter speech
+$enter menu
 $enter club
 $enter details
 $enter withdraw_ask
@@ -187,10 +189,10 @@ walk sallowen no
 # Back at Jasper's Kennel Club (Pipkin stays with the breeder until here:
 # the walks above meet wild kibbix).
 screen corvin_deposit --map JasperKennelClub --at 25,20 --talk 25,19 --answers yes \
-  --keys "Enter,Enter,Enter,Enter,Enter$escapes"
+  --keys "Enter,Enter,Enter,Enter$escapes"
 "$inspect" kennel "$install/gmdat/sdf/Kennel.dat" > "$out/shops/kennel.txt"
 screen corvin_view --map JasperKennelClub --at 25,20 --talk 25,19 \
-  --keys "Enter,Enter,Enter,Enter,Enter,Enter$escapes"
+  --keys "Enter,Enter,Enter,Enter$escapes"
 # The real program again, in the club: 6 (the controls, scrolled) and 7
 # (the task list).
 game keys 3 "$repo/tests/data/tries/every_town_keys.txt"
