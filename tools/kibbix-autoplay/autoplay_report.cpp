@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "platform/headless_backend.h"
@@ -36,19 +37,17 @@ int Median(std::vector<int> values) {
 // run, as first reached: the summary's "reached in" counts runs.
 std::map<std::string, GateFigures> FiguresByGate(const std::vector<AutoplayRunResult>& runs) {
   std::map<std::string, GateFigures> by_gate;
-  for (const AutoplayRunResult& run : runs)
-    for (std::size_t i = 0; i < run.gates.size(); ++i) {
-      const GateReached& g = run.gates[i];
-      const auto earlier = run.gates.begin() + static_cast<std::ptrdiff_t>(i);
-      if (std::any_of(run.gates.begin(), earlier,
-                      [&](const GateReached& e) { return e.name == g.name; }))
-        continue;
+  for (const AutoplayRunResult& run : runs) {
+    std::set<std::string> met;
+    for (const GateReached& g : run.gates) {
+      if (!met.insert(g.name).second) continue;
       GateFigures& f = by_gate[g.name];
       f.prowess.push_back(ProwessSum(g));
       f.cap = g.cap;
       f.wins += g.victories;
       f.matches += g.victories + g.defeats;
     }
+  }
   return by_gate;
 }
 

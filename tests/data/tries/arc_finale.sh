@@ -8,8 +8,8 @@
 # by hand (tests/data/tries/finale_from_autoplay.sh plays the finale from
 # a career the autoplayer brought there): the real program plays Jasper's
 # opening (tests/data/tries/jasper_opening.txt, seed 1: Marigold in slot 3
-# with Pipkin), then kibbix-inspect run-script gives what the ladder would have
-# given by then (BEAT_442 and ARC_FINALE flagged, Pipkin's Prowess
+# with Pipkin), then kibbix-inspect run-script gives what the ladder would
+# have given by then (BEAT_442 and ARC_FINALE flagged, Pipkin's Prowess
 # raised 45 times, her injuries healed). Each meeting is then a run of the
 # real program (tests/data/tries/arc_meeting.sh: headless, seed 3, a shot
 # after every key under <output>/<meeting>/ (k001.png ...)):

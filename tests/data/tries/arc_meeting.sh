@@ -1,10 +1,10 @@
 # Sourced after slot_3_visit.sh by the story's tries.
 # meeting <name> <map> <x>,<y> <keys> [<facing key>]: as visit
-# (slot_3_visit.sh), the real program continues the career in slot 3 (or $slot) on
-# <x>,<y>, facing the character there (up, or the arrow's key code given),
-# and plays the keys, given one a letter: E Enter,
-# L Left, R Right, D Down, S Space, X Escape, W none (a second's wait), B a step back (Down
-# held); a number after a letter repeats it. A shot follows each key
+# (slot_3_visit.sh), the real program continues the career in slot 3 (or
+# $slot) on <x>,<y>, facing the character there (up, or the arrow's key
+# code given), and plays the keys, given one a letter: E Enter, L Left,
+# R Right, D Down, S Space, X Escape, W none (a second's wait), B a step
+# back (Down held); a number after a letter repeats it. A shot follows each key
 # (<output>/<name>/k001.png ...). How long a match lasts is the dice's, so
 # the keys give it room, and Enter on the town talks to the character
 # again: steps back and Enters in turn at the end bring any talk to its

@@ -17,13 +17,10 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/autoplay_stop}
 seed=${KV_SEED:-1}
 rm -rf "$out" && mkdir -p "$out"
-"$build/tools/kibbix-autoplay/kibbix-autoplay" --seed "$seed" --shots --out "$out" \
-  --stop-at "${3:-FIRST_MAP}" > "$out/autoplay.txt"
-"$build/tools/kibbix-inspect/kibbix-inspect" career "$out/run-$seed/gmdat/sdf/Career.dat" \
+. "$repo/tests/data/tries/autoplayed_career.sh"
+autoplayed_career "${3:-FIRST_MAP}"
+"$build/tools/kibbix-inspect/kibbix-inspect" career "$install/gmdat/sdf/Career.dat" \
   > "$out/career.txt"
-. "$repo/tests/data/tries/installation.sh"
-cp "$out/run-$seed/gmdat/sdf/Career.dat" "$out/run-$seed/gmdat/sdf/Config.dat" "$install/gmdat/sdf/"
-cp -r "$out/run-$seed/gmdat/sdf/Map/." "$install/gmdat/sdf/Map/"
 (cd "$out" && KV_HEADLESS=1 KV_SEED="$seed" KV_IDLE_SECONDS=${KV_IDLE_SECONDS:-20} \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/autoplay_resume.txt" "$install/kibbix-viduzir")
 "$build/tools/kibbix-inspect/kibbix-inspect" career "$install/gmdat/sdf/Career.dat" \

@@ -29,11 +29,8 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/finale_from_autoplay}
 seed=${KV_SEED:-10}
 rm -rf "$out" && mkdir -p "$out"
-"$build/tools/kibbix-autoplay/kibbix-autoplay" --seed "$seed" --shots --out "$out" \
-  --stop-at RIVAL_442 > "$out/autoplay.txt"
-. "$repo/tests/data/tries/installation.sh"
-cp "$out/run-$seed/gmdat/sdf/Career.dat" "$out/run-$seed/gmdat/sdf/Config.dat" "$install/gmdat/sdf/"
-cp -r "$out/run-$seed/gmdat/sdf/Map/." "$install/gmdat/sdf/Map/"
+. "$repo/tests/data/tries/autoplayed_career.sh"
+autoplayed_career RIVAL_442
 careers="$install/gmdat/sdf/Career.dat"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 slot=1
