@@ -23,10 +23,12 @@ function(kv_link_rules_define)
   kv_link_rule(CombatReachesOnlyTheLayersBelow
     FORBID "^(kv_(platform|ui|world|script|match|screens|games|shell|data|combat)|SDL2|PNG)"
     IN kv_combat)
-  # The match stands on the engine and the script interpreter and calls
-  # nothing above them: the screens, the games and the shell reach it.
+  # The match stands on the engine and the widgets alone: it links neither
+  # the script interpreter nor the world, nor anything above. The script
+  # verbs, the world and the tourney start a match through Game::seams, and
+  # the match opens the screens it needs the same way; the shell links it.
   kv_link_rule(MatchReachesNothingAbove
-    FORBID "^kv_(screens|games|shell)$"
+    FORBID "^kv_(script|world|screens|games|shell)$"
     IN kv_match)
   # The card game's rules core stays as pure: the simulation and its tools
   # link only it, never a window, sound or screen.
