@@ -128,32 +128,5 @@ TEST(ShowViduzirProfile, AnUnnamedHorseGetsOnlyTheFlagLineAndEscapeChangesNothin
   EXPECT_EQ(f.commands, std::vector<std::string>{"FLAG HorseName:Ned @12,34"});
 }
 
-TEST(ShowViduzirProfile, Frame) {
-  ProfileFixture f;
-  ViduzirRecord& b = f.Breeder();
-  b.Name = "Marigold";
-  b.Portrait = 2;
-  b.Renown = 85;
-  b.Victories = 7;
-  b.Defeats = 3;
-  b.Coins = 12500;
-  b.Experience = 340;
-  b.HasHorse = kTrue;
-  b.HasShip = kTrue;
-  b.Flags = "|WON_SILVER|MASTER_CATCHER|OWNS_COTTAGE|HORSENAME:DAPPLE|";
-  b.Tracking = 30;
-  b.Catching = 55;
-  b.Taming = 20;
-  b.Training = 42;
-  b.FirstAid = 15;
-  b.Seafaring = 10;
-  b.Bravado = 60;
-  b.Karma = 4;
-  b.Luck = 2;
-  f.Key(3, vk::kEscape);
-  ShowViduzirProfile(f.game, false);
-  f.SaveFrame("profile");
-}
-
 }  // namespace
 }  // namespace kv

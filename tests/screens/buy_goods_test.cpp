@@ -139,18 +139,6 @@ TEST(ShowBuyGoods, RefusalsChangeNothingButBravadoForCoins) {
   }
 }
 
-TEST(ShowBuyGoods, FramesToLookAt) {
-  BuyFixture f;
-  f.Breeder().TraderStock =
-      "|KIBBIXTREAT|ROD|KIBBIXTREAT|NET_REGULAR|PILL_ANTIDOTE|MOONCAP|TELESCOPE|TORCHLIGHT|"
-      "NET_STRONG|ELIXIR_POWER|";
-  f.Shot(4, "buy_goods_icons");
-  f.Key(5, vk::kTab);
-  f.Shot(9, "buy_goods_rows");
-  f.Key(10, vk::kEscape);
-  ShowBuyGoods(f.game, false);
-}
-
 }  // namespace
 }  // namespace kv
 

@@ -18,27 +18,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct ChestFixture : testing::ItemScreensFixture {
-  // Enter on the first entry, the amount typed when given, then the keys.
-  void Run(void (*screen)(Game&, bool), const std::string& typed, const std::vector<int>& keys) {
-    Key(2, vk::kEnter);
-    int n = 8;
-    if (!typed.empty()) {
-      Type(n, typed);
-      n += static_cast<int>(typed.size()) + 2;
-      Key(n, vk::kEnter);
-      n += 4;
-    }
-    Keys(keys, n);
-    Key(n + 4 * static_cast<int>(keys.size()) + 4, vk::kEscape);
-    screen(game, false);
-  }
-};
+using ChestFixture = testing::ItemScreensFixture;
 
 TEST(ShowStoreItems, StoringSomeUnitsSetsTheFlagAroundTheMoves) {
   ChestFixture f;
   f.Breeder().InventoryList = "|ROD|ROD|ROD|ROD|ROD|KIBBIXTREAT|";
-  f.Run(ShowStoreItems, "3", {});
+  f.RunOnFirstEntry(ShowStoreItems, "3", {});
   EXPECT_EQ(f.Lines(),
             (Lines{"TYPED 3", "SEAM FLAG Stashing_Item @12,34", "SEAM REMOVEITEM ROD @12,34",
                    "SEAM STASHITEM ROD @12,34", "SEAM REMOVEITEM ROD @12,34",
@@ -92,7 +77,7 @@ TEST(ShowStoreItems, RefusalsAndTheLastUnit) {
   for (const Case& c : cases) {
     ChestFixture f;
     f.Breeder().InventoryList = c.list;
-    f.Run(ShowStoreItems, c.typed, c.keys);
+    f.RunOnFirstEntry(ShowStoreItems, c.typed, c.keys);
     EXPECT_EQ(f.Lines(), c.lines) << c.name;
     EXPECT_EQ(f.Breeder().InventoryList, c.after) << c.name;
   }
@@ -109,7 +94,7 @@ TEST(ShowRetrieveItems, ConfirmsFirstThenTakesTheLastUnitsOut) {
   f.Breeder().Flags = "|NO_INVENTORY|";  // the chest does not look at it
   f.Breeder().InventoryList = "|";
   f.Breeder().ChestList = "|ROD|KIBBIXTREAT|ROD|";
-  f.Run(ShowRetrieveItems, "1", {});
+  f.RunOnFirstEntry(ShowRetrieveItems, "1", {});
   EXPECT_EQ(f.Lines(),
             (Lines{"TYPED 1", "SEAM SIGN You retrieve fishing rod from your chest. @12,34",
                    "SEAM ADDITEM ROD @12,34"}));
@@ -117,7 +102,7 @@ TEST(ShowRetrieveItems, ConfirmsFirstThenTakesTheLastUnitsOut) {
   EXPECT_EQ(f.Breeder().InventoryList, "|ROD|");
   ChestFixture last;
   last.Breeder().ChestList = "|ROD|";
-  last.Run(ShowRetrieveItems, "", {vk::kLeft, vk::kEnter, vk::kEnter});
+  last.RunOnFirstEntry(ShowRetrieveItems, "", {vk::kLeft, vk::kEnter, vk::kEnter});
   EXPECT_EQ(last.Lines(), (Lines{"SEAM SIGN Retrieve this item from your chest? @12,34", "ASK YES",
                                  "SEAM SIGN You retrieve fishing rod from your chest. @12,34",
                                  "SEAM ADDITEM ROD @12,34", "MESSAGE Your chest is empty!"}));
@@ -127,15 +112,6 @@ TEST(ShowRetrieveItems, ConfirmsFirstThenTakesTheLastUnitsOut) {
   empty.Breeder().ChestList = "";
   ShowRetrieveItems(empty.game, false);
   EXPECT_EQ(empty.Lines(), Lines{"MESSAGE Your chest is empty!"});
-}
-
-TEST(ShowRetrieveItems, FrameToLookAt) {
-  ChestFixture f;
-  f.Breeder().Name = "Ada";
-  f.Breeder().ChestList = "|ROD|TELESCOPE|rod|";
-  f.Shot(4, "retrieve_items");
-  f.Key(5, vk::kEscape);
-  ShowRetrieveItems(f.game, false);
 }
 
 }  // namespace

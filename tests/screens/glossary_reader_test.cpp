@@ -120,15 +120,5 @@ TEST(ShowGlossary, ClosesOnItsFiveKeysWithTheMoveSoundOnly) {
   }
 }
 
-TEST(ShowGlossary, FramesToLookAt) {
-  ItemScreensFixture f;
-  f.Shot(3, "glossary_top");
-  f.Hold(4, vk::kDown, true);
-  f.Hold(12, vk::kDown, false);
-  f.Shot(14, "glossary_scrolled");
-  f.Key(15, vk::kEscape);
-  ShowGlossary(f.game, "WorldControls", "Game Controls", false);
-}
-
 }  // namespace
 }  // namespace kv

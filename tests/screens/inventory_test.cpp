@@ -329,38 +329,5 @@ TEST(ItemListFrame, EveryItemOfTheDataSetShowsItsPicture) {
   EXPECT_EQ(empty, std::vector<std::string>{"NO_SUCH_PICTURE 0"});
 }
 
-// Frames saved for people to look at: the icons with a scroll bar, the rows,
-// move mode in both views, the item menu, the quantity box and the empty view.
-TEST(ShowInventory, FramesToLookAt) {
-  const std::string many =
-      std::string(kEightGroups) + "KIBBIXTREAT|KIBBIXTREAT|TORCHLIGHT|ROD|ROD|NET_REGULAR|";
-  InventoryFixture f;
-  f.Keys({vk::kDown, vk::kRight});
-  f.Shot(10, "inventory_icons");
-  f.Hold(11, vk::kShift, true);
-  f.Shot(13, "inventory_icons_move");
-  f.Hold(14, vk::kShift, false);
-  f.Key(16, vk::kTab);
-  f.Key(18, vk::kEnd);
-  f.Shot(21, "inventory_rows");
-  f.Hold(22, vk::kShift, true);
-  f.Key(23, vk::kUp);
-  f.Shot(26, "inventory_rows_move");
-  f.Hold(27, vk::kShift, false);
-  f.Key(29, vk::kHome);
-  f.Key(31, vk::kEnter);
-  f.Shot(34, "inventory_item_menu");
-  f.Key(35, vk::kDown);
-  f.Key(37, vk::kEnter);
-  f.Shot(41, "inventory_discard_amount");
-  f.Key(42, vk::kEscape);
-  f.Key(46, vk::kEscape);
-  f.Open(many);
-  InventoryFixture empty;
-  empty.Shot(3, "inventory_empty");
-  empty.Key(4, vk::kEscape);
-  empty.Open("|");
-}
-
 }  // namespace
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input_script.h"
+#include "platform/virtual_keys.h"
 #include "screens/inventory.h"
 #include "screens/screens_fixture.h"
 
@@ -32,6 +33,22 @@ struct ItemScreensFixture : ScreensFixture {
       Key(n, k);
       n += 4;
     }
+  }
+  // Runs the item list screen: Enter on its first entry, the amount typed
+  // when given, then the keys, and Escape to close it.
+  void RunOnFirstEntry(void (*screen)(Game&, bool), const std::string& typed,
+                       const std::vector<int>& keys) {
+    Key(2, vk::kEnter);
+    int n = 8;
+    if (!typed.empty()) {
+      Type(n, typed);
+      n += static_cast<int>(typed.size()) + 2;
+      Key(n, vk::kEnter);
+      n += 4;
+    }
+    Keys(keys, n);
+    Key(n + 4 * static_cast<int>(keys.size()) + 4, vk::kEscape);
+    screen(game, false);
   }
   void Hold(int n, int key, bool down) {
     InputEvent e;

@@ -32,17 +32,7 @@ TEST(SaleOffer, SixtyPercentRoundedDown) {
 struct SellFixture : testing::ItemScreensFixture {
   void Sell(const std::string& list, const std::string& typed, const std::vector<int>& answers) {
     Breeder().InventoryList = list;
-    Key(2, vk::kEnter);
-    int n = 8;
-    if (!typed.empty()) {
-      Type(n, typed);
-      n += static_cast<int>(typed.size()) + 2;
-      Key(n, vk::kEnter);
-      n += 4;
-    }
-    Keys(answers, n);
-    Key(n + 4 * static_cast<int>(answers.size()) + 4, vk::kEscape);
-    ShowSellGoods(game, false);
+    RunOnFirstEntry(ShowSellGoods, typed, answers);
   }
 };
 
