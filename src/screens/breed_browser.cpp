@@ -72,50 +72,54 @@ std::vector<BrowserRow> Group(const std::vector<BrowserRow>& rows, const std::st
   return grouped;
 }
 
+}  // namespace
+
+ScrollBar BreedBrowserScrollBar(int rows) {
+  ScrollGeometry g;
+  if (rows > kBrowserRows) {
+    g.max_offset = rows - kBrowserRows;
+    g.thumb_length = static_cast<int>(static_cast<double>(kBrowserRows) / rows * kBrowserTrack);
+    g.pixels_per_offset = static_cast<float>((kBrowserTrack - g.thumb_length) / g.max_offset);
+  }
+  return ScrollBar({.track_x = 485,
+                    .track_y = 110,
+                    .track_width = 10,
+                    .track_height = 270,
+                    .thumb_x = 488,
+                    .thumb_top = 113,
+                    .thumb_width = 4,
+                    .region_x = 487,
+                    .region_width = 9,
+                    .above_top = 112,
+                    .region_top = 112,
+                    .below_extent = 265,
+                    .regions = {10, 11, 12},
+                    .drag_top = 112,
+                    .drag_sound = ui_sound::kSpeak,
+                    .wheel_sound = ui_sound::kMove},
+                   g);
+}
+
+namespace {
+
 struct Browser {
   Game& game;
   std::string known;
   BrowserOrder order{};
   std::vector<BrowserRow> rows{};
-  ScrollBar bar = MakeBar(0);
+  ScrollBar bar = BreedBrowserScrollBar(0);
   int selected = 1;
   int pulse = 255;
   bool rising = false;
   bool closing = false;
 
   int count() const { return static_cast<int>(rows.size()); }
-
-  static ScrollBar MakeBar(int n) {
-    ScrollGeometry g;
-    if (n > kBrowserRows) {
-      g.max_offset = n - kBrowserRows;
-      g.thumb_length = static_cast<int>(static_cast<double>(kBrowserRows) / n * kBrowserTrack);
-      g.pixels_per_offset = static_cast<float>((kBrowserTrack - g.thumb_length) / g.max_offset);
-    }
-    return ScrollBar({.track_x = 485,
-                      .track_y = 110,
-                      .track_width = 10,
-                      .track_height = 270,
-                      .thumb_x = 488,
-                      .thumb_top = 113,
-                      .thumb_width = 4,
-                      .region_x = 487,
-                      .region_width = 9,
-                      .above_top = 112,
-                      .region_top = 112,
-                      .below_extent = 265,
-                      .regions = {10, 11, 12},
-                      .drag_top = 112,
-                      .drag_sound = ui_sound::kSpeak,
-                      .wheel_sound = ui_sound::kMove},
-                     g);
-  }
 };
 
 void Rebuild(Browser& b) {
   const int offset = b.bar.offset();
   b.rows = BuildBrowserRows(b.known, b.order);
-  b.bar = Browser::MakeBar(b.count());
+  b.bar = BreedBrowserScrollBar(b.count());
   b.bar.set_offset(offset);
   if (b.selected > b.count()) {
     b.selected = std::max(b.count(), 1);

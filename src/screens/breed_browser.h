@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/scroll_bar.h"
+
 namespace kv {
 
 struct Game;
@@ -31,5 +33,8 @@ std::vector<BrowserRow> BuildBrowserRows(const std::string& known, const Browser
 // One row's text: number, dots and name, the names ending flush at the
 // right of 34 characters (32 beside a scroll bar).
 std::string BrowserRowText(const BrowserRow& row, bool scroll_bar);
+
+// The list's scroll bar for this many rows (none scrolls up to nine).
+ScrollBar BreedBrowserScrollBar(int rows);
 
 }  // namespace kv

@@ -51,7 +51,9 @@ struct Page {
   ScrollBar bar;
 };
 
-ScrollBar MakeBreedTextBar(int lines) {
+}  // namespace
+
+ScrollBar BreedTextScrollBar(int lines) {
   ScrollGeometry g;
   g.max_offset = std::max(lines - kShownLines, 0);
   if (g.max_offset > 0) {
@@ -77,6 +79,8 @@ ScrollBar MakeBreedTextBar(int lines) {
                     .drag_top = 67},
                    g);
 }
+
+namespace {
 
 void Label(Game& game, const char* text, int left, int right, int y) {
   DrawTextCentred(game, text, y, left, right, {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true});
@@ -217,7 +221,7 @@ void ShowBreedPage(Game& game, int breed) {
          .ratings = BreedRatings(game, breed),
          .text = WrapText(game, measured, width, 1),
          .width = width,
-         .bar = MakeBreedTextBar(lines)};
+         .bar = BreedTextScrollBar(lines)};
   StartFrame(pl);
   for (;;) {
     DrawPage(p);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/scroll_bar.h"
+
 namespace kv {
 
 struct Game;
@@ -19,5 +21,8 @@ struct BreedPageRatings {
   int rarity = 0;
 };
 BreedPageRatings BreedRatings(const Game& game, int breed);
+
+// The description's scroll bar for a description of this many lines.
+ScrollBar BreedTextScrollBar(int lines);
 
 }  // namespace kv

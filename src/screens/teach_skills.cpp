@@ -52,11 +52,13 @@ struct TeachScreen {
   bool scrolls() const { return count() > kMoveRows; }
 };
 
-ScrollBar MakeMoveListBar(int n) {
+}  // namespace
+
+ScrollBar TeachSkillsScrollBar(int entries) {
   ScrollGeometry g;
-  if (n > kMoveRows) {
-    g.max_offset = n - kMoveRows;
-    g.thumb_length = static_cast<int>(static_cast<double>(kMoveRows) / n * kMoveListTrack);
+  if (entries > kMoveRows) {
+    g.max_offset = entries - kMoveRows;
+    g.thumb_length = static_cast<int>(static_cast<double>(kMoveRows) / entries * kMoveListTrack);
     g.pixels_per_offset = static_cast<float>((kMoveListTrack - g.thumb_length) / g.max_offset);
   }
   const double t = kY + 53;
@@ -78,6 +80,8 @@ ScrollBar MakeMoveListBar(int n) {
                     .wheel_sound = ui_sound::kSpeak},
                    g);
 }
+
+namespace {
 
 void Draw(TeachScreen& s) {
   Game& game = s.game;
@@ -336,7 +340,7 @@ void ShowTeachSkills(Game& game, int slot, int hand, bool restore_screen) {
                 .slot = slot,
                 .hand = hand,
                 .entries = std::move(entries),
-                .bar = MakeMoveListBar(n),
+                .bar = TeachSkillsScrollBar(n),
                 .selected = n > 0 ? 1 : 0};
   StartFrame(p);
   while (!s.closing) {

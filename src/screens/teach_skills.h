@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/scroll_bar.h"
+
 namespace kv {
 
 struct Game;
@@ -24,5 +26,8 @@ struct TeachEntry {
 // (found without regard to case): talents first, then moves, each group in
 // ascending order of character codes.
 std::vector<TeachEntry> TeachList(const std::string& flags);
+
+// The list's scroll bar for this many entries (none scrolls up to 12).
+ScrollBar TeachSkillsScrollBar(int entries);
 
 }  // namespace kv

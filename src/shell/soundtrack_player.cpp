@@ -36,7 +36,9 @@ double Unit(int count) {
   return static_cast<double>(kTrackHeight) / std::max(count, kRows);
 }
 
-ScrollBar MakeScrollBar(int count) {
+}  // namespace
+
+ScrollBar SoundtrackScrollBar(int count) {
   const double u = Unit(count);
   return ScrollBar(
       {.track_x = 591,
@@ -62,9 +64,11 @@ ScrollBar MakeScrollBar(int count) {
       {.thumb_length = 12 * u, .pixels_per_offset = u, .max_offset = std::max(count - kRows, 0)});
 }
 
+namespace {
+
 struct Player {
   explicit Player(std::vector<std::string> list)
-      : entries(std::move(list)), bar(MakeScrollBar(count())) {}
+      : entries(std::move(list)), bar(SoundtrackScrollBar(count())) {}
 
   std::vector<std::string> entries;
   ScrollBar bar;  // its offset: the entries above the first visible row

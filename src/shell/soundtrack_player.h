@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/scroll_bar.h"
+
 namespace kv {
 
 struct Game;
@@ -20,5 +22,8 @@ std::vector<std::string> TrackListEntries(const std::vector<std::string>& lines)
 // Escape fades the music out and returns (Escape stays in LastKey). A list
 // shorter than twelve shows the rows it has, with the scroll bar full.
 void ShowSoundtrackPlayer(Game& game);
+
+// The track list's scroll bar for this many tracks.
+ScrollBar SoundtrackScrollBar(int tracks);
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "shell/credits.h"
 #include "shell/front_end_fixture.h"
 #include "shell/soundtrack_player.h"
+#include "testing/scroll_bar_checks.h"
 #include "ui/screen_transition.h"
 
 namespace kv::testing {
@@ -186,6 +187,18 @@ TEST(SoundtrackPlayer, TheWheelScrollsTheViewAndThePointerPicks) {
   ASSERT_TRUE(player.Finished()) << player.Waiting();
   EXPECT_EQ(thumb_y, 211);  // 187 + 3 x 242 / 30
   EXPECT_EQ(f.TracksStarted(), (std::vector<std::string>{"gmdat\\thm\\4.dat"}));
+}
+
+// The player's 30 tracks: 242 / 30 pixels a track, held below the thumb by
+// its foot.
+TEST(SoundtrackScrollBar, ItsRegionsGrabsAndDragsFollowItsOwnFigures) {
+  const double u = 242.0 / 30;
+  ExpectScrollBar(
+      {"soundtrack",
+       SoundtrackScrollBar(30),
+       {kRegionOff, RegionRect{true, 592, 187, 9, 102}, RegionRect{true, 592, 289, 9, 145}},
+       {RegionRect{true, 592, 186, 9, 146}, RegionRect{true, 592, 332, 9, 102}, kRegionOff},
+       12 * u});
 }
 
 }  // namespace
