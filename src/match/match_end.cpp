@@ -37,7 +37,7 @@ std::int64_t TrainKibbix(MatchContext& c, int w, int h, int gain) {
   KibbixRecord& k = winner.Kibbix[h];
   std::int64_t experience = 0;
   if (IsSet(k.Omega)) return static_cast<std::int64_t>(RoundUpTo(gain * 0.2, 1));
-  k.Training = SaturateInt32(static_cast<std::int64_t>(k.Training) + gain);
+  AddSaturating(k.Training, gain);
   if (k.Training >= k.TrainingNeeded) {
     const LevelUpOptions options{.zone = c.zone,
                                  .pay_training = true,
@@ -92,7 +92,7 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     if (b == w || !Participant(c, b)) continue;
     ViduzirRecord& loser = c.Breeder(b);
-    loser.Defeats = SaturateInt32(static_cast<std::int64_t>(loser.Defeats) + 1);
+    AddSaturating(loser.Defeats, 1);
     loser.Bravado = ClampBravado(loser.Bravado - (1 + ratio));
   }
   if (IsSet(winner.ComputerControlled)) return std::nullopt;
@@ -101,9 +101,9 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
   summary.winner = w;
   summary.defeated = defeated;
   summary.snapshot = winner.Kibbix;
-  winner.Victories = SaturateInt32(static_cast<std::int64_t>(winner.Victories) + 1);
+  AddSaturating(winner.Victories, 1);
   if (winner.Victories == kRenownVictoryFirst || winner.Victories == kRenownVictorySecond)
-    winner.Renown = SaturateInt16(static_cast<std::int64_t>(winner.Renown) + 1);
+    AddSaturating(winner.Renown, 1);
   winner.Bravado = ClampBravado(RoundUpTo(winner.Bravado + ratio, 1));
   std::int64_t experience = 0;
   for (int h = 1; h <= kHandCount; ++h) {
@@ -117,8 +117,7 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
     experience += TrainKibbix(c, w, h, gain);
   }
   summary.experience = SaturateInt16(experience);
-  winner.Experience =
-      SaturateInt32(static_cast<std::int64_t>(winner.Experience) + summary.experience);
+  AddSaturating(winner.Experience, summary.experience);
   return summary;
 }
 

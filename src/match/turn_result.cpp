@@ -100,7 +100,7 @@ class Applier {
     ReleaseHolder(f);
   }
   void CountKnockOut() {
-    A().KOs = SaturateInt32(static_cast<std::int64_t>(A().KOs) + 1);
+    AddSaturating(A().KOs, 1);
     ++MatchContext::At(c_.match_kos, AB(), AS());
   }
   void KnockOut(FighterRef v) {
@@ -115,7 +115,7 @@ class Applier {
   // own state is the caller's.
   void CountKill(FighterRef v, bool was_conscious) {
     if (was_conscious) CountKnockOut();
-    A().Kills = SaturateInt32(static_cast<std::int64_t>(A().Kills) + 1);
+    AddSaturating(A().Kills, 1);
     ++MatchContext::At(c_.match_kills, AB(), AS());
     if (v.breeder == AB()) {
       Bravado(AB(), kOwnPartnerKillBravado);

@@ -43,6 +43,9 @@ struct ModelState {
   // The damaged saved files that loading kept aside, for the player to be
   // told once.
   std::vector<KeptAsideFile> KeptAside;
+  // For each career slot, the message that tells of the values mended as
+  // its career was read; shown once, when its play begins.
+  OneBased<std::string, kCareerSlotCount> MendedValues;
 };
 
 // The breeder record of slot 1..8; any other slot throws

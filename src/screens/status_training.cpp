@@ -8,6 +8,7 @@
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
+#include "model/rules/saturating.h"
 #include "model/rules/skill_impairment.h"
 #include "model/rules/viduzir_progress.h"
 #include "screens/kibbix_status_state.h"
@@ -118,7 +119,7 @@ void EnhanceTraining(StatusScreen& s) {
     return;
   s.snapshot = k;
   b.Experience -= amount;
-  k.Training += amount;
+  AddSaturating(k.Training, amount);
   if (k.Training < k.TrainingNeeded) return;
   PlayWidgetSound(s.game, media::kFanfareSound);
   const LevelUpOptions options{
@@ -128,7 +129,7 @@ void EnhanceTraining(StatusScreen& s) {
     if (!LevelUp(k, options, s.game.dice)) break;
   AddViduzirFlag(s.game.model, s.slot, "Had_Prowess_Increase");
   if (k.Omega == kFalse) return;
-  b.Experience += k.Training;
+  AddSaturating(b.Experience, k.Training);
   k.Training = 0;
 }
 

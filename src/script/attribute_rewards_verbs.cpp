@@ -5,6 +5,7 @@
 
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
+#include "model/rules/saturating.h"
 #include "script/command_line.h"
 #include "script/common_steps.h"
 #include "script/paid_service.h"
@@ -82,11 +83,11 @@ void EnhancePlayer(Game& game, const std::string& text, bool quiet) {
     if (stat.word != word) continue;
     ViduzirRecord& breeder = BreederInPlay(game.model);
     if (word == "EXPERIENCE") {
-      breeder.Experience = Round32(static_cast<double>(breeder.Experience) + n);
+      AddSaturating(breeder.Experience, n);
     } else {
       std::int16_t& field = *SixteenBitField(breeder, word);
       if (stat.skill) n = NearestInt16(Clamp<int, int, int>(n, -field, 100 - field));
-      field = Round16(static_cast<double>(field) + n);
+      AddSaturating(field, n);
     }
     if (!Announced(stat.announce, quiet, n)) return;
     if (n >= 0)
@@ -140,7 +141,7 @@ void RaiseProwess(Game& game, int hand) {
 void AddTraining(Game& game, int hand, int asked) {
   KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const int n = static_cast<int>(NearestWhole(Clamp(asked, -kibbix.Training, kNoBound)));
-  kibbix.Training += n;
+  AddSaturating(kibbix.Training, n);
   if (n < 0) {
     Refuse(game, kibbix.Name + "'s TRAINING decreases by " + NumberText(-n) + "!");
     return;

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/saturating.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
 #include "script/possession_verbs.h"
@@ -89,9 +89,7 @@ struct Bank {
       return;
     }
     SetBalance(static_cast<std::int64_t>(balance) - amount);
-    breeder.Coins = static_cast<std::int32_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(breeder.Coins) + amount,
-                               std::numeric_limits<std::int32_t>::max()));
+    AddCoinsSaturating(breeder.Coins, amount);
     PlaySound(game, media::kCoinsSound);
     Tell(game, "You withdraw " + Grouped(amount) + " Coins.");
   }

@@ -8,6 +8,7 @@
 #include "model/rules/flag_strings.h"
 #include "model/rules/item_lists.h"
 #include "model/rules/player_notices.h"
+#include "model/rules/saturating.h"
 #include "script/command_line.h"
 #include "script/sign.h"
 #include "ui/dialogs.h"
@@ -55,8 +56,7 @@ bool IsFloatable(const Game& game, std::string_view item) {
 }
 
 void AddCoins(Game& game, std::int64_t amount) {
-  ViduzirRecord& breeder = BreederInPlay(game.model);
-  breeder.Coins = static_cast<std::int32_t>(std::max<std::int64_t>(0, breeder.Coins + amount));
+  AddCoinsSaturating(BreederInPlay(game.model).Coins, amount);
   if (amount > 0) PlaySound(game, media::kCoinsSound);
 }
 
@@ -197,7 +197,7 @@ void KarmaVerb(Game& game, const CommandCall& call) {
     const int cost = std::max(kStartingKarmaCost, FlagNumber(game, "Karma_Cost"));
     if (call.breeder.Karma < cost) break;
     call.breeder.Karma = Round16(call.breeder.Karma - cost);
-    call.breeder.Luck = Round16(call.breeder.Luck + 1);
+    AddSaturating(call.breeder.Luck, 1);
     ++gained;
     ReplaceFlagNumber(game, "Karma_Cost", cost, cost + 1);
   }

@@ -6,6 +6,7 @@
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
+#include "model/rules/saturating.h"
 #include "script/command_line.h"
 #include "script/common_steps.h"
 #include "script/haggle.h"
@@ -43,7 +44,7 @@ void SpendTrainingOnLevels(Game& game, int hand, const char* experience_word) {
   PlayFanfare(game);
   Tell(game, kibbix.Name + "'s PROWESS increases!");
   if (!kibbix.Omega) return;
-  breeder.Experience = Round32(static_cast<double>(breeder.Experience) + kibbix.Training);
+  AddSaturating(breeder.Experience, kibbix.Training);
   PlayFanfare(game);
   Tell(game, kibbix.Name + " becomes OMEGA*!");
   if (kibbix.Training >= 1) {
@@ -59,7 +60,7 @@ FileFlow RewardKibbixVerb(Game& game, ScriptFileCall&) {
   KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const int roll = game.dice.RollDice(3 * ((kibbix.Prowess - 1) / 60 + 1), 1);
   if (HasFlag(kibbix.Flags, "WON_LAST_MATCH") && !kibbix.Omega) {
-    kibbix.Training += roll;
+    AddSaturating(kibbix.Training, roll);
     PlayFanfare(game);
     Tell(game, kibbix.Name + "'s TRAINING increases by " + NumberText(roll) + "!");
     RemoveKibbixFlag(kibbix, "WON_LAST_MATCH");

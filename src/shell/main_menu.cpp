@@ -136,6 +136,7 @@ class MainMenu {
     game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
     if (AskYesNo(game_, 455) != kYes) return;
     game_.model.Careers[slot] = CreateCharacter(game_, ScreenAfterCreation::kAsDrawn);
+    game_.model.MendedValues[slot].clear();  // it told of the career made over
     if (IsFreeSlot(game_.model.Careers[slot])) return;
     ShowMouseCursor(p_, false);
     ScreenTransition(game_, 0);

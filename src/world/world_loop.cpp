@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "model/files/map_files.h"
 #include "model/files/media_paths.h"
@@ -437,9 +438,11 @@ void PlayFromSavedPlace(Game& game) {
   // Positions read from the careers file are never used as indexes as they
   // stand.
   BringWorldCellsInside(BreederInPlay(game.model), game.world.WorldGrid);
-  std::string notice;
+  // The values mended as the career was read are told once, with the place.
+  std::string notice = std::exchange(game.model.MendedValues[game.model.CurrentSlot], {});
   if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
-    notice = ResumeSavedTown(game);
+    const std::string moved = ResumeSavedTown(game);
+    notice += (notice.empty() || moved.empty() ? "" : " ") + moved;
   }
   if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
     if (!notice.empty()) game.session.StartSignText = notice;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "combat_fixture.h"
 #include "model/moves/move_catalogue.h"
+#include "model/rules/career_mending.h"
 
 namespace kv {
 namespace {
@@ -49,6 +53,30 @@ TEST(StatPower, ImpairedFormScalesByTheSkillRating) {
   k.Strength = 12;
   EXPECT_EQ(StatPower(strength, k, breed, 26, Impairment::kApplied), 3);  // 14 / 5 = 2.8
   EXPECT_EQ(StatPower(strength, k, breed, 26, Impairment::kIgnored), 2);
+}
+
+// A career read from file has its kibbix's stats brought into their sound
+// ranges; at the ends of those ranges an attacker's and a target's stat power
+// for any catalogued move still sum inside 16 bits.
+TEST(StatPower, StatsAtTheEndsOfTheirSoundRangesFitEveryMove) {
+  KibbixRecord k = MakeFighter("Rex");
+  k.Prowess = kMostSoundProwess;
+  k.Strength = k.Power = k.Psyche = kMostSoundStat;
+  k.Agility = kMostSoundAgility;
+  k.Endurance = k.EnduranceBase = kMostSoundEndurance;
+  k.Stamina = k.StaminaBase = kMostSoundStamina;
+  const BreedDetails breed = GetKibbixBreedDetails(k);
+  for (const CataloguedMove& move : BuiltInMoves().Moves()) {
+    SCOPED_TRACE(move.name);
+    for (const MoveRecord* r : {&move.record, &move.chance_record}) {
+      for (const Impairment form : {Impairment::kApplied, Impairment::kIgnored}) {
+        int most = 0;
+        for (const StatWeights* w : {&r->AttackerWeights, &r->TargetWeights, &r->KnockWeights})
+          most = std::max(most, std::abs(StatPower(*w, k, breed, 26, form)));
+        EXPECT_LE(2 * most, 32767);
+      }
+    }
+  }
 }
 
 class MoveCostTest : public ::testing::Test {

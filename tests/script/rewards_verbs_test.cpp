@@ -244,10 +244,12 @@ TEST(EnhancePlayer, MalformedLinesAreTheScriptsError) {
     f.Script("msc/E.dat", std::string(line) + "\r\n");
     EXPECT_EQ(ErrorOf([&] { f.Run("SCRIPT E"); }).failure(), Failure::InvalidCall);
   }
+  // A sum past the field is no malformed line: it stops at the field's end.
   VerbFixture f;
   f.Breeder().Karma = 32767;
   f.Script("msc/E.dat", "ENHANCE PLAYER KARMA 1\r\n");
-  EXPECT_EQ(ErrorOf([&] { f.Run("SCRIPT E"); }).failure(), Failure::Overflow);
+  f.Run("SCRIPT E");
+  EXPECT_EQ(f.Breeder().Karma, 32767);
 }
 
 TEST(EnhanceKibbix, RollsAgainstTheBreedsRatings) {

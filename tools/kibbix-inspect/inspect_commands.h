@@ -31,6 +31,7 @@ int InspectCardSim(std::span<char* const> args);
 int InspectTourneyField(std::span<char* const> args);
 int InspectItems(std::span<char* const> args);
 int InspectGiveKibbix(std::span<char* const> args);
+int InspectSetCareer(std::span<char* const> args);
 
 // Prints the problem and the usage to stderr; returns exit code 2.
 int Usage(const std::string& problem);

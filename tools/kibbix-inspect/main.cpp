@@ -28,6 +28,8 @@
 //                                   script lines run headless (see its file)
 //   kibbix-inspect give-kibbix <careers> --slot <n> --hand <h> --breed <b> --level <L> ...
 //                                   a generated kibbix put into a hand of a career
+//   kibbix-inspect set-career <careers> --slot <n> --set <field>=<value> ... [--save <file>]
+//                                   values written into a career unchecked (a damaged one)
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -94,7 +96,9 @@ constexpr const char* kUsage =
     "                          [--card-inputs <file>] [--seed-as-program yes]\n"
     "                          [--hurt <part type>[,<part type>...]]\n"
     "       kibbix-inspect give-kibbix <Career.dat> --slot <n> --hand <1|2> --breed <id|name>\n"
-    "                          --level <L> [--name <name>] [--seed <s>] [--save <file>]\n";
+    "                          --level <L> [--name <name>] [--seed <s>] [--save <file>]\n"
+    "       kibbix-inspect set-career <Career.dat> --slot <n> --set <field>=<value> ...\n"
+    "                          [--save <file>]\n";
 
 struct Subcommand {
   std::string_view name;
@@ -122,6 +126,7 @@ constexpr Subcommand kSubcommands[] = {
     {"tourney-field", InspectTourneyField},
     {"items", InspectItems},
     {"give-kibbix", InspectGiveKibbix},
+    {"set-career", InspectSetCareer},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/files/damaged_saves.h"
 #include "model/files/kennel.h"
 #include "model/files/kennel_file.h"
+#include "model/files/loaded_career_mending.h"
 #include "model/files/saved_files.h"
 #include "model/files/settings_file.h"
 #include "util/game_error.h"
@@ -49,6 +50,7 @@ void LoadCareers(ModelState& model, const DataFolder& data) {
   for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
     model.Careers[slot] = IsFreeCareer(careers[slot]) ? FreeCareer() : careers[slot];
   }
+  MendLoadedCareers(model, data);
 }
 
 void SaveCareers(const ModelState& model, const DataFolder& data,

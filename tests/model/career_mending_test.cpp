@@ -1,0 +1,145 @@
+#include "model/rules/career_mending.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/files/careers.h"
+#include "model/files/record_encoding.h"
+#include "saved_folder.h"
+
+namespace kv {
+namespace {
+
+using testing::SavedFolder;
+using testing::TestKibbix;
+
+constexpr int kSlot = 2;
+
+// A career the game could have written: every value sound, the chest's
+// items listed.
+ViduzirRecord SoundCareer() {
+  ViduzirRecord breeder;
+  breeder.Name = "Ada";
+  breeder.MapName = "WORLD";
+  KibbixRecord& pip = breeder.Kibbix[1] = TestKibbix("Pip", 4);
+  pip.Prowess = 195;
+  pip.Strength = pip.Power = pip.Psyche = kMostSoundStat;
+  pip.Agility = kMostSoundAgility;
+  pip.Endurance = pip.EnduranceBase = kMostSoundEndurance;
+  pip.Stamina = pip.StaminaBase = kMostSoundStamina;
+  pip.GripTarget = 16;
+  pip.GripSlot = 3;
+  breeder.Kibbix[2] = TestKibbix("Moss", 261);
+  breeder.ChestList = "|ROPE|FISH|ROPE|";
+  return breeder;
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The careers file holding the career in kSlot, with the item texts the
+// chest reads.
+void Install(const SavedFolder& folder, const ViduzirRecord& career, bool item_texts = true) {
+  ByteWriter out;
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot)
+    WriteViduzirRecord(out, slot == kSlot ? career : FreeCareer());
+  folder.Write("Career.dat", out.Take());
+  if (!item_texts) return;
+  WriteText(folder.Gmdat() / "str" / "Inventory.dat",
+            "[ROPE] A coil of rope.\r\n[Fish] A fish.\r\n");
+  WriteText(folder.Gmdat() / "str" / "Multi.dat", "[ROPE] coils of rope\r\n[FISH] fish\r\n");
+}
+
+TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
+  struct Case {
+    const char* damage;
+    std::function<void(ViduzirRecord&)> spoil;
+    std::function<void(ViduzirRecord&)> mend;  // the spoiled field as mended
+    const char* told;
+  };
+  const std::vector<Case> cases = {
+      {"a hold beyond the last fighter", [](ViduzirRecord& b) { b.Kibbix[1].GripTarget = 17; },
+       [](ViduzirRecord& b) { b.Kibbix[1].GripTarget = 0, b.Kibbix[1].GripSlot = 0; },
+       "Pip's hold on fighter 17 is let go"},
+      {"a hold on a negative fighter", [](ViduzirRecord& b) { b.Kibbix[2].GripTarget = -32768; },
+       [](ViduzirRecord& b) { b.Kibbix[2].GripTarget = 0; }, "Moss's hold on fighter -32768"},
+      {"Strength too large for stat power", [](ViduzirRecord& b) { b.Kibbix[1].Strength = 32767; },
+       [](ViduzirRecord& b) { b.Kibbix[1].Strength = kMostSoundStat; },
+       "Pip's Strength 32767 is now 5000"},
+      {"Prowess far past Omega", [](ViduzirRecord& b) { b.Kibbix[1].Prowess = 32767; },
+       [](ViduzirRecord& b) { b.Kibbix[1].Prowess = kMostSoundProwess; },
+       "Pip's Prowess 32767 is now 250"},
+      {"negative Stamina", [](ViduzirRecord& b) { b.Kibbix[2].StaminaBase = -4; },
+       [](ViduzirRecord& b) { b.Kibbix[2].StaminaBase = 0; }, "Moss's base Stamina -4 is now 0"},
+      {"a breed past the catalogue", [](ViduzirRecord& b) { b.Kibbix[1].Breed = 32767; },
+       [](ViduzirRecord& b) { b.Kibbix[1].Breed = 261; }, "Pip's breed 32767 is now 261"},
+      {"a negative breed", [](ViduzirRecord& b) { b.Kibbix[2].Breed = -3; },
+       [](ViduzirRecord& b) { b.Kibbix[2].Breed = 0; }, "Moss's breed -3 is now 0"},
+      {"a chest item the item texts do not list",
+       [](ViduzirRecord& b) { b.ChestList = "|ROPE|GLOWING ORB|FISH|"; },
+       [](ViduzirRecord& b) { b.ChestList = "|ROPE|FISH|"; },
+       "the unknown item GLOWING ORB is gone from your chest"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    SavedFolder folder;
+    ViduzirRecord damaged = SoundCareer();
+    c.spoil(damaged);
+    Install(folder, damaged);
+    ModelState model;
+    LoadCareers(model, folder.data());
+    ViduzirRecord expected = damaged;
+    c.mend(expected);
+    EXPECT_EQ(model.Careers[kSlot], expected);
+    EXPECT_NE(model.MendedValues[kSlot].find(c.told), std::string::npos)
+        << model.MendedValues[kSlot];
+    for (int slot : {1, 3, 4}) EXPECT_EQ(model.MendedValues[slot], "") << slot;
+
+    // Saved as mended, the career reads back sound: nothing more to tell.
+    SaveCareers(model, folder.data());
+    ModelState again;
+    LoadCareers(again, folder.data());
+    EXPECT_EQ(again.Careers[kSlot], expected);
+    EXPECT_EQ(again.MendedValues[kSlot], "");
+  }
+}
+
+TEST(MendLoadedCareers, ASoundCareerAndAChestWithoutItemTextsStayAsRead) {
+  SavedFolder folder;
+  Install(folder, SoundCareer());
+  ModelState model;
+  LoadCareers(model, folder.data());
+  EXPECT_EQ(model.Careers[kSlot], SoundCareer());
+  EXPECT_EQ(model.MendedValues[kSlot], "");
+
+  // Without the item texts nothing tells an unknown item from a known one:
+  // the chest keeps all.
+  SavedFolder bare;
+  ViduzirRecord unknown_item = SoundCareer();
+  unknown_item.ChestList = "|GLOWING ORB|";
+  Install(bare, unknown_item, false);
+  ModelState kept;
+  LoadCareers(kept, bare.data());
+  EXPECT_EQ(kept.Careers[kSlot].ChestList, "|GLOWING ORB|");
+}
+
+TEST(MendLoadedCareers, OneMessageTellsEveryChange) {
+  ViduzirRecord breeder = SoundCareer();
+  breeder.Kibbix[1].Strength = 32767;
+  breeder.Kibbix[1].GripTarget = 40;
+  const std::vector<std::string> changes = MendCareerValues(breeder, {});
+  EXPECT_EQ(MendedValuesMessage(changes),
+            "Your saved career held values the game cannot use, and they were mended: Pip's "
+            "hold on fighter 40 is let go; Pip's Strength 32767 is now 5000.");
+  EXPECT_EQ(MendedValuesMessage({}), "");
+}
+
+}  // namespace
+}  // namespace kv
