@@ -26,9 +26,10 @@ constexpr int kLeftArrowX = 22;
 constexpr int kRightArrowX = 33;
 constexpr int kArrowMaskY = 11;
 
-// The player's direction arrow from the built-in arrow sheet: the right
-// arrow (x 33) or the left one (x 22), mask at y 11 with AND, then the
-// picture at y 0 with OR.
+}  // namespace
+
+// The built-in arrow sheet's right arrow (x 33) or left one (x 22), mask at
+// y 11 with AND, then the picture at y 0 with OR.
 void DrawDirectionArrow(Game& game, int x, int y, bool pointing_left) {
   Surface& gfx = game.platform.GFXPage;
   const int sx = pointing_left ? kLeftArrowX : kRightArrowX;
@@ -36,8 +37,6 @@ void DrawDirectionArrow(Game& game, int x, int y, bool pointing_left) {
   Blit(gfx, to, game.pictures.ArrowPics, {sx, kArrowMaskY}, rop::kSrcAnd);
   Blit(gfx, to, game.pictures.ArrowPics, {sx, 0}, rop::kSrcPaint);
 }
-
-}  // namespace
 
 void DrawCard(Game& game, int x, int y, int rank, int suit, bool face_down) {
   Surface& gfx = game.platform.GFXPage;

@@ -18,13 +18,27 @@
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
 #include "ui/text_render.h"
+#include "util/number_text.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kStripCardY = 380;
-constexpr int kChosenStripCardY = 375;
+// A chosen card rises to the strip's top edge and is framed in gold, so a
+// choice is plain at a glance.
+constexpr int kChosenStripCardY = 368;
+constexpr Colour kChosenFrame = Rgb(255, 200, 0);
+constexpr int kStripCardWidth = 50;
+constexpr int kStripCardHeight = 70;
+constexpr int kStripRightEdge = 640;
+// The count of cards beyond an edge of the screen, under an arrow.
+constexpr int kBeyondArrowY = 395;
+constexpr int kBeyondArrowSize = 10;
+constexpr int kBeyondCountY = 410;
+constexpr int kBeyondLeftX = 8;
+constexpr int kBeyondRightX = 592;
+constexpr int kBeyondWidth = 40;
 constexpr int kStripCursorX = 295;
 constexpr int kStripReach = 6;  // cards drawn either side of the cursor
 constexpr int kTablePitch = 55;
@@ -69,18 +83,51 @@ void DrawPrompt(Game& game, const std::string& prompt) {
                   {.glyph_op = rop::kSrcAnd, .mask_op = rop::kSrcPaint, .bold = true});
 }
 
+// How many cards lie beyond one edge, with an arrow pointing that way.
+void DrawBeyond(Game& game, int count, int x, bool left) {
+  if (count < 1) return;
+  DrawDirectionArrow(game, x + (kBeyondWidth - kBeyondArrowSize) / 2, kBeyondArrowY, left);
+  const std::string text = "+" + NumberText(count);
+  const TextStyle light{.font = 1, .glyph_op = 0, .mask_op = rop::kSrcPaint, .bold = true};
+  DrawText(game, text, x + (kBeyondWidth - MeasureText(game, text, 1)) / 2, kBeyondCountY, light);
+}
+
+void DrawChosenFrame(Game& game, int x, int y) {
+  for (int d = 1; d <= 2; ++d)
+    DrawBox(game.platform.GFXPage, {.x = x - d,
+                                    .y = y - d,
+                                    .width = kStripCardWidth + 2 * d,
+                                    .height = kStripCardHeight + 2 * d,
+                                    .border = kChosenFrame,
+                                    .no_fill = true});
+}
+
+// Only the cards that lie wholly on the screen are drawn (a card cut by an
+// edge hides its rank); the others are counted at that edge.
 void DrawHandStrip(Game& game, const CardTable& table) {
   const CardScreenValues& v = table.Screen;
   const int count = CountHand(table, 1);
   const bool rest = StripAtRest(v);
-  for (int b = std::max(1, v.Cursor - kStripReach); b <= std::min(count, v.Cursor + kStripReach);
-       ++b) {
+  int left = 0;
+  int right = 0;
+  for (int b = 1; b <= count; ++b) {
     const ShitheadCard& card = table.ShitheadSeats[1].Hand[b];
     const int x = (b - 1) * kStripPitch + kStripCursorX + v.Offset;
+    if (x < 0 || b < v.Cursor - kStripReach) {
+      ++left;
+      continue;
+    }
+    if (x + kStripCardWidth > kStripRightEdge || b > v.Cursor + kStripReach) {
+      ++right;
+      continue;
+    }
     const int y = card.IsSelected ? kChosenStripCardY : kStripCardY;
     DrawCard(game, x, y, card.Rank, card.Suit, false);
+    if (card.IsSelected) DrawChosenFrame(game, x, y);
     if (rest) SetHotRegion(game.platform.Input, b, x, y, 51, 71);
   }
+  DrawBeyond(game, left, kBeyondLeftX, true);
+  DrawBeyond(game, right, kBeyondRightX, false);
   DrawBox(game.platform.GFXPage, {.x = 292,
                                   .y = 373,
                                   .width = 55,

@@ -1,6 +1,9 @@
 #include "games/tourney_bracket.h"
 
+#include <algorithm>
+
 #include "breeds/breed_names.h"
+#include "games/card_drawing.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "platform/frame_pacing.h"
@@ -37,6 +40,16 @@ constexpr int kPromptRightX = 420;
 constexpr int kPromptLeftX = 10;
 constexpr int kLineupWidth = 620;
 constexpr int kUncontestedWidth = 9;
+// The bracket runs from the first box's left edge at x 30 to the sixth
+// box's right edge at x 900; a look to the side stops with that edge
+// kPanMargin inside the screen.
+constexpr int kBracketLeft = 30;
+constexpr int kBracketRight = 900;
+constexpr int kPanMargin = 10;
+constexpr int kPanStep = 150;
+constexpr int kFinalCentre = 465;
+constexpr int kPanArrowSize = 10;
+constexpr int kPanArrowY = 460;
 
 const ViduzirRecord& CareerInPlay(const Game& game) {
   return game.model.Careers[static_cast<std::size_t>(game.model.CurrentSlot)];
@@ -149,8 +162,23 @@ void DrawFinal(Game& game, const TourneyState& state, const BracketView& view) {
     DrawSeat(game, state, state.FinalSeats[static_cast<std::size_t>(s)], x0, 40 + 26 * s);
 }
 
-void DrawPrompts(Game& game, const TourneyState& state) {
-  const int x = BracketPromptX(state.CurrentRound, state.CurrentMatch);
+// An arrow where more of the bracket lies beyond the screen's edge.
+void DrawPanArrows(Game& game, int scroll) {
+  if (kBracketLeft - scroll < 0) DrawDirectionArrow(game, 4, kPanArrowY, true);
+  if (kBracketRight - scroll > kScreenWidth)
+    DrawDirectionArrow(game, kScreenWidth - 4 - kPanArrowSize, kPanArrowY, false);
+}
+
+// Centred on the current match, the prompts keep their usual place
+// beside it; a look to the side moves them off the final's box.
+int PromptX(const TourneyState& state, const BracketView& view) {
+  if (view.Pan == 0) return BracketPromptX(state.CurrentRound, state.CurrentMatch);
+  const int final_centre = kFinalCentre - view.BracketScroll;
+  return final_centre < kScreenWidth / 2 ? kPromptRightX : kPromptLeftX;
+}
+
+void DrawPrompts(Game& game, const TourneyState& state, const BracketView& view) {
+  const int x = PromptX(state, view);
   TextPanelOptions o;
   o.fill = Rgb(0, 0, 0);
   o.centre = true;
@@ -179,6 +207,25 @@ int BracketScrollFor(int round, int match) {
   return 145;
 }
 
+int BracketScrollWithPan(int round, int match, int pan) {
+  const int centred = BracketScrollFor(round, match);
+  const int first = std::min(centred, kBracketLeft - kPanMargin);
+  const int last = std::max(centred, kBracketRight + kPanMargin - kScreenWidth);
+  return std::clamp(centred + pan, first, last);
+}
+
+bool PanBracket(BracketView& view, const TourneyState& state, int direction) {
+  const int round = state.CurrentRound;
+  const int match = state.CurrentMatch;
+  if (view.PannedRound != round || view.PannedMatch != match) view.Pan = 0;
+  view.PannedRound = round;
+  view.PannedMatch = match;
+  const int before = BracketScrollWithPan(round, match, view.Pan);
+  const int after = BracketScrollWithPan(round, match, view.Pan + direction * kPanStep);
+  view.Pan = after - BracketScrollFor(round, match);
+  return after != before;
+}
+
 int BracketPromptX(int round, int match) {
   const bool left = (round == 1 && match < 4) || (round == 2 && match < 3) || round == kFinalRound;
   return left ? kPromptLeftX : kPromptRightX;
@@ -195,13 +242,16 @@ void StepPulse(BracketView& view) {
 }
 
 void DrawTourneyBracket(Game& game, const TourneyState& state, BracketView& view) {
-  view.BracketScroll = BracketScrollFor(state.CurrentRound, state.CurrentMatch);
+  if (view.PannedRound != state.CurrentRound || view.PannedMatch != state.CurrentMatch)
+    view.Pan = 0;
+  view.BracketScroll = BracketScrollWithPan(state.CurrentRound, state.CurrentMatch, view.Pan);
   StepPulse(view);
   DrawBackdrop(game, view);
   DrawRoundOne(game, state, view);
   DrawRoundTwo(game, state, view);
   DrawFinal(game, state, view);
-  DrawPrompts(game, state);
+  DrawPanArrows(game, view.BracketScroll);
+  DrawPrompts(game, state, view);
 }
 
 std::string MatchLineupText(const Game& game, const TourneyState& state) {

@@ -15,10 +15,23 @@ struct BracketView {
   bool PulseRising = false;
   int BackdropX = 0;
   int BackdropY = 0;
+  // The player's sideways look from where the current match is centred, in
+  // pixels; it returns to 0 when another match becomes the current one.
+  int Pan = 0;
+  int PannedRound = 0;
+  int PannedMatch = 0;
 };
 
 // Puts the current match's box at x 260 to 380.
 int BracketScrollFor(int round, int match);
+// The scroll with the player's look added: never further out than shows the
+// bracket's first box (or last) whole with a margin, unless the centred
+// match itself lies further out.
+int BracketScrollWithPan(int round, int match, int pan);
+// The arrow keys look one first-round box to the side (direction -1 left,
+// +1 right), as far as the bracket goes. False when it goes no further.
+bool PanBracket(BracketView& view, const TourneyState& state, int direction);
+
 // The prompt panels' x: 10, or 420 for the right-hand matches.
 int BracketPromptX(int round, int match);
 // One step of the green outline's pulse between 100 and 255.

@@ -8,6 +8,7 @@
 #include "model/model_state.h"
 #include "model/rules/viduzir_progress.h"
 #include "platform/frame_pacing.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
@@ -195,6 +196,12 @@ Pass FightMatch(Tourney& t) {
   return Pass::kGoesOn;
 }
 
+int PanDirection(int key) {
+  if (key == vk::kLeft || key == vk::Letter('A')) return -1;
+  if (key == vk::kRight || key == vk::Letter('D')) return 1;
+  return 0;
+}
+
 Pass WaitForPlayer(Tourney& t) {
   if (SettleWithoutMatch(t)) return Pass::kGoesOn;
   Game& game = t.game;
@@ -207,6 +214,10 @@ Pass WaitForPlayer(Tourney& t) {
     game.platform.Input.LastKey = 0;
     ShowMatchLineup(game, t.state);
     game.ui.ScreenName = kTourneyScreenName;
+  } else if (const int direction = PanDirection(key); direction != 0) {
+    // The bracket is wider than the screen: the arrows look along it.
+    game.platform.Input.LastKey = 0;
+    if (PanBracket(t.view, t.state, direction)) PlaySound(game, media::kMenuMoveSound);
   }
   return Pass::kGoesOn;
 }

@@ -42,7 +42,7 @@ struct Order {
 Order AskOrder(Game& game, const ItemEntry& e, std::int32_t unit_price) {
   const int available = std::stoi(e.Count);
   Order order{.units = 1, .price = unit_price};
-  std::string question = "SIGN Purchase " + e.Text;
+  std::string question = "SIGN Purchase " + CountedItemText(e, 1);
   if (available > 1) {
     const int n =
         AskItemQuantity(game, "Purchase how many " + e.Plural + "?", "BUY ITEMS", 200, 180, 240);
@@ -79,10 +79,10 @@ void Purchase(Game& game, ItemListFrame& frame) {
   ChangeCoinsByCommand(game, -price);
   PlayWidgetSound(game, kTillSound);
   if (order.units > 1) {
-    ShowMessage(game, "You purchase " + NumberWords(order.units, "-") + " " + e.Plural + "!");
+    ShowMessage(game, "You purchase " + CountedItemText(e, order.units) + "!");
     RunBreederCommand(game, "ADDITEMS " + e.Name + "," + std::to_string(order.units));
   } else {
-    ShowMessage(game, "You purchase " + e.Text + "!");
+    ShowMessage(game, "You purchase " + CountedItemText(e, 1) + "!");
     RunBreederCommand(game, "ADDITEM " + e.Name);
   }
   ViduzirRecord& after = BreederInPlay(game.model);

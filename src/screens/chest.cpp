@@ -17,9 +17,6 @@ namespace {
 
 // The wording of the units moved: the number and the plural, or one unit's
 // text.
-std::string Units(const ItemEntry& e, int n) {
-  return n > 1 ? NumberWords(n, "-") + " " + e.Plural : e.Text;
-}
 
 struct MoveQuestion {
   std::string how_many;  // quantity prompt
@@ -76,7 +73,7 @@ void Store(Game& game, ItemListFrame& frame) {
   }
   RunBreederCommand(game, "UNFLAG Stashing_Item");
   PlayWidgetSound(game, ui_sound::kSpeak);
-  RunBreederCommand(game, "SIGN You store " + Units(e, n) + " in your chest.");
+  RunBreederCommand(game, "SIGN You store " + CountedItemText(e, n) + " in your chest.");
   frame.Rebuild();
 }
 
@@ -100,7 +97,7 @@ void Retrieve(Game& game, ItemListFrame& frame) {
                   .width = 300});
   if (n == 0) return;
   PlayWidgetSound(game, ui_sound::kSpeak);
-  RunBreederCommand(game, "SIGN You retrieve " + Units(e, n) + " from your chest.");
+  RunBreederCommand(game, "SIGN You retrieve " + CountedItemText(e, n) + " from your chest.");
   for (int i = 0; i < n; ++i) {
     RunBreederCommand(game, "ADDITEM " + e.Name);
     CutFromChest(BreederInPlay(game.model).ChestList, e.Name);

@@ -66,8 +66,7 @@ void DiscardInventoryItem(Game& game, ItemListFrame& frame) {
   }
   const int amount = ChooseDiscardAmount(game, e);
   if (amount == 0) return;
-  ShowMessage(game, "You discard " +
-                        (amount > 1 ? NumberWords(amount, "-") + " " + e.Plural : e.Text) + "!");
+  ShowMessage(game, "You discard " + CountedItemText(e, amount) + "!");
   RunLine(game, "FLAG Discarding_Item");
   for (int i = 0; i < amount; ++i) {
     RunLine(game, "REMOVEITEM " + e.Name);

@@ -128,6 +128,11 @@ void TakeBarState(ItemListState& s, const ScrollState& b) {
 
 }  // namespace
 
+std::string CountedItemText(const ItemEntry& e, int n) {
+  if (n > 1) return NumberWords(n, "-") + " " + e.Plural;
+  return ArticleFor(e.Text) + " " + e.Text;
+}
+
 int CountItemUnits(std::string_view list) {
   return CountOccurrences(list, "|") - 1;
 }

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kStatX = 208;
 constexpr int kStateX = 470;
+constexpr Colour kBacking = Rgb(40, 0, 0);
 
 std::string N(int value) {
   return NumberText(value);
@@ -303,6 +304,13 @@ void DrawHelpAndHighlight(StatusScreen& s) {
   }
 }
 
+// The panels leave gaps between them; a backing under the whole screen
+// keeps the map behind from showing through them.
+void DrawBacking(StatusScreen& s) {
+  DrawBox(s.game.platform.GFXPage,
+          {.x = 0, .y = 0, .width = 640, .height = 480, .fill = kBacking, .border = kBacking});
+}
+
 }  // namespace
 
 std::string GainSuffix(int now, int before) {
@@ -318,6 +326,7 @@ std::string FightRecord(const KibbixRecord& k) {
 }
 
 void DrawStatusFrame(StatusScreen& s) {
+  DrawBacking(s);
   DrawTitle(s);
   DrawSprite(s);
   DrawStats(s);

@@ -66,8 +66,7 @@ void Sell(Game& game, ItemListFrame& frame) {
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   if (answer != kYes) return;
   const std::int32_t price = -HaggleOverPrice(game, -offer);
-  ShowMessage(game, "You sell " + (n > 1 ? NumberWords(n, "-") + " " + e.Plural : e.Text) +
-                        " for " + GroupedCoinsText(price) + "!");
+  ShowMessage(game, "You sell " + CountedItemText(e, n) + " for " + GroupedCoinsText(price) + "!");
   ChangeCoinsByCommand(game, price);
   RunBreederCommand(game, "FLAG Selling_Item");
   for (int i = 0; i < n; ++i) {

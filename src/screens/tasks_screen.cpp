@@ -115,7 +115,13 @@ bool FollowKey(TasksScreen& t) {
   const int n = t.count();
   const int key = in.LastKey;
   const auto handled = [&] { in.LastKey = vk::kNone; };
-  if (key == vk::kUp || key == vk::Letter('W')) {
+  const bool up = key == vk::kUp || key == vk::Letter('W');
+  const bool down = key == vk::kDown || key == vk::Letter('S');
+  if ((up || down) && n < 1) {
+    // Without a task there is no row to move to, and moving the page would
+    // take it above the first row.
+    handled();
+  } else if (up) {
     handled();
     if (s.Selected > 1) {
       --s.Selected;
@@ -125,7 +131,7 @@ bool FollowKey(TasksScreen& t) {
       PlaySpeakSound(game);
       s.TopOffset = s.Selected - 1;
     }
-  } else if (key == vk::kDown || key == vk::Letter('S')) {
+  } else if (down) {
     handled();
     if (s.Selected < n) {
       ++s.Selected;

@@ -93,6 +93,10 @@ FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
                                                  .fielding = fielding,
                                                  .zone = BreederInPlay(game.model).Zone});
   const ViduzirRecord& after = BreederInPlay(game.model);
+  // A lost tourney ends on a blacked-out screen, a won one on its last
+  // match: the result and the speaker's next lines are read over the town,
+  // as after a card game.
+  RunScriptCommand(game, "REDRAW", after.TownX, after.TownY);
   if (won) {
     PlaySound(game, kFanfareSound);
     RunScriptCommand(game, "SIGN You won the tourney!", after.TownX, after.TownY);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
 #include "model/files/media_paths.h"
@@ -66,6 +67,15 @@ void GiveAway(ViduzirRecord& breeder, int hand) {
   }
 }
 
+// A seller names what it sells (the talk before a sale says the breed), so
+// the sale's own lines name it too, whether or not the player has
+// identified the breed.
+std::string SoldBreedName(const KibbixRecord& offered) {
+  BreedVariant variant;
+  variant.omega = offered.Omega != 0;
+  return GetBreedDetails(offered.Breed, variant).Name;
+}
+
 bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
   Surface& gfx = game.platform.GFXPage;
   DrawBox(gfx, {.x = kOfferBox.x,
@@ -79,10 +89,8 @@ bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
                           .y = kOfferSpriteY,
                           .colour_tags = offered.ColourTags,
                           .barding = offered.Barding});
-  const std::string text =
-      "Buy this " +
-      DisplayBreedName(offered.Breed, offered.Omega != 0, false, &BreederInPlay(game.model)) +
-      " (Prowess " + NumberText(offered.Prowess) + ") for " + Grouped(price) + " Coins?";
+  const std::string text = "Buy this " + SoldBreedName(offered) + " (Prowess " +
+                           NumberText(offered.Prowess) + ") for " + Grouped(price) + " Coins?";
   game.transcript.Add("OFFER " + text);
   DrawTextPanel(game, text, kOfferText.x, kOfferText.y, kOfferText.width, kOfferText.height);
   game.platform.Input.LastKey = 0;
@@ -201,10 +209,7 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
     PlaySound(game, media::kTillSound);
     // The bar closes the token as the scripts test it.
     RunLine(game, call, "FLAG Sold_" + NumberText(call.npc_id) + "_" + NumberText(n) + "|");
-    Tell(game, "You bought the " +
-                   DisplayBreedName(offered.Breed, offered.Omega != 0, false,
-                                    &BreederInPlay(game.model)) +
-                   "!");
+    Tell(game, "You bought the " + SoldBreedName(offered) + "!");
   }
   RunLine(game, call, "REDRAW");
   return FileFlow::GoesOn;

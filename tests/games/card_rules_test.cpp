@@ -32,6 +32,8 @@ TEST(CardRules, CanPlayCardFollowsItsOrderWithTheSpecialCardsOverriding) {
       {"an ace on an ace", false, {}, 1, 1, true},
       {"a two on an ace", false, {}, 1, 2, true},
       {"a seven on an ace", false, {}, 1, 7, true},
+      {"a seven on a king without The Glass Card", false, {7}, 13, 7, false},
+      {"a seven on a six without The Glass Card", false, {7}, 6, 7, true},
       {"a king on an ace without You're Aced!", false, {1}, 1, 13, true},
       {"a nine on a nine without Under A Nine!", false, {9}, 9, 9, true},
       {"a five on a nine without Under A Nine!", false, {9}, 9, 5, false},

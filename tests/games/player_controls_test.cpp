@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "card_screen_fixture.h"
 #include "games/card_drawing.h"
 #include "games/card_rules.h"
@@ -148,8 +150,10 @@ TEST(PlayerControls, GlassSevensJoinAGroupEitherWay) {
     const char* what;
     std::vector<int> keys;
     int group_rank, group_count, sevens;
+    bool glass = true;
   };
-  // The player's hand sorts 6 7 8.
+  // The player's hand sorts 6 7 8. Without The Glass Card a seven never
+  // joins another rank: choosing it starts a group of its own.
   const Case cases[] = {
       {"a six and then a seven", {vk::kSpace, vk::kRight, vk::kSpace}, 6, 1, 1},
       {"a seven and then a six", {vk::kRight, vk::kSpace, vk::kLeft, vk::kSpace}, 6, 1, 1},
@@ -159,9 +163,22 @@ TEST(PlayerControls, GlassSevensJoinAGroupEitherWay) {
        7,
        1,
        0},
+      {"a six and then a seven without the Glass Card",
+       {vk::kSpace, vk::kRight, vk::kSpace},
+       7,
+       1,
+       0,
+       false},
+      {"a seven and then a six without the Glass Card",
+       {vk::kRight, vk::kSpace, vk::kLeft, vk::kSpace},
+       6,
+       1,
+       0,
+       false},
   };
   for (const Case& c : cases) {
     LoopFixture f;
+    f.game.card_table.SpecialCardRules[7] = c.glass;
     f.Hand({6, 7, 8});
     f.Stack({6});
     f.keys.assign(c.keys.begin(), c.keys.end());
@@ -172,6 +189,50 @@ TEST(PlayerControls, GlassSevensJoinAGroupEitherWay) {
     EXPECT_EQ(t.GroupCount, c.group_count) << c.what;
     EXPECT_EQ(t.SevensJoined, c.sevens) << c.what;
   }
+}
+
+// A hand longer than the screen: every card the strip draws (its hot region
+// is where it lies) is wholly on the screen, each card of the hand is drawn
+// at some cursor place, and a chosen card stands at least 10 pixels above
+// the others.
+TEST(PlayerControls, EveryCardOfALongHandShowsWholeAndAChosenOneStandsOut) {
+  LoopFixture f;
+  std::vector<int> ranks;
+  for (int i = 0; i < 16; ++i) ranks.push_back(2 + i % 12);
+  f.Hand(ranks);
+  f.Stack({});
+  std::set<int> seen;
+  int cut = 0;
+  int chosen_rise = 0;
+  f.shot = [&] {
+    const InputState& in = f.game.platform.Input;
+    for (int b = 1; b <= 52; ++b) {
+      const HotRegion& r = in.HotRegions[b];
+      if (!r.Enabled) continue;
+      seen.insert(b);
+      if (r.X < 0 || r.X + 50 > 640) ++cut;
+      if (f.game.card_table.ShitheadSeats[1].Hand[b].IsSelected) {
+        const HotRegion& other = in.HotRegions[b == 1 ? 2 : 1];
+        if (other.Enabled) chosen_rise = other.Y - r.Y;
+      }
+    }
+  };
+  const auto at_rest_on = [&](int cursor) {
+    const CardScreenValues& v = f.game.card_table.Screen;
+    return v.Loop == CardLoop::kHand && v.Cursor == cursor && !f.Sliding() &&
+           f.game.card_table.ShitheadSeats[1].Hand[1].IsSelected;
+  };
+  f.shots = {{"card_hand_strip_chosen", [&] { return at_rest_on(2); }},
+             {"card_hand_strip_middle", [&] { return at_rest_on(8); }}};
+  f.keys = {vk::kSpace};
+  for (int i = 0; i < 15; ++i) f.keys.push_back(vk::kRight);
+  for (int i = 0; i < 8; ++i) f.keys.push_back(vk::kLeft);
+  for (int wait = 0; wait < 40; ++wait) f.keys.push_back(vk::kNone);
+  f.keys.insert(f.keys.end(), {vk::kEscape, vk::kDown, vk::kEnter});
+  EXPECT_EQ(f.Act().kind, CardActionKind::kQuit);
+  EXPECT_EQ(seen.size(), ranks.size()) << "each card is drawn at some place of the cursor";
+  EXPECT_EQ(cut, 0) << "no card is drawn across the screen's edge";
+  EXPECT_GE(chosen_rise, 10);
 }
 
 TEST(PlayerControls, TabPassesOrGamblesAndAClickOnTheStackCountsAsTab) {

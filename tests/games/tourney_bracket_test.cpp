@@ -35,6 +35,52 @@ TEST(TourneyBracket, TheCurrentBoxSitsInTheMiddleAndThePromptsMakeRoom) {
   }
 }
 
+// From every match's centred view the arrows bring each box of every round
+// wholly onto the 640-pixel screen, and stop at the bracket's ends.
+TEST(TourneyBracket, TheArrowsBringEveryBoxOnScreen) {
+  struct Box {
+    int left;  // before the scroll
+    const char* name;
+  };
+  std::vector<Box> boxes;
+  for (int m = 1; m <= 6; ++m) boxes.push_back({30 + 150 * (m - 1), "a first-round box"});
+  for (int k = 1; k <= 3; ++k) boxes.push_back({105 + 300 * (k - 1), "a second-round box"});
+  boxes.push_back({405, "the final"});
+  const std::pair<int, int> matches[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5},
+                                         {1, 6}, {2, 1}, {2, 2}, {2, 3}, {3, 1}};
+  for (const auto& [round, match] : matches) {
+    SCOPED_TRACE(std::to_string(round) + "-" + std::to_string(match));
+    TourneyState state;
+    state.CurrentRound = round;
+    state.CurrentMatch = match;
+    BracketView view;
+    std::set<int> scrolls = {BracketScrollWithPan(round, match, view.Pan)};
+    for (const int direction : {-1, 1, 1}) {
+      int steps = 0;
+      while (PanBracket(view, state, direction)) {
+        scrolls.insert(BracketScrollWithPan(round, match, view.Pan));
+        ASSERT_LT(++steps, 10) << "the look stops at the bracket's end";
+      }
+    }
+    for (const Box& b : boxes) {
+      const bool seen = std::any_of(scrolls.begin(), scrolls.end(), [&](int scroll) {
+        return b.left - scroll >= 0 && b.left - scroll + 120 <= 640;
+      });
+      EXPECT_TRUE(seen) << b.name << " at " << b.left;
+    }
+  }
+  // The next match starts centred: from round 1-2's centre nothing lies
+  // further left, though the look at 1-1 had gone right.
+  TourneyState state;
+  state.CurrentRound = 1;
+  state.CurrentMatch = 1;
+  BracketView view;
+  ASSERT_TRUE(PanBracket(view, state, 1));
+  state.CurrentMatch = 2;
+  EXPECT_FALSE(PanBracket(view, state, -1));
+  EXPECT_EQ(view.Pan, 0);
+}
+
 TEST(TourneyBracket, ThePulseRunsACycleOf62Frames) {
   BracketView view;
   std::vector<int> seen;
@@ -94,7 +140,8 @@ TEST(TourneyBracket, AWholeTourneyIsDrawn) {
     if (fight.slots.front() == 1) return;
     if (++others == 2 || others == 3) Cripple(BreederInSlot(f.game.model, winner));
   };
-  f.keys = {vk::kSpace};
+  // The lineup, closed; three looks to the right along round one.
+  f.keys = {vk::kSpace, vk::kEnter, vk::kRight, vk::kRight, vk::kRight};
   std::set<std::string> saved;
   auto save = [&](const std::string& name) {
     if (!saved.insert(name).second) return;
@@ -114,10 +161,13 @@ TEST(TourneyBracket, AWholeTourneyIsDrawn) {
     if (f.fought.size() == 6 && bracket && last.rfind("MESSAGE", 0) != 0) save("tourney_round_two");
     if (f.fought.size() == 7 && bracket && last.rfind("MESSAGE", 0) != 0) save("tourney_final");
     if (last == "MESSAGE You win the match!") save("tourney_won_match");
+    const std::string move = "SOUND gmdat\\sfx\\mnu\\move.dat";
+    if (last == move && f.fought.empty() && std::count(lines.begin(), lines.end(), move) == 4)
+      save("tourney_round_one_looked_right");
     hook(d);
   });
   EXPECT_TRUE(f.Play(60));
-  EXPECT_EQ(saved.size(), 7u);
+  EXPECT_EQ(saved.size(), 8u);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ShowBuyGoods, BuyingOneOfThreeAsksWithThePluralAndAddsOneUnit) {
   f.Buy("|KIBBIXTREAT|ROD|KIBBIXTREAT|KIBBIXTREAT|", {}, "1", kYesThenClose);
   EXPECT_EQ(f.Lines(),
             (Lines{"TYPED 1", "SEAM SIGN Purchase one kibbix treats for 8 Coins? @12,34", "ASK YES",
-                   "SEAM ADDCASH -8 @12,34", "MESSAGE You purchase kibbix treat!",
+                   "SEAM ADDCASH -8 @12,34", "MESSAGE You purchase a kibbix treat!",
                    "SEAM ADDITEM KIBBIXTREAT @12,34"}));
   EXPECT_EQ(f.Breeder().TraderStock, "|KIBBIXTREAT|ROD|KIBBIXTREAT|");
   EXPECT_EQ(f.Breeder().Coins, 92);
@@ -82,8 +82,8 @@ TEST(ShowBuyGoods, BuyingTheWholeGroupAndTheLastUnitClosesTheScreen) {
   last.Breeder().Coins = 80;
   last.Buy("|ROD|", {}, "", {vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter});
   EXPECT_EQ(last.Lines(),
-            (Lines{"SEAM SIGN Purchase fishing rod for 80 Coins? @12,34", "ASK YES",
-                   "SEAM ADDCASH -80 @12,34", "MESSAGE You purchase fishing rod!",
+            (Lines{"SEAM SIGN Purchase a fishing rod for 80 Coins? @12,34", "ASK YES",
+                   "SEAM ADDCASH -80 @12,34", "MESSAGE You purchase a fishing rod!",
                    "SEAM ADDITEM ROD @12,34", "MESSAGE This person has no more goods for sale!"}));
   EXPECT_EQ(last.Breeder().TraderStock, "|");
   EXPECT_EQ(last.Breeder().Coins, 0);
@@ -168,15 +168,15 @@ TEST(ShowBuyGoods, AHaggledPriceAPriceOfOneAndATotalBeyondSixteenBits) {
        56,
        {vk::kLeft, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter,
         vk::kEnter},
-       Lines{"SEAM SIGN Purchase fishing rod for 80 Coins? @12,34", "ASK YES",
+       Lines{"SEAM SIGN Purchase a fishing rod for 80 Coins? @12,34", "ASK YES",
              "SIGN Haggle over the price?", "ASK YES",
              "MESSAGE You manage to negotiate the price to 56 Coins!", "SEAM ADDCASH -56 @12,34",
-             "MESSAGE You purchase fishing rod!", "SEAM ADDITEM ROD @12,34",
+             "MESSAGE You purchase a fishing rod!", "SEAM ADDITEM ROD @12,34",
              "MESSAGE This person has no more goods for sale!"},
        0,
        true},
       {"a price of 1 with no coins", "|KIBBIXTREAT|", "", 0, kYesThenClose,
-       Lines{"SEAM SIGN Purchase kibbix treat for 1 Coin? @12,34", "ASK YES",
+       Lines{"SEAM SIGN Purchase a kibbix treat for 1 Coin? @12,34", "ASK YES",
              "MESSAGE You don't have 1 Coins!"},
        0},
       {"500 rods", many, "500", 40000, kYesThenClose,

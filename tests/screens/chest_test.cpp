@@ -70,7 +70,7 @@ TEST(ShowStoreItems, RefusalsAndTheLastUnit) {
        Lines{"SEAM SIGN Store this item in your chest? @12,34", "ASK YES",
              "SEAM FLAG Stashing_Item @12,34", "SEAM REMOVEITEM ROD @12,34",
              "SEAM STASHITEM ROD @12,34", "SEAM UNFLAG Stashing_Item @12,34",
-             "SEAM SIGN You store fishing rod in your chest. @12,34",
+             "SEAM SIGN You store a fishing rod in your chest. @12,34",
              "MESSAGE You have no goods to store!"},
        "|"},
   };
@@ -96,7 +96,7 @@ TEST(ShowRetrieveItems, ConfirmsFirstThenTakesTheLastUnitsOut) {
   f.Breeder().ChestList = "|ROD|KIBBIXTREAT|ROD|";
   f.RunOnFirstEntry(ShowRetrieveItems, "1", {});
   EXPECT_EQ(f.Lines(),
-            (Lines{"TYPED 1", "SEAM SIGN You retrieve fishing rod from your chest. @12,34",
+            (Lines{"TYPED 1", "SEAM SIGN You retrieve a fishing rod from your chest. @12,34",
                    "SEAM ADDITEM ROD @12,34"}));
   EXPECT_EQ(f.Breeder().ChestList, "|ROD|KIBBIXTREAT|");
   EXPECT_EQ(f.Breeder().InventoryList, "|ROD|");
@@ -104,7 +104,7 @@ TEST(ShowRetrieveItems, ConfirmsFirstThenTakesTheLastUnitsOut) {
   last.Breeder().ChestList = "|ROD|";
   last.RunOnFirstEntry(ShowRetrieveItems, "", {vk::kLeft, vk::kEnter, vk::kEnter});
   EXPECT_EQ(last.Lines(), (Lines{"SEAM SIGN Retrieve this item from your chest? @12,34", "ASK YES",
-                                 "SEAM SIGN You retrieve fishing rod from your chest. @12,34",
+                                 "SEAM SIGN You retrieve a fishing rod from your chest. @12,34",
                                  "SEAM ADDITEM ROD @12,34", "MESSAGE Your chest is empty!"}));
   EXPECT_EQ(last.Breeder().ChestList, "|");
   ChestFixture empty;

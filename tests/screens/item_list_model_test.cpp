@@ -78,6 +78,31 @@ ItemListState Paged(int view, int entries, int selected = 1, int top = 0) {
   return s;
 }
 
+// A sentence names one unit with its article ("You retrieve a catching
+// net"), more than one by their number in words and the plural.
+TEST(CountedItemText, OneUnitWithItsArticleMoreInWords) {
+  struct Case {
+    const char* text;
+    int n;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"catching net", 1, "a catching net"},
+      {"elixir of strength", 1, "an elixir of strength"},
+      {"umbrella", 1, "an umbrella"},
+      {"catching net", 3, "three catching nets"},
+      {"catching net", 21, "twenty-one catching nets"},
+  };
+  for (const Case& c : cases) {
+    const ItemEntry e{.Name = "X",
+                      .Text = c.text,
+                      .Plural = std::string(c.text) + "s",
+                      .Value = "",
+                      .Count = "1"};
+    EXPECT_EQ(CountedItemText(e, c.n), c.named) << c.text << " x" << c.n;
+  }
+}
+
 TEST(SetItemPaging, ScrollBarFiguresOfBothViews) {
   struct Case {
     int view, entries, max_top, thumb;

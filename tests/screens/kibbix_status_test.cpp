@@ -14,6 +14,7 @@
 #include "screens/kibbix_status_state.h"
 #include "screens/screens_fixture.h"
 #include "screens/status_options.h"
+#include "ui/draw_kit.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
 #include "util/text_edit.h"
@@ -532,6 +533,29 @@ TEST(KibbixStatusFrames, OverviewHighlightPractiseAndStates) {
   });
   f.Run();
   EXPECT_GT(f.Kibbix().Prowess, 10);
+}
+
+// Whatever lay on the screen before (the map) is covered whole: nothing of
+// it shows between the panels or around them.
+TEST(KibbixStatusFrames, NothingOfTheScreenBelowShowsBetweenThePanels) {
+  StatusFixture f;
+  constexpr Colour kMap = Rgb(0, 200, 60);
+  Surface& gfx = f.game.platform.GFXPage;
+  FillRectangle(gfx, 0, 0, gfx.width() - 1, gfx.height() - 1, kMap);
+  f.CloseAfter(6);
+  int frame = 0;
+  std::vector<std::pair<int, int>> showing;
+  f.device.SetFrameHook([&](HeadlessBackend&) {
+    if (++frame != 3) return;
+    f.SaveFrame("kibbix_status_backing");
+    for (int y = 0; y < gfx.height(); ++y)
+      for (int x = 0; x < gfx.width(); ++x)
+        if (gfx.Pixel(x, y) == kMap) showing.emplace_back(x, y);
+  });
+  f.Run();
+  ASSERT_GE(frame, 3);
+  EXPECT_TRUE(showing.empty()) << showing.size() << " pixels of the map, the first at "
+                               << showing.front().first << "," << showing.front().second;
 }
 
 // A chrysalis, read on opening: "CHRYSALIS" as its breed, the

@@ -117,12 +117,39 @@ TEST(ShowTasks, TheRealEditorKeepsEveryVisitedEntryAtTheEnd) {
     EXPECT_EQ(f.Breeder().TaskNotes, c.notes_after);
     EXPECT_EQ(f.Sounds().back(), ui_sound::kMove);
   }
-  for (const int key : {vk::kEscape, vk::kF1 + 6}) {
-    TasksFixture g;  // no open task: Enter does nothing
-    g.Keys({vk::kEnter, vk::kDown, key});
-    ShowTasks(g.game, false);
-    EXPECT_EQ(g.Breeder().TaskNotes, "");
-    EXPECT_EQ(g.Sounds().back(), key == vk::kEscape ? ui_sound::kBack : ui_sound::kMove);
+}
+
+// With no open task every key and the wheel leave the empty list as it is:
+// nothing is selected, the page stays on the first row (a row above it
+// would be read from before the list), Enter edits nothing, and the keys
+// that close still close it.
+TEST(ShowTasks, AnEmptyListIgnoresEveryMoveAndStillCloses) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // before the closing key
+    int wheel;
+  };
+  const Case cases[] = {
+      {"Enter and Down", {vk::kEnter, vk::kDown}, 0},
+      {"Up", {vk::kUp, vk::kEnter}, 0},
+      {"W then S", {vk::Letter('W'), vk::Letter('S'), vk::kSpace}, 0},
+      {"Up twice then Down", {vk::kUp, vk::kUp, vk::kDown}, 0},
+      {"the paging keys", {vk::kPageUp, vk::kHome, vk::kPageDown, vk::kEnd, vk::kUp}, 0},
+      {"the wheel, then Up", {vk::kUp}, 120},
+  };
+  for (const Case& c : cases) {
+    for (const int close : {vk::kEscape, vk::kF1 + 6}) {
+      SCOPED_TRACE(c.what);
+      TasksFixture g;
+      if (c.wheel != 0) g.Wheel(2, c.wheel);
+      std::vector<int> keys = c.keys;
+      keys.push_back(close);
+      g.Keys(keys, 4);
+      ShowTasks(g.game, false);
+      EXPECT_EQ(g.Breeder().TaskNotes, "");
+      EXPECT_EQ(g.Sounds().back(), close == vk::kEscape ? ui_sound::kBack : ui_sound::kMove);
+      EXPECT_EQ(g.Sounds().size(), 2u) << "the opening and the closing sound only";
+    }
   }
 }
 

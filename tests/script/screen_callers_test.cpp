@@ -64,8 +64,8 @@ TEST_F(ScreenCallers, JaspersShopKennelClubAndMapOpenTheirScreens) {
                         Escapes(5));
   for (const char* shown :
        {"MENU Trade: Buy Goods | Sell Goods | Neither -> 1",
-        "SIGN Purchase strong net for 70 Coins?", "ASK YES",
-        "SEAM run_script_command ADDCASH -70 @", "MESSAGE You purchase strong net!",
+        "SIGN Purchase a strong net for 70 Coins?", "ASK YES",
+        "SEAM run_script_command ADDCASH -70 @", "MESSAGE You purchase a strong net!",
         "SEAM run_script_command ADDITEM NET_STRONG @"})
     EXPECT_TRUE(Holds(run, shown)) << shown << "\n" << run.output;
   EXPECT_EQ(Saved().Coins, coins - 70);

@@ -60,11 +60,14 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   TalkVerbFixture f;
   f.Give(1, kMoosquee, "Moo");
   f.Breeder().Coins = 1000;
+  f.Breeder().KnownBreeds = "|9|";  // neither breed on sale identified
   f.keys = {vk::kLeft, vk::kEnter};
   f.Talk("SELL 2,1200\r\nSELL 1,300\r\nSOUND after\r\n");
-  const std::string moo = DisplayBreedName(kMoosquee, false, false, &f.Breeder());
-  const std::string squee = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
-  EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy this " + moo + " (Prowess 20) for 1,200 Coins?"}));
+  // The seller has named the breed: the sale names it too, though the
+  // player has not identified it.
+  ASSERT_EQ(DisplayBreedName(kHeesquee, false, false, &f.Breeder()), "UNKNOWN KIBBIX");
+  const std::string squee = "HEESQUEE";
+  EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy this MOOSQUEE (Prowess 20) for 1,200 Coins?"}));
   // The first offer was declined: the talk ended there.
   EXPECT_TRUE(f.Marks().empty());
   EXPECT_EQ(f.Hand(2).Breed, 0);
@@ -72,6 +75,7 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   TalkVerbFixture g;
   g.Give(1, kMoosquee, "Moo");
   g.Breeder().Coins = 1000;
+  g.Breeder().KnownBreeds = "|9|";
   g.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   g.Talk("SELL 1,300\r\nSOUND after\r\n");
   EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy this " + squee + " (Prowess 11) for 300 Coins?"}));

@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "match_fixture.h"
+#include "platform/picture_file.h"
+#include "ui/draw_kit.h"
 
 namespace kv::testing {
 namespace {
@@ -136,11 +140,32 @@ TEST(Tourney, WonSkipsAndOutSaysSo) {
     f.Breeder().TownY = 5;
     f.Breeder().Zone = 2;
     std::vector<TourneyRequest> asked;
-    f.game.seams.run_tourney = [&](Game&, const TourneyRequest& r) {
+    f.game.seams.run_tourney = [&](Game& g, const TourneyRequest& r) {
       asked.push_back(r);
+      Surface& gfx = g.platform.GFXPage;  // as a lost tourney's blackout leaves it
+      FillRectangle(gfx, 0, 0, gfx.width() - 1, gfx.height() - 1, Rgb(0, 0, 0));
       return won;
     };
+    // The result's sign is read over the town, not over the black screen.
+    int lit_above_sign = -1;
+    HeadlessBackend::FrameHook keys = f.device.SetFrameHook(nullptr);
+    f.device.SetFrameHook([&](HeadlessBackend& d) {
+      const std::vector<std::string> signs = f.Lines("SIGN You");
+      if (lit_above_sign < 0 && !signs.empty()) {
+        const Surface& gfx = f.game.platform.GFXPage;
+        lit_above_sign = 0;
+        for (int y = 0; y < 340; ++y)
+          for (int x = 0; x < gfx.width(); ++x) lit_above_sign += gfx.Pixel(x, y) != 0 ? 1 : 0;
+        if (!won) {
+          std::filesystem::create_directories(KV_TEST_OUTPUT_DIR);
+          SavePng(gfx, std::string(KV_TEST_OUTPUT_DIR) + "/tourney_out_sign.png");
+        }
+      }
+      keys(d);
+    });
     f.Talk("TOURNEY 40,3,3\r\nSOUND a\r\nSOUND b\r\nSOUND c\r\nSOUND after\r\n");
+    // The fixture's town has no tiles: its view is the frame around it.
+    EXPECT_GT(lit_above_sign, 0) << "the town's view redrawn behind the sign";
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].level, 40);
     EXPECT_EQ(asked[0].arena, 3);
