@@ -13,6 +13,7 @@
 #include "model/moves/talent_effectiveness.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/leaping.h"
 #include "model/rules/skill_impairment.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -31,9 +32,7 @@ void ChooseMove(ActionContext& c) {
       c.MoveName = "RESURFACE";
     }
     c.X = MoveEffectiveness(c.A, c.AD, slot);
-    if (IsTrue(c.T, kFlying) && c.A.ConditionFlags[kFlying] == 0 &&
-        TalentLevel(c.A, slot, "LEAP") > 0 &&
-        SkillImpairment(c.A, c.AD, kLeapingSkill) < kFullImpairment) {
+    if (IsTrue(c.T, kFlying) && c.A.ConditionFlags[kFlying] == 0 && CanLeap(c.A, c.AD, slot)) {
       c.Leaping = true;
       c.X =
           Round16At(EffectiveTalentLevel(c.A, c.AD, slot, "LEAP") / 100.0 * c.X, kActionSetupStep);

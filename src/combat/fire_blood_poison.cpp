@@ -6,6 +6,7 @@
 #include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/moves/talent_effectiveness.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -26,7 +27,7 @@ struct Flames {
 };
 
 bool IsDamp(const ActionContext& c) {
-  return UpperCase(c.T.Flags).find("|SLOBBERY|") != std::string::npos || c.TD.Slippery;
+  return UpperCase(c.T.Flags).find(flag::kSlobbery.barred()) != std::string::npos || c.TD.Slippery;
 }
 
 int TargetAttribute(const ActionContext& c, int part_type, int attribute) {

@@ -10,6 +10,7 @@
 #include "combat/engine_math.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_roll.h"
 #include "util/list_text.h"
 #include "util/numeric.h"
@@ -133,8 +134,9 @@ void ReportPenetration(ActionContext& c, bool shell_pierced) {
 
 bool IsMoist(const ActionContext& c) {
   const std::string& flags = c.T.Flags;
-  return FlagsHold(flags, "|GREASEDUP|") || FlagsHold(flags, "|SLOBBERY|") ||
-         FlagsHold(flags, "|GUNKY|") || c.TD.Slippery;
+  return FlagsHold(flags, flag::kGreasedUp.barred()) ||
+         FlagsHold(flags, flag::kSlobbery.barred()) || FlagsHold(flags, flag::kGunky.barred()) ||
+         c.TD.Slippery;
 }
 
 void Conduct(ActionContext& c) {

@@ -6,6 +6,7 @@
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 
 namespace kv {
 
@@ -71,7 +72,7 @@ void CardAutoplayer::Plan() {
 }
 
 bool CardAutoplayer::OnFrame() {
-  if (game_.ui.ScreenName != "card table") return false;
+  if (game_.ui.ScreenName != screen::kCardTable) return false;
   const CardLoop loop = game_.card_table.Screen.Loop;
   if (loop != seen_loop_ && loop != CardLoop::kNone) Plan();
   seen_loop_ = loop;

@@ -5,13 +5,13 @@
 #include "games/card_drawing.h"
 #include "games/card_engine.h"
 #include "games/computer_player.h"
-#include "games/games_layout.h"
 #include "games/player_controls.h"
 #include "model/files/media_paths.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 
@@ -59,7 +59,7 @@ class TablePresentation : public CardPresentation {
     if (show == TableShow::kPause) WaitSeconds(game_.platform, kStepPause);
   }
   void Sound(CardSound sound) override { PlaySound(game_, SoundPath(sound)); }
-  void Message(const std::string& text) override { ShowMessage(game_, text, "", kGamesMessageY); }
+  void Message(const std::string& text) override { ShowMessage(game_, text, "", kMessageRow); }
   void GameStarts() override {
     ClearHotRegions(game_.platform.Input);
     cursor_shown_ = game_.platform.Input.CursorShown;
@@ -91,7 +91,7 @@ class TablePresentation : public CardPresentation {
 
 int PlayShithead(Game& game) {
   const std::string screen_before = game.ui.ScreenName;
-  game.ui.ScreenName = "card table";
+  game.ui.ScreenName = screen::kCardTable;
   TablePresentation presentation(game);
   PlayerSeat player(game);
   ComputerSeat computer(game.dice);

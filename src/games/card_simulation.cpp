@@ -221,40 +221,23 @@ void ApplyCardRuleWords(CardTable& table, const std::string& words) {
   ResetHouseRules(table);
   std::stringstream in(words);
   std::string word;
-  struct Special {
-    const char* name;
-    int rank;
-  };
-  static const Special kSpecials[] = {{"no-ace", 1},   {"no-two", 2},   {"no-five", 5},
-                                      {"no-glass", 7}, {"no-eight", 8}, {"no-nine", 9},
-                                      {"no-ten", 10}};
   while (std::getline(in, word, ',')) {
     if (word.empty()) continue;
-    if (word == "bitter-end")
-      table.FirstOutEnds = false;
-    else if (word == "gambling")
-      table.GamblingRule = true;
-    else if (word == "super")
-      table.SuperCards = true;
-    else if (word == "burn-for-nothing")
-      table.BurnForNothing = true;
-    else if (word == "no-draw")
-      table.NoDraw = true;
-    else if (word == "double-ante")
-      table.DoubleTheAnte = true;
-    else if (word == "top-card-draw")
-      table.TopCardDraw = true;
-    else if (word == "one-at-a-time")
-      table.OneAtATime = true;
-    else if (word == "no-special")
+    if (word == "no-special") {
       table.SpecialCardRules.Fill(false);
-    else {
-      const auto it = std::find_if(std::begin(kSpecials), std::end(kSpecials),
-                                   [&](const Special& s) { return word == s.name; });
-      if (it == std::end(kSpecials))
-        throw GameError(Failure::InvalidCall, "unknown card rule \"" + word + "\"");
-      table.SpecialCardRules[it->rank] = false;
+      continue;
     }
+    const auto rule = std::find_if(kHouseRuleInfos.begin(), kHouseRuleInfos.end(),
+                                   [&](const HouseRuleInfo& r) { return word == r.word; });
+    if (rule != kHouseRuleInfos.end()) {
+      table.*rule->field = !rule->start;
+      continue;
+    }
+    const auto card = std::find_if(kSpecialCardInfos.begin(), kSpecialCardInfos.end(),
+                                   [&](const SpecialCardInfo& c) { return word == c.word; });
+    if (card == kSpecialCardInfos.end())
+      throw GameError(Failure::InvalidCall, "unknown card rule \"" + word + "\"");
+    table.SpecialCardRules[card->rank] = false;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "games/games_layout.h"
+#include "breeds/skill_ids.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/skill_impairment.h"
@@ -13,6 +13,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_render.h"
@@ -22,7 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kDashScreenName = "Ruderav Edur";
 constexpr const char* kPenMusic = "gmdat\\thm\\42.dat";
 constexpr const char* kBurrowSound = "gmdat\\sfx\\mov\\burrow.dat";
 constexpr const char* kWarnSound = "gmdat\\sfx\\mov\\warn.dat";
@@ -39,7 +39,6 @@ constexpr int kScoreRight = 600;
 constexpr int kDigitWidth = 10;
 constexpr int kWarnDie = 30;
 constexpr int kWarnFace = 18;
-constexpr int kCrippleSkill = 60;
 
 // The B tile keyed to an A tile by "|A:B|" in the key list; 0 when none.
 int KeyedTile(const std::string& key_list, int tile) {
@@ -80,10 +79,10 @@ void ShowPauseMenu(Game& game, DashState& state) {
   game.platform.Input.LastKey = 0;
   game.ui.Menu.MenuText[1] = "Resume Game";
   game.ui.Menu.MenuText[2] = "Quit Game";
-  const int choice = ShowListMenu(game, 2, 1, {.title = kDashScreenName});
+  const int choice = ShowListMenu(game, 2, 1, {.title = screen::kDash});
   game.session.LastMenuResult = static_cast<std::int16_t>(choice);
   if (choice == 2) state.DashSpeed = 0;
-  game.ui.ScreenName = kDashScreenName;
+  game.ui.ScreenName = screen::kDash;
 }
 
 void Run(Game& game, const std::string& line) {
@@ -93,8 +92,8 @@ void Run(Game& game, const std::string& line) {
 
 void Say(Game& game, const char* sound, const std::string& text) {
   PlaySound(game, sound);
-  ShowMessage(game, text, "", kGamesMessageY);
-  game.ui.ScreenName = kDashScreenName;
+  ShowMessage(game, text, "", kMessageRow);
+  game.ui.ScreenName = screen::kDash;
 }
 
 std::string ScoredText(int score) {
@@ -110,8 +109,8 @@ void FinishDashGame(Game& game, const DashState& state) {
   } else {
     PlaySound(game, media::kNoWaySound);
   }
-  ShowMessage(game, "Your Ruderav Edur is over!", "", kGamesMessageY);
-  game.ui.ScreenName = kDashScreenName;
+  ShowMessage(game, "Your Ruderav Edur is over!", "", kMessageRow);
+  game.ui.ScreenName = screen::kDash;
   const int score = state.DashScore;
   const DashBest best = FindDashBest(BreederInPlay(game.model).Flags);
   if (!best.stored) {
@@ -164,7 +163,7 @@ void DrawDashScore(Game& game, const DashState& state, const std::string& name) 
 }
 
 void PlayVavudodDash(Game& game, int hand) {
-  ScreenNameScope screen(game.ui, kDashScreenName);
+  ScreenNameScope screen(game.ui, screen::kDash);
   ScreenTransition(game, 0);
   FadeMusic(game, game.model.GameConfig.MusicVolume, 0, 5, 0);
   DashState state;
@@ -173,7 +172,7 @@ void PlayVavudodDash(Game& game, int hand) {
   if (PlaceDashVavudod(state, game.dice)) PlaySound(game, kBurrowSound);
   const KibbixRecord& runner = BreederInPlay(game.model).Kibbix[hand];
   const std::string name = runner.Name;
-  state.DashSpeed = DashSpeedFor(SkillImpairment(runner, kCrippleSkill));
+  state.DashSpeed = DashSpeedFor(SkillImpairment(runner, kWalkingSkill));
   state.DashScore = 1;
   state.DashHeading = kDashUp;
   PlayMusic(game, kPenMusic, MusicRepeat::kLoop);
@@ -191,7 +190,7 @@ void PlayVavudodDash(Game& game, int hand) {
     if (BreederInPlay(game.model).Flags.find("|HEARD_DASH_INTRO|") == std::string::npos) {
       Run(game, kRulesSign);
       Run(game, "FLAG Heard_Dash_Intro");
-      game.ui.ScreenName = kDashScreenName;
+      game.ui.ScreenName = screen::kDash;
     }
   } while (state.DashSpeed != 0);
   FinishDashGame(game, state);

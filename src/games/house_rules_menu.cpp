@@ -1,19 +1,20 @@
-#include <array>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "games/card_layout.h"
 #include "games/card_screen.h"
+#include "model/card_table.h"
 #include "platform/frame_pacing.h"
 #include "ui/game.h"
 #include "ui/menus.h"
+#include "ui/screen_names.h"
 #include "ui/text_panel.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kRuleCount = 8;
-constexpr int kCardOptionCount = 7;
 constexpr int kEntries = 10;
 constexpr int kSpecialRulesEntry = 9;
 constexpr int kPlayEntry = 10;
@@ -22,71 +23,18 @@ constexpr int kAllCardsInPlay = 9;
 constexpr int kBackEntry = 10;
 constexpr float kBlackPause = 0.04f;
 
-struct RuleEntry {
-  const char* label;  // padded so that every suffix starts in one column
-  const char* help;
-};
-
-const std::array<RuleEntry, kRuleCount> kHouseRules = {{
-    {"{BOLD:FALSE}To The Bitter End{BOLD:TRUE} ",
-     "The game is played until only one player remains. Players are awarded a decreasing share "
-     "of the pot in the order in which they leave the game."},
-    {"{BOLD:FALSE}The Gambling Rule{BOLD:TRUE} ",
-     "Players can choose to play the top card of the deck instead of a card from their hand!"},
-    {"{BOLD:FALSE}Super Cards{BOLD:TRUE}       ", "All special cards can be played on any stack!"},
-    {"{BOLD:FALSE}Burn For Nothing{BOLD:TRUE}  ",
-     "Players do not get an extra turn for burning the stack!"},
-    {"{BOLD:FALSE}No Draw{BOLD:TRUE}           ",
-     "Cards are not drawn from the deck to replenish players' hands!"},
-    {"{BOLD:FALSE}Double The Ante!{BOLD:TRUE}  ", "The ante for this match is doubled!"},
-    {"{BOLD:FALSE}Top Card Draw{BOLD:TRUE}     ",
-     "Top-Cards which would not be a legal play can be drawn and added to the player's hand when "
-     "picking up!"},
-    {"{BOLD:FALSE}One At A Time{BOLD:TRUE}     ",
-     "Top-Cards can only be played one at a time, regardless of value!"},
-}};
-
-struct CardOption {
-  const char* label;
-  int rule;  // the rank whose special rule it switches
-  const char* help;
-};
-
-const std::array<CardOption, kCardOptionCount> kCardOptions = {{
-    {"{BOLD:FALSE}Magic Two{BOLD:TRUE}           ", 2,
-     "Twos can be played on any stack, regardless of the value of the top card."},
-    {"{BOLD:FALSE}Five Reverses Play{BOLD:TRUE}  ", 5,
-     "Fives reverse the direction of play once for each five played to the stack."},
-    {"{BOLD:FALSE}The Glass Card{BOLD:TRUE}      ", 7,
-     "Sevens always have the value of the top card of the stack when in hand, and of the card "
-     "beneath them when in the stack."},
-    {"{BOLD:FALSE}Eight Skips A Turn{BOLD:TRUE}  ", 8,
-     "Eights skip one player's turn in the direction of play for each eight played."},
-    {"{BOLD:FALSE}Under A Nine!{BOLD:TRUE}       ", 9,
-     "When the top card of the stack is a nine, the next player must play a card of a lower "
-     "value, rather than a higher value as usual."},
-    {"{BOLD:FALSE}Ten Burns The Stack{BOLD:TRUE} ", 10,
-     "When a ten is played, the stack is burned, just as if four successive cards of a kind had "
-     "been played."},
-    {"{BOLD:FALSE}You're Aced!{BOLD:TRUE}        ", 1,
-     "When a player plays an ace, they can choose which player takes the next turn."},
-}};
-
 std::string YesNo(bool on) {
   return on ? "(YES)" : " (NO)";
 }
 
-// The house rule of entry k (1 to 8) as it reads in the menu: "To The
-// Bitter End" is in play while FirstOutEnds is off.
-bool& HouseRule(CardTable& t, int k) {
-  bool* const rules[kRuleCount] = {&t.FirstOutEnds,   &t.GamblingRule, &t.SuperCards,
-                                   &t.BurnForNothing, &t.NoDraw,       &t.DoubleTheAnte,
-                                   &t.TopCardDraw,    &t.OneAtATime};
-  return *rules[k - 1];
-}
-
-bool InPlay(CardTable& t, int k) {
-  return k == 1 ? !t.FirstOutEnds : HouseRule(t, k);
+// The label in bold-less type, padded so that every list's suffix starts in
+// one column: one blank after its longest label.
+template <typename List>
+std::string PaddedLabel(const List& list, std::string_view label) {
+  std::size_t width = 0;
+  for (const auto& entry : list) width = std::max(width, entry.label.size());
+  return "{BOLD:FALSE}" + std::string(label) + "{BOLD:TRUE}" +
+         std::string(width + 1 - label.size(), ' ');
 }
 
 void Entry(Game& game, int n, const std::string& text, const std::string& help) {
@@ -97,9 +45,10 @@ void Entry(Game& game, int n, const std::string& text, const std::string& help) 
 // The menus remove their tags in place, so every showing fills them anew.
 void FillHouseRules(Game& game) {
   CardTable& t = game.card_table;
-  for (int k = 1; k <= kRuleCount; ++k) {
-    const RuleEntry& e = kHouseRules[static_cast<std::size_t>(k - 1)];
-    Entry(game, k, e.label + YesNo(InPlay(t, k)), e.help);
+  int k = 0;
+  for (const HouseRuleInfo& rule : kHouseRuleInfos) {
+    Entry(game, ++k, PaddedLabel(kHouseRuleInfos, rule.label) + YesNo(HouseRuleInPlay(t, rule)),
+          std::string(rule.help));
   }
   Entry(game, kSpecialRulesEntry, "{BOLD:TRUE}Special Card Rules",
         "Choose which special card rules are in play, or play without special card rules!");
@@ -108,9 +57,11 @@ void FillHouseRules(Game& game) {
 
 void FillCardOptions(Game& game) {
   CardTable& t = game.card_table;
-  for (int k = 1; k <= kCardOptionCount; ++k) {
-    const CardOption& o = kCardOptions[static_cast<std::size_t>(k - 1)];
-    Entry(game, k, o.label + YesNo(t.SpecialCardRules[o.rule]), o.help);
+  int k = 0;
+  for (const SpecialCardInfo& card : kSpecialCardInfos) {
+    Entry(game, ++k,
+          PaddedLabel(kSpecialCardInfos, card.label) + YesNo(t.SpecialCardRules[card.rank]),
+          std::string(card.help));
   }
   Entry(game, kNoSpecialCards, "{BOLD:TRUE}No Special Cards!",
         "No special card rules are in effect!");
@@ -137,7 +88,7 @@ void CardOptionsMenu(Game& game, const Surface& backdrop) {
     if (choice == kNoSpecialCards || choice == kAllCardsInPlay) {
       t.SpecialCardRules.Fill(choice == kAllCardsInPlay);
     } else {
-      bool& rule = t.SpecialCardRules[kCardOptions[static_cast<std::size_t>(choice - 1)].rule];
+      bool& rule = t.SpecialCardRules[kSpecialCardInfos[static_cast<std::size_t>(choice - 1)].rank];
       rule = !rule;
     }
   }
@@ -147,7 +98,7 @@ void CardOptionsMenu(Game& game, const Surface& backdrop) {
 
 bool ShowHouseRules(Game& game) {
   const std::string screen_before = game.ui.ScreenName;
-  game.ui.ScreenName = "house rules";
+  game.ui.ScreenName = screen::kHouseRules;
   Platform& p = game.platform;
   FillScreen(p, 0, {.present = true, .wait_seconds = kBlackPause});
   DrawScreenPage(p, kTablePage);
@@ -176,7 +127,7 @@ bool ShowHouseRules(Game& game) {
       selection = kSpecialRulesEntry;
       continue;
     }
-    bool& rule = HouseRule(game.card_table, choice);
+    bool& rule = game.card_table.*kHouseRuleInfos[static_cast<std::size_t>(choice - 1)].field;
     rule = !rule;
   }
   game.ui.ScreenName = screen_before;

@@ -53,7 +53,7 @@ void Move(Game& game) {
 
 void Refuse(Game& game, const std::string& message) {
   PlaySound(game, media::kNoWaySound);
-  ShowMessage(game, message, "", 380);
+  ShowMessage(game, message, "", kMessageRow);
 }
 
 bool StripAtRest(const CardScreenValues& v) {
@@ -278,7 +278,7 @@ CardAction TabAction(Game& game, CardTable& t) {
                  .border = Rgb(255, 255, 255),
                  .mask_op = rop::kSrcPaint,
                  .glyph_op = 0});
-  const int answer = AskYesNo(game, 455);
+  const int answer = AskYesNo(game, kYesNoRow);
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   return {answer == kYes ? CardActionKind::kGamble : CardActionKind::kPickUpOrPass};
 }

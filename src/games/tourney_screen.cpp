@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/games_layout.h"
 #include "games/tourney_bracket.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
@@ -14,6 +13,7 @@
 #include "ui/game.h"
 #include "ui/player_notice_steps.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_panel.h"
@@ -23,9 +23,7 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kTourneyScreenName = "tourney";
 constexpr const char* kTourneyMusic = "gmdat\\thm\\60.dat";
-constexpr int kQuestionY = 455;
 constexpr float kLoadingStep = 0.03f;
 constexpr float kLoadedPause = 1.0f;
 constexpr int kBeatenPenalty = 3;
@@ -49,16 +47,16 @@ struct Tourney {
   ViduzirRecord& Player() { return BreederInPlay(game.model); }
   void Say(const char* sound, const std::string& text) {
     PlaySound(game, sound);
-    ShowMessage(game, text, "", kGamesMessageY);
-    game.ui.ScreenName = kTourneyScreenName;
+    ShowMessage(game, text, "", kMessageRow);
+    game.ui.ScreenName = screen::kTourney;
   }
   void Run(const std::string& line) {
     game.seams.run_script_command(game, line, Player().TownX, Player().TownY);
   }
   bool Ask(const std::string& question) {
     Run("SIGN " + question);
-    const bool yes = AskYesNo(game, kQuestionY) == kYes;
-    game.ui.ScreenName = kTourneyScreenName;
+    const bool yes = AskYesNo(game, kYesNoRow) == kYes;
+    game.ui.ScreenName = screen::kTourney;
     return yes;
   }
   // The player is out: the Bravado lost and the screen blacked out.
@@ -174,9 +172,9 @@ Pass FightMatch(Tourney& t) {
   }
   const int winner = game.seams.run_match(game, match);
   game.session.LastMenuResult = static_cast<std::int16_t>(winner);
-  game.ui.ScreenName = kTourneyScreenName;
+  game.ui.ScreenName = screen::kTourney;
   if (s.PlayerInMatch) ShowPlayerNotices(game, CheckBardingFit(t.Player()));
-  game.ui.ScreenName = kTourneyScreenName;
+  game.ui.ScreenName = screen::kTourney;
   ReturnFromMatch(game, s, t.request.zone);
   const int entrant = WinningEntrant(game, s, winner);
   if (entrant == kPlayerEntrant) {
@@ -213,7 +211,7 @@ Pass WaitForPlayer(Tourney& t) {
   } else if (key == vk::kSpace) {
     game.platform.Input.LastKey = 0;
     ShowMatchLineup(game, t.state);
-    game.ui.ScreenName = kTourneyScreenName;
+    game.ui.ScreenName = screen::kTourney;
   } else if (const int direction = PanDirection(key); direction != 0) {
     // The bracket is wider than the screen: the arrows look along it.
     game.platform.Input.LastKey = 0;
@@ -252,12 +250,12 @@ bool RunTourney(Game& game, const TourneyRequest& request) {
 
 bool RunTourneyWithMaker(Game& game, const TourneyRequest& request,
                          const TourneyKibbixMaker& maker) {
-  ScreenNameScope name(game.ui, kTourneyScreenName);
+  ScreenNameScope name(game.ui, screen::kTourney);
   Tourney t{game, request, {}, {}};
   Open(t, maker);
   StartFrame(game.platform);
   for (;;) {
-    game.ui.ScreenName = kTourneyScreenName;
+    game.ui.ScreenName = screen::kTourney;
     DrawTourneyBracket(game, t.state, t.view);
     EndFrame(game.platform, kWorldFrameTime);
     const Pass pass = t.state.WinnerName.empty() ? WaitForPlayer(t) : Announce(t);

@@ -8,6 +8,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_panel.h"
 #include "util/number_text.h"
@@ -17,7 +18,7 @@ namespace kv {
 int SelectTargetBodyPart(Game& game, const KibbixRecord& target) {
   const std::vector<AimEntry> entries = AimEntries(target);
   if (entries.empty()) return -1;
-  ScreenNameScope shown(game.ui, "target part");
+  ScreenNameScope shown(game.ui, screen::kTargetPart);
   const int count = static_cast<int>(entries.size());
   for (int i = 0; i < count; ++i) {
     const AimEntry& entry = entries[static_cast<std::size_t>(i)];
@@ -42,7 +43,7 @@ std::optional<int> AimingPrompt(Game& game, const MatchContext& context, int bre
                  .border = Rgb(255, 255, 255),
                  .mask_op = rop::kSrcPaint,
                  .glyph_op = 0});
-  if (AskYesNo(game, 455) != kYes) {
+  if (AskYesNo(game, kYesNoRow) != kYes) {
     PopScreen(game);
     return 0;
   }

@@ -8,6 +8,7 @@
 #include "match/match_context.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "ui/game.h"
 #include "util/list_text.h"
@@ -41,7 +42,8 @@ int Counter(const KibbixRecord& k, int n) {
 }
 
 bool Coated(const KibbixRecord& k) {
-  return HasFlag(k.Flags, "GREASEDUP") || HasFlag(k.Flags, "SLOBBERY") || HasFlag(k.Flags, "GUNKY");
+  return HasFlag(k.Flags, flag::kGreasedUp.name()) || HasFlag(k.Flags, flag::kSlobbery.name()) ||
+         HasFlag(k.Flags, flag::kGunky.name());
 }
 
 int BreedPoison(const KibbixRecord& k, const BreedDetails& breed) {
@@ -85,7 +87,7 @@ std::array<bool, kCombatStateCount + 1> Conditions(const BreederSlots& slots, in
   holds[18] = Counter(k, kFlameShielded) > 0;
   holds[19] = Counter(k, kStarShielded) > 0;
   holds[20] = Counter(k, kPoisonous) > 0 || (breed_known && BreedPoison(k, breed) > 0);
-  holds[21] = Counter(k, kVenomous) > 0 || HasFlag(k.Flags, "VENOMIZED");
+  holds[21] = Counter(k, kVenomous) > 0 || HasFlag(k.Flags, flag::kVenomized.name());
   holds[22] = Counter(k, kElectricallyCharged) > 0;
   holds[23] = Flag(k, kHiding);
   holds[24] = Flag(k, kInvisible);

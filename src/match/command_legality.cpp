@@ -11,6 +11,7 @@
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "records/truth.h"
 #include "util/text_edit.h"
@@ -62,7 +63,7 @@ std::string_view SlotMoveName(const KibbixRecord& kibbix, int slot) {
 }
 
 bool HasSated(const KibbixRecord& kibbix) {
-  return UpperCase(kibbix.Flags).find("|SATED|") != std::string::npos;
+  return UpperCase(kibbix.Flags).find(flag::kSated.barred()) != std::string::npos;
 }
 
 // Stage one: the target itself, the first of its refusals.

@@ -14,6 +14,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/skill_bar.h"
 #include "ui/text_layout.h"
@@ -26,8 +27,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kF1 = vk::kF1;
-constexpr int kF2 = vk::kF1 + 1;
 constexpr int kInjuriesRegion = 9;
 constexpr int kStateRegion = 10;
 constexpr int kFirstDetailsRegion = 11;  // 11..15, one per row the highlight stood on
@@ -140,8 +139,8 @@ void ShowStatePanel(Menu& m) {
                  .mask_op = rop::kSrcPaint,
                  .glyph_op = 0});
   WaitForKeysOptions wait;
-  wait.end_keys =
-      vk::KeyList({vk::kEnter, vk::kSpace, vk::kLeftClick, vk::kEscape, vk::Digit(2), kF2});
+  wait.end_keys = vk::KeyList(
+      {vk::kEnter, vk::kSpace, vk::kLeftClick, vk::kEscape, vk::Digit(2), vk::FunctionKey(2)});
   WaitForKeys(game.platform, wait);
   PlayWidgetSound(game, ui_sound::kSpeak);
   PopScreen(game);
@@ -155,7 +154,7 @@ bool Refused(Menu& m, const Refusal& refusal) {
   }
   game.transcript.Add("COMMAND REFUSED " + *refusal);
   PlayWidgetSound(game, ui_sound::kNoWay);
-  ShowMessage(game, *refusal, "", 380);
+  ShowMessage(game, *refusal, "", kMessageRow);
   return true;
 }
 
@@ -163,9 +162,9 @@ bool RetreatConfirmed(Menu& m) {
   Game& game = m.turn.game;
   const ViduzirRecord& breeder = m.context.Breeder(m.breeder);
   PushScreen(game);
-  game.seams.run_script_command(game, "SIGN Withdraw your kibbix and forfeit this match?",
-                                breeder.TownX, breeder.TownY);
-  const int answer = AskYesNo(game, 455);
+  game.seams.run_script_command(game, std::string("SIGN ") + kRetreatQuestion, breeder.TownX,
+                                breeder.TownY);
+  const int answer = AskYesNo(game, kYesNoRow);
   PopScreen(game);
   if (answer != kYes) return false;
   PlayWidgetSound(game, ui_sound::kSplut);
@@ -206,12 +205,12 @@ void FollowPointer(Menu& m) {
     return;
   }
   if (clicked(kStateRegion)) {
-    in.LastKey = kF2;
+    in.LastKey = vk::FunctionKey(2);
     return;
   }
   for (int n = kFirstDetailsRegion; n < kFirstDetailsRegion + kMoveSlotCount; ++n) {
     if (clicked(n)) {
-      in.LastKey = kF1;
+      in.LastKey = vk::FunctionKey(1);
       return;
     }
   }
@@ -266,11 +265,11 @@ int FollowKey(Menu& m) {
     case vk::Letter('D'):
       step(CommandKey::kRight);
       return 0;
-    case kF1:
+    case vk::FunctionKey(1):
     case vk::Digit(1):
       ShowSkillDetailsOf(m);
       return 0;
-    case kF2:
+    case vk::FunctionKey(2):
     case vk::Digit(2):
       ShowStatePanel(m);
       return 0;
@@ -322,7 +321,7 @@ bool StepCommandCursor(CommandCursor& cursor, CommandKey key, const bool (&fille
 
 int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int hand) {
   Game& game = turn.game;
-  ScreenNameScope shown(game.ui, "command menu");
+  ScreenNameScope shown(game.ui, screen::kCommandMenu);
   Platform& p = game.platform;
   Menu m{.turn = turn, .context = context, .breeder = breeder, .hand = hand, .cursor = {}};
   for (int slot = 1; slot <= kMoveSlotCount; ++slot)

@@ -4,6 +4,9 @@
 
 namespace kv {
 
+// The question RETREAT and Escape ask before the fighter leaves the match.
+inline constexpr const char* kRetreatQuestion = "Withdraw your kibbix and forfeit this match?";
+
 // The player's command menu for the fighter: the five move slots and
 // PREPARE, RECOVER and RETREAT, with the skill details (1/F1), the state
 // panel (2/F2) and the injuries (3/F3) on their keys. Returns the confirmed

@@ -16,6 +16,8 @@
 #include "model/rules/abilities.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
+#include "model/rules/leaping.h"
 #include "model/rules/skill_impairment.h"
 #include "model/world_tables/zone_tables.h"
 #include "util/game_error.h"
@@ -86,7 +88,7 @@ Categories Categorise(const KibbixRecord& me, int slot, const MoveRecord& m) {
   c.knock_down = IsSet(m.KnocksOver);
   c.held_follow_up = IsSet(m.NeedsPinnedTarget);
   c.confuser = IsSet(m.Confuses);
-  c.leaper = TalentLevel(me, slot, "LEAP") >= 1 && SkillImpairment(me, kLeapingSkill) < 100;
+  c.leaper = CanLeap(me, slot);
   return c;
 }
 
@@ -334,7 +336,8 @@ class Chooser {
     if (Flag(t, kBurrowed) && !c.mental && !c.burrow_reacher) return false;
     if (c.burrow_reacher && !Flag(t, kBurrowed)) return false;
     if (c.leverage && !LeverageTest(me_, t, s)) return false;
-    if (c.swallower && (!CanSwallow(me_, t, s) || HasFlag(me_.Flags, "SATED"))) return false;
+    if (c.swallower && (!CanSwallow(me_, t, s) || HasFlag(me_.Flags, flag::kSated.name())))
+      return false;
     if (c.mental && (Flag(t, kUnconscious) || Flag(t, kAsleep))) return false;
     if (c.take_off && Flag(me_, kFlying)) return false;
     if (c.upright_only && (Flag(t, kProne) || Flag(t, kTuckedUp) || Flag(t, kWithdrawn)))

@@ -7,6 +7,8 @@
 #include "breeds/part_types.h"
 #include "combat/turn_record.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/hands.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
 #include "model/rules/skill_impairment.h"
@@ -132,9 +134,10 @@ void MatchClosing(MatchContext& c, MatchReport* report) {
         report->SetScores(b, h, MatchContext::At(c.match_kos, b, h),
                           MatchContext::At(c.match_kills, b, h));
       AddKibbixFlag(k, k.ConditionFlags[kUnconscious] == kFalse && b == c.match_winner
-                           ? "Won_Last_Match"
-                           : "Lost_Last_Match");
-      for (const char* token : {"Dodge", "Parry", "Sated", "Slobbery", "Gunky"})
+                           ? flag::kWonLastMatch.name()
+                           : flag::kLostLastMatch.name());
+      for (std::string_view token : {flag::kDodge.name(), flag::kParry.name(), flag::kSated.name(),
+                                     flag::kSlobbery.name(), flag::kGunky.name()})
         RemoveKibbixFlag(k, token);
       k.InMatch = kFalse;
       k.Burning = 0;
@@ -148,10 +151,7 @@ void MatchClosing(MatchContext& c, MatchReport* report) {
       if (!IsDestroyed(k.BodyTable[part::kBody])) continue;
       if (report != nullptr) report->MarkDead(b, h);
       k.Breed = 0;
-      if (h == 1) {
-        breeder.Kibbix[1] = breeder.Kibbix[2];
-        breeder.Kibbix[2].Breed = 0;
-      }
+      CloseUpHands(breeder.Kibbix);
     }
   }
   if (report != nullptr) {

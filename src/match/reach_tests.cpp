@@ -8,18 +8,11 @@
 #include "model/moves/talent_effectiveness.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/leaping.h"
 #include "model/rules/skill_impairment.h"
 #include "records/truth.h"
 
 namespace kv {
-
-namespace {
-
-bool CanLeap(const KibbixRecord& attacker, int slot) {
-  return TalentLevel(attacker, slot, "LEAP") > 0 && SkillImpairment(attacker, kLeapingSkill) != 100;
-}
-
-}  // namespace
 
 bool ReachTest(const KibbixRecord& attacker, int slot, const MoveRecord& move,
                const KibbixRecord& target) {

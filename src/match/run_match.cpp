@@ -14,6 +14,7 @@
 #include "model/rules/abilities.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "model/world_tables/zone_tables.h"
 #include "util/game_error.h"
@@ -77,8 +78,8 @@ void SetUp(MatchContext& c, MatchView& view) {
       k.ConditionCounters.Fill(0);
       k.ConditionFlags.Fill(kFalse);
       if (IsCrippled(k)) SetFlag(k, kProne, true);
-      if (HasFlag(k.Flags, "VENOMIZED")) {
-        RemoveKibbixFlag(k, "Venomized");
+      if (HasFlag(k.Flags, flag::kVenomized.name())) {
+        RemoveKibbixFlag(k, flag::kVenomized.name());
         k.ConditionCounters[kVenomous] = kVenomizedCounter;
       }
       const std::int32_t agility = MatchContext::At(c.match_agility, b, h);

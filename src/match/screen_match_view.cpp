@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
@@ -61,7 +62,7 @@ ScreenMatchView::~ScreenMatchView() {
 }
 
 void ScreenMatchView::ArenaOpening(const MatchContext& context) {
-  game_.ui.ScreenName = kMatchScreenName;
+  game_.ui.ScreenName = screen::kMatch;
   StartAmbient(game_, context.arena);
   PlayMusic(game_, "gmdat\\thm\\" + PickFromList(game_.cosmetic_dice, kMatchTracks) + ".dat",
             MusicRepeat::kLoop);
@@ -76,7 +77,7 @@ void ScreenMatchView::FirstTurn(const MatchContext&) {
 }
 
 void ScreenMatchView::TurnScreen(const MatchContext& context) {
-  game_.ui.ScreenName = kMatchScreenName;
+  game_.ui.ScreenName = screen::kMatch;
   DrawTurnScreen(game_, context);
 }
 
@@ -90,12 +91,12 @@ void ScreenMatchView::Clock(const MatchContext& context, const ClockFrame& frame
 }
 
 bool ScreenMatchView::PleaseWait(const MatchContext& context) {
-  game_.ui.ScreenName = kPleaseWaitScreenName;
+  game_.ui.ScreenName = screen::kPleaseWait;
   return ShowPleaseWaitFrame(game_, context);
 }
 
 void ScreenMatchView::WatchingStarted(const MatchContext& context) {
-  game_.ui.ScreenName = kMatchScreenName;
+  game_.ui.ScreenName = screen::kMatch;
   PlaySound(game_, "gmdat\\sfx\\mnu\\select.dat");
   StartAmbient(game_, context.arena);
   // An unseen match loaded no arena: the turn screens from now on draw it.
@@ -139,7 +140,7 @@ bool ScreenMatchView::AskWatchRest(const MatchContext& context, int breeder) {
   const ViduzirRecord& b = context.Breeder(breeder);
   PushScreen(game_);
   game_.seams.run_script_command(game_, "SIGN Watch the rest of the match?", b.TownX, b.TownY);
-  const bool yes = AskYesNo(game_, 455) == kYes;
+  const bool yes = AskYesNo(game_, kYesNoRow) == kYes;
   PopScreen(game_);
   return yes;
 }

@@ -47,8 +47,4 @@ class ScreenMatchView final : public MatchView {
   std::string screen_below_;
 };
 
-// The names the match screen shows under (UiState::ScreenName).
-inline constexpr const char* kMatchScreenName = "match";
-inline constexpr const char* kPleaseWaitScreenName = "please wait";
-
 }  // namespace kv

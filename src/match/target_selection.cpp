@@ -19,6 +19,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -233,7 +234,7 @@ std::optional<TargetOutcome> TryTarget(Screen& s) {
   if (const Refusal refusal = TargetChecks(s.context, s.breeder, s.hand, s.slot, b, h)) {
     game.transcript.Add("TARGET REFUSED " + *refusal);
     PlayWidgetSound(game, ui_sound::kNoWay);
-    ShowMessage(game, *refusal, "", 380);
+    ShowMessage(game, *refusal, "", kMessageRow);
     return std::nullopt;
   }
   PlayWidgetSound(game, ui_sound::kSplut);
@@ -286,7 +287,7 @@ void EndWithoutOthers(Screen& s) {
 TargetOutcome TargetSelection(PlayerTurn& turn, MatchContext& context, int breeder, int hand,
                               int slot, int zone) {
   Game& game = turn.game;
-  ScreenNameScope shown(game.ui, "target selection");
+  ScreenNameScope shown(game.ui, screen::kTargetSelection);
   Platform& p = game.platform;
   Screen s{.turn = turn,
            .context = context,

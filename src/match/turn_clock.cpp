@@ -6,6 +6,7 @@
 #include "combat/body_tests.h"
 #include "model/rules/abilities.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/saturating.h"
 #include "util/game_error.h"
 
@@ -119,8 +120,8 @@ bool TickPass(MatchContext& c) {
     if (!Tick(c, b, h)) continue;
     for (std::int16_t& counter : k.ConditionCounters)
       counter = static_cast<std::int16_t>(counter * 5 / 6);
-    RemoveKibbixFlag(k, "Dodge");
-    RemoveKibbixFlag(k, "Parry");
+    RemoveKibbixFlag(k, flag::kDodge.name());
+    RemoveKibbixFlag(k, flag::kParry.name());
     if (ActingRule(c, b, h)) {
       c.last_actor = {b, h};
       return true;

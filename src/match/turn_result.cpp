@@ -11,8 +11,10 @@
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/saturating.h"
 #include "model/rules/skill_impairment.h"
 #include "model/world_tables/zone_tables.h"
@@ -84,8 +86,8 @@ class Applier {
   }
   static void DropStance(KibbixRecord& k) {
     Flag(k, kPrepared, false);
-    RemoveKibbixFlag(k, "Dodge");
-    RemoveKibbixFlag(k, "Parry");
+    RemoveKibbixFlag(k, flag::kDodge.name());
+    RemoveKibbixFlag(k, flag::kParry.name());
   }
   void BringDown(FighterRef f) {
     KibbixRecord& k = c_.Kibbix(f);
@@ -140,7 +142,7 @@ class Applier {
       if (p < 1 || p > kBodyPartTypeCount) continue;
       BodyPart& part = v.BodyTable[p];
       Wear(part, hit.Damage);
-      RemoveKibbixFlag(v, "Had_First_Aid:" + NumberText(p));
+      ClearFirstAid(v, p);
       if (IsDestroyed(part) && IsVitalPart(p)) {
         Kill(vf);
         break;
@@ -161,8 +163,8 @@ class Applier {
     v.Bleeding = Amount(static_cast<std::int64_t>(v.Bleeding) + r_.TargetBleedingGain);  // 7
     v.Poison = Amount(static_cast<std::int64_t>(v.Poison) + r_.TargetPoisonGain);
     v.Burning = SaturateInt16(static_cast<std::int64_t>(v.Burning) + r_.TargetBurningGain);
-    if (IsSet(r_.Slobbers)) AddKibbixFlag(v, "SLOBBERY");  // 8
-    if (IsSet(r_.Gunks)) AddKibbixFlag(v, "GUNKY");
+    if (IsSet(r_.Slobbers)) AddKibbixFlag(v, flag::kSlobbery.name());  // 8
+    if (IsSet(r_.Gunks)) AddKibbixFlag(v, flag::kGunky.name());
     if (IsSet(r_.TargetStunned)) Flag(v, kStunned, true);  // 9
     if (IsSet(r_.Ensnares)) {                              // 10
       Flag(v, kEnsnared, true);
@@ -191,7 +193,7 @@ class Applier {
       Destroy(v);
       ReleaseHolder(vf);
       CountKill(vf, was_conscious);
-      AddKibbixFlag(A(), "Sated");
+      AddKibbixFlag(A(), flag::kSated.name());
     }
     if (IsSet(r_.TargetFalls)) BringDown(vf);  // 18
     if (FindPinner(c_.slots, vf.breeder, vf.hand) >= 1 && IsSet(r_.EndsHolds))
@@ -326,8 +328,8 @@ class Applier {
     if (IsSet(r_.TucksUp)) Flag(a, kTuckedUp, true);
     if (IsSet(r_.Prepares)) Flag(a, kPrepared, true);
     if (IsSet(r_.AttackerWakes)) Flag(a, kAsleep, false);
-    if (IsSet(r_.DodgeStance)) AddKibbixFlag(a, "Dodge");
-    if (IsSet(r_.ParryStance)) AddKibbixFlag(a, "Parry");
+    if (IsSet(r_.DodgeStance)) AddKibbixFlag(a, flag::kDodge.name());
+    if (IsSet(r_.ParryStance)) AddKibbixFlag(a, flag::kParry.name());
     if (IsSet(r_.AttackerFalls)) BringDown(choice_.actor);  // A19
   }
 

@@ -12,6 +12,7 @@
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -130,7 +131,7 @@ struct VictoryScreen {
   }
 
   void Run() {
-    const ScreenNameScope name(game.ui, "victory");
+    const ScreenNameScope name(game.ui, screen::kVictory);
     TakeHandOffset();
     ShowMouseCursor(game.platform, false);
     PlayMusic(game, kVictoryTune, MusicRepeat::kOnce);

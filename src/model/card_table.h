@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "records/one_based_array.h"
 
@@ -82,16 +84,91 @@ struct CardTable {
   CardScreenValues Screen;
 };
 
+// One house rule: the table's field, the value every game starts from, the
+// menu's label and help, and the word the simulation and the inspector name
+// it by. A rule is in play while its field differs from its start ("To The
+// Bitter End" is in play while FirstOutEnds is off).
+struct HouseRuleInfo {
+  bool CardTable::*field;
+  bool start;
+  std::string_view label;
+  std::string_view help;
+  std::string_view word;
+  bool changes_play = true;  // false: it changes only the stakes
+};
+
+// In the menu's order.
+inline constexpr std::array kHouseRuleInfos = {
+    HouseRuleInfo{&CardTable::FirstOutEnds, true, "To The Bitter End",
+                  "The game is played until only one player remains. Players are awarded a "
+                  "decreasing share of the pot in the order in which they leave the game.",
+                  "bitter-end"},
+    HouseRuleInfo{
+        &CardTable::GamblingRule, false, "The Gambling Rule",
+        "Players can choose to play the top card of the deck instead of a card from their hand!",
+        "gambling"},
+    HouseRuleInfo{&CardTable::SuperCards, false, "Super Cards",
+                  "All special cards can be played on any stack!", "super"},
+    HouseRuleInfo{&CardTable::BurnForNothing, false, "Burn For Nothing",
+                  "Players do not get an extra turn for burning the stack!", "burn-for-nothing"},
+    HouseRuleInfo{&CardTable::NoDraw, false, "No Draw",
+                  "Cards are not drawn from the deck to replenish players' hands!", "no-draw"},
+    HouseRuleInfo{&CardTable::DoubleTheAnte, false, "Double The Ante!",
+                  "The ante for this match is doubled!", "double-ante", false},
+    HouseRuleInfo{&CardTable::TopCardDraw, false, "Top Card Draw",
+                  "Top-Cards which would not be a legal play can be drawn and added to the "
+                  "player's hand when picking up!",
+                  "top-card-draw"},
+    HouseRuleInfo{&CardTable::OneAtATime, false, "One At A Time",
+                  "Top-Cards can only be played one at a time, regardless of value!",
+                  "one-at-a-time"},
+};
+
+inline bool HouseRuleInPlay(const CardTable& table, const HouseRuleInfo& rule) {
+  return table.*rule.field != rule.start;
+}
+
+// One special card rule, in play from the start of every game: the rank it
+// gives a power, the menu's label and help, and the word that takes it out
+// of play.
+struct SpecialCardInfo {
+  int rank;
+  std::string_view label;
+  std::string_view help;
+  std::string_view word;
+};
+
+// In the menu's order.
+inline constexpr std::array kSpecialCardInfos = {
+    SpecialCardInfo{2, "Magic Two",
+                    "Twos can be played on any stack, regardless of the value of the top card.",
+                    "no-two"},
+    SpecialCardInfo{5, "Five Reverses Play",
+                    "Fives reverse the direction of play once for each five played to the stack.",
+                    "no-five"},
+    SpecialCardInfo{7, "The Glass Card",
+                    "Sevens always have the value of the top card of the stack when in hand, and "
+                    "of the card beneath them when in the stack.",
+                    "no-glass"},
+    SpecialCardInfo{8, "Eight Skips A Turn",
+                    "Eights skip one player's turn in the direction of play for each eight played.",
+                    "no-eight"},
+    SpecialCardInfo{9, "Under A Nine!",
+                    "When the top card of the stack is a nine, the next player must play a card "
+                    "of a lower value, rather than a higher value as usual.",
+                    "no-nine"},
+    SpecialCardInfo{10, "Ten Burns The Stack",
+                    "When a ten is played, the stack is burned, just as if four successive cards "
+                    "of a kind had been played.",
+                    "no-ten"},
+    SpecialCardInfo{1, "You're Aced!",
+                    "When a player plays an ace, they can choose which player takes the next turn.",
+                    "no-ace"},
+};
+
 // The house rules every game starts from.
 inline void ResetHouseRules(CardTable& table) {
-  table.GamblingRule = false;
-  table.BurnForNothing = false;
-  table.SuperCards = false;
-  table.FirstOutEnds = true;
-  table.DoubleTheAnte = false;
-  table.NoDraw = false;
-  table.TopCardDraw = false;
-  table.OneAtATime = false;
+  for (const HouseRuleInfo& rule : kHouseRuleInfos) table.*rule.field = rule.start;
   for (bool& rule : table.SpecialCardRules) rule = true;
 }
 

@@ -73,6 +73,10 @@ constexpr int Letter(char upper) {
 constexpr int Digit(int d) {
   return '0' + d;
 }
+// Function key Fn, n from 1: the keys of numbered entries.
+constexpr int FunctionKey(int n) {
+  return kF1 + n - 1;
+}
 
 // A list of key codes as the game writes it in texts: "|13|32|1|".
 inline std::string KeyList(std::initializer_list<int> keys) {

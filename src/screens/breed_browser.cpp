@@ -12,6 +12,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
@@ -296,7 +297,7 @@ bool HandleKey(Browser& b) {
       PlayWidgetSound(b.game, ui_sound::kBack);
       b.closing = true;
       break;
-    case vk::kF1 + 4:
+    case vk::FunctionKey(5):
       PlayWidgetSound(b.game, ui_sound::kMove);
       b.closing = true;
       break;
@@ -336,7 +337,7 @@ std::string BrowserRowText(const BrowserRow& row, bool scroll_bar) {
 }
 
 void ShowBreedBrowser(Game& game, bool restore_screen) {
-  ShownScreen shown(game, "breed browser");
+  ShownScreen shown(game, screen::kBreedBrowser);
   Platform& p = game.platform;
   InputState& in = p.Input;
   ClearHotRegions(in);

@@ -13,6 +13,7 @@
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -173,8 +174,8 @@ void FollowScrolling(Page& p) {
 }
 
 bool IsLeavingKey(int key) {
-  return key == vk::kEnter || key == vk::kSpace || key == vk::kEscape || key == vk::kF1 + 4 ||
-         key == vk::Digit(5);
+  return key == vk::kEnter || key == vk::kSpace || key == vk::kEscape ||
+         key == vk::FunctionKey(5) || key == vk::Digit(5);
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ BreedPageRatings BreedRatings(const Game& game, int breed) {
 }
 
 void ShowBreedPage(Game& game, int breed) {
-  ShownScreen shown(game, "breed page");
+  ShownScreen shown(game, screen::kBreedPage);
   Platform& pl = game.platform;
   InputState& in = pl.Input;
   in.LastKey = vk::kNone;

@@ -16,6 +16,7 @@
 #include "ui/game.h"
 #include "ui/game_pictures.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
@@ -182,7 +183,7 @@ void DrawProfile(ProfileView& v) {
 }
 
 bool IsKey(int key, int digit) {
-  return key == vk::Digit(digit) || key == vk::kF1 + digit - 1;
+  return key == vk::Digit(digit) || key == vk::FunctionKey(digit);
 }
 
 // Acts on LastKey; true when the profile is to close.
@@ -265,7 +266,7 @@ std::vector<std::string> ProfileExistentialLines(const ViduzirRecord& b) {
 }
 
 void ShowViduzirProfile(Game& game, bool restore_screen) {
-  ShownScreen shown(game, "profile");
+  ShownScreen shown(game, screen::kProfile);
   Platform& p = game.platform;
   InputState& in = p.Input;
   const ViduzirRecord& b = BreederInPlay(game.model);

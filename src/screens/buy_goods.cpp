@@ -8,6 +8,7 @@
 #include "script/haggle.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/widget_sound.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
@@ -57,7 +58,7 @@ Order AskOrder(Game& game, const ItemEntry& e, std::int32_t unit_price) {
     question = "SIGN Purchase " + NumberWords(n, "-") + " " + e.Plural;
   }
   RunBreederCommand(game, question + " for " + CoinsText(order.price) + "?");
-  const int answer = AskYesNo(game, 455);
+  const int answer = AskYesNo(game, kYesNoRow);
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   return answer == kYes ? order : Order{};
 }
@@ -100,7 +101,7 @@ void ShowBuyGoods(Game& game, bool restore_background) {
   }
   RunItemListScreen(
       game,
-      {.screen_name = "buy goods",
+      {.screen_name = screen::kBuyGoods,
        .look = {.title = "BUY GOODS",
                 .grouping = {.upper_case = true, .with_value = true},
                 .row_suffix = [](const ItemEntry& e) { return " {BOLD:TRUE}(" + e.Value + "c)"; },

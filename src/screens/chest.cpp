@@ -7,6 +7,7 @@
 #include "screens/item_texts.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/widget_sound.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -43,7 +44,7 @@ int AskHowMany(Game& game, const ItemEntry& e, const MoveQuestion& q) {
     }
   } else {
     RunBreederCommand(game, "SIGN " + q.just_one);
-    decision = AskYesNo(game, 455);
+    decision = AskYesNo(game, kYesNoRow);
   }
   game.session.LastMenuResult = static_cast<std::int16_t>(decision);
   return decision == 1 ? n : 0;
@@ -109,7 +110,7 @@ void Retrieve(Game& game, ItemListFrame& frame) {
 
 void ShowStoreItems(Game& game, bool restore_background) {
   if (RefusesGoodsList(game, "You have no goods to store!")) return;
-  RunItemListScreen(game, {.screen_name = "store items",
+  RunItemListScreen(game, {.screen_name = screen::kStoreItems,
                            .look = {.title = "STORE ITEMS"},
                            .source = [&game]() -> const std::string& {
                              return BreederInPlay(game.model).InventoryList;
@@ -129,7 +130,7 @@ void ShowRetrieveItems(Game& game, bool restore_background) {
   }
   RunItemListScreen(
       game,
-      {.screen_name = "retrieve items",
+      {.screen_name = screen::kRetrieveItems,
        .look = {.title = UpperCase(breeder.Name) + "'S CHEST", .grouping = {.upper_case = true}},
        .source = [&game]() -> const std::string& { return BreederInPlay(game.model).ChestList; },
        .act = [&game](ItemListFrame& frame) { Retrieve(game, frame); },

@@ -8,6 +8,7 @@
 #include "screens/reader_skeleton.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/widget_sound.h"
@@ -130,7 +131,7 @@ void ShowDocument(Game& game, const std::string& name, bool restore_background) 
   ScrollBar bar = PageBar(doc.last_page);
   InputState& in = game.platform.Input;
   RunReader(game,
-            {.screen_name = "document",
+            {.screen_name = screen::kDocument,
              .sound = kReaderPageSound,
              .draw = [&] { DrawPage(game, doc, bar); },
              .follow =

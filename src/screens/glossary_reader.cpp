@@ -11,6 +11,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -122,7 +123,7 @@ void ShowGlossary(Game& game, const std::string& page, const std::string& captio
   ScrollBar bar = GlossaryBar(range);
   InputState& in = game.platform.Input;
   RunReader(game,
-            {.screen_name = "glossary",
+            {.screen_name = screen::kGlossary,
              .sound = ui_sound::kMove,
              .draw = [&] { DrawGlossary(game, text, caption, bar); },
              .follow =

@@ -10,7 +10,7 @@ namespace kv {
 struct Game;
 
 // The key that opens the glossary from a screen and closes it again.
-inline constexpr int kGlossaryKey = vk::kF1 + 5;
+inline constexpr int kGlossaryKey = vk::FunctionKey(6);
 
 // A glossary page ("gmdat\str\gsy\<page>.dat") in a scrolling column on the
 // right under the header "GLOSSARY" and "(" + caption + ")": held keys scroll

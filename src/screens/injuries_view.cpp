@@ -1,14 +1,17 @@
 #include "screens/injuries_view.h"
 
+#include "breeds/part_types.h"
 #include "breeds/skill_ids.h"
 #include "breeds/skill_of_move.h"
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/skill_impairment.h"
 #include "screens/injury_list.h"
 #include "screens/shown_screen.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_markup.h"
 #include "util/list_text.h"
@@ -20,11 +23,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kNervousSystem = 28;
-constexpr int kBrain = 33;
-constexpr int kHead = 6;
-constexpr int kGland = 19;
 
 bool InChain(const PartChain& chain, int type) {
   for (int link = 1; link <= kChainLinkCount; ++link)
@@ -40,7 +38,7 @@ bool InChains(const PartChains& chains, int type) {
 
 bool InLimbChains(const BreedDetails& breed, int skill, int type) {
   if (skill < 1 || skill > kSkillCount) return false;
-  if (skill == kHornSkill && type == kHead) return false;
+  if (skill == kHornSkill && type == part::kHead) return false;
   return InChains(breed.LimbChain[skill], type);
 }
 
@@ -49,20 +47,15 @@ bool Castrated(const KibbixRecord& kibbix) {
 }
 
 bool AffectsSkills(const KibbixRecord& kibbix, const BreedDetails& breed, int type) {
-  if (type == kBrain) return true;
+  if (type == part::kBrain) return true;
   for (int slot = 1; slot <= kMoveSlotCount; ++slot) {
     const std::string& move = kibbix.Moves[slot].Name;
     if (move == "NOTHING") continue;
     const int skill = SkillOfMove(move);
-    if (type == kNervousSystem && SkillUsesNerves(skill)) return true;
+    if (type == part::kNervousSystem && SkillUsesNerves(skill)) return true;
     if (InLimbChains(breed, skill, type)) return true;
   }
   return false;
-}
-
-bool HadFirstAid(const KibbixRecord& kibbix, int type) {
-  return UpperCase(kibbix.Flags).find("|HAD_FIRST_AID:" + NumberText(type) + "|") !=
-         std::string::npos;
 }
 
 }  // namespace
@@ -78,11 +71,13 @@ std::string InjurySeverity(const KibbixRecord& kibbix, int entry) {
 }
 
 std::string InjuryEffects(const KibbixRecord& kibbix, const BreedDetails& breed, int type) {
-  if (type == kGland && Castrated(kibbix)) return "This injury has no negative effects.";
-  const bool core = type == kNervousSystem || type == kBrain;
+  if (type == part::kMetamorphicGland && Castrated(kibbix))
+    return "This injury has no negative effects.";
+  const bool core = type == part::kNervousSystem || type == part::kBrain;
   const bool balance = InChain(breed.BalanceChain, type) || InChain(breed.SteeringChain, type);
-  const bool mobility = InLimbChains(breed, 60, type) || InLimbChains(breed, 10, type) ||
-                        InLimbChains(breed, 61, type) || core;
+  const bool mobility = InLimbChains(breed, kWalkingSkill, type) ||
+                        InLimbChains(breed, kFlightSkill, type) ||
+                        InLimbChains(breed, kLandingSkill, type) || core;
   std::string list;
   if (InChains(breed.SightChain, type) || InChains(breed.SenseChain, type))
     AddToList(list, "perception");
@@ -92,7 +87,7 @@ std::string InjuryEffects(const KibbixRecord& kibbix, const BreedDetails& breed,
   if (AffectsSkills(kibbix, breed, type)) AddToList(list, "skills");
   if (IsFleshPart(type, Castrated(kibbix))) AddToList(list, "endurance");
   if (IsBreathingPart(type)) AddToList(list, "stamina");
-  if (type == kBrain) AddToList(list, "mental stability");
+  if (type == part::kBrain) AddToList(list, "mental stability");
   if (list.empty()) return "This injury has no serious negative effects.";
   JoinWithAnd(list);
   return "This injury affects " + kibbix.Name + "'s " + list + ".";
@@ -101,9 +96,7 @@ std::string InjuryEffects(const KibbixRecord& kibbix, const BreedDetails& breed,
 std::string InjuryTreatment(const KibbixRecord& kibbix, int type) {
   if (HadFirstAid(kibbix, type))
     return "This injury has received medical treatment, and must now be left to heal naturally.";
-  const int d = kibbix.BodyTable[type].Damage;
-  const double c = kibbix.BodyTable[type].Capacity;
-  if (!IsRegrowingPart(type) && d < c && IsNotMane(type) && d > RoundUpTo(c / 100 * 50, 1))
+  if (NeedsFirstAid(kibbix, type))
     return "This injury requires medical treatment before it can begin to heal.";
   return "This injury has not received medical treatment, but will heal naturally over time.";
 }
@@ -125,7 +118,7 @@ int ShowInjuries(Game& game, const InjuriesRequest& request) {
   const BreedDetails breed = GetKibbixBreedDetails(game.model, kibbix);
   // The signs between the grids show under the view's name too, not the
   // caller's.
-  ShownScreen shown(game, "injuries");
+  ShownScreen shown(game, screen::kInjuries);
   BorrowedScreen screen(game);
   int last = -1;
   for (;;) {

@@ -65,14 +65,4 @@ int StepInGrid(const InjuryGrid& grid, int p, GridStep step) {
   return p;
 }
 
-bool NeedsFirstAid(const KibbixRecord& kibbix, int type) {
-  if (type < 1 || type > kPartTypes) return false;
-  if (UpperCase(kibbix.Flags).find("|HAD_FIRST_AID:" + NumberText(type) + "|") != std::string::npos)
-    return false;
-  if (IsRegrowingPart(type) || !IsNotMane(type)) return false;
-  const double c = kibbix.BodyTable[type].Capacity;
-  const int d = kibbix.BodyTable[type].Damage;
-  return d > RoundUpTo(c / 100 * 1, 1) && d > RoundUpTo(c / 100 * 50, 1);
-}
-
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/rules/first_aid.h"
 #include "records/kibbix_record.h"
 
 namespace kv {
@@ -32,8 +33,5 @@ enum class GridStep { kUp, kDown, kLeft, kRight };
 // ragged last row ends left of the column), Left and Right at the row's ends,
 // except that Right on the last cell goes to the next column of the row above.
 int StepInGrid(const InjuryGrid& grid, int position, GridStep step);
-
-// Whether the part needs treatment and has had none: the first-aid cross.
-bool NeedsFirstAid(const KibbixRecord& kibbix, int type);
 
 }  // namespace kv

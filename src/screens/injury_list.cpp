@@ -14,6 +14,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -26,7 +27,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kF3 = vk::kF1 + 2;
 constexpr int kGlandType = 19;  // the metamorphic gland, which castration removes
 constexpr int kCellHeight = 48;
 constexpr Colour kLostRed = Rgb(120, 0, 0);
@@ -212,13 +212,13 @@ void NoteGrid(Game& game, const ListScreen& s, int result) {
 
 bool IsLeavingKey(int key, bool allow_f3) {
   if (key == vk::kEnter || key == vk::kEscape || key == vk::kSpace) return true;
-  return allow_f3 && (key == kF3 || key == vk::Digit(3));
+  return allow_f3 && (key == vk::FunctionKey(3) || key == vk::Digit(3));
 }
 
 }  // namespace
 
 int ShowInjuryList(Game& game, const InjuryListRequest& request) {
-  ShownScreen shown(game, "injuries");
+  ShownScreen shown(game, screen::kInjuries);
   Platform& p = game.platform;
   InputState& in = p.Input;
   const KibbixRecord& kibbix = BreederInSlot(game.model, request.slot).Kibbix[request.hand];

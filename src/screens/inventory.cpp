@@ -12,6 +12,7 @@
 #include "screens/shown_screen.h"
 #include "ui/game.h"
 #include "ui/menus.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
 #include "util/numeric.h"
@@ -19,8 +20,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kF8 = vk::kF1 + 7;
 
 enum class Arrow { kUp = 0, kDown = 1, kLeft = 2, kRight = 3 };
 
@@ -254,7 +253,7 @@ bool FollowInventoryKeys(Inventory& inv) {
   InputState& in = inv.game.platform.Input;
   if (inv.ShiftHeld()) FollowShiftedKey(inv);
   const int key = in.LastKey;
-  if (key == vk::kEscape || key == vk::Digit(8) || key == kF8) {
+  if (key == vk::kEscape || key == vk::Digit(8) || key == vk::FunctionKey(8)) {
     PlayWidgetSound(inv.game, key == vk::kEscape ? ui_sound::kBack : ui_sound::kMove);
     in.LastKey = vk::kNone;
     return true;
@@ -271,7 +270,7 @@ void ShowInventory(Game& game, bool restore_background) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return;
   }
-  ShownScreen shown(game, "inventory");
+  ShownScreen shown(game, screen::kInventory);
   game.session.RemoveSelfRequest = false;
   ItemListFrame frame(game, {.title = "INVENTORY"}, [&game]() -> const std::string& {
     return BreederInPlay(game.model).InventoryList;

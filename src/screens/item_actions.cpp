@@ -19,7 +19,7 @@ void RunLine(Game& game, const std::string& line) {
 
 bool AskToConfirm(Game& game, const std::string& question) {
   RunLine(game, "SIGN " + question);
-  return AskYesNo(game, 455) == kYes;
+  return AskYesNo(game, kYesNoRow) == kYes;
 }
 
 // The amount to throw away, 0 when the player backs out.

@@ -12,6 +12,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -179,7 +180,7 @@ void DrawKennelClub(KennelClubScreen& k) {
 }
 
 void ShowKennelClub(Game& game, bool restore_background) {
-  ShownScreen shown(game, "kennel club");
+  ShownScreen shown(game, screen::kKennelClub);
   Platform& p = game.platform;
   InputState& in = p.Input;
   KennelClubScreen k{.game = game};

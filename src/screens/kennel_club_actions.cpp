@@ -107,7 +107,7 @@ bool AskToWithdraw(KennelClubScreen& k, const KennelRow& row, std::int32_t& char
   WaitForKeys(p);
   ShowMouseCursor(p, true);
   ReadMouseWheel(p.Input);
-  return AskYesNo(game, 455) == kYes;
+  return AskYesNo(game, kYesNoRow) == kYes;
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void DisownSelected(KennelClubScreen& k) {
                     "SIGN WARNING: Disowned kibbix cannot be recovered!&NEWLINE&&NEWLINE&Are you "
                     "sure you want to disown " +
                         row.name + "?");
-  if (AskYesNo(game, 455) != kYes) return;
+  if (AskYesNo(game, kYesNoRow) != kYes) return;
   PlayWidgetSound(game, ui_sound::kPage);
   RunBreederCommand(game, "SIGN You disown " + row.name + "!");
   TakeFromKennel(game.data, game.model.CurrentSlot, row.position, KennelTake::Remove);

@@ -9,6 +9,7 @@
 #include "screens/shown_screen.h"
 #include "screens/status_options.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
 
@@ -103,13 +104,14 @@ void FollowOtherRegions(StatusScreen& s) {
     }
     if (injuries.Clicked) {
       injuries.Clicked = false;
-      in.LastKey = vk::kF1 + 2;
+      in.LastKey = kViewInjuriesKey;
     }
   } else {
     s.injuries_latch = false;
   }
-  const std::pair<int, int> keys[] = {
-      {kNameRegion, vk::kF1 + 10}, {kBreedRegion, vk::kF1 + 4}, {kSpriteRegion, vk::kF1 + 6}};
+  const std::pair<int, int> keys[] = {{kNameRegion, kRenameKey},
+                                      {kBreedRegion, kBreedDetailsKey},
+                                      {kSpriteRegion, kViewConditionKey}};
   for (const auto& [region, key] : keys) {
     HotRegion& r = in.HotRegions[region];
     if (!r.Clicked) continue;
@@ -158,7 +160,7 @@ void PressEnter(StatusScreen& s) {
   InputState& in = s.game.platform.Input;
   switch (s.mode) {
     case StatusMode::kOverview:
-      if (s.injuries_latch) in.LastKey = vk::kF1 + 2;
+      if (s.injuries_latch) in.LastKey = kViewInjuriesKey;
       return;
     case StatusMode::kSlotHighlighted:
       if (IsEmptySlot(s.Kibbix(), s.highlighted)) {
@@ -176,7 +178,7 @@ void PressEnter(StatusScreen& s) {
 }
 
 bool IsCloseKey(int key, int hand) {
-  return key == vk::kF1 + hand - 1 || key == vk::Digit(hand);
+  return key == vk::FunctionKey(hand) || key == vk::Digit(hand);
 }
 
 void HandleKey(StatusScreen& s) {
@@ -226,7 +228,7 @@ void ShowKibbixStatus(Game& game, int slot, int hand, bool restore_screen) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return;
   }
-  ShownScreen shown(game, "kibbix status");
+  ShownScreen shown(game, screen::kKibbixStatus);
   Platform& p = game.platform;
   InputState& in = p.Input;
   ClearHotRegions(in);

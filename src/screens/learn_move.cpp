@@ -61,7 +61,7 @@ bool LearnMove(Game& game, const std::string& move, int hand) {
       game.seams.run_script_command(game,
                                     "SIGN Forget " + m.Name + " in order to learn " + move + "?",
                                     breeder.TownX, breeder.TownY);
-      if (AskYesNo(game, 455) != kYes) return false;
+      if (AskYesNo(game, kYesNoRow) != kYes) return false;
     }
     // Taken before the slot is overwritten: a move replacing its own
     // prerequisite still counts it.

@@ -79,7 +79,7 @@ bool LearnTalent(Game& game, const std::string& talent, int hand) {
                                         unfinished + " in order to learn " + talent +
                                         " for this move?",
                                     breeder.TownX, breeder.TownY);
-      if (AskYesNo(game, 455) != kYes) return false;
+      if (AskYesNo(game, kYesNoRow) != kYes) return false;
       m.Talents = DropLastTalent(m.Talents);
     }
     m.Talents = AppendTalent(m.Talents, talent);

@@ -9,6 +9,7 @@
 #include "script/haggle.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/widget_sound.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
@@ -27,7 +28,7 @@ int AskUnits(Game& game, const ItemEntry& e) {
   const int units = std::stoi(e.Count);
   if (units == 1) {
     RunBreederCommand(game, "SIGN Offer this item?");
-    const int answer = AskYesNo(game, 455);
+    const int answer = AskYesNo(game, kYesNoRow);
     game.session.LastMenuResult = static_cast<std::int16_t>(answer);
     return answer == kYes ? 1 : 0;
   }
@@ -62,7 +63,7 @@ void Sell(Game& game, ItemListFrame& frame) {
   }
   RunBreederCommand(game, "SIGN You are offered " + GroupedCoinsText(offer) + " for " + obj + ".");
   RunBreederCommand(game, "SIGN Sell " + obj + " for " + GroupedCoinsText(offer) + "?");
-  const int answer = AskYesNo(game, 455);
+  const int answer = AskYesNo(game, kYesNoRow);
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   if (answer != kYes) return;
   const std::int32_t price = -HaggleOverPrice(game, -offer);
@@ -85,7 +86,7 @@ std::int32_t SaleOffer(double value, std::int32_t units) {
 
 void ShowSellGoods(Game& game, bool restore_background) {
   if (RefusesGoodsList(game, "You have no goods for sale!")) return;
-  RunItemListScreen(game, {.screen_name = "sell goods",
+  RunItemListScreen(game, {.screen_name = screen::kSellGoods,
                            .look = {.title = "SELL GOODS", .grouping = {.with_value = true}},
                            .source = [&game]() -> const std::string& {
                              return BreederInPlay(game.model).InventoryList;

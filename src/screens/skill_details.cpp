@@ -10,6 +10,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
@@ -144,7 +145,7 @@ ScrollBar SkillDetailsScrollBar(const SkillDetailsPanel& p) {
 }
 
 void ShowSkillDetails(Game& game, const SkillDetailsRequest& request) {
-  ShownScreen shown(game, "skill details");
+  ShownScreen shown(game, screen::kSkillDetails);
   Platform& p = game.platform;
   InputState& in = p.Input;
   ClearHotRegions(in);

@@ -14,6 +14,7 @@
 #include "ui/game.h"
 #include "ui/kibbix_sprite.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/skill_bar.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -154,7 +155,7 @@ void FollowPointer(Chooser& c) {
 }  // namespace
 
 bool ChooseMoveSlot(Game& game, int hand, const SlotChooserOptions& options, const SlotPick& pick) {
-  ShownScreen shown(game, "slot chooser");
+  ShownScreen shown(game, screen::kSlotChooser);
   Platform& p = game.platform;
   InputState& in = p.Input;
   const bool cursor_shown = in.CursorShown;

@@ -1,11 +1,14 @@
 #include "screens/status_options.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/moves/talent_string.h"
 #include "model/rules/abilities.h"
+#include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/world_tables/zone_tables.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -23,10 +26,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int F(int n) {
-  return vk::kF1 + n - 1;
-}
 
 constexpr const char* kBreakArmour = "gmdat\\sfx\\mov\\breakarmour.dat";
 constexpr const char* kGrip = "gmdat\\sfx\\mov\\grip.dat";
@@ -111,10 +110,7 @@ void Release(StatusScreen& s) {
   s.game.seams.run_script_command(s.game, "SIGN You have abandoned " + k.Name + "!", b.TownX,
                                   b.TownY);
   k.Breed = 0;
-  if (s.hand == 1) {
-    b.Kibbix[1] = b.Kibbix[2];
-    b.Kibbix[2].Breed = 0;
-  }
+  CloseUpHands(b.Kibbix);
   s.released = true;
   s.closing = true;
 }
@@ -138,20 +134,84 @@ void ManageSkills(StatusScreen& s) {
   s.mode = StatusMode::kSlotHighlighted;
 }
 
-void AddFlagged(std::string& list, const std::string& flags, const char* flag, const char* word) {
-  if (flags.find(flag) != std::string::npos) AddToList(list, word);
+void TransferInOverview(StatusScreen& s) {
+  if (s.mode == StatusMode::kOverview) TransferExperience(s);
+}
+
+bool WearsBarding(const StatusScreen& s) {
+  return s.Kibbix().Barding > 0;
+}
+bool Unnamed(const StatusScreen& s) {
+  return s.Kibbix().Name == "UNNAMED";
+}
+bool Named(const StatusScreen& s) {
+  return !Unnamed(s);
+}
+bool SecondHandHeld(const StatusScreen& s) {
+  return BreederInSlot(s.game.model, s.game.model.CurrentSlot).Kibbix[2].Breed > 0;
+}
+
+// One option of the status screen: its label, the digit or letter key the
+// menu shows first, the key it acts as (which the menu puts into LastKey),
+// what it does, and when the menu lists it (always when null; its keys act
+// either way). Swap Hands' W never arrives: the screen moves the highlight
+// up with it first.
+struct StatusOption {
+  std::string_view label;
+  int key;
+  int acts_as;
+  void (*action)(StatusScreen&);
+  bool (*shown)(const StatusScreen&) = nullptr;
+};
+
+// In the menu's order, "Exit" (the hand's keys) after them.
+const StatusOption kStatusOptions[] = {
+    {"Transfer Experience", vk::Digit(4), vk::FunctionKey(4), TransferInOverview},
+    {"Manage Skills", vk::Digit(9), vk::FunctionKey(9), ManageSkills},
+    {"Teach Skills", vk::Digit(8), vk::FunctionKey(8), TeachSkills},
+    {"View Injuries", vk::Digit(3), kViewInjuriesKey, ViewInjuries},
+    {"View Condition", vk::Digit(7), kViewConditionKey, ViewCondition},
+    {"Remove Barding", vk::Letter('V'), vk::kMinus, RemoveBarding, WearsBarding},
+    {"Name Kibbix", vk::Letter('R'), kRenameKey, Rename, Unnamed},
+    {"Rename Kibbix", vk::Letter('R'), kRenameKey, Rename, Named},
+    {"Swap Hands", vk::Letter('W'), vk::FunctionKey(10), SwapHands, SecondHandHeld},
+    {"Release Kibbix", vk::Letter('B'), vk::FunctionKey(12), Release},
+    {"Breed Details", vk::Digit(5), kBreedDetailsKey, BreedDetailsView},
+    {"Glossary", vk::Digit(6), vk::FunctionKey(6), Glossary},
+};
+
+// How the menu names a key: "4", "V", "F11", "-".
+std::string KeyName(int key) {
+  if (key >= vk::FunctionKey(1) && key <= vk::FunctionKey(12))
+    return "F" + NumberText(key - vk::FunctionKey(1) + 1);
+  if (key == vk::kMinus) return "-";
+  return std::string(1, static_cast<char>(key));
+}
+
+// The label, then its keys in brackets ending at one column.
+constexpr std::size_t kEntryWidth = 26;
+std::string MenuEntryText(std::string_view label, int key, int acts_as) {
+  const std::string keys = "(" + KeyName(key) + "/" + KeyName(acts_as) + ")";
+  const std::size_t used = label.size() + keys.size();
+  return std::string(label) + std::string(used < kEntryWidth ? kEntryWidth - used : 1, ' ') +
+         "{BOLD:FALSE}" + keys + "{BOLD:TRUE}";
+}
+
+void AddFlagged(std::string& list, const std::string& flags, std::string_view token,
+                const char* word) {
+  if (flags.find(token) != std::string::npos) AddToList(list, word);
 }
 
 }  // namespace
 
 void RefuseOnStatus(StatusScreen& s, const std::string& text) {
   PlayWidgetSound(s.game, ui_sound::kNoWay);
-  if (!text.empty()) ShowMessage(s.game, text, "", 380);
+  if (!text.empty()) ShowMessage(s.game, text, "", kMessageRow);
 }
 
 bool AskOnStatus(StatusScreen& s, const std::string& question, int x, int y) {
   s.game.seams.run_script_command(s.game, "SIGN " + question, x, y);
-  return AskYesNo(s.game, 455) == kYes;
+  return AskYesNo(s.game, kYesNoRow) == kYes;
 }
 
 std::string ConditionSentence(const StatusScreen& s) {
@@ -171,15 +231,15 @@ std::string ConditionSentence(const StatusScreen& s) {
   if (k.Bleeding > 0) AddToList(conditions, "bleeding");
   const std::string flags = UpperCase(k.Flags);
   std::string pills;
-  AddFlagged(pills, flags, "|PILL_ANTIDOTE|", "antidote");
-  AddFlagged(pills, flags, "|PILL_STAMINA|", "stimulant");
-  AddFlagged(pills, flags, "|PILL_AGILITY|", "amphetamine");
-  AddFlagged(pills, flags, "|PILL_COAGULANT|", "coagulant");
-  AddFlagged(pills, flags, "|PILL_ENDURANCE|", "analgesic");
-  AddFlagged(pills, flags, "|PILL_PSYCHE|", "psyche-enhancement");
+  AddFlagged(pills, flags, flag::kPillAntidote.barred(), "antidote");
+  AddFlagged(pills, flags, flag::kPillStamina.barred(), "stimulant");
+  AddFlagged(pills, flags, flag::kPillAgility.barred(), "amphetamine");
+  AddFlagged(pills, flags, flag::kPillCoagulant.barred(), "coagulant");
+  AddFlagged(pills, flags, flag::kPillEndurance.barred(), "analgesic");
+  AddFlagged(pills, flags, flag::kPillPsyche.barred(), "psyche-enhancement");
   std::string coatings;
-  AddFlagged(coatings, flags, "|VENOMIZED|", "venom");
-  AddFlagged(coatings, flags, "|GREASEDUP|", "body grease");
+  AddFlagged(coatings, flags, flag::kVenomized.barred(), "venom");
+  AddFlagged(coatings, flags, flag::kGreasedUp.barred(), "body grease");
   for (std::string* list : {&conditions, &pills, &coatings})
     if (!list->empty()) JoinWithAnd(*list);
   if (!pills.empty()) pills = "on " + pills + " pills";
@@ -201,26 +261,13 @@ std::string ConditionSentence(const StatusScreen& s) {
 }
 
 std::vector<StatusMenuEntry> StatusMenuEntries(const StatusScreen& s) {
-  const KibbixRecord& k = s.Kibbix();
-  std::vector<StatusMenuEntry> entries = {
-      {"Transfer Experience {BOLD:FALSE}(4/F4){BOLD:TRUE}", F(4)},
-      {"Manage Skills       {BOLD:FALSE}(9/F9){BOLD:TRUE}", F(9)},
-      {"Teach Skills        {BOLD:FALSE}(8/F8){BOLD:TRUE}", F(8)},
-      {"View Injuries       {BOLD:FALSE}(3/F3){BOLD:TRUE}", F(3)},
-      {"View Condition      {BOLD:FALSE}(7/F7){BOLD:TRUE}", F(7)}};
-  if (k.Barding > 0)
-    entries.push_back({"Remove Barding       {BOLD:FALSE}(V/-){BOLD:TRUE}", vk::kMinus});
-  entries.push_back({k.Name == "UNNAMED" ? "Name Kibbix        {BOLD:FALSE}(R/F11){BOLD:TRUE}"
-                                         : "Rename Kibbix      {BOLD:FALSE}(R/F11){BOLD:TRUE}",
-                     F(11)});
-  if (BreederInSlot(s.game.model, s.game.model.CurrentSlot).Kibbix[2].Breed > 0)
-    entries.push_back({"Swap Hands         {BOLD:FALSE}(W/F10){BOLD:TRUE}", F(10)});
-  entries.push_back({"Release Kibbix     {BOLD:FALSE}(B/F12){BOLD:TRUE}", F(12)});
-  entries.push_back({"Breed Details       {BOLD:FALSE}(5/F5){BOLD:TRUE}", F(5)});
-  entries.push_back({"Glossary            {BOLD:FALSE}(6/F6){BOLD:TRUE}", F(6)});
-  const std::string hand = NumberText(s.hand);
+  std::vector<StatusMenuEntry> entries;
+  for (const StatusOption& option : kStatusOptions) {
+    if (option.shown != nullptr && !option.shown(s)) continue;
+    entries.push_back({MenuEntryText(option.label, option.key, option.acts_as), option.acts_as});
+  }
   entries.push_back(
-      {"Exit                {BOLD:FALSE}(" + hand + "/F" + hand + "){BOLD:TRUE}", F(s.hand)});
+      {MenuEntryText("Exit", vk::Digit(s.hand), vk::FunctionKey(s.hand)), vk::FunctionKey(s.hand)});
   return entries;
 }
 
@@ -238,40 +285,13 @@ void ShowStatusOptionsMenu(StatusScreen& s) {
 bool HandleStatusOptionKey(StatusScreen& s) {
   InputState& in = s.game.platform.Input;
   const int key = in.LastKey;
-  auto is = [key](int digit_or_letter, int function) {
-    return key == digit_or_letter || key == function;
-  };
-  void (*action)(StatusScreen&) = nullptr;
-  if (is(vk::Digit(4), F(4))) {
-    if (s.mode != StatusMode::kOverview)
-      action = [](StatusScreen&) {};
-    else
-      action = TransferExperience;
-  } else if (is(vk::Digit(9), F(9))) {
-    action = ManageSkills;
-  } else if (is(vk::Digit(8), F(8))) {
-    action = TeachSkills;
-  } else if (is(vk::Digit(3), F(3))) {
-    action = ViewInjuries;
-  } else if (is(vk::Digit(7), F(7))) {
-    action = ViewCondition;
-  } else if (is(vk::Letter('V'), vk::kMinus)) {
-    action = RemoveBarding;
-  } else if (is(vk::Letter('R'), F(11))) {
-    action = Rename;
-  } else if (key == F(10)) {
-    action = SwapHands;
-  } else if (is(vk::Letter('B'), F(12))) {
-    action = Release;
-  } else if (is(vk::Digit(5), F(5))) {
-    action = BreedDetailsView;
-  } else if (is(vk::Digit(6), F(6))) {
-    action = Glossary;
+  for (const StatusOption& option : kStatusOptions) {
+    if (key != option.key && key != option.acts_as) continue;
+    in.LastKey = vk::kNone;
+    option.action(s);
+    return true;
   }
-  if (action == nullptr) return false;
-  in.LastKey = vk::kNone;
-  action(s);
-  return true;
+  return false;
 }
 
 }  // namespace kv

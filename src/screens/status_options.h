@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_keys.h"
+
 namespace kv {
 
 struct KibbixRecord;
@@ -10,6 +12,12 @@ struct StatusScreen;
 
 // The options of the status screen and what their keys do. Each acts on the
 // screen's breeder and kibbix in place and returns to the screen.
+
+// The keys options act as that the status screen's click regions give too.
+inline constexpr int kViewInjuriesKey = vk::FunctionKey(3);
+inline constexpr int kBreedDetailsKey = vk::FunctionKey(5);
+inline constexpr int kViewConditionKey = vk::FunctionKey(7);
+inline constexpr int kRenameKey = vk::FunctionKey(11);
 
 // Handles LastKey when it is one of the option keys (clearing it); false
 // when it is none of them.

@@ -10,6 +10,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
 #include "ui/time_of_day.h"
@@ -74,7 +75,7 @@ bool IsNoteCharacter(int c) {
 }
 
 std::string EditTaskNotes(Game& game, const std::string& title, const std::string& notes) {
-  ShownScreen shown(game, "task notes");
+  ShownScreen shown(game, screen::kTaskNotes);
   Platform& p = game.platform;
   InputState& in = p.Input;
   std::string text = notes;

@@ -15,6 +15,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
@@ -29,7 +30,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kF7 = vk::kF1 + 6;
 constexpr int kTaskRows = 9;
 
 std::vector<std::string> Tokens(const std::string& list) {
@@ -147,7 +147,7 @@ bool FollowKey(TasksScreen& t) {
   } else if (key == vk::kEnter || key == vk::kSpace) {
     handled();
     if (n > 0 && s.Selected >= 1) EditNotes(t);
-  } else if (key == vk::kEscape || key == kF7 || key == vk::Digit(7)) {
+  } else if (key == vk::kEscape || key == vk::FunctionKey(7) || key == vk::Digit(7)) {
     handled();
     PlayWidgetSound(game, key == vk::kEscape ? ui_sound::kBack : ui_sound::kMove);
     return true;
@@ -200,7 +200,7 @@ void PutTaskNotes(std::string& task_notes, const std::string& key, const std::st
 }
 
 void ShowTasks(Game& game, bool restore_background) {
-  ShownScreen shown(game, "tasks");
+  ShownScreen shown(game, screen::kTasks);
   Platform& p = game.platform;
   InputState& in = p.Input;
   DrawTextPanel(game, "", 210, 225, 220, 10,

@@ -14,6 +14,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/panel_colours.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_layout.h"
@@ -250,7 +251,7 @@ void HandleKey(TeachScreen& s) {
       PlayWidgetSound(s.game, ui_sound::kBack);
       s.closing = true;
       return;
-    case vk::kF1 + 7:
+    case vk::FunctionKey(8):
     case '0':
       in.LastKey = vk::kNone;
       PlayWidgetSound(s.game, ui_sound::kMove);
@@ -323,7 +324,7 @@ bool ShowTeachingDetails(Game& game, const std::string& name, const std::string&
 }
 
 void ShowTeachSkills(Game& game, int slot, int hand, bool restore_screen) {
-  ShownScreen shown(game, "teach skills");
+  ShownScreen shown(game, screen::kTeachSkills);
   Platform& p = game.platform;
   InputState& in = p.Input;
   PlayWidgetSound(game, ui_sound::kMove);

@@ -5,8 +5,10 @@
 
 #include "breeds/barding.h"
 #include "breeds/breed_names.h"
+#include "breeds/part_types.h"
 #include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "script/command_line.h"
@@ -26,8 +28,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kMetamorphicGland = 19;
 
 PaidServiceOptions Offer(const ScriptFileCall& call, std::string after) {
   return {.offer_before = "Spend ",
@@ -199,7 +199,7 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
   RunLine(game, call, "BLACKOUT");
   KibbixRecord& done = BreederInPlay(game.model).Kibbix[hand];
   done.Castrated = kTrue;
-  BodyPart& gland = done.BodyTable[kMetamorphicGland];
+  BodyPart& gland = done.BodyTable[part::kMetamorphicGland];
   gland.Damage = gland.Capacity;
   RunLine(game, call, "SIGN " + name + " has been successfully castrated!");
   return FileFlow::GoesOn;
@@ -233,9 +233,9 @@ FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
   KibbixRecord& done = BreederInPlay(game.model).Kibbix[hand];
   BodyPart& organ = done.BodyTable[type];
   organ.Damage = DamageAfterRegrowth(organ, game.dice.RollDice(30, 1));
-  if (type == kMetamorphicGland) done.Castrated = kFalse;
+  if (type == part::kMetamorphicGland) done.Castrated = kFalse;
   done.Endurance = NearestInt16(0.3 * done.Endurance);
-  AddKibbixFlag(done, "Had_First_Aid:" + NumberText(type));
+  MarkFirstAid(done, type);
   PlayFanfare(game);
   RunLine(game, call,
           "SIGN " + name + " is successfully transplanted " + ANew(call, hand, type) + "!");
@@ -271,7 +271,7 @@ FileFlow SetLimbVerb(Game& game, ScriptFileCall& call) {
   BodyPart& limb = done.BodyTable[type];
   limb.Damage = DamageAfterRegrowth(limb, game.dice.RollDice(30, 1));
   done.Endurance = NearestInt16(0.6 * done.Endurance);
-  AddKibbixFlag(done, "Had_First_Aid:" + NumberText(type));
+  MarkFirstAid(done, type);
   PlayFanfare(game);
   RunLine(game, call,
           "SIGN " + name + "'s " + PartNoun(call, hand, type) + " " +

@@ -61,10 +61,10 @@ std::string FailedEntryCheck(Game& game, const EntryCheck& check) {
   if (!IsFitHand(one) && !IsFitHand(two))
     return "You cannot enter this match, as you don't have an kibbix!";
   if (check.kind == FightKind::BothRequired && !(IsFitHand(one) && IsFitHand(two)))
-    return "You need two kibbix to enter this match!";
+    return std::string(kEntryNeeds) + "two kibbix to enter this match!";
   if (player.Coins < check.ante) {
     LoseBravado(game);
-    return "You need " + Grouped(check.ante) + " Coins to enter this match!";
+    return kEntryNeeds + Grouped(check.ante) + " Coins to enter this match!";
   }
   if (check.kind == FightKind::BothRequired && one.Prowess + two.Prowess > check.cap)
     return "Your kibbix are too powerful to enter this match!";

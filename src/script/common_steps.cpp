@@ -23,7 +23,7 @@ void Tell(Game& game, const std::string& message) {
 }
 
 bool AskYes(Game& game) {
-  return AskYesNo(game, kQuestionRow) == kYes;
+  return AskYesNo(game, kYesNoRow) == kYes;
 }
 
 void ResumePlaceMusic(Game& game) {

@@ -10,10 +10,6 @@ struct ViduzirRecord;
 
 // The steps many verbs share.
 
-// Messages stand at this row, yes/no questions at that one.
-inline constexpr int kMessageRow = 380;
-inline constexpr int kQuestionRow = 455;
-
 // A refusal the player caused: the sorry sound, then the message.
 void Refuse(Game& game, const std::string& message);
 

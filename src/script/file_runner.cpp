@@ -1,6 +1,7 @@
 #include "script/file_runner.h"
 
 #include "model/model_state.h"
+#include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/world_tables/map_grid.h"
 #include "model/world_tables/tile_tables.h"
@@ -59,8 +60,8 @@ void TakeOutDeadKibbix(const ViduzirRecord& breeder, ScriptFileCall& call) {
   auto& kibbix = call.partner.Kibbix;
   if (breeder.Flags.find("|DEAD_" + id + "_2|") != std::string::npos) kibbix[2].Breed = 0;
   if (breeder.Flags.find("|DEAD_" + id + "_1|") != std::string::npos) {
-    kibbix[1] = kibbix[2];
-    kibbix[2].Breed = 0;
+    kibbix[1].Breed = 0;
+    CloseUpHands(kibbix);
   }
 }
 

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "breeds/part_types.h"
 #include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "script/common_steps.h"
@@ -22,8 +24,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kMane = 50;
 
 enum class Outcome { Success, Retry };
 
@@ -75,7 +75,7 @@ void TreatPart(const Treatment& t, int type) {
   BodyPart& part = t.kibbix().BodyTable[type];
   part.Damage = NearestInt16(
       Clamp(part.Damage - t.strength * part.Capacity / 100.0, PartFloor(part), part.Capacity));
-  AddKibbixFlag(t.kibbix(), "Had_First_Aid:" + NumberText(type));
+  MarkFirstAid(t.kibbix(), type);
 }
 
 Outcome TreatInjuries(const Treatment& t) {
@@ -115,9 +115,9 @@ std::string RefusalFor(const Treatment& t, int type) {
   const BodyPart& part = kibbix.BodyTable[type];
   if (!IsRegrowingPart(type) && IsDestroyed(kibbix, type))
     return "This injury is far beyond the scope of first-aid!";
-  if (type == kMane)
+  if (type == part::kMane)
     return t.name() + "'s " + PartNoun(t.call, t.hand, type) + " will grow back naturally in time!";
-  if (kibbix.Flags.find("|HAD_FIRST_AID:" + NumberText(type) + "|") != std::string::npos)
+  if (HadFirstAid(kibbix, type))
     return "This injury has already been medically treated, and must now be left to heal "
            "naturally!";
   if (part.Damage <= PartFloor(part)) return "This injury is too minor to require first-aid!";
@@ -247,17 +247,6 @@ Outcome RunKind(const Treatment& t, Kind kind) {
 
 bool IsHealKind(const std::string& word) {
   return HealingKindOf(word) != Kind::Unknown;
-}
-
-int PartFloor(const BodyPart& part) {
-  return static_cast<int>(RoundUpTo(part.Capacity / 100.0, 1));
-}
-
-bool IsTreatablePart(const KibbixRecord& kibbix, int type) {
-  const BodyPart& part = kibbix.BodyTable[type];
-  return IsNotMane(type) &&
-         kibbix.Flags.find("|HAD_FIRST_AID:" + NumberText(type) + "|") == std::string::npos &&
-         part.Damage > PartFloor(part) && (IsRegrowingPart(type) || part.Damage < part.Capacity);
 }
 
 FileFlow HealVerb(Game& game, ScriptFileCall& call) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/rules/first_aid.h"
 #include "records/kibbix_record.h"
 #include "script/file_runner.h"
 
@@ -16,10 +17,5 @@ FileFlow HealVerb(Game& game, ScriptFileCall& call);
 
 // Whether the word (any case) is one of the kinds.
 bool IsHealKind(const std::string& word);
-
-// First aid never takes a part below one percent of its capacity, rounded up.
-int PartFloor(const BodyPart& part);
-// Not the mane, not treated before, above its floor, and regrowing or whole.
-bool IsTreatablePart(const KibbixRecord& kibbix, int type);
 
 }  // namespace kv

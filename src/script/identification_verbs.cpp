@@ -1,8 +1,11 @@
 #include "script/identification_verbs.h"
 
+#include "breeds/part_types.h"
 #include "model/rules/abilities.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/world_tables/zone_tables.h"
 #include "script/command_line.h"
 #include "script/common_steps.h"
@@ -19,8 +22,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kShell = 14;
-
 int Choose(Game& game, std::string chrysalis_text) {
   return ChooseCarriedKibbix(
       game, {.refuse_chrysalis = true, .chrysalis_text = std::move(chrysalis_text)});
@@ -36,10 +37,10 @@ struct Coating {
 };
 
 constexpr Coating kCoatings[] = {
-    {"VENOMIZE", "VENOMIZED", "There is no reason to apply venom to ", " while she is a chrysalis!",
-     " is already venomous!", " is now venomous!"},
-    {"GREASEUP", "GREASEDUP", "There is no benefit to greasing up ", " while she is a chrysalis!",
-     " is already greased up!", " is now greased up!"},
+    {"VENOMIZE", flag::kVenomized.name(), "There is no reason to apply venom to ",
+     " while she is a chrysalis!", " is already venomous!", " is now venomous!"},
+    {"GREASEUP", flag::kGreasedUp.name(), "There is no benefit to greasing up ",
+     " while she is a chrysalis!", " is already greased up!", " is now greased up!"},
 };
 
 const Coating& CoatingOf(VerbVariant variant) {
@@ -125,26 +126,27 @@ FileFlow FillerVerb(Game& game, ScriptFileCall& call) {
   if (hand == 0) return FileFlow::Ends;
   KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const auto& record = call.carried[hand];
-  if (!record || record->OuterHP[kShell] == 0) {
+  if (!record || record->OuterHP[part::kShell] == 0) {
     Refuse(game, kibbix.Name + " does not have a shell!");
     return FileFlow::Ends;
   }
-  BodyPart& shell = kibbix.BodyTable[kShell];
+  BodyPart& shell = kibbix.BodyTable[part::kShell];
   if (shell.Damage == 0) {
     Refuse(game, kibbix.Name + "'s shell is not injured!");
     return FileFlow::Ends;
   }
-  if (kibbix.Flags.find("|HAD_FIRST_AID:14|") != std::string::npos) {
+  if (HadFirstAid(kibbix, part::kShell)) {
     Refuse(game, "The damage to " + kibbix.Name + "'s shell has already been filled!");
     return FileFlow::Ends;
   }
   RunLine(game, call, "BLACKOUT");
   shell.Damage =
       NearestInt16(Clamp(shell.Damage - shell.Capacity / 100.0 * percent, 0.0, kNoBound));
-  AddKibbixFlag(kibbix, "Had_First_Aid:14");
+  MarkFirstAid(kibbix, part::kShell);
   PlayFanfare(game);
   RunLine(game, call,
-          "SIGN " + kibbix.Name + "'s shell " + (record->SinglePart[kShell] ? "is " : "are ") +
+          "SIGN " + kibbix.Name + "'s shell " +
+              (record->SinglePart[part::kShell] ? "is " : "are ") +
               (shell.Damage == 0 ? "fully" : "partially") + " repaired!");
   RunLine(game, call, "REDRAW");
   return FileFlow::GoesOn;

@@ -7,6 +7,7 @@
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/recovery.h"
 #include "platform/frame_pacing.h"
 #include "script/command_runner.h"
@@ -31,9 +32,8 @@ constexpr int kViewLoadingY = 225;
 
 // What a kibbix carries of its last match and of its pills: the kennel
 // keeps none of it.
-constexpr const char* kFlagsLeftAtTheDesk[] = {
-    "Won_Last_Match", "Lost_Last_Match", "Venomized",      "GreasedUp",      "Pill_Antidote",
-    "Pill_Stamina",   "Pill_Agility",    "Pill_Coagulant", "Pill_Endurance", "Pill_Psyche"};
+constexpr std::string_view kMatchResults[] = {flag::kWonLastMatch.name(),
+                                              flag::kLostLastMatch.name()};
 
 enum class DeskChoice { View, Deposit, Exit };
 
@@ -83,7 +83,8 @@ void Deposit(Game& game, const CommandCall& call) {
   PopScreen(game);
   game.platform.Input.LastKey = 0;
   RestIfDue(game, breeder);
-  for (const char* flag : kFlagsLeftAtTheDesk) RemoveKibbixFlag(kibbix, flag);
+  for (std::string_view token : kMatchResults) RemoveKibbixFlag(kibbix, token);
+  for (std::string_view token : flag::kCoatingsAndPills) RemoveKibbixFlag(kibbix, token);
   const std::string name = kibbix.Name;
   // The kennel and the careers change in one commit: a crash leaves the
   // kibbix in the hand or in the kennel, never in both or neither.

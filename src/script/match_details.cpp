@@ -26,7 +26,6 @@ constexpr int kTitleHeight = 29;
 constexpr int kTextX = 2;
 constexpr int kTextBottom = 462;
 constexpr int kTextWidth = 635;
-constexpr int kQuestionY = 455;
 
 std::string BreedNameOf(Game& game, const KibbixRecord& kibbix) {
   const ViduzirRecord& player = BreederInPlay(game.model);
@@ -75,7 +74,7 @@ bool AskMatchDetails(Game& game, const std::string& text, const MatchDetailsOpti
   DrawTextPanel(game, "{WIDTH:9}MATCH DETAILS", kTitleX, kTitleBottom - kLinePitch * lines,
                 kTitleWidth, kTitleHeight);
   DrawTextPanel(game, text, kTextX, kTextBottom - kLinePitch * lines, kTextWidth, 0);
-  return AskYesNo(game, kQuestionY) == kYes;
+  return AskYesNo(game, kYesNoRow) == kYes;
 }
 
 bool IsFitHand(const KibbixRecord& kibbix) {

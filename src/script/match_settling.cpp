@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/hands.h"
 #include "model/rules/viduzir_progress.h"
 #include "script/command_runner.h"
 #include "ui/game.h"
@@ -25,8 +26,8 @@ NpcRecord CharacterAsMet(const std::string& flags, NpcRecord record, int id) {
   auto& kibbix = record.Kibbix;
   if (DiedBefore(flags, id, 2)) kibbix[2].Breed = 0;
   if (DiedBefore(flags, id, 1)) {
-    kibbix[1] = kibbix[2];
-    kibbix[2].Breed = 0;
+    kibbix[1].Breed = 0;
+    CloseUpHands(kibbix);
   }
   return record;
 }

@@ -97,7 +97,7 @@ void ShowItemSignVerb(Game& game, const CommandCall& call) {
 }
 
 void InfoVerb(Game& game, const CommandCall& call) {
-  ShowMessage(game, call.arguments, "", 380);
+  ShowMessage(game, call.arguments, "", kMessageRow);
 }
 
 void VoiceVerb(Game& game, const CommandCall& call) {

@@ -19,6 +19,7 @@
 #include "ui/game.h"
 #include "ui/kibbix_choosers.h"
 #include "ui/menus.h"
+#include "ui/refusal_texts.h"
 #include "ui/screen_stack.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
@@ -208,7 +209,7 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
     return FileFlow::Ends;
   }
   if (player.Coins < m.ante) {
-    Refuse(game, "You do not have enough Coins to put up the ante for this match!");
+    Refuse(game, std::string(kNotEnoughCoins) + " to put up the ante for this match!");
     LoseBravado(game);
     return FileFlow::Ends;
   }

@@ -5,6 +5,7 @@
 #include "model/files/media_paths.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
 #include "script/command_line.h"
@@ -59,16 +60,16 @@ FileFlow RewardKibbixVerb(Game& game, ScriptFileCall&) {
   if (hand == 0) return FileFlow::Ends;
   KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const int roll = game.dice.RollDice(3 * ((kibbix.Prowess - 1) / 60 + 1), 1);
-  if (HasFlag(kibbix.Flags, "WON_LAST_MATCH") && !kibbix.Omega) {
+  if (HasFlag(kibbix.Flags, flag::kWonLastMatch.name()) && !kibbix.Omega) {
     AddSaturating(kibbix.Training, roll);
     PlayFanfare(game);
     Tell(game, kibbix.Name + "'s TRAINING increases by " + NumberText(roll) + "!");
-    RemoveKibbixFlag(kibbix, "WON_LAST_MATCH");
+    RemoveKibbixFlag(kibbix, flag::kWonLastMatch.name());
     if (kibbix.Training >= kibbix.TrainingNeeded) SpendTrainingOnLevels(game, hand, "Experience");
-  } else if (HasFlag(kibbix.Flags, "LOST_LAST_MATCH") && !kibbix.Omega) {
+  } else if (HasFlag(kibbix.Flags, flag::kLostLastMatch.name()) && !kibbix.Omega) {
     kibbix.Training = std::max(0, kibbix.Training - roll);
     Refuse(game, kibbix.Name + "'s TRAINING decreases by " + NumberText(roll) + "!");
-    RemoveKibbixFlag(kibbix, "LOST_LAST_MATCH");
+    RemoveKibbixFlag(kibbix, flag::kLostLastMatch.name());
   } else {
     PlaySpeak(game);
     Tell(game, "You reward " + kibbix.Name + ".");

@@ -15,6 +15,7 @@
 #include "script/match_settling.h"
 #include "ui/game.h"
 #include "ui/kibbix_choosers.h"
+#include "ui/refusal_texts.h"
 #include "ui/sound.h"
 #include "util/number_text.h"
 
@@ -99,7 +100,7 @@ FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
   RunScriptCommand(game, "REDRAW", after.TownX, after.TownY);
   if (won) {
     PlaySound(game, kFanfareSound);
-    RunScriptCommand(game, "SIGN You won the tourney!", after.TownX, after.TownY);
+    RunScriptCommand(game, std::string("SIGN ") + kTourneyWon, after.TownX, after.TownY);
     if (skip > 0) ScriptSkip(call, skip);
   } else {
     PlaySound(game, kNowaySound);
@@ -129,7 +130,7 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
                    call.trigger_x, call.trigger_y);
   if (!AskYes(game)) return FileFlow::Ends;
   if (BreederInPlay(game.model).Coins < stakes.ante) {
-    Refuse(game, "You do not have enough Coins!");
+    Refuse(game, std::string(kNotEnoughCoins) + "!");
     Boost(game, call, -1);
     return FileFlow::Ends;
   }
@@ -157,8 +158,8 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
     Boost(game, call, 1);
   }
   if (!first_out) return FileFlow::GoesOn;
-  RaiseFlag(game, "Shithead_Beat_" + NumberText(call.npc_id));
-  for (int k = 0; k < players - 2; ++k) RaiseFlag(game, "Shithead_Beat_" + NumberText(ids[k]));
+  RaiseFlag(game, kCardGameBeatenFlag + NumberText(call.npc_id));
+  for (int k = 0; k < players - 2; ++k) RaiseFlag(game, kCardGameBeatenFlag + NumberText(ids[k]));
   if (skip >= 1) ScriptSkip(call, skip);
   return FileFlow::GoesOn;
 }

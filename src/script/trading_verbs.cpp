@@ -9,6 +9,7 @@
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/world_tables/trader_stock.h"
 #include "platform/frame_pacing.h"
@@ -61,10 +62,7 @@ void StockIfEmpty(Game& game, const ScriptFileCall& call) {
 // The hand leaves the breeder; hand 2 moves up into an emptied hand 1.
 void GiveAway(ViduzirRecord& breeder, int hand) {
   breeder.Kibbix[hand].Breed = 0;
-  if (hand == 1 && breeder.Kibbix[2].Breed > 0) {
-    breeder.Kibbix[1] = breeder.Kibbix[2];
-    breeder.Kibbix[2].Breed = 0;
-  }
+  CloseUpHands(breeder.Kibbix);
 }
 
 // A seller names what it sells (the talk before a sale says the breed), so

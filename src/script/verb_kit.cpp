@@ -9,6 +9,7 @@
 #include "script/haggle.h"
 #include "script/paid_service.h"
 #include "ui/game.h"
+#include "ui/refusal_texts.h"
 #include "ui/sound.h"
 #include "util/numeric.h"
 #include "util/rounding.h"
@@ -46,7 +47,7 @@ std::optional<std::int32_t> HaggleWithinPurse(Game& game, std::int32_t price) {
   price = HaggleOverPrice(game, price);
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Coins < price) {
-    Refuse(game, "You do not have enough Coins!");
+    Refuse(game, std::string(kNotEnoughCoins) + "!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
     return std::nullopt;
   }

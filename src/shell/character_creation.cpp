@@ -11,6 +11,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -160,7 +161,7 @@ ViduzirRecord NewCareerRecord(std::string_view typed_name, int portrait) {
 ViduzirRecord CreateCharacter(Game& game, ScreenAfterCreation after) {
   Platform& p = game.platform;
   InputState& in = p.Input;
-  const ScreenNameScope screen(game.ui, "character creation");
+  const ScreenNameScope screen(game.ui, screen::kCharacterCreation);
   ClearHotRegions(in);
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);

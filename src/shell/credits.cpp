@@ -8,6 +8,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -47,7 +48,7 @@ std::string CreditsText(const std::vector<std::string>& lines) {
 
 void ShowCredits(Game& game) {
   Platform& p = game.platform;
-  const ScreenNameScope screen(game.ui, "credits");
+  const ScreenNameScope screen(game.ui, screen::kCredits);
   ClearHotRegions(p.Input);
   LoadGraphic(p.Screens, game.data, "gmdat\\pxl\\scr\\Credits.dat");
   const int background = game.cosmetic_dice.RollDice(2, 1);

@@ -16,6 +16,7 @@
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -308,7 +309,7 @@ void PlayIntroStory(Game& game, FrontEnd& front) {
     if (!line.empty() && line.front() == '[') {
       scene = SceneNumberOf(line);
       if (scene == kLastScene) break;
-      game.ui.ScreenName = "intro story, scene " + std::to_string(scene);
+      game.ui.ScreenName = std::string(screen::kIntroStory) + ", scene " + std::to_string(scene);
       story.Heading(scene);
       // The line after a heading is always text, even one starting with "[".
       if (!read(line)) break;

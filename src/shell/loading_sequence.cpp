@@ -18,6 +18,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/graphics_paths.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -132,7 +133,7 @@ std::string TileKeyListFromLines(const std::vector<std::string>& lines) {
 
 void LoadGameData(Game& game) {
   Platform& p = game.platform;
-  game.ui.ScreenName = "loading";
+  game.ui.ScreenName = screen::kLoading;
   ModelState& model = game.model;
   // Decoding the sheets (the town tiles above all) is most of the loading's
   // work; it runs on a worker while the steps before them run here.

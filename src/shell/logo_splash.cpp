@@ -9,6 +9,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 
@@ -111,7 +112,7 @@ void DrawLogo(Game& game, const Splash& s) {
 
 void ShowLogoSplash(Game& game) {
   Platform& p = game.platform;
-  const ScreenNameScope screen(game.ui, "logo");
+  const ScreenNameScope screen(game.ui, screen::kLogo);
   LoadGraphic(p.Screens, game.data, media::kTitlePicture);
   ClearHotRegions(p.Input);
   Splash s;

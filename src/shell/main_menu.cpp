@@ -19,6 +19,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/menus.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sign_panel.h"
 #include "ui/sound.h"
@@ -79,7 +80,7 @@ class MainMenu {
   }
 
   void MainMenuStep() {
-    game_.ui.ScreenName = "main menu";
+    game_.ui.ScreenName = screen::kMainMenu;
     auto& text = game_.ui.Menu.MenuText;
     text[1] = "Career";
     text[2] = "Options";
@@ -103,7 +104,7 @@ class MainMenu {
   }
 
   void CareersStep() {
-    game_.ui.ScreenName = "career slots";
+    game_.ui.ScreenName = screen::kCareerSlots;
     auto& text = game_.ui.Menu.MenuText;
     auto& help = game_.ui.Menu.MenuHelp;
     for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
@@ -134,7 +135,7 @@ class MainMenu {
 
   void NewCareer(int slot) {
     game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
-    if (AskYesNo(game_, 455) != kYes) return;
+    if (AskYesNo(game_, kYesNoRow) != kYes) return;
     game_.model.Careers[slot] = CreateCharacter(game_, ScreenAfterCreation::kAsDrawn);
     game_.model.MendedValues[slot].clear();  // it told of the career made over
     if (IsFreeSlot(game_.model.Careers[slot])) return;
@@ -175,7 +176,7 @@ class MainMenu {
                   "Are you sure you want to delete all saved data for " +
                       game_.model.Careers[slot].Name + "?",
                   kSignAlongTheBottom, {.bold = true});
-    if (AskYesNo(game_, 455) == kYes) {
+    if (AskYesNo(game_, kYesNoRow) == kYes) {
       ClearCareerSlot(game_.model, game_.data, slot);
       ShowMessage(game_, "Player " + NumberText(slot) + " Deleted!");
       PlayWidgetSound(game_, ui_sound::kSplut);
@@ -186,7 +187,7 @@ class MainMenu {
   }
 
   void ExtrasStep() {
-    game_.ui.ScreenName = "options";
+    game_.ui.ScreenName = screen::kOptions;
     auto& text = game_.ui.Menu.MenuText;
     text[1] = "Credits";
     text[2] = "Soundtrack";
@@ -220,7 +221,7 @@ class MainMenu {
       case 3:
         DrawSignPanel(game_, "Automatically check for updates on game start?",
                       kQuestionAboveTheBottom);
-        game_.model.GameConfig.AutoUpdateCheck = ToTruth(AskYesNo(game_, 455) == kYes);
+        game_.model.GameConfig.AutoUpdateCheck = ToTruth(AskYesNo(game_, kYesNoRow) == kYes);
         highlight_ = 3;
         break;
     }

@@ -9,6 +9,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/scroll_bar.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -293,7 +294,7 @@ std::vector<std::string> TrackListEntries(const std::vector<std::string>& lines)
 
 void ShowSoundtrackPlayer(Game& game) {
   Platform& p = game.platform;
-  const ScreenNameScope screen(game.ui, "soundtrack player");
+  const ScreenNameScope screen(game.ui, screen::kSoundtrackPlayer);
   InputState& in = p.Input;
   Player pl(TrackListEntries(ReadTextLines(game.data.Resolve("gmdat\\str\\music.dat"))));
   pl.last_check = p.Device->TickCount();

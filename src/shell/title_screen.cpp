@@ -12,6 +12,7 @@
 #include "shell/music_cues.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -44,7 +45,7 @@ struct Blink {
 
 void StartTitle(Game& game) {
   Platform& p = game.platform;
-  game.ui.ScreenName = "title";
+  game.ui.ScreenName = screen::kTitle;
   LoadGraphic(p.Screens, game.data, media::kTitlePicture);
   PlayMusic(game, media::ThemePath(41), MusicRepeat::kOnce);
   PlayGrowl(game);

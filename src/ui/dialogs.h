@@ -9,13 +9,17 @@ namespace kv {
 
 struct Game;
 
+// The rows the game's short messages and its yes/no strips stand on.
+inline constexpr int kMessageRow = 380;
+inline constexpr int kYesNoRow = 455;
+
 // Shows the text (markup and placeholders allowed) in the wide white panel
 // at top_y, at least kMessagePanelHeight high, until Enter, Space, Escape, a click or
 // one of the closing keys ("58|118": key codes between bars) arrives. A key
 // already waiting when it opens closes it after the first frame. The panel
 // stays drawn on GFXPage.
 void ShowMessage(Game& game, std::string_view text, std::string_view closing_keys = "",
-                 int top_y = 380);
+                 int top_y = kMessageRow);
 
 inline constexpr int kYes = 1;
 inline constexpr int kNo = 2;
@@ -23,7 +27,7 @@ inline constexpr int kNo = 2;
 // The YES / NO strip at row top_y, under a question the caller has drawn.
 // Starts on NO; Left, Right, A and D toggle; Enter, Space or a click on an
 // answer confirm. Escape does not answer. Returns kYes or kNo.
-int AskYesNo(Game& game, int top_y = 455);
+int AskYesNo(Game& game, int top_y = kYesNoRow);
 
 struct AmountPickerOptions {
   Colour fill = Rgb(238, 238, 238);  // colour of the box

@@ -6,11 +6,7 @@
 
 namespace kv {
 
-namespace {
-
-constexpr int kMessageRow = 380;
-
-}  // namespace
+namespace {}  // namespace
 
 void ShowPlayerNotices(Game& game, const PlayerNotices& notices) {
   for (const PlayerNotice& notice : notices) {

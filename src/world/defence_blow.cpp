@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "breeds/part_types.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/hands.h"
 #include "util/number_text.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kEyePart = 11;
 constexpr char kTwoLineBreaks[] = "!&NEWLINE&&NEWLINE&";
 
 }  // namespace
@@ -35,7 +37,7 @@ std::string ApplyDefenceBlow(ViduzirRecord& breeder, int victim, const BreedDeta
     if (IsVitalPart(blow.part)) {
       text += " and killed";
       killed = true;
-    } else if (blow.part == kEyePart) {
+    } else if (blow.part == part::kEye) {
       text += " and blinded";
     } else {
       text += std::string(", leaving ") + (single ? "it" : "them") + " " +
@@ -45,14 +47,11 @@ std::string ApplyDefenceBlow(ViduzirRecord& breeder, int victim, const BreedDeta
   text += kTwoLineBreaks;
   body.Damage = static_cast<std::int16_t>(
       std::clamp(body.Damage + blow.damage, 0, static_cast<int>(body.Capacity)));
-  RemoveKibbixFlag(kibbix, "Had_First_Aid:" + NumberText(blow.part));
+  ClearFirstAid(kibbix, blow.part);
   if (killed) {
     kibbix.Breed = 0;
     // The kibbix of hand 2 moves up untouched; the blow's damage stays with the dead one.
-    if (victim == 1 && breeder.Kibbix[2].Breed > 0) {
-      breeder.Kibbix[1] = breeder.Kibbix[2];
-      breeder.Kibbix[2].Breed = 0;
-    }
+    CloseUpHands(breeder.Kibbix);
   }
   return text;
 }

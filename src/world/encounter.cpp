@@ -13,12 +13,14 @@
 #include "ui/game.h"
 #include "ui/game_pictures.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
 #include "world/encounter_context.h"
 #include "world/encounter_handlers.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -40,7 +42,6 @@ bool AmbushFreeZone(int zone) {
 constexpr int kWildKibbixTop = 18;
 constexpr int kFellowBreederTop = 29;
 constexpr int kSpottingDie = 120;
-constexpr int kSpottedQuestionRow = 455;
 constexpr float kMusicWaitSlice = 0.03f;
 
 struct RollResult {
@@ -129,8 +130,8 @@ RollResult RollOnce(EncounterContext& encounter, const EncounterCall& call) {
 
 // Asks whether to meet what was spotted; false when the breeder declines.
 bool OfferSpottedEncounter(EncounterContext& encounter, const std::string& description) {
-  encounter.Sign("Do you want to encounter " + description + "?");
-  return AskYesNo(encounter.game, kSpottedQuestionRow) == kYes;
+  encounter.Sign(encounter_text::kSpottedQuestion + description + "?");
+  return AskYesNo(encounter.game, kYesNoRow) == kYes;
 }
 
 void StartEncounterScreen(Game& game) {
@@ -189,7 +190,7 @@ void RunEncounter(Game& game, const EncounterCall& call, const EncounterSources&
     game.session.StartSignText = "You encounter " + roll.description + "!";
   }
 
-  const ScreenNameScope screen(game.ui, "encounter");
+  const ScreenNameScope screen(game.ui, screen::kEncounter);
   encounter.backdrop = call.backdrop == 0 ? PickZoneBackdrop(game.dice, call.zone) : call.backdrop;
   LoadBackingPicture(game, encounter.backdrop);
   if (roll.kind != EncounterKind::kSpecial) StartEncounterScreen(game);

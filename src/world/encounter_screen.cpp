@@ -13,6 +13,7 @@
 #include "ui/text_panel.h"
 #include "util/number_text.h"
 #include "world/encounter_context.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -59,7 +60,7 @@ void EncounterScene(const EncounterContext& encounter, int offset) {
   DrawWildKibbix(encounter, offset);
   // The wild kibbix's Prowess is read by watchers of the transcript, as the panel's words are;
   // a fellow breeder's plates and the redraws of an animation add nothing new.
-  game.transcript.Add("PLATE Prowess " + NumberText(encounter.wild.Prowess));
+  game.transcript.Add(encounter_text::kWildProwessPlate + NumberText(encounter.wild.Prowess));
   ProwessPlate(game, encounter.wild.Prowess, 320);
 }
 

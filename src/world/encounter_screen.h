@@ -38,9 +38,8 @@ void LungeAnimation(const EncounterContext& encounter);
 int LungeOffsetAfter(int frame, int offset);
 // Fades the encounter out and its music with it, as the breeder leaves.
 void CloseEncounterScreen(Game& game);
-// Rows of the yes/no question and of the short messages under an encounter
-// with a fellow breeder or a wild kibbix.
+// The row of the yes/no question under an encounter with a fellow breeder or
+// a wild kibbix (its short messages stand on the usual kMessageRow).
 inline constexpr int kEncounterYesNoRow = 437;
-inline constexpr int kEncounterMessageRow = 380;
 
 }  // namespace kv

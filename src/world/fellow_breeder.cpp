@@ -14,12 +14,14 @@
 #include "ui/kibbix_choosers.h"
 #include "ui/kibbix_sprite.h"
 #include "ui/player_notice_steps.h"
+#include "ui/refusal_texts.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "util/number_text.h"
 #include "world/encounter_context.h"
 #include "world/encounter_handlers.h"
 #include "world/encounter_screen.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -146,8 +148,8 @@ bool AcceptChallenge(EncounterContext& encounter, const FellowBreeder& fellow) {
   if (breeder.Coins < fellow.ante) {
     RefuseChallenge(encounter,
                     intro + "{BOLD:FALSE}, who challenges you to a match for {BOLD:TRUE}" + ante +
-                        " Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&You do not have enough Coins to put "
-                        "up the ante for this match!",
+                        " Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&" + kNotEnoughCoins +
+                        " to put up the ante for this match!",
                     1);
     return false;
   }
@@ -167,7 +169,7 @@ bool AcceptChallenge(EncounterContext& encounter, const FellowBreeder& fellow) {
                      "{BOLD:FALSE}, who challenges you to a match with a maximum Prowess limit of "
                      "{BOLD:TRUE}" +
                      NumberText(fellow.limit) + "{BOLD:FALSE} for {BOLD:TRUE}" + ante +
-                     " Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&Play this match?",
+                     " Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&" + encounter_text::kPlayThisMatch,
                  false);
   return AskYesNo(game, kEncounterYesNoRow) == kYes;
 }
@@ -208,12 +210,12 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
     encounter.Command("ADDCASH " + NumberText(fellow.ante));
     if (fellow.ante > 0) {
       PlaySound(game, media::kFanfareSound);
-      ShowMessage(game, "You won " + ante + " Coins!", "", kEncounterMessageRow);
+      ShowMessage(game, "You won " + ante + " Coins!", "", kMessageRow);
     }
   } else {
     encounter.Command("ADDCASH -" + NumberText(fellow.ante));
     PlaySound(game, media::kNoWaySound);
-    ShowMessage(game, "You lost " + ante + " Coins.", "", kEncounterMessageRow);
+    ShowMessage(game, "You lost " + ante + " Coins.", "", kMessageRow);
   }
   ShowPlayerNotices(game, CheckBardingFit(me));
   ShowPlayerNotices(game, CheckPostMatchGains(me, true, game.dice));

@@ -11,8 +11,11 @@
 #include "model/model_state.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/metamorphosis.h"
 #include "model/world_tables/zone_tables.h"
 #include "ui/dialogs.h"
@@ -34,7 +37,7 @@ int RoundUp(double value) {
   return static_cast<int>(std::clamp(std::ceil(value), -2.0e9, 2.0e9));
 }
 
-bool Has(const std::string& flags, const std::string& token) {
+bool Has(std::string_view flags, std::string_view token) {
   return flags.find(token) != std::string::npos;
 }
 
@@ -77,7 +80,7 @@ struct UpkeepRun {
   void Bleeding(int hand, KibbixRecord& k) {
     if (k.Breed <= 0 || k.Bleeding <= 0) return;
     long long total = 0;
-    const int coagulant = Has(k.Flags, "|PILL_COAGULANT|") ? 1 : 0;
+    const int coagulant = Has(k.Flags, flag::kPillCoagulant.barred()) ? 1 : 0;
     for (int round = 0; round < options.bleed_rounds && k.Bleeding > 0; ++round) {
       total += k.Bleeding;
       k.Bleeding = Clamp16(std::max(0, k.Bleeding - game.dice.RollDice(3, 1) - coagulant));
@@ -93,7 +96,7 @@ struct UpkeepRun {
   void Poison(int hand, KibbixRecord& k, KibbixRecord& other) {
     if (k.Breed <= 0 || k.Poison <= 0) return;
     long long total = 0;
-    const int m = Has(k.Flags, "|PILL_ANTIDOTE|") ? 2 : 1;
+    const int m = Has(k.Flags, flag::kPillAntidote.barred()) ? 2 : 1;
     for (int round = 0; round < options.poison_rounds && k.Poison > 0; ++round) {
       total += k.Poison;
       const int sides = RoundUp(k.Poison / 100.0 * 30 * m);
@@ -114,7 +117,6 @@ struct UpkeepRun {
 
   void HealParts(KibbixRecord& k) {
     const BreedDetails breed = GetKibbixBreedDetails(game.model, k);
-    const std::string upper = UpperCase(k.Flags);
     const int skill =
         Has(breeder.KnownBreeds, "|" + std::to_string(k.Breed) + "|") ? breeder.FirstAid : 0;
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {
@@ -122,7 +124,7 @@ struct UpkeepRun {
       const int d = part.Damage, c = part.Capacity;
       const bool regrows = IsRegrowingPart(p);
       if (d <= 0 || !(d < c || regrows)) continue;
-      const bool aided = Has(upper, "|HAD_FIRST_AID:" + std::to_string(p) + "|");
+      const bool aided = HadFirstAid(k, p);
       if (!aided && !regrows && d > RoundUp(c / 100.0 * 50)) continue;
       if (game.dice.RollDice(options.heal_die, 1) > 3) continue;
       const float f = PartHealingFactor(k, p, skill);
@@ -132,7 +134,7 @@ struct UpkeepRun {
       const bool single = breed.SinglePart[p];
       Sign("The damage to " + k.Name + "'s " + std::string(BodyPartName(p, single, false)) +
            " is completely healed.");
-      RemoveKibbixFlag(k, "Had_First_Aid:" + std::to_string(p));
+      ClearFirstAid(k, p);
       event = true;
     }
   }
@@ -150,8 +152,8 @@ struct UpkeepRun {
   }
 
   struct WearOff {
-    const char* token;
-    const char* name;
+    std::string_view token;  // the flag between its bars
+    std::string_view name;
     const char* before;  // text before the name
     const char* after;
   };
@@ -159,16 +161,19 @@ struct UpkeepRun {
   void WearOffs(KibbixRecord& k) {
     if (k.Breed <= 0) return;
     static constexpr WearOff kWearOffs[] = {
-        {"|VENOMIZED|", "Venomized", "", "'s venom has worn off."},
-        {"|GREASEDUP|", "GreasedUp", "", "'s grease has worn off."},
-        {"|PILL_ANTIDOTE|", "Pill_Antidote", "The effects of ", "'s antidote pill have worn off."},
-        {"|PILL_STAMINA|", "Pill_Stamina", "The effects of ", "'s stimulant pill have worn off."},
-        {"|PILL_AGILITY|", "Pill_Agility", "The effects of ", "'s amphetamine pill have worn off."},
-        {"|PILL_COAGULANT|", "Pill_Coagulant", "The effects of ",
+        {flag::kVenomized.barred(), flag::kVenomized.name(), "", "'s venom has worn off."},
+        {flag::kGreasedUp.barred(), flag::kGreasedUp.name(), "", "'s grease has worn off."},
+        {flag::kPillAntidote.barred(), flag::kPillAntidote.name(), "The effects of ",
+         "'s antidote pill have worn off."},
+        {flag::kPillStamina.barred(), flag::kPillStamina.name(), "The effects of ",
+         "'s stimulant pill have worn off."},
+        {flag::kPillAgility.barred(), flag::kPillAgility.name(), "The effects of ",
+         "'s amphetamine pill have worn off."},
+        {flag::kPillCoagulant.barred(), flag::kPillCoagulant.name(), "The effects of ",
          "'s coagulant pill have worn off."},
-        {"|PILL_ENDURANCE|", "Pill_Endurance", "The effects of ",
+        {flag::kPillEndurance.barred(), flag::kPillEndurance.name(), "The effects of ",
          "'s analgesic pill have worn off."},
-        {"|PILL_PSYCHE|", "Pill_Psyche", "The effects of ",
+        {flag::kPillPsyche.barred(), flag::kPillPsyche.name(), "The effects of ",
          "'s psyche-enhancement pill have worn off."},
     };
     const int climate = ZoneClimate(breeder.Zone);
@@ -179,10 +184,9 @@ struct UpkeepRun {
       PlaySound(game, media::kSpeakSound);
       Sign(std::string(w.before) + k.Name + w.after);
       event = true;
-      const std::string token = w.token;
-      if (token == "|PILL_STAMINA|")
+      if (w.token == flag::kPillStamina.barred())
         k.Stamina = Clamp16(std::min<int>(k.Stamina, MaxStamina(k, climate, false)));
-      if (token == "|PILL_ENDURANCE|")
+      if (w.token == flag::kPillEndurance.barred())
         k.Endurance = Clamp16(std::min<int>(k.Endurance, MaxEndurance(k, climate, false)));
     }
   }
@@ -247,10 +251,7 @@ bool RunKibbixUpkeep(Game& game, const UpkeepOptions& options) {
     run.WearOffs(k);
     run.Metamorphosis(hand, k);
   }
-  if (breeder.Kibbix[1].Breed == 0 && breeder.Kibbix[2].Breed > 0) {
-    breeder.Kibbix[1] = breeder.Kibbix[2];
-    breeder.Kibbix[2].Breed = 0;
-  }
+  CloseUpHands(breeder.Kibbix);
   return run.event;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_stack.h"
 #include "ui/sound.h"
 #include "ui/text_layout.h"
@@ -20,17 +21,16 @@ namespace kv {
 
 namespace {
 constexpr int kFishKey = vk::Letter('F');
-constexpr int kF2 = vk::kF1 + 1;
 
 struct MapScreen {
   MapAction action;
   const char* name;
 };
 constexpr MapScreen kMapScreens[] = {
-    {MapAction::kKibbix1, "kibbix status"}, {MapAction::kKibbix2, "kibbix status"},
-    {MapAction::kCharacter, "profile"},     {MapAction::kTasks, "task list"},
-    {MapAction::kInventory, "inventory"},   {MapAction::kBreeds, "breeds"},
-    {MapAction::kControls, "controls"},
+    {MapAction::kKibbix1, screen::kKibbixStatus}, {MapAction::kKibbix2, screen::kKibbixStatus},
+    {MapAction::kCharacter, screen::kProfile},    {MapAction::kTasks, screen::kTaskList},
+    {MapAction::kInventory, screen::kInventory},  {MapAction::kBreeds, screen::kBreeds},
+    {MapAction::kControls, screen::kControls},
 };
 
 // The name of the screen an action opens; an action without one keeps the
@@ -48,22 +48,22 @@ MapAction HotKeyAction(int key) {
     case vk::kF1:
       return MapAction::kKibbix1;
     case vk::Digit(2):
-    case kF2:
+    case vk::FunctionKey(2):
       return MapAction::kKibbix2;
     case vk::Digit(4):
-    case vk::kF1 + 3:
+    case vk::FunctionKey(4):
       return MapAction::kCharacter;
     case vk::Digit(5):
-    case vk::kF1 + 4:
+    case vk::FunctionKey(5):
       return MapAction::kBreeds;
     case vk::Digit(6):
-    case vk::kF1 + 5:
+    case vk::FunctionKey(6):
       return MapAction::kControls;
     case vk::Digit(7):
-    case vk::kF1 + 6:
+    case vk::FunctionKey(7):
       return MapAction::kTasks;
     case vk::Digit(8):
-    case vk::kF1 + 7:
+    case vk::FunctionKey(8):
       return MapAction::kInventory;
     case kFishKey:
       return MapAction::kFish;
@@ -124,7 +124,7 @@ MapAction ShowMapGameMenu(Game& game, MapKind kind) {
     saved = game.platform.GFXPage, saved.tag = "IN USE";
   }
   PlaySound(game, media::kSplutSound);
-  const ScreenNameScope screen(game.ui, "game menu");
+  const ScreenNameScope screen(game.ui, screen::kGameMenu);
   const bool world = kind == MapKind::kWorld;
   std::vector<std::pair<std::string, MapAction>> entries = {{"Back", MapAction::kNone}};
   if (b.Kibbix[1].Breed > 0)

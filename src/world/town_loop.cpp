@@ -13,6 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_panel.h"
@@ -329,7 +330,7 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
   DrawNotices(game, state, TimeOfDay(game));
   if (s.NewTaskNotice) {
     PlaySound(game, media::kFanfareSound);
-    ShowMessage(game, "New Task!", "", 380);
+    ShowMessage(game, "New Task!", "", kMessageRow);
     s.NewTaskNotice = false;
   }
   if (!s.StartSignText.empty()) {
@@ -367,7 +368,7 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
 }
 
 void RunTownLoop(Game& game) {
-  const ScreenNameScope screen(game.ui, "town");
+  const ScreenNameScope screen(game.ui, screen::kTown);
   TownLoopState state;
   try {
     EnterTownLoop(game, state);

@@ -17,6 +17,7 @@
 #include "world/encounter_context.h"
 #include "world/encounter_handlers.h"
 #include "world/encounter_screen.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -41,9 +42,9 @@ int Roll100(Game& game) {
 }
 
 std::string NetHelp(const CatchChances& c, bool fire_line) {
-  std::string help = "{BOLD:FALSE}Chance to catch: " + NumberText(c.catch_chance) + "%" +
-                     kCarriageReturn + "Chance of net breakage: " + NumberText(c.break_chance) +
-                     "%";
+  std::string help = "{BOLD:FALSE}" + std::string(encounter_text::kCatchChance) +
+                     NumberText(c.catch_chance) + "%" + kCarriageReturn +
+                     "Chance of net breakage: " + NumberText(c.break_chance) + "%";
   if (fire_line)
     help += std::string(kCarriageReturn) +
             "Chance of net catching fire: " + NumberText(c.fire_chance) + "%";
@@ -84,8 +85,8 @@ bool MakeRoom(EncounterContext& encounter, const std::string& name) {
   game.platform.Input.LastKey = 0;
   DrawEncounterMessageBox(game);
   EncounterPanel(game,
-                 "You are already caring for two kibbix!&NEWLINE&&NEWLINE&Abandon one of your "
-                 "kibbix and attempt to catch this " +
+                 std::string(encounter_text::kCaringForTwo) +
+                     "&NEWLINE&&NEWLINE&Abandon one of your kibbix and attempt to catch this " +
                      name + "?",
                  true);
   if (AskYesNo(game, kEncounterYesNoRow) != kYes) return false;
@@ -117,8 +118,8 @@ void TreatAttempt(EncounterContext& encounter, CatchChances& chances, const std:
   Game& game = encounter.game;
   ViduzirRecord& breeder = encounter.Breeder();
   if (!InventoryHas(breeder.InventoryList, "|KIBBIXTREAT|")) return;
-  encounter.Sign("Offer the kibbix a treat and attempt to regain its trust?");
-  if (AskYesNo(game, 455) != kYes) return;
+  encounter.Sign(encounter_text::kTreatQuestion);
+  if (AskYesNo(game, kYesNoRow) != kYes) return;
   encounter.Command("REMOVEITEM KibbixTreat");
   // Not clamped again: a treat can make taming sure.
   chances.tame_chance += 5;
@@ -200,8 +201,7 @@ void RaiseSkill(Game& game, std::int16_t& skill, const std::string& label) {
   skill = static_cast<std::int16_t>(skill + gain);
   if (gain == 0) return;
   PlaySound(game, media::kFanfareSound);
-  ShowMessage(game, "Your " + label + "increases by " + NumberText(gain) + "!", "",
-              kEncounterMessageRow);
+  ShowMessage(game, "Your " + label + "increases by " + NumberText(gain) + "!", "", kMessageRow);
 }
 
 void SkillGain(EncounterContext& encounter, const Attempt& attempt) {
@@ -234,13 +234,14 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
   }
   const CatchChances base = BaseCatchChances(breeder, encounter.wild, encounter.wild_details);
   DrawEncounterMessageBox(game);
-  EncounterPanel(
-      game,
-      "You have encountered a wild {BOLD:TRUE}" + name + "{BOLD:FALSE}!" + kCarriageReturn +
-          kCarriageReturn + "You have a {BOLD:TRUE}" + NumberText(CatchAndTameFigure(base)) +
-          "% chance{BOLD:FALSE} of successfully catching and taming this" +
-          (encounter.wild_details.Dangerous ? " dangerous" : "") + " kibbix. Attempt to catch it?",
-      false);
+  EncounterPanel(game,
+                 "You have encountered a wild {BOLD:TRUE}" + name + "{BOLD:FALSE}!" +
+                     kCarriageReturn + kCarriageReturn + "You have a {BOLD:TRUE}" +
+                     NumberText(CatchAndTameFigure(base)) +
+                     "% chance{BOLD:FALSE} of successfully catching and taming this" +
+                     (encounter.wild_details.Dangerous ? " dangerous" : "") + " kibbix. " +
+                     encounter_text::kAttemptToCatch,
+                 false);
   if (AskYesNo(game, kEncounterYesNoRow) != kYes) return;
   if (!MakeRoom(encounter, name)) return;
   ChosenNet net;

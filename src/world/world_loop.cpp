@@ -10,6 +10,7 @@
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/saturating.h"
 #include "model/rules/viduzir_progress.h"
 #include "model/rules/world_position.h"
@@ -24,6 +25,7 @@
 #include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/time_of_day.h"
@@ -148,7 +150,7 @@ void MoveStage(Game& game, WorldLoopState& state) {
 void OwnShipArrival(Game& game) {
   RunWorldLine(game,
                "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
-  if (AskYesNo(game, 455) == kYes) {
+  if (AskYesNo(game, kYesNoRow) == kYes) {
     ViduzirRecord& b = BreederInPlay(game.model);
     b.OnShip = kTrue;
     b.Zone = static_cast<std::int16_t>(ZoneAt(game, b.WorldX, b.WorldY));
@@ -360,8 +362,8 @@ void RunStepTick(Game& game, WorldLoopState& state) {
   {
     ViduzirRecord& b = BreederInPlay(game.model);
     for (int hand = 1; hand <= 2; ++hand) {
-      RemoveKibbixFlag(b.Kibbix[hand], "Won_Last_Match");
-      RemoveKibbixFlag(b.Kibbix[hand], "Lost_Last_Match");
+      RemoveKibbixFlag(b.Kibbix[hand], flag::kWonLastMatch.name());
+      RemoveKibbixFlag(b.Kibbix[hand], flag::kLostLastMatch.name());
     }
   }
   const std::int32_t counter = BreederInPlay(game.model).StepCounter;
@@ -415,7 +417,7 @@ bool RunWorldFrame(Game& game, WorldLoopState& state) {
   PaceMapFrame(p);
   if (game.session.NewTaskNotice) {
     PlaySound(game, media::kFanfareSound);
-    ShowMessage(game, "New Task!", "", 380);
+    ShowMessage(game, "New Task!", "", kMessageRow);
     game.session.NewTaskNotice = false;
   }
   if (state.StepTickPending) RunStepTick(game, state);
@@ -454,7 +456,7 @@ void PlayFromSavedPlace(Game& game) {
     }
     notice.clear();
   }
-  const ScreenNameScope screen(game.ui, "world");
+  const ScreenNameScope screen(game.ui, screen::kWorld);
   WorldLoopState state;
   EnterWorldPhase(game, state);
   if (!notice.empty()) {

@@ -10,6 +10,7 @@
 #include "card_screen_fixture.h"
 #include "games/card_rules.h"
 #include "line_lists.h"
+#include "ui/screen_names.h"
 
 namespace kv::testing {
 namespace {
@@ -131,7 +132,7 @@ TEST(CardTableGames, TheMousePlayerAnswersAMessageOverTheHandStrip) {
   t.ShitheadSeats[2].Hand[1] = {.Rank = 6, .Suit = 1};
   t.ShitheadStack[1] = {.Rank = 12, .Suit = 2};
   t.Screen = CardScreenValues{.Loop = CardLoop::kHand, .Cursor = 1};
-  f.game.ui.ScreenName = "card table";
+  f.game.ui.ScreenName = screen::kCardTable;
   InputState& in = f.game.platform.Input;
   CardAutoplayer player(f.game, 1, true);
   ClearHotRegions(in);

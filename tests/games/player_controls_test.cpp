@@ -12,6 +12,7 @@
 #include "games/card_rules.h"
 #include "games/card_screen.h"
 #include "platform/input_events.h"
+#include "ui/screen_names.h"
 
 namespace kv::testing {
 namespace {
@@ -30,7 +31,7 @@ struct LoopFixture : CardScreenFixture {
       t.ShitheadSeats[s].LabelY = s == 1 ? 330 : 230;
     }
     t.CurrentSeat = 1;
-    game.ui.ScreenName = "card table";
+    game.ui.ScreenName = screen::kCardTable;
   }
   void Hand(std::vector<int> ranks) {
     auto& hand = game.card_table.ShitheadSeats[1].Hand;
@@ -324,6 +325,19 @@ TEST(HouseRulesMenu, FlipsRulesAndPlaysOrBacksOut) {
     ASSERT_GE(menus.size(), 5u);
     EXPECT_NE(menus[1].find("To The Bitter End (YES)"), std::string::npos) << menus[1];
     EXPECT_NE(menus[3].find("Magic Two            (NO)"), std::string::npos) << menus[3];
+    // Every entry of both menus, each list's states in one column.
+    EXPECT_NE(menus[0].find("To The Bitter End  (NO) | The Gambling Rule  (NO) | Super Cards"
+                            "        (NO) | Burn For Nothing   (NO) | No Draw            (NO) | "
+                            "Double The Ante!   (NO) | Top Card Draw      (NO) | One At A Time"
+                            "      (NO) | Special Card Rules | Play!"),
+              std::string::npos)
+        << menus[0];
+    EXPECT_NE(menus[2].find("Magic Two           (YES) | Five Reverses Play  (YES) | The Glass "
+                            "Card      (YES) | Eight Skips A Turn  (YES) | Under A Nine!       "
+                            "(YES) | Ten Burns The Stack (YES) | You're Aced!        (YES) | No "
+                            "Special Cards! | All Cards In Play! | Back"),
+              std::string::npos)
+        << menus[2];
   }
   {
     LoopFixture f;

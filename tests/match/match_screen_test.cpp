@@ -12,6 +12,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
+#include "ui/screen_names.h"
 
 namespace kv::testing {
 namespace {
@@ -207,7 +208,7 @@ TEST(MatchMedia, TheCrowdArenaOpensWithItsLoopAMatchTrackAndSixTenthsOfASecond) 
   const double start = f.device.VirtualSeconds();
   view.ArenaOpening(f.context);
   EXPECT_NEAR(f.device.VirtualSeconds() - start, 0.6, 0.01);
-  EXPECT_EQ(f.game.ui.ScreenName, kMatchScreenName);
+  EXPECT_EQ(f.game.ui.ScreenName, screen::kMatch);
   const std::vector<AudioRecord> sounds = RecordedAudio(f.game)->Records(AudioCall::kPlaySound);
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0].path, "gmdat\\sfx\\amb\\1.dat");
@@ -255,7 +256,7 @@ TEST(MatchMedia, SpaceOnTheWaitingScreenLoadsTheArenaForTheTurnsToCome) {
 
 TEST(MatchMedia, TheViewGivesBackThePointerAndTheScreenNameItFound) {
   MatchScreenFixture f;
-  f.game.ui.ScreenName = "town";
+  f.game.ui.ScreenName = screen::kTown;
   ShowMouseCursor(f.game.platform, false);
   {
     ScreenMatchView view(f.game);

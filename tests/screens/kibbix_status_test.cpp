@@ -100,6 +100,31 @@ TEST(KibbixStatusOptions, MenuEntriesFollowTheKibbixAndKeepTheirWidth) {
   EXPECT_EQ(all[5].rfind("Remove Barding", 0), 0u);
   EXPECT_EQ(all[6].rfind("Name Kibbix", 0), 0u);
   EXPECT_EQ(all[7].rfind("Swap Hands", 0), 0u);
+  // Each entry's keys stand in one column, after its padded label.
+  const std::vector<std::string> exact = {"Transfer Experience {BOLD:FALSE}(4/F4){BOLD:TRUE}",
+                                          "Manage Skills       {BOLD:FALSE}(9/F9){BOLD:TRUE}",
+                                          "Teach Skills        {BOLD:FALSE}(8/F8){BOLD:TRUE}",
+                                          "View Injuries       {BOLD:FALSE}(3/F3){BOLD:TRUE}",
+                                          "View Condition      {BOLD:FALSE}(7/F7){BOLD:TRUE}",
+                                          "Remove Barding       {BOLD:FALSE}(V/-){BOLD:TRUE}",
+                                          "Name Kibbix        {BOLD:FALSE}(R/F11){BOLD:TRUE}",
+                                          "Swap Hands         {BOLD:FALSE}(W/F10){BOLD:TRUE}",
+                                          "Release Kibbix     {BOLD:FALSE}(B/F12){BOLD:TRUE}",
+                                          "Breed Details       {BOLD:FALSE}(5/F5){BOLD:TRUE}",
+                                          "Glossary            {BOLD:FALSE}(6/F6){BOLD:TRUE}",
+                                          "Exit                {BOLD:FALSE}(1/F1){BOLD:TRUE}"};
+  EXPECT_EQ(all, exact);
+  const std::vector<int> keys = {vk::FunctionKey(4),  vk::FunctionKey(9),  vk::FunctionKey(8),
+                                 vk::FunctionKey(3),  vk::FunctionKey(7),  vk::kMinus,
+                                 vk::FunctionKey(11), vk::FunctionKey(10), vk::FunctionKey(12),
+                                 vk::FunctionKey(5),  vk::FunctionKey(6),  vk::FunctionKey(1)};
+  std::vector<int> acting;
+  for (const StatusMenuEntry& e : StatusMenuEntries(s)) acting.push_back(e.key);
+  EXPECT_EQ(acting, keys);
+  StatusScreen second{.game = f.game, .slot = 1, .hand = 2};
+  EXPECT_EQ(StatusMenuEntries(second).back().text,
+            "Exit                {BOLD:FALSE}(2/F2){BOLD:TRUE}");
+  EXPECT_EQ(StatusMenuEntries(second).back().key, vk::FunctionKey(2));
 }
 
 TEST(KibbixStatusOptions, ConditionSentenceJoinsItsThreeLists) {
@@ -248,6 +273,10 @@ TEST(KibbixStatus, EscapeAndARightClickOpenTheMenuOrLeaveTheSlotUnlessThePointer
       f.Key(8, vk::kEnter);
     }
     f.CloseAfter(10);
+    int frame = 0;
+    f.device.SetFrameHook([&](HeadlessBackend&) {
+      if (++frame == 4 && c.full_menu) f.SaveFrame("kibbix_status_options_menu");
+    });
     f.Run();
     EXPECT_EQ(f.details, c.details) << c.what;
     EXPECT_EQ(f.CountSounds(ui_sound::kBack), c.back_sounds) << c.what;

@@ -1,6 +1,7 @@
 #include "script/travel_verbs.h"
 #include "model/world_tables/map_grid.h"
 #include "script_fixture.h"
+#include "ui/screen_names.h"
 #include "util/text_edit.h"
 #include "world/town_maps.h"
 
@@ -157,7 +158,7 @@ TEST(TownVerbs, FromTheWorldIntoATownAndBack) {
   // cell would.
   int town_frames = 0;
   f.device.SetFrameHook([&f, &town_frames](HeadlessBackend&) {
-    const bool in_town = f.game.ui.ScreenName == "town";
+    const bool in_town = f.game.ui.ScreenName == screen::kTown;
     town_frames += in_town ? 1 : 0;
     f.game.platform.Input.LastKey = in_town ? 0 : vk::kEnter;
     if (in_town) f.game.session.LeaveTownRequest = true;

@@ -22,6 +22,7 @@
 #include "shell/run_preparation.h"
 #include "shell/session_cells_and_keys.h"
 #include "testing/careers_fixture.h"
+#include "ui/screen_names.h"
 #include "util/text_edit.h"
 
 namespace kv::testing {
@@ -163,9 +164,9 @@ TEST(InventorySession, EightF8AndTheGameMenuOpenItInTownOnTheWorldAndFromTheProf
   HeadlessBackend::FrameHook players = f.device.SetFrameHook(nullptr);
   f.device.SetFrameHook([&, players](HeadlessBackend& device) {
     const std::string& name = f.game.ui.ScreenName;
-    if (name == "inventory" && last != "inventory" && f.Region(1).Enabled)
+    if (name == screen::kInventory && last != "inventory" && f.Region(1).Enabled)
       openings.push_back(under);
-    if (name != "inventory" && name != "game menu") under = name;
+    if (name != screen::kInventory && name != screen::kGameMenu) under = name;
     last = name;
     players(device);
   });
@@ -255,21 +256,21 @@ TEST(InventorySession, ExamineUseAndDiscardRunTheItemScripts) {
   f.device.SetFrameHook([&, players](HeadlessBackend& device) {
     const std::int64_t now = device.FramesPresented();
     const std::string& name = f.game.ui.ScreenName;
-    read_map = read_map || name == "document";
-    hatched_status = hatched_status || name == "kibbix status";
+    read_map = read_map || name == screen::kDocument;
+    hatched_status = hatched_status || name == screen::kKibbixStatus;
     lit = lit || HasFlag(f.Breeder().Flags, "Torchlight");
     if (now >= quiet_until) {
       std::vector<int> keys;
-      if (name == "document") {
+      if (name == screen::kDocument) {
         keys = {vk::kEscape};
-      } else if (name == "kibbix status") {
+      } else if (name == screen::kKibbixStatus) {
         keys = {vk::Digit(2)};  // the hatchling's hand closes its status
       } else if (f.YesNoShowing()) {
         keys = {vk::kLeft, vk::kEnter};
       } else if (f.SignShowing()) {
         keys = {vk::kEnter};
         charm_sign_in_use = charm_sign_in_use || HasFlag(f.Breeder().Flags, "Self_Removal");
-      } else if (name == "inventory" && !f.Region(1).Enabled && !f.Region(10).Enabled) {
+      } else if (name == screen::kInventory && !f.Region(1).Enabled && !f.Region(10).Enabled) {
         keys = {vk::kEnter};  // a message
       }
       if (!keys.empty()) {

@@ -8,6 +8,7 @@
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
+#include "ui/screen_names.h"
 
 namespace kv::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
   // Through the story, a click at a time, into the town; its game menu's
   // last entry, Quit, saves and leads back to the main menu.
   player.ClickUntil(
-      "the town", [&] { return f.game.ui.ScreenName == "town"; },
+      "the town", [&] { return f.game.ui.ScreenName == screen::kTown; },
       [&] {
         slot_in_town = f.game.model.CurrentSlot;
         player.Keys({vk::kEscape, vk::kUp, vk::kEnter});

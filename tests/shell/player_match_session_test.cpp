@@ -33,6 +33,7 @@
 #include "shell/main_menu.h"
 #include "shell/session_cells_and_keys.h"
 #include "testing/aimable_move.h"
+#include "ui/screen_names.h"
 
 namespace kv::testing {
 namespace {
@@ -171,7 +172,8 @@ struct MatchSession : FrontEndFixture {
   // taken with Nova fielded.
   void MeetAFellow(Player& player, const std::string& shot) {
     player.ClickUntil(
-        "standing on the world", [this] { return game.ui.ScreenName == "world" && Standing(); },
+        "standing on the world",
+        [this] { return game.ui.ScreenName == screen::kWorld && Standing(); },
         [this] {
           // The horse's step takes five ticks: no upkeep (every tenth tick)
           // rolls its dice before the arrival's.
@@ -180,13 +182,14 @@ struct MatchSession : FrontEndFixture {
         });
     player.When(
         "the step that meets the fellow",
-        [this] { return game.ui.ScreenName == "world" && Breeder().StepOffsetY > 0; },
+        [this] { return game.ui.ScreenName == screen::kWorld && Breeder().StepOffsetY > 0; },
         [this] {
           game.dice.Force({kEncounterRoll, kFellowRoll});
           Script("after frame +0: release " + std::to_string(vk::kDown) + "\n");
         });
     player.When(
-        "the challenge", [this] { return game.ui.ScreenName == "encounter" && YesNoShowing(); },
+        "the challenge",
+        [this] { return game.ui.ScreenName == screen::kEncounter && YesNoShowing(); },
         [this, &player, shot] {
           Shot(shot);
           player.Keys({vk::kLeft, vk::kEnter});
@@ -378,7 +381,9 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
       [&] { f.Shot("surrender_notice"); });
   player.ClickUntil(
       "the world after the surrender",
-      [&] { return f.game.ui.ScreenName == "world" && f.Standing() && f.screen_frames > 10; },
+      [&] {
+        return f.game.ui.ScreenName == screen::kWorld && f.Standing() && f.screen_frames > 10;
+      },
       [&] {
         player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
       });

@@ -18,6 +18,7 @@
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
 #include "shell/session_cells_and_keys.h"
+#include "ui/screen_names.h"
 #include "util/text_edit.h"
 
 namespace kv::testing {
@@ -56,12 +57,12 @@ struct WorldSession : FrontEndFixture {
 
   ViduzirRecord& Breeder() { return game.model.Careers[1]; }
   bool InTown(const std::string& name) {
-    return game.ui.ScreenName == "town" && game.model.CurrentSlot == 1 &&
+    return game.ui.ScreenName == screen::kTown && game.model.CurrentSlot == 1 &&
            UpperCase(Breeder().MapName) == UpperCase(name);
   }
   bool Standing() { return Breeder().StepOffsetX == 0 && Breeder().StepOffsetY == 0; }
   bool WorldAt(int x, int y) {
-    return game.ui.ScreenName == "world" && Breeder().WorldX == x && Breeder().WorldY == y &&
+    return game.ui.ScreenName == screen::kWorld && Breeder().WorldX == x && Breeder().WorldY == y &&
            Standing();
   }
   void Hold(int key) {
@@ -86,7 +87,7 @@ struct WorldSession : FrontEndFixture {
     const int dy = key == vk::kUp ? -1 : key == vk::kDown ? 1 : 0;
     Walk(player, "the last step to " + what, key, [this, dx, dy, x, y, on_last_step] {
       const ViduzirRecord& b = Breeder();
-      const bool world = game.ui.ScreenName == "world";
+      const bool world = game.ui.ScreenName == screen::kWorld;
       const int at_x = world ? b.WorldX : b.TownX, at_y = world ? b.WorldY : b.TownY;
       const float along =
           dx != 0 ? b.StepOffsetX * static_cast<float>(dx) : b.StepOffsetY * static_cast<float>(dy);
@@ -98,7 +99,7 @@ struct WorldSession : FrontEndFixture {
         what,
         [this, x, y] {
           const ViduzirRecord& b = Breeder();
-          const bool world = game.ui.ScreenName == "world";
+          const bool world = game.ui.ScreenName == screen::kWorld;
           return Standing() && (world ? b.WorldX : b.TownX) == x &&
                  (world ? b.WorldY : b.TownY) == y;
         },
@@ -158,7 +159,7 @@ TEST(WorldSession, ACareerWalksTheTestTownAndTheWorldAndQuitsInJasper) {
       });
   f.WalkTo(player, "the road", vk::kUp, 25, 25);
   // West along the road and off the edge: the world.
-  f.Walk(player, "the world", vk::kLeft, [&] { return f.game.ui.ScreenName == "world"; });
+  f.Walk(player, "the world", vk::kLeft, [&] { return f.game.ui.ScreenName == screen::kWorld; });
   f.WalkTo(player, "two cells south", vk::kDown, kCobbleburrX, kScrubY);
   // The last step into the scrub arrives with a roll of 3 (and a d30 of 20:
   // no fellow breeders walk there and it has no special encounters).
@@ -231,7 +232,7 @@ TEST(WorldSession, TheWorldMenusQuitLeavesTheLastAutosave) {
       "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
       "Cobbleburr", [&] { return f.InTown("Cobbleburr"); }, [] {});
-  f.Walk(player, "the world", vk::kLeft, [&] { return f.game.ui.ScreenName == "world"; });
+  f.Walk(player, "the world", vk::kLeft, [&] { return f.game.ui.ScreenName == screen::kWorld; });
   f.WalkTo(player, "a walk south", vk::kDown, kCobbleburrX, kCobbleburrY + 2);
   player.When(
       "a standing breeder", [&] { return f.WorldAt(kCobbleburrX, kCobbleburrY + 2); },
@@ -268,7 +269,7 @@ TEST(WorldSession, TheScreenNameFollowsThePlayer) {
   HeadlessBackend::FrameHook players = f.device.SetFrameHook(nullptr);
   f.device.SetFrameHook([&, players](HeadlessBackend& device) {
     const std::string& name = f.game.ui.ScreenName;
-    if (name == "town" || name == "world" || name == "encounter")
+    if (name == screen::kTown || name == screen::kWorld || name == screen::kEncounter)
       if (names.empty() || names.back() != name) names.push_back(name);
     players(device);
   });
@@ -285,7 +286,7 @@ TEST(WorldSession, TheScreenNameFollowsThePlayer) {
       [&] { return f.InTown("Jasper") && f.game.session.TitleBannerY <= -45; }, [] {});
   // Down the south road and off the map's edge: the world at Jasper's cell.
   f.Walk(player, "the world again", vk::kDown, [&] {
-    return UpperCase(f.Breeder().MapName) == "WORLD" && f.game.ui.ScreenName == "world";
+    return UpperCase(f.Breeder().MapName) == "WORLD" && f.game.ui.ScreenName == screen::kWorld;
   });
   player.When(
       "standing on the world", [&] { return f.Standing(); }, [] {});
@@ -296,7 +297,7 @@ TEST(WorldSession, TheScreenNameFollowsThePlayer) {
   player.When(
       "the step that meets the kibbix",
       [&] {
-        return f.game.ui.ScreenName == "world" && f.Breeder().WorldY == kJasperY + 1 &&
+        return f.game.ui.ScreenName == screen::kWorld && f.Breeder().WorldY == kJasperY + 1 &&
                f.Breeder().StepOffsetY > 0;
       },
       [&] {
@@ -309,7 +310,7 @@ TEST(WorldSession, TheScreenNameFollowsThePlayer) {
   player.When(
       "the world after the encounter",
       [&] {
-        if (f.game.ui.ScreenName == "encounter" && ++encounter_frames % 8 == 0)
+        if (f.game.ui.ScreenName == screen::kEncounter && ++encounter_frames % 8 == 0)
           player.Keys({vk::kEnter});
         return !f.Encounters().empty() && f.WorldAt(kJasperX, kJasperY + 2);
       },
@@ -388,7 +389,7 @@ TEST(WorldSession, EveryPositionAndTownNameTheFileCanHoldResumes) {
         [&] {
           const ViduzirRecord& now = f.Breeder();
           if (c.in_jasper) return f.InTown("Jasper") && f.Standing();
-          return f.game.ui.ScreenName == "world" && f.Standing() &&
+          return f.game.ui.ScreenName == screen::kWorld && f.Standing() &&
                  WorldCells::Holds(now.WorldX, now.WorldY);
         },
         [&] {

@@ -20,6 +20,7 @@
 #include "shell/character_creation.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_menu.h"
+#include "ui/screen_names.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {
@@ -92,7 +93,7 @@ struct WorldEncounterRun : FrontEndFixture {
           Key(vk::kEnter), phase = Phase::kWorld;
         return;
       case Phase::kWorld:
-        if (game.ui.ScreenName == "world" && Standing()) {
+        if (game.ui.ScreenName == screen::kWorld && Standing()) {
           device.Script().Parse("after frame +0: hold " + std::to_string(vk::kDown) + "\n", "t");
           phase = Phase::kStep;
         }
@@ -112,7 +113,7 @@ struct WorldEncounterRun : FrontEndFixture {
           Key(vk::kEnter);
           return;
         }
-        if (Met() && game.ui.ScreenName == "world" && done()) {
+        if (Met() && game.ui.ScreenName == screen::kWorld && done()) {
           at_quit = ReadWholeFile(Gmdat() / "sdf" / "Career.dat");
           Shot("world_after");
           Key(vk::kEscape), Key(vk::kUp, 4), Key(vk::kEnter, 7);

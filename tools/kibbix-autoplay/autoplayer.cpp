@@ -8,6 +8,7 @@
 
 #include "catch_plan.h"
 #include "map_paths.h"
+#include "match/command_menu.h"
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -15,9 +16,14 @@
 #include "platform/picture_file.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_list_model.h"
+#include "script/challenge_matches.h"
+#include "script/tourney_and_cards.h"
 #include "ui/game.h"
+#include "ui/refusal_texts.h"
+#include "ui/screen_names.h"
 #include "ui/widget_on_show.h"
 #include "util/text_edit.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -26,27 +32,26 @@ namespace {
 // The screens the policy knows; any other ends the run.
 constexpr std::array kKnownScreens = {
     "",
-    "loading",
-    "logo",
-    "title",
-    "main menu",
-    "career slots",
-    "character creation",
-    "town",
-    "world",
-    "game menu",
-    "encounter",
-    "match",
-    "please wait",
-    "command menu",
-    "target selection",
-    "target part",
-    "victory",
-    "tourney",
-    "card table",
-    "buy goods",
+    screen::kLoading,
+    screen::kLogo,
+    screen::kTitle,
+    screen::kMainMenu,
+    screen::kCareerSlots,
+    screen::kCharacterCreation,
+    screen::kTown,
+    screen::kWorld,
+    screen::kGameMenu,
+    screen::kEncounter,
+    screen::kMatch,
+    screen::kPleaseWait,
+    screen::kCommandMenu,
+    screen::kTargetSelection,
+    screen::kTargetPart,
+    screen::kVictory,
+    screen::kTourney,
+    screen::kCardTable,
+    screen::kBuyGoods,
 };
-constexpr const char* kIntroScreen = "intro story";
 // Screens the story opens on the way that the policy reads nothing from and
 // closes with their key.
 struct PassingScreen {
@@ -54,36 +59,23 @@ struct PassingScreen {
   int key;
 };
 constexpr PassingScreen kPassingScreens[] = {
-    {"breed page", vk::kEscape},  // a breed identified
-    {"document", vk::kEscape},    // a sheet read out (the epilogue's crier)
+    {screen::kBreedPage, vk::kEscape},  // a breed identified
+    {screen::kDocument, vk::kEscape},   // a sheet read out (the epilogue's crier)
 };
-constexpr std::array kMatchScreens = {
-    "match", "please wait", "command menu", "target selection", "target part", "victory"};
+constexpr std::array kMatchScreens = {screen::kMatch,       screen::kPleaseWait,
+                                      screen::kCommandMenu, screen::kTargetSelection,
+                                      screen::kTargetPart,  screen::kVictory};
 
 // Entries that leave a menu the plan did not ask about.
 constexpr std::array kLeavingEntries = {"Goodbye", "Not yet", "Leave", "Back",
                                         "Cancel",  "Nothing", "No",    "Done"};
 
-// The question a challenge, a catch and a spotted meeting end with.
-constexpr const char* kChallengeQuestion = "Play this match?";
-constexpr const char* kCatchQuestion = "Attempt to catch it?";
-// Both hands full: a kibbix is given up to the wild before the catch, picked by name.
-constexpr const char* kMakeRoomQuestion = "already caring for two kibbix";
-// The wild kibbix's Prowess, as the encounter's plate shows it.
-constexpr const char* kWildPlate = "PLATE Prowess ";
 // The catch-and-tame chance (per cent) a throw must show before a held
 // kibbix is given up for it.
 constexpr int kReplaceChance = 40;
-constexpr const char* kSpottedQuestion = "Do you want to encounter";
-constexpr const char* kTreatQuestion = "Offer the kibbix a treat";
-// What a won tourney says, and the flag a won card game raises.
-constexpr const char* kTourneyWon = "You won the tourney!";
-constexpr const char* kCardTableBeaten = "Shithead_Beat_";
 // A refusal for want of coins ends a venue or a service step: the route
 // goes on, poorer in nothing.
-constexpr const char* kTooPoorWords[] = {"not have enough", "You need "};
-// The net menu's help line of each net.
-constexpr const char* kCatchChance = "Chance to catch: ";
+constexpr const char* kTooPoorWords[] = {kNotEnoughCoins, kEntryNeeds};
 
 // A training roams this far (cells) from where it began, walks this many
 // legs before it ends a round, and ends one early when a kibbix has lost
@@ -96,7 +88,6 @@ constexpr int kBadlyHurtPercent = 30;
 // saved kibbix but forfeited so many matches a pair could win that no run
 // reached the ending.)
 constexpr int kRetreatPercent = 60;
-constexpr const char* kRetreatQuestion = "Withdraw your kibbix";
 // The same choice this often in a row gives the match up.
 constexpr int kSameChoices = 60;
 // Frames between keys given to the command menu.
@@ -141,7 +132,7 @@ int PassingKey(const std::string& screen) {
 }
 
 bool Known(const std::string& screen) {
-  if (screen.rfind(kIntroScreen, 0) == 0 || PassingKey(screen) != 0) return true;
+  if (screen.rfind(screen::kIntroStory, 0) == 0 || PassingKey(screen) != 0) return true;
   return std::find(kKnownScreens.begin(), kKnownScreens.end(), screen) != kKnownScreens.end();
 }
 
@@ -321,7 +312,7 @@ void Autoplayer::Observe() {
                  game_.ui.ScreenName.c_str(), game_.transcript.lines.size());
   screen_ = game_.ui.ScreenName;
   if (!Known(screen_)) Fail("a screen the policy does not know: \"" + screen_ + "\"");
-  if (!match_watched_ && screen_ == "main menu") {
+  if (!match_watched_ && screen_ == screen::kMainMenu) {
     // The run has installed every screen and seam by now: the match goes
     // in again, the same, with its player turns noted for the policy.
     InstallWatchedMatch(game_, asked_);
@@ -393,7 +384,7 @@ void Autoplayer::CheckCareerGoesOn() const {
   // before the plan's quit: the run ends there, saying how.
   if (!seen_in_play_ || game_.model.CurrentSlot > 0 || resuming_ || stopping_ || Finished()) return;
   if (plan_.steps[static_cast<std::size_t>(step_)].kind == StepKind::kQuit) return;
-  if (screen_ == "career slots" || screen_ == "main menu")
+  if (screen_ == screen::kCareerSlots || screen_ == screen::kMainMenu)
     Fail("the career ended (last words: \"" + LastWords() + "\")");
 }
 
@@ -425,7 +416,7 @@ bool Autoplayer::OnMap() const {
   // Between a town's cell and the town the map changes a frame before the
   // screen does: until both agree the breeder is not yet there.
   const bool world = SameWords(BreederInPlay(game_.model).MapName, "World");
-  return world ? screen_ == "world" : screen_ == "town";
+  return world ? screen_ == screen::kWorld : screen_ == screen::kTown;
 }
 
 bool Autoplayer::Standing() const {
@@ -435,7 +426,7 @@ bool Autoplayer::Standing() const {
 
 Cell Autoplayer::Position() const {
   const ViduzirRecord& b = BreederInPlay(game_.model);
-  if (screen_ == "world") return {b.WorldX, b.WorldY};
+  if (screen_ == screen::kWorld) return {b.WorldX, b.WorldY};
   return {b.TownX, b.TownY};
 }
 
@@ -592,15 +583,15 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
 
 bool Autoplayer::NewCareer(const PlanStep& step) {
   auto& text = game_.ui.Menu.MenuText;
-  if (screen_.rfind(kIntroScreen, 0) == 0 || screen_ == "town") {
+  if (screen_.rfind(screen::kIntroStory, 0) == 0 || screen_ == screen::kTown) {
     NextStep();
     return false;
   }
-  if (screen_ == "title") {
+  if (screen_ == screen::kTitle) {
     Press({vk::kEnter}, 30);
     return true;
   }
-  if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+  if (screen_ == screen::kMainMenu && widget_ == Widget::kTitleMenu) {
     for (int i = 1; i <= entries_; ++i)
       if (text[i] == "Career") {
         std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
@@ -610,7 +601,7 @@ bool Autoplayer::NewCareer(const PlanStep& step) {
       }
     Fail("the main menu has no Career entry");
   }
-  if (screen_ == "career slots") {
+  if (screen_ == screen::kCareerSlots) {
     if (widget_ == Widget::kTitleMenu) {
       for (int i = 1; i <= entries_; ++i)
         if (text[i] == "(EMPTY)") {
@@ -632,7 +623,7 @@ bool Autoplayer::NewCareer(const PlanStep& step) {
     }
     return false;
   }
-  if (screen_ == "character creation") {
+  if (screen_ == screen::kCharacterCreation) {
     const HotRegion& first = game_.platform.Input.HotRegions[1];
     if (first.Enabled && first.W == kPortraitButtonWidth) {
       // The second portrait, then the name box.
@@ -657,11 +648,11 @@ bool Autoplayer::NewCareer(const PlanStep& step) {
 }
 
 bool Autoplayer::Intro() {
-  if (screen_ == "town") {
+  if (screen_ == screen::kTown) {
     NextStep();
     return false;
   }
-  if (screen_.rfind(kIntroScreen, 0) == 0) {
+  if (screen_.rfind(screen::kIntroStory, 0) == 0) {
     Press({vk::kSpace}, kStoryPace);
     return true;
   }
@@ -889,7 +880,7 @@ bool Autoplayer::Leave(const PlanStep& step) {
       held_ = 0;
       return true;
     }
-    if (screen_ == "world") NextStep();
+    if (screen_ == screen::kWorld) NextStep();
     return false;
   }
   ExpectMap(step);
@@ -989,8 +980,8 @@ bool Autoplayer::Quit() {
       }
     Fail("the menu has no " + entry + " entry");
   };
-  if (screen_ != "main menu") main_menu_settled_ = false;
-  if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+  if (screen_ != screen::kMainMenu) main_menu_settled_ = false;
+  if (screen_ == screen::kMainMenu && widget_ == Widget::kTitleMenu) {
     // Keys given while the menu still fades in are lost: it settles first.
     if (!main_menu_settled_) {
       main_menu_settled_ = true;
@@ -1002,9 +993,9 @@ bool Autoplayer::Quit() {
     if (!stopping_ && !Finished()) NextStep();
     return true;
   }
-  if (screen_ == "game menu" && widget_ == Widget::kListMenu) return take("Quit");
+  if (screen_ == screen::kGameMenu && widget_ == Widget::kListMenu) return take("Quit");
   // A career that ended (no kibbix, no coins) comes back to the slots.
-  if (screen_ == "career slots" && widget_ == Widget::kTitleMenu) return take("Back");
+  if (screen_ == screen::kCareerSlots && widget_ == Widget::kTitleMenu) return take("Back");
   if (OnMap() && widget_ == Widget::kNone) {
     if (held_ != 0) {
       Release(held_);
@@ -1078,8 +1069,8 @@ int Autoplayer::TrainingMeasure(const PlanStep& step) const {
 std::optional<int> Autoplayer::WildProwess() const {
   const auto& lines = game_.transcript.lines;
   for (std::size_t i = lines.size(); i-- > 0;)
-    if (lines[i].rfind(kWildPlate, 0) == 0)
-      return std::atoi(lines[i].c_str() + std::string(kWildPlate).size());
+    if (lines[i].rfind(encounter_text::kWildProwessPlate, 0) == 0)
+      return std::atoi(lines[i].c_str() + std::string(encounter_text::kWildProwessPlate).size());
   return std::nullopt;
 }
 
@@ -1155,7 +1146,7 @@ std::string Autoplayer::LastWords() const {
 
 bool Autoplayer::Tourney() {
   const std::int64_t frame = device_.FramesPresented();
-  if (screen_ == "tourney") {
+  if (screen_ == screen::kTourney) {
     if (!venue_seen_) {
       venue_seen_ = true;
       ++tourneys_entered_;
@@ -1183,7 +1174,7 @@ bool Autoplayer::Tourney() {
 
 bool Autoplayer::Cards() {
   const std::int64_t frame = device_.FramesPresented();
-  if (screen_ == "card table") {
+  if (screen_ == screen::kCardTable) {
     if (!venue_seen_) {
       venue_seen_ = true;
       venue_mark_ = game_.transcript.lines.size();
@@ -1201,7 +1192,7 @@ bool Autoplayer::Cards() {
   if (venue_seen_ && OnMap() && widget_ == Widget::kNone) {
     const auto& lines = game_.transcript.lines;
     for (std::size_t i = venue_mark_; i < lines.size(); ++i)
-      if (lines[i].find(kCardTableBeaten) != std::string::npos) {
+      if (lines[i].find(kCardGameBeatenFlag) != std::string::npos) {
         ++card_wins_;
         break;
       }
@@ -1254,22 +1245,23 @@ bool Autoplayer::TrainingAnswer() {
   const PlanStep& step = plan_.steps[static_cast<std::size_t>(step_)];
   if (widget_ == Widget::kYesNo) {
     bool yes = false;
-    if (Contains(words, kChallengeQuestion)) {
+    if (Contains(words, encounter_text::kPlayThisMatch)) {
       // A fellow breeder's kibbix stand from 1 to the limit: a match is
       // taken only when the strongest hand stands at the limit, since a
       // lost one costs Coins the inns and healers are paid from.
       yes = StrongestHand() >= ChallengeLimit(words);
-    } else if (Contains(words, kSpottedQuestion) || Contains(words, kTreatQuestion)) {
+    } else if (Contains(words, encounter_text::kSpottedQuestion) ||
+               Contains(words, encounter_text::kTreatQuestion)) {
       yes = true;
-    } else if (Contains(words, kMakeRoomQuestion)) {
+    } else if (Contains(words, encounter_text::kCaringForTwo)) {
       yes = catch_plan_.kind == CatchPlan::Kind::kReplace;
-    } else if (Contains(words, kCatchQuestion)) {
+    } else if (Contains(words, encounter_text::kAttemptToCatch)) {
       yes = CatchWanted(step, b);
     }
     Press(yes ? std::vector<int>{vk::kLeft, vk::kEnter} : std::vector<int>{vk::kEnter}, 10);
     return true;
   }
-  if (widget_ == Widget::kListMenu && Contains(words, kMakeRoomQuestion)) {
+  if (widget_ == Widget::kListMenu && Contains(words, encounter_text::kCaringForTwo)) {
     PickEntry(HandGivenUpEntry());
     return true;
   }
@@ -1282,9 +1274,10 @@ bool Autoplayer::TrainingAnswer() {
     // The net with the best chance to catch, as its help line says.
     int best = 0, best_chance = -1;
     for (int i = 1; i <= entries_; ++i) {
-      const std::size_t at = help[i].find(kCatchChance);
+      const std::size_t at = help[i].find(encounter_text::kCatchChance);
       if (at == std::string::npos) continue;
-      const int chance = std::atoi(help[i].c_str() + at + std::string(kCatchChance).size());
+      const int chance =
+          std::atoi(help[i].c_str() + at + std::string(encounter_text::kCatchChance).size());
       if (chance > best_chance) {
         best = i;
         best_chance = chance;
@@ -1352,7 +1345,7 @@ bool Autoplayer::Train(const PlanStep& step) {
     if (widget_ != Widget::kNone && TrainingAnswer()) return true;
     return Generic();
   }
-  if (screen_ != "world") Fail("a training roams the world map, not \"" + screen_ + "\"");
+  if (screen_ != screen::kWorld) Fail("a training roams the world map, not \"" + screen_ + "\"");
   const ViduzirRecord& b = BreederInPlay(game_.model);
   const bool hurt = BadlyHurt(b.Kibbix[1]) || (b.Kibbix[2].Breed != 0 && BadlyHurt(b.Kibbix[2]));
   if (held_ == 0 && Standing() && (hurt || train_walks_ >= kTrainWalks)) {
@@ -1395,7 +1388,7 @@ bool Autoplayer::Train(const PlanStep& step) {
 
 bool Autoplayer::Buy(const PlanStep& step) {
   const std::int64_t frame = device_.FramesPresented();
-  if (screen_ == "buy goods") {
+  if (screen_ == screen::kBuyGoods) {
     venue_seen_ = true;
     if (widget_ == Widget::kYesNo) {
       // The price is paid.
@@ -1483,11 +1476,11 @@ bool Autoplayer::Generic() {
     Press({key}, 10);
     return true;
   }
-  if (screen_.rfind(kIntroScreen, 0) == 0) {
+  if (screen_.rfind(screen::kIntroStory, 0) == 0) {
     Press({vk::kSpace}, kStoryPace);
     return true;
   }
-  if (OnMap() || screen_ == "encounter") {
+  if (OnMap() || screen_ == screen::kEncounter) {
     // A talk's speech, a message or a story line waits: Space moves it on
     // and, on a map, only shows the banner.
     if (frame - last_space_ < kTalkPace) return false;
@@ -1507,14 +1500,14 @@ bool Autoplayer::MatchTurn() {
     return true;
   }
   if (widget_ == Widget::kSign ||
-      (message_open_ && (screen_ == "command menu" || screen_ == "target selection"))) {
+      (message_open_ && (screen_ == screen::kCommandMenu || screen_ == screen::kTargetSelection))) {
     // The message is closed alone, before the menu is given its keys.
     message_open_ = false;
     PressSlowly({vk::kSpace}, kMenuKeyGap, 12);
     return true;
   }
   message_open_ = false;
-  if (screen_ == "command menu" && game_.model.CurrentSlot > 0) {
+  if (screen_ == screen::kCommandMenu && game_.model.CurrentSlot > 0) {
     const ViduzirRecord& b = BreederInPlay(game_.model);
     // The same choice made turn after turn goes nowhere (a flyer that can
     // only wait): the match is given up as a hurt fighter's is.
@@ -1529,9 +1522,9 @@ bool Autoplayer::MatchTurn() {
       }
     }
   }
-  if (screen_ == "command menu" && PolicyCommand()) return true;
-  if (screen_ == "target selection" && PolicyTarget()) return true;
-  if (screen_ == "command menu") {
+  if (screen_ == screen::kCommandMenu && PolicyCommand()) return true;
+  if (screen_ == screen::kTargetSelection && PolicyTarget()) return true;
+  if (screen_ == screen::kCommandMenu) {
     // Walking the rows: the first move the menu allows: a refused one, or one whose targets
     // were all refused, is passed over for the next row (from the top: Up
     // stops at the first move), and past the moves and PREPARE, or for a
@@ -1560,13 +1553,13 @@ bool Autoplayer::MatchTurn() {
     target_refused_ = false;
     return true;
   }
-  if ((screen_ == "target selection" || screen_ == "target part") && target_refused_) {
+  if ((screen_ == screen::kTargetSelection || screen_ == screen::kTargetPart) && target_refused_) {
     // No target this move reaches: back from the kibbix to the breeders,
     // and from them to the menu.
     Press({vk::kEscape, vk::kEscape}, 8);
     return true;
   }
-  if (screen_ == "target selection" || screen_ == "target part") {
+  if (screen_ == screen::kTargetSelection || screen_ == screen::kTargetPart) {
     // The first target the list offers; no part aimed at.
     Press({vk::kEnter}, 8);
     return true;
@@ -1575,7 +1568,7 @@ bool Autoplayer::MatchTurn() {
   // as the wait ends is read by the command menu that follows: Enter
   // there would confirm the first move before the policy chose, and Up on
   // its first row changes nothing.
-  Press({screen_ == "victory" ? vk::kEnter : kMatchWaitKey}, kMatchPace);
+  Press({screen_ == screen::kVictory ? vk::kEnter : kMatchWaitKey}, kMatchPace);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "autoplayer.h"
 #include "platform/virtual_keys.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 
 namespace kv {
 
@@ -43,16 +44,16 @@ bool Autoplayer::Resume() {
     Press(keys, settle);
     return true;
   };
-  if (screen_ == "title") {
+  if (screen_ == screen::kTitle) {
     Press({vk::kEnter}, kTitleSettle);
     return true;
   }
-  if (screen_ == "main menu" && widget_ == Widget::kTitleMenu) {
+  if (screen_ == screen::kMainMenu && widget_ == Widget::kTitleMenu) {
     for (int i = 1; i <= entries_; ++i)
       if (text[i] == kCareerEntry) return pick(i, kMenuSettle);
     Fail("the main menu has no Career entry");
   }
-  if (screen_ == "career slots" && widget_ == Widget::kTitleMenu) {
+  if (screen_ == screen::kCareerSlots && widget_ == Widget::kTitleMenu) {
     const int slot = options_.resume_slot;
     if (slot >= entries_ || text[slot].empty() || text[slot] == kFreeSlot)
       Fail("career slot " + std::to_string(slot) + " holds no career to take up");

@@ -17,6 +17,7 @@
 
 #include "games/card_simulation.h"
 #include "inspect_commands.h"
+#include "model/card_table.h"
 
 namespace kv::inspect {
 
@@ -100,19 +101,14 @@ int InspectCardSim(std::span<char* const> args) {
     PrintRow(a.rules.empty() ? "defaults" : a.rules, a.seats, Run(a, a.seats, a.rules));
     return 0;
   }
-  const std::vector<std::string> settings = {"",
-                                             "bitter-end",
-                                             "gambling",
-                                             "super",
-                                             "burn-for-nothing",
-                                             "no-draw",
-                                             "top-card-draw",
-                                             "one-at-a-time",
-                                             "no-special",
-                                             "bitter-end,no-special",
-                                             "gambling,top-card-draw",
-                                             "bitter-end,gambling,super",
-                                             "no-draw,gambling,one-at-a-time"};
+  // The defaults, each house rule that changes the play flipped alone, No
+  // Special Cards and a few mixes.
+  std::vector<std::string> settings = {""};
+  for (const HouseRuleInfo& rule : kHouseRuleInfos)
+    if (rule.changes_play) settings.emplace_back(rule.word);
+  for (const char* mix : {"no-special", "bitter-end,no-special", "gambling,top-card-draw",
+                          "bitter-end,gambling,super", "no-draw,gambling,one-at-a-time"})
+    settings.emplace_back(mix);
   for (const std::string& rules : settings)
     for (int seats : {2, 3, 5})
       PrintRow(rules.empty() ? "defaults" : rules, seats, Run(a, seats, rules));

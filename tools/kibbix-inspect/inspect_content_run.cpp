@@ -49,6 +49,7 @@
 #include "shell/run_preparation.h"
 #include "shell/startup.h"
 #include "ui/game.h"
+#include "ui/screen_names.h"
 #include "ui/widget_on_show.h"
 #include "util/dice.h"
 #include "util/game_error.h"
@@ -214,17 +215,17 @@ class Driver {
       // Driven out: the loops are quit, a menu left by its last entry
       // (its way back), everything else escaped.
       const std::string& screen = game_.ui.ScreenName;
-      if (screen == "town" || screen == "world") game_.session.QuitRequest = true;
+      if (screen == screen::kTown || screen == screen::kWorld) game_.session.QuitRequest = true;
       // The status screen's options menu hands its way out (the hand's
       // key) to the next frame, which this driver overwrites: its hand's
       // key closes it directly, F1 and F2 in turn for either hand.
-      if (screen == "kibbix status" && !menu) {
-        in.LastKey = frame % 2 == 0 ? vk::kF1 : vk::kF1 + 1;
+      if (screen == screen::kKibbixStatus && !menu) {
+        in.LastKey = frame % 2 == 0 ? vk::kF1 : vk::FunctionKey(2);
         return;
       }
       // A tourney is played out: every match started, none watched, so
       // that its result follows from the player's matches.
-      if (screen == "tourney") {
+      if (screen == screen::kTourney) {
         in.LastKey = vk::kEnter;
         return;
       }

@@ -25,6 +25,7 @@
 #include "model/moves/move_printer.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/metamorphosis.h"
 #include "util/rounding.h"
@@ -112,8 +113,9 @@ struct TokenWord {
   std::string_view token;
 };
 constexpr TokenWord kTokenWords[] = {
-    {"dodge", "|DODGE|"},       {"parry", "|PARRY|"}, {"greased", "|GREASEDUP|"},
-    {"slobbery", "|SLOBBERY|"}, {"gunky", "|GUNKY|"},
+    {"dodge", flag::kDodge.barred()},       {"parry", flag::kParry.barred()},
+    {"greased", flag::kGreasedUp.barred()}, {"slobbery", flag::kSlobbery.barred()},
+    {"gunky", flag::kGunky.barred()},
 };
 
 struct CounterWord {

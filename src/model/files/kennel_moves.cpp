@@ -5,6 +5,7 @@
 #include "model/files/careers.h"
 #include "model/files/kennel.h"
 #include "model/files/saved_files.h"
+#include "model/rules/hands.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -42,10 +43,7 @@ bool DepositKibbix(ModelState& model, const DataFolder& data, const KibbixDeposi
   auto& hands = BreederInSlot(model, deposit.slot).Kibbix;
   const auto hands_before = hands;
   hand.Breed = 0;
-  if (deposit.close_ranks && deposit.hand == 1) {
-    hands[1] = hands[2];
-    hands[2].Breed = 0;
-  }
+  if (deposit.close_ranks) CloseUpHands(hands);
   try {
     SaveKennelAndCareers(model, data, kennel, before_step);
   } catch (...) {

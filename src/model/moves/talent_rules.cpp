@@ -7,6 +7,7 @@
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/leaping.h"
 #include "model/rules/skill_impairment.h"
 
 namespace kv {
@@ -121,8 +122,7 @@ bool TalentAllowed(std::string_view move, std::string_view talent, std::string_v
   }
   if (!GrantedToMove(move, talent)) return false;
   if (talent != "LEAP") return true;
-  return breed.SkillRating[kLeapingSkill] > 0 &&
-         SkillImpairment(kibbix, breed, kLeapingSkill) < 100;
+  return breed.SkillRating[kLeapingSkill] > 0 && CanStillLeap(kibbix, breed);
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "util/rounding.h"
 
@@ -63,9 +64,9 @@ int EffectiveAgility(const KibbixRecord& kibbix, const BreedDetails& breed, bool
   std::int64_t agility = CeilingOfProduct(kibbix.Agility, 100 - barding_weight, 100);
   agility =
       NearestWhole(static_cast<double>(agility) / 100.0 * (100 - BalanceImpairment(kibbix, breed)));
-  if (HasFlag(kibbix.Flags, "PILL_AGILITY"))
+  if (HasFlag(kibbix.Flags, flag::kPillAgility.name()))
     agility = NearestWhole(kPillBoost * static_cast<double>(agility));
-  if (HasFlag(kibbix.Flags, "PILL_ENDURANCE"))
+  if (HasFlag(kibbix.Flags, flag::kPillEndurance.name()))
     agility = NearestWhole(kPillCut * static_cast<double>(agility));
   if (kibbix.ConditionFlags[kConfused] != 0)
     agility = NearestWhole(2.0 / 3 * static_cast<double>(agility));
@@ -85,9 +86,9 @@ int MaxEndurance(const KibbixRecord& kibbix, const BreedDetails& breed, int clim
                              (100 - FleshInjuryPercent(kibbix, breed)));
     if (endurance < 0) endurance = 0;
   }
-  if (HasFlag(kibbix.Flags, "PILL_ENDURANCE"))
+  if (HasFlag(kibbix.Flags, flag::kPillEndurance.name()))
     endurance = NearestWhole(kPillBoost * static_cast<double>(endurance));
-  if (HasFlag(kibbix.Flags, "PILL_STAMINA"))
+  if (HasFlag(kibbix.Flags, flag::kPillStamina.name()))
     endurance = NearestWhole(kPillCut * static_cast<double>(endurance));
   return static_cast<int>(AfterClimate(endurance, breed, climate));
 }
@@ -103,11 +104,11 @@ int MaxStamina(const KibbixRecord& kibbix, const BreedDetails& breed, int climat
                            (100 - BreathingInjuryPercent(kibbix, breed)));
     if (stamina < 0) stamina = 0;
   }
-  if (HasFlag(kibbix.Flags, "PILL_STAMINA"))
+  if (HasFlag(kibbix.Flags, flag::kPillStamina.name()))
     stamina = NearestWhole(kPillBoost * static_cast<double>(stamina));
-  if (HasFlag(kibbix.Flags, "PILL_COAGULANT"))
+  if (HasFlag(kibbix.Flags, flag::kPillCoagulant.name()))
     stamina = NearestWhole(kPillCut * static_cast<double>(stamina));
-  if (HasFlag(kibbix.Flags, "PILL_PSYCHE"))
+  if (HasFlag(kibbix.Flags, flag::kPillPsyche.name()))
     stamina = NearestWhole(kPillCut * static_cast<double>(stamina));
   return static_cast<int>(AfterClimate(stamina, breed, climate));
 }
@@ -117,7 +118,7 @@ int MaxStamina(const KibbixRecord& kibbix, int climate, bool raw) {
 }
 
 int EffectivePsyche(const KibbixRecord& kibbix) {
-  if (HasFlag(kibbix.Flags, "PILL_PSYCHE"))
+  if (HasFlag(kibbix.Flags, flag::kPillPsyche.name()))
     return static_cast<int>(NearestWhole(1.1 * kibbix.Psyche));
   return kibbix.Psyche;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "breeds/part_types.h"
 #include "model/rules/kibbix_breed.h"
 
 namespace kv {
@@ -75,7 +76,6 @@ constexpr std::array<PartWords, kNamedTypes> kWords = {{
 }};
 
 constexpr std::string_view kDefaultWreckWord = "crippled";
-constexpr int kMetamorphicGland = 19;
 
 bool Named(int type) {
   return type >= 1 && type <= kNamedTypes;
@@ -97,7 +97,6 @@ constexpr int kTransplantable[] = {7, 11, 18, 19, 31};
 constexpr int kLimbs[] = {2, 3, 4};
 constexpr int kHealFast[] = {5, 37, 44, 50};
 constexpr int kHealSlow[] = {14, 34, 35, 36, 38, 39};
-constexpr int kMane = 50;
 
 }  // namespace
 
@@ -115,7 +114,7 @@ std::string_view WoundWord(int type) {
 }
 
 std::string_view InjuryWord(int type, bool castrated) {
-  if (type == kMetamorphicGland && castrated) return "removed";
+  if (type == part::kMetamorphicGland && castrated) return "removed";
   return Named(type) ? kWords[static_cast<std::size_t>(type - 1)].injury : kDefaultWreckWord;
 }
 
@@ -129,7 +128,7 @@ bool IsBreathingPart(int type) {
 
 bool IsFleshPart(int type, bool castrated) {
   if (type < 1 || type > kTypes) return false;
-  if (type == kMetamorphicGland) return !castrated;
+  if (type == part::kMetamorphicGland) return !castrated;
   return !OneOf(type, kNeverFlesh);
 }
 
@@ -146,7 +145,7 @@ bool IsLimb(int type) {
 }
 
 bool IsNotMane(int type) {
-  return type != kMane;
+  return type != part::kMane;
 }
 
 float PartHealingFactor(const BreedDetails& breed, int type, int percentage) {

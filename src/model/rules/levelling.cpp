@@ -12,6 +12,7 @@
 #include "model/rules/die_roll.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/metamorphosis.h"
 #include "model/rules/saturating.h"
 #include "model/rules/skill_roll.h"
@@ -92,9 +93,9 @@ bool LevelUp(KibbixRecord& kibbix, BreedDetails& breed, const LevelUpOptions& op
   kibbix.Prowess = SaturateInt16(kibbix.Prowess + 1);
   // The loops add the flag with its bars, so the string holds it between
   // doubled bars; a plain token would block the roll just the same.
-  if (FlagsHold(kibbix.Flags, "CHECKED_METAMORPH")) {
-    RemoveKibbixFlag(kibbix, "|CHECKED_METAMORPH|");
-    RemoveKibbixFlag(kibbix, "CHECKED_METAMORPH");
+  if (FlagsHold(kibbix.Flags, flag::kCheckedMetamorph.name())) {
+    RemoveKibbixFlag(kibbix, flag::kCheckedMetamorph.barred());
+    RemoveKibbixFlag(kibbix, flag::kCheckedMetamorph.name());
   }
 
   const int stage = BreedStage(kibbix.Breed);

@@ -14,6 +14,7 @@
 #include "model/rules/die_roll.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
 #include "util/leading_number.h"
@@ -133,7 +134,7 @@ bool CanMetamorph(const KibbixRecord& kibbix, Dice& dice) {
   const BodyPart& gland = kibbix.BodyTable[part::kMetamorphicGland];
   if (!(gland.Damage < RollDie(dice, gland.Capacity))) return false;
   if (kibbix.Flags.size() <= 1) return true;  // no flags at all
-  return UpperCase(kibbix.Flags).find("|CHECKED_METAMORPH|") == std::string::npos;
+  return UpperCase(kibbix.Flags).find(flag::kCheckedMetamorph.barred()) == std::string::npos;
 }
 
 bool MetamorphRoll(int level, int stage, Dice& dice) {
@@ -147,10 +148,7 @@ void StartChrysalis(KibbixRecord& kibbix, Dice& dice) {
   kibbix.Endurance = kibbix.EnduranceBase;
   kibbix.Stamina = kibbix.StaminaBase;
   kibbix.Barding = 0;
-  for (const char* flag : {"Pill_Psyche", "Pill_Endurance", "Pill_Coagulant", "Pill_Agility",
-                           "Pill_Stamina", "Pill_Antidote", "GreasedUp", "Venomized"}) {
-    RemoveKibbixFlag(kibbix, flag);
-  }
+  for (std::string_view token : flag::kCoatingsAndPills) RemoveKibbixFlag(kibbix, token);
   AddKibbixFlag(kibbix, "Chrysalis:1," + NumberText(29 + dice.RollDice(31, 1)));
 }
 
@@ -178,7 +176,7 @@ MetamorphosisStep AdvanceMetamorphosis(KibbixRecord& kibbix, const MetamorphoseO
       StartChrysalis(kibbix, dice);
       return MetamorphosisStep::ChrysalisBegan;
     }
-    AddKibbixFlag(kibbix, "|Checked_Metamorph|");
+    AddKibbixFlag(kibbix, flag::kCheckedMetamorph.barred());
     return MetamorphosisStep::Checked;
   }
 

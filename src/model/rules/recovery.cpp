@@ -10,8 +10,11 @@
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/die_roll.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "model/rules/saturating.h"
 #include "model/world_tables/zone_tables.h"
 #include "util/number_text.h"
@@ -41,7 +44,8 @@ bool OverflowInto(KibbixRecord& kibbix, std::int64_t endurance, int part_type) {
 bool BleedOut(KibbixRecord& kibbix, Dice& dice) {
   while (kibbix.Breed > 0 && kibbix.Bleeding > 0) {
     const std::int64_t endurance = std::int64_t{kibbix.Endurance} - kibbix.Bleeding;
-    const int clotting = dice.RollDice(3, 1) + (HasFlag(kibbix.Flags, "PILL_COAGULANT") ? 1 : 0);
+    const int clotting =
+        dice.RollDice(3, 1) + (HasFlag(kibbix.Flags, flag::kPillCoagulant.name()) ? 1 : 0);
     kibbix.Bleeding = static_cast<std::int16_t>(std::max(0, kibbix.Bleeding - clotting));
     if (OverflowInto(kibbix, endurance, part::kBrain)) return true;
   }
@@ -52,7 +56,7 @@ bool BleedOut(KibbixRecord& kibbix, Dice& dice) {
 bool SufferPoison(KibbixRecord& kibbix, Dice& dice) {
   while (kibbix.Breed > 0 && kibbix.Poison > 0) {
     const std::int64_t endurance = std::int64_t{kibbix.Endurance} - kibbix.Poison;
-    const int strength = HasFlag(kibbix.Flags, "PILL_ANTIDOTE") ? 2 : 1;
+    const int strength = HasFlag(kibbix.Flags, flag::kPillAntidote.name()) ? 2 : 1;
     // ceiling(Poison / 100 x 30 x strength), worked out exactly.
     const auto sides =
         static_cast<int>(CeilingDivide(std::int64_t{kibbix.Poison} * 30 * strength, 100));
@@ -88,7 +92,7 @@ void RestCarried(KibbixRecord& kibbix, const ViduzirRecord& breeder, int hours,
                                          std::string(BodyPartName(t, breed.SinglePart[t], false)) +
                                          " is completely healed.",
                                      breeder.WorldX, breeder.WorldY));
-        RemoveKibbixFlag(kibbix, "Had_First_Aid:" + NumberText(t));
+        ClearFirstAid(kibbix, t);
       }
       if (!any) break;  // nothing left to heal: the other passes would roll nothing
     }
@@ -107,8 +111,7 @@ bool PartHealingCheck(KibbixRecord& kibbix, const BreedDetails& breed, int part_
   BodyPart& part = kibbix.BodyTable[part_type];
   if (part.Damage <= 0) return false;
   if (!IsRegrowingPart(part_type) && part.Damage >= part.Capacity) return false;
-  const std::string first_aid = "|HAD_FIRST_AID:" + NumberText(part_type) + "|";
-  const int chance = UpperCase(kibbix.Flags).find(first_aid) != std::string::npos ? 6 : 3;
+  const int chance = HadFirstAid(kibbix, part_type) ? 6 : 3;
   if (dice.RollDice(100, 1) > chance) return true;
   // Capacity x factor first: the factor is a single-precision number, so the
   // product is exact and a whole amount is never pushed a hair above itself.
@@ -131,11 +134,7 @@ PlayerNotices RecoverOverTime(ViduzirRecord& breeder, int hours, Dice& dice) {
     kibbix.Breed = 0;
     notices.push_back(SoundNotice(kNowaySound));
     notices.push_back(SignNotice(kibbix.Name + words, breeder.WorldX, breeder.WorldY));
-    if (hand == 1 && breeder.Kibbix[2].Breed > 0) {
-      breeder.Kibbix[1] = breeder.Kibbix[2];
-      breeder.Kibbix[2].Breed = 0;
-      second_moved_up = true;
-    }
+    if (hand == 1) second_moved_up = CloseUpHands(breeder.Kibbix);
   };
 
   for (int hand = 1; hand <= kHandCount; ++hand) {
@@ -146,10 +145,7 @@ PlayerNotices RecoverOverTime(ViduzirRecord& breeder, int hours, Dice& dice) {
     if (kibbix.Breed <= 0) continue;
     if (kibbix.Bleeding == 0 && kibbix.Poison == 0)
       RestCarried(kibbix, breeder, hours, notices, dice);
-    for (const char* flag : {"Venomized", "GreasedUp", "Pill_Antidote", "Pill_Stamina",
-                             "Pill_Agility", "Pill_Coagulant", "Pill_Endurance", "Pill_Psyche"}) {
-      RemoveKibbixFlag(kibbix, flag);
-    }
+    for (std::string_view token : flag::kCoatingsAndPills) RemoveKibbixFlag(kibbix, token);
   }
   return notices;
 }
@@ -176,7 +172,7 @@ void RestKennelledKibbix(KibbixRecord& kibbix, int times, Dice& dice) {
       for (int t = 1; t <= kPartTypes; ++t) {
         if (!PartHealingCheck(kibbix, breed, t, 0, dice)) continue;
         if (kibbix.BodyTable[t].Damage == 0) {
-          RemoveKibbixFlag(kibbix, "Had_First_Aid:" + NumberText(t));
+          ClearFirstAid(kibbix, t);
         }
         most_endurance = MaxEndurance(kibbix, breed, 0, false);
         most_stamina = MaxStamina(kibbix, breed, 0, false);

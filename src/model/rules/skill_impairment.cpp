@@ -5,6 +5,7 @@
 #include "breeds/skill_ids.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/kibbix_flags.h"
 #include "util/rounding.h"
 
 namespace kv {
@@ -134,10 +135,10 @@ int BalanceImpairment(const KibbixRecord& kibbix, const BreedDetails& breed) {
   const bool airborne = IsSet(kibbix.ConditionFlags[kFlying]) || CanFlyNow(kibbix, breed);
   float impairment =
       static_cast<float>(SkillImpairment(kibbix, breed, airborne ? kFlightSkill : kWalkingSkill));
-  const bool coated = airborne
-                          ? HasFlag(kibbix.Flags, "GUNKY")
-                          : HasFlag(kibbix.Flags, "GREASEDUP") ||
-                                HasFlag(kibbix.Flags, "SLOBBERY") || HasFlag(kibbix.Flags, "GUNKY");
+  const bool coated = airborne ? HasFlag(kibbix.Flags, flag::kGunky.name())
+                               : HasFlag(kibbix.Flags, flag::kGreasedUp.name()) ||
+                                     HasFlag(kibbix.Flags, flag::kSlobbery.name()) ||
+                                     HasFlag(kibbix.Flags, flag::kGunky.name());
   if (coated) impairment = static_cast<float>(impairment + (100 - impairment) * 0.6);
   for (const std::uint8_t type : airborne ? breed.SteeringChain : breed.BalanceChain) {
     if (type == 0 || !IsPartType(type)) continue;

@@ -9,7 +9,7 @@ namespace kv {
 int VirtualKeyFromSdlKeycode(std::int32_t keycode) {
   if (keycode >= SDLK_a && keycode <= SDLK_z) return vk::Letter('A') + (keycode - SDLK_a);
   if (keycode >= SDLK_0 && keycode <= SDLK_9) return vk::Digit(0) + (keycode - SDLK_0);
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return vk::kF1 + (keycode - SDLK_F1);
+  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return vk::FunctionKey(keycode - SDLK_F1 + 1);
   if (keycode >= SDLK_F13 && keycode <= SDLK_F24) return vk::kF13 + (keycode - SDLK_F13);
   if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) return vk::kNumpad1 + (keycode - SDLK_KP_1);
   switch (keycode) {
