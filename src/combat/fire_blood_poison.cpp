@@ -26,7 +26,7 @@ struct Flames {
 };
 
 bool IsDamp(const ActionContext& c) {
-  return UpperCase(c.T.Flags).find("|SLOBBERY|") != std::string::npos || c.TD.Slippery;
+  return ContainsInUpperCase(c.T.Flags, "|SLOBBERY|") || c.TD.Slippery;
 }
 
 int TargetAttribute(const ActionContext& c, int part_type, int attribute) {
