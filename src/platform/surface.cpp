@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -150,18 +151,36 @@ void CombineRow(std::uint32_t* d, const std::uint32_t* s, int w, std::uint32_t r
   }
 }
 
-// CombineRow for a source row read backwards from its last pixel: the
-// mirrored draw. The block is gathered first, so that the compiler turns
-// it into one shuffle and the combination into vector operations.
+// The mirrored draw reads its source row backwards. Four pixels at a time
+// are loaded, turned round by one shuffle, combined and stored, so that the
+// mirrored draw is vector work whatever the compiler's settings (left to
+// itself, GCC at -O3 gave up vectorising the reversed loop and the mirrored
+// sprite cost four times the plain one).
+#if defined(__GNUC__)
+constexpr int kReverseBlock = 4;
+using PixelBlock =
+    std::uint32_t __attribute__((vector_size(kReverseBlock * sizeof(std::uint32_t))));
+
+PixelBlock LoadReversed(const std::uint32_t* s_last, int x) {
+  PixelBlock block;
+  std::memcpy(&block, s_last - x - (kReverseBlock - 1), sizeof block);
+  return __builtin_shufflevector(block, block, 3, 2, 1, 0);
+}
+#endif
+
+// d[k] = combine(d[k], s_last[-k]) for the w pixels of a row.
 template <class Combine>
 void CombinePixelsReversed(std::uint32_t* __restrict d, const std::uint32_t* __restrict s_last,
                            int w, Combine combine) {
   int x = 0;
-  for (; x + kPixelBlock <= w; x += kPixelBlock) {
-    std::uint32_t block[kPixelBlock];
-    for (int i = 0; i < kPixelBlock; ++i) block[i] = s_last[-(x + i)];
-    for (int i = 0; i < kPixelBlock; ++i) d[x + i] = combine(d[x + i], block[i]);
+#if defined(__GNUC__)
+  for (; x + kReverseBlock <= w; x += kReverseBlock) {
+    PixelBlock target;
+    std::memcpy(&target, d + x, sizeof target);
+    target = combine(target, LoadReversed(s_last, x));
+    std::memcpy(d + x, &target, sizeof target);
   }
+#endif
   for (; x < w; ++x) d[x] = combine(d[x], s_last[-x]);
 }
 
@@ -169,15 +188,13 @@ void CombineRowReversed(std::uint32_t* d, const std::uint32_t* s_last, int w,
                         std::uint32_t raster_op) {
   switch (raster_op) {
     case rop::kSrcCopy:
-      std::reverse_copy(s_last - w + 1, s_last + 1, d);
+      CombinePixelsReversed(d, s_last, w, [](auto, auto b) { return b; });
       return;
     case rop::kSrcAnd:
-      CombinePixelsReversed(d, s_last, w,
-                            [](std::uint32_t a, std::uint32_t b) { return a & b & kColourMask; });
+      CombinePixelsReversed(d, s_last, w, [](auto a, auto b) { return a & b & kColourMask; });
       return;
     case rop::kSrcPaint:
-      CombinePixelsReversed(d, s_last, w,
-                            [](std::uint32_t a, std::uint32_t b) { return (a | b) & kColourMask; });
+      CombinePixelsReversed(d, s_last, w, [](auto a, auto b) { return (a | b) & kColourMask; });
       return;
     default:
       for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s_last[-x], d[x]);

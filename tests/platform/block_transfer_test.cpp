@@ -103,5 +103,28 @@ TEST(BlockTransfer, StretchMatchesItsRuleMirroredScaledAndClipped) {
     }
 }
 
+// Mirrored rows are turned round a few pixels at a time through a line of
+// its own: rows that end inside a block or run past a line are whole.
+TEST(BlockTransfer, MirroredRowsOfEveryLength) {
+  const Surface src = Noise(600, 3, 5);
+  for (std::uint32_t op : kOps)
+    for (const int w : {1, 3, 4, 5, 8, 255, 256, 257, 263, 520}) {
+      SCOPED_TRACE(::testing::Message() << op << " width " << w);
+      const StretchOptions o{.dx = w + 1,
+                             .dy = 0,
+                             .dw = -w,
+                             .dh = 3,
+                             .sx = 7,
+                             .sy = 0,
+                             .sw = w,
+                             .sh = 3,
+                             .raster_op = op};
+      Surface dst = Noise(w + 4, 3, 6);
+      const Surface expected = ReferenceStretch(dst, src, o);
+      StretchBlit(dst, src, o);
+      EXPECT_EQ(dst.Pixels(), expected.Pixels());
+    }
+}
+
 }  // namespace
 }  // namespace kv
