@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "breeds/breed_lookup.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -16,6 +17,7 @@ int CataloguedBreed::BodyIndexFor(const BreedVariant& variant) const {
 BreedCatalogue BreedCatalogue::FromSources(std::span<const BreedSource> sources) {
   BreedCatalogue catalogue;
   SetBreedDefaults(catalogue.defaults_);
+  catalogue.completed_defaults_ = CompleteBodies(catalogue.defaults_);
   catalogue.by_id_.resize(kBreedCount + 1);
   std::vector<std::string> origin(kBreedCount + 1);
   for (const BreedSource& source : sources) {
@@ -39,6 +41,7 @@ BreedCatalogue BreedCatalogue::FromSources(std::span<const BreedSource> sources)
         ApplyBreedStores(branch.stores, body);
         breed.bodies.push_back(std::move(body));
       }
+      for (const BreedDetails& body : breed.bodies) breed.completed.push_back(CompleteBodies(body));
       catalogue.by_id_[block.id] = std::move(breed);
     }
   }

@@ -17,12 +17,25 @@ struct BreedSource {
   std::string_view text;
 };
 
+// The four completed records of one body: without and with the Omega star,
+// without and with castration. Combat and the rules read a kibbix's record
+// many times an action, so the lookup hands these out instead of building
+// one each time.
+struct CompletedBodies {
+  BreedDetails records[2][2];  // [omega][castrated]
+
+  const BreedDetails& For(const BreedVariant& variant) const {
+    return records[variant.omega ? 1 : 0][variant.castrated ? 1 : 0];
+  }
+};
+
 // One breed ready for lookup: the record of each of its bodies, prebuilt
-// from the defaults and the breed's stores.
+// from the defaults and the breed's stores, and completed.
 struct CataloguedBreed {
   int id = 0;
   std::vector<VariantCondition> conditions;  // of the branches, in test order
   std::vector<BreedDetails> bodies;          // [0] when no branch applies, [i] branch i
+  std::vector<CompletedBodies> completed;    // of bodies, by the same index
   std::vector<BardingType> barding_types;
 
   // The index into bodies of the first branch that holds for the kibbix,
@@ -42,10 +55,13 @@ class BreedCatalogue {
 
   // A record holding only the defaults, for ids without data.
   const BreedDetails& Defaults() const { return defaults_; }
+  // The same completed, as the lookup gives it for an id without data.
+  const CompletedBodies& CompletedDefaults() const { return completed_defaults_; }
 
  private:
   std::vector<std::optional<CataloguedBreed>> by_id_;
   BreedDetails defaults_;
+  CompletedBodies completed_defaults_;
 };
 
 // The data texts compiled into the program (src/breeds/data).

@@ -91,15 +91,37 @@ void CompleteBody(BreedDetails& d, bool castrated) {
 
 }  // namespace
 
+CompletedBodies CompleteBodies(const BreedDetails& body) {
+  CompletedBodies completed;
+  for (const bool omega : {false, true}) {
+    for (const bool castrated : {false, true}) {
+      BreedDetails& details = completed.records[omega ? 1 : 0][castrated ? 1 : 0];
+      details = body;
+      if (omega) details.Name += "*";
+      CompleteBody(details, castrated);
+    }
+  }
+  return completed;
+}
+
+const BreedDetails& BreedRecord(const BreedCatalogue& catalogue, int id,
+                                const BreedVariant& variant) {
+  const CataloguedBreed* breed = catalogue.Find(id);
+  const CompletedBodies& bodies =
+      breed ? breed->completed[breed->BodyIndexFor(variant)] : catalogue.CompletedDefaults();
+  return bodies.For(variant);
+}
+
+const BreedDetails& BreedRecord(int id, const BreedVariant& variant) {
+  return BreedRecord(BuiltInBreeds(), id, variant);
+}
+
 BreedDetails GetBreedDetails(const BreedCatalogue& catalogue, int id, const BreedVariant& variant,
                              RarityClasses rarity) {
-  const CataloguedBreed* breed = catalogue.Find(id);
-  BreedDetails details = breed ? breed->bodies[breed->BodyIndexFor(variant)] : catalogue.Defaults();
+  BreedDetails details = BreedRecord(catalogue, id, variant);
   if (id >= 1 && id <= kBreedCount && static_cast<std::size_t>(id) <= rarity.size()) {
     details.Rarity = static_cast<std::uint8_t>(rarity[id - 1]);
   }
-  if (variant.omega) details.Name += "*";
-  CompleteBody(details, variant.castrated);
   return details;
 }
 

@@ -27,4 +27,14 @@ BreedDetails GetBreedDetails(int id, const BreedVariant& variant = {}, RarityCla
 BreedDetails GetBreedDetails(const BreedCatalogue& catalogue, int id,
                              const BreedVariant& variant = {}, RarityClasses rarity = {});
 
+// The record GetBreedDetails gives without a rarity table, prebuilt: handed
+// out without a copy, for the rules that read a kibbix's record many times
+// an action. It lives as long as the catalogue.
+const BreedDetails& BreedRecord(int id, const BreedVariant& variant = {});
+const BreedDetails& BreedRecord(const BreedCatalogue& catalogue, int id,
+                                const BreedVariant& variant = {});
+
+// A body's four completed records, as the catalogue prebuilds them.
+CompletedBodies CompleteBodies(const BreedDetails& body);
+
 }  // namespace kv

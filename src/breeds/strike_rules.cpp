@@ -20,7 +20,7 @@ bool AnyDestroyed(const KibbixRecord& kibbix, std::initializer_list<int> types) 
 }  // namespace
 
 int StrikeCount(const KibbixRecord& kibbix, int skill) {
-  return StrikeCount(kibbix, GetBreedDetails(kibbix.Breed), skill);
+  return StrikeCount(kibbix, BreedRecord(kibbix.Breed), skill);
 }
 
 int StrikeCount(const KibbixRecord& kibbix, const BreedDetails& plain, int skill) {
@@ -47,7 +47,7 @@ int StrikeCount(const KibbixRecord& kibbix, const BreedDetails& plain, int skill
 }
 
 float StrikeIntensity(const KibbixRecord& kibbix, int skill) {
-  return StrikeIntensity(kibbix, GetBreedDetails(kibbix.Breed), skill);
+  return StrikeIntensity(kibbix, BreedRecord(kibbix.Breed), skill);
 }
 
 float StrikeIntensity(const KibbixRecord& kibbix, const BreedDetails& plain, int skill) {

@@ -148,7 +148,7 @@ void SetUpAction(ActionContext& c) {
     m.HardBlow = kTrue;
   }
   AdaptToFlight(c);
-  AdaptToNaturalWeapons(c, GetBreedDetails(c.A.Breed));
+  AdaptToNaturalWeapons(c, BreedRecord(c.A.Breed));
   ChargeCost(c);
   if (HasCondition(c.T, kBurrowed)) m.TargetEffect = "NONE";
   AimAtCoveredBody(c);

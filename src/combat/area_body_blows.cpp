@@ -84,7 +84,7 @@ void AreaBleeding(ActionContext& c, AreaVictim& v) {
 
 void AreaKnockOutOfTheSky(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
-  const BreedDetails plain = GetBreedDetails(v.V.Breed);
+  const BreedDetails& plain = BreedRecord(v.V.Breed);
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
     if (!SkillNeedsPart(plain, v.V.Breed, k, kFlightSkill) || !Reaches(v, r, k)) continue;
     r.Down = kTrue;
@@ -103,7 +103,7 @@ void AreaKnockOutOfTheSky(ActionContext& c, const AreaVictim& v) {
 
 void KnockToTheGround(ActionContext& c, const AreaVictim& v) {
   FighterResultEntry& r = ResultOf(c, v);
-  const BreedDetails plain = GetBreedDetails(v.V.Breed);
+  const BreedDetails& plain = BreedRecord(v.V.Breed);
   for (int k = 1; k <= kBodyPartTypeCount; ++k) {
     if (!SkillNeedsPart(plain, v.V.Breed, k, kWalkingSkill) || !Wrecks(v, r, k)) continue;
     Say(c, kConsequencesPage, v.V.Name + " is knocked to the ground!");

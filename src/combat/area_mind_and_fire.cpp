@@ -114,8 +114,7 @@ int CoatOf(const AreaVictim& v, int attribute) {
 // Products in 32 bits: the same figures wherever 16 bits would hold them.
 void AreaMoveSetsAlight(ActionContext& c, const AreaVictim& v) {
   const TurnRecord& m = c.M;
-  const bool damp =
-      UpperCase(v.V.Flags).find(flag::kSlobbery.barred()) != std::string::npos || v.VD.Slippery;
+  const bool damp = ContainsInUpperCase(v.V.Flags, flag::kSlobbery.barred()) || v.VD.Slippery;
   const double d = damp ? 2 : 1;
   AreaFlames f;
   const std::int32_t ignition = AttackerTalent(c, "IGNITION") + 100;

@@ -106,7 +106,7 @@ bool SkillNeedsPart(const BreedDetails& plain, int /*breed_id*/, int part_type, 
 }
 
 bool SkillNeedsPart(int breed_id, int part_type, int skill) {
-  return SkillNeedsPart(GetBreedDetails(breed_id), breed_id, part_type, skill);
+  return SkillNeedsPart(BreedRecord(breed_id), breed_id, part_type, skill);
 }
 
 int SensesImpairment(const KibbixRecord& kibbix, const BreedDetails& breed) {
@@ -168,7 +168,7 @@ int PickCoveredPart(const BreedDetails& breed, int part_type, Dice& dice) {
 int PickMovePart(int breed_id, std::string_view move_name, Dice& dice) {
   const int skill = SkillOfMove(move_name);
   if (!ValidSkill(skill)) return 0;
-  const BreedDetails plain = GetBreedDetails(breed_id);
+  const BreedDetails& plain = BreedRecord(breed_id);
   const PartChains& chains = plain.LimbChain[skill];
   std::array<bool, kChainCount * kChainLinkCount> drawn{};
   for (int attempt = 0; attempt < kMovePartAttempts; ++attempt) {

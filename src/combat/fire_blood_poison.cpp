@@ -27,7 +27,7 @@ struct Flames {
 };
 
 bool IsDamp(const ActionContext& c) {
-  return UpperCase(c.T.Flags).find(flag::kSlobbery.barred()) != std::string::npos || c.TD.Slippery;
+  return ContainsInUpperCase(c.T.Flags, flag::kSlobbery.barred()) || c.TD.Slippery;
 }
 
 int TargetAttribute(const ActionContext& c, int part_type, int attribute) {

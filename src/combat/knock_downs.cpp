@@ -84,7 +84,7 @@ void Ensnare(ActionContext& c) {
 }
 
 bool WingsGiveWay(ActionContext& c) {
-  const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
+  const BreedDetails& plain = BreedRecord(c.T.Breed);  // looked up once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
     if (!SkillNeedsPart(plain, c.T.Breed, p, kFlightSkill)) continue;
     const BodyPart& part = c.T.BodyTable[p];
@@ -109,7 +109,7 @@ void KnockOutOfTheSky(ActionContext& c) {
 }
 
 bool LegsCollapse(ActionContext& c) {
-  const BreedDetails plain = GetBreedDetails(c.T.Breed);  // built once: the loop is hot
+  const BreedDetails& plain = BreedRecord(c.T.Breed);  // looked up once: the loop is hot
   for (int p = 1; p <= kBodyPartTypeCount; ++p) {
     if (!SkillNeedsPart(plain, c.T.Breed, p, kWalkingSkill)) continue;
     const BodyPart& part = c.T.BodyTable[p];

@@ -19,7 +19,7 @@ bool OffersAiming(const ViduzirRecord& acting_breeder, const KibbixRecord& attac
 }
 
 std::vector<AimEntry> AimEntries(const KibbixRecord& target) {
-  const BreedDetails breed = GetKibbixBreedDetails(target);
+  const BreedDetails& breed = GetKibbixBreedDetails(target);
   std::vector<AimEntry> entries;
   for (int type = 1; type <= kBodyPartTypeCount; ++type) {
     if (breed.OuterHP[type] <= 0) continue;

@@ -65,7 +65,7 @@ std::array<bool, kCombatStateCount + 1> Conditions(const BreederSlots& slots, in
                                                    bool breed_known, bool for_words) {
   const KibbixRecord& k =
       slots[static_cast<std::size_t>(breeder)].Kibbix[static_cast<std::size_t>(hand)];
-  const BreedDetails breed = GetKibbixBreedDetails(k);
+  const BreedDetails& breed = GetKibbixBreedDetails(k);
   std::array<bool, kCombatStateCount + 1> holds{};
   holds[1] = IsCrippled(k, breed);
   holds[2] = Flag(k, kBlind) || VisionImpairment(k, breed) == kFullVisionImpairment;

@@ -178,7 +178,7 @@ Refusal TargetChecks(const MatchContext& context, int breeder, int hand, int slo
   const KibbixRecord& actor = context.Kibbix(breeder, hand);
   const KibbixRecord& target = context.Kibbix(target_breeder, target_hand);
   const MoveRecord& move = context.command_move;
-  const BreedDetails target_breed = GetKibbixBreedDetails(target);
+  const BreedDetails& target_breed = GetKibbixBreedDetails(target);
   Refusal refusal;
   if (breeder == target_breeder && hand == target_hand)
     refusal = "Kibbix cannot attack themselves!";

@@ -342,7 +342,7 @@ class Chooser {
     if (c.take_off && Flag(me_, kFlying)) return false;
     if (c.upright_only && (Flag(t, kProne) || Flag(t, kTuckedUp) || Flag(t, kWithdrawn)))
       return false;
-    const BreedDetails target_breed = GetKibbixBreedDetails(t);
+    const BreedDetails& target_breed = GetKibbixBreedDetails(t);
     if (c.prone_striker && !(Flag(t, kProne) || (!Flag(t, kFlying) && target_breed.LowSlung)))
       return false;
     if (c.finisher && !Flag(t, kUnconscious)) return false;

@@ -25,7 +25,7 @@ bool ReachTest(const KibbixRecord& attacker, int slot, const MoveRecord& move,
 }
 
 bool LeverageTest(const KibbixRecord& attacker, const KibbixRecord& target, int slot) {
-  const BreedDetails breed = GetKibbixBreedDetails(attacker);
+  const BreedDetails& breed = GetKibbixBreedDetails(attacker);
   const int skill = SkillOfMove(attacker.Moves[slot].Name);
   const int rating = breed.SkillRating[skill];
   const int leverage = EffectiveTalentLevel(attacker, breed, slot, "LEVERAGE");

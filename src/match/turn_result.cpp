@@ -405,7 +405,7 @@ void ApplyTurnResult(MatchContext& context, const TurnRecord& result) {
 
 int EffectiveSkillRating(const KibbixRecord& kibbix, int slot) {
   if (slot < 1 || slot > kMoveSlotCount) return 0;
-  const BreedDetails breed = GetKibbixBreedDetails(kibbix);
+  const BreedDetails& breed = GetKibbixBreedDetails(kibbix);
   const int e = MoveEffectiveness(kibbix, breed, slot);
   const int s = SkillOfMove(kibbix.Moves[slot].Name);
   const int i = SkillImpairment(kibbix, breed, s);

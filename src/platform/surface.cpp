@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -55,6 +56,16 @@ Span ClipRange(int a, int b, int limit) {
   return Span{std::max(a, 0), std::min(b, limit - 1)};
 }
 
+// Fills n pixels with one colour a block of pixels at a time, so that the
+// compiler makes vector stores of it at any optimisation level.
+void FillPixels(std::uint32_t* d, std::size_t n, Colour colour) {
+  constexpr std::size_t kBlock = 8;
+  std::size_t x = 0;
+  for (; x + kBlock <= n; x += kBlock)
+    for (std::size_t i = 0; i < kBlock; ++i) d[x + i] = colour;
+  for (; x < n; ++x) d[x] = colour;
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height, Colour fill) {
@@ -65,7 +76,14 @@ void Surface::Reset(int width, int height, Colour fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, fill & kColourMask);
+  // A surface cleared again at its size (the light map, every frame) is
+  // filled in place.
+  const std::size_t count = static_cast<std::size_t>(width_) * height_;
+  if (pixels_.size() == count) {
+    FillPixels(pixels_.data(), count, fill & kColourMask);
+  } else {
+    pixels_.assign(count, fill & kColourMask);
+  }
 }
 
 Surface Surface::FromPixels(int width, int height, std::vector<std::uint32_t> pixels) {
@@ -79,6 +97,12 @@ Surface Surface::FromPixels(int width, int height, std::vector<std::uint32_t> pi
   surface.height_ = height;
   surface.pixels_ = std::move(pixels);
   return surface;
+}
+
+void Surface::SwapPixels(Surface& other) {
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  pixels_.swap(other.pixels_);
 }
 
 void Surface::TakePixels(Surface&& other) {
@@ -150,18 +174,36 @@ void CombineRow(std::uint32_t* d, const std::uint32_t* s, int w, std::uint32_t r
   }
 }
 
-// CombineRow for a source row read backwards from its last pixel: the
-// mirrored draw. The block is gathered first, so that the compiler turns
-// it into one shuffle and the combination into vector operations.
+// The mirrored draw reads its source row backwards. Four pixels at a time
+// are loaded, turned round by one shuffle, combined and stored, so that the
+// mirrored draw is vector work whatever the compiler's settings (left to
+// itself, GCC at -O3 gave up vectorising the reversed loop and the mirrored
+// sprite cost four times the plain one).
+#if defined(__GNUC__)
+constexpr int kReverseBlock = 4;
+using PixelBlock =
+    std::uint32_t __attribute__((vector_size(kReverseBlock * sizeof(std::uint32_t))));
+
+PixelBlock LoadReversed(const std::uint32_t* s_last, int x) {
+  PixelBlock block;
+  std::memcpy(&block, s_last - x - (kReverseBlock - 1), sizeof block);
+  return __builtin_shufflevector(block, block, 3, 2, 1, 0);
+}
+#endif
+
+// d[k] = combine(d[k], s_last[-k]) for the w pixels of a row.
 template <class Combine>
 void CombinePixelsReversed(std::uint32_t* __restrict d, const std::uint32_t* __restrict s_last,
                            int w, Combine combine) {
   int x = 0;
-  for (; x + kPixelBlock <= w; x += kPixelBlock) {
-    std::uint32_t block[kPixelBlock];
-    for (int i = 0; i < kPixelBlock; ++i) block[i] = s_last[-(x + i)];
-    for (int i = 0; i < kPixelBlock; ++i) d[x + i] = combine(d[x + i], block[i]);
+#if defined(__GNUC__)
+  for (; x + kReverseBlock <= w; x += kReverseBlock) {
+    PixelBlock target;
+    std::memcpy(&target, d + x, sizeof target);
+    target = combine(target, LoadReversed(s_last, x));
+    std::memcpy(d + x, &target, sizeof target);
   }
+#endif
   for (; x < w; ++x) d[x] = combine(d[x], s_last[-x]);
 }
 
@@ -169,15 +211,13 @@ void CombineRowReversed(std::uint32_t* d, const std::uint32_t* s_last, int w,
                         std::uint32_t raster_op) {
   switch (raster_op) {
     case rop::kSrcCopy:
-      std::reverse_copy(s_last - w + 1, s_last + 1, d);
+      CombinePixelsReversed(d, s_last, w, [](auto, auto b) { return b; });
       return;
     case rop::kSrcAnd:
-      CombinePixelsReversed(d, s_last, w,
-                            [](std::uint32_t a, std::uint32_t b) { return a & b & kColourMask; });
+      CombinePixelsReversed(d, s_last, w, [](auto a, auto b) { return a & b & kColourMask; });
       return;
     case rop::kSrcPaint:
-      CombinePixelsReversed(d, s_last, w,
-                            [](std::uint32_t a, std::uint32_t b) { return (a | b) & kColourMask; });
+      CombinePixelsReversed(d, s_last, w, [](auto a, auto b) { return (a | b) & kColourMask; });
       return;
     default:
       for (int x = 0; x < w; ++x) d[x] = ApplyRasterOp(raster_op, s_last[-x], d[x]);
@@ -265,48 +305,120 @@ void UnscaledStretch(Surface& dst, const Surface& from, const StretchOptions& o)
 
 }  // namespace
 
-void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
-  if (o.dw == 0 || o.dh == 0 || o.sw == 0 || o.sh == 0) return;
+namespace {
+
+// Destination columns that read on from the one before: a slight zoom is a
+// few such runs a row, each drawn as a plain row.
+struct ColumnRun {
+  int first = 0;   // index into the columns
+  int source = 0;  // its source column
+  int length = 0;
+};
+
+std::vector<ColumnRun> ColumnRuns(const std::vector<int>& columns) {
+  std::vector<ColumnRun> runs;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    if (k > 0 && columns[k] == columns[k - 1] + 1) {
+      ++runs.back().length;
+    } else {
+      runs.push_back({static_cast<int>(k), columns[k], 1});
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+StretchPlan PlanStretch(const Surface& dst, const Surface& src, const StretchOptions& o) {
+  StretchPlan plan;
+  plan.options = o;
+  plan.dst_width = dst.width();
+  plan.dst_height = dst.height();
+  plan.src_width = src.width();
+  plan.src_height = src.height();
   const int dw = std::abs(o.dw), dh = std::abs(o.dh);
   const int sw = std::abs(o.sw), sh = std::abs(o.sh);
+  plan.unscaled = dw == sw && dh == sh;
+  if (plan.unscaled || dw == 0 || dh == 0 || sw == 0 || sh == 0) return plan;
   // A negative extent runs from its origin leftwards (upwards); the block is
   // mirrored when source and destination run in opposite directions.
   const int d_step_x = o.dw < 0 ? -1 : 1, d_step_y = o.dh < 0 ? -1 : 1;
   const int s_step_x = o.sw < 0 ? -1 : 1, s_step_y = o.sh < 0 ? -1 : 1;
-  const bool same = &src == &dst;
-  const Surface snapshot = same ? src : Surface();
-  const Surface& from = same ? snapshot : src;
-  if (dw == sw && dh == sh) {
-    UnscaledStretch(dst, from, o);
-    return;
-  }
-  // The source column of every destination column drawn, worked out once
-  // for the block. Both run monotonically, so the columns drawn are one
-  // run of the destination row; they are listed from its left end.
-  std::vector<int> columns;
-  int left = 0;
+  // Both run monotonically, so the columns drawn are one run of the
+  // destination row; they are listed from its left end.
   for (int i = 0; i < dw; ++i) {
     const int tx = o.dx + d_step_x * i;
     if (tx < 0 || tx >= dst.width()) continue;
     const int fx = o.sx + s_step_x * static_cast<int>((2LL * i + 1) * sw / (2LL * dw));
-    if (fx < 0 || fx >= from.width()) continue;
-    if (columns.empty() || tx < left) left = tx;
-    columns.push_back(fx);
+    if (fx < 0 || fx >= src.width()) continue;
+    if (plan.columns.empty() || tx < plan.left) plan.left = tx;
+    plan.columns.push_back(fx);
   }
-  if (columns.empty()) return;
-  if (d_step_x < 0) std::reverse(columns.begin(), columns.end());
-  const int n = static_cast<int>(columns.size());
-  std::vector<std::uint32_t> line(columns.size());
+  if (d_step_x < 0) std::reverse(plan.columns.begin(), plan.columns.end());
+  plan.rows.assign(static_cast<std::size_t>(dh), -1);
   for (int j = 0; j < dh; ++j) {
     const int ty = o.dy + d_step_y * j;
     if (ty < 0 || ty >= dst.height()) continue;
     const int fy = o.sy + s_step_y * static_cast<int>((2LL * j + 1) * sh / (2LL * dh));
-    if (fy < 0 || fy >= from.height()) continue;
-    const std::uint32_t* source = from.Row(fy);
-    for (int k = 0; k < n; ++k)
-      line[static_cast<std::size_t>(k)] = source[columns[static_cast<std::size_t>(k)]];
-    CombineRow(dst.Row(ty) + left, line.data(), n, o.raster_op);
+    if (fy < 0 || fy >= src.height()) continue;
+    plan.rows[static_cast<std::size_t>(j)] = fy;
   }
+  return plan;
+}
+
+bool StretchPlan::Fits(const Surface& dst, const Surface& src, const StretchOptions& o) const {
+  return options == o && dst_width == dst.width() && dst_height == dst.height() &&
+         src_width == src.width() && src_height == src.height();
+}
+
+bool StretchPlan::CoversDestination() const {
+  if (unscaled || static_cast<int>(columns.size()) != dst_width) return false;
+  return std::count_if(rows.begin(), rows.end(), [](int fy) { return fy >= 0; }) == dst_height;
+}
+
+void StretchBlitByPlan(Surface& dst, const Surface& src, const StretchPlan& plan) {
+  const StretchOptions& o = plan.options;
+  if (plan.unscaled) {
+    UnscaledStretch(dst, src, o);
+    return;
+  }
+  if (plan.columns.empty()) return;
+  const int n = static_cast<int>(plan.columns.size());
+  const int* columns = plan.columns.data();
+  const int d_step_y = o.dh < 0 ? -1 : 1;
+  // Long runs are drawn as rows; otherwise a copy gathers straight into the
+  // destination row and another operation gathers into a line first.
+  const std::vector<ColumnRun> runs = ColumnRuns(plan.columns);
+  if (runs.size() * 8 <= plan.columns.size()) {
+    for (std::size_t j = 0; j < plan.rows.size(); ++j) {
+      const int fy = plan.rows[j];
+      if (fy < 0) continue;
+      const std::uint32_t* source = src.Row(fy);
+      std::uint32_t* target = dst.Row(o.dy + d_step_y * static_cast<int>(j)) + plan.left;
+      for (const ColumnRun& run : runs)
+        CombineRow(target + run.first, source + run.source, run.length, o.raster_op);
+    }
+    return;
+  }
+  const bool copy = o.raster_op == rop::kSrcCopy;
+  std::vector<std::uint32_t> line(copy ? 0 : plan.columns.size());
+  for (std::size_t j = 0; j < plan.rows.size(); ++j) {
+    const int fy = plan.rows[j];
+    if (fy < 0) continue;
+    const std::uint32_t* source = src.Row(fy);
+    std::uint32_t* target = dst.Row(o.dy + d_step_y * static_cast<int>(j)) + plan.left;
+    std::uint32_t* gathered = copy ? target : line.data();
+    for (int k = 0; k < n; ++k) gathered[k] = source[columns[k]];
+    if (!copy) CombineRow(target, gathered, n, o.raster_op);
+  }
+}
+
+void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& o) {
+  if (o.dw == 0 || o.dh == 0 || o.sw == 0 || o.sh == 0) return;
+  const bool same = &src == &dst;
+  const Surface snapshot = same ? src : Surface();
+  const Surface& from = same ? snapshot : src;
+  StretchBlitByPlan(dst, from, PlanStretch(dst, from, o));
 }
 
 namespace {
@@ -318,7 +430,8 @@ void FillCorners(Surface& s, int x1, int y1, int x2, int y2, Colour colour, int 
   for (int y = ys.lo; y <= ys.hi; ++y) {
     std::uint32_t* row = s.Row(y);
     if (mode == pen::kCopy) {
-      if (xs.lo <= xs.hi) std::fill(row + xs.lo, row + xs.hi + 1, colour & kColourMask);
+      if (xs.lo <= xs.hi)
+        FillPixels(row + xs.lo, static_cast<std::size_t>(xs.hi - xs.lo + 1), colour & kColourMask);
       continue;
     }
     for (int x = xs.lo; x <= xs.hi; ++x) row[x] = ApplyDrawMode(mode, row[x], colour);

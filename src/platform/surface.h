@@ -61,6 +61,9 @@ class Surface {
   // Takes the size and pixels of another surface, which is left empty; the
   // draw state and tag are kept.
   void TakePixels(Surface&& other);
+  // Trades size and pixels with another surface; both keep their draw
+  // state and tag.
+  void SwapPixels(Surface& other);
 
   // Out-of-range reads give 0; out-of-range writes do nothing.
   Colour Pixel(int x, int y) const;
@@ -99,9 +102,32 @@ struct StretchOptions {
   int dx = 0, dy = 0, dw = 0, dh = 0;  // negative dw/dh mirror
   int sx = 0, sy = 0, sw = 0, sh = 0;  // negative sw/sh mirror
   std::uint32_t raster_op = rop::kSrcCopy;
+
+  friend bool operator==(const StretchOptions&, const StretchOptions&) = default;
 };
 // Scales a block by nearest neighbour.
 void StretchBlit(Surface& dst, const Surface& src, const StretchOptions& options);
+
+// The source column of every destination column and the source row of
+// every destination row a scaling stretch reads, worked out once for a
+// block drawn again and again between surfaces of the same sizes (the
+// drunken zoom's steps).
+struct StretchPlan {
+  StretchOptions options;
+  int dst_width = 0, dst_height = 0, src_width = 0, src_height = 0;
+  bool unscaled = false;     // drawn at its own size: no tables
+  int left = 0;              // the first destination column drawn
+  std::vector<int> columns;  // the source column of each column drawn, from left
+  std::vector<int> rows;     // by destination row from dy: its source row, or -1 (not drawn)
+
+  bool Fits(const Surface& dst, const Surface& src, const StretchOptions& o) const;
+  // Whether the block writes every pixel of the destination.
+  bool CoversDestination() const;
+};
+StretchPlan PlanStretch(const Surface& dst, const Surface& src, const StretchOptions& options);
+// StretchBlit with a plan made for these surfaces' sizes (Fits), the
+// surfaces being two.
+void StretchBlitByPlan(Surface& dst, const Surface& src, const StretchPlan& plan);
 
 // Shapes drawn with an explicit draw mode. FrameRect draws the outermost
 // columns and rows of the block.

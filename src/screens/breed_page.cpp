@@ -191,7 +191,7 @@ BreedPageRatings BreedRatings(const Game& game, int breed) {
                      .agility = d.AgilityRating,
                      .rarity = d.Rarity};
   for (int earlier = breed - r.stage + 1; earlier < breed; ++earlier) {
-    const BreedDetails e = GetBreedDetails(earlier);
+    const BreedDetails& e = BreedRecord(earlier);
     r.strength += e.StrengthRating;
     r.power += e.PowerRating;
     r.psyche += e.PsycheRating;

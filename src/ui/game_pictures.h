@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/surface.h"
 #include "ui/graphics_paths.h"
 #include "ui/picture_caches.h"
@@ -27,7 +29,9 @@ struct GamePictures {
   Surface MapTilePics;      // world-map tiles
   Surface MapPlayerPics;    // the breeder's world-map sprites
   Surface BackingPic;       // the encounter's or match's background (LoadBackingPicture)
-  Surface LightPage;        // the town view's light map in darkness, 640 x 480
+  Surface LightPage;        // the town view's light map in darkness, the map window's size
+  Surface ZoomPage;         // the frame the drunken zoom stretches, kept between frames
+  std::array<StretchPlan, 5> ZoomPlans;  // the drunken zoom's, by wobble step
 
   Surface MoveGFX;         // built in: move effects and the sprite overlays
   Surface TalentIconPics;  // built in: talent icons and masks

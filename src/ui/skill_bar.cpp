@@ -32,7 +32,7 @@ std::string SkillBarText(int skill, int effective, int bonus) {
 
 void DrawSkillBar(Game& game, const KibbixRecord& kibbix, int slot, const SkillBarOptions& o) {
   const MoveSlot& move = kibbix.Moves[slot];
-  const BreedDetails breed = GetKibbixBreedDetails(kibbix);
+  const BreedDetails& breed = GetKibbixBreedDetails(kibbix);
   const int skill = move.Skill;
   const int effective = std::min(MoveEffectiveness(kibbix, breed, slot), 100);
   const bool locked = move.Locked != 0;

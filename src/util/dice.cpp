@@ -35,19 +35,9 @@ void Dice::SetLogging(bool logging) {
   log_.clear();
 }
 
-std::uint32_t Dice::Draw() {
-  if (draws_ >= draw_limit_) {
-    throw GameError(Failure::InvalidCall,
-                    "dice drawn more than the " + std::to_string(draw_limit_) + " times allowed");
-  }
-  ++draws_;
-  return static_cast<std::uint32_t>(generator_());
-}
-
-float Dice::NextUniform() {
-  // 24 random bits fill a float's mantissa exactly, so the value never
-  // rounds up to 1.
-  return static_cast<float>(Draw() >> 8) * (1.0f / 16777216.0f);
+void Dice::DrawLimitReached() const {
+  throw GameError(Failure::InvalidCall,
+                  "dice drawn more than the " + std::to_string(draw_limit_) + " times allowed");
 }
 
 int Dice::RollOne(int sides) {
@@ -81,7 +71,7 @@ int Dice::RollOne(int sides) {
   return value;
 }
 
-int Dice::RollDice(int sides, int count) {
+int Dice::RollDiceChecked(int sides, int count) {
   if (sides == 0 || count == 0) return 0;
   const std::int64_t rolls = count < 0 ? -static_cast<std::int64_t>(count) : count;
   const int sign = count < 0 ? -1 : 1;

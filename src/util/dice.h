@@ -48,7 +48,17 @@ class Dice {
   // for a uniform r in [0, 1). Zero sides or zero count give 0 without
   // drawing; a negative count gives the negated sum of |count| rolls. A sum
   // outside 32 bits throws GameError(Overflow).
-  int RollDice(int sides, int count);
+  int RollDice(int sides, int count) {
+    // The common roll, one die from the generator, skips the checks that a
+    // forced, strict, logged or limited die needs: the sprite overlays
+    // roll over a thousand cosmetic dice a frame.
+    if (count == 1 && sides > 0 && forced_.empty() && !strict_ && !logging_ &&
+        draws_ < draw_limit_) {
+      ++rolls_since_strict_;
+      return DieFace(NextUniform(), sides);
+    }
+    return RollDiceChecked(sides, count);
+  }
 
   // The next single-die rolls return these values in order, before the
   // generator is used again. A forced value that cannot come from the die it
@@ -75,9 +85,27 @@ class Dice {
   void LimitDraws(std::uint64_t more) { draw_limit_ = draws_ + more; }
 
  private:
+  int RollDiceChecked(int sides, int count);
   int RollOne(int sides);
-  float NextUniform();
-  std::uint32_t Draw();
+
+  // floor(r x sides) + 1; the product is never negative, so the
+  // conversion's truncation is the floor.
+  static int DieFace(double r, int sides) {
+    return static_cast<int>(r * static_cast<double>(sides)) + 1;
+  }
+
+  float NextUniform() {
+    // 24 random bits fill a float's mantissa exactly, so the value never
+    // rounds up to 1.
+    return static_cast<float>(Draw() >> 8) * (1.0f / 16777216.0f);
+  }
+
+  std::uint32_t Draw() {
+    if (draws_ >= draw_limit_) DrawLimitReached();
+    ++draws_;
+    return static_cast<std::uint32_t>(generator_());
+  }
+  [[noreturn]] void DrawLimitReached() const;
 
   std::mt19937 generator_;
   std::deque<ForcedRoll> forced_;

@@ -76,6 +76,13 @@ std::string LowerCase(std::string_view text) {
   return result;
 }
 
+bool ContainsInUpperCase(std::string_view text, std::string_view upper_part) {
+  if (upper_part.empty()) return true;
+  const auto same = [](char a, char b) { return ToUpper(a) == b; };
+  return std::search(text.begin(), text.end(), upper_part.begin(), upper_part.end(), same) !=
+         text.end();
+}
+
 int CountOccurrences(std::string_view text, std::string_view part, bool exact) {
   int count = 0;
   auto count_one = [&count](std::size_t) {

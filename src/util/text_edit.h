@@ -29,6 +29,11 @@ std::string UpperCase(std::string_view text);
 // Lower-cases the letters A-Z only.
 std::string LowerCase(std::string_view text);
 
+// Whether the text, upper-cased, holds upper_part (which has no letters
+// a-z): UpperCase(text).find(upper_part) without making the copy, for the
+// flag tests the combat engine makes many times an action.
+bool ContainsInUpperCase(std::string_view text, std::string_view upper_part);
+
 // How many times part occurs in text, overlapping finds included ("aa" is in
 // "aaa" twice). With exact false both sides are upper-cased first. An empty
 // part occurs nowhere.

@@ -19,6 +19,8 @@ constexpr int kTownCell = 40;
 constexpr int kTownPitch = 41;
 constexpr int kTownViewX = 20;  // the map window's top-left corner on screen
 constexpr int kTownViewY = 20;
+constexpr int kTownViewRight = 619;  // the map window's bottom-right corner, inclusive
+constexpr int kTownViewBottom = 459;
 constexpr int kLastViewLeft = 36;  // 50 - 15 + 1
 constexpr int kLastViewTop = 40;   // 50 - 11 + 1
 constexpr int kBTileRow = 162;     // image row and mask row of the B tiles
@@ -125,42 +127,71 @@ void DrunkenZoom(Game& game) {
   std::int16_t& step = game.session.WobbleStep;
   step = static_cast<std::int16_t>(step + 1 >= 5 ? 1 : step + 1);
   Surface& gfx = game.platform.GFXPage;
-  const Surface before = gfx;  // the stretch reads what it overwrites
-  StretchBlit(gfx, before,
-              {.dx = 0,
-               .dy = 0,
-               .dw = gfx.width(),
-               .dh = gfx.height(),
-               .sx = step,
-               .sy = step,
-               .sw = gfx.width() - 2 * step,
-               .sh = gfx.height() - 2 * step});
+  const StretchOptions zoom{.dx = 0,
+                            .dy = 0,
+                            .dw = gfx.width(),
+                            .dh = gfx.height(),
+                            .sx = step,
+                            .sy = step,
+                            .sw = gfx.width() - 2 * step,
+                            .sh = gfx.height() - 2 * step};
+  // The stretch reads what it overwrites, so it reads a copy: the frame's
+  // pixels trade places with the kept page's, and the stretch writes every
+  // pixel of the frame anew.
+  Surface& before = game.pictures.ZoomPage;
+  before.SwapPixels(gfx);
+  if (gfx.width() != before.width() || gfx.height() != before.height()) {
+    gfx.Reset(before.width(), before.height());
+  }
+  StretchPlan& plan = game.pictures.ZoomPlans[static_cast<std::size_t>(step)];
+  if (!plan.Fits(gfx, before, zoom)) plan = PlanStretch(gfx, before, zoom);
+  if (!plan.CoversDestination()) std::copy_n(before.Row(0), before.Pixels().size(), gfx.Row(0));
+  StretchBlitByPlan(gfx, before, plan);
+}
+
+// Only the map window shows through the frame, whose black border covers
+// the rest, so only the window is lit; a frame drawn in a mode that keeps
+// what lies under the border has the whole page lit.
+Rect LitArea(const Surface& gfx) {
+  if (gfx.draw_mode == pen::kCopy || gfx.draw_mode == pen::kMask) {
+    return Rect::FromCorners(kTownViewX, kTownViewY, kTownViewRight, kTownViewBottom);
+  }
+  return {0, 0, 640, 480};
 }
 
 void Darkness(Game& game, const TownViewFrame& f) {
   const ViduzirRecord& b = f.breeder;
+  Surface& gfx = game.platform.GFXPage;
+  const Rect area = LitArea(gfx);
   Surface& light = game.pictures.LightPage;
-  light.Reset(640, 480, 0);
+  light.Reset(area.width, area.height, 0);
+  // A disc that does not reach the lit area is rolled for but not drawn.
+  const auto light_disc = [&](int x, int y, int radius, Colour colour) {
+    const int reach = radius + 1;
+    if (x + reach < area.x || x - reach > area.x + area.width || y + reach < area.y ||
+        y - reach > area.y + area.height)
+      return;
+    DrawDisc(light, x - area.x, y - area.y, radius, colour);
+  };
   const int y1 = std::clamp(b.TownY - 12, 1, 50), y2 = std::clamp(b.TownY + 12, 1, 50);
   const int x1 = std::clamp(b.TownX - 16, 1, 50), x2 = std::clamp(b.TownX + 16, 1, 50);
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
       const Colour colour = static_cast<Colour>(TileLightColour(game.world.TownGrid.At(x, y).Tile));
       if (colour == 0 || static_cast<std::int32_t>(colour) < 0) continue;
-      DrawDisc(light, (x - f.view_left) * kTownCell + f.scroll_x + kTownCell,
-               (y - f.view_top) * kTownCell + f.scroll_y + kTownCell,
-               117 + game.cosmetic_dice.RollDice(3, 1), colour);
+      light_disc((x - f.view_left) * kTownCell + f.scroll_x + kTownCell,
+                 (y - f.view_top) * kTownCell + f.scroll_y + kTownCell,
+                 117 + game.cosmetic_dice.RollDice(3, 1), colour);
     }
   }
   if (Contains(b.Flags, "|TORCHLIGHT|")) {
-    DrawDisc(light,
-             NearestInt(static_cast<float>((b.TownX - f.view_left) * kTownCell) + b.StepOffsetX +
-                        static_cast<float>(f.scroll_x) + kTownCell),
-             NearestInt(static_cast<float>((b.TownY - f.view_top) * kTownCell) + b.StepOffsetY +
-                        static_cast<float>(f.scroll_y) + kTownCell),
-             177 + game.cosmetic_dice.RollDice(3, 1), kTorchColour);
+    light_disc(NearestInt(static_cast<float>((b.TownX - f.view_left) * kTownCell) + b.StepOffsetX +
+                          static_cast<float>(f.scroll_x) + kTownCell),
+               NearestInt(static_cast<float>((b.TownY - f.view_top) * kTownCell) + b.StepOffsetY +
+                          static_cast<float>(f.scroll_y) + kTownCell),
+               177 + game.cosmetic_dice.RollDice(3, 1), kTorchColour);
   }
-  Blit(game.platform.GFXPage, {0, 0, 640, 480}, light, {0, 0}, rop::kSrcAnd);
+  Blit(gfx, area, light, {0, 0}, rop::kSrcAnd);
 }
 
 void DrawTownFrame(Surface& gfx) {

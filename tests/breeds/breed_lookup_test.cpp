@@ -133,6 +133,29 @@ TEST_F(CompletionTest, CastrationLeavesOutOnlyTheAddedGland) {
   EXPECT_EQ(own.InnerHP[kMetamorphicGland], 3);
 }
 
+// The prebuilt records the rules read without a copy: one object for each
+// body and variant, completed once (Omega and castration together give
+// one star and no added gland, the hit points counted once).
+TEST_F(CompletionTest, PrebuiltRecordsAreCompletedOncePerVariant) {
+  const BreedDetails& plain = BreedRecord(catalogue_, 3);
+  EXPECT_EQ(&plain, &BreedRecord(catalogue_, 3));
+  EXPECT_EQ(plain.TotalOuterHP, 75);
+  for (const bool omega : {false, true}) {
+    for (const bool castrated : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "omega " << omega << ", castrated " << castrated);
+      const BreedVariant variant{.omega = omega, .castrated = castrated};
+      const BreedDetails& record = BreedRecord(catalogue_, 3, variant);
+      EXPECT_EQ(&record, &BreedRecord(catalogue_, 3, variant));
+      EXPECT_EQ(record, Get(3, variant));
+      EXPECT_EQ(record.Name, omega ? "HEADLESS*" : "HEADLESS");
+      EXPECT_EQ(record.Has[kMetamorphicGland], !castrated);
+      EXPECT_EQ(record.TotalOuterHP, plain.TotalOuterHP);
+    }
+  }
+  EXPECT_EQ(BreedRecord(catalogue_, 99).Name, "");
+  EXPECT_TRUE(BreedRecord(catalogue_, 99).Has[kNervousSystem]);
+}
+
 TEST_F(CompletionTest, VitalOrganTheDataGivesIsKept) {
   const BreedDetails d = Get(6);
   EXPECT_EQ(d.InnerHP[kVitalOrgan], 7);

@@ -98,9 +98,53 @@ TEST(BlockTransfer, StretchMatchesItsRuleMirroredScaledAndClipped) {
       SCOPED_TRACE(::testing::Message() << op << " to " << o.dx << "," << o.dw);
       Surface dst = Noise(36, 22, 4);
       const Surface expected = ReferenceStretch(dst, src, o);
+      Surface planned = dst;
+      StretchBlit(dst, src, o);
+      EXPECT_EQ(dst.Pixels(), expected.Pixels());
+      // A plan made once draws the same, again and again.
+      const StretchPlan plan = PlanStretch(planned, src, o);
+      ASSERT_TRUE(plan.Fits(planned, src, o));
+      StretchBlitByPlan(planned, src, plan);
+      EXPECT_EQ(planned.Pixels(), expected.Pixels());
+    }
+}
+
+// Mirrored rows are turned round a few pixels at a time through a line of
+// its own: rows that end inside a block or run past a line are whole.
+TEST(BlockTransfer, MirroredRowsOfEveryLength) {
+  const Surface src = Noise(600, 3, 5);
+  for (std::uint32_t op : kOps)
+    for (const int w : {1, 3, 4, 5, 8, 255, 256, 257, 263, 520}) {
+      SCOPED_TRACE(::testing::Message() << op << " width " << w);
+      const StretchOptions o{.dx = w + 1,
+                             .dy = 0,
+                             .dw = -w,
+                             .dh = 3,
+                             .sx = 7,
+                             .sy = 0,
+                             .sw = w,
+                             .sh = 3,
+                             .raster_op = op};
+      Surface dst = Noise(w + 4, 3, 6);
+      const Surface expected = ReferenceStretch(dst, src, o);
       StretchBlit(dst, src, o);
       EXPECT_EQ(dst.Pixels(), expected.Pixels());
     }
+}
+
+TEST(BlockTransfer, APlanKnowsWhetherItCoversItsDestination) {
+  const Surface src = Noise(40, 30, 7);
+  const Surface dst(40, 30);
+  const StretchOptions zoom{.dw = 40, .dh = 30, .sx = 2, .sy = 2, .sw = 36, .sh = 26};
+  EXPECT_TRUE(PlanStretch(dst, src, zoom).CoversDestination());
+  StretchOptions short_of_the_edge = zoom;
+  short_of_the_edge.dw = 39;
+  EXPECT_FALSE(PlanStretch(dst, src, short_of_the_edge).CoversDestination());
+  StretchOptions past_the_source = zoom;
+  past_the_source.sy = 10;
+  EXPECT_FALSE(PlanStretch(dst, src, past_the_source).CoversDestination());
+  EXPECT_FALSE(PlanStretch(dst, src, zoom).Fits(dst, src, short_of_the_edge));
+  EXPECT_FALSE(PlanStretch(dst, src, zoom).Fits(dst, Noise(41, 30, 7), zoom));
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ TEST(Dice, SumsStayInRange) {
   }
 }
 
+// A single die drawn plainly skips the checks a logged die goes through;
+// both give the same faces from the same seed, on dice of every size.
+TEST(Dice, PlainAndLoggedSingleDiceAgree) {
+  Dice plain(2026), logged(2026);
+  logged.SetLogging(true);
+  for (int round = 0; round < 50; ++round) {
+    for (const int sides : {1, 2, 3, 6, 55, 200, 1000, 65536, 2147483647}) {
+      ASSERT_EQ(plain.RollDice(sides, 1), logged.RollDice(sides, 1)) << sides;
+    }
+  }
+  EXPECT_EQ(plain.Draws(), logged.Draws());
+}
+
 TEST(Dice, ForcedResultsComeFirstInOrder) {
   Dice dice(5);
   dice.Force({3, 1, 6});

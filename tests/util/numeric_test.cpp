@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "util/game_error.h"
+#include "util/rounding.h"
 
 namespace kv {
 namespace {
@@ -53,6 +54,19 @@ TEST(PointOnCircle, ClockwiseFromTwelve) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PointOnCircle(100, 100, 10, c.angle), c.expected) << c.angle;
+  }
+}
+
+// The whole angles of a turn come from a table; every angle, in the turn or
+// beyond it, gives the point the sine and cosine give.
+TEST(PointOnCircle, EveryWholeAngleAsTheTrigonometryGivesIt) {
+  for (int angle = -400; angle <= 800; ++angle) {
+    const double t = (180.0 - angle) / 180.0 * Pi();
+    for (const int radius : {0, 1, 57, 150}) {
+      const Point expected{NearestInt(31 + radius * std::sin(t)),
+                           NearestInt(-7 + radius * std::cos(t))};
+      ASSERT_EQ(PointOnCircle(31, -7, radius, angle), expected) << angle << " " << radius;
+    }
   }
 }
 

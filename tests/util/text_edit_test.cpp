@@ -53,6 +53,31 @@ TEST(CountOccurrences, ExactInexactAndOverlapping) {
   EXPECT_EQ(CountOccurrences("", "a", true), 0);
 }
 
+// The flag tests that skip the upper-cased copy find what a search of the
+// copy finds.
+TEST(ContainsInUpperCase, AsTheUpperCasedCopyWouldFind) {
+  struct Case {
+    std::string_view text, part;
+  };
+  const Case cases[] = {
+      {"|chrysalis:12|", "|CHRYSALIS:"},
+      {"|Slobbery|", "|SLOBBERY|"},
+      {"|SLOBBERY", "|SLOBBERY|"},
+      {"x|slobbery|slobbery|", "|SLOBBERY|"},
+      {"", ""},
+      {"abc", ""},
+      {"", "|A|"},
+      {"\xe9|dodge|", "|DODGE|"},
+      {"|parry|", "|PARRY|DODGE|"},
+      {"|aa|", "A|"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ContainsInUpperCase(c.text, c.part),
+              UpperCase(c.text).find(c.part) != std::string::npos)
+        << c.text << " / " << c.part;
+  }
+}
+
 TEST(FindNth, PositionsFromOneAndMisses) {
   EXPECT_EQ(FindNth("|a|b|", "|", 1), 1);
   EXPECT_EQ(FindNth("|a|b|", "|", 2), 3);

@@ -131,6 +131,57 @@ TEST(TownView, VisionEffects) {
   EXPECT_EQ(f.game.session.WobbleStep, 2);
 }
 
+// The drunken zoom keeps its page and its tables from frame to frame: each
+// frame of two wobble cycles shows, inside the map window, the sober frame
+// stretched for its step.
+TEST(TownView, EachDrunkenFrameIsTheSoberFrameStretchedForItsStep) {
+  ViewFixture f;
+  f.Breeder().TownX = 26;
+  f.Breeder().TownY = 22;
+  f.game.session.TitleBannerY = -50;
+  for (int y = 1; y <= 50; ++y)
+    for (int x = 1; x <= 50; ++x) f.game.world.TownGrid.At(x, y).Tile = 1 + (x * 7 + y * 3) % 300;
+  f.Breeder().Flags = "|";
+  DrawTownView(f.game);
+  const Surface sober = f.game.platform.GFXPage;
+  f.Breeder().Flags = "|DRUNK|";
+  for (int frame = 1; frame <= 8; ++frame) {
+    DrawTownView(f.game);
+    const int step = f.game.session.WobbleStep;
+    ASSERT_EQ(step, (frame - 1) % 4 + 1);
+    Surface expected(640, 480);
+    StretchBlit(
+        expected, sober,
+        {.dw = 640, .dh = 480, .sx = step, .sy = step, .sw = 640 - 2 * step, .sh = 480 - 2 * step});
+    for (int y = 20; y < 460; ++y) {
+      for (int x = 20; x < 620; ++x) {
+        ASSERT_EQ(f.At(x, y), expected.Pixel(x, y)) << "frame " << frame << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// Darkness lights the map window only when the frame's black border covers
+// the rest; a frame drawn in a mode that keeps what lies under the border
+// shows the lamps' light there too.
+TEST(TownView, TheBorderIsLitWhenTheFrameKeepsIt) {
+  for (const int mode : {pen::kCopy, pen::kXor}) {
+    ViewFixture f;
+    f.Breeder().TownX = 26;
+    f.Breeder().TownY = 22;
+    f.game.session.TitleBannerY = -50;
+    f.game.world.TownGrid.At(19, 22).Tile = 141;  // a lamp at the window's left edge
+    FillRect(f.game.platform.GFXPage, Rect::FromCorners(0, 0, 639, 479), Rgb(255, 255, 255),
+             pen::kCopy);
+    f.game.platform.GFXPage.draw_mode = mode;
+    f.Breeder().Flags = "|DRUG_BLIND|DARKNESS|";
+    DrawTownView(f.game);
+    const Colour lamp = static_cast<Colour>(TileLightColour(141));
+    EXPECT_EQ(f.At(25, 260), lamp) << mode;
+    EXPECT_EQ(f.At(10, 260), mode == pen::kCopy ? 0u : lamp) << mode;
+  }
+}
+
 TEST(TownView, TheTitleBannerShowsAboveMinus45) {
   ViewFixture f;
   f.Breeder().TownX = 26;

@@ -5,6 +5,10 @@
 
 namespace kv {
 
+const BreedDetails& GetKibbixBreedDetails(const KibbixRecord& kibbix) {
+  return BreedRecord(kibbix.Breed, VariantOfKibbix(kibbix));
+}
+
 BreedDetails GetKibbixBreedDetails(const KibbixRecord& kibbix, RarityClasses rarity) {
   return GetBreedDetails(kibbix.Breed, VariantOfKibbix(kibbix), rarity);
 }
@@ -14,7 +18,7 @@ BreedDetails GetKibbixBreedDetails(const ModelState& model, const KibbixRecord& 
 }
 
 bool IsChrysalis(const KibbixRecord& kibbix) {
-  return UpperCase(kibbix.Flags).find("|CHRYSALIS:") != std::string::npos;
+  return ContainsInUpperCase(kibbix.Flags, "|CHRYSALIS:");
 }
 
 }  // namespace kv

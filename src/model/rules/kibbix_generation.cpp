@@ -45,7 +45,7 @@ const std::vector<BreedFacts>& AllBreedFacts() {
   static const std::vector<BreedFacts> facts = [] {
     std::vector<BreedFacts> rows(kBreedCount + 1);
     for (int id = 1; id <= kBreedCount; ++id) {
-      const BreedDetails breed = GetBreedDetails(id);
+      const BreedDetails& breed = BreedRecord(id);
       rows[id].name = breed.Name;
       rows[id].id_by_name = BreedIdByName(breed.Name);
       rows[id].landing_rating = breed.SkillRating[kLandingSkill];

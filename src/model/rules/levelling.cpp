@@ -45,7 +45,7 @@ PartWeights WeightsOf(const BreedDetails& breed) {
 const std::vector<PartWeights>& PlainPartWeights() {
   static const std::vector<PartWeights> table = [] {
     std::vector<PartWeights> rows(kBreedCount + 1);
-    for (int id = 0; id <= kBreedCount; ++id) rows[id] = WeightsOf(GetBreedDetails(id));
+    for (int id = 0; id <= kBreedCount; ++id) rows[id] = WeightsOf(BreedRecord(id));
     return rows;
   }();
   return table;
@@ -53,7 +53,7 @@ const std::vector<PartWeights>& PlainPartWeights() {
 
 const PartWeights& WeightsOfBreed(int breed, PartWeights& scratch) {
   if (breed >= 0 && breed <= kBreedCount) return PlainPartWeights()[breed];
-  scratch = WeightsOf(GetBreedDetails(breed));
+  scratch = WeightsOf(BreedRecord(breed));
   return scratch;
 }
 

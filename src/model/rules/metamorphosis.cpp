@@ -71,9 +71,9 @@ void Metamorphose(KibbixRecord& kibbix, const MetamorphoseOptions& options, Dice
   if (kibbix.Breed < 1 || kibbix.Breed >= kBreedCount || BreedStage(kibbix.Breed) >= 3) return;
   const int quality = std::max(1, options.quality);
 
-  const BreedDetails old_breed = GetKibbixBreedDetails(kibbix);
+  const BreedDetails& old_breed = GetKibbixBreedDetails(kibbix);
   kibbix.Breed = static_cast<std::int16_t>(kibbix.Breed + 1);
-  const BreedDetails new_breed = GetKibbixBreedDetails(kibbix);
+  const BreedDetails& new_breed = GetKibbixBreedDetails(kibbix);
 
   kibbix.Agility =
       SaturateInt16(kibbix.Agility + (new_breed.AgilityRating - old_breed.AgilityRating) * 30 - 4 +
@@ -134,7 +134,7 @@ bool CanMetamorph(const KibbixRecord& kibbix, Dice& dice) {
   const BodyPart& gland = kibbix.BodyTable[part::kMetamorphicGland];
   if (!(gland.Damage < RollDie(dice, gland.Capacity))) return false;
   if (kibbix.Flags.size() <= 1) return true;  // no flags at all
-  return UpperCase(kibbix.Flags).find(flag::kCheckedMetamorph.barred()) == std::string::npos;
+  return !ContainsInUpperCase(kibbix.Flags, flag::kCheckedMetamorph.barred());
 }
 
 bool MetamorphRoll(int level, int stage, Dice& dice) {

@@ -74,7 +74,7 @@ std::int16_t RegainedTo(std::int16_t value, std::int64_t regain, int maximum) {
 // Stamina come back.
 void RestCarried(KibbixRecord& kibbix, const ViduzirRecord& breeder, int hours,
                  PlayerNotices& notices, Dice& dice) {
-  const BreedDetails breed = GetKibbixBreedDetails(kibbix);
+  const BreedDetails& breed = GetKibbixBreedDetails(kibbix);
   const int climate = ZoneClimate(breeder.Zone);
   if (kibbix.Endurance == MaxEndurance(kibbix, breed, climate, false) &&
       kibbix.Stamina == MaxStamina(kibbix, breed, climate, false)) {
@@ -151,7 +151,7 @@ PlayerNotices RecoverOverTime(ViduzirRecord& breeder, int hours, Dice& dice) {
 }
 
 void RestKennelledKibbix(KibbixRecord& kibbix, int times, Dice& dice) {
-  const BreedDetails breed = GetKibbixBreedDetails(kibbix);
+  const BreedDetails& breed = GetKibbixBreedDetails(kibbix);
   int most_endurance = MaxEndurance(kibbix, breed, 0, false);
   int most_stamina = MaxStamina(kibbix, breed, 0, false);
   // Set once: only a kibbix fully rested before its first rest heals, and

@@ -106,7 +106,7 @@ bool SkillUsesNerves(int skill) {
 
 bool SkillUsesPart(int breed_id, int part_type, int skill) {
   if (!IsSkill(skill) || part_type == 0) return false;
-  return SkillUsesPart(GetBreedDetails(breed_id), part_type, skill);
+  return SkillUsesPart(BreedRecord(breed_id), part_type, skill);
 }
 
 bool SkillUsesPart(const BreedDetails& breed, int part_type, int skill) {
