@@ -17,6 +17,13 @@ bool ViduzirRecordChanged(Game& game);
 // all in one commit.
 void SaveProgress(Game& game);
 
+class SavedFilesCommit;
+
+// SaveProgress's files (the play time brought up to date first) added to a
+// commit the caller runs: a saved file that changes with the career (the
+// kennel's rests and the time that earned them) is written with them.
+void AddProgressToCommit(Game& game, SavedFilesCommit& commit);
+
 // The window closed (or the program was told to end) during a run: the
 // settings are saved, and the careers with them only where nothing is half
 // done (see SessionState::WindowClosedIn). In a town or on the world map

@@ -73,12 +73,17 @@ void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
   commit.Replace(kCareersFilePath, std::move(careers_bytes));
 }
 
+void AddTownCopyToCommit(SavedFilesCommit& commit, int slot, std::vector<std::uint8_t> town_copy) {
+  CheckCareerSlot(slot);
+  commit.Replace(SavedTownCopyPath(slot), std::move(town_copy));
+}
+
 void SaveCareersAndTownCopy(const ModelState& model, const DataFolder& data, int slot,
                             std::vector<std::uint8_t> town_copy,
                             const FileCommitHook& before_step) {
   CheckCareerSlot(slot);
   SavedFilesCommit commit(data);
-  commit.Replace(SavedTownCopyPath(slot), std::move(town_copy));
+  AddTownCopyToCommit(commit, slot, std::move(town_copy));
   AddCareersToCommit(commit, model);
   commit.Run(before_step);
 }
