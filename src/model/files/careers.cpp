@@ -9,6 +9,7 @@
 #include "model/files/kennel_file.h"
 #include "model/files/saved_files.h"
 #include "model/files/settings_file.h"
+#include "model/rules/match_state.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -48,6 +49,9 @@ void LoadCareers(ModelState& model, const DataFolder& data) {
   const CareerRecords careers = DecodeCareersFile(ReadSavedFile(data, kCareersFilePath));
   for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
     model.Careers[slot] = IsFreeCareer(careers[slot]) ? FreeCareer() : careers[slot];
+    // A match is never resumed: what one left in the file (a close or an
+    // older version mid-match) must not field a kibbix nobody chose.
+    ClearMatchState(model.Careers[slot]);
   }
 }
 
