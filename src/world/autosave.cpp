@@ -95,6 +95,7 @@ void SaveAtWindowClose(Game& game) {
       }
       break;
     case WindowCloseFound::kInScript:
+    case WindowCloseFound::kInEncounter:
       break;
   }
   SaveSettings(game.model, game.data);
