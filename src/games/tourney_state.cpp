@@ -3,6 +3,7 @@
 #include "model/model_state.h"
 #include "model/rules/abilities.h"
 #include "model/rules/kibbix_generation.h"
+#include "model/rules/match_state.h"
 #include "model/rules/skill_impairment.h"
 #include "model/world_tables/zone_tables.h"
 #include "script/generated_breeders.h"
@@ -204,14 +205,7 @@ void SeatCurrentMatch(Game& game, TourneyState& state) {
     ++next;
   }
   if (!state.PlayerInMatch) return;
-  ViduzirRecord& player = Player(game);
-  player.InMatch = kTrue;
-  if (state.FieldingRule == 3) {
-    for (KibbixRecord& k : player.Kibbix)
-      if (k.Breed > 0) k.InMatch = kTrue;
-  } else {
-    player.Kibbix[state.FieldingRule].InMatch = kTrue;
-  }
+  FieldHands(Player(game), state.FieldingRule);
 }
 
 void ReturnFromMatch(Game& game, TourneyState& state, int zone) {

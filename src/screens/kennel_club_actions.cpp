@@ -110,6 +110,23 @@ bool AskToWithdraw(KennelClubScreen& k, const KennelRow& row, std::int32_t& char
   return AskYesNo(game, kYesNoRow) == kYes;
 }
 
+// What stopped a withdrawal the player had agreed to. The screen asks the
+// hand and the coins first; the kennel itself may have changed since the
+// list was read.
+std::string WithdrawalRefusal(WithdrawalResult result, const std::string& name,
+                              std::int32_t charge) {
+  switch (result) {
+    case WithdrawalResult::HandTaken:
+      return "You are already caring for two kibbix!";
+    case WithdrawalResult::TooFewCoins:
+      return "You do not have " + Grouped(charge) + " Coins!";
+    case WithdrawalResult::NotInKennel:
+    case WithdrawalResult::Done:
+      break;
+  }
+  return name + " is no longer in the Kennel Club!";
+}
+
 }  // namespace
 
 void WithdrawSelected(KennelClubScreen& k) {
@@ -121,24 +138,29 @@ void WithdrawSelected(KennelClubScreen& k) {
   if (!AskToWithdraw(k, row, charge)) return;
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Kibbix[2].Breed > 0) {
-    RefuseWithMessage(game, "You are already caring for two kibbix!");
+    RefuseWithMessage(game, WithdrawalRefusal(WithdrawalResult::HandTaken, row.name, charge));
     return;
   }
   charge = HaggleOverPrice(game, charge);
   ViduzirRecord& payer = BreederInPlay(game.model);
   if (charge > payer.Coins) {
-    RefuseWithMessage(game, "You do not have " + Grouped(charge) + " Coins!");
+    RefuseWithMessage(game, WithdrawalRefusal(WithdrawalResult::TooFewCoins, row.name, charge));
     payer.Bravado = static_cast<std::int16_t>(Clamp(payer.Bravado - 1, 0, 100));
     return;
   }
   // The payment, the hand and the kennel change in one commit: a crash
   // leaves the kibbix kennelled and the coins kept, or both moved.
   const int hand = payer.Kibbix[1].Breed <= 0 ? 1 : 2;
-  WithdrawKibbix(game.model, game.data,
-                 {.slot = game.model.CurrentSlot,
-                  .n = row.position,
-                  .hand = hand,
-                  .charge = std::max<std::int32_t>(charge, 0)});
+  const WithdrawalResult result = WithdrawKibbix(game.model, game.data,
+                                                 {.slot = game.model.CurrentSlot,
+                                                  .n = row.position,
+                                                  .hand = hand,
+                                                  .charge = std::max<std::int32_t>(charge, 0)});
+  if (result != WithdrawalResult::Done) {
+    RefuseWithMessage(game, WithdrawalRefusal(result, row.name, charge));
+    RebuildKennelClub(k);
+    return;
+  }
   PlayWidgetSound(game, kCoinsSound);
   ShowMessage(game, "You withdraw " + row.name + " from the Kennel Club!");
   RebuildKennelClub(k);

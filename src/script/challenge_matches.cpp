@@ -8,6 +8,7 @@
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/levelling.h"
+#include "model/rules/match_state.h"
 #include "model/rules/player_notices.h"
 #include "script/command_line.h"
 #include "script/command_runner.h"
@@ -72,12 +73,6 @@ std::string FailedEntryCheck(Game& game, const EntryCheck& check) {
       !IsFitWithin(one, check.cap) && !IsFitWithin(two, check.cap))
     return TooPowerful(player);
   return {};
-}
-
-void FieldHands(ViduzirRecord& player, int fielding) {
-  if (fielding == 1 || fielding == 3) player.Kibbix[1].InMatch = kTrue;
-  if (fielding == 2 || fielding == 3) player.Kibbix[2].InMatch = kTrue;
-  player.InMatch = kTrue;
 }
 
 void SeatOpponent(Game& game, int slot, const NpcRecord& character, bool in_match) {
@@ -145,7 +140,7 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
     return refused_flow;
   }
 
-  int fielding = 3;
+  int fielding = kBothHandsFielded;
   if (kind != FightKind::BothRequired) {
     fielding = ChooseFieldedKibbix(game, {.prowess_limit = kind == FightKind::NoPanel ? 0 : cap,
                                           .single_only = kind == FightKind::SingleOnly,

@@ -8,7 +8,6 @@
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_flags.h"
-#include "model/rules/recovery.h"
 #include "platform/frame_pacing.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
@@ -19,6 +18,7 @@
 #include "ui/screen_stack.h"
 #include "ui/sound.h"
 #include "ui/text_panel.h"
+#include "world/autosave.h"
 
 namespace kv {
 
@@ -43,10 +43,14 @@ void DrawLoading(Game& game, int y) {
   PresentFrame(game.platform);
 }
 
-void RestIfDue(Game& game, ViduzirRecord& breeder) {
-  if (breeder.GameTime <= 0) return;
-  RestKennel(game.data, game.model.CurrentSlot, breeder.GameTime, game.dice);
-  breeder.GameTime = 0;
+// The kennel's rests for the time away are saved with that time spent (and
+// the rest of the autosave) in one commit: closed or killed at the desk
+// after it, the next visit never rests the same kibbix again for it.
+void RestAndSaveProgress(Game& game) {
+  SavedFilesCommit commit(game.data);
+  AddKennelRestToCommit(commit, game.model, game.data, game.model.CurrentSlot, game.dice);
+  AddProgressToCommit(game, commit);
+  commit.Run();
 }
 
 std::string DepositRefusal(const KibbixRecord& kibbix) {
@@ -82,7 +86,7 @@ void Deposit(Game& game, const CommandCall& call) {
   DrawLoading(game, kDepositLoadingY);
   PopScreen(game);
   game.platform.Input.LastKey = 0;
-  RestIfDue(game, breeder);
+  RestAndSaveProgress(game);
   for (std::string_view token : kMatchResults) RemoveKibbixFlag(kibbix, token);
   for (std::string_view token : flag::kCoatingsAndPills) RemoveKibbixFlag(kibbix, token);
   const std::string name = kibbix.Name;
@@ -93,14 +97,15 @@ void Deposit(Game& game, const CommandCall& call) {
                 {.slot = game.model.CurrentSlot, .hand = hand, .close_ranks = true});
   PlaySound(game, kHeesqueeSound);
   Tell(game, "You deposit " + name + " in the Kennel Club!");
+  SaveProgress(game);
 }
 
-void View(Game& game, ViduzirRecord& breeder) {
+void View(Game& game) {
   DrawLoading(game, kViewLoadingY);
-  RestIfDue(game, breeder);
+  RestAndSaveProgress(game);
   game.platform.Input.LastKey = 0;
   game.seams.show_kennel_club(game, 0);
-  SaveCareers(game.model, game.data);
+  SaveProgress(game);
 }
 
 }  // namespace
@@ -130,7 +135,7 @@ void KennelsVerb(Game& game, const CommandCall& call) {
   if (choice < 1) return;
   const DeskChoice chosen = entries[static_cast<std::size_t>(choice - 1)];
   if (chosen == DeskChoice::Deposit) Deposit(game, call);
-  if (chosen == DeskChoice::View) View(game, breeder);
+  if (chosen == DeskChoice::View) View(game);
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/levelling.h"
+#include "model/rules/match_state.h"
 #include "model/rules/player_notices.h"
 #include "platform/frame_pacing.h"
 #include "script/command_line.h"
@@ -221,9 +222,7 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
     PlaySound(game, media::kMenuBackSound);
     return FileFlow::Ends;
   }
-  if (fielding != 2) player.Kibbix[1].InMatch = kTrue;
-  if (fielding != 1) player.Kibbix[2].InMatch = kTrue;
-  player.InMatch = kTrue;
+  FieldHands(player, fielding);
   RunAndSettle(game, call, m,
                {.side = game.model.CurrentSlot,
                 .stake = m.ante,

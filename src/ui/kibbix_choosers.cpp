@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "model/rules/kibbix_breed.h"
+#include "model/rules/match_state.h"
 #include "ui/game.h"
 #include "ui/menus.h"
 
@@ -12,7 +13,6 @@ namespace kv {
 namespace {
 
 constexpr int kBack = 3;
-constexpr int kBoth = 3;
 
 bool Fit(const KibbixRecord& kibbix, int limit) {
   return kibbix.Breed >= 1 && !IsChrysalis(kibbix) && (limit == 0 || kibbix.Prowess <= limit);
@@ -49,7 +49,7 @@ int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
       (options.prowess_limit == 0 || first.Prowess + second.Prowess <= options.prowess_limit);
   if (both) {
     text[static_cast<std::size_t>(++count)] = "Field Both Kibbix";
-    answer[static_cast<std::size_t>(count)] = kBoth;
+    answer[static_cast<std::size_t>(count)] = kBothHandsFielded;
   }
   if (!options.no_decline)
     text[static_cast<std::size_t>(++count)] = options.decline_text + "{BOLD:FALSE}";

@@ -9,9 +9,10 @@
 namespace kv {
 
 enum class WindowCloseFound {
-  kNotClosed,  // or closed outside any script and map loop
-  kInScript,   // a script command (or file) was running
-  kInMapLoop,  // a town or the world map, between scripts
+  kNotClosed,    // or closed outside any script and map loop
+  kInScript,     // a script command (or file) was running
+  kInEncounter,  // an encounter: a fellow breeder's match, an ambush, a catch
+  kInMapLoop,    // a town or the world map, between scripts and encounters
 };
 
 // The values the running screens share with the script verbs between calls:
@@ -42,7 +43,8 @@ struct SessionState {
   int ScriptFileDepth = 0;
   // What the window's closing (QuitRequested) interrupted, noted by the
   // innermost script command or map loop it unwound: a career may be saved
-  // at a close only where no script is half run.
+  // at a close only where no script or encounter (and no match) is half
+  // run.
   WindowCloseFound WindowClosedIn = WindowCloseFound::kNotClosed;
 
   // --- The map loops and views --------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "model/files/careers.h"
 #include "model/files/careers_file.h"
+#include "model/files/saved_files_commit.h"
 #include "ui/game.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
@@ -59,7 +60,7 @@ bool ViduzirRecordChanged(Game& game) {
   return true;
 }
 
-void SaveProgress(Game& game) {
+void AddProgressToCommit(Game& game, SavedFilesCommit& commit) {
   Platform& p = game.platform;
   ViduzirRecord& breeder = BreederInPlay(game.model);
   const std::int64_t now = PerformanceCounter(p);
@@ -70,11 +71,16 @@ void SaveProgress(Game& game) {
   game.session.SessionClock = now;
   // A dead career keeps no town copy; a living one in a town saves its copy
   // in the careers' own commit, so the two always name the same town.
-  if (IsFreeCareer(breeder) || UpperCase(breeder.MapName) == "WORLD") {
-    SaveCareers(game.model, game.data);
-  } else {
-    SaveCareersAndTownCopy(game.model, game.data, game.model.CurrentSlot, EncodeTownInPlay(game));
+  if (!IsFreeCareer(breeder) && UpperCase(breeder.MapName) != "WORLD") {
+    AddTownCopyToCommit(commit, game.model.CurrentSlot, EncodeTownInPlay(game));
   }
+  AddCareersToCommit(commit, game.model);
+}
+
+void SaveProgress(Game& game) {
+  SavedFilesCommit commit(game.data);
+  AddProgressToCommit(game, commit);
+  commit.Run();
 }
 
 void SaveAtWindowClose(Game& game) {
@@ -89,6 +95,7 @@ void SaveAtWindowClose(Game& game) {
       }
       break;
     case WindowCloseFound::kInScript:
+    case WindowCloseFound::kInEncounter:
       break;
   }
   SaveSettings(game.model, game.data);

@@ -17,13 +17,22 @@ bool ViduzirRecordChanged(Game& game);
 // all in one commit.
 void SaveProgress(Game& game);
 
+class SavedFilesCommit;
+
+// SaveProgress's files (the play time brought up to date first) added to a
+// commit the caller runs: a saved file that changes with the career (the
+// kennel's rests and the time that earned them) is written with them.
+void AddProgressToCommit(Game& game, SavedFilesCommit& commit);
+
 // The window closed (or the program was told to end) during a run: the
 // settings are saved, and the careers with them only where nothing is half
 // done (see SessionState::WindowClosedIn). In a town or on the world map
-// between scripts, the career in play is saved as the autosave saves it.
-// Inside a script, the careers file and town copy stay as last committed
-// (the last autosave, or a verb's own commit), never the half-run state in
-// memory; so they do from the choice of a career until its play starts. In
+// between scripts and encounters, the career in play is saved as the
+// autosave saves it. Inside a script or an encounter (a fellow breeder's
+// match and its victory screen, an ambush), the careers file and town copy
+// stay as last committed (the last autosave, or a verb's own commit), never
+// the half-run state in memory; so they do from the choice of a career
+// until its play starts. In
 // the menus, outside any career, the careers are saved with the settings,
 // as the main menu's Quit saves them.
 void SaveAtWindowClose(Game& game);

@@ -9,6 +9,7 @@
 #include "model/world_tables/zones.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/program_end.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/game_pictures.h"
@@ -162,7 +163,9 @@ void RunEncounter(Game& game, const EncounterCall& call) {
   RunEncounter(game, call, GeneratedEncounterSources());
 }
 
-void RunEncounter(Game& game, const EncounterCall& call, const EncounterSources& sources) {
+namespace {
+
+void MeetEncounter(Game& game, const EncounterCall& call, const EncounterSources& sources) {
   game.transcript.Add("RUNENCOUNTER " + std::to_string(call.zone) + " " +
                       std::to_string(call.backdrop) + " " + (call.forced ? "1" : "0") + " " +
                       (call.on_world ? "1" : "0"));
@@ -211,6 +214,17 @@ void RunEncounter(Game& game, const EncounterCall& call, const EncounterSources&
       break;
     case EncounterKind::kNothing:
       break;
+  }
+}
+
+}  // namespace
+
+void RunEncounter(Game& game, const EncounterCall& call, const EncounterSources& sources) {
+  try {
+    MeetEncounter(game, call, sources);
+  } catch (const QuitRequested&) {
+    NoteWindowClose(game.session, WindowCloseFound::kInEncounter);
+    throw;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "model/files/npc_file.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
+#include "model/rules/match_state.h"
 #include "model/rules/name_picking.h"
 #include "model/rules/viduzir_progress.h"
 #include "model/world_tables/zones.h"
@@ -186,9 +187,7 @@ void PlayMatch(EncounterContext& encounter, const FellowBreeder& fellow) {
     return;
   }
   ViduzirRecord& breeder = encounter.Breeder();
-  if (fielded == 1 || fielded == 3) breeder.Kibbix[1].InMatch = kTrue;
-  if (fielded == 2 || fielded == 3) breeder.Kibbix[2].InMatch = kTrue;
-  breeder.InMatch = kTrue;
+  FieldHands(breeder, fielded);
   ClearWorkingSlots(game.model);
   ViduzirRecord& slot = game.model.Careers[kFellowSlot];
   slot.Name = fellow.record.Name;

@@ -143,6 +143,48 @@ TEST(Careers, SavedCareersLoadAsTheyWere) {
   EXPECT_EQ(loaded.Careers[5], ViduzirRecord{});
 }
 
+// A career saved mid-match (a window closed on one, an older version) reads
+// back with no match state, as a match's closing leaves it; what the match
+// did to the kibbix (wounds, poison, Endurance, flags) stays.
+TEST(Careers, ACareerReadFromFileCarriesNoMatchState) {
+  SavedFolder folder;
+  ModelState model;
+  model.GameConfig = DefaultConfig();
+  ViduzirRecord& ada = model.Careers[1] = Career("Ada", 10);
+  ada.Kibbix[2] = TestKibbix("Moss", 5);
+  ada.InMatch = kTrue;
+  ada.ComputerControlled = kFalse;
+  for (KibbixRecord& k : ada.Kibbix) {
+    k.InMatch = kTrue;
+    k.TurnClock = 1234;
+    k.GripTarget = 3;
+    k.Burning = 2;
+    k.FlightCost = 5;
+    k.SpeedModifier = -7;
+    k.ConditionFlags.Fill(kTrue);
+    k.ConditionCounters.Fill(9);
+    k.Poison = 4;
+    k.Bleeding = 6;
+    k.Endurance = 0;
+    for (BodyPart& part : k.BodyTable) part.Capacity = 100;
+    k.BodyTable[3].Damage = 40;
+    k.Flags = "|LOST_LAST_MATCH|";
+  }
+  SaveCareers(model, folder.data());
+
+  ModelState loaded;
+  LoadCareers(loaded, folder.data());
+  ViduzirRecord expected = ada;
+  expected.InMatch = kFalse;
+  for (KibbixRecord& k : expected.Kibbix) {
+    k.InMatch = kFalse;
+    k.TurnClock = k.GripTarget = k.Burning = k.FlightCost = k.SpeedModifier = 0;
+    k.ConditionFlags.Fill(kFalse);
+    k.ConditionCounters.Fill(0);
+  }
+  EXPECT_EQ(loaded.Careers[1], expected);
+}
+
 TEST(Careers, ATextTooLongToSaveChangesNoFile) {
   SavedFolder folder;
   ModelState model;

@@ -28,7 +28,8 @@ TEST(KennelMoves, AKibbixGoesInAndComesOutWithTheCareersSaved) {
   ASSERT_EQ(CountKennel(folder.data(), 2), 1);
 
   model.Careers[2].Coins = 25;
-  ASSERT_TRUE(WithdrawKibbix(model, folder.data(), {.slot = 2, .n = 1, .hand = 2, .charge = 25}));
+  ASSERT_EQ(WithdrawKibbix(model, folder.data(), {.slot = 2, .n = 1, .hand = 2, .charge = 25}),
+            WithdrawalResult::Done);
   EXPECT_EQ(model.Careers[2].Kibbix[2].Name, "Rex");
   EXPECT_EQ(model.Careers[2].Coins, 0);
   LoadCareers(loaded, folder.data());
@@ -49,12 +50,16 @@ TEST(KennelMoves, NothingMovesThatWouldLoseAKibbix) {
   // An empty hand deposits nothing; a full hand takes nothing out; a
   // kibbix the owner does not have is not there to take.
   EXPECT_FALSE(DepositKibbix(model, folder.data(), {.slot = 1, .hand = 2}));
-  EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 1, .hand = 1}));
-  EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 2, .hand = 2}));
-  EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 3, .n = 1, .hand = 1}));
+  EXPECT_EQ(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 1, .hand = 1}),
+            WithdrawalResult::HandTaken);
+  EXPECT_EQ(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 2, .hand = 2}),
+            WithdrawalResult::NotInKennel);
+  EXPECT_EQ(WithdrawKibbix(model, folder.data(), {.slot = 3, .n = 1, .hand = 1}),
+            WithdrawalResult::NotInKennel);
   // A charge beyond the coins: neither the coins nor the kibbix move.
   model.Careers[1].Coins = 9;
-  EXPECT_FALSE(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 1, .hand = 2, .charge = 10}));
+  EXPECT_EQ(WithdrawKibbix(model, folder.data(), {.slot = 1, .n = 1, .hand = 2, .charge = 10}),
+            WithdrawalResult::TooFewCoins);
   EXPECT_EQ(model.Careers[1].Coins, 9);
   EXPECT_EQ(model.Careers[1].Kibbix[2].Breed, 0);
   EXPECT_EQ(model.Careers[1].Kibbix[1].Name, "Held");

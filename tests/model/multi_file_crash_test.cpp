@@ -4,7 +4,8 @@
 // read as the game reads them at start, and what must hold across them is
 // checked: no kibbix lost or doubled, a career on file has its kennelled
 // kibbix and the town copy of the town it names, a deleted or dead career
-// has neither.
+// has neither, and no kennel rested for a time away that its career has
+// still to spend (the next visit would rest it again).
 //
 // A long random run by hand:
 //   KV_CRASH_KILLS=1000 test_model --gtest_filter='MultiFileCrash.Random*'
@@ -99,11 +100,12 @@ struct CrossFileFaults {
   int careers_with_another_town = 0;       // the copy is of another town or career
   int deleted_careers_with_leftovers = 0;  // kennel entries or a town copy
   int files_left_behind = 0;               // temporary files or a commit record
+  int double_rests = 0;  // kennelled kibbix rested, their career's GameTime still owed
 
   int Total() const {
     return kibbix_lost + kibbix_doubled + careers_without_kennel_kibbix +
            careers_without_town_copy + careers_with_another_town + deleted_careers_with_leftovers +
-           files_left_behind;
+           files_left_behind + double_rests;
   }
   CrossFileFaults& operator+=(const CrossFileFaults& o) {
     kibbix_lost += o.kibbix_lost;
@@ -113,6 +115,7 @@ struct CrossFileFaults {
     careers_with_another_town += o.careers_with_another_town;
     deleted_careers_with_leftovers += o.deleted_careers_with_leftovers;
     files_left_behind += o.files_left_behind;
+    double_rests += o.double_rests;
     return *this;
   }
 };
@@ -123,7 +126,7 @@ std::ostream& operator<<(std::ostream& out, const CrossFileFaults& f) {
              << f.careers_without_town_copy << " without their town copy, "
              << f.careers_with_another_town << " with another town's copy, "
              << f.deleted_careers_with_leftovers << " deleted careers with leftovers, "
-             << f.files_left_behind << " files left behind";
+             << f.files_left_behind << " files left behind, " << f.double_rests << " double rests";
 }
 
 int CountLeftBehind(const SavedFolder& folder) {
@@ -147,7 +150,10 @@ CrossFileFaults CheckAcrossFiles(const SavedFolder& folder, const ModelState& mo
     const ViduzirRecord& breeder = model.Careers[slot];
     int owned = CountKennelEntries(kennel, slot);
     for (const KennelEntry& entry : kennel.entries) {
-      if (entry.owner == slot) ++seen[entry.kibbix.Name];
+      if (entry.owner != slot) continue;
+      ++seen[entry.kibbix.Name];
+      // Every kibbix here starts at Endurance 0: above it, it has rested.
+      if (breeder.GameTime > 0 && entry.kibbix.Endurance > 0) ++faults.double_rests;
     }
     for (int hand = 1; hand <= kHandCount; ++hand) {
       if (breeder.Kibbix[hand].Breed <= 0) continue;
@@ -223,12 +229,14 @@ const OperationCase kOperations[] = {
      }},
     {"withdraw into hand 2 of career 3",
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
-       ASSERT_TRUE(WithdrawKibbix(model, data, {.slot = 3, .n = 2, .hand = 2}, hook));
+       ASSERT_EQ(WithdrawKibbix(model, data, {.slot = 3, .n = 2, .hand = 2}, hook),
+                 WithdrawalResult::Done);
      }},
     {"withdraw at the kennel club, paying the charge",
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        ASSERT_EQ(model.Careers[3].Coins, 30);
-       ASSERT_TRUE(WithdrawKibbix(model, data, {.slot = 3, .n = 1, .hand = 2, .charge = 30}, hook));
+       ASSERT_EQ(WithdrawKibbix(model, data, {.slot = 3, .n = 1, .hand = 2, .charge = 30}, hook),
+                 WithdrawalResult::Done);
        ASSERT_EQ(model.Careers[3].Coins, 0);
      }},
     {"save the careers",
@@ -245,6 +253,15 @@ const OperationCase kOperations[] = {
        ASSERT_EQ(model.Careers[4].MapName, kInn);
        AutosaveAfterTownChange(model, data, 4, hook);
      }},
+    {"the kennel club's desk of career 1: the kennel rests for the time away",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       ASSERT_GT(model.Careers[1].GameTime, 0);
+       Dice dice(1);
+       SavedFilesCommit commit(data);
+       AddKennelRestToCommit(commit, model, data, 1, dice);
+       AddCareersToCommit(commit, model);
+       commit.Run(hook);
+     }},
     {"death of career 3, two of whose kibbix are kennelled",
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        EndCareerInSlot(model, data, 3, hook);
@@ -253,9 +270,11 @@ const OperationCase kOperations[] = {
 
 // Every career started; career 3's second hand already in the kennel, so it
 // can be taken out again, and coins for the kennel club's charge; career 4 in
-// the inn.
+// the inn; career 1 back from three hours away, its kennelled kibbix tired.
 ModelState PrepareFolder(const SavedFolder& folder) {
   ModelState model = StartAllCareers(folder.data());
+  UpdateKennelEntries(folder.data(), 1, [](KibbixRecord& kibbix) { kibbix.EnduranceBase = 1000; });
+  model.Careers[1].GameTime = 3;
   model.Careers[3].Coins = 30;
   EXPECT_TRUE(DepositKibbix(model, folder.data(), {.slot = 3, .hand = 2}));
   AutosaveAfterTownChange(model, folder.data(), 4, nullptr);

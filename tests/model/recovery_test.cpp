@@ -226,23 +226,22 @@ TEST(RestKennelledKibbixTest, AMaximumOutOfReachEndsTheRestsWhenTheyChangeNothin
   EXPECT_EQ(kibbix, thousand);
 }
 
-TEST(RestKennelTest, RestsOnlyTheOwnersKibbixAndRewritesTheKennel) {
-  const testing::SavedFolder folder;
+TEST(RestKennelTest, RestsOnlyTheOwnersKibbix) {
   KibbixRecord mine = Rested("Pip");
   FillUp(mine);
   mine.Endurance = 10;
   KibbixRecord theirs = mine;
   theirs.Name = "Moss";
-  AddToKennel(folder.data(), mine, {.owner = 1});
-  AddToKennel(folder.data(), theirs, {.owner = 2});
+  KennelContents kennel;
+  kennel.entries = {{1, mine}, {2, theirs}};
   Dice dice;
-  RestKennel(folder.data(), 1, 2, dice);
-  const KennelContents kennel = LoadKennel(folder.data());
+  RestKennel(kennel, 1, 2, dice);
   ASSERT_EQ(kennel.entries.size(), 2u);
   EXPECT_EQ(kennel.entries[0].kibbix.Endurance, 310);
   EXPECT_EQ(kennel.entries[1].kibbix.Endurance, 10);
-  RestKennel(folder.data(), 1, 0, dice);  // no time passed: the file is not touched
-  EXPECT_EQ(LoadKennel(folder.data()), kennel);
+  const KennelContents rested = kennel;
+  RestKennel(kennel, 1, 0, dice);  // no time passed
+  EXPECT_EQ(kennel, rested);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ struct KennelFixture : testing::ItemScreensFixture {
     for (const int k : keys) queue.insert(queue.end(), {k, vk::kNone, vk::kNone});
     device.SetFrameHook([this](HeadlessBackend&) {
       if (queue.empty()) queue.insert(queue.end(), {vk::kEscape, vk::kNone, vk::kNone});
+      if (queue.front() != vk::kNone && before_key) before_key(queue.front());
       game.platform.Input.LastKey = queue.front();
       queue.pop_front();
     });
@@ -103,6 +105,7 @@ struct KennelFixture : testing::ItemScreensFixture {
   }
   testing::OwnDataFolder folder;
   std::deque<int> queue;
+  std::function<void(int key)> before_key;  // called as each key is given
 };
 
 std::vector<int> Positions(const std::vector<KennelRow>& rows) {
@@ -239,6 +242,30 @@ TEST(ShowKennelClub, RefusalsChangeNothingButBravado) {
     EXPECT_EQ(f.Breeder().Bravado, c.bravado_after);
     EXPECT_EQ(f.Kennelled().size(), 12u);
   }
+}
+
+// The kennel changed under the open screen (another copy of the game, a
+// disowning elsewhere): the kibbix the player agreed to take is gone by the
+// YES. The player is told, hears no coins, and nothing moves.
+TEST(ShowKennelClub, AWithdrawalTheKennelCannotMakeSaysSoAndChangesNothing) {
+  KennelFixture f;
+  f.Lodge(InterleavedKennel());
+  f.Breeder().Coins = 100;
+  KennelContents others = InterleavedKennel();
+  std::erase_if(others.entries, [](const KennelEntry& e) { return e.owner == 1; });
+  // The details are read on the second key; the kibbix leaves on the third.
+  int given = 0;
+  f.before_key = [&](int) {
+    if (++given == 3) f.Lodge(others);
+  };
+  f.Open(Withdraw({}));
+  EXPECT_EQ(f.Messages(), Lines{"MESSAGE Kestrel is no longer in the Kennel Club!"});
+  for (const std::string& sound : f.Sounds()) EXPECT_NE(sound, "gmdat\\sfx\\msc\\coins.dat");
+  EXPECT_NE(std::find(f.Sounds().begin(), f.Sounds().end(), ui_sound::kNoWay), f.Sounds().end());
+  EXPECT_EQ(f.Breeder().Coins, 100);
+  EXPECT_EQ(f.Breeder().Kibbix[1].Breed, 0);
+  EXPECT_TRUE(f.Kennelled().empty());
+  EXPECT_FALSE(f.game.data.Exists("gmdat\\sdf\\Career.dat"));
 }
 
 TEST(ShowKennelClub, AFreeKibbixWithoutAQuestionThenAHaggledCharge) {

@@ -159,6 +159,28 @@ TEST(Fight, FightTwoFieldsBothWithoutAMenu) {
   EXPECT_EQ(f.sides, (Lines{"1:Ada 30 20", "5:Old Tam 40 20"}));
 }
 
+// Moss carries InMatch from an earlier match (a career saved mid-match, a
+// kennelled kibbix): fielding Pip alone leaves Moss out, and fielding Moss
+// alone leaves Pip out.
+TEST(Fight, OnlyTheChosenKibbixFightsWhateverItsHandCarried) {
+  struct Case {
+    int chosen;  // the menu's entry: Field Pip, Field Moss
+    Lines sides;
+  };
+  for (const Case& c :
+       {Case{1, {"1:Ada 30", "5:Old Tam 40 20"}}, Case{2, {"1:Ada 20", "5:Old Tam 40 20"}}}) {
+    SCOPED_TRACE(c.chosen);
+    MatchFixture f;
+    f.Hand(2, 5, 20, "Moss");
+    for (KibbixRecord& k : f.Breeder().Kibbix) k.InMatch = kTrue;
+    f.keys = kYesKeys;
+    if (c.chosen == 2) f.keys.insert(f.keys.end(), {vk::kNone, vk::kDown});
+    f.keys.push_back(vk::kEnter);
+    f.Talk("FIGHT 0,1,0\r\n");
+    EXPECT_EQ(f.sides, c.sides);
+  }
+}
+
 // The match's closing moves a surviving second kibbix up into hand 1: the
 // deaths come from the match's report, mapped back to the character's file.
 TEST(Fight, WritesTheDeathsOfTheCharactersKibbixFromTheReport) {

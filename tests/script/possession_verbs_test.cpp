@@ -1,4 +1,5 @@
 #include <cctype>
+#include <filesystem>
 
 #include "match_fixture.h"
 #include "model/files/careers.h"
@@ -268,6 +269,45 @@ TEST(Kennels, ViewRestsOnlyWhenTimeWasGatheredAndOpensTheClub) {
   f.Run("KENNELS");  // only View and Exit now
   EXPECT_EQ(f.Lines("MENU "), (Lines{"KENNEL CLUB: View Kibbix | Exit -> 1"}));
   EXPECT_EQ(f.Lines("SERVICE "), (Lines{"show_kennel_club"}));
+}
+
+// The club opens with the kennel's rests and the time that earned them on
+// file together, with the rest of the autosave (play time, town copy): a
+// window closed or a kill while browsing never rests the kennel twice.
+TEST(Kennels, ViewSavesTheRestsWithTheirTimeBeforeTheClubOpens) {
+  PossessionFixture f;
+  KibbixRecord tired;
+  tired.Breed = 4;
+  tired.Name = "Tired";
+  tired.EnduranceBase = 1000;
+  for (BodyPart& part : tired.BodyTable) part.Capacity = 100;
+  KennelContents kennel;
+  kennel.entries.push_back({1, tired});
+  SaveKennel(f.game.data, kennel);
+  f.Breeder().MapName = "JASPER";
+  f.Breeder().GameTime = 2;
+  f.Breeder().PlayTime = 100;
+  f.game.session.SessionClock =
+      PerformanceCounter(f.game.platform) - 7 * f.game.platform.QpcFrequency;
+  SaveCareers(f.game.model, f.game.data);
+  struct OnFile {
+    std::int32_t game_time = -1, play_time = -1;
+    int endurance = -1;
+    bool town_copy = false;
+  } at_open;
+  f.game.seams.show_kennel_club = [&](Game& g, int) {
+    ModelState saved;
+    LoadCareers(saved, g.data);
+    at_open = {saved.Careers[1].GameTime, saved.Careers[1].PlayTime,
+               LoadKennel(g.data).entries.at(0).kibbix.Endurance,
+               std::filesystem::exists(f.Gmdat() / "sdf" / "Map" / "1.dat")};
+  };
+  f.keys = {vk::kEnter};
+  f.Run("KENNELS");
+  EXPECT_EQ(at_open.game_time, 0);
+  EXPECT_EQ(at_open.endurance, 300);  // two rests of 150
+  EXPECT_EQ(at_open.play_time, 107);
+  EXPECT_TRUE(at_open.town_copy);
 }
 
 TEST(Theft, TakesEachUnitOnceAndRobberySparesWornItems) {

@@ -27,7 +27,7 @@ inline ToolRun RunCommandLine(const std::string& command) {
 }
 
 // Runs the tool with the given arguments on the built data folder, or on
-// another (where its --save may write the town copy).
+// another; neither is written (--save writes beside the careers file).
 inline ToolRun RunTool(const std::string& arguments, const std::string& data = KV_DATA_DIR) {
   return RunCommandLine(std::string(KV_KIBBIX_INSPECT) + " run-script " + arguments + " --data " +
                         data + " 2>&1");

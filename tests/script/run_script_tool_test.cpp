@@ -69,14 +69,18 @@ TEST_F(ToolFixture, RunsATalkAndPrintsTheTranscriptFramesAndChanges) {
 }
 
 // A cell runs as the town loop runs it, and the next run without --map goes
-// on in the town the last one saved.
+// on in the town the last one saved beside its careers file.
 TEST_F(ToolFixture, RunsTheCellsOfATownOneRunAfterAnother) {
   const std::string save = " --save " + (temp.path() / "next.dat").string();
   // The inn's east door, used: it opens.
   ToolRun run = Run(Careers() + " --slot 2 --map Inn --cell 32,23 --keys None" + save);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("cell (32, 23): DOOR "), std::string::npos) << run.output;
-  const TownMapFile opened = ReadTownMapFile(DataFolder(Data()), SavedTownCopyPath(2));
+  // The town copy goes beside the careers file saved, never into the data
+  // folder.
+  EXPECT_FALSE(fs::exists(Data() / "sdf" / "Map" / "2.dat"));
+  const TownMapFile opened =
+      DecodeTownMap(ReadWholeFile(temp.path() / "Map" / "2.dat"), "Map/2.dat");
   const int open_door = opened.cells.At(32, 23).Tile;
 
   // Used again in the saved inn: it shuts.

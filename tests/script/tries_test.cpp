@@ -66,6 +66,52 @@ TEST(Tries, AWindowClosedDuringTheFirstSaleStillLetsTheOpeningFinish) {
                    });
 }
 
+// The lines of a careers file, as kibbix-inspect prints it, that a match
+// changes: the breeder's and the kibbix' match marks, coins, the record,
+// the flags, the Endurance and each body part's damage.
+std::string MatchedLines(const std::string& printed) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < printed.size()) {
+    const std::size_t end = printed.find('\n', at);
+    const std::string line = printed.substr(at, end - at);
+    for (const char* field :
+         {"InMatch:", "Coins:", "Victories:", "Defeats:", "Flags:", "Endurance:", "Damage"})
+      if (line.find(field) != std::string::npos) {
+        out += line + "\n";
+        break;
+      }
+    at = end == std::string::npos ? printed.size() : end + 1;
+  }
+  return out;
+}
+
+// The window closed mid-match and on the victory screen of a fellow
+// breeder's match on the world map: the careers file holds what the
+// autosave on leaving Jasper committed, before the match, and the career
+// goes on from there.
+TEST(Tries, AWindowClosedDuringAMatchOnTheWorldMapLeavesTheCareerAsCommitted) {
+  const fs::path out = RunTry("close_in_match");
+  // Closed on the world map, walking to the match: saved as the map loop
+  // has the career, which the match must leave as it was.
+  const std::string before = ReadWholeText(out / "career_after_on_world.txt");
+  EXPECT_EQ(before.find("InMatch: -1"), std::string::npos);
+  for (const char* close : {"mid_match", "victory"}) {
+    SCOPED_TRACE(close);
+    const std::string after = ReadWholeText(out / ("career_after_" + std::string(close) + ".txt"));
+    EXPECT_EQ(MatchedLines(after), MatchedLines(before));
+    EXPECT_NE(after.find("MapName: \"World\""), std::string::npos) << after;
+    const fs::path run = out / close;
+    EXPECT_TRUE(
+        fs::exists(run / (std::string(close) == "victory" ? "victory.png" : "command_menu.png")));
+    const fs::path continued = out / ("continue_" + std::string(close));
+    EXPECT_TRUE(fs::exists(continued / "world.png"));
+    EXPECT_EQ(
+        MatchedLines(ReadWholeText(out / ("career_after_continue_" + std::string(close) + ".txt"))),
+        MatchedLines(before));
+  }
+}
+
 TEST(Tries, ANewCareerMeetsTheHedgerOfBrindle) {
   const fs::path out = RunTry("brindle_talk");
   for (const char* shot :

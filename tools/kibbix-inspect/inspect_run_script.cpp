@@ -22,9 +22,13 @@
 // --cell runs what a town cell (of --map, or the career's town) holds, as the
 // town loop does: a TRIGGER cell's command as if stepped on (the breeder
 // stands on the cell), a character's talk or another cell's text as if used;
-// the trigger cell is that cell. With --save, the town in play is saved as
-// the slot's town copy, which the next run without --map goes on from, and
-// the kennel file into the data folder.
+// the trigger cell is that cell. The saved state that goes with the careers
+// file is read from beside it, as the game keeps it beside Career.dat: the
+// kennel (Kennel.dat) and the slot's town copy (Map/<slot>.dat); the --data
+// folder gives only the game's files, and is never written. With --save,
+// the town in play is saved as the slot's town copy beside the new careers
+// file, which the next run from that file without --map goes on from, and
+// a changed kennel beside it too.
 // --card-play plays the player's seat of any card game the lines start with
 // the computer's policy, pressing keys or clicking cards and the stack;
 // --card-inputs writes each input it gives to a file, a line each: the
@@ -241,11 +245,26 @@ class RunDevice : public HeadlessBackend {
   }
 };
 
-// A copy of the data folder in which the run may write, holding the careers.
-fs::path MakeRunFolder(const fs::path& data, const fs::path& careers) {
+// The saved files that go with a careers file, beside it.
+fs::path KennelBeside(const fs::path& careers) {
+  return careers.parent_path() / "Kennel.dat";
+}
+fs::path TownCopyBeside(const fs::path& careers, int slot) {
+  return careers.parent_path() / "Map" / (std::to_string(slot) + ".dat");
+}
+
+// A copy of the data folder in which the run may write, holding the careers
+// and the saved files beside them in place of the data folder's own.
+fs::path MakeRunFolder(const fs::path& data, const fs::path& careers, int slot) {
   const fs::path root = MakeWorkingFolder(data, "run-script");
-  fs::copy_file(careers, root / "gmdat" / "sdf" / "Career.dat",
-                fs::copy_options::overwrite_existing);
+  const fs::path sdf = root / "gmdat" / "sdf";
+  fs::copy_file(careers, sdf / "Career.dat", fs::copy_options::overwrite_existing);
+  fs::remove(sdf / "Kennel.dat");
+  fs::remove_all(sdf / "Map");
+  fs::create_directories(sdf / "Map");
+  if (fs::exists(KennelBeside(careers))) fs::copy_file(KennelBeside(careers), sdf / "Kennel.dat");
+  const fs::path town_copy = TownCopyBeside(careers, slot);
+  if (fs::exists(town_copy)) fs::copy_file(town_copy, sdf / "Map" / town_copy.filename());
   return root;
 }
 
@@ -351,7 +370,7 @@ bool DestroyParts(KibbixRecord& kibbix, const std::vector<int>& types) {
 }
 
 int Run(const RunOptions& o) {
-  const fs::path root = MakeRunFolder(o.data, o.careers);
+  const fs::path root = MakeRunFolder(o.data, o.careers, o.slot);
   HeadlessOptions budget;
   budget.max_frames = 200000;
   auto owned = std::make_unique<RunDevice>(budget);
@@ -475,13 +494,15 @@ int Run(const RunOptions& o) {
     // Written only when the run changed it, so that a run on a shared data
     // folder that kennels nothing never touches that folder's kennel.
     const fs::path kennel = root / "gmdat" / "sdf" / "Kennel.dat";
-    const fs::path saved_kennel = o.data / "sdf" / "Kennel.dat";
+    const fs::path saved_kennel = KennelBeside(o.save);
     if (fs::exists(kennel) &&
         (!fs::exists(saved_kennel) || ReadWholeFile(kennel) != ReadWholeFile(saved_kennel)))
       WriteFileAtomically(saved_kennel, ReadWholeFile(kennel));
     if (!o.map.empty() || (town_in_play && !OnWorldMap(BreederInSlot(game.model, o.slot)))) {
-      game.data = DataFolder(o.data);
       SaveTownMap(game);
+      const fs::path town_copy = TownCopyBeside(o.save, o.slot);
+      fs::create_directories(town_copy.parent_path());
+      WriteFileAtomically(town_copy, ReadWholeFile(game.data.Resolve(SavedTownCopyPath(o.slot))));
     }
   }
   std::error_code ignored;

@@ -10,6 +10,7 @@
 #include "model/files/loaded_career_mending.h"
 #include "model/files/saved_files.h"
 #include "model/files/settings_file.h"
+#include "model/rules/match_state.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -49,6 +50,9 @@ void LoadCareers(ModelState& model, const DataFolder& data) {
   const CareerRecords careers = DecodeCareersFile(ReadSavedFile(data, kCareersFilePath));
   for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
     model.Careers[slot] = IsFreeCareer(careers[slot]) ? FreeCareer() : careers[slot];
+    // A match is never resumed: what one left in the file (a close or an
+    // older version mid-match) must not field a kibbix nobody chose.
+    ClearMatchState(model.Careers[slot]);
   }
   MendLoadedCareers(model, data);
 }
@@ -75,12 +79,17 @@ void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
   commit.Replace(kCareersFilePath, std::move(careers_bytes));
 }
 
+void AddTownCopyToCommit(SavedFilesCommit& commit, int slot, std::vector<std::uint8_t> town_copy) {
+  CheckCareerSlot(slot);
+  commit.Replace(SavedTownCopyPath(slot), std::move(town_copy));
+}
+
 void SaveCareersAndTownCopy(const ModelState& model, const DataFolder& data, int slot,
                             std::vector<std::uint8_t> town_copy,
                             const FileCommitHook& before_step) {
   CheckCareerSlot(slot);
   SavedFilesCommit commit(data);
-  commit.Replace(SavedTownCopyPath(slot), std::move(town_copy));
+  AddTownCopyToCommit(commit, slot, std::move(town_copy));
   AddCareersToCommit(commit, model);
   commit.Run(before_step);
 }

@@ -33,6 +33,10 @@ void SaveSettings(const ModelState& model, const DataFolder& data);
 // commit that changes other saved files too.
 void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model);
 
+// Adds the career slot's (1..4) saved town copy to a commit; a slot outside
+// 1..4 throws GameError(OutOfRange) before a file is touched.
+void AddTownCopyToCommit(SavedFilesCommit& commit, int slot, std::vector<std::uint8_t> town_copy);
+
 // The autosave of a career standing in a town: the settings, the careers and
 // the career slot's (1..4) saved town copy in one commit, so that a crash
 // never leaves a careers file that names one town beside a copy of another.

@@ -6,6 +6,7 @@
 #include "model/files/kennel.h"
 #include "model/files/saved_files.h"
 #include "model/rules/hands.h"
+#include "model/rules/recovery.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -53,15 +54,16 @@ bool DepositKibbix(ModelState& model, const DataFolder& data, const KibbixDeposi
   return true;
 }
 
-bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithdrawal& withdrawal,
-                    const FileCommitHook& before_step) {
+WithdrawalResult WithdrawKibbix(ModelState& model, const DataFolder& data,
+                                const KibbixWithdrawal& withdrawal,
+                                const FileCommitHook& before_step) {
   KibbixRecord& hand = HandOf(model, withdrawal.slot, withdrawal.hand);
-  if (hand.Breed > 0) return false;
+  if (hand.Breed > 0) return WithdrawalResult::HandTaken;
   std::int32_t& coins = BreederInSlot(model, withdrawal.slot).Coins;
-  if (withdrawal.charge > coins) return false;
+  if (withdrawal.charge > coins) return WithdrawalResult::TooFewCoins;
   KennelContents kennel = LoadKennel(data);
   const std::optional<std::size_t> index = FindKennelEntry(kennel, withdrawal.slot, withdrawal.n);
-  if (!index) return false;
+  if (!index) return WithdrawalResult::NotInKennel;
   const KibbixRecord empty_hand = hand;
   const std::int32_t coins_before = coins;
   hand = kennel.entries[*index].kibbix;
@@ -74,7 +76,17 @@ bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithd
     coins = coins_before;
     throw;
   }
-  return true;
+  return WithdrawalResult::Done;
+}
+
+void AddKennelRestToCommit(SavedFilesCommit& commit, ModelState& model, const DataFolder& data,
+                           int slot, Dice& dice) {
+  ViduzirRecord& breeder = BreederInSlot(model, slot);
+  if (breeder.GameTime <= 0) return;
+  KennelContents kennel = LoadKennel(data);
+  RestKennel(kennel, slot, breeder.GameTime, dice);
+  commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
+  breeder.GameTime = 0;
 }
 
 }  // namespace kv

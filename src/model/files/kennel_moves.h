@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "model/files/saved_files_commit.h"
 #include "model/model_state.h"
 #include "util/data_path.h"
+#include "util/dice.h"
 #include "util/file_commit.h"
 
 namespace kv {
@@ -35,12 +37,27 @@ struct KibbixWithdrawal {
   std::int32_t charge = 0;
 };
 
-// The owner's n-th kennelled kibbix leaves the kennel for the hand. Nothing
-// changes and false is returned when the owner has fewer than n kibbix
-// there, the hand is not empty (its kibbix would be lost) or the breeder
-// has fewer coins than the charge. A slot or hand
-// out of range throws GameError(OutOfRange).
-bool WithdrawKibbix(ModelState& model, const DataFolder& data, const KibbixWithdrawal& withdrawal,
-                    const FileCommitHook& before_step = nullptr);
+// What stopped a withdrawal, so the screen can say it.
+enum class WithdrawalResult {
+  Done,
+  HandTaken,    // the hand is not empty: its kibbix would be lost
+  TooFewCoins,  // fewer coins than the charge
+  NotInKennel,  // the owner has fewer than n kibbix there
+};
+
+// The owner's n-th kennelled kibbix leaves the kennel for the hand. When it
+// cannot, nothing changes and the result says why. A slot or hand out of
+// range throws GameError(OutOfRange).
+WithdrawalResult WithdrawKibbix(ModelState& model, const DataFolder& data,
+                                const KibbixWithdrawal& withdrawal,
+                                const FileCommitHook& before_step = nullptr);
+
+// The slot's kennelled kibbix rest for the time the breeder was away
+// (GameTime), which then becomes 0, in the commit given: the caller adds the
+// careers to it (the autosave's files), so a crash leaves the rests and the
+// time that earned them both saved or neither, and no visit rests the
+// kennel twice for one time. With no GameTime, nothing is added.
+void AddKennelRestToCommit(SavedFilesCommit& commit, ModelState& model, const DataFolder& data,
+                           int slot, Dice& dice);
 
 }  // namespace kv

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "breeds/part_types.h"
-#include "model/files/kennel.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/die_roll.h"
@@ -191,10 +190,11 @@ void RestKennelledKibbix(KibbixRecord& kibbix, int times, Dice& dice) {
   }
 }
 
-void RestKennel(const DataFolder& data, int owner, int times, Dice& dice) {
+void RestKennel(KennelContents& kennel, int owner, int times, Dice& dice) {
   if (times <= 0) return;
-  UpdateKennelEntries(data, owner,
-                      [&](KibbixRecord& kibbix) { RestKennelledKibbix(kibbix, times, dice); });
+  for (KennelEntry& entry : kennel.entries) {
+    if (entry.owner == owner) RestKennelledKibbix(entry.kibbix, times, dice);
+  }
 }
 
 }  // namespace kv

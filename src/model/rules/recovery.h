@@ -1,10 +1,10 @@
 #pragma once
 
 #include "breeds/breed_details.h"
+#include "model/files/kennel_file.h"
 #include "model/rules/player_notices.h"
 #include "records/kibbix_record.h"
 #include "records/viduzir_record.h"
-#include "util/data_path.h"
 #include "util/dice.h"
 
 namespace kv {
@@ -32,7 +32,8 @@ PlayerNotices RecoverOverTime(ViduzirRecord& breeder, int hours, Dice& dice);
 void RestKennelledKibbix(KibbixRecord& kibbix, int times, Dice& dice);
 
 // Every kibbix the owner (career slot 1..4) has in the kennel rests that
-// many times; the kennel file is rewritten once.
-void RestKennel(const DataFolder& data, int owner, int times, Dice& dice);
+// many times. The kennel is changed in memory: the caller saves it with the
+// careers whose GameTime paid for the rests (see AddKennelRestToCommit).
+void RestKennel(KennelContents& kennel, int owner, int times, Dice& dice);
 
 }  // namespace kv

@@ -4,13 +4,8 @@
 #
 #   tests/data/tries/fellow_breeder_try.sh [<build folder>] [<output folder>]
 #
-# As tests/data/tries/leave_jasper.sh: a new career (seed 7,
-# docs/scripts/new_career_slot_2.txt) in an installation of its own,
-# kibbix-inspect run-script giving it its first map. Then it hatches a
-# kibbix egg in the Jasper Kennel Club (as creature_screens.sh does), a
-# training script of the try's own (try_scripts.sh) raises the hatchling,
-# a RAMBAR, nineteen levels, and
-# the career is stood on Jasper's START cell. The game (seed
+# The career of tests/data/tries/fellow_breeder_career.sh (a RAMBAR raised
+# nineteen levels in hand) stands on Jasper's START cell. The game (seed
 # ${KV_TRY_SEED:-11}) continues slot 2 with tests/data/tries/fellow_breeder.txt:
 # out by the south road, south on the world until a fellow breeder
 # challenges, the challenge taken, the match played through the command
@@ -29,28 +24,7 @@ rm -rf "$out" && mkdir -p "$out"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 careers="$install/gmdat/sdf/Career.dat"
 
-# The training script: nineteen levels, one a line.
-. "$repo/tests/data/tries/try_scripts.sh"
-set --
-i=0
-while [ $i -lt 19 ]; do set -- "$@" "ENHANCE KIBBIX PROWESS"; i=$((i + 1)); done
-try_script TryTraining "$@"
-
-mkdir -p "$out/new_career"
-(cd "$out/new_career" && KV_HEADLESS=1 KV_SEED=7 \
-  KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" "$install/kibbix-viduzir")
-step() {
-  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" "$@" \
-    --save "$careers.next" >> "$out/prepare.txt" 2>&1 || { cat "$out/prepare.txt"; exit 1; }
-  mv "$careers.next" "$careers"
-}
-step --line "CARTOGRAPHY"
-step --map JasperKennelClub --line "SETPOS 16,25"
-step --line "ADDITEM KIBBIXEGG"
-step --script 'itm\KIBBIXEGG' --keys "Enter,Enter,1" --seed 1
-step --script TryTraining --seed 1
-step --map Jasper --line "SETPOS 0,0"
-"$inspect" career "$careers" > "$out/career_before.txt"
+. "$repo/tests/data/tries/fellow_breeder_career.sh"
 
 (cd "$out" && KV_HEADLESS=1 KV_SEED=$seed KV_TRACE_SCREENS=1 \
   KV_INPUT_SCRIPT="${KV_TRY_INPUT:-$repo/tests/data/tries/fellow_breeder.txt}" \

@@ -63,7 +63,7 @@ mkdir -p "$out/course"
 grep -E "^  Flags" "$out/course-career.txt"
 careers="$out/Career.dat"
 cp "$build/test-output/tourney_try/Career-start.dat" "$careers"
-run() { "$I" run-script "$careers" --data "$build/gmdat" --save "$careers" "$@"; }
+run() { "$I" run-script "$careers" --data "$install/gmdat" --save "$careers" "$@"; }
 # The sign, the fielding menu (both), the loading; Space for MATCH DETAILS
 # and Enter to close it, then Enter for every match, every question and
 # every message (NO to watching, as the question starts on NO).
