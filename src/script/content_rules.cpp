@@ -35,6 +35,12 @@ using Level = ContentFinding::Level;
 constexpr int kTilesPerSheetRow = 8;
 constexpr int kTileRowHeight = 41;
 
+// The four steps a walker takes.
+constexpr std::pair<int, int> kSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+// How far round a town's gate its houses and the ground before it lie.
+constexpr int kTownReach = 2;
+
 // The scripts the game runs by name, none of them from a cell of its own.
 const std::vector<std::string> kRequiredScripts = {
     "gmdat\\esc\\msc\\controls.dat", "gmdat\\esc\\msc\\jasperfail.dat",
@@ -72,6 +78,17 @@ std::string PlaceholderIn(const std::string& text) {
       return text.substr(open, close - open + 1);
   }
   return {};
+}
+
+// Where a finding about a map's cell stands.
+std::string CellPlace(std::string_view map, int x, int y) {
+  std::string place(map);
+  place += " cell (";
+  place += std::to_string(x);
+  place += ", ";
+  place += std::to_string(y);
+  place += ")";
+  return place;
 }
 
 // One command line of the content and where it stands.
@@ -115,6 +132,8 @@ class RuleChecker {
     CheckRemovalScripts();
     CheckStorms();
     CheckDocuments();
+    CheckTownReach();
+    CheckRoadEnds();
   }
 
   std::vector<ContentFinding> Findings() && { return std::move(findings_); }
@@ -491,6 +510,105 @@ class RuleChecker {
                 " cells, the first (" + std::to_string(fx) + ", " + std::to_string(fy) +
                 "), lie farther than " + std::to_string(kStormReach) + " cells from water");
     }
+  }
+
+  // The cells of each town map a walker enters by: its START cells and
+  // the places STEPS lines set the breeder down.
+  std::map<std::string, std::vector<std::pair<int, int>>> TownEntries() const {
+    std::map<std::string, std::vector<std::pair<int, int>>> entries;  // upper-cased name
+    for (const Line& line : lines_) {
+      if (line.split.verb != "STEPS") continue;
+      const std::string& args = line.split.arguments;
+      try {
+        entries[UpperCase(TrimSpaces(args.substr(0, args.find(','))))].push_back(
+            {WholeNumberAfter(args, FieldSeparator::FirstComma),
+             WholeNumberAfter(args, FieldSeparator::LastComma)});
+      } catch (const GameError&) {
+        // a malformed number is the script check's finding
+      }
+    }
+    for (const auto& [path, town] : towns_)
+      for (int y = 1; y <= kTownSize; ++y)
+        for (int x = 1; x <= kTownSize; ++x)
+          if (StartsWith(UpperCase(town.cells.At(x, y).Text), "START"))
+            entries[TownName(path)].push_back({x, y});
+    return entries;
+  }
+
+  static std::string TownName(const std::string& path) {
+    std::string name = path.substr(path.rfind('\\') + 1);
+    return UpperCase(name.substr(0, name.rfind('.')));
+  }
+
+  // A walker goes over a walkable tile, and through a door it opens.
+  static bool Passable(const MapCell& cell) {
+    return !IsTownTileBlocked(cell.Tile) || SplitCommandLine(cell.Text).verb == "DOOR";
+  }
+
+  // A cell's text runs when a walker steps onto it or, on a tile nobody
+  // can step on, faces it from a neighbour: either way the walker must get
+  // there from where the map is entered.
+  void CheckTownReach() {
+    const auto entries = TownEntries();
+    for (const auto& [path, town] : towns_) {
+      const auto found = entries.find(TownName(path));
+      if (found == entries.end()) continue;
+      const TownCells& cells = town.cells;
+      std::vector<bool> reached(static_cast<std::size_t>(kTownSize * kTownSize), false);
+      auto seen = [&](int x, int y) -> std::vector<bool>::reference {
+        return reached[static_cast<std::size_t>((y - 1) * kTownSize + x - 1)];
+      };
+      std::vector<std::pair<int, int>> queue;
+      for (const auto& [x, y] : found->second)
+        if (TownCells::Holds(x, y) && !seen(x, y)) seen(x, y) = true, queue.push_back({x, y});
+      while (!queue.empty()) {
+        const auto [x, y] = queue.back();
+        queue.pop_back();
+        for (const auto& [dx, dy] : kSteps) {
+          const int nx = x + dx, ny = y + dy;
+          if (!TownCells::Holds(nx, ny) || seen(nx, ny) || !Passable(cells.At(nx, ny))) continue;
+          seen(nx, ny) = true;
+          queue.push_back({nx, ny});
+        }
+      }
+      for (int y = 1; y <= kTownSize; ++y)
+        for (int x = 1; x <= kTownSize; ++x) {
+          const std::string& text = cells.At(x, y).Text;
+          if (TrimSpaces(text).empty() || StartsWith(UpperCase(text), "START")) continue;
+          const bool blocked = IsTownTileBlocked(cells.At(x, y).Tile);
+          bool near = !blocked && seen(x, y);
+          for (const auto& [dx, dy] : kSteps)
+            near = near || (blocked && TownCells::Holds(x + dx, y + dy) && seen(x + dx, y + dy));
+          if (!near)
+            Add(CellPlace(path, x, y),
+                "\"" + text + "\" cannot be reached from where the map is entered");
+        }
+    }
+  }
+
+  // A road that runs up to a town ends at its gate, where the walker goes
+  // in, and not against the houses beside it.
+  void CheckRoadEnds() {
+    if (!data_.Exists(kWorldMapPath)) return;
+    const WorldCells world = ReadWorldMapFile(data_);
+    auto road = [&](int x, int y) {
+      return WorldCells::Holds(x, y) && IsWorldRoadTile(world.At(x, y).Tile);
+    };
+    std::vector<std::pair<int, int>> gates;
+    for (int y = 1; y <= kWorldSize; ++y)
+      for (int x = 1; x <= kWorldSize; ++x)
+        if (StartsWith(UpperCase(TrimSpaces(world.At(x, y).Text)), "TOWN")) gates.push_back({x, y});
+    for (const auto& [gx, gy] : gates)
+      for (int y = gy - kTownReach; y <= gy + kTownReach; ++y)
+        for (int x = gx - kTownReach; x <= gx + kTownReach; ++x) {
+          if (!road(x, y)) continue;
+          int ways = 0;
+          for (const auto& [dx, dy] : kSteps) ways += road(x + dx, y + dy);
+          if (ways > 1 || std::abs(x - gx) + std::abs(y - gy) == 1) continue;
+          Add(CellPlace(kWorldMapPath, x, y),
+              "a road ends here, beside \"" + world.At(gx, gy).Text + "\" at (" +
+                  std::to_string(gx) + ", " + std::to_string(gy) + ") but not at its gate");
+        }
   }
 
   // The document reader shows its text as written, so a placeholder in a

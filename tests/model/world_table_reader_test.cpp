@@ -73,7 +73,14 @@ TEST(WorldTableReader, EachTableRefusesWhatItDoesNotRead) {
   constexpr const char* kZoneSets =
       "no-wildlife: 50\nfixed-population: 9\nwater: 63\nfellow-viduzirs: 1\ncold: 9\n"
       "hot: 26\nrough: 2\nvery-rough: 40\nno-fishing-elsewhere \"x\"\n";
-  constexpr const char* kTileSets = "sailable-water: 47\nblocks-world: 0\nwalkable-town: 2\n";
+  constexpr const char* kTileSets =
+      "sailable-water: 47\nblocks-world: 0\nwalkable-town: 2\nroad-world: 3\n";
+  // Built by appending: a sum of the two draws a false bounds warning.
+  const auto TileSetsAnd = [&](const char* more) {
+    std::string text = kTileSets;
+    text += more;
+    return text;
+  };
   struct Fault {
     void (*check)(std::string_view file_name, std::string_view text);
     std::string text;
@@ -91,11 +98,11 @@ TEST(WorldTableReader, EachTableRefusesWhatItDoesNotRead) {
       {CheckZoneTableText, std::string(kZoneSets) + "no-fishing \"t: 1\n",
        "z.txt:10: a quoted text is not closed"},
       {CheckZoneTableText, "cold: 9\n", "z.txt:1: no no-wildlife statement"},
-      {CheckTileTableText, std::string(kTileSets) + "light 255 256 0: 5\n",
-       "z.txt:4: light levels are 0 to 255"},
-      {CheckTileTableText, std::string(kTileSets) + "edge down Wood up Wood: 5\n",
-       "z.txt:4: edge needs the surfaces"},
-      {CheckTileTableText, std::string(kTileSets) + "surface: 5\n", "z.txt:4: a word was expected"},
+      {CheckTileTableText, TileSetsAnd("light 255 256 0: 5\n"),
+       "z.txt:5: light levels are 0 to 255"},
+      {CheckTileTableText, TileSetsAnd("edge down Wood up Wood: 5\n"),
+       "z.txt:5: edge needs the surfaces"},
+      {CheckTileTableText, TileSetsAnd("surface: 5\n"), "z.txt:5: a word was expected"},
       {CheckPopulationTableText, "population A 60, B 30: 1\n",
        "z.txt:1: the percentages add up to 90"},
       {CheckPopulationTableText, "population A 100: 1\npopulation B 100: 1\n",

@@ -36,6 +36,43 @@ std::vector<std::uint8_t> Town(
   return EncodeTownMap(town, 1, "Port");
 }
 
+int FirstRoadTile() {
+  for (int tile = 1;; ++tile)
+    if (IsWorldRoadTile(tile)) return tile;
+}
+
+// A town entered at (3, 3) (its START cell, or a STEPS line's) with a fenced pen round (10, 10),
+// whose grass nobody reaches, and a thicket at (20..22, 20..22), whose heart nobody faces and whose
+// corner a walker beside it does.
+std::vector<std::uint8_t> FencedTown(bool start) {
+  TownCells town;
+  for (MapCell& cell : town.Cells()) cell.Tile = static_cast<std::int16_t>(FirstTownTile(false));
+  const auto block = [&](int x0, int y0) {
+    for (int y = y0; y < y0 + 3; ++y)
+      for (int x = x0; x < x0 + 3; ++x)
+        town.At(x, y).Tile = static_cast<std::int16_t>(FirstTownTile(true));
+  };
+  block(9, 9);
+  town.At(10, 10).Tile = static_cast<std::int16_t>(FirstTownTile(false));
+  block(20, 20);
+  if (start) town.At(3, 3).Text = "START UP";
+  town.At(10, 10).Text = "TRIGGER KIBBIX 1";
+  town.At(10, 9).Text = "SIGN The pen.";
+  town.At(21, 21).Text = "SIGN Deep in the thicket.";
+  town.At(20, 20).Text = "SIGN The thicket.";
+  return EncodeTownMap(town, 1, "Port");
+}
+
+// A world with Port's gate at (50, 50): a road from the cell below it
+// south, and one east from beside the house at (51, 50).
+std::vector<std::uint8_t> WorldWithRoads() {
+  auto world = std::make_unique<WorldCells>();
+  world->At(50, 50).Text = "TOWN Port";
+  for (int y = 51; y <= 56; ++y) world->At(50, y).Tile = static_cast<std::int16_t>(FirstRoadTile());
+  for (int x = 52; x <= 57; ++x) world->At(x, 50).Tile = static_cast<std::int16_t>(FirstRoadTile());
+  return EncodeWorldMap(*world);
+}
+
 struct Fixture {
   std::vector<std::pair<std::string, std::string>> files;               // below gmdat, "\r\n" lines
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> maps;  // map name, bytes
@@ -53,6 +90,11 @@ void WriteCompleteRope(const TempFolder& temp) {
 
 TEST(ContentRules, EachRuleCatchesItsFault) {
   const std::string msc = "gmdat\\esc\\msc\\";
+  const std::vector<std::string> kUnreached = {
+      "gmdat\\map\\Port.dat cell (10, 10): \"TRIGGER KIBBIX 1\" cannot be reached from where "
+      "the map is entered",
+      "gmdat\\map\\Port.dat cell (21, 21): \"SIGN Deep in the thicket.\" cannot be reached "
+      "from where the map is entered"};
   const std::vector<std::pair<std::string, Fixture>> cases = {
       {"an item that can be held has its script, text lines and picture",
        {{{"esc/msc/Give.dat", "ADDITEM Rope\r\nADDITEM Lamp\r\n"}},
@@ -158,6 +200,15 @@ TEST(ContentRules, EachRuleCatchesItsFault) {
         {},
         {"gmdat\\str\\doc\\Note.dat line 3: the placeholder &PLAYERNAME& is shown as written: "
          "documents fill in none"}}},
+      {"a cell's text is reached from where its map is entered",
+       {{}, {{"Port", FencedTown(true)}}, kUnreached}},
+      {"a map without a START cell is entered where STEPS sets the walker down",
+       {{{"esc/msc/Go.dat", "STEPS Port,3,3\r\n"}}, {{"Port", FencedTown(false)}}, kUnreached}},
+      {"a road that runs up to a town ends at its gate",
+       {{},
+        {{"world", WorldWithRoads()}},
+        {"gmdat\\map\\world.dat cell (52, 50): a road ends here, beside \"TOWN Port\" at (50, "
+         "50) but not at its gate"}}},
       {"no alcohol level below 1",
        {{{"esc/msc/Bar.dat", "FLAG Alcohol:2\r\nFLAG alcohol:0\r\n"}},
         {},

@@ -100,7 +100,9 @@ TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
   rue = Saved();
   EXPECT_EQ(rue.MapLevel, 1);
   EXPECT_EQ(rue.InventoryList, "|WORLDMAP1|CAMPINGEQUIPMENT|NET_REGULAR|");
-  EXPECT_EQ(rue.Flags, "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|");
+  // The map maker sends the breeder on to the mayor, as a task.
+  EXPECT_EQ(rue.Flags,
+            "|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|SEE_THE_MAYOR|");
 
   // A second word with the map maker hands out no second map, and the
   // banner's script changes nothing.

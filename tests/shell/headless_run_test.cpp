@@ -228,9 +228,9 @@ TEST(HeadlessRun, JaspersOpeningEndsOnTheWorldMapWithTheFirstMap) {
   EXPECT_EQ(marigold.Coins, 100 - 60 - 3 - 10);
   EXPECT_EQ(marigold.Kibbix[1].Name, "Pipkin");
   EXPECT_EQ(marigold.InventoryList, "|WORLDMAP1|CAMPINGEQUIPMENT|NET_REGULAR|");
-  EXPECT_EQ(
-      marigold.Flags,
-      "|ALCOHOL_TOLERANCE:2|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|");
+  EXPECT_EQ(marigold.Flags,
+            "|ALCOHOL_TOLERANCE:2|KENNEL_MEMBER|SOLD_205_1||BOUGHT_FIRST_KIBBIX|BEAT_206|GOT_MAP_1|"
+            "SEE_THE_MAYOR|");
 }
 
 }  // namespace

@@ -558,9 +558,97 @@ TEST(AutoplayReport, AGateARetryPassesAgainCountsOnceARun) {
   two.gates = {gate("TRAINED", 7)};
   std::ostringstream out;
   PrintGateSummary(out, {one, two});
-  EXPECT_NE(out.str().find("gate TRAINED: reached in 2, median Prowess 8 against cap 10"),
+  EXPECT_NE(out.str().find("gate TRAINED: reached in 2, median Prowess 7.5 against cap 10"),
             std::string::npos)
       << out.str();
+}
+
+// The median of an even count lies between its middle two, not on the
+// upper one.
+TEST(AutoplayReport, AGatesMedianIsTheMiddleOfTheRuns) {
+  const std::vector<std::pair<std::vector<int>, std::string>> cases = {
+      {{7}, "7"}, {{8, 7}, "7.5"}, {{9, 6, 7}, "7"}, {{10, 2, 8, 4}, "6"}, {{3, 3, 5, 5}, "4"}};
+  for (const auto& [sums, median] : cases) {
+    std::vector<AutoplayRunResult> runs;
+    for (const int sum : sums) {
+      GateReached g;
+      g.name = "RIVAL";
+      g.prowess[0] = sum;
+      g.training[1] = 2 * sum;
+      runs.emplace_back().gates = {g};
+    }
+    std::ostringstream out;
+    PrintGateSummary(out, runs);
+    SCOPED_TRACE(out.str());
+    EXPECT_NE(out.str().find("median Prowess " + median + ","), std::string::npos);
+    EXPECT_NE(out.str().find("hands: Prowess " + median + " and 0"), std::string::npos);
+  }
+}
+
+// Whatever --must-reach asks, the summary says how many runs reached the
+// plan's last gate.
+TEST(AutoplayReport, TheSummaryCountsTheRunsThatReachedTheLastGate) {
+  const auto run = [](std::vector<std::string> names) {
+    AutoplayRunResult r;
+    r.outcome = "finished";
+    for (const std::string& name : names) r.gates.emplace_back().name = name;
+    return r;
+  };
+  std::ostringstream out;
+  PrintGateSummary(out, {run({"A", "END"}), run({"A"}), run({"A", "END"})}, "END");
+  EXPECT_NE(out.str().find("3 of 3 runs finished\n2 of 3 runs reached END\n"), std::string::npos)
+      << out.str();
+}
+
+// Each frame's time goes to the activity of the step followed, a match's
+// to fighting; a change of the breeder's victories or defeats goes to the
+// kind of match of that step.
+TEST(ActivityLedger, TimeGoesToTheStepsActivityAndResultsToTheMatchsKind) {
+  const auto step = [](StepKind kind, bool catching = false) {
+    PlanStep s;
+    s.kind = kind;
+    s.catching = catching;
+    return s;
+  };
+  const PlanStep catching = step(StepKind::kTrain, true), training = step(StepKind::kTrain),
+                 walk = step(StepKind::kWalk), fight = step(StepKind::kFight),
+                 tourney = step(StepKind::kTourney), talk = step(StepKind::kTalk);
+  struct Frame {
+    const PlanStep* step;
+    bool in_match;
+    int victories, defeats;
+  };
+  // Ten seconds a frame, from a career already won 3 and lost 1.
+  const Frame frames[] = {{&walk, false, 3, 1},     {&walk, false, 3, 1},
+                          {&catching, false, 3, 1}, {&catching, true, 3, 1},
+                          {&training, true, 4, 1},  {&fight, true, 4, 1},
+                          {&fight, false, 4, 2},    {&tourney, true, 5, 3},
+                          {&talk, false, 5, 3},     {&talk, false, 6, 3}};
+  ActivityLedger ledger;
+  double now = 0;
+  for (const Frame& f : frames) {
+    ledger.Observe({.now = now,
+                    .step = f.step,
+                    .in_match = f.in_match,
+                    .in_play = true,
+                    .victories = f.victories,
+                    .defeats = f.defeats});
+    now += 10;
+  }
+  const ActivityTally& t = ledger.Tally();
+  const auto seconds = [&](Activity a) { return t.seconds[static_cast<std::size_t>(a)]; };
+  EXPECT_EQ(seconds(Activity::kTravelling), 10);
+  EXPECT_EQ(seconds(Activity::kCatching), 10);
+  EXPECT_EQ(seconds(Activity::kFighting), 50);
+  EXPECT_EQ(seconds(Activity::kOther), 20);
+  EXPECT_EQ(seconds(Activity::kTraining), 0);
+  const auto won_lost = [&](MatchKind k) {
+    return std::pair{t.wins[static_cast<std::size_t>(k)], t.losses[static_cast<std::size_t>(k)]};
+  };
+  EXPECT_EQ(won_lost(MatchKind::kRoad), std::pair(1, 0));
+  EXPECT_EQ(won_lost(MatchKind::kRival), std::pair(0, 1));
+  EXPECT_EQ(won_lost(MatchKind::kTourney), std::pair(1, 1));
+  EXPECT_EQ(won_lost(MatchKind::kOther), std::pair(1, 0));
 }
 
 }  // namespace

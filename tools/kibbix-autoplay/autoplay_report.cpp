@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "platform/headless_backend.h"
@@ -22,15 +23,32 @@ namespace fs = std::filesystem;
 namespace {
 
 struct GateFigures {
-  std::vector<int> prowess;
+  std::vector<int> prowess;  // the sum of both hands
+  std::vector<int> hand_prowess[2], hand_training[2];
+  std::vector<double> seconds[static_cast<int>(Activity::kCount)];
   int cap = 0;
   int wins = 0, matches = 0;
 };
 
-int Median(std::vector<int> values) {
+template <typename T>
+double Median(std::vector<T> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  const std::size_t half = values.size() / 2;
+  if (values.size() % 2 == 1) return static_cast<double>(values[half]);
+  return (static_cast<double>(values[half - 1]) + static_cast<double>(values[half])) / 2;
+}
+
+// A median as a player reads it: whole, or with the half an even count
+// leaves.
+std::string MedianText(double median) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(median == static_cast<int>(median) ? 0 : 1) << median;
+  return out.str();
+}
+
+std::string Minutes(double seconds) {
+  return std::to_string(static_cast<int>(seconds / 60 + 0.5)) + " min";
 }
 
 // A gate a retry passes again (TRAINED before each try at Kip) counts once a
@@ -43,12 +61,55 @@ std::map<std::string, GateFigures> FiguresByGate(const std::vector<AutoplayRunRe
       if (!met.insert(g.name).second) continue;
       GateFigures& f = by_gate[g.name];
       f.prowess.push_back(ProwessSum(g));
+      for (int hand = 0; hand < 2; ++hand) {
+        f.hand_prowess[hand].push_back(g.prowess[hand]);
+        f.hand_training[hand].push_back(g.training[hand]);
+      }
+      for (int a = 0; a < static_cast<int>(Activity::kCount); ++a)
+        f.seconds[a].push_back(g.activity.seconds[static_cast<std::size_t>(a)]);
       f.cap = g.cap;
       f.wins += g.victories;
       f.matches += g.victories + g.defeats;
     }
   }
   return by_gate;
+}
+
+// The columns of a tally in the csv files, each led by its comma.
+std::string ActivityColumns() {
+  std::string columns;
+  for (int a = 0; a < static_cast<int>(Activity::kCount); ++a)
+    columns += ",seconds_" + std::string(ActivityName(static_cast<Activity>(a)));
+  for (int k = 0; k < static_cast<int>(MatchKind::kCount); ++k) {
+    const std::string kind(MatchKindName(static_cast<MatchKind>(k)));
+    columns += ",wins_" + kind + ",losses_" + kind;
+  }
+  return columns;
+}
+
+std::string ActivityValues(const ActivityTally& t) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(0);
+  for (const double seconds : t.seconds) out << ',' << seconds;
+  for (std::size_t k = 0; k < t.wins.size(); ++k) out << ',' << t.wins[k] << ',' << t.losses[k];
+  return out.str();
+}
+
+void PrintActivity(std::ostream& out, const ActivityTally& t) {
+  out << "  time";
+  for (int a = 0; a < static_cast<int>(Activity::kCount); ++a)
+    out << (a == 0 ? " " : ", ") << ActivityName(static_cast<Activity>(a)) << ' '
+        << Minutes(t.seconds[static_cast<std::size_t>(a)]);
+  out << "\n  won-lost";
+  for (int k = 0; k < static_cast<int>(MatchKind::kCount); ++k)
+    out << (k == 0 ? " " : ", ") << MatchKindName(static_cast<MatchKind>(k)) << ' '
+        << t.wins[static_cast<std::size_t>(k)] << '-' << t.losses[static_cast<std::size_t>(k)];
+  out << "\n";
+}
+
+bool Reached(const AutoplayRunResult& run, const std::string& gate) {
+  return std::any_of(run.gates.begin(), run.gates.end(),
+                     [&gate](const GateReached& g) { return g.name == gate; });
 }
 
 std::ofstream OpenForWriting(const fs::path& file) {
@@ -108,6 +169,7 @@ void PrintRunSummary(std::ostream& out, const AutoplayRunResult& r) {
       << "  Prowess " << r.prowess[0] << " and " << r.prowess[1] << ", coins " << r.coins
       << ", Renown " << r.renown << ", victories " << r.victories << ", defeats " << r.defeats
       << ", deaths " << r.deaths << ", catches " << r.catches << "\n";
+  PrintActivity(out, r.activity);
   if (!r.death_lines.empty()) {
     out << "  deaths at route lines";
     for (const int line : r.death_lines) out << ' ' << line;
@@ -116,22 +178,45 @@ void PrintRunSummary(std::ostream& out, const AutoplayRunResult& r) {
   out.unsetf(std::ios::floatfield);
 }
 
-void PrintGateSummary(std::ostream& out, const std::vector<AutoplayRunResult>& runs) {
-  int finished = 0;
-  for (const AutoplayRunResult& r : runs)
+void PrintGateSummary(std::ostream& out, const std::vector<AutoplayRunResult>& runs,
+                      const std::string& last_gate) {
+  int finished = 0, reached = 0;
+  ActivityTally all;
+  std::vector<double> seconds[static_cast<int>(Activity::kCount)];
+  for (const AutoplayRunResult& r : runs) {
     finished += r.outcome == "finished" || r.outcome == "stopped";
+    reached += last_gate.empty() || Reached(r, last_gate);
+    for (std::size_t k = 0; k < all.wins.size(); ++k) {
+      all.wins[k] += r.activity.wins[k];
+      all.losses[k] += r.activity.losses[k];
+    }
+    for (std::size_t a = 0; a < all.seconds.size(); ++a)
+      seconds[a].push_back(r.activity.seconds[a]);
+  }
   out << finished << " of " << runs.size() << " runs finished\n";
+  if (!last_gate.empty())
+    out << reached << " of " << runs.size() << " runs reached " << last_gate << "\n";
+  for (std::size_t a = 0; a < all.seconds.size(); ++a) all.seconds[a] = Median(seconds[a]);
+  out << "over the runs (time: the median run's; matches: all runs')\n";
+  PrintActivity(out, all);
   const auto by_gate = FiguresByGate(runs);
   for (const std::string& name : GateOrder(runs)) {
     const GateFigures& f = by_gate.at(name);
     out << "  gate " << name << ": reached in " << f.prowess.size() << ", median Prowess "
-        << Median(f.prowess);
+        << MedianText(Median(f.prowess));
     if (f.cap > 0) out << " against cap " << f.cap;
     out << ", win rate ";
     if (f.matches == 0)
       out << "-";
     else
       out << (100 * f.wins / f.matches) << "%";
+    out << "\n    hands: Prowess " << MedianText(Median(f.hand_prowess[0])) << " and "
+        << MedianText(Median(f.hand_prowess[1])) << ", Training "
+        << MedianText(Median(f.hand_training[0])) << " and "
+        << MedianText(Median(f.hand_training[1])) << "; time until here";
+    for (int a = 0; a < static_cast<int>(Activity::kCount); ++a)
+      out << (a == 0 ? " " : ", ") << ActivityName(static_cast<Activity>(a)) << ' '
+          << Minutes(Median(f.seconds[a]));
     out << "\n";
   }
 }
@@ -141,7 +226,8 @@ void WriteReportCsv(const fs::path& folder, const std::vector<AutoplayRunResult>
   std::ofstream r = OpenForWriting(folder / "runs.csv");
   r << "seed,policy_seed,outcome,why,chapter,step,screen,steps_done,steps_total,frames,"
        "virtual_seconds,wall_seconds,play_time,prowess_1,prowess_2,coins,renown,victories,"
-       "defeats,deaths,catches\n";
+       "defeats,deaths,catches" +
+           ActivityColumns() + "\n";
   const auto quoted = [](std::string s) {
     std::replace(s.begin(), s.end(), '"', '\'');
     return "\"" + s + "\"";
@@ -152,15 +238,17 @@ void WriteReportCsv(const fs::path& folder, const std::vector<AutoplayRunResult>
       << x.steps_total << ',' << x.frames << ',' << x.virtual_seconds << ',' << x.wall_seconds
       << ',' << x.play_time << ',' << x.prowess[0] << ',' << x.prowess[1] << ',' << x.coins << ','
       << x.renown << ',' << x.victories << ',' << x.defeats << ',' << x.deaths << ',' << x.catches
-      << '\n';
+      << ActivityValues(x.activity) << '\n';
   std::ofstream g = OpenForWriting(folder / "gates.csv");
   g << "seed,gate,cap,plan_step,frame,virtual_seconds,prowess_1,prowess_2,prowess_sum,coins,"
-       "renown,victories,defeats\n";
+       "renown,victories,defeats,training_1,training_2" +
+           ActivityColumns() + "\n";
   for (const AutoplayRunResult& x : runs)
     for (const GateReached& k : x.gates)
       g << x.seed << ',' << k.name << ',' << k.cap << ',' << k.step + 1 << ',' << k.frame << ','
         << k.seconds << ',' << k.prowess[0] << ',' << k.prowess[1] << ',' << ProwessSum(k) << ','
-        << k.coins << ',' << k.renown << ',' << k.victories << ',' << k.defeats << '\n';
+        << k.coins << ',' << k.renown << ',' << k.victories << ',' << k.defeats << ','
+        << k.training[0] << ',' << k.training[1] << ActivityValues(k.activity) << '\n';
 }
 
 void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>& runs) {
@@ -177,7 +265,9 @@ void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>
   const auto x_of = [&](int i) {
     return n == 1 ? (kLeft + kRight) / 2 : kLeft + (kRight - kLeft) * i / (n - 1);
   };
-  const auto y_of = [&](int p) { return kBottom - (kBottom - kTop) * p / top; };
+  const auto y_of = [&](double p) {
+    return kBottom - static_cast<int>((kBottom - kTop) * p / top + 0.5);
+  };
   const auto index_of = [&](const std::string& name) {
     return static_cast<int>(std::find(order.begin(), order.end(), name) - order.begin());
   };

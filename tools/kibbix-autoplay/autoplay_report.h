@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "autoplay_run.h"
@@ -11,10 +12,13 @@ namespace kv {
 // One line a run: its outcome, where it ended and what the breeder had.
 void PrintRunSummary(std::ostream& out, const AutoplayRunResult& run);
 
-// Over the runs: how many finished, and per gate the median Prowess sum of
-// the breeder's kibbix when reached, against the gate's cap, and the win
-// rate there.
-void PrintGateSummary(std::ostream& out, const std::vector<AutoplayRunResult>& runs);
+// Over the runs: how many finished and how many reached the last gate (none
+// asked when empty), the median run's time by activity and the matches won
+// and lost by kind, and per gate the median Prowess sum of the breeder's
+// kibbix when reached, against the gate's cap, the win rate there, each
+// hand's median Prowess and Training and the median time until then.
+void PrintGateSummary(std::ostream& out, const std::vector<AutoplayRunResult>& runs,
+                      const std::string& last_gate = {});
 
 // runs.csv (a row a run) and gates.csv (a row a gate reached) in the folder.
 void WriteReportCsv(const std::filesystem::path& folder,

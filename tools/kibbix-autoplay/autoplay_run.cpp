@@ -161,6 +161,7 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   r.frames = device.FramesPresented();
   r.virtual_seconds = device.VirtualSeconds();
   r.gates = player.Gates();
+  r.activity = player.Activities();
   r.catches = player.Catches();
   r.deaths = player.Deaths();
   r.death_lines = player.DeathLines();

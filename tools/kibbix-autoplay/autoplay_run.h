@@ -10,12 +10,16 @@
 
 namespace kv {
 
-// The budgets a run is held to; past one, the run ends and says which.
+// The budgets a run is held to; past one, the run ends and says which. They
+// leave room for a run that goes well, with every retry the route allows,
+// to reach the ending: the step budget counts a retried step again each
+// time, and the longest careers to the ending took over 150 steps of 164
+// with several rivals asked again.
 struct AutoplayBudgets {
-  std::int64_t max_frames = 400000;
-  double max_seconds = 6 * 3600;  // virtual
-  std::int64_t max_pumps = 40000000;
-  int max_plan_steps = 400;
+  std::int64_t max_frames = 1000000;
+  double max_seconds = 12 * 3600;  // virtual
+  std::int64_t max_pumps = 200000000;
+  int max_plan_steps = 1500;
   int stall_frames = 4000;
 };
 
@@ -57,6 +61,7 @@ struct AutoplayRunResult {
   std::vector<int> death_lines;  // the route line of each death
   std::int32_t play_time = 0;
   std::vector<GateReached> gates;
+  ActivityTally activity;  // the whole run's
   std::filesystem::path careers_file;
 };
 

@@ -319,6 +319,7 @@ void Autoplayer::Observe() {
     match_watched_ = true;
   }
   if (game_.model.CurrentSlot > 0) slot_ = game_.model.CurrentSlot;
+  Account();
   seen_in_play_ = seen_in_play_ || OnMap();
   const InputState& in = game_.platform.Input;
   entries_ = 0;
@@ -940,18 +941,37 @@ void Autoplayer::Gate(const PlanStep& step) {
   g.seconds = device_.VirtualSeconds();
   if (game_.model.CurrentSlot > 0) {
     const ViduzirRecord& b = BreederInPlay(game_.model);
-    for (int hand = 1; hand <= kHandCount; ++hand)
-      g.prowess[hand - 1] = b.Kibbix[hand].Breed != 0 ? b.Kibbix[hand].Prowess : 0;
+    for (int hand = 1; hand <= kHandCount; ++hand) {
+      const bool held = b.Kibbix[hand].Breed != 0;
+      g.prowess[hand - 1] = held ? b.Kibbix[hand].Prowess : 0;
+      g.training[hand - 1] = held ? b.Kibbix[hand].Training : 0;
+    }
     g.coins = b.Coins;
     g.renown = b.Renown;
     g.victories = b.Victories;
     g.defeats = b.Defeats;
   }
+  g.activity = ledger_.Tally();
   gates_.push_back(g);
   if (!options_.shot_folder.empty() && !device_.LastFrame().empty())
     SavePng(device_.LastFrame(), (options_.shot_folder / ("gate_" + g.name + ".png")).string());
   if (!options_.stop_at.empty() && SameWords(step.words, options_.stop_at)) stopping_ = true;
   NextStep();
+}
+
+void Autoplayer::Account() {
+  ActivityLedger::Frame frame;
+  frame.now = device_.VirtualSeconds();
+  if (step_ < static_cast<int>(plan_.steps.size()))
+    frame.step = &plan_.steps[static_cast<std::size_t>(step_)];
+  frame.in_match = InMatch(screen_);
+  if (game_.model.CurrentSlot > 0) {
+    const ViduzirRecord& b = BreederInPlay(game_.model);
+    frame.in_play = true;
+    frame.victories = b.Victories;
+    frame.defeats = b.Defeats;
+  }
+  ledger_.Observe(frame);
 }
 
 void Autoplayer::Retry(const PlanStep& step) {

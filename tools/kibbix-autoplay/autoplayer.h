@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activity_ledger.h"
 #include "catch_plan.h"
 #include "games/card_autoplayer.h"
 #include "map_paths.h"
@@ -50,9 +51,11 @@ struct GateReached {
   int cap = 0;
   int step = 0;  // index into the plan
   std::int64_t frame = 0;
-  double seconds = 0;  // virtual
-  int prowess[2] = {0, 0};
+  double seconds = 0;       // virtual
+  int prowess[2] = {0, 0};  // a kibbix's Prowess is its level
+  int training[2] = {0, 0};
   int coins = 0, renown = 0, victories = 0, defeats = 0;
+  ActivityTally activity;  // the run's time and matches until the gate
 };
 
 // The seed of the policy's own choices: one seed names both, and the
@@ -79,6 +82,7 @@ class Autoplayer {
   bool ReachedStop() const { return stopping_; }
   bool Finished() const { return step_ >= static_cast<int>(plan_.steps.size()); }
   int Catches() const { return catches_; }
+  const ActivityTally& Activities() const { return ledger_.Tally(); }
   // The career slot played (0 before one is in play).
   int Slot() const { return slot_; }
   int Deaths() const { return deaths_; }
@@ -102,6 +106,8 @@ class Autoplayer {
   // a player takes one up (career_resume.cpp).
   bool Resume();
   void Observe();
+  // The frame's time and any match's result, to the step then followed.
+  void Account();
   void CheckProgress();
   void CheckCareerGoesOn() const;
   bool FollowStep(const PlanStep& step);
@@ -239,6 +245,7 @@ class Autoplayer {
   CatchPlan catch_plan_;  // the last wild kibbix's, at its catch question
 
   std::vector<GateReached> gates_;
+  ActivityLedger ledger_;
   bool resuming_ = false;
   bool seen_in_play_ = false;  // the breeder was seen on a map
   bool stopping_ = false;

@@ -27,8 +27,9 @@ constexpr const char* kUsage =
     "KV_AUTOPLAY_STOP_AT) ends the run at that gate by the game menu's Quit,\n"
     "leaving the careers file the game saved (a gate the plan lacks, named by\n"
     "KV_AUTOPLAY_STOP_AT alone, plays the plan to its end). Exit code 0 when at least\n"
-    "--must-finish percent of the runs (100) finished or reached their stop;\n"
-    "with --must-reach, a run that finished counts only when it passed that gate.\n"
+    "--must-finish percent of the runs (100) finished or reached their stop; a run\n"
+    "that finished counts only when it passed the --must-reach gate (by default\n"
+    "the plan's last), and the summary says how many runs reached it.\n"
     "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n"
     "--career starts from a careers file made ready beforehand (a development\n"
     "start): the main menu's Career loads slot N (1) and the plan is followed\n"
@@ -158,6 +159,13 @@ int main(int argc, char** argv) {
         throw kv::GameError(kv::Failure::InvalidCall, "the plan has no gate " + o.stop_at);
       }
     }
+    // A run that plays the plan to its end without its last gate has not
+    // gone well, asked for or not.
+    std::string last_gate;
+    for (std::size_t i = static_cast<std::size_t>(run.resume_step); i < run.plan.steps.size(); ++i)
+      if (run.plan.steps[i].kind == kv::StepKind::kGate) last_gate = run.plan.steps[i].words;
+    if (run.must_reach.empty()) run.must_reach = last_gate;
+    const std::string counted = !run.stop_at.empty() ? run.stop_at : run.must_reach;
     std::vector<kv::AutoplayRunResult> results;
     int finished = 0;
     for (std::uint32_t seed = o.first_seed;; ++seed) {
@@ -168,7 +176,7 @@ int main(int argc, char** argv) {
       finished += results.back().exit_code == 0;
       if (seed == o.last_seed) break;
     }
-    kv::PrintGateSummary(std::cout, results);
+    kv::PrintGateSummary(std::cout, results, counted);
     // The plan's gates no run reached: a rival never beaten, a rung never won.
     // A development start names none of the gates before its own.
     const std::vector<std::string> met = kv::GateOrder(results);

@@ -40,6 +40,7 @@ struct TileSets {
   NumberSet sailable_water;
   NumberSet blocking_world;
   NumberSet walkable_town;
+  NumberSet road_world;
   std::vector<SurfaceRow> surfaces;
   std::vector<EdgeRow> edges;
   std::vector<LightRow> lights;
@@ -53,6 +54,7 @@ constexpr TileSetKeyword kTileSetKeywords[] = {
     {"sailable-water", &TileSets::sailable_water},
     {"blocks-world", &TileSets::blocking_world},
     {"walkable-town", &TileSets::walkable_town},
+    {"road-world", &TileSets::road_world},
 };
 
 // The directions of an edge row in the order they are written; "other" may
@@ -163,6 +165,10 @@ bool IsLandTile(int world_tile) {
 
 bool IsWorldTileBlocked(int world_tile) {
   return Tiles().blocking_world.Contains(world_tile);
+}
+
+bool IsWorldRoadTile(int world_tile) {
+  return Tiles().road_world.Contains(world_tile);
 }
 
 bool IsTownTileBlocked(int town_tile) {

@@ -18,6 +18,9 @@ bool IsLandTile(int world_tile);
 // are among the blocking ones.
 bool IsWorldTileBlocked(int world_tile);
 
+// Whether a world tile is the ground of a road or a trail.
+bool IsWorldRoadTile(int world_tile);
+
 // Whether a town cell with this tile cannot be entered; only the walkable
 // tiles of the table let a walker in.
 bool IsTownTileBlocked(int town_tile);

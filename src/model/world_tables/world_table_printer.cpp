@@ -82,6 +82,7 @@ std::string TileLine(int tile) {
   const auto add = [&](const std::string& part) { parts += (parts.empty() ? "" : "; ") + part; };
   if (!IsLandTile(tile)) add("sailable water");
   if (IsWorldTileBlocked(tile)) add("blocks on the world map");
+  if (IsWorldRoadTile(tile)) add("a road on the world map");
   if (!IsTownTileBlocked(tile)) add("walkable in towns");
   const std::array<std::string, 5> steps = StepSurfaces(tile);
   for (const std::string& surface : steps) {
