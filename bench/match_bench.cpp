@@ -6,6 +6,7 @@
 #include "bench_fighters.h"
 #include "combat/resolve_move.h"
 #include "match/computer_opponent.h"
+#include "match/computer_plays_both_sides.h"
 #include "match/run_match.h"
 #include "match/turn_result.h"
 
@@ -16,7 +17,7 @@ constexpr int kZone = 1;
 
 int Play(BreederSlots slots, Dice& dice) {
   NullMatchView view;
-  ComputerPlaysHuman player;
+  ComputerPlaysBothSides player;
   EngineResolver engine;
   for (ViduzirRecord& breeder : slots) breeder.ComputerControlled = kTrue;
   return RunMatch(slots, dice, {.arena = 2, .zone = kZone, .quiet = true},

@@ -27,12 +27,4 @@ void InstallMatch(Game& game, MatchInstallation installation) {
   };
 }
 
-int RunMatch(Game& game, const MatchRequest& request) {
-  ScreenMatchView view(game);
-  ComputerPlaysHuman player;
-  EngineResolver engine;
-  return RunMatch(game.model.Careers, game.dice, request,
-                  MatchServices{.view = view, .player = player, .resolver = engine});
-}
-
 }  // namespace kv

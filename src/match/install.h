@@ -11,7 +11,7 @@ struct Game;
 
 // How the game's matches are shown and who commands the player's fighters.
 // Each part is made anew for every match; an empty one keeps the default:
-// the ScreenMatchView, and the computer commanding the player's fighters.
+// the ScreenMatchView, and the player's command menu (ScreenPlayer).
 struct MatchInstallation {
   using ViewMaker = std::function<std::unique_ptr<MatchView>(Game&)>;
   using PlayerMaker = std::function<std::unique_ptr<PlayerActionSource>(Game&)>;

@@ -28,14 +28,6 @@ class PlayerActionSource {
                                           int zone) = 0;
 };
 
-// Until the player's command menu exists: the computer's rules play the
-// human's fighter, aiming at no part, and retreat once the match has run
-// the bound of unattended turns. Kept for the soak, the benchmark and tests.
-class ComputerPlaysHuman final : public PlayerActionSource {
- public:
-  PlayerChoice ChoosePlayerAction(MatchContext& context, int breeder, int hand, int zone) override;
-};
-
 // Resolves one action: the combat engine, or a test's prepared records.
 class ActionResolver {
  public:

@@ -75,6 +75,11 @@ class MatchView {
   virtual void FadeOut(const MatchContext&) {}
   // Unless quiet or no_redraw: the map view drawn again ("REDRAW").
   virtual void Redraw(const MatchContext&) {}
+  // In every case, after the first ticks, after an action's staging, before
+  // each later turn and at the closing: a key pressed while the match ran
+  // its clock or its pages is dropped with the clickable regions, so the
+  // screen that reads keys next waits for one of its own.
+  virtual void DropPendingKeys(const MatchContext&) {}
 };
 
 // Draws and rolls nothing, answers every wait at once; the watch question

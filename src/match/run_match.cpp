@@ -109,6 +109,7 @@ void Resolve(MatchContext& c, const MatchServices& s) {
                               .aimed_at = t.aimed_part};
   const TurnRecord result = s.resolver.Resolve(request, c.slots, c.dice);
   if (!c.quiet) s.view.ActionOpening(c, result, c.Kibbix(t.actor), c.Kibbix(t.target));
+  s.view.DropPendingKeys(c);
   ApplyTurnResult(c, result);
   if (!c.quiet) s.view.ActionClosing(c, result);
 }
@@ -173,6 +174,7 @@ void BetweenTurns(MatchContext& c, MatchView& view) {
       view.WatchingStarted(c);
     }
   }
+  view.DropPendingKeys(c);
 }
 
 void EndAtTheBound(MatchContext& c, MatchView& view) {
@@ -244,6 +246,7 @@ int RunMatch(BreederSlots& slots, Dice& dice, const MatchRequest& request,
   if (request.report != nullptr) *request.report = MatchReport{};
   SetUp(c, view);
   FirstTicks(c);
+  view.DropPendingKeys(c);
   if (!c.quiet) view.FirstTurn(c);
   if (!c.quiet && IsCrowdArena(c.arena)) view.Cheer(c);
   for (;;) {
@@ -272,6 +275,7 @@ int RunMatch(BreederSlots& slots, Dice& dice, const MatchRequest& request,
   if (!c.quiet) view.FadeOut(c);
   MatchClosing(c, request.report);
   if (!c.quiet && !c.no_redraw) view.Redraw(c);
+  view.DropPendingKeys(c);
   return c.match_winner;
 }
 

@@ -8,16 +8,11 @@
 
 namespace kv {
 
-struct Game;
-
 // Plays a whole match between the breeders and kibbix marked InMatch in the
 // slots, from set-up to closing, and returns the winning breeder slot 1..8.
 // Every rule rolls the given dice; what is shown goes through the view.
 int RunMatch(BreederSlots& slots, Dice& dice, const MatchRequest& request,
              const MatchServices& services);
-
-// The game's match: the seam run_match, as InstallMatch sets it.
-int RunMatch(Game& game, const MatchRequest& request);
 
 // The computer's choice, or the player's, or an unconscious human fighter's
 // RECOVER, for the context's last actor.

@@ -163,4 +163,9 @@ void ScreenMatchView::Redraw(const MatchContext&) {
   game_.seams.run_script_command(game_, "REDRAW", 1, 1);
 }
 
+void ScreenMatchView::DropPendingKeys(const MatchContext&) {
+  game_.platform.Input.LastKey = vk::kNone;
+  ClearHotRegions(game_.platform.Input);
+}
+
 }  // namespace kv

@@ -40,6 +40,7 @@ class ScreenMatchView final : public MatchView {
   void VictoryScreen(const MatchContext& context, const RewardSummary& summary) override;
   void FadeOut(const MatchContext& context) override;
   void Redraw(const MatchContext& context) override;
+  void DropPendingKeys(const MatchContext& context) override;
 
  private:
   Game& game_;

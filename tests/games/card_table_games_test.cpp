@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 
 #include "card_screen_fixture.h"
 #include "games/card_rules.h"
@@ -113,6 +115,35 @@ TEST(CardTableGames, AHouseRulesGamePlayedWithTheMouse) {
   const bool shithead = Has(messages, "You are the Shithead!");
   ASSERT_TRUE(place > 0 || shithead);
   EXPECT_EQ(f.CashChange(), ((shithead ? 1 : 5 - place) - 1) * 30 - 45);
+}
+
+// The house rules' Play!, the ante's sign and YES, and Enter pressed once
+// more as the game starts (during the blackout): the game drops it, so
+// "Select three Top-Cards!" waits for a key of its own and the deal never
+// reads an Enter unseen ("You must select three Top-Cards!"). Escape then
+// quits the game. From the start of the game a frame without a press
+// leaves LastKey as it is, as the window's key events do.
+TEST(CardTableGames, AKeyPressedAsTheGameStartsLeavesTheDealsMessageWaiting) {
+  CardScreenFixture f;
+  f.keys_then_enter = false;
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+  std::deque<int> presses = {vk::kNone,   vk::kNone, vk::kNone, vk::kNone, vk::kEnter, vk::kNone,
+                             vk::kEscape, vk::kNone, vk::kDown, vk::kNone, vk::kEnter};
+  const std::function<int(Game&)> play = f.game.seams.play_shithead;
+  f.game.seams.play_shithead = [&](Game& g) {
+    f.device.SetFrameHook([&](HeadlessBackend&) {
+      if (f.Sliding()) return;
+      const int key = presses.empty() ? vk::kEnter : presses.front();
+      if (!presses.empty()) presses.pop_front();
+      if (key != vk::kNone) g.platform.Input.LastKey = key;
+    });
+    g.platform.Input.LastKey = vk::kEnter;
+    return play(g);
+  };
+  f.Talk("SHITHEAD+ 0,0,0\r\n");
+  const auto messages = f.Lines("MESSAGE ");
+  EXPECT_TRUE(Has(messages, "Select three Top-Cards!"));
+  EXPECT_FALSE(Has(messages, "You must select three Top-Cards!"));
 }
 
 // A message over an input loop (a refusal caused by a key left over from

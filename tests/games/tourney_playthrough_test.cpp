@@ -112,11 +112,13 @@ CareerRecords PlatinumWinnersCareers() {
 }
 
 // tests/data/tries/platinum_tourney_won.txt with seed 1: Pip fielded
-// alone, every own match fought by keys, round 1-2 watched, round 1-3
-// skipped, the final won on the opponent's surrender: "You won the
-// tourney!", then the rung's prize (won.png, medal.png, renown.png) and
-// the marshal's words on the champion (champion1.png, champion2.png), and
-// in town "New Task!" (new_task.png).
+// alone, every own match fought by keys (a command is the first Enter
+// after the command menu shows: the match drops those pressed during its
+// clock and pages), round 1-2 watched, round 1-3 skipped, the final won on
+// Esme's surrender, 766 Enters after the script talks to the marshal
+// again: "You won the tourney!", then the rung's prize (won.png,
+// medal.png, renown.png) and the marshal's words on the champion
+// (champion1.png, champion2.png), and in town "New Task!" (new_task.png).
 // About 5 s of play in a release build. tests/data/tries/tourney_and_dash.sh
 // plays the same script from the careers file written here, with its shots.
 TEST(TourneyPlaythrough, ThePlatinumTourneyWonFromTheMainMenu) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "match/computer_plays_both_sides.h"
 #include "match/match_services.h"
 #include "match/run_match.h"
 #include "model/files/npc_file.h"
@@ -44,7 +45,7 @@ TEST(JasperOpeningMatch, EachFirstKibbixBeatsScuffleInMostFriendlyMatches) {
       opponent.Kibbix[1].InMatch = kTrue;
       Dice dice(static_cast<std::uint32_t>(seed));
       NullMatchView view;
-      ComputerPlaysHuman player_source;
+      ComputerPlaysBothSides player_source;
       EngineResolver engine;
       if (RunMatch(slots, dice, {.arena = kCrowdArena, .zone = 1},
                    {.view = view, .player = player_source, .resolver = engine}) == kPlayerSlot)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/computer_plays_both_sides.h"
 #include "match/match_fixture.h"
 #include "match/record_bytes.h"
 #include "match/run_match.h"
@@ -132,7 +133,7 @@ ScreenRunOutcome PlayOnScreen(bool quiet) {
   f.Key(3, vk::kTab);
   Dice dice(7);
   UnchangingView view(f.game, slots);
-  ComputerPlaysHuman player;
+  ComputerPlaysBothSides player;
   EngineResolver engine;
   ScreenRunOutcome out;
   out.winner = RunMatch(slots, dice, {.arena = 1, .zone = 1, .quiet = quiet},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "breeds/part_types.h"
+#include "match/computer_plays_both_sides.h"
 #include "match/match_services.h"
 #include "match/record_bytes.h"
 #include "match/run_match.h"
@@ -163,7 +164,7 @@ Outcome Play(const SoakCase& soak) {
   Dice dice(soak.seed);
   dice.LimitDraws(kHarnessDraws);
   NullMatchView view;
-  ComputerPlaysHuman player;
+  ComputerPlaysBothSides player;
   CheckingResolver checker;
   checker.zone = soak.request.zone;
   MatchRequest request = soak.request;

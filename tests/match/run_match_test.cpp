@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "match/computer_plays_both_sides.h"
 #include "match/match_fixture.h"
 #include "match/report_pages.h"
 #include "match/run_match.h"
@@ -24,7 +25,7 @@ struct Played {
 };
 
 Played Play(MatchArena& m, MatchView& view, ActionResolver& resolver, bool quiet = true) {
-  ComputerPlaysHuman player;
+  ComputerPlaysBothSides player;
   Played p;
   p.winner = RunMatch(m.slots, m.dice, {.arena = 1, .zone = 1, .quiet = quiet, .report = &p.report},
                       MatchServices{.view = view, .player = player, .resolver = resolver});

@@ -202,6 +202,30 @@ TEST(ShowKennelClub, WithdrawingPaysAndHandsOverInOneCommitWithCoinsExactlyEnoug
   EXPECT_EQ(FindFreePersistPage(f.game), 1);
 }
 
+// Enter pressed twice on the list, the second press while the details
+// load: the details drop it and wait for a key of their own; the next
+// Enter brings the question, whose YES withdraws. A key stays in LastKey
+// until a screen takes it (a frame without a press leaves it there).
+TEST(ShowKennelClub, ASecondEnterWhileTheDetailsLoadLeavesThemWaiting) {
+  KennelFixture f;
+  f.Lodge(InterleavedKennel());
+  f.Breeder().Coins = 10;  // Kestrel, the row the list starts on: Prowess 5, 10 coins
+  // The list's Enter, the second Enter on the "Loading" frame, three frames
+  // of the details, Enter, then YES and the message.
+  std::deque<int> presses = {vk::kNone,  vk::kEnter, vk::kEnter, vk::kNone,  vk::kNone,
+                             vk::kNone,  vk::kEnter, vk::kNone,  vk::kLeft,  vk::kNone,
+                             vk::kEnter, vk::kNone,  vk::kEnter, vk::kEscape};
+  f.device.SetFrameHook([&](HeadlessBackend&) {
+    const int key = presses.empty() ? vk::kEscape : presses.front();
+    if (!presses.empty()) presses.pop_front();
+    if (key != vk::kNone) f.game.platform.Input.LastKey = key;
+  });
+  ShowKennelClub(f.game, false);
+  f.device.SetFrameHook(nullptr);
+  EXPECT_EQ(f.Messages(), Lines{"MESSAGE You withdraw Kestrel from the Kennel Club!"});
+  EXPECT_EQ(f.Breeder().Coins, 0);
+}
+
 TEST(ShowKennelClub, RefusalsChangeNothingButBravado) {
   struct Case {
     const char* what;

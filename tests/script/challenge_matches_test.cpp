@@ -1,4 +1,5 @@
 #include "combat/combat_fixture.h"
+#include "match/computer_plays_both_sides.h"
 #include "match/run_match.h"
 #include "match_fixture.h"
 #include "model/moves/move_catalogue.h"
@@ -251,7 +252,7 @@ TEST(Fight, AFirstKibbixKilledInTheRealMatchIsFlaggedUnderHandOne) {
     f.Breeder().Kibbix[1].Moves[1] = Slot("CLUB", 60);
     f.game.seams.run_match = [](Game& g, const MatchRequest& request) {
       NullMatchView view;
-      ComputerPlaysHuman player;
+      ComputerPlaysBothSides player;
       FirstDiesSecondFalls resolver;
       return RunMatch(g.model.Careers, g.dice, request,
                       {.view = view, .player = player, .resolver = resolver});

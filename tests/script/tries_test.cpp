@@ -190,6 +190,15 @@ TEST(Tries, TheRealGameShowsTheInventory) {
                     {"items.txt", "1 KIBBIXTREAT x1"}});
 }
 
+// Enter pressed on every frame of a fellow breeder's match, from its first
+// frame to the last of the clock before the player's first turn: the
+// command menu that follows waits for a key of its own.
+TEST(Tries, EnterPressedThroughAMatchsPagesAndClockLeavesTheCommandMenuWaiting) {
+  const fs::path out = RunTry("hurried_match");
+  EXPECT_TRUE(fs::exists(out / "run" / "command_menu_waiting.png"));
+  ExpectTexts(out, {{"menu_waited.txt", "the command menu waited: kibbix-viduzir: frame 1244 "}});
+}
+
 // The autoplayer stops a new career at a gate; a player takes it up from
 // the careers file the game saved and finds it where the autoplayer quit.
 TEST(Tries, AGateTheAutoplayerStopsAtLeavesACareerAPlayerTakesUp) {

@@ -110,7 +110,6 @@ constexpr int kTalkPace = 12;
 constexpr int kQuitSpeechSpaces = 3;
 constexpr int kStoryPace = 20;
 constexpr int kMatchPace = 10;
-constexpr int kMatchWaitKey = vk::kUp;
 // A held arrow that started no step in this many frames met something in
 // the way (a sign, a message).
 constexpr int kStuckFrames = 12;
@@ -1584,11 +1583,13 @@ bool Autoplayer::MatchTurn() {
     Press({vk::kEnter}, 8);
     return true;
   }
-  // The match's waits move on to an arrow as to Enter, but a key pressed
-  // as the wait ends is read by the command menu that follows: Enter
-  // there would confirm the first move before the policy chose, and Up on
-  // its first row changes nothing.
-  Press({screen_ == screen::kVictory ? vk::kEnter : kMatchWaitKey}, kMatchPace);
+  // The victory screen waits for Enter, as a player moves it on; the clock,
+  // the staging and the turn screen wait for nobody, and a key pressed
+  // there as the clock ends would reach the command menu that follows.
+  if (screen_ == screen::kVictory)
+    Press({vk::kEnter}, kMatchPace);
+  else
+    QuietFor(kMatchPace);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "breeds/breed_names.h"
 #include "combat/resolve_move.h"
 #include "inspect_commands.h"
+#include "match/computer_plays_both_sides.h"
 #include "match/match_services.h"
 #include "match/report_pages.h"
 #include "match/run_match.h"
@@ -162,7 +163,7 @@ int InspectMatch(std::span<char* const> args) {
   }
   Dice dice(o.seed);
   NullMatchView view;
-  ComputerPlaysHuman player;
+  ComputerPlaysBothSides player;
   PrintingResolver resolver(o.trace);
   if (o.trace) dice.SetLogging(true);
   MatchReport report;

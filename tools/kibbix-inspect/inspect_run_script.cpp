@@ -57,6 +57,7 @@
 
 #include "games/card_autoplayer.h"
 #include "inspect_commands.h"
+#include "match/computer_plays_both_sides.h"
 #include "match/install.h"
 #include "match/transcript_match_view.h"
 #include "model/files/careers_file.h"
@@ -390,7 +391,7 @@ int Run(const RunOptions& o) {
                         return std::make_unique<TranscriptMatchView>(g);
                       })
                                                : nullptr,
-                      .player = [](Game&) { return std::make_unique<ComputerPlaysHuman>(); }});
+                      .player = [](Game&) { return std::make_unique<ComputerPlaysBothSides>(); }});
   game.model.CurrentSlot = static_cast<std::int16_t>(o.slot);
   ViduzirRecord& breeder = BreederInSlot(game.model, o.slot);
   if (!DestroyParts(breeder.Kibbix[1], o.hurt)) {

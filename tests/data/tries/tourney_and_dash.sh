@@ -37,8 +37,9 @@ grep -E "Bravado|Defeats" "$out/platinum-career.txt" | head -2
 # The Platinum tourney won: tests/data/tries/platinum_tourney_won.txt
 # with seed 1 from the careers file tests/games/tourney_playthrough_test.cpp
 # writes (`ctest -R TourneyPlaythrough` once first; that test plays it too
-# and checks the career): Pip fielded alone,
-# round 1-2 watched, the other matches skipped, the final won; shots to
+# and checks the career): Pip fielded alone, each command given once the
+# command menu shows, round 1-2 watched, the other matches skipped, the
+# final won on Esme's surrender; shots to
 # <output>/won, the career after to <output>/won-career.txt.
 rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
 cp "$build/test-output/platinum_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"

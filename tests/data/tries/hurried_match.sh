@@ -1,0 +1,54 @@
+#!/bin/sh
+# Enter pressed on every frame through a match's pages and clock, as a
+# player in a hurry presses it, and then the player's first turn: the
+# command menu waits. Repeatable as one command:
+#
+#   tests/data/tries/hurried_match.sh [<build folder>] [<output folder>]
+#
+# The career and the road of tests/data/tries/fellow_breeder_try.sh (seed
+# 11), whose preparation it runs: Cressida challenges on the world map,
+# YES, the kibbix fielded. From the match's first frame (944) Enter is
+# pressed on every frame until frame 1243, the last frame of the clock
+# before Thistlewaite's first turn: the arena, Cressida's report pages and
+# the clock all get Enter after Enter. The command menu first shows on
+# frame 1244 (as a run pressing Enter on every frame to the end shows) and
+# then gets no key: three seconds later it is still the screen
+# (<output>/run/command_menu_waiting.png) and the window is closed. The
+# screens shown, with their frames, go to <output>/run/screens.txt; the try
+# fails unless the command menu is the last of them, that is unless the
+# menu waited (an Enter reaching it would confirm THRASH ABOUT at once and
+# the match would go on).
+set -e
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/hurried_match}
+rm -rf "$out" && mkdir -p "$out"
+first=944
+last=1243
+
+# fellow_breeder.txt as far as the fielding, then Enter on every frame.
+input="$out/hurried_match.txt"
+sed -n '1,/shot fielding.png/p' "$repo/tests/data/tries/fellow_breeder.txt" > "$input"
+echo "after frame +1: key 13" >> "$input"
+i=$first
+while [ $i -le $last ]; do
+  echo "after frame $i: key 13" >> "$input"
+  i=$((i + 1))
+done
+{
+  echo "wait 3000 ms"
+  echo "after frame +1: shot command_menu_waiting.png"
+  echo "after frame +1: quit"
+} >> "$input"
+
+KV_TRY_INPUT="$input" sh "$repo/tests/data/tries/fellow_breeder_try.sh" "$build" "$out/run" \
+  > "$out/run.txt" 2>&1 || { cat "$out/run.txt"; exit 1; }
+grep -n "command menu\|target selection" "$out/run/screens.txt" > "$out/menu_waited.txt" || true
+shown=$(grep -v '^$' "$out/run/screens.txt" | tail -1)
+case "$shown" in
+  *"command menu"*) echo "the command menu waited: $shown" | tee -a "$out/menu_waited.txt" ;;
+  *)
+    echo "the command menu did not wait; the last screen: $shown"
+    exit 1
+    ;;
+esac
