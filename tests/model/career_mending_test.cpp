@@ -32,8 +32,9 @@ ViduzirRecord SoundCareer() {
   pip.Agility = kMostSoundAgility;
   pip.Endurance = pip.EnduranceBase = kMostSoundEndurance;
   pip.Stamina = pip.StaminaBase = kMostSoundStamina;
-  pip.GripTarget = 16;
-  pip.GripSlot = 3;
+  // A career read from file holds no match, and so no hold.
+  pip.GripTarget = 0;
+  pip.GripSlot = 0;
   breeder.Kibbix[2] = TestKibbix("Moss", 261);
   breeder.ChestList = "|ROPE|FISH|ROPE|";
   return breeder;

@@ -48,13 +48,14 @@ void LoadCareers(ModelState& model, const DataFolder& data) {
   // read whenever the careers file holds them. With no careers file every
   // slot reads without a name, and so is free.
   const CareerRecords careers = DecodeCareersFile(ReadSavedFile(data, kCareersFilePath));
-  for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot)
     model.Careers[slot] = IsFreeCareer(careers[slot]) ? FreeCareer() : careers[slot];
-    // A match is never resumed: what one left in the file (a close or an
-    // older version mid-match) must not field a kibbix nobody chose.
-    ClearMatchState(model.Careers[slot]);
-  }
+  // Mended first, so that a hold the file could never have held is told
+  // before it is let go with the rest of the match.
   MendLoadedCareers(model, data);
+  // A match is never resumed: what one left in the file (a close or an
+  // older version mid-match) must not field a kibbix nobody chose.
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot) ClearMatchState(model.Careers[slot]);
 }
 
 void SaveCareers(const ModelState& model, const DataFolder& data,
