@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
@@ -12,8 +11,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kBandRows = 16;
 
 struct MemoryReader {
   const unsigned char* data;
@@ -58,14 +55,12 @@ void DropAlpha(std::vector<std::uint32_t>::iterator begin,
 // a long jump back to the setjmp in ReadRows, which would skip the
 // destructor of anything ReadRows made itself.
 struct PngBuffers {
-  std::vector<std::uint32_t> band;
   std::vector<std::uint32_t> pixels;
   std::vector<png_bytep> rows;
 };
 
 bool ReadRows(png_structp png, png_infop info, MemoryReader& reader, PngBuffers& buffers,
               int& width, int& height) {
-  std::vector<std::uint32_t>& band = buffers.band;
   std::vector<std::uint32_t>& pixels = buffers.pixels;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &reader, ReadFromMemory);
@@ -90,16 +85,14 @@ bool ReadRows(png_structp png, png_infop info, MemoryReader& reader, PngBuffers&
     DropAlpha(pixels.begin(), pixels.end());
     return true;
   }
-  band.resize(static_cast<std::size_t>(w) * kBandRows);
+  // Row by row straight into the picture: each row is grown (and so first
+  // touched) just before libpng writes it, while it is still in the cache.
   pixels.reserve(static_cast<std::size_t>(w) * h);
-  for (png_uint_32 y = 0; y < h; y += kBandRows) {
-    const png_uint_32 rows = std::min<png_uint_32>(kBandRows, h - y);
-    for (png_uint_32 r = 0; r < rows; ++r) {
-      png_read_row(png, reinterpret_cast<png_bytep>(band.data() + r * w), nullptr);
-    }
-    const auto end = band.begin() + static_cast<std::ptrdiff_t>(rows * w);
-    DropAlpha(band.begin(), end);
-    pixels.insert(pixels.end(), band.begin(), end);
+  for (png_uint_32 y = 0; y < h; ++y) {
+    pixels.resize(pixels.size() + w);
+    const auto row = pixels.end() - static_cast<std::ptrdiff_t>(w);
+    png_read_row(png, reinterpret_cast<png_bytep>(&*row), nullptr);
+    DropAlpha(row, pixels.end());
   }
   return true;
 }

@@ -11,16 +11,23 @@
 
 namespace kv {
 
-// Reads and decodes pictures on a worker thread, in the order given, while
-// the loading goes on with its other steps. The worker touches nothing but
-// the files; each picture is handed over once, and a picture that could not
-// be read throws its error only when it is taken, at the step that uses it.
-// A picture the worker has not started when it is asked for is read by the
-// caller instead, so both threads decode rather than one waiting.
+// How many workers read ahead: one per core the caller leaves free, from
+// one to three (more would contend for memory more than they decode).
+int ReadAheadWorkerCount();
+
+// Reads and decodes pictures on worker threads, each starting the next
+// picture in the order given, while the loading goes on with its other
+// steps. The workers touch nothing but the files; each picture is handed
+// over once, and a picture that could not be read throws its error only when
+// it is taken, at the step that uses it. Each picture is decoded whole by one
+// thread, so what is handed over does not depend on how many workers there
+// are. A picture no worker has started when it is asked for is read by the
+// caller instead, so every thread decodes rather than one waiting.
 class PictureReadAhead {
  public:
-  PictureReadAhead(DataFolder data, std::vector<std::string> game_paths);
-  // Reads no further pictures and waits for the one being read.
+  PictureReadAhead(DataFolder data, std::vector<std::string> game_paths,
+                   int workers = ReadAheadWorkerCount());
+  // Reads no further pictures and waits for the ones being read.
   ~PictureReadAhead();
   PictureReadAhead(const PictureReadAhead&) = delete;
   PictureReadAhead& operator=(const PictureReadAhead&) = delete;
@@ -34,16 +41,16 @@ class PictureReadAhead {
     std::string path;
     std::promise<Surface> promise;
     std::future<Surface> picture;
-    std::atomic<bool> claimed{false};  // by the worker or the caller
+    std::atomic<bool> claimed{false};  // by a worker or the caller
     bool taken = false;
   };
 
   void ReadAll();
 
   const DataFolder data_;
-  std::vector<Entry> entries_;  // fixed once the worker runs
+  std::vector<Entry> entries_;  // fixed once the workers run
   std::atomic<bool> stop_{false};
-  std::future<void> worker_;
+  std::vector<std::future<void>> workers_;
 };
 
 }  // namespace kv
