@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/files/careers.h"
+#include "model/files/careers_file.h"
 #include "model/files/record_encoding.h"
 #include "saved_folder.h"
 
