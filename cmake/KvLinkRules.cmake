@@ -17,6 +17,11 @@ function(kv_link_rules_define)
     FORBID "SDL2"
     EXCEPT kv_platform_sdl kibbix-viduzir test_platform_sdl platform_idle_bench fontgen
     LOADED_BY test_model test_world test_ui test_shell kibbix-inspect)
+  # The music's synthesizer is the SDL platform's alone, as SDL is.
+  kv_link_rule(FluidSynthOnlyInThePlatformSdlTarget
+    FORBID "(FLUIDSYNTH|fluidsynth)"
+    EXCEPT kv_platform_sdl kibbix-viduzir test_platform_sdl platform_idle_bench
+    LOADED_BY test_model test_world test_ui test_shell kibbix-inspect)
   # The rules of a fight stay pure: the engine reaches only the model, the
   # breeds, the records and util, never a window, sound, picture, screen,
   # script or world code, nor a library above it.

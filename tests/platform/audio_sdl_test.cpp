@@ -50,14 +50,21 @@ class AudioDriver : public ::testing::Test {
     unsetenv("SDL_DISKAUDIOFILE");
   }
 
-  // The loudest 16-bit sample the disk driver has written so far.
-  int Peak() const {
+  // The loudest sample the disk driver has written from `from_byte` on: the
+  // device mixes in floating point.
+  float Peak(std::uintmax_t from_byte = 0) const {
     std::ifstream in(output_, std::ios::binary);
-    int peak = 0;
-    std::int16_t sample = 0;
+    in.seekg(static_cast<std::streamoff>(from_byte));
+    float peak = 0;
+    float sample = 0;
     while (in.read(reinterpret_cast<char*>(&sample), sizeof sample))
-      peak = std::max(peak, std::abs(int{sample}));
+      peak = std::max(peak, std::abs(sample));
     return peak;
+  }
+  std::uintmax_t Written() const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(output_, error);
+    return error ? 0 : size;
   }
 
   testing::TempFolder folder_;
@@ -98,17 +105,22 @@ TEST_F(SdlAudioBackendTest, VoicesStopKeepTheirPlaceAndEnd) {
 
 TEST_F(SdlAudioBackendTest, MusicCallsAreSafeWithOrWithoutASynthesizer) {
   Use("dummy");
-  SdlAudioBackend backend;
-  backend.SetMusicVolume(-480);
-  backend.LoadMusic({"gmdat\\thm\\2.dat", MakeTune(2)});
-  backend.PlayMusic({});
-  backend.PauseMusic();
-  backend.PlayMusic({.offset_ms = 0, .continues_pause = true});
-  backend.PlayMusic({.offset_ms = 1500});
-  backend.PlayMusic({});  // from the start again: a fresh copy of the track
-  backend.PlayMusic({});
-  backend.StopMusic();
-  SUCCEED();
+  const std::string missing = (folder_.path() / "none.sf2").string();
+  for (const std::string& soundfont : {SdlAudioOptions{}.soundfont, missing}) {
+    SCOPED_TRACE(soundfont);
+    SdlAudioBackend backend({.soundfont = soundfont});
+    backend.SetMusicVolume(-480);
+    backend.LoadMusic({"gmdat\\thm\\2.dat", MakeTune(2)});
+    backend.PlayMusic({});
+    backend.PauseMusic();
+    backend.PlayMusic({.offset_ms = 0, .continues_pause = true});
+    backend.PlayMusic({.offset_ms = 1500});
+    backend.PlayMusic({});  // from the start again
+    backend.PlayMusic({});
+    backend.StopMusic();
+    EXPECT_EQ(backend.music_available(),
+              backend.device_open() && std::filesystem::exists(soundfont));
+  }
 }
 
 // The headed check: SDL's disk audio driver writes what would have been heard
@@ -123,7 +135,7 @@ TEST_F(DiskAudio, ASoundEffectIsHeard) {
   audio.PlaySound(AudioFile{"gmdat\\sfx\\msc\\splut.dat", MakeWav(0.3)});
   EXPECT_TRUE(Eventually([&] { return !audio.IsSoundPlaying(1, false); }));
   std::this_thread::sleep_for(100ms);  // the last buffers reach the file
-  EXPECT_GT(Peak(), 4000) << "the tone is written at about a third of full scale";
+  EXPECT_GT(Peak(), 0.1F) << "the tone is written at about a third of full scale, halved";
 }
 
 TEST_F(DiskAudio, AMidiTrackIsHeardAtTheDefaultVolume) {
@@ -139,7 +151,35 @@ TEST_F(DiskAudio, AMidiTrackIsHeardAtTheDefaultVolume) {
   EXPECT_TRUE(Eventually([&] { return !audio.IsMusicPlaying(); }));
   audio.StopMusic();
   std::this_thread::sleep_for(100ms);
-  EXPECT_GT(Peak(), 1000) << "one note of a square lead at the default volume";
+  EXPECT_GT(Peak(), 0.03F) << "one note of a square lead at the default volume";
+}
+
+// The soundfont is read once, when the device opens: a track loaded after
+// it has gone from the disk still sounds, as does one started inside itself.
+TEST_F(DiskAudio, EveryTrackPlaysOnTheSoundfontReadWhenTheDeviceOpened) {
+  const std::filesystem::path installed = SdlAudioOptions{}.soundfont;
+  if (!std::filesystem::exists(installed)) GTEST_SKIP() << "no soundfont installed";
+  const auto copy = folder_.path() / "font.sf2";
+  std::filesystem::copy_file(installed, copy);
+  Use("disk");
+  SdlAudioBackend backend({.soundfont = copy.string()});
+  if (!backend.device_open()) GTEST_SKIP() << "SDL has no disk audio driver";
+  std::filesystem::remove(copy);
+  backend.SetMusicVolume(0);
+
+  struct Start {
+    int program;
+    std::int64_t offset_ms;
+  };
+  for (const Start start : {Start{0, 0}, Start{80, 0}, Start{40, 1000}}) {
+    SCOPED_TRACE(start.program);
+    backend.LoadMusic({"gmdat\\thm\\2.dat", MakeTune(3, start.program)});
+    const std::uintmax_t before = Written();
+    backend.PlayMusic({.offset_ms = start.offset_ms});
+    EXPECT_TRUE(backend.music_available());
+    EXPECT_TRUE(Eventually([&] { return Peak(before) > 0.03F; })) << "the track is heard";
+    backend.StopMusic();
+  }
 }
 
 }  // namespace

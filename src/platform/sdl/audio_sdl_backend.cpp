@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <future>
 #include <utility>
+#include <vector>
 
 #include "platform/audio_final_mix.h"
 #include "platform/midi_timing.h"
+#include "platform/sdl/midi_synth.h"
 
 namespace kv {
 namespace {
@@ -32,16 +32,18 @@ int ChannelVolume(int millibels) {
                                      0L, long{MIX_MAX_VOLUME}));
 }
 
-// SDL2_mixer hands the music volume to FluidSynth as a gain of up to 1.2,
-// and FluidSynth's own level is a quiet 0.2, well below the classic synths
-// the game's volumes were made for. So 0 dB is 0.7 of the mixer's range: the
-// default setting (-4.8 dB) puts the music a few decibels under the effects,
-// as the game intends, and the settings above about 79 (+3 dB) all give full
-// volume.
-int MusicVolume(int millibels) {
+// FluidSynth's own level is a quiet 0.2, well below the classic synths the
+// game's volumes were made for, and it takes a gain of up to 1.2 here. So
+// 0 dB is 0.7 of that range: the default setting (-4.8 dB) puts the music a
+// few decibels under the effects, as the game intends, and the settings
+// above about 79 (+3 dB) all give full volume. The steps of the mixer's
+// volume scale are kept, so the levels are those the game was tuned with.
+float MusicGain(int millibels) {
+  constexpr double kFullGain = 1.2;
   const double at_zero_db = MIX_MAX_VOLUME * 0.7;
-  return static_cast<int>(
-      std::clamp(std::lround(Gain(millibels) * at_zero_db), 0L, long{MIX_MAX_VOLUME}));
+  const long steps =
+      std::clamp(std::lround(Gain(millibels) * at_zero_db), 0L, long{MIX_MAX_VOLUME});
+  return static_cast<float>(static_cast<double>(steps) * kFullGain / MIX_MAX_VOLUME);
 }
 
 Uint8 PanLevel(int attenuation) {
@@ -50,28 +52,21 @@ Uint8 PanLevel(int attenuation) {
 
 }  // namespace
 
-// One loaded music track with the bytes it was made from, which must outlive
-// it. Outside the anonymous namespace: SdlAudioBackend::Impl, which has
-// external linkage, holds it.
-struct LoadedMusic {
-  Mix_Music* music = nullptr;
-  std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+// What the sound device's thread needs to play the music. Outside the
+// anonymous namespace: SdlAudioBackend::Impl, which has external linkage,
+// holds it.
+struct MusicOutput {
+  MidiSynth* synth = nullptr;
+  int channels = 2;
 };
 
 namespace {
 
-LoadedMusic LoadMusicFrom(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
-  LoadedMusic loaded;
-  loaded.bytes = std::move(bytes);
-  SDL_RWops* source =
-      SDL_RWFromConstMem(loaded.bytes->data(), static_cast<int>(loaded.bytes->size()));
-  if (source != nullptr) loaded.music = Mix_LoadMUS_RW(source, 1);
-  return loaded;
-}
-
-void Free(LoadedMusic& loaded) {
-  if (loaded.music != nullptr) Mix_FreeMusic(loaded.music);
-  loaded = {};
+// The music goes first into the device's buffer; the voices are mixed over it.
+void RenderMusic(void* output, Uint8* stream, int bytes) {
+  const auto& to = *static_cast<const MusicOutput*>(output);
+  const int frames = bytes / static_cast<int>(sizeof(float)) / to.channels;
+  to.synth->Render(reinterpret_cast<float*>(stream), frames, to.channels);
 }
 
 // The mix is made in floating point, where voices add without clipping;
@@ -98,87 +93,67 @@ struct SdlAudioBackend::Impl {
   bool music_available = true;
   std::array<Voice, kSoundVoices> voices{};
 
-  // The synthesizer in this SDL2_mixer cannot rewind or seek a track, and
-  // loading one takes long (the soundfont is read again each time). So every
-  // start from the beginning takes a track that has never played, and the
-  // next such copy is loaded in the background meanwhile; a start inside the
-  // track plays a copy cut to begin there.
-  std::shared_ptr<const std::vector<std::uint8_t>> music_bytes;
-  LoadedMusic current;
-  bool current_played = false;
+  // Made once the device is open, at the device's rate: the one synthesizer
+  // of the run, which every track plays on.
+  std::unique_ptr<MidiSynth> synth;
+  MusicOutput music_output;
+  std::vector<std::uint8_t> music_bytes;
   bool music_paused = false;
-  std::future<LoadedMusic> spare;
 
-  void DropSpare() {
-    if (!spare.valid()) return;
-    LoadedMusic loaded = spare.get();
-    Free(loaded);
-  }
+  bool CanPlayMusic() const { return device_open && music_available && synth != nullptr; }
 
-  void LoadSpare() {
-    if (spare.valid() || !music_bytes || !music_available) return;
-    spare = std::async(std::launch::async, [bytes = music_bytes] {
-      LoadedMusic loaded = LoadMusicFrom(bytes);
-      SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's own
-      return loaded;
-    });
-  }
-
-  LoadedMusic FreshTrack() {
-    if (current.music != nullptr && !current_played) return std::exchange(current, {});
-    if (spare.valid()) return spare.get();
-    return LoadMusicFrom(music_bytes);
-  }
-
-  // The synthesizer's loader is not safe on two threads at once: a load or
-  // a free here waits until the spare copy is made.
-  void WaitForSpare() const {
-    if (spare.valid()) spare.wait();
-  }
-
-  LoadedMusic TrackFrom(std::int64_t offset_ms) {
-    WaitForSpare();
+  // A start inside the track plays a copy of it cut to begin there, with
+  // what was set before that point (instruments, tempo) kept.
+  std::vector<std::uint8_t> TrackFrom(std::int64_t offset_ms) const {
     try {
-      const MidiFile cut =
-          MidiFromStartPoint(ReadMidiFile(*music_bytes), static_cast<double>(offset_ms) / 1000.0);
-      return LoadMusicFrom(std::make_shared<const std::vector<std::uint8_t>>(WriteMidiFile(cut)));
+      return WriteMidiFile(
+          MidiFromStartPoint(ReadMidiFile(music_bytes), static_cast<double>(offset_ms) / 1000.0));
     } catch (const MidiFormatError&) {
-      return LoadMusicFrom(music_bytes);  // checked before it came here; play it from its start
+      return music_bytes;  // checked before it came here; play it from its start
     }
+  }
+
+  // The synthesizer plays float samples only into a float mix; the device
+  // is asked for one, so anything else leaves the music silent.
+  void StartSynth(const SdlAudioOptions& options) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS ||
+        channels <= 0)
+      return;
+    auto made = std::make_unique<MidiSynth>(
+        MidiSynthOptions{.soundfont = options.soundfont, .sample_rate = frequency});
+    if (!made->ready()) return;
+    synth = std::move(made);
+    music_output = {synth.get(), channels};
+    Mix_HookMusic(RenderMusic, &music_output);
   }
 };
 
 SdlAudioBackend::SdlAudioBackend(const SdlAudioOptions& options) : impl_(std::make_unique<Impl>()) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   impl_->subsystem_started = true;
-  // FluidSynth takes the soundfont only from here, and only before the device opens.
-  std::error_code error;
-  if (std::filesystem::exists(options.soundfont, error))
-    Mix_SetSoundFonts(options.soundfont.c_str());
-  Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(options.frequency, AUDIO_F32SYS, 2, options.chunk_size) != 0) return;
   impl_->device_open = true;
   Mix_AllocateChannels(kSoundVoices);
   Uint16 format = 0;
   if (Mix_QuerySpec(nullptr, &format, nullptr) != 0 && format == AUDIO_F32SYS)
     Mix_SetPostMix(LimitFinalMix, nullptr);
+  impl_->StartSynth(options);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (impl_->device_open) {
     Mix_SetPostMix(nullptr, nullptr);
+    Mix_HookMusic(nullptr, nullptr);  // the device's thread is done with the synthesizer
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
     for (auto& voice : impl_->voices)
       if (voice.chunk != nullptr) Mix_FreeChunk(voice.chunk);
-    impl_->DropSpare();
-    Free(impl_->current);
     Mix_CloseAudio();
   }
-  if (impl_->subsystem_started) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  impl_->synth.reset();
+  if (impl_->subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioBackend::device_open() const {
@@ -186,7 +161,7 @@ bool SdlAudioBackend::device_open() const {
 }
 
 bool SdlAudioBackend::music_available() const {
-  return impl_->device_open && impl_->music_available;
+  return impl_->CanPlayMusic();
 }
 
 std::int64_t SdlAudioBackend::NowMs() {
@@ -268,52 +243,44 @@ VoiceStatus SdlAudioBackend::GetVoiceStatus(SoundVoice voice) {
 // --- Music -------------------------------------------------------------------
 
 void SdlAudioBackend::LoadMusic(const AudioFile& file) {
-  if (!impl_->device_open) return;
-  Mix_HaltMusic();
-  impl_->DropSpare();
-  Free(impl_->current);
-  impl_->music_paused = false;
-  impl_->music_bytes = std::make_shared<const std::vector<std::uint8_t>>(file.bytes);
-  impl_->current = LoadMusicFrom(impl_->music_bytes);
-  impl_->current_played = false;
-  impl_->music_available = impl_->current.music != nullptr;
+  Impl& m = *impl_;
+  if (!m.device_open) return;
+  if (m.synth != nullptr) m.synth->Stop();
+  m.music_paused = false;
+  m.music_bytes = file.bytes;
+  m.music_available = true;
 }
 
 void SdlAudioBackend::PlayMusic(const MusicStart& start) {
   Impl& m = *impl_;
-  if (!m.device_open || !m.music_available || !m.music_bytes) return;
-  if (start.continues_pause && m.music_paused && m.current.music != nullptr) {
-    Mix_ResumeMusic();
+  if (!m.CanPlayMusic() || m.music_bytes.empty()) return;
+  if (start.continues_pause && m.music_paused && m.synth->has_track()) {
+    m.synth->SetPaused(false);
     m.music_paused = false;
     return;
   }
-  Mix_HaltMusic();
   m.music_paused = false;
-  LoadedMusic next = start.offset_ms > 0 ? m.TrackFrom(start.offset_ms) : m.FreshTrack();
-  m.WaitForSpare();
-  Free(m.current);
-  m.current = next;
-  m.current_played = true;
-  if (m.current.music != nullptr) Mix_PlayMusic(m.current.music, start.repeat_forever ? -1 : 0);
-  m.LoadSpare();
+  const bool started = start.offset_ms > 0
+                           ? m.synth->Start(m.TrackFrom(start.offset_ms), start.repeat_forever)
+                           : m.synth->Start(m.music_bytes, start.repeat_forever);
+  m.music_available = started;
 }
 
 void SdlAudioBackend::PauseMusic() {
-  if (!impl_->device_open) return;
-  if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
-    Mix_PauseMusic();
-    impl_->music_paused = true;
-  }
+  Impl& m = *impl_;
+  if (!m.CanPlayMusic() || !m.synth->has_track() || m.music_paused) return;
+  m.synth->SetPaused(true);
+  m.music_paused = true;
 }
 
 void SdlAudioBackend::StopMusic() {
-  if (!impl_->device_open) return;
-  Mix_HaltMusic();
-  impl_->music_paused = false;
+  Impl& m = *impl_;
+  if (m.synth != nullptr) m.synth->Stop();
+  m.music_paused = false;
 }
 
 void SdlAudioBackend::SetMusicVolume(int millibels) {
-  if (impl_->device_open) Mix_VolumeMusic(MusicVolume(millibels));
+  if (impl_->synth != nullptr) impl_->synth->SetGain(MusicGain(millibels));
 }
 
 }  // namespace kv

@@ -8,8 +8,7 @@
 namespace kv {
 
 struct SdlAudioOptions {
-  // General MIDI instruments for the music; Debian's SDL2_mixer plays MIDI
-  // through FluidSynth only, which needs a soundfont named to it.
+  // General MIDI instruments for the music, read once when the device opens.
   std::string soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
   // Every sound effect of the game is recorded at 22050 Hz, so mixing at
   // that rate loses nothing of them, and it halves what the synthesizer
@@ -20,8 +19,9 @@ struct SdlAudioOptions {
 };
 
 // Sound and music through SDL2_mixer: 41 mixer channels for the voices, and
-// MIDI music through its synthesizer. Without an audio device, a synthesizer
-// or the soundfont the backend stays silent where it must, never failing.
+// MIDI music from one FluidSynth synthesizer for the run (MidiSynth) played
+// as the mixer's music. Without an audio device, a synthesizer or the
+// soundfont the backend stays silent where it must, never failing.
 class SdlAudioBackend final : public AudioBackend {
  public:
   explicit SdlAudioBackend(const SdlAudioOptions& options = {});
@@ -30,7 +30,8 @@ class SdlAudioBackend final : public AudioBackend {
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
   bool device_open() const;
-  // False once the synthesizer has refused a track (no soundfont, no synth).
+  // False without a synthesizer (no soundfont, a device that mixes in
+  // integers), and once it has refused a track until the next is loaded.
   bool music_available() const;
 
   void LoadVoice(SoundVoice voice, const AudioFile& file) override;
