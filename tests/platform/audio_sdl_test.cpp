@@ -154,8 +154,8 @@ TEST_F(DiskAudio, AMidiTrackIsHeardAtTheDefaultVolume) {
   EXPECT_GT(Peak(), 0.03F) << "one note of a square lead at the default volume";
 }
 
-// The soundfont is read once, when the device opens: a track loaded after
-// it has gone from the disk still sounds, as does one started inside itself.
+// The soundfont is read once, as the device opens: a track loaded after it
+// has gone from the disk still sounds, as does one started inside itself.
 TEST_F(DiskAudio, EveryTrackPlaysOnTheSoundfontReadWhenTheDeviceOpened) {
   const std::filesystem::path installed = SdlAudioOptions{}.soundfont;
   if (!std::filesystem::exists(installed)) GTEST_SKIP() << "no soundfont installed";
@@ -164,6 +164,7 @@ TEST_F(DiskAudio, EveryTrackPlaysOnTheSoundfontReadWhenTheDeviceOpened) {
   Use("disk");
   SdlAudioBackend backend({.soundfont = copy.string()});
   if (!backend.device_open()) GTEST_SKIP() << "SDL has no disk audio driver";
+  ASSERT_TRUE(backend.music_available()) << "the synthesizer is made, its soundfont read";
   std::filesystem::remove(copy);
   backend.SetMusicVolume(0);
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -93,14 +95,52 @@ struct SdlAudioBackend::Impl {
   bool music_available = true;
   std::array<Voice, kSoundVoices> voices{};
 
-  // Made once the device is open, at the device's rate: the one synthesizer
-  // of the run, which every track plays on.
+  // The one synthesizer of the run, which every track plays on. Made when
+  // the device opens, at the device's rate, on a thread of its own: reading
+  // the soundfont takes about a tenth of a second, which the window and the
+  // loading need not wait for. The first call about music takes it.
+  std::future<std::unique_ptr<MidiSynth>> synth_coming;
   std::unique_ptr<MidiSynth> synth;
+  int music_channels = 2;
   MusicOutput music_output;
   std::vector<std::uint8_t> music_bytes;
   bool music_paused = false;
+  int music_millibels = 0;
 
-  bool CanPlayMusic() const { return device_open && music_available && synth != nullptr; }
+  // The synthesizer plays float samples only into a float mix; the device
+  // is asked for one, so anything else leaves the music silent.
+  void StartSynth(const SdlAudioOptions& options) {
+    int frequency = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &music_channels) == 0 || format != AUDIO_F32SYS ||
+        music_channels <= 0)
+      return;
+    synth_coming = std::async(std::launch::async, [frequency, soundfont = options.soundfont] {
+      return std::make_unique<MidiSynth>(
+          MidiSynthOptions{.soundfont = soundfont, .sample_rate = frequency});
+    });
+  }
+
+  // The synthesizer, once made (waiting for it), or null without one.
+  MidiSynth* Synth() {
+    if (!synth_coming.valid()) return synth.get();
+    synth = synth_coming.get();
+    if (!synth->ready()) {
+      synth.reset();
+      return nullptr;
+    }
+    synth->SetGain(MusicGain(music_millibels));
+    music_output = {synth.get(), music_channels};
+    Mix_HookMusic(RenderMusic, &music_output);
+    return synth.get();
+  }
+
+  bool SynthArrived() const {
+    return synth_coming.valid() &&
+           synth_coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+
+  bool CanPlayMusic() { return device_open && music_available && Synth() != nullptr; }
 
   // A start inside the track plays a copy of it cut to begin there, with
   // what was set before that point (instruments, tempo) kept.
@@ -111,23 +151,6 @@ struct SdlAudioBackend::Impl {
     } catch (const MidiFormatError&) {
       return music_bytes;  // checked before it came here; play it from its start
     }
-  }
-
-  // The synthesizer plays float samples only into a float mix; the device
-  // is asked for one, so anything else leaves the music silent.
-  void StartSynth(const SdlAudioOptions& options) {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS ||
-        channels <= 0)
-      return;
-    auto made = std::make_unique<MidiSynth>(
-        MidiSynthOptions{.soundfont = options.soundfont, .sample_rate = frequency});
-    if (!made->ready()) return;
-    synth = std::move(made);
-    music_output = {synth.get(), channels};
-    Mix_HookMusic(RenderMusic, &music_output);
   }
 };
 
@@ -152,6 +175,7 @@ SdlAudioBackend::~SdlAudioBackend() {
       if (voice.chunk != nullptr) Mix_FreeChunk(voice.chunk);
     Mix_CloseAudio();
   }
+  if (impl_->synth_coming.valid()) impl_->synth_coming.wait();
   impl_->synth.reset();
   if (impl_->subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -245,7 +269,7 @@ VoiceStatus SdlAudioBackend::GetVoiceStatus(SoundVoice voice) {
 void SdlAudioBackend::LoadMusic(const AudioFile& file) {
   Impl& m = *impl_;
   if (!m.device_open) return;
-  if (m.synth != nullptr) m.synth->Stop();
+  if (m.synth != nullptr) m.synth->Stop();  // one still coming has played nothing yet
   m.music_paused = false;
   m.music_bytes = file.bytes;
   m.music_available = true;
@@ -280,7 +304,12 @@ void SdlAudioBackend::StopMusic() {
 }
 
 void SdlAudioBackend::SetMusicVolume(int millibels) {
-  if (impl_->synth != nullptr) impl_->synth->SetGain(MusicGain(millibels));
+  Impl& m = *impl_;
+  m.music_millibels = millibels;
+  // Set as the audio system starts, long before the synthesizer is made:
+  // it takes the level when it comes.
+  if (m.synth_coming.valid() && !m.SynthArrived()) return;
+  if (m.Synth() != nullptr) m.synth->SetGain(MusicGain(millibels));
 }
 
 }  // namespace kv
