@@ -41,14 +41,14 @@ int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& kibbix = breeder.Kibbix[hand];
     if (!Fit(kibbix, options.prowess_limit)) continue;
-    text[static_cast<std::size_t>(++count)] = "Field " + kibbix.Name;
+    text[static_cast<std::size_t>(++count)] = kFieldEntry + kibbix.Name;
     answer[static_cast<std::size_t>(count)] = hand;
   }
   const bool both =
       !options.single_only && Fit(first, 0) && Fit(second, 0) &&
       (options.prowess_limit == 0 || first.Prowess + second.Prowess <= options.prowess_limit);
   if (both) {
-    text[static_cast<std::size_t>(++count)] = "Field Both Kibbix";
+    text[static_cast<std::size_t>(++count)] = kFieldBothEntry;
     answer[static_cast<std::size_t>(count)] = kBothHandsFielded;
   }
   if (!options.no_decline)

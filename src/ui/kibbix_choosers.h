@@ -20,6 +20,11 @@ struct FieldedKibbixOptions {
   bool no_decline = false;
 };
 
+// The fielding menu's entries: this followed by a kibbix's name, and the
+// entry for both (the headless player reads them to field its pair).
+inline constexpr const char* kFieldEntry = "Field ";
+inline constexpr const char* kFieldBothEntry = "Field Both Kibbix";
+
 // "CHOOSE KIBBIX": "Field <name>" for each fit hand (a kibbix, no
 // chrysalis, within the limit), "Field Both Kibbix" when both are fit
 // together, and the decline entry. Returns 1, 2, 3 (both), or 0 for the

@@ -14,6 +14,7 @@
 #include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
 #include "shell/front_end_fixture.h"
+#include "step_runner.h"
 #include "ui/dialogs.h"
 #include "ui/kibbix_choosers.h"
 #include "ui/menus.h"
@@ -117,6 +118,21 @@ TEST(Autoplayer, ARetryGoesBackUntilItsFlagIsHeldOrItsTimesAreSpent) {
   EXPECT_EQ(f.player.Gates()[2].name, "A");
   EXPECT_EQ(f.player.Gates()[5].name, "B");
   EXPECT_EQ(f.player.Gates()[6].name, "C");
+}
+
+TEST(Autoplayer, EveryStepAPlanHoldsHasARunnerUnlessTheFollowerTakesIt) {
+  // One line of each step word the plan reader knows.
+  const RoutePlan plan = ParseRoutePlan(
+      "new-career Ada\nintro\nwalk Town 1,1\nuse Town 1,1\ntalk Town 3\nchoose Yes\n"
+      "answer yes\nfight\nleave Town\nawait FLAG\ngate G\nretry FLAG 1 1\ntourney\ncards\n"
+      "heal Town 3 Heal\nsleep Town 2,2\ntrain 5\nbuy Net 1\nskip-unless FLAG 1\narrive Town\n"
+      "quit\n",
+      "plan.txt");
+  for (const PlanStep& step : plan.steps) {
+    const bool followers = step.kind == StepKind::kGate || step.kind == StepKind::kRetry ||
+                           step.kind == StepKind::kSkipUnless || step.kind == StepKind::kAwait;
+    EXPECT_EQ(MakeStepRunner(step.kind) == nullptr, followers) << step.written;
+  }
 }
 
 // A breeder in play, standing in a town, with kibbix of these Prowess

@@ -70,19 +70,110 @@ bool PassedGate(const Autoplayer& player, const std::string& gate) {
                      [&gate](const GateReached& g) { return g.name == gate; });
 }
 
+// A development start's careers file must lie outside the run's folder,
+// which is emptied first.
+void CheckCareerOutside(const fs::path& career_file, const fs::path& root) {
+  const fs::path career = fs::weakly_canonical(career_file);
+  const fs::path own = fs::weakly_canonical(root);
+  if (std::mismatch(own.begin(), own.end(), career.begin(), career.end()).first == own.end())
+    throw GameError(Failure::InvalidCall,
+                    "the careers file " + career.string() + " lies in the run's own folder");
+}
+
+AutoplayOptions PolicyOptions(const AutoplayRunOptions& options, const fs::path& root) {
+  AutoplayOptions policy;
+  policy.seed = options.seed;
+  policy.stop_at = options.stop_at;
+  policy.max_plan_steps = options.budgets.max_plan_steps;
+  policy.stall_frames = options.budgets.stall_frames;
+  if (!options.career_file.empty()) {
+    policy.resume_slot = options.resume_slot;
+    policy.resume_step = options.resume_step;
+  }
+  if (options.gate_shots) policy.shot_folder = root;
+  return policy;
+}
+
+// How a program that ended by its own exit ended the run.
+void JudgeExit(const ProgramExit& exit, const Autoplayer& player, const HeadlessBackend& device,
+               const std::string& must_reach, AutoplayRunResult& r) {
+  r.exit_code = exit.code;
+  if (exit.code != 0) {
+    r.outcome = "error";
+    r.why = "the program ended with code " + std::to_string(exit.code);
+    for (const MessageBoxRequest& m : device.Messages()) r.why += ": " + m.title + " " + m.text;
+  } else if (player.ReachedStop()) {
+    r.outcome = "stopped";
+  } else if (player.Finished() && !PassedGate(player, must_reach)) {
+    r.outcome = "short";
+    r.why = "the plan ended without passing gate " + must_reach;
+    r.exit_code = 1;
+  } else if (player.Finished()) {
+    r.outcome = "finished";
+  } else {
+    r.outcome = "halted";
+    r.why = "the program quit before the plan's end";
+    r.exit_code = 1;
+  }
+}
+
+// The program played from its start-up to its end, and how the run ended.
+void Play(Game& game, const HeadlessBackend& device, const Autoplayer& player,
+          const AutoplayRunOptions& options, AutoplayRunResult& r) {
+  const auto ended = [&r](const std::string& outcome, const std::string& why) {
+    r.outcome = outcome;
+    r.why = why;
+    r.exit_code = 1;
+  };
+  try {
+    StartUp(game, options.seed);
+    Activate(game);
+  } catch (const ProgramExit& exit) {
+    JudgeExit(exit, player, device, options.must_reach, r);
+  } catch (const AutoplayHalt& halt) {
+    ended("halted", halt.why);
+  } catch (const HeadlessBudgetExceeded& stop) {
+    ended("budget",
+          std::string("the budget of ") + BudgetName(stop.budget) + " is spent: " + stop.what);
+  } catch (const QuitRequested&) {
+    ended("halted", "the window was closed");
+  } catch (const GameError& error) {
+    ended("error", std::string("error #") + std::to_string(error.number()) + ": " + error.what());
+  }
+}
+
+// What the run reached: the player's tallies, the device's clock and the
+// breeder's record.
+void TakeTallies(const Game& game, const HeadlessBackend& device, const Autoplayer& player,
+                 AutoplayRunResult& r) {
+  r.chapter = player.Chapter();
+  r.step = player.StepText();
+  r.steps_done = player.StepIndex();
+  r.screen = game.ui.ScreenName.empty() ? "unknown" : game.ui.ScreenName;
+  r.frames = device.FramesPresented();
+  r.virtual_seconds = device.VirtualSeconds();
+  r.gates = player.Gates();
+  r.activity = player.Activities();
+  r.catches = player.Catches();
+  r.deaths = player.Deaths();
+  r.death_lines = player.DeathLines();
+  if (player.Slot() <= 0) return;
+  const ViduzirRecord& b = BreederInSlot(game.model, player.Slot());
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    r.prowess[hand - 1] = b.Kibbix[hand].Breed != 0 ? b.Kibbix[hand].Prowess : 0;
+  r.coins = b.Coins;
+  r.renown = b.Renown;
+  r.victories = b.Victories;
+  r.defeats = b.Defeats;
+  r.play_time = b.PlayTime;
+}
+
 }  // namespace
 
 AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   const auto wall_start = std::chrono::steady_clock::now();
   const fs::path root = options.work_folder / ("run-" + std::to_string(options.seed));
-  if (!options.career_file.empty()) {
-    // The run's folder is emptied first: a careers file inside it would go.
-    const fs::path career = fs::weakly_canonical(options.career_file);
-    const fs::path own = fs::weakly_canonical(root);
-    if (std::mismatch(own.begin(), own.end(), career.begin(), career.end()).first == own.end())
-      throw GameError(Failure::InvalidCall,
-                      "the careers file " + career.string() + " lies in the run's own folder");
-  }
+  if (!options.career_file.empty()) CheckCareerOutside(options.career_file, root);
   const fs::path gmdat = Install(options.data_folder, root);
   if (!options.career_file.empty()) InstallCareer(options.career_file, gmdat);
 
@@ -102,79 +193,9 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   r.policy_seed = PolicySeed(options.seed);
   r.steps_total = static_cast<int>(options.plan.steps.size());
   r.careers_file = gmdat / "sdf" / "Career.dat";
-
-  AutoplayOptions policy;
-  policy.seed = options.seed;
-  policy.stop_at = options.stop_at;
-  policy.max_plan_steps = options.budgets.max_plan_steps;
-  policy.stall_frames = options.budgets.stall_frames;
-  if (!options.career_file.empty()) {
-    policy.resume_slot = options.resume_slot;
-    policy.resume_step = options.resume_step;
-  }
-  if (options.gate_shots) policy.shot_folder = root;
-  Autoplayer player(game, device, options.plan, policy);
-  try {
-    StartUp(game, options.seed);
-    Activate(game);
-  } catch (const ProgramExit& exit) {
-    r.exit_code = exit.code;
-    if (exit.code != 0) {
-      r.outcome = "error";
-      r.why = "the program ended with code " + std::to_string(exit.code);
-      for (const MessageBoxRequest& m : device.Messages()) r.why += ": " + m.title + " " + m.text;
-    } else if (player.ReachedStop()) {
-      r.outcome = "stopped";
-    } else if (player.Finished() && !PassedGate(player, options.must_reach)) {
-      r.outcome = "short";
-      r.why = "the plan ended without passing gate " + options.must_reach;
-      r.exit_code = 1;
-    } else if (player.Finished()) {
-      r.outcome = "finished";
-    } else {
-      r.outcome = "halted";
-      r.why = "the program quit before the plan's end";
-      r.exit_code = 1;
-    }
-  } catch (const AutoplayHalt& halt) {
-    r.outcome = "halted";
-    r.why = halt.why;
-    r.exit_code = 1;
-  } catch (const HeadlessBudgetExceeded& stop) {
-    r.outcome = "budget";
-    r.why = std::string("the budget of ") + BudgetName(stop.budget) + " is spent: " + stop.what;
-    r.exit_code = 1;
-  } catch (const QuitRequested&) {
-    r.outcome = "halted";
-    r.why = "the window was closed";
-    r.exit_code = 1;
-  } catch (const GameError& error) {
-    r.outcome = "error";
-    r.why = std::string("error #") + std::to_string(error.number()) + ": " + error.what();
-    r.exit_code = 1;
-  }
-
-  r.chapter = player.Chapter();
-  r.step = player.StepText();
-  r.steps_done = player.StepIndex();
-  r.screen = game.ui.ScreenName.empty() ? "unknown" : game.ui.ScreenName;
-  r.frames = device.FramesPresented();
-  r.virtual_seconds = device.VirtualSeconds();
-  r.gates = player.Gates();
-  r.activity = player.Activities();
-  r.catches = player.Catches();
-  r.deaths = player.Deaths();
-  r.death_lines = player.DeathLines();
-  if (player.Slot() > 0) {
-    const ViduzirRecord& b = BreederInSlot(game.model, player.Slot());
-    for (int hand = 1; hand <= kHandCount; ++hand)
-      r.prowess[hand - 1] = b.Kibbix[hand].Breed != 0 ? b.Kibbix[hand].Prowess : 0;
-    r.coins = b.Coins;
-    r.renown = b.Renown;
-    r.victories = b.Victories;
-    r.defeats = b.Defeats;
-    r.play_time = b.PlayTime;
-  }
+  Autoplayer player(game, device, options.plan, PolicyOptions(options, root));
+  Play(game, device, player, options, r);
+  TakeTallies(game, device, player, r);
   // The last frame of a run that ended early shows where it stood.
   if (r.exit_code != 0 && !device.LastFrame().empty())
     SavePng(device.LastFrame(), (root / "last_frame.png").string());

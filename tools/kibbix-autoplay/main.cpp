@@ -122,6 +122,58 @@ Options ReadOptions(const std::vector<std::string>& args) {
   return o;
 }
 
+// The runs' options from the command line's: the plan read, a development
+// start's step found, the stop checked against the plan's gates, and the
+// gate a finished run must have passed (by default the plan's last).
+kv::AutoplayRunOptions RunOptions(const Options& o) {
+  kv::AutoplayRunOptions run;
+  run.data_folder = o.data;
+  run.work_folder = o.out;
+  run.plan = kv::ReadRoutePlan(o.plan.parent_path(), o.plan.filename().string());
+  run.stop_at = o.stop_at;
+  run.must_reach = o.must_reach;
+  run.budgets = o.budgets;
+  run.gate_shots = o.shots;
+  if (!o.career.empty()) {
+    run.career_file = std::filesystem::absolute(o.career);
+    run.resume_slot = o.slot;
+    run.resume_step = kv::StepAfterGate(run.plan, o.from);
+  }
+  if (!o.stop_at.empty()) {
+    bool known = false;
+    for (const kv::PlanStep& s : run.plan.steps)
+      known |= s.kind == kv::StepKind::kGate && s.words == o.stop_at;
+    // CI names the gate it stops at before the story has it: until then
+    // the run goes to the plan's end. A gate asked for by hand must exist.
+    if (!known && o.stop_from_environment) {
+      std::cout << "the plan has no gate " << o.stop_at
+                << " (KV_AUTOPLAY_STOP_AT): played to its end\n";
+      run.stop_at.clear();
+    } else if (!known) {
+      throw kv::GameError(kv::Failure::InvalidCall, "the plan has no gate " + o.stop_at);
+    }
+  }
+  // A run that plays the plan to its end without its last gate has not
+  // gone well, asked for or not.
+  std::string last_gate;
+  for (std::size_t i = static_cast<std::size_t>(run.resume_step); i < run.plan.steps.size(); ++i)
+    if (run.plan.steps[i].kind == kv::StepKind::kGate) last_gate = run.plan.steps[i].words;
+  if (run.must_reach.empty()) run.must_reach = last_gate;
+  return run;
+}
+
+// The plan's gates no run reached: a rival never beaten, a rung never won.
+// A development start names none of the gates before its own.
+void PrintGatesNotReached(const kv::AutoplayRunOptions& run,
+                          const std::vector<kv::AutoplayRunResult>& results) {
+  const std::vector<std::string> met = kv::GateOrder(results);
+  for (std::size_t i = static_cast<std::size_t>(run.resume_step); i < run.plan.steps.size(); ++i)
+    if (const kv::PlanStep& s = run.plan.steps[i];
+        s.kind == kv::StepKind::kGate && std::find(met.begin(), met.end(), s.words) == met.end())
+      std::cout << "  gate " << s.words << ": reached in 0 of " << results.size()
+                << (s.cap > 0 ? " (cap " + std::to_string(s.cap) + ")" : std::string()) << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,39 +184,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     const Options o = ReadOptions(args);
-    kv::AutoplayRunOptions run;
-    run.data_folder = o.data;
-    run.work_folder = o.out;
-    run.plan = kv::ReadRoutePlan(o.plan.parent_path(), o.plan.filename().string());
-    run.stop_at = o.stop_at;
-    run.must_reach = o.must_reach;
-    run.budgets = o.budgets;
-    run.gate_shots = o.shots;
-    if (!o.career.empty()) {
-      run.career_file = std::filesystem::absolute(o.career);
-      run.resume_slot = o.slot;
-      run.resume_step = kv::StepAfterGate(run.plan, o.from);
-    }
-    if (!o.stop_at.empty()) {
-      bool known = false;
-      for (const kv::PlanStep& s : run.plan.steps)
-        known |= s.kind == kv::StepKind::kGate && s.words == o.stop_at;
-      // CI names the gate it stops at before the story has it: until then
-      // the run goes to the plan's end. A gate asked for by hand must exist.
-      if (!known && o.stop_from_environment) {
-        std::cout << "the plan has no gate " << o.stop_at
-                  << " (KV_AUTOPLAY_STOP_AT): played to its end\n";
-        run.stop_at.clear();
-      } else if (!known) {
-        throw kv::GameError(kv::Failure::InvalidCall, "the plan has no gate " + o.stop_at);
-      }
-    }
-    // A run that plays the plan to its end without its last gate has not
-    // gone well, asked for or not.
-    std::string last_gate;
-    for (std::size_t i = static_cast<std::size_t>(run.resume_step); i < run.plan.steps.size(); ++i)
-      if (run.plan.steps[i].kind == kv::StepKind::kGate) last_gate = run.plan.steps[i].words;
-    if (run.must_reach.empty()) run.must_reach = last_gate;
+    kv::AutoplayRunOptions run = RunOptions(o);
     const std::string counted = !run.stop_at.empty() ? run.stop_at : run.must_reach;
     std::vector<kv::AutoplayRunResult> results;
     int finished = 0;
@@ -177,14 +197,7 @@ int main(int argc, char** argv) {
       if (seed == o.last_seed) break;
     }
     kv::PrintGateSummary(std::cout, results, counted);
-    // The plan's gates no run reached: a rival never beaten, a rung never won.
-    // A development start names none of the gates before its own.
-    const std::vector<std::string> met = kv::GateOrder(results);
-    for (std::size_t i = static_cast<std::size_t>(run.resume_step); i < run.plan.steps.size(); ++i)
-      if (const kv::PlanStep& s = run.plan.steps[i];
-          s.kind == kv::StepKind::kGate && std::find(met.begin(), met.end(), s.words) == met.end())
-        std::cout << "  gate " << s.words << ": reached in 0 of " << results.size()
-                  << (s.cap > 0 ? " (cap " + std::to_string(s.cap) + ")" : std::string()) << "\n";
+    PrintGatesNotReached(run, results);
     kv::WriteReportCsv(o.out, results);
     kv::PlotLevelCurve(o.out, results);
     std::cout << "report: " << (o.out / "runs.csv").string() << ", "

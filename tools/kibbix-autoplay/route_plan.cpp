@@ -11,34 +11,6 @@ namespace kv {
 
 namespace {
 
-struct StepWord {
-  const char* word;
-  StepKind kind;
-};
-constexpr StepWord kStepWords[] = {
-    {"new-career", StepKind::kNewCareer},
-    {"intro", StepKind::kIntro},
-    {"walk", StepKind::kWalk},
-    {"use", StepKind::kUse},
-    {"talk", StepKind::kTalk},
-    {"choose", StepKind::kChoose},
-    {"answer", StepKind::kAnswer},
-    {"fight", StepKind::kFight},
-    {"leave", StepKind::kLeave},
-    {"await", StepKind::kAwait},
-    {"gate", StepKind::kGate},
-    {"quit", StepKind::kQuit},
-    {"arrive", StepKind::kArrive},
-    {"retry", StepKind::kRetry},
-    {"tourney", StepKind::kTourney},
-    {"cards", StepKind::kCards},
-    {"heal", StepKind::kHeal},
-    {"sleep", StepKind::kSleep},
-    {"train", StepKind::kTrain},
-    {"buy", StepKind::kBuy},
-    {"skip-unless", StepKind::kSkipUnless},
-};
-
 // A retry that waits for the breeder's kibbix to grow, or purse to fill,
 // not for a flag.
 constexpr const char* kProwessAtLeast = "PROWESS>=";
@@ -94,23 +66,157 @@ void ReadCell(PlanStep& step, const std::string& word, const std::string& source
   step.y = WholeNumber(word.substr(comma + 1), source, step.line);
 }
 
+// A step line taken apart: its words after the step word, and the rest of
+// the line as written (for the steps that take free text).
+struct StepLine {
+  PlanStep& step;
+  const std::string& word;
+  const std::vector<std::string>& args;
+  const std::string& rest;
+  const std::string& source;
+
+  [[noreturn]] void Refuse(const std::string& why) const { kv::Refuse(source, step.line, why); }
+  int Number(const std::string& w) const { return WholeNumber(w, source, step.line); }
+};
+
+// walk|use <map> <x>,<y>
+void ReadPlace(const StepLine& l) {
+  l.step.map = l.args[0];
+  ReadCell(l.step, l.args[1], l.source);
+}
+
+// talk <map> <id>
+void ReadCharacter(const StepLine& l) {
+  l.step.map = l.args[0];
+  l.step.character = l.Number(l.args[1]);
+}
+
+// leave|arrive <map>
+void ReadMap(const StepLine& l) {
+  l.step.map = l.args[0];
+}
+
+// new-career|choose <text>
+void ReadText(const StepLine& l) {
+  if (l.rest.empty()) l.Refuse("\"" + l.word + "\" needs its text");
+  l.step.words = l.rest;
+}
+
+// await <FLAG>
+void ReadFlag(const StepLine& l) {
+  l.step.words = l.args[0];
+}
+
+// answer yes|no
+void ReadAnswer(const StepLine& l) {
+  if (l.args[0] != "yes" && l.args[0] != "no") l.Refuse("answer yes or no");
+  l.step.yes = l.args[0] == "yes";
+}
+
+// retry <condition> <back> <times>
+void ReadRetry(const StepLine& l) {
+  ReadCondition(l.step, l.args[0], l.source);
+  l.step.back = l.Number(l.args[1]);
+  l.step.times = l.Number(l.args[2]);
+  if (l.step.back < 1) l.Refuse("a retry goes back at least one step");
+}
+
+// skip-unless <condition> <n>
+void ReadSkip(const StepLine& l) {
+  ReadCondition(l.step, l.args[0], l.source);
+  l.step.back = l.Number(l.args[1]);
+  if (l.step.back < 1) l.Refuse("a skip passes over at least one step");
+}
+
+// heal|sleep <map> <id> <entry> | <map> <x>,<y>: a character and the entry
+// of its menu, or a cell (a bed) whose question is answered yes.
+void ReadService(const StepLine& l) {
+  if (l.args.size() < 2) l.Refuse("\"" + l.word + "\" takes <map> <id> <entry> or <map> <x>,<y>");
+  l.step.map = l.args[0];
+  if (l.args[1].find(',') != std::string::npos) {
+    ReadCell(l.step, l.args[1], l.source);
+    if (l.args.size() != 2) l.Refuse("a cell's service has no entry");
+  } else {
+    l.step.character = l.Number(l.args[1]);
+    l.step.words = TrimBlanks(l.rest.substr(l.rest.find(l.args[1]) + l.args[1].size()));
+    if (l.step.words.empty()) l.Refuse("a character's service names its entry");
+  }
+}
+
 // train <sum> [catch] [cap <c>]
-void ReadTraining(PlanStep& step, const std::vector<std::string>& args, const std::string& source) {
-  const auto refuse = [&] {
-    Refuse(source, step.line, "a training is \"train <Prowess sum> [catch] [cap <c>]\"");
-  };
+void ReadTraining(const StepLine& l) {
+  const auto refuse = [&] { l.Refuse("a training is \"train <Prowess sum> [catch] [cap <c>]\""); };
+  const std::vector<std::string>& args = l.args;
   if (args.empty()) refuse();
-  step.prowess = WholeNumber(args[0], source, step.line);
+  l.step.prowess = l.Number(args[0]);
   std::size_t next = 1;
   if (next < args.size() && args[next] == "catch") {
-    step.catching = true;
+    l.step.catching = true;
     ++next;
   }
   if (next < args.size()) {
     if (args[next] != "cap" || next + 2 != args.size()) refuse();
-    step.cap = WholeNumber(args[next + 1], source, step.line);
-    if (step.cap < 1) refuse();
+    l.step.cap = l.Number(args[next + 1]);
+    if (l.step.cap < 1) refuse();
   }
+}
+
+// buy <item> <amount>
+void ReadPurchase(const StepLine& l) {
+  if (l.args.size() < 2) l.Refuse("\"buy\" takes <item> <amount>");
+  l.step.amount = l.Number(l.args.back());
+  l.step.words = TrimBlanks(l.rest.substr(0, l.rest.rfind(l.args.back())));
+  if (l.step.amount < 1) l.Refuse("buy at least one");
+}
+
+// gate <name> [cap <n>]
+void ReadGate(const StepLine& l) {
+  const std::vector<std::string>& args = l.args;
+  if (args.size() != 1 && !(args.size() == 3 && args[1] == "cap"))
+    l.Refuse("a gate is \"gate <name>\" or \"gate <name> cap <n>\"");
+  l.step.words = args[0];
+  if (args.size() == 3) l.step.cap = l.Number(args[2]);
+}
+
+void ReadNothing(const StepLine&) {}
+
+// The steps a plan knows: the word, how many words follow it (kAnyWords:
+// the reader counts them), and the reader of those words.
+constexpr int kAnyWords = -1;
+struct StepForm {
+  const char* word;
+  StepKind kind;
+  int words;
+  void (*read)(const StepLine&);
+};
+constexpr StepForm kStepForms[] = {
+    {"new-career", StepKind::kNewCareer, kAnyWords, ReadText},
+    {"intro", StepKind::kIntro, 0, ReadNothing},
+    {"walk", StepKind::kWalk, 2, ReadPlace},
+    {"use", StepKind::kUse, 2, ReadPlace},
+    {"talk", StepKind::kTalk, 2, ReadCharacter},
+    {"choose", StepKind::kChoose, kAnyWords, ReadText},
+    {"answer", StepKind::kAnswer, 1, ReadAnswer},
+    {"fight", StepKind::kFight, 0, ReadNothing},
+    {"leave", StepKind::kLeave, 1, ReadMap},
+    {"await", StepKind::kAwait, 1, ReadFlag},
+    {"gate", StepKind::kGate, kAnyWords, ReadGate},
+    {"quit", StepKind::kQuit, 0, ReadNothing},
+    {"arrive", StepKind::kArrive, 1, ReadMap},
+    {"retry", StepKind::kRetry, 3, ReadRetry},
+    {"tourney", StepKind::kTourney, 0, ReadNothing},
+    {"cards", StepKind::kCards, 0, ReadNothing},
+    {"heal", StepKind::kHeal, kAnyWords, ReadService},
+    {"sleep", StepKind::kSleep, kAnyWords, ReadService},
+    {"train", StepKind::kTrain, kAnyWords, ReadTraining},
+    {"buy", StepKind::kBuy, kAnyWords, ReadPurchase},
+    {"skip-unless", StepKind::kSkipUnless, 2, ReadSkip},
+};
+
+const StepForm* FormOf(const std::string& word) {
+  for (const StepForm& form : kStepForms)
+    if (word == form.word) return &form;
+  return nullptr;
 }
 
 PlanStep ReadStep(const std::string& text, int line, const std::string& source) {
@@ -120,104 +226,16 @@ PlanStep ReadStep(const std::string& text, int line, const std::string& source) 
   PlanStep step;
   step.line = line;
   step.written = text;
-  bool known = false;
-  for (const StepWord& w : kStepWords)
-    if (word == w.word) {
-      step.kind = w.kind;
-      known = true;
-    }
-  if (!known) Refuse(source, line, "no step \"" + word + "\"");
+  const StepForm* form = FormOf(word);
+  if (form == nullptr) Refuse(source, line, "no step \"" + word + "\"");
+  step.kind = form->kind;
   std::vector<std::string> args;
   for (std::string a; in >> a;) args.push_back(a);
-  const auto need = [&](std::size_t n) {
-    if (args.size() != n)
-      Refuse(source, line, "\"" + word + "\" takes " + std::to_string(n) + " word(s)");
-  };
+  if (form->words != kAnyWords && args.size() != static_cast<std::size_t>(form->words))
+    Refuse(source, line, "\"" + word + "\" takes " + std::to_string(form->words) + " word(s)");
   // The rest of the line after the step word, blanks trimmed.
   const std::string rest = TrimBlanks(text.substr(text.find(word) + word.size()));
-  switch (step.kind) {
-    case StepKind::kWalk:
-    case StepKind::kUse:
-      need(2);
-      step.map = args[0];
-      ReadCell(step, args[1], source);
-      break;
-    case StepKind::kTalk:
-      need(2);
-      step.map = args[0];
-      step.character = WholeNumber(args[1], source, line);
-      break;
-    case StepKind::kLeave:
-    case StepKind::kArrive:
-      need(1);
-      step.map = args[0];
-      break;
-    case StepKind::kNewCareer:
-    case StepKind::kChoose:
-      if (rest.empty()) Refuse(source, line, "\"" + word + "\" needs its text");
-      step.words = rest;
-      break;
-    case StepKind::kAwait:
-      need(1);
-      step.words = args[0];
-      break;
-    case StepKind::kAnswer:
-      need(1);
-      if (args[0] != "yes" && args[0] != "no") Refuse(source, line, "answer yes or no");
-      step.yes = args[0] == "yes";
-      break;
-    case StepKind::kRetry:
-      need(3);
-      ReadCondition(step, args[0], source);
-      step.back = WholeNumber(args[1], source, line);
-      step.times = WholeNumber(args[2], source, line);
-      if (step.back < 1) Refuse(source, line, "a retry goes back at least one step");
-      break;
-    case StepKind::kSkipUnless:
-      need(2);
-      ReadCondition(step, args[0], source);
-      step.back = WholeNumber(args[1], source, line);
-      if (step.back < 1) Refuse(source, line, "a skip passes over at least one step");
-      break;
-    case StepKind::kHeal:
-    case StepKind::kSleep:
-      // A character and the entry of its menu, or a cell (a bed) whose
-      // question is answered yes.
-      if (args.size() < 2)
-        Refuse(source, line, "\"" + word + "\" takes <map> <id> <entry> or <map> <x>,<y>");
-      step.map = args[0];
-      if (args[1].find(',') != std::string::npos) {
-        ReadCell(step, args[1], source);
-        if (args.size() != 2) Refuse(source, line, "a cell's service has no entry");
-      } else {
-        step.character = WholeNumber(args[1], source, line);
-        step.words = TrimBlanks(rest.substr(rest.find(args[1]) + args[1].size()));
-        if (step.words.empty()) Refuse(source, line, "a character's service names its entry");
-      }
-      break;
-    case StepKind::kTrain:
-      ReadTraining(step, args, source);
-      break;
-    case StepKind::kBuy:
-      if (args.size() < 2) Refuse(source, line, "\"buy\" takes <item> <amount>");
-      step.amount = WholeNumber(args.back(), source, line);
-      step.words = TrimBlanks(rest.substr(0, rest.rfind(args.back())));
-      if (step.amount < 1) Refuse(source, line, "buy at least one");
-      break;
-    case StepKind::kGate:
-      if (args.size() != 1 && !(args.size() == 3 && args[1] == "cap"))
-        Refuse(source, line, "a gate is \"gate <name>\" or \"gate <name> cap <n>\"");
-      step.words = args[0];
-      if (args.size() == 3) step.cap = WholeNumber(args[2], source, line);
-      break;
-    case StepKind::kIntro:
-    case StepKind::kFight:
-    case StepKind::kTourney:
-    case StepKind::kCards:
-    case StepKind::kQuit:
-      need(0);
-      break;
-  }
+  form->read(StepLine{step, word, args, rest, source});
   return step;
 }
 

@@ -1,0 +1,110 @@
+#include "breeder_reading.h"
+
+#include <algorithm>
+
+#include "model/model_state.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/kibbix_breed.h"
+#include "step_context.h"
+#include "ui/game.h"
+
+namespace kv {
+
+namespace {
+
+// A training ends a round early when a kibbix has lost this share
+// (percent) of its body or bleeds or is poisoned.
+constexpr int kBadlyHurtPercent = 30;
+// A healer's entry that begins so restores endurance: it serves a worn
+// kibbix, as a bed does.
+constexpr const char* kRestoreEntry = "Restore";
+
+}  // namespace
+
+Wounds WoundsOf(const KibbixRecord& k) {
+  Wounds w;
+  // Only the parts the breed has: every record keeps a capacity for all
+  // part types, and counting the absent ones left a fighter "hurt" at a
+  // few per cent when it was near death.
+  const BreedDetails breed = GetKibbixBreedDetails(k);
+  for (int type = 1; type <= kBodyPartTypeCount; ++type) {
+    if (!breed.Has[type]) continue;
+    w.damage += k.BodyTable[type].Damage;
+    w.capacity += k.BodyTable[type].Capacity;
+  }
+  w.bleeding_or_poisoned = k.Bleeding > 0 || k.Poison > 0;
+  return w;
+}
+
+bool Worn(const KibbixRecord& k) {
+  return k.Endurance < k.EnduranceBase || k.Stamina < k.StaminaBase;
+}
+
+bool HurtPast(const KibbixRecord& k, int percent) {
+  const Wounds w = WoundsOf(k);
+  return w.capacity > 0 && 100 * w.damage >= percent * w.capacity;
+}
+
+bool BadlyHurt(const KibbixRecord& k) {
+  return WoundsOf(k).bleeding_or_poisoned || HurtPast(k, kBadlyHurtPercent);
+}
+
+int KibbixHeld(const ViduzirRecord& b) {
+  int n = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand) n += b.Kibbix[hand].Breed != 0;
+  return n;
+}
+
+int StrongestHand(const ViduzirRecord& b) {
+  int best = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0) best = std::max<int>(best, b.Kibbix[hand].Prowess);
+  return best;
+}
+
+int ProwessSum(const ViduzirRecord& b) {
+  int sum = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0) sum += b.Kibbix[hand].Prowess;
+  return sum;
+}
+
+HandProwess HeldProwess(const ViduzirRecord& b) {
+  HandProwess held;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0)
+      held[static_cast<std::size_t>(hand - 1)] = b.Kibbix[hand].Prowess;
+  return held;
+}
+
+int TrainingMeasure(const ViduzirRecord& b, const PlanStep& step) {
+  return step.cap > 0 ? FieldedValue(HeldProwess(b), step.cap) : ProwessSum(b);
+}
+
+bool ConditionHolds(const Game& game, const PlanStep& step) {
+  if (game.model.CurrentSlot <= 0) return false;
+  const ViduzirRecord& b = BreederInPlay(game.model);
+  if (step.cap > 0) return FieldedValue(HeldProwess(b), step.cap) >= step.field;
+  if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
+  if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
+  if (step.coins > 0) return b.Coins >= step.coins;
+  return HasFlag(b.Flags, step.words);
+}
+
+bool NeedsService(const Game& game, const PlanStep& step) {
+  if (game.model.CurrentSlot <= 0) return false;
+  const ViduzirRecord& b = BreederInPlay(game.model);
+  const bool restores = BeginsWith(step.words, kRestoreEntry);
+  for (int hand = 1; hand <= kHandCount; ++hand) {
+    const KibbixRecord& k = b.Kibbix[hand];
+    if (k.Breed == 0) continue;
+    const Wounds w = WoundsOf(k);
+    if (step.kind == StepKind::kHeal && restores && Worn(k)) return true;
+    if (step.kind == StepKind::kHeal && !restores && (w.damage > 0 || w.bleeding_or_poisoned))
+      return true;
+    if (step.kind == StepKind::kSleep && (Worn(k) || w.damage > 0)) return true;
+  }
+  return false;
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "catch_plan.h"
+#include "route_plan.h"
+
+namespace kv {
+
+struct Game;
+struct KibbixRecord;
+struct ViduzirRecord;
+
+// What the policy reads from the breeder's record to decide.
+struct Wounds {
+  int damage = 0, capacity = 0;
+  bool bleeding_or_poisoned = false;
+};
+Wounds WoundsOf(const KibbixRecord& k);
+// Endurance or Stamina below its base.
+bool Worn(const KibbixRecord& k);
+bool HurtPast(const KibbixRecord& k, int percent);
+// Bleeding, poisoned, or past the share of its body a training stops at.
+bool BadlyHurt(const KibbixRecord& k);
+
+int KibbixHeld(const ViduzirRecord& b);
+int StrongestHand(const ViduzirRecord& b);
+int ProwessSum(const ViduzirRecord& b);
+HandProwess HeldProwess(const ViduzirRecord& b);
+
+// A retry's or a skip's condition: its flag, Prowess sum, fielded value,
+// hands held or Coins held; false before a career is in play.
+bool ConditionHolds(const Game& game, const PlanStep& step);
+// What ends a training: the Prowess sum, or under its cap the value the hands field.
+int TrainingMeasure(const ViduzirRecord& b, const PlanStep& step);
+// A heal or sleep step's service is wanted: a kibbix hurt, or worn.
+bool NeedsService(const Game& game, const PlanStep& step);
+
+}  // namespace kv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+// Whether the policy knows the screen; any other ends the run.
+bool KnownScreen(const std::string& screen);
+// A screen the story opens on the way that the policy reads nothing from:
+// the key that closes it; 0 for any other.
+int PassingKey(const std::string& screen);
+// A screen of a match (the clock, the menus, the victory).
+bool InMatch(const std::string& screen);
+
+}  // namespace kv

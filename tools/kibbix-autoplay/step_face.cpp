@@ -1,0 +1,203 @@
+// The steps that face a cell or a character and press Enter: use, talk,
+// and the services of a healer or an inn (heal, sleep), whose menu entry
+// is taken and price paid when a kibbix needs them.
+
+#include <algorithm>
+#include <vector>
+
+#include "autoplayer.h"
+#include "breeder_reading.h"
+#include "map_walker.h"
+#include "model/model_state.h"
+#include "platform/virtual_keys.h"
+#include "step_runner.h"
+#include "transcript_lines.h"
+#include "ui/game.h"
+
+namespace kv {
+
+namespace {
+
+// Frames in which an Enter at a door or a character runs its line.
+constexpr std::int64_t kEnterAnswered = 40;
+// Frames a service is waited for after its entry was taken, when what it
+// serves (a wound healed, a rest) is not seen.
+constexpr std::int64_t kServiceWait = 150;
+// A counter's cell text: the character talked to across it is at the cell named.
+constexpr const char* kTalkAcross = "TALK ";
+// The town loop's facing codes.
+constexpr int kFacingUp = 2, kFacingDown = 10, kFacingDownAtStart = 1, kFacingLeft = 18,
+              kFacingRight = 26;
+
+bool Faces(int facing, MapStep s) {
+  if (s.dx < 0) return facing == kFacingLeft;
+  if (s.dx > 0) return facing == kFacingRight;
+  if (s.dy < 0) return facing == kFacingUp;
+  return facing == kFacingDown || facing == kFacingDownAtStart;
+}
+
+bool IsService(const PlanStep& step) {
+  return step.kind == StepKind::kHeal || step.kind == StepKind::kSleep;
+}
+
+// The cells an Enter is given at: the step's cell, or the character's and
+// the counter a character behind one is talked to across.
+std::vector<Cell> Targets(const StepContext& c, const PlanStep& step) {
+  if (step.kind == StepKind::kUse || (IsService(step) && step.character == 0))
+    return {Cell{step.x, step.y}};
+  std::vector<Cell> targets;
+  const TownCells& town = c.game.world.TownGrid;
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x)
+      if (town.At(x, y).Npc == step.character) targets.push_back({x, y});
+  if (targets.empty())
+    Halt("character " + std::to_string(step.character) + " is not in " + step.map);
+  const std::string across =
+      kTalkAcross + std::to_string(targets[0].x) + "," + std::to_string(targets[0].y);
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x)
+      if (SameWords(town.At(x, y).Text, across)) targets.push_back({x, y});
+  return targets;
+}
+
+class FacingRunner : public StepRunner {
+ public:
+  bool Run(StepContext& c, const PlanStep& step) override {
+    const bool service = IsService(step);
+    if (service && phase_ == Phase::kServing) return Serve(c, step);
+    if (service && phase_ == Phase::kApproach && c.OnMap() && !NeedsService(c.game, step)) {
+      // Nobody is hurt or worn: the healer or the inn is passed by.
+      c.EndStep();
+      return false;
+    }
+    if (phase_ == Phase::kEntered) {
+      // Whatever the Enter opened (a talk, another map) is the next step's
+      // to answer. An Enter that only closed a speech still on show
+      // started nothing: it is given again.
+      if (RanALine(c)) {
+        if (!service) {
+          c.EndStep();
+          return false;
+        }
+        phase_ = Phase::kServing;
+        // A bed has no menu: its question is the service's.
+        menu_answered_ = step.words.empty();
+        answered_frame_ = c.Frame();
+        return Serve(c, step);
+      }
+      // Waiting, no Space is given: on a map it would show the banner,
+      // whose script would read as the line the Enter ran.
+      if (c.Frame() - enter_frame_ < kEnterAnswered)
+        return c.seen.widget != Widget::kNone ? AnswerByDefault(c) : false;
+      phase_ = Phase::kApproach;
+    }
+    // A sign shown on the way (a wound healed as the breeder walked) is
+    // closed before the turn and the Enter: it would swallow them.
+    if (!c.OnMap() || c.seen.widget != Widget::kNone) return AnswerByDefault(c);
+    c.ExpectMap(step);
+    return FaceAndEnter(c, step, Targets(c, step));
+  }
+  int PhaseNumber() const override { return static_cast<int>(phase_); }
+
+ private:
+  enum class Phase { kApproach, kEntered, kServing };
+
+  bool RanALine(const StepContext& c) const {
+    const auto& lines = c.game.transcript.lines;
+    for (std::size_t i = enter_mark_; i < lines.size(); ++i)
+      if (transcript_line::Is(lines[i], transcript_line::kScriptRun)) return true;
+    return false;
+  }
+
+  bool FaceAndEnter(StepContext& c, const PlanStep& step, const std::vector<Cell>& targets) {
+    const auto beside = [&targets](Cell cell) {
+      return std::any_of(targets.begin(), targets.end(),
+                         [cell](Cell t) { return Adjacent(cell, t); });
+    };
+    if (c.walker.Holding() || !(c.Standing() && beside(c.Position())))
+      return WalkBeside(c, step, beside);
+    const Cell at = c.Position();
+    Cell target = targets[0];
+    for (Cell t : targets)
+      if (Adjacent(at, t)) {
+        target = t;
+        break;
+      }
+    const MapStep towards{target.x - at.x, target.y - at.y};
+    if (!Faces(c.Breeder().Facing, towards)) {
+      c.keys.TurnWithoutStepping(ArrowFor(towards));
+      return true;
+    }
+    c.keys.Press({vk::kEnter}, 10);
+    phase_ = Phase::kEntered;
+    enter_mark_ = c.game.transcript.lines.size();
+    enter_frame_ = c.Frame();
+    return true;
+  }
+
+  template <typename Beside>
+  bool WalkBeside(StepContext& c, const PlanStep& step, const Beside& beside) {
+    const TownCells& grid = c.game.world.TownGrid;
+    WalkQuery q = TownWalk(c);
+    q.goal = [&grid, beside](Cell cell) { return beside(cell) && TownCellPassable(grid, cell); };
+    if (!c.walker.Holding() && beside(q.from)) return false;
+    if (!FirstStepTowards(q)) {
+      // A character out on a pier: the way leads over encounter cells.
+      q = TownWalk(c, true);
+      q.goal = [&grid, beside](Cell cell) {
+        return beside(cell) && TownCellPassable(grid, cell, true);
+      };
+    }
+    return c.walker.Towards(c, q, step);
+  }
+
+  bool Serve(StepContext& c, const PlanStep& step) {
+    const std::int64_t frame = c.Frame();
+    if (c.seen.widget == Widget::kListMenu && !menu_answered_) {
+      TakeEntry(c, step);
+      return true;
+    }
+    if (c.seen.widget == Widget::kYesNo && menu_answered_) {
+      // The price is paid.
+      c.keys.Press({vk::kLeft, vk::kEnter}, 10);
+      return true;
+    }
+    if (c.OnMap() && c.seen.widget == Widget::kNone && menu_answered_ &&
+        (!NeedsService(c.game, step) || frame - answered_frame_ > kServiceWait)) {
+      c.EndStep();
+      return false;
+    }
+    if (!menu_answered_ && c.LongWithout())
+      Halt("the menu with \"" + step.words + "\" did not open");
+    return AnswerByDefault(c);
+  }
+
+  void TakeEntry(StepContext& c, const PlanStep& step) {
+    const auto& text = c.game.ui.Menu.MenuText;
+    std::string seen;
+    for (int i = 1; i <= c.seen.entries; ++i) {
+      if (BeginsWith(text[i], step.words)) {
+        c.keys.PickEntry(i);
+        menu_answered_ = true;
+        answered_frame_ = c.Frame();
+        return;
+      }
+      seen += (i > 1 ? "; " : "") + text[i];
+    }
+    Halt("the menu has no entry \"" + step.words + "\" (" + seen + ")");
+  }
+
+  Phase phase_ = Phase::kApproach;
+  std::size_t enter_mark_ = 0;  // the transcript's length when Enter faced a target
+  std::int64_t enter_frame_ = 0;
+  bool menu_answered_ = false;
+  std::int64_t answered_frame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<StepRunner> MakeFacingRunner() {
+  return std::make_unique<FacingRunner>();
+}
+
+}  // namespace kv

@@ -1,0 +1,55 @@
+#include "training_policy.h"
+
+#include <cstdlib>
+
+#include "breeder_reading.h"
+#include "model/model_state.h"
+
+namespace kv {
+
+namespace {
+
+// The catch-and-tame chance (per cent) a throw must show before a held
+// kibbix is given up for it.
+constexpr int kReplaceChance = 40;
+// What precedes the number in a challenge's words.
+constexpr const char* kLimitWords = "limit of ";
+
+}  // namespace
+
+int ChallengeLimit(const std::string& words) {
+  std::size_t at = words.find(kLimitWords);
+  if (at == std::string::npos) return 0;
+  at += std::string(kLimitWords).size();
+  while (at < words.size() && (words[at] < '0' || words[at] > '9')) ++at;
+  return std::atoi(words.c_str() + at);
+}
+
+bool TakesChallenge(const ViduzirRecord& b, const std::string& words) {
+  // A fellow breeder's kibbix stand from 1 to the limit: a match is taken
+  // only when the strongest hand stands at the limit, since a lost one
+  // costs Coins the inns and healers are paid from.
+  return StrongestHand(b) >= ChallengeLimit(words);
+}
+
+CatchDecision DecideCatch(const PlanStep& step, const ViduzirRecord& b,
+                          std::optional<int> wild_prowess, std::optional<int> chance_shown) {
+  CatchDecision d;
+  if (!step.catching) return d;
+  // Into a free hand only: no kibbix is given up to the wild.
+  if (step.cap == 0) {
+    d.catches = b.Kibbix[2].Breed == 0;
+    return d;
+  }
+  // Under a cap a catch must field more than the hands do now; a wild
+  // kibbix whose plate was not seen is let go.
+  if (wild_prowess) d.plan = PlanCatch(HeldProwess(b), *wild_prowess, step.cap);
+  // The game gives a hand up before the net is thrown: a kibbix is risked
+  // only on a throw likely enough to bring another back.
+  if (d.plan.kind == CatchPlan::Kind::kReplace && chance_shown.value_or(0) < kReplaceChance)
+    d.plan = {};
+  d.catches = d.plan.kind != CatchPlan::Kind::kNone;
+  return d;
+}
+
+}  // namespace kv
