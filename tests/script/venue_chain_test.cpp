@@ -296,7 +296,7 @@ TEST(VenueChain, EachRungHoldsItsLevelAndSendsTheKibbixlessToTown) {
       {319, "", 0, 20, "WON_BRONZE", 300, 20, 40, "Ysolde Peck"},
       {401, "|BEAT_441|", 20, 30, "WON_SILVER", 500, 20, 60, "Hesk Vallow"},
       {402, "|BEAT_451|", 40, 45, "WON_GOLD", 800, 40, 100, "Amos Ketter"},
-      {403, "|BEAT_442|", 80, 70, "WON_PLATINUM", 1200, 40, 150, "Bettony Fesk"},
+      {403, "|BEAT_442|", 80, 60, "WON_PLATINUM", 1200, 40, 150, "Bettony Fesk"},
   };
   int level_below = 0;
   for (const Rung& r : ladder) {
