@@ -52,7 +52,7 @@ TEST(Dice, PlainAndLoggedSingleDiceAgree) {
   Dice plain(2026), logged(2026);
   logged.SetLogging(true);
   for (int round = 0; round < 50; ++round) {
-    for (const int sides : {1, 2, 3, 6, 55, 200, 1000, 65536, 2147483647}) {
+    for (const int sides : {1, 2, 3, 6, 55, 200, 1000, 65536, 536870911, 536870912, 2147483647}) {
       ASSERT_EQ(plain.RollDice(sides, 1), logged.RollDice(sides, 1)) << sides;
     }
   }
