@@ -236,16 +236,20 @@ void DrawForceField(Game& game, const OverlayCanvas& canvas) {
   const bool front = !s.back_view;
   const int centre_x = front ? s.x + 85 : s.x, centre_y = front ? s.y + 85 : s.y + 168;
   const int last_angle = front ? 360 : 90;
+  // A ring's points, then its colours in the order the dice give them, then
+  // its pixels: each step a tight loop of its own.
   std::array<Point, 360> points;
-  const std::span<Point> ring_points = std::span(points).first(last_angle);
+  std::array<Colour, 360> colours;
+  const std::size_t count = static_cast<std::size_t>(last_angle);
   for (int ring = 0; ring < 2; ++ring) {
     const int radius = front ? 50 + Roll(game, 20) : 100 + Roll(game, 50);
-    PointsOnCircle(centre_x, centre_y, radius, 1, ring_points);
-    for (const Point p : ring_points) {
+    PointsOnCircle(centre_x, centre_y, radius, 1, std::span(points).first(count));
+    for (std::size_t i = 0; i < count; ++i) {
       const int green = 200 + Roll(game, 55);
       const int blue = Roll(game, 200);
-      canvas.Plot(p.x, p.y, Rgb(0, green, blue));
+      colours[i] = Rgb(0, green, blue);
     }
+    for (std::size_t i = 0; i < count; ++i) canvas.Plot(points[i].x, points[i].y, colours[i]);
   }
 }
 

@@ -43,14 +43,13 @@ struct TurnAngles {
 // NearestInt without a library call: adding 1.5 x 2^52 to a value within
 // 2^31 leaves no bits for a fraction, so the sum is the value rounded as
 // nearbyint rounds it, and taking the constant away again is exact.
-int NearestIntOnCircle(double value) {
+inline int NearestIntOnCircle(double value) {
 #if FLT_EVAL_METHOD == 0
   constexpr double kNoFraction = 6755399441055744.0;
   constexpr double kInt = 2147483648.0;
-  if (std::fabs(value) < kInt) {
-    const double r = (value + kNoFraction) - kNoFraction;
-    if (r < kInt && r > -kInt) return static_cast<int>(r);
-  }
+  const double r = (value + kNoFraction) - kNoFraction;
+  if (std::fabs(value) < kInt && r < kInt && r > -kInt) [[likely]]
+    return static_cast<int>(r);
 #endif
   return NearestInt(value);
 }
