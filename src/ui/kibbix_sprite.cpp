@@ -240,15 +240,16 @@ void DrawForceField(Game& game, const OverlayCanvas& canvas) {
   // its pixels: each step a tight loop of its own.
   std::array<Point, 360> points;
   std::array<Colour, 360> colours;
+  // Each point's green above 200, then its blue.
+  constexpr int kColourDice[] = {55, 200};
+  std::array<int, 2 * 360> faces;
   const std::size_t count = static_cast<std::size_t>(last_angle);
   for (int ring = 0; ring < 2; ++ring) {
     const int radius = front ? 50 + Roll(game, 20) : 100 + Roll(game, 50);
     PointsOnCircle(centre_x, centre_y, radius, 1, std::span(points).first(count));
-    for (std::size_t i = 0; i < count; ++i) {
-      const int green = 200 + Roll(game, 55);
-      const int blue = Roll(game, 200);
-      colours[i] = Rgb(0, green, blue);
-    }
+    game.cosmetic_dice.RollSingleDice(kColourDice, std::span(faces).first(2 * count));
+    for (std::size_t i = 0; i < count; ++i)
+      colours[i] = Rgb(0, 200 + faces[2 * i], faces[2 * i + 1]);
     for (std::size_t i = 0; i < count; ++i) canvas.Plot(points[i].x, points[i].y, colours[i]);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,26 @@ class Dice {
       return DieFace(Draw(), sides);
     }
     return RollDiceChecked(sides, count);
+  }
+
+  // faces[i] = RollDice(sides[i % sides.size()], 1) for each face in turn,
+  // with the same values and the same state after it; a plain batch (no
+  // forced, strict, logged or limited die in the way) is checked once for
+  // all its draws. Without sides nothing is rolled.
+  void RollSingleDice(std::span<const int> sides, std::span<int> faces) {
+    if (sides.empty()) return;
+    bool plain = forced_.empty() && !strict_ && !logging_ && draws_ < draw_limit_ &&
+                 faces.size() <= draw_limit_ - draws_;
+    for (const int die : sides) plain = plain && die > 0;
+    std::size_t next = 0;
+    for (int& face : faces) {
+      face = plain ? DieFace(generator_(), sides[next]) : RollDice(sides[next], 1);
+      if (++next == sides.size()) next = 0;
+    }
+    if (plain) {
+      draws_ += faces.size();
+      rolls_since_strict_ += faces.size();
+    }
   }
 
   // The next single-die rolls return these values in order, before the
