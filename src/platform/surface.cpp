@@ -226,6 +226,71 @@ void CombineRowReversed(std::uint32_t* d, const std::uint32_t* s_last, int w,
 
 }  // namespace
 
+namespace {
+
+// One row of a masked draw; `mask` and `picture` point at the row's last
+// pixel when mirrored.
+template <bool kMirrored, bool kOver>
+void MaskedRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict mask,
+               const std::uint32_t* __restrict picture, const std::uint32_t* __restrict over,
+               int w) {
+  const auto combine = [](auto pixel, auto m, auto p, auto o) {
+    auto result = (pixel & m) | p;
+    if constexpr (kOver) result |= o;
+    return result & kColourMask;
+  };
+  int x = 0;
+#if defined(__GNUC__)
+  const auto load = [](const std::uint32_t* row, int k) {
+    if constexpr (kMirrored) return LoadReversed(row, k);
+    PixelBlock block;
+    std::memcpy(&block, row + k, sizeof block);
+    return block;
+  };
+  for (; x + kReverseBlock <= w; x += kReverseBlock) {
+    PixelBlock target, o{};
+    std::memcpy(&target, d + x, sizeof target);
+    if constexpr (kOver) std::memcpy(&o, over + x, sizeof o);
+    target = combine(target, load(mask, x), load(picture, x), o);
+    std::memcpy(d + x, &target, sizeof target);
+  }
+#endif
+  for (; x < w; ++x) {
+    const int k = kMirrored ? -x : x;
+    d[x] = combine(d[x], mask[k], picture[k], kOver ? over[x] : 0u);
+  }
+}
+
+template <bool kMirrored, bool kOver>
+void MaskedRows(Surface& dst, const Surface& sheet, const MaskedDraw& o) {
+  const int w = o.to.width;
+  const int last = kMirrored ? w - 1 : 0;
+  for (int y = 0; y < o.to.height; ++y) {
+    const std::uint32_t* over = kOver ? o.over->Row(o.over_at.y + y) + o.over_at.x : nullptr;
+    MaskedRow<kMirrored, kOver>(dst.Row(o.to.y + y) + o.to.x,
+                                sheet.Row(o.mask_at.y + y) + o.mask_at.x + last,
+                                sheet.Row(o.picture_at.y + y) + o.picture_at.x + last, over, w);
+  }
+}
+
+}  // namespace
+
+bool DrawMasked(Surface& dst, const Surface& sheet, const MaskedDraw& o) {
+  const Rect& to = o.to;
+  if (to.empty()) return true;
+  const auto inside = [&](const Surface& s, Point at) {
+    return at.x >= 0 && at.y >= 0 && at.x <= s.width() - to.width && at.y <= s.height() - to.height;
+  };
+  if (&dst == &sheet || o.over == &dst || !inside(dst, {to.x, to.y}) || !inside(sheet, o.mask_at) ||
+      !inside(sheet, o.picture_at) || (o.over && !inside(*o.over, o.over_at)))
+    return false;
+  if (o.mirrored)
+    o.over ? MaskedRows<true, true>(dst, sheet, o) : MaskedRows<true, false>(dst, sheet, o);
+  else
+    o.over ? MaskedRows<false, true>(dst, sheet, o) : MaskedRows<false, false>(dst, sheet, o);
+  return true;
+}
+
 void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint32_t raster_op) {
   int dx = to.x, dy = to.y, w = to.width, h = to.height;
   int sx = at.x, sy = at.y;

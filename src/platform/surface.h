@@ -98,6 +98,24 @@ Colour ApplyDrawMode(int mode, Colour pixel, Colour colour);
 // surface.
 void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint32_t raster_op);
 
+// A sprite's draw in one pass: over the block `to`, each pixel becomes
+// ((pixel & mask) | picture | over), as the mask's AND transfer, the
+// picture's paint and the over layer's paint one after another would leave
+// it. Mirrored, the mask and picture rows are read from their last column
+// backwards (the over layer never is).
+struct MaskedDraw {
+  Rect to{};
+  Point mask_at{};     // the mask's top-left in the sheet
+  Point picture_at{};  // the picture's top-left in the sheet
+  bool mirrored = false;
+  const Surface* over = nullptr;  // painted over it when given
+  Point over_at{};
+};
+// Draws it and returns true when every block lies wholly inside its surface
+// and no source is the destination; otherwise draws nothing and returns
+// false, leaving the caller to transfer the blocks one by one.
+bool DrawMasked(Surface& dst, const Surface& sheet, const MaskedDraw& draw);
+
 struct StretchOptions {
   int dx = 0, dy = 0, dw = 0, dh = 0;  // negative dw/dh mirror
   int sx = 0, sy = 0, sw = 0, sh = 0;  // negative sw/sh mirror

@@ -1,6 +1,8 @@
 #include "ui/kibbix_sprite.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "breeds/breed_names.h"
@@ -108,38 +110,108 @@ void RecolourBlock(Surface& sheet, int x0, int y0, const std::vector<Colour>& ke
   }
 }
 
-bool InsidePlot(const KibbixSprite& s, int px, int py) {
-  return px > s.x && px < s.x + kSpriteSize - s.clip_right && py > s.y &&
-         py < s.y + kSpriteSize - s.clip_bottom;
+// The masked draw of a sprite partly outside its surfaces: the mask and the
+// picture transferred one after the other, each clipped on its own.
+void DrawMaskedByBlocks(Surface& gfx, const Surface& sheet, const MaskedDraw& draw) {
+  const Rect& to = draw.to;
+  if (!draw.mirrored) {
+    Blit(gfx, to, sheet, draw.mask_at, rop::kSrcAnd);
+    Blit(gfx, to, sheet, draw.picture_at, rop::kSrcPaint);
+    return;
+  }
+  if (to.empty()) return;
+  // Drawn right to left from the area's right edge.
+  StretchOptions mask{.dx = to.x + to.width - 1,
+                      .dy = to.y,
+                      .dw = -to.width,
+                      .dh = to.height,
+                      .sx = draw.mask_at.x,
+                      .sy = draw.mask_at.y,
+                      .sw = to.width,
+                      .sh = to.height,
+                      .raster_op = rop::kSrcAnd};
+  StretchBlit(gfx, sheet, mask);
+  StretchOptions picture = mask;
+  picture.sx = draw.picture_at.x;
+  picture.sy = draw.picture_at.y;
+  picture.raster_op = rop::kSrcPaint;
+  StretchBlit(gfx, sheet, picture);
 }
 
-void Plot(Surface& gfx, const KibbixSprite& s, int px, int py, Colour colour) {
-  if (InsidePlot(s, px, py)) gfx.SetPixel(px, py, colour);
+// The web's block on the screen and its top-left in the effects picture.
+struct WebBlock {
+  Rect to{};
+  Point at{};
+};
+
+WebBlock WebArea(const KibbixSprite& s) {
+  if (!s.back_view) {
+    return {{s.x, s.y, kSpriteSize - s.clip_left - s.clip_right,
+             kSpriteSize - s.clip_top - s.clip_bottom},
+            {147 + s.clip_left, s.clip_top}};
+  }
+  return {{s.x, s.y + 84, 85 - s.clip_left - s.clip_right, 85 - s.clip_top - s.clip_bottom},
+          {231 + s.clip_left, s.clip_top}};
 }
+
+// Where the overlays draw. When the web was painted in the sprite's own
+// pass, whatever an overlay sets afterwards gets the web painted over it
+// again, so each pixel ends as if the web had been painted last.
+struct OverlayCanvas {
+  Surface& gfx;
+  const KibbixSprite& s;
+  WebBlock web{};
+  const Surface* painted_web = nullptr;  // the effects picture
+
+  // The web's pixel over (px, py), 0 where no web is painted yet.
+  Colour WebOver(int px, int py) const {
+    const Rect& to = web.to;
+    if (!painted_web || px < to.x || py < to.y || px > to.right() || py > to.bottom()) return 0;
+    // The web's block lies inside the effects picture when it is painted.
+    return painted_web->Row(web.at.y + py - to.y)[web.at.x + px - to.x];
+  }
+
+  void Plot(int px, int py, Colour colour) const {
+    if (px > s.x && px < s.x + kSpriteSize - s.clip_right && py > s.y &&
+        py < s.y + kSpriteSize - s.clip_bottom)
+      gfx.SetPixel(px, py, colour | WebOver(px, py));
+  }
+
+  // Paints the web again over the part of the block it covers.
+  void RepaintWeb(const Rect& block) const {
+    if (!painted_web) return;
+    const int left = std::max(block.x, web.to.x), top = std::max(block.y, web.to.y);
+    const int right = static_cast<int>(std::min(block.right(), web.to.right()));
+    const int bottom = static_cast<int>(std::min(block.bottom(), web.to.bottom()));
+    if (left > right || top > bottom) return;
+    Blit(gfx, {left, top, right - left + 1, bottom - top + 1}, *painted_web,
+         {web.at.x + left - web.to.x, web.at.y + top - web.to.y}, rop::kSrcPaint);
+  }
+};
 
 int Roll(Game& game, int sides) {
   return game.cosmetic_dice.RollDice(sides, 1);
 }
 
-void DrawFlames(Game& game, const KibbixSprite& s) {
-  Surface& gfx = game.platform.GFXPage;
+void DrawFlames(Game& game, const OverlayCanvas& canvas) {
+  const KibbixSprite& s = canvas.s;
   const bool front = !s.back_view;
   for (int spark = 0; spark < 35; ++spark) {
     const int radius = Roll(game, front ? 75 : 150);
     const int angle = Roll(game, front ? 360 : 90);
     const Point p = front ? PointOnCircle(s.x + 85, s.y + 85, radius, angle)
                           : PointOnCircle(s.x, s.y + 168, radius, angle);
-    Plot(gfx, s, p.x, p.y, Rgb(255, Roll(game, 255), 0));
+    canvas.Plot(p.x, p.y, Rgb(255, Roll(game, 255), 0));
     if (Roll(game, 2) == 2) {
-      Plot(gfx, s, p.x + 1, p.y, Rgb(255, Roll(game, 255), 0));
-      Plot(gfx, s, p.x + 1, p.y + 1, Rgb(255, Roll(game, 255), 0));
-      Plot(gfx, s, p.x, p.y + 1, Rgb(255, Roll(game, 255), 0));
+      canvas.Plot(p.x + 1, p.y, Rgb(255, Roll(game, 255), 0));
+      canvas.Plot(p.x + 1, p.y + 1, Rgb(255, Roll(game, 255), 0));
+      canvas.Plot(p.x, p.y + 1, Rgb(255, Roll(game, 255), 0));
     }
   }
 }
 
-void DrawStars(Game& game, const KibbixSprite& s) {
-  Surface& gfx = game.platform.GFXPage;
+void DrawStars(Game& game, const OverlayCanvas& canvas) {
+  const KibbixSprite& s = canvas.s;
   const Surface& effects = game.pictures.MoveGFX;
   const bool front = !s.back_view;
   for (int star = 0; star < 2; ++star) {
@@ -151,39 +223,34 @@ void DrawStars(Game& game, const KibbixSprite& s) {
     const int colour = Roll(game, 4);
     if (p.x > s.x && p.x < s.x + 159 - s.clip_right && p.y > s.y &&
         p.y < s.y + 159 - s.clip_bottom) {
-      Blit(gfx, {p.x, p.y, 9, 11}, effects, {40, source_y}, rop::kSrcAnd);
-      Blit(gfx, {p.x, p.y, 9, 11}, effects, {10 * (colour - 1), source_y}, rop::kSrcPaint);
+      const Rect star_block{p.x, p.y, 9, 11};
+      Blit(canvas.gfx, star_block, effects, {40, source_y}, rop::kSrcAnd);
+      Blit(canvas.gfx, star_block, effects, {10 * (colour - 1), source_y}, rop::kSrcPaint);
+      canvas.RepaintWeb(star_block);
     }
   }
 }
 
-void DrawForceField(Game& game, const KibbixSprite& s) {
-  Surface& gfx = game.platform.GFXPage;
+void DrawForceField(Game& game, const OverlayCanvas& canvas) {
+  const KibbixSprite& s = canvas.s;
   const bool front = !s.back_view;
+  const int centre_x = front ? s.x + 85 : s.x, centre_y = front ? s.y + 85 : s.y + 168;
+  const int last_angle = front ? 360 : 90;
+  // A ring's points, then its colours in the order the dice give them, then
+  // its pixels: each step a tight loop of its own.
+  std::array<Point, 360> points;
+  std::array<Colour, 360> colours;
+  // Each point's green above 200, then its blue.
+  constexpr int kColourDice[] = {55, 200};
+  std::array<int, 2 * 360> faces;
+  const std::size_t count = static_cast<std::size_t>(last_angle);
   for (int ring = 0; ring < 2; ++ring) {
     const int radius = front ? 50 + Roll(game, 20) : 100 + Roll(game, 50);
-    const int last_angle = front ? 360 : 90;
-    for (int angle = 1; angle <= last_angle; ++angle) {
-      const Point p = front ? PointOnCircle(s.x + 85, s.y + 85, radius, angle)
-                            : PointOnCircle(s.x, s.y + 168, radius, angle);
-      const int green = 200 + Roll(game, 55);
-      const int blue = Roll(game, 200);
-      Plot(gfx, s, p.x, p.y, Rgb(0, green, blue));
-    }
-  }
-}
-
-void DrawWeb(Game& game, const KibbixSprite& s) {
-  Surface& gfx = game.platform.GFXPage;
-  const Surface& effects = game.pictures.MoveGFX;
-  if (!s.back_view) {
-    Blit(gfx,
-         {s.x, s.y, kSpriteSize - s.clip_left - s.clip_right,
-          kSpriteSize - s.clip_top - s.clip_bottom},
-         effects, {147 + s.clip_left, s.clip_top}, rop::kSrcPaint);
-  } else {
-    Blit(gfx, {s.x, s.y + 84, 85 - s.clip_left - s.clip_right, 85 - s.clip_top - s.clip_bottom},
-         effects, {231 + s.clip_left, s.clip_top}, rop::kSrcPaint);
+    PointsOnCircle(centre_x, centre_y, radius, 1, std::span(points).first(count));
+    game.cosmetic_dice.RollSingleDice(kColourDice, std::span(faces).first(2 * count));
+    for (std::size_t i = 0; i < count; ++i)
+      colours[i] = Rgb(0, 200 + faces[2 * i], faces[2 * i + 1]);
+    for (std::size_t i = 0; i < count; ++i) canvas.Plot(points[i].x, points[i].y, colours[i]);
   }
 }
 
@@ -253,34 +320,31 @@ void DrawKibbixSprite(Game& game, const KibbixSprite& s) {
   const int w = kSpriteSize - s.clip_left - s.clip_right;
   const int h = kSpriteSize - s.clip_top - s.clip_bottom;
   const int source_y = PoseOffset(s) + s.clip_top;
+  // Mirrored, the columns are read from the picture's right edge: the clip
+  // margins still name the sides of the picture as it appears.
+  const int source_x = kSheetColumnWidth * (column - 1) + (s.mirror ? s.clip_right : s.clip_left);
+  MaskedDraw draw{.to = {s.x, s.y, w, h},
+                  .mask_at = {source_x, source_y + kSheetMaskTop},
+                  .picture_at = {source_x, source_y},
+                  .mirrored = s.mirror};
   Surface& gfx = game.platform.GFXPage;
-  if (!s.mirror) {
-    const int source_x = kSheetColumnWidth * (column - 1) + s.clip_left;
-    Blit(gfx, {s.x, s.y, w, h}, sheet, {source_x, source_y + kSheetMaskTop}, rop::kSrcAnd);
-    Blit(gfx, {s.x, s.y, w, h}, sheet, {source_x, source_y}, rop::kSrcPaint);
-  } else if (w > 0 && h > 0) {
-    // Drawn right to left from the area's right edge: the clip margins
-    // still name the sides of the picture as it appears.
-    const int source_x = kSheetColumnWidth * (column - 1) + s.clip_right;
-    StretchOptions mask{.dx = s.x + w - 1,
-                        .dy = s.y,
-                        .dw = -w,
-                        .dh = h,
-                        .sx = source_x,
-                        .sy = source_y + kSheetMaskTop,
-                        .sw = w,
-                        .sh = h,
-                        .raster_op = rop::kSrcAnd};
-    StretchBlit(gfx, sheet, mask);
-    StretchOptions picture = mask;
-    picture.sy = source_y;
-    picture.raster_op = rop::kSrcPaint;
-    StretchBlit(gfx, sheet, picture);
+  const Surface& effects = game.pictures.MoveGFX;
+  OverlayCanvas canvas{.gfx = gfx, .s = s, .web = WebArea(s)};
+  // In front the web covers the picture's own block, so it is painted in
+  // the same pass (the overlays between paint it again where they draw).
+  if (s.web && !s.back_view) {
+    draw.over = &effects;
+    draw.over_at = canvas.web.at;
   }
-  if (s.flames) DrawFlames(game, s);
-  if (s.stars) DrawStars(game, s);
-  if (s.force_field) DrawForceField(game, s);
-  if (s.web) DrawWeb(game, s);
+  if (DrawMasked(gfx, sheet, draw))
+    canvas.painted_web = draw.over;
+  else
+    DrawMaskedByBlocks(gfx, sheet, draw);
+  if (s.flames) DrawFlames(game, canvas);
+  if (s.stars) DrawStars(game, canvas);
+  if (s.force_field) DrawForceField(game, canvas);
+  if (s.web && !canvas.painted_web)
+    Blit(gfx, canvas.web.to, effects, canvas.web.at, rop::kSrcPaint);
 }
 
 KibbixSprite FighterSprite(const KibbixRecord& kibbix, int x, int y) {

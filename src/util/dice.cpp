@@ -9,7 +9,7 @@
 namespace kv {
 
 void Dice::Seed(std::uint32_t seed) {
-  generator_.seed(seed);
+  generator_.Seed(seed);
 }
 
 void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed) {

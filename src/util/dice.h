@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "util/mersenne_twister.h"
 
 namespace kv {
 
@@ -55,9 +57,29 @@ class Dice {
     if (count == 1 && sides > 0 && forced_.empty() && !strict_ && !logging_ &&
         draws_ < draw_limit_) {
       ++rolls_since_strict_;
-      return DieFace(NextUniform(), sides);
+      return DieFace(Draw(), sides);
     }
     return RollDiceChecked(sides, count);
+  }
+
+  // faces[i] = RollDice(sides[i % sides.size()], 1) for each face in turn,
+  // with the same values and the same state after it; a plain batch (no
+  // forced, strict, logged or limited die in the way) is checked once for
+  // all its draws. Without sides nothing is rolled.
+  void RollSingleDice(std::span<const int> sides, std::span<int> faces) {
+    if (sides.empty()) return;
+    bool plain = forced_.empty() && !strict_ && !logging_ && draws_ < draw_limit_ &&
+                 faces.size() <= draw_limit_ - draws_;
+    for (const int die : sides) plain = plain && die > 0;
+    std::size_t next = 0;
+    for (int& face : faces) {
+      face = plain ? DieFace(generator_(), sides[next]) : RollDice(sides[next], 1);
+      if (++next == sides.size()) next = 0;
+    }
+    if (plain) {
+      draws_ += faces.size();
+      rolls_since_strict_ += faces.size();
+    }
   }
 
   // The next single-die rolls return these values in order, before the
@@ -88,26 +110,35 @@ class Dice {
   int RollDiceChecked(int sides, int count);
   int RollOne(int sides);
 
-  // floor(r x sides) + 1; the product is never negative, so the
-  // conversion's truncation is the floor.
-  static int DieFace(double r, int sides) {
-    return static_cast<int>(r * static_cast<double>(sides)) + 1;
+  // floor(r x sides) + 1 for the r the draw gives (NextUniform). Its top
+  // 24 bits are r x 2^24, so below 2^29 sides the product r x 2^24 x sides
+  // is exact both as a double and in 64-bit whole numbers, and the whole
+  // product's top bits are the floor.
+  static constexpr int kWholeDieSides = 1 << 29;
+  static int DieFace(std::uint32_t draw, int sides) {
+    if (sides < kWholeDieSides) {
+      const std::uint64_t scaled = std::uint64_t{draw >> 8} * static_cast<std::uint64_t>(sides);
+      return static_cast<int>(scaled >> 24) + 1;
+    }
+    return static_cast<int>(Uniform(draw) * static_cast<double>(sides)) + 1;
   }
 
-  float NextUniform() {
+  static float Uniform(std::uint32_t draw) {
     // 24 random bits fill a float's mantissa exactly, so the value never
     // rounds up to 1.
-    return static_cast<float>(Draw() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(draw >> 8) * (1.0f / 16777216.0f);
   }
+
+  float NextUniform() { return Uniform(Draw()); }
 
   std::uint32_t Draw() {
     if (draws_ >= draw_limit_) DrawLimitReached();
     ++draws_;
-    return static_cast<std::uint32_t>(generator_());
+    return generator_();
   }
   [[noreturn]] void DrawLimitReached() const;
 
-  std::mt19937 generator_;
+  MersenneTwister generator_;
   std::deque<ForcedRoll> forced_;
   bool strict_ = false;
   bool logging_ = false;

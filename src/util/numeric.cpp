@@ -1,5 +1,6 @@
 #include "util/numeric.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -39,19 +40,53 @@ struct TurnAngles {
   }
 };
 
+// NearestInt without a library call: adding 1.5 x 2^52 to a value within
+// 2^31 leaves no bits for a fraction, so the sum is the value rounded as
+// nearbyint rounds it, and taking the constant away again is exact.
+inline int NearestIntOnCircle(double value) {
+#if FLT_EVAL_METHOD == 0
+  constexpr double kNoFraction = 6755399441055744.0;
+  constexpr double kInt = 2147483648.0;
+  const double r = (value + kNoFraction) - kNoFraction;
+  if (std::fabs(value) < kInt && r < kInt && r > -kInt) [[likely]]
+    return static_cast<int>(r);
+#endif
+  return NearestInt(value);
+}
+
+const TurnAngles& Table() {
+  static const TurnAngles table;
+  return table;
+}
+
 }  // namespace
 
 Point PointOnCircle(int centre_x, int centre_y, int radius, int angle_degrees) {
-  static const TurnAngles table;
   double sine = 0, cosine = 0;
   if (angle_degrees >= 0 && angle_degrees <= TurnAngles::kLast) {
-    sine = table.sine[angle_degrees];
-    cosine = table.cosine[angle_degrees];
+    sine = Table().sine[angle_degrees];
+    cosine = Table().cosine[angle_degrees];
   } else {
     sine = std::sin(AngleRadians(angle_degrees));
     cosine = std::cos(AngleRadians(angle_degrees));
   }
-  return Point{NearestInt(centre_x + radius * sine), NearestInt(centre_y + radius * cosine)};
+  return Point{NearestIntOnCircle(centre_x + radius * sine),
+               NearestIntOnCircle(centre_y + radius * cosine)};
+}
+
+void PointsOnCircle(int centre_x, int centre_y, int radius, int first_angle,
+                    std::span<Point> points) {
+  const TurnAngles& table = Table();
+  int angle = first_angle;
+  for (Point& point : points) {
+    if (angle >= 0 && angle <= TurnAngles::kLast) {
+      point = {NearestIntOnCircle(centre_x + radius * table.sine[angle]),
+               NearestIntOnCircle(centre_y + radius * table.cosine[angle])};
+    } else {
+      point = PointOnCircle(centre_x, centre_y, radius, angle);
+    }
+    ++angle;
+  }
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <type_traits>
 
 namespace kv {
@@ -40,5 +41,9 @@ struct Point {
 // The point at the given distance from the centre; angle 0 is straight up and
 // angles run clockwise in screen coordinates (y down). Halves round to even.
 Point PointOnCircle(int centre_x, int centre_y, int radius, int angle_degrees);
+// PointOnCircle for the whole angles first_angle, first_angle + 1, ... (one
+// for each of the points), worked out together: a ring of points.
+void PointsOnCircle(int centre_x, int centre_y, int radius, int first_angle,
+                    std::span<Point> points);
 
 }  // namespace kv

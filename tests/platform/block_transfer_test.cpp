@@ -132,6 +132,52 @@ TEST(BlockTransfer, MirroredRowsOfEveryLength) {
     }
 }
 
+// The sprite's one-pass masked draw leaves what its mask's AND, its
+// picture's paint and the over layer's paint leave one after another;
+// widths end inside a block, and a block outside a surface draws nothing.
+TEST(BlockTransfer, MaskedDrawIsTheMaskThenThePictureThenTheOverLayer) {
+  const Surface sheet = Noise(60, 40, 7);
+  const Surface over = Noise(50, 30, 8);
+  struct Case {
+    Rect to;
+    bool mirrored;
+    bool with_over;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{0, 0, 21, 13}, false, false, true}, {{4, 3, 21, 13}, true, false, true},
+      {{1, 2, 7, 5}, false, true, true},    {{9, 0, 28, 19}, true, true, true},
+      {{5, 5, 1, 1}, true, true, true},     {{-1, 2, 7, 5}, false, false, false},
+      {{30, 2, 14, 5}, true, false, false}, {{2, 2, 7, 30}, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.to.x << "," << c.to.y << " " << c.to.width << "x" << c.to.height
+                 << (c.mirrored ? " mirrored" : "") << (c.with_over ? " over" : ""));
+    const MaskedDraw draw{.to = c.to,
+                          .mask_at = {31, 20},
+                          .picture_at = {2, 1},
+                          .mirrored = c.mirrored,
+                          .over = c.with_over ? &over : nullptr,
+                          .over_at = {9, 4}};
+    Surface dst = Noise(40, 25, 9);
+    Surface expected = dst;
+    if (c.drawn) {
+      for (int y = 0; y < c.to.height; ++y)
+        for (int x = 0; x < c.to.width; ++x) {
+          const int column = c.mirrored ? c.to.width - 1 - x : x;
+          Colour pixel = expected.Pixel(c.to.x + x, c.to.y + y);
+          pixel &= sheet.Pixel(draw.mask_at.x + column, draw.mask_at.y + y);
+          pixel |= sheet.Pixel(draw.picture_at.x + column, draw.picture_at.y + y);
+          if (c.with_over) pixel |= over.Pixel(draw.over_at.x + x, draw.over_at.y + y);
+          expected.SetPixel(c.to.x + x, c.to.y + y, pixel);
+        }
+    }
+    EXPECT_EQ(DrawMasked(dst, sheet, draw), c.drawn);
+    EXPECT_EQ(dst.Pixels(), expected.Pixels());
+  }
+}
+
 TEST(BlockTransfer, APlanKnowsWhetherItCoversItsDestination) {
   const Surface src = Noise(40, 30, 7);
   const Surface dst(40, 30);

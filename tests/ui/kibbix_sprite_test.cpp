@@ -296,6 +296,44 @@ TEST(SpriteDraw, OverlaysStayInsideThePictureLessItsRightAndBottomClips) {
   }
 }
 
+// In front the web is painted in the sprite's own pass and the flames,
+// stars and force field drawn after it paint it again where they draw: each
+// pixel ends as if the web had been painted over everything last.
+TEST(SpriteDraw, TheWebEndsOverTheOtherOverlays) {
+  SpriteFixture f;
+  f.game.data = DataFolder(KV_DATA_DIR);
+  const std::vector<KibbixSprite> cases = {
+      {.breed = 40},
+      {.breed = 40, .mirror = true},
+      {.breed = 40, .clip_top = 12, .clip_bottom = 30, .clip_left = 20, .clip_right = 9},
+      {.breed = 40, .clip_top = 5, .clip_left = 30, .clip_right = 40, .mirror = true},
+  };
+  Surface& gfx = f.game.platform.GFXPage;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "case " << i << " seed " << seed);
+      KibbixSprite s = cases[i];
+      s.x = 200;
+      s.y = 100;
+      s.flames = s.stars = s.force_field = true;
+      f.game.cosmetic_dice.Seed(seed);
+      gfx.Reset(640, 480, kBackground);
+      DrawKibbixSprite(f.game, s);
+      Blit(gfx,
+           {s.x, s.y, kSpriteSize - s.clip_left - s.clip_right,
+            kSpriteSize - s.clip_top - s.clip_bottom},
+           f.game.pictures.MoveGFX, {147 + s.clip_left, s.clip_top}, rop::kSrcPaint);
+      const Surface web_last = gfx;
+
+      s.web = true;
+      f.game.cosmetic_dice.Seed(seed);
+      gfx.Reset(640, 480, kBackground);
+      DrawKibbixSprite(f.game, s);
+      ASSERT_EQ(gfx.Pixels(), web_last.Pixels());
+    }
+  }
+}
+
 // A contact sheet of generated sprites in their looks, poses and overlays,
 // to be looked at.
 TEST(SpriteDraw, ContactSheetOfGeneratedSprites) {

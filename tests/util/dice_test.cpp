@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "util/game_error.h"
 
@@ -52,11 +54,72 @@ TEST(Dice, PlainAndLoggedSingleDiceAgree) {
   Dice plain(2026), logged(2026);
   logged.SetLogging(true);
   for (int round = 0; round < 50; ++round) {
-    for (const int sides : {1, 2, 3, 6, 55, 200, 1000, 65536, 2147483647}) {
+    for (const int sides : {1, 2, 3, 6, 55, 200, 1000, 65536, 536870911, 536870912, 2147483647}) {
       ASSERT_EQ(plain.RollDice(sides, 1), logged.RollDice(sides, 1)) << sides;
     }
   }
   EXPECT_EQ(plain.Draws(), logged.Draws());
+}
+
+// A batch of single dice gives what rolling them one by one gives and
+// leaves the dice as that would: plainly drawn, or past forced results, a
+// log, strict mode or a draw limit (reached inside the batch or not).
+TEST(Dice, ABatchOfSingleDiceRollsAsOneByOne) {
+  struct Case {
+    const char* name;
+    std::function<void(Dice&)> set_up;
+    std::vector<int> sides;
+    std::size_t count;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](Dice&) {}, {55, 200}, 720},
+      {"every size", [](Dice&) {}, {1, 6, 536870911, 536870912, 2147483647}, 50},
+      {"no sides", [](Dice&) {}, {}, 4},
+      {"a die of no sides", [](Dice&) {}, {6, 0}, 6},
+      {"forced first",
+       [](Dice& d) {
+         d.Force({3, 150});
+       },
+       {55, 200},
+       10},
+      {"logged", [](Dice& d) { d.SetLogging(true); }, {55, 200}, 10},
+      {"strict with a script",
+       [](Dice& d) {
+         d.ForceScript({ForcedRoll::Of(4, 2), ForcedRoll::Max()});
+         d.SetStrict(true);
+       },
+       {4, 9},
+       2},
+      {"limited with room", [](Dice& d) { d.LimitDraws(10); }, {20}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dice batch(2026), single(2026);
+    c.set_up(batch);
+    c.set_up(single);
+    std::vector<int> faces(c.count, -1), expected(c.count, -1);
+    batch.RollSingleDice(c.sides, faces);
+    for (std::size_t i = 0; i < c.count && !c.sides.empty(); ++i)
+      expected[i] = single.RollDice(c.sides[i % c.sides.size()], 1);
+    EXPECT_EQ(faces, expected);
+    EXPECT_EQ(batch.Draws(), single.Draws());
+    EXPECT_EQ(batch.ForcedLeft(), single.ForcedLeft());
+    EXPECT_EQ(batch.DrawLog(), single.DrawLog());
+    batch.SetStrict(false);
+    single.SetStrict(false);
+    batch.LimitDraws(5);
+    single.LimitDraws(5);
+    for (int n = 0; n < 5; ++n) ASSERT_EQ(batch.RollDice(1000, 1), single.RollDice(1000, 1));
+  }
+
+  // A limit reached inside the batch stops it where one by one would stop.
+  Dice limited(7);
+  limited.LimitDraws(3);
+  std::vector<int> faces(5, 0);
+  EXPECT_THROW(limited.RollSingleDice(std::vector<int>{6}, faces), GameError);
+  EXPECT_EQ(limited.Draws(), 3u);
+  EXPECT_NE(faces[2], 0);
+  EXPECT_EQ(faces[3], 0);
 }
 
 TEST(Dice, ForcedResultsComeFirstInOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "util/game_error.h"
 #include "util/rounding.h"
@@ -57,15 +58,20 @@ TEST(PointOnCircle, ClockwiseFromTwelve) {
   }
 }
 
-// The whole angles of a turn come from a table; every angle, in the turn or
-// beyond it, gives the point the sine and cosine give.
+// The whole angles of a turn come from a table and a ring is worked out
+// together; every angle, in the turn or beyond it, gives the point the sine
+// and cosine give, rounded as NearestInt rounds, out to where it saturates.
 TEST(PointOnCircle, EveryWholeAngleAsTheTrigonometryGivesIt) {
-  for (int angle = -400; angle <= 800; ++angle) {
-    const double t = (180.0 - angle) / 180.0 * Pi();
-    for (const int radius : {0, 1, 57, 150}) {
+  constexpr int kFirst = -400, kLast = 800;
+  std::vector<Point> ring(kLast - kFirst + 1);
+  for (const int radius : {0, 1, 2, 57, 150, 1 << 20, 2147483647}) {
+    PointsOnCircle(31, -7, radius, kFirst, ring);
+    for (int angle = kFirst; angle <= kLast; ++angle) {
+      const double t = (180.0 - angle) / 180.0 * Pi();
       const Point expected{NearestInt(31 + radius * std::sin(t)),
                            NearestInt(-7 + radius * std::cos(t))};
       ASSERT_EQ(PointOnCircle(31, -7, radius, angle), expected) << angle << " " << radius;
+      ASSERT_EQ(ring[angle - kFirst], expected) << angle << " " << radius;
     }
   }
 }
