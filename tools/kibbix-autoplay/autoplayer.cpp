@@ -518,6 +518,7 @@ bool Autoplayer::FollowStep(const PlanStep& step) {
       [[fallthrough]];
     case StepKind::kTalk: {
       if (!OnMap() || widget_ != Widget::kNone) return Generic();
+      lesson_chosen_ = false;
       ExpectMap(step);
       std::vector<Cell> targets;
       const TownCells& town = game_.world.TownGrid;
@@ -812,6 +813,7 @@ bool Autoplayer::Choose(const PlanStep& step) {
       std::vector<int> keys(static_cast<std::size_t>(i - 1), vk::kDown);
       keys.push_back(vk::kEnter);
       Press(keys, 10);
+      lesson_chosen_ = true;
       NextStep();
       return true;
     }
@@ -1053,13 +1055,13 @@ void Autoplayer::PickEntry(int entry, int settle) {
   Press(keys, settle);
 }
 
-int Autoplayer::StrongestHand() const {
-  if (game_.model.CurrentSlot <= 0) return 0;
+int Autoplayer::TrainedHandEntry() const {
+  if (game_.model.CurrentSlot <= 0 || entries_ != kHandCount + 1) return 0;
   const ViduzirRecord& b = BreederInPlay(game_.model);
-  int best = 0;
+  const auto& text = game_.ui.Menu.MenuText;
   for (int hand = 1; hand <= kHandCount; ++hand)
-    if (b.Kibbix[hand].Breed != 0) best = std::max<int>(best, b.Kibbix[hand].Prowess);
-  return best;
+    if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return 0;
+  return TrainedHand(HeldProwess());
 }
 
 int Autoplayer::ProwessSum() const {
@@ -1115,6 +1117,7 @@ bool Autoplayer::ConditionHolds(const PlanStep& step) const {
   if (step.cap > 0) return FieldedValue(HeldProwess(), step.cap) >= step.field;
   if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
   if (step.prowess > 0) return ProwessSum() >= step.prowess;
+  if (step.prowess_below > 0) return ProwessSum() < step.prowess_below;
   if (step.coins > 0) return b.Coins >= step.coins;
   return HasFlag(b.Flags, step.words);
 }
@@ -1229,6 +1232,7 @@ bool Autoplayer::Cards() {
 
 bool Autoplayer::Serve(const PlanStep& step) {
   const std::int64_t frame = device_.FramesPresented();
+  lesson_chosen_ = false;
   if (widget_ == Widget::kListMenu && !menu_answered_) {
     const auto& text = game_.ui.Menu.MenuText;
     std::string seen;
@@ -1265,10 +1269,7 @@ bool Autoplayer::TrainingAnswer() {
   if (widget_ == Widget::kYesNo) {
     bool yes = false;
     if (Contains(words, encounter_text::kPlayThisMatch)) {
-      // A fellow breeder's kibbix stand from 1 to the limit: a match is
-      // taken only when the strongest hand stands at the limit, since a
-      // lost one costs Coins the inns and healers are paid from.
-      yes = StrongestHand() >= ChallengeLimit(words);
+      yes = TakesChallenge(HeldProwess(), ChallengeLimit(words));
     } else if (Contains(words, encounter_text::kSpottedQuestion) ||
                Contains(words, encounter_text::kTreatQuestion)) {
       yes = true;
@@ -1472,6 +1473,11 @@ bool Autoplayer::Generic() {
       Press({vk::kEnter}, 8);
       return true;
     case Widget::kListMenu: {
+      // A trainer's lesson chosen asks which kibbix: the weaker hand.
+      if (const int entry = lesson_chosen_ ? TrainedHandEntry() : 0; entry != 0) {
+        PickEntry(entry);
+        return true;
+      }
       const auto& text = game_.ui.Menu.MenuText;
       for (const char* leaving : kLeavingEntries)
         for (int i = 1; i <= entries_; ++i)

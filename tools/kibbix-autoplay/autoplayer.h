@@ -146,7 +146,9 @@ class Autoplayer {
   std::optional<int> WildProwess() const;
   // The catch-and-tame chance the encounter's panel last showed, in per cent.
   std::optional<int> CatchChanceShown() const;
-  int StrongestHand() const;
+  // The kibbix chooser a trainer's lesson opens (one entry a hand, then
+  // Back): the entry of the hand the lesson goes to; 0 for any other menu.
+  int TrainedHandEntry() const;
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
   int BestFielding() const;
@@ -236,6 +238,10 @@ class Autoplayer {
   std::size_t venue_mark_ = 0;  // the transcript's length as the venue opened
   std::optional<CardAutoplayer> card_player_;
   bool menu_answered_ = false;
+  // A list menu's entry was chosen since the last talk: a kibbix chooser
+  // that follows hands out a lesson (a trainer's, a won ring's); a
+  // healer's is met by its own step.
+  bool lesson_chosen_ = false;
   std::int64_t answered_frame_ = 0;
   // A training's roaming: around where it began, to a goal drawn by the
   // policy's own dice.
