@@ -235,6 +235,109 @@ TEST(VenueChain, TheRingsFollowTheChapter) {
   }
 }
 
+// A won ring pays two lessons of Training, each to the kibbix the breeder
+// picks (a lone kibbix takes both), five for every level of the ring; a lost
+// one pays none. Either way the talk ends there: no other ring or bet runs.
+TEST(VenueChain, AWonRingPaysTrainingByItsLevel) {
+  struct Case {
+    int keeper;
+    const char* flags;
+    std::vector<int> picks;  // the ring menus, the fielding, the lessons
+    bool two_kibbix;
+    int winner;
+    int first_training;
+    int second_training;
+  };
+  const std::vector<Case> cases = {
+      {317, "", {1, 1}, false, 1, 80, 0},
+      {317, "", {1, 2, 3, 1, 2}, true, 1, 75, 75},
+      {317, "", {1, 2, 3, 2, 2}, true, 1, 0, 150},
+      {317, "|WON_SILVER|", {1, 3}, false, 1, 250, 0},
+      {317, "|WON_GOLD|", {1, 4}, false, 1, 400, 0},
+      {317, "|WON_GOLD|", {1, 4}, false, 3, 0, 0},
+      {467, "", {1}, false, 1, 200, 0},
+      {467, "|WON_GOLD|", {1, 3, 1, 2}, true, 1, 150, 150},
+      {467, "|WON_GOLD|", {1}, false, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keeper) + " " + c.flags + " picks " +
+                 ::testing::PrintToString(c.picks));
+    Venue f;
+    f.winner = c.winner;
+    f.picks = c.picks;
+    f.Hand(1, 4, 7, "Pip");
+    if (c.two_kibbix) f.Hand(2, 5, 7, "Wren");
+    for (KibbixRecord& k : f.Breeder().Kibbix) k.TrainingNeeded = 100000;
+    f.TalkTo(c.keeper, c.flags);
+    EXPECT_EQ(f.matches, 1);
+    EXPECT_EQ(f.Breeder0().Kibbix[1].Training, c.first_training);
+    EXPECT_EQ(f.Breeder0().Kibbix[2].Training, c.second_training);
+  }
+}
+
+// The tourney ladder: each marshal, once the rung's Renown and rival are
+// met, names the rung's level and holds the tourney at it, each rung above
+// the one before; the first win pays the prize, a later one the purse. A
+// breeder with no kibbix fit to fight is sent to the town's kibbix seller
+// and healer, and no bracket is drawn.
+TEST(VenueChain, EachRungHoldsItsLevelAndSendsTheKibbixlessToTown) {
+  struct Rung {
+    int marshal;
+    const char* met;  // the rival beaten
+    int renown;
+    int level;
+    const char* won_flag;
+    long long prize;
+    int prize_renown;
+    long long purse;
+    const char* seller;
+  };
+  const std::vector<Rung> ladder = {
+      {319, "", 0, 20, "WON_BRONZE", 300, 20, 40, "Ysolde Peck"},
+      {401, "|BEAT_441|", 20, 30, "WON_SILVER", 500, 20, 60, "Hesk Vallow"},
+      {402, "|BEAT_451|", 40, 45, "WON_GOLD", 800, 40, 100, "Amos Ketter"},
+      {403, "|BEAT_442|", 80, 70, "WON_PLATINUM", 1200, 40, 150, "Bettony Fesk"},
+  };
+  int level_below = 0;
+  for (const Rung& r : ladder) {
+    SCOPED_TRACE(r.marshal);
+    EXPECT_GT(r.level, level_below);
+    level_below = r.level;
+    const std::string named = "Prowess " + std::to_string(r.level);
+    for (const bool won_before : {false, true}) {
+      const std::string flags =
+          r.met + std::string(won_before ? "|" + std::string(r.won_flag) + "|" : "");
+      Venue f;
+      std::vector<TourneyRequest> asked;
+      f.game.seams.run_tourney = [&](Game&, const TourneyRequest& request) {
+        asked.push_back(request);
+        return true;
+      };
+      f.Hand(1, 4, r.level, "Pip");
+      f.Breeder().Renown = r.renown;
+      f.TalkTo(r.marshal, flags);
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].level, r.level);
+      EXPECT_TRUE(f.Said(named)) << ::testing::PrintToString(f.Lines(""));
+      EXPECT_EQ(f.CashChange(), won_before ? r.purse : r.prize);
+      EXPECT_EQ(f.Breeder0().Renown, r.renown + (won_before ? 0 : r.prize_renown));
+      EXPECT_EQ(f.FlagsRaised(), won_before ? Flags{} : Flags{r.won_flag});
+
+      Venue kibbixless;
+      kibbixless.game.seams.run_tourney = [&](Game&, const TourneyRequest& request) {
+        asked.push_back(request);
+        return true;
+      };
+      kibbixless.Breeder().Kibbix[1].Breed = 0;
+      kibbixless.Breeder().Renown = r.renown;
+      kibbixless.TalkTo(r.marshal, flags);
+      EXPECT_EQ(asked.size(), 1u);
+      EXPECT_TRUE(kibbixless.Said(r.seller));
+      EXPECT_TRUE(kibbixless.Lines("MESSAGE ").empty());
+    }
+  }
+}
+
 // The betting boards: the breeders of the match bet on are made for the
 // chapter's level (each a budget of two thirds of it to all of it).
 TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
