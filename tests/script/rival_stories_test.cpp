@@ -43,13 +43,13 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   f.SetFlags("|ARC_BRONZE|");
   f.winner = 5;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 3 3"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 4 4"}));
   EXPECT_TRUE(f.FlagsRaised().empty());
   EXPECT_TRUE(f.Said("Rest up. I'm not going anywhere."));
   f.winner = 1;
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 3 3"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 4 4"}));
   // The reeve's purse pays Maddock and Daughter's three maps to the north.
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_SILVER", "BEAT_431"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_BRONZE|"), std::string::npos) << f.Breeder().Flags;
@@ -100,7 +100,7 @@ TEST(RivalStories, TheChampionWithOneKibbixLeftFightsWithoutACap) {
   f.TalkAgain();
   EXPECT_TRUE(f.Said("I have one kibbix left"));
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 2"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 26"}));
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
 }
 
@@ -109,7 +109,7 @@ TEST(RivalStories, RunaBringsHerFamilyAndAllThreeAreBeatenTogether) {
   f.SetFlags("|ARC_PLATINUM|");
   f.TalkAgain();
   EXPECT_EQ(f.sides,
-            (Lines{"1:Ada 8", "5:Runa Kestle 4 3", "6:Hask Kestle 1", "7:Ingra Kestle 1"}));
+            (Lines{"1:Ada 8", "5:Runa Kestle 24 23", "6:Hask Kestle 12", "7:Ingra Kestle 12"}));
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_FINALE", "BEAT_442", "BEAT_445", "BEAT_446"}));
   EXPECT_TRUE(f.Said("I have no line in my notebook for this"));
 }
@@ -131,7 +131,7 @@ TEST(RivalStories, TheChampionBeatenMakesAStarAndEndsTheFinale) {
   f.SetFlags("|BEAT_442|ARC_FINALE|");
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 6 2"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 28 26"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_FINALE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 40);

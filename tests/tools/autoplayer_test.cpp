@@ -192,8 +192,9 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
     int first, second;
     int expected;
   } cases[] = {
-      {"train 40\n", "encounter", challenge, 15, 0, kYes},  // at the limit of 15
-      {"train 40\n", "encounter", challenge, 14, 3, kNo},   // a lost one costs Coins
+      {"train 40\n", "encounter", challenge, 8, 6, kYes},  // the pair fields 14 of 15
+      {"train 40\n", "encounter", challenge, 15, 0, kNo},  // alone, worth 10 of 15
+      {"train 40\n", "encounter", challenge, 14, 3, kNo},  // over together: 14 alone
       {"train 40 catch\n", "encounter", wild, 7, 0, kYes},
       {"train 40 catch\n", "encounter", wild, 7, 3, kNo},  // no kibbix is given up
       {"train 40\n", "encounter", wild, 7, 0, kNo},
@@ -387,6 +388,8 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "", "C"},
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "|BEAT_431|", "ABC"},
       {"skip-unless PROWESS>=10 1\ngate A\ngate B\nquit\n", "", "B"},
+      {"skip-unless PROWESS<8 1\ngate A\ngate B\nquit\n", "", "AB"},
+      {"skip-unless PROWESS<5 1\ngate A\ngate B\nquit\n", "", "B"},
       // The breeder holds 150 Coins.
       {"skip-unless COINS>=100 1\ngate A\ngate B\nquit\n", "", "AB"},
       {"skip-unless COINS>=200 1\ngate A\ngate B\nquit\n", "", "B"},

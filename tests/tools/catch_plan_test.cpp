@@ -56,5 +56,38 @@ TEST(CatchPlan, AWildKibbixIsCaughtOnlyWhenItFieldsMore) {
   }
 }
 
+TEST(CatchPlan, AChallengeIsTakenWhenTheHandsFieldFourFifthsOfItsLimit) {
+  const struct {
+    HandProwess hands;
+    int limit;
+    bool taken;
+  } cases[] = {
+      {{8, 10}, 20, true},        // 18 of 20
+      {{8, 8}, 20, true},         // just four fifths
+      {{8, 7}, 20, false},        // 15 of 20: the fellow's kibbix stand far above
+      {{12, 10}, 20, false},      // over the limit together: 12 alone is worth 8
+      {{24, kEmpty}, 20, false},  // nothing fits
+      {{30, kEmpty}, 30, false},  // alone at the limit is worth 20 of 30
+      {{22, 20}, 45, true},       // 42 of 45
+      {{kEmpty, kEmpty}, 10, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TakesChallenge(c.hands, c.limit), c.taken)
+        << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1) << " limit " << c.limit;
+}
+
+TEST(CatchPlan, ATrainersLessonGoesToTheWeakerHand) {
+  const struct {
+    HandProwess hands;
+    int hand;
+  } cases[] = {
+      {{8, 10}, 1},     {{10, 8}, 2},     {{9, 9}, 1},
+      {{5, kEmpty}, 1}, {{kEmpty, 7}, 2}, {{kEmpty, kEmpty}, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TrainedHand(c.hands), c.hand)
+        << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1);
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -55,13 +55,6 @@ int KibbixHeld(const ViduzirRecord& b) {
   return n;
 }
 
-int StrongestHand(const ViduzirRecord& b) {
-  int best = 0;
-  for (int hand = 1; hand <= kHandCount; ++hand)
-    if (b.Kibbix[hand].Breed != 0) best = std::max<int>(best, b.Kibbix[hand].Prowess);
-  return best;
-}
-
 int ProwessSum(const ViduzirRecord& b) {
   int sum = 0;
   for (int hand = 1; hand <= kHandCount; ++hand)
@@ -87,6 +80,7 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   if (step.cap > 0) return FieldedValue(HeldProwess(b), step.cap) >= step.field;
   if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
   if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
+  if (step.prowess_below > 0) return ProwessSum(b) < step.prowess_below;
   if (step.coins > 0) return b.Coins >= step.coins;
   return HasFlag(b.Flags, step.words);
 }

@@ -22,7 +22,6 @@ bool HurtPast(const KibbixRecord& k, int percent);
 bool BadlyHurt(const KibbixRecord& k);
 
 int KibbixHeld(const ViduzirRecord& b);
-int StrongestHand(const ViduzirRecord& b);
 int ProwessSum(const ViduzirRecord& b);
 HandProwess HeldProwess(const ViduzirRecord& b);
 

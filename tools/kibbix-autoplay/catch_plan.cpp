@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kSingleWorthNumerator = 2;
 constexpr int kSingleWorthDenominator = 3;
+constexpr int kChallengeShareNumerator = 4;
+constexpr int kChallengeShareDenominator = 5;
 
 }  // namespace
 
@@ -41,6 +43,20 @@ CatchPlan PlanCatch(const HandProwess& hands, int wild, int cap) {
       best_value = value;
     }
   return best;
+}
+
+bool TakesChallenge(const HandProwess& hands, int limit) {
+  if (limit <= 0) return false;
+  return FieldedValue(hands, limit) * kChallengeShareDenominator >=
+         limit * kChallengeShareNumerator;
+}
+
+int TrainedHand(const HandProwess& hands) {
+  const auto& [first, second] = hands;
+  if (!first && !second) return 0;
+  if (!second) return 1;
+  if (!first) return 2;
+  return *second < *first ? 2 : 1;
 }
 
 }  // namespace kv

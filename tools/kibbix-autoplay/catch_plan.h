@@ -27,4 +27,14 @@ struct CatchPlan {
 };
 CatchPlan PlanCatch(const HandProwess& hands, int wild, int cap);
 
+// Whether a fellow breeder's challenge under this Prowess limit is taken:
+// the hands field at least four fifths of the limit under it. The fellow's
+// kibbix stand near the limit and are raised with well-practised moves, so
+// a pair far below it loses the ante and comes home hurt.
+bool TakesChallenge(const HandProwess& hands, int limit);
+
+// The hand (from 1) a trainer's lesson goes to: the weaker one, so that the
+// pair grows together and keeps fitting under the next cap; 0 for none.
+int TrainedHand(const HandProwess& hands);
+
 }  // namespace kv

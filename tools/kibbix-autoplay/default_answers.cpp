@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "breeder_reading.h"
 #include "match_commander.h"
 #include "platform/virtual_keys.h"
 #include "step_context.h"
@@ -27,6 +28,17 @@ int LeavingEntry(const StepContext& c) {
   return 0;
 }
 
+// The kibbix chooser a trainer's lesson opens (one entry a hand, then
+// Back): the entry of the hand the lesson goes to; 0 for any other menu.
+int TrainedHandEntry(const StepContext& c) {
+  if (!c.lesson_chosen || !c.InPlay() || c.seen.entries != kHandCount + 1) return 0;
+  const ViduzirRecord& b = c.Breeder();
+  const auto& text = c.game.ui.Menu.MenuText;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return 0;
+  return TrainedHand(HeldProwess(b));
+}
+
 }  // namespace
 
 bool AnswerByDefault(StepContext& c) {
@@ -38,8 +50,10 @@ bool AnswerByDefault(StepContext& c) {
       c.keys.Press({vk::kEnter}, 8);
       return true;
     case Widget::kListMenu:
-      if (const int entry = LeavingEntry(c); entry != 0) {
+      if (const int entry = TrainedHandEntry(c); entry != 0) {
         c.keys.PickEntry(entry);
+      } else if (const int leaving = LeavingEntry(c); leaving != 0) {
+        c.keys.PickEntry(leaving);
       } else {
         // A list menu wraps: Up from the first entry is the last.
         c.keys.Press({vk::kUp, vk::kEnter}, 10);

@@ -15,6 +15,9 @@ namespace {
 // not for a flag.
 constexpr const char* kProwessAtLeast = "PROWESS>=";
 constexpr const char* kCoinsAtLeast = "COINS>=";
+// Room left to grow: the Prowess sum still below the value (a trainer's
+// lessons stop short of the next cap).
+constexpr const char* kProwessBelow = "PROWESS<";
 // What the hands field in a rival match under a cap: FIELD>=<value>@<cap>.
 constexpr const char* kFieldAtLeast = "FIELD>=";
 // A hand free or both: HANDS<=<n> kibbix held (a purchase waits for it).
@@ -30,14 +33,16 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
   return std::stoi(word);
 }
 
-// A retry's or a skip's condition: a flag, PROWESS>=<sum>, COINS>=<n>, FIELD>=<value>@<cap> or
-// HANDS<=<n>.
+// A retry's or a skip's condition: a flag, PROWESS>=<sum>, PROWESS<<sum>, COINS>=<n>,
+// FIELD>=<value>@<cap> or HANDS<=<n>.
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
   const auto number_after = [&](const char* prefix) {
     return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
   };
   if (word.rfind(kProwessAtLeast, 0) == 0) {
     step.prowess = number_after(kProwessAtLeast);
+  } else if (word.rfind(kProwessBelow, 0) == 0) {
+    step.prowess_below = number_after(kProwessBelow);
   } else if (word.rfind(kCoinsAtLeast, 0) == 0) {
     step.coins = number_after(kCoinsAtLeast);
   } else if (word.rfind(kHandsAtMost, 0) == 0) {

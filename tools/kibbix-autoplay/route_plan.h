@@ -51,6 +51,7 @@ struct PlanStep {
   int back = 0, times = 0;  // retry: the steps gone back over and how often at most;
                             // skip-unless: the steps passed over (back)
   int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
+  int prowess_below = 0;    // retry, skip-unless: holds while the Prowess sum is below it
   int coins = 0;            // retry, skip-unless: the Coins that end it (instead of a flag)
   int field = 0;            // retry, skip-unless: the fielded value under the cap that ends it
   int hands_at_most = -1;   // retry, skip-unless: holds while no more kibbix are held; -1 none

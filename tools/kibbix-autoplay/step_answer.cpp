@@ -17,6 +17,7 @@ class ChooseRunner : public StepRunner {
     for (int i = 1; i <= c.seen.entries; ++i) {
       if (BeginsWith(text[i], step.words)) {
         c.keys.PickEntry(i);
+        c.lesson_chosen = true;
         c.EndStep();
         return true;
       }

@@ -102,6 +102,10 @@ struct StepContext {
   const std::int64_t& step_began;      // the frame it began
   const std::int64_t& progress_frame;  // the last frame anything moved on
   bool step_over = false;              // the runner is done; the follower moves on
+  // A list menu's entry was chosen since the last talk: a kibbix chooser
+  // that follows hands out a lesson (a trainer's, a won ring's), which goes
+  // to the weaker hand; a healer's is met by its own step.
+  bool lesson_chosen = false;
 
   // The runner's step is over: the follower takes the next once the runner returns.
   void EndStep() { step_over = true; }

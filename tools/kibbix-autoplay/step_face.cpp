@@ -95,6 +95,7 @@ class FacingRunner : public StepRunner {
     // closed before the turn and the Enter: it would swallow them.
     if (!c.OnMap() || c.seen.widget != Widget::kNone) return AnswerByDefault(c);
     c.ExpectMap(step);
+    if (step.kind != StepKind::kUse && step.character != 0) c.lesson_chosen = false;
     return FaceAndEnter(c, step, Targets(c, step));
   }
   int PhaseNumber() const override { return static_cast<int>(phase_); }
@@ -153,6 +154,7 @@ class FacingRunner : public StepRunner {
 
   bool Serve(StepContext& c, const PlanStep& step) {
     const std::int64_t frame = c.Frame();
+    c.lesson_chosen = false;
     if (c.seen.widget == Widget::kListMenu && !menu_answered_) {
       TakeEntry(c, step);
       return true;

@@ -26,10 +26,7 @@ int ChallengeLimit(const std::string& words) {
 }
 
 bool TakesChallenge(const ViduzirRecord& b, const std::string& words) {
-  // A fellow breeder's kibbix stand from 1 to the limit: a match is taken
-  // only when the strongest hand stands at the limit, since a lost one
-  // costs Coins the inns and healers are paid from.
-  return StrongestHand(b) >= ChallengeLimit(words);
+  return TakesChallenge(HeldProwess(b), ChallengeLimit(words));
 }
 
 CatchDecision DecideCatch(const PlanStep& step, const ViduzirRecord& b,
