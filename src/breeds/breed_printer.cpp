@@ -209,7 +209,7 @@ std::vector<std::string> BreedDetailsLines(const BreedDetails& d) {
     if (!d.Has[t] && !stored) continue;
     std::string text = "part " + std::to_string(t) + " " + PartName(t);
     for (const PartColumn& column : kPartColumns) {
-      text += " " + std::string(column.name) + "=" + column.value(d, t);
+      text.append(" ").append(column.name).append("=").append(column.value(d, t));
     }
     for (int kind = 1; kind <= kPartAttributeCount; ++kind) {
       if (d.PartAttr[t][kind] != 0) {

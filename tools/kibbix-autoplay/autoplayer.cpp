@@ -401,7 +401,7 @@ void Autoplayer::CheckProgress() {
   for (const std::string& line : game_.transcript.lines)
     if (line.rfind("SOUND ", 0) != 0 && line.rfind("MUSIC ", 0) != 0 && line.rfind("SEAM ", 0) != 0)
       ++shown;
-  mark += "|" + std::to_string(shown);
+  mark.append("|").append(std::to_string(shown));
   const std::int64_t frame = device_.FramesPresented();
   if (mark != progress_mark_) {
     progress_mark_ = mark;
