@@ -230,7 +230,7 @@ std::string PrintBreedDetails(const BreedDetails& details) {
 std::string VariantOptions(const BreedVariant& variant) {
   std::string text;
   const auto add = [&](bool set, const char* option) {
-    if (set) text += (text.empty() ? "" : " ") + std::string(option);
+    if (set) text.append(text.empty() ? "" : " ").append(option);
   };
   add(variant.omega, "--omega");
   add(variant.tucked_up, "--tucked-up");

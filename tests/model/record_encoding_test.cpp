@@ -127,7 +127,7 @@ TEST(RecordEncoding, BlankRecordsHaveTheirFixedSizes) {
   EXPECT_EQ(kBlankViduzirRecordSize, 944U);
   // Every character of every text adds one byte: 13 texts in a kibbix.
   KibbixRecord k;
-  k.Name = "AB";
+  k.Name = std::string("AB");  // moved in: GCC 12 at -O3 misreads assigning the literal
   k.Moves[3].Talents = "|X:1|";
   EXPECT_EQ(Encode(k).size(), 418U + 2 + 5);
 }
