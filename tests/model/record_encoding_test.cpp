@@ -134,9 +134,9 @@ TEST(RecordEncoding, BlankRecordsHaveTheirFixedSizes) {
 
 TEST(RecordEncoding, FieldsStandInTheirOrderWithoutGaps) {
   KibbixRecord k;
-  k.Name = "Z";
+  k.Name = std::string("Z");
   k.Breed = 0x0102;
-  k.ColourTags = "Q";
+  k.ColourTags = std::string("Q");
   k.Prowess = 0x0304;
   k.TrainingNeeded = 0x05060708;
   const std::vector<std::uint8_t> bytes = Encode(k);
