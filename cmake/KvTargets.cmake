@@ -20,11 +20,12 @@ function(kv_precompile_common_headers target)
   target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <filesystem>
                             <functional> <map> <memory> <optional> <set> <string>
                             <string_view> <vector> ${ARGN})
-  # With the standard headers precompiled, GCC 12 inlines differently and
-  # reports some std::string concatenations as writing out of bounds, a false
-  # report of that compiler. They stay warnings here; the build without
-  # precompiled headers (the default) still stops on every such warning.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # With the standard headers precompiled, GCC 12 at -O2 inlines differently
+  # and reports some std::string concatenations as writing out of bounds, a
+  # false report of that compiler. They stay warnings in a developer's build;
+  # a Release build, CI's first pass among them, stops on every one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+     AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
     target_compile_options(${target} PRIVATE -Wno-error=array-bounds -Wno-error=stringop-overflow
                                              -Wno-error=restrict)
   endif()

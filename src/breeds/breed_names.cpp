@@ -3,6 +3,7 @@
 #include "breeds/breed_catalogue.h"
 #include "breeds/breed_lookup.h"
 #include "records/viduzir_record.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 
@@ -51,12 +52,14 @@ int BreedIdByName(std::string_view name) {
 std::string DisplayBreedName(int id, bool star, bool chrysalis, const ViduzirRecord* breeder) {
   if (chrysalis) return "CHRYSALIS";
   if (breeder == nullptr) return "UNKNOWN KIBBIX";
-  if (breeder->KnownBreeds.find("|" + NumberText(id) + "|") == std::string::npos) {
-    return "UNKNOWN KIBBIX";
-  }
+  if (!KnowsBreed(*breeder, id)) return "UNKNOWN KIBBIX";
   BreedVariant variant;
   variant.omega = star;
   return GetBreedDetails(id, variant).Name;
+}
+
+bool KnowsBreed(const ViduzirRecord& breeder, int id) {
+  return breeder.KnownBreeds.find(Concat({"|", NumberText(id), "|"})) != std::string::npos;
 }
 
 }  // namespace kv

@@ -34,4 +34,7 @@ int BreedIdByName(std::string_view name);
 // otherwise, and also when no breeder is in play (breeder nullptr).
 std::string DisplayBreedName(int id, bool star, bool chrysalis, const ViduzirRecord* breeder);
 
+// Whether the breeder has identified the breed: "|id|" in its KnownBreeds.
+bool KnowsBreed(const ViduzirRecord& breeder, int id);
+
 }  // namespace kv

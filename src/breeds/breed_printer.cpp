@@ -209,7 +209,7 @@ std::vector<std::string> BreedDetailsLines(const BreedDetails& d) {
     if (!d.Has[t] && !stored) continue;
     std::string text = "part " + std::to_string(t) + " " + PartName(t);
     for (const PartColumn& column : kPartColumns) {
-      text += " " + std::string(column.name) + "=" + column.value(d, t);
+      text.append(" ").append(column.name).append("=").append(column.value(d, t));
     }
     for (int kind = 1; kind <= kPartAttributeCount; ++kind) {
       if (d.PartAttr[t][kind] != 0) {
@@ -230,7 +230,7 @@ std::string PrintBreedDetails(const BreedDetails& details) {
 std::string VariantOptions(const BreedVariant& variant) {
   std::string text;
   const auto add = [&](bool set, const char* option) {
-    if (set) text += (text.empty() ? "" : " ") + std::string(option);
+    if (set) text.append(text.empty() ? "" : " ").append(option);
   };
   add(variant.omega, "--omega");
   add(variant.tucked_up, "--tucked-up");

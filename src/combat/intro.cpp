@@ -66,7 +66,7 @@ void WriteIntro(ActionContext& c) {
     page += pronoun ? " her" : " " + c.T.Name;
     if (m.AimedPart > 0 && m.AimIsFixed == kTrue && IsSet(m.NamesAimedPart)) {
       if (EndsWith(page, c.T.Name)) page += "'s";
-      page += " " + part_name(m.AimedPart);
+      page.append(" ").append(part_name(m.AimedPart));
     }
   }
   page += std::string("!") + kSentenceBreak;

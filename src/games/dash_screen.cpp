@@ -17,6 +17,7 @@
 #include "ui/screen_transition.h"
 #include "ui/sound.h"
 #include "ui/text_render.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 
 namespace kv {
@@ -42,7 +43,7 @@ constexpr int kWarnFace = 18;
 
 // The B tile keyed to an A tile by "|A:B|" in the key list; 0 when none.
 int KeyedTile(const std::string& key_list, int tile) {
-  const std::string needle = "|" + std::to_string(tile) + ":";
+  const std::string needle = Concat({"|", std::to_string(tile), ":"});
   const std::size_t at = key_list.find(needle);
   if (at == std::string::npos) return 0;
   int value = 0;

@@ -18,6 +18,7 @@
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
 #include "ui/text_render.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 
 namespace kv {
@@ -87,7 +88,7 @@ void DrawPrompt(Game& game, const std::string& prompt) {
 void DrawBeyond(Game& game, int count, int x, bool left) {
   if (count < 1) return;
   DrawDirectionArrow(game, x + (kBeyondWidth - kBeyondArrowSize) / 2, kBeyondArrowY, left);
-  const std::string text = "+" + NumberText(count);
+  const std::string text = Concat({"+", NumberText(count)});
   const TextStyle light{.font = 1, .glyph_op = 0, .mask_op = rop::kSrcPaint, .bold = true};
   DrawText(game, text, x + (kBeyondWidth - MeasureText(game, text, 1)) / 2, kBeyondCountY, light);
 }

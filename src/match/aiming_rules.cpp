@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "breeds/breed_names.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/kibbix_breed.h"
@@ -14,8 +15,7 @@ bool OffersAiming(const ViduzirRecord& acting_breeder, const KibbixRecord& attac
                   const MoveRecord& move, const KibbixRecord& target) {
   if (EffectiveTalentLevel(attacker, slot, "TARGETTING") <= 0) return false;
   if (move.AimIsFixed != kFalse || move.MakesGrip != kFalse || move.Hefts != kFalse) return false;
-  const std::string id = "|" + std::to_string(target.Breed) + "|";
-  return acting_breeder.KnownBreeds.find(id) != std::string::npos;
+  return KnowsBreed(acting_breeder, target.Breed);
 }
 
 std::vector<AimEntry> AimEntries(const KibbixRecord& target) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "breeds/breed_names.h"
 #include "match/combat_state.h"
 #include "match/command_legality.h"
 #include "match/match_keys.h"
@@ -127,7 +128,7 @@ void ShowInjuriesOf(Menu& m) {
 void ShowStatePanel(Menu& m) {
   Game& game = m.turn.game;
   const KibbixRecord& k = Fighter(m);
-  const bool known = BreedKnown(m.context.Breeder(m.breeder), k.Breed);
+  const bool known = KnowsBreed(m.context.Breeder(m.breeder), k.Breed);
   PlayWidgetSound(game, ui_sound::kSpeak);
   PushScreen(game);
   ClearHotRegions(game.platform.Input);

@@ -102,7 +102,7 @@ void DrawStatusPanel(Game& game, const MatchContext& context) {
   DrawText(game, "     Breed: " + DisplayBreedName(k.Breed, k.Omega != kFalse, false, player),
            kLabelX, 90, kPanelInk);
   DrawText(game, "     State: ", kLabelX, 105, kPanelInk);
-  const bool known = BreedKnown(breeder, k.Breed);
+  const bool known = KnowsBreed(breeder, k.Breed);
   const std::string state =
       DescribeCombatState(context.slots, actor.breeder, actor.hand, known, false);
   if (state == "healthy" || state == "injured")

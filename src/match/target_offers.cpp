@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "breeds/breed_names.h"
 #include "breeds/part_types.h"
 #include "model/rules/abilities.h"
 #include "model/world_tables/zone_tables.h"
@@ -39,10 +40,6 @@ bool IsStanding(const KibbixRecord& kibbix) {
   return kibbix.InMatch != kFalse && body.Damage < body.Capacity;
 }
 
-bool BreedKnown(const ViduzirRecord& breeder, int breed_id) {
-  return breeder.KnownBreeds.find("|" + std::to_string(breed_id) + "|") != std::string::npos;
-}
-
 std::vector<int> TargetBreeders(const BreederSlots& slots, int acting_breeder) {
   std::vector<int> offered;
   for (int breeder = 1; breeder <= kBreederSlotCount; ++breeder) {
@@ -74,7 +71,7 @@ EnduranceShown TargetEndurance(const KibbixRecord& kibbix, int zone) {
 
 InjuryView TargetInjuryView(const BreederSlots& slots, int acting_breeder, int breeder, int hand) {
   const KibbixRecord& kibbix = KibbixOf(slots, breeder, hand);
-  const bool known = BreedKnown(slots[acting_breeder], kibbix.Breed);
+  const bool known = KnowsBreed(slots[acting_breeder], kibbix.Breed);
   const bool own = breeder == acting_breeder;
   const bool injured = HasInjury(kibbix);
   return {known && injured, (known || own) && injured, own};

@@ -14,8 +14,6 @@ namespace kv {
 bool IsFighting(const KibbixRecord& kibbix);
 // Fielded with its body whole, conscious or not: it can still be struck.
 bool IsStanding(const KibbixRecord& kibbix);
-// Whether the breeder has identified the breed ("|id|" in its KnownBreeds).
-bool BreedKnown(const ViduzirRecord& breeder, int breed_id);
 
 // The breeder slots offered, in slot order: every other breeder in the
 // match with a fighting kibbix, then the acting breeder last, so that its

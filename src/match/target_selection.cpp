@@ -82,7 +82,7 @@ void DrawKibbixEntry(Screen& s, int j, bool space_held) {
   const int h = s.kibbix[static_cast<std::size_t>(j - 1)];
   const KibbixRecord& k = s.context.Kibbix(b, h);
   const ViduzirRecord& actor = s.context.Breeder(s.breeder);
-  const bool known = BreedKnown(actor, k.Breed);
+  const bool known = KnowsBreed(actor, k.Breed);
   const int y = 290 + kKibbixEntryStep * (j - 1);
   const bool lit = j == s.cursor.highlight;
   if (!EntryHidden(space_held, s.cursor.highlight, j)) {

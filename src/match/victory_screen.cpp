@@ -17,6 +17,7 @@
 #include "ui/sound.h"
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -51,7 +52,7 @@ bool Shown(const KibbixRecord& k) {
 }
 
 void AddGain(std::string& text, int gain, const char* what) {
-  if (gain > 0) text += "+" + std::to_string(gain) + what;
+  if (gain > 0) text += Concat({"+", std::to_string(gain), what});
 }
 
 struct VictoryScreen {
@@ -182,8 +183,8 @@ std::string GainsText(const KibbixRecord& now, const KibbixRecord& before, int k
                       int kills) {
   std::string text;
   if (knock_outs > 0)
-    text += "+" + std::to_string(knock_outs) + " KO" + (knock_outs > 1 ? "s" : "") + ", ";
-  if (kills > 0) text += "+" + std::to_string(kills) + " kill" + (kills > 1 ? "s" : "") + ", ";
+    text += Concat({"+", std::to_string(knock_outs), " KO", knock_outs > 1 ? "s" : "", ", "});
+  if (kills > 0) text += Concat({"+", std::to_string(kills), " kill", kills > 1 ? "s" : "", ", "});
   if (!text.empty()) text = DropRight(text, 2) + "!\r";
   if (now.Prowess > before.Prowess) {
     text +=

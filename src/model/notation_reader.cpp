@@ -139,7 +139,7 @@ std::vector<NotationStatement> NotationStatements(std::string_view file_name,
       NotationPlace(file_name, line.number).Fail("an indented line before any statement");
     }
     const std::size_t from = line.text.find_first_not_of(' ');
-    statements.back().text += " " + std::string(line.text.substr(from));
+    statements.back().text.append(" ").append(line.text.substr(from));
   }
   return statements;
 }

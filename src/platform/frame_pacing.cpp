@@ -6,6 +6,7 @@
 #include "platform/input_events.h"
 #include "platform/platform.h"
 #include "platform/virtual_keys.h"
+#include "util/concat.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ bool EndedOnEnter(Platform& p, bool end_on_enter) {
 }
 
 bool KeyListed(const std::string& list, std::int32_t key) {
-  return list.find("|" + std::to_string(key) + "|") != std::string::npos;
+  return list.find(Concat({"|", std::to_string(key), "|"})) != std::string::npos;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -43,7 +44,7 @@ std::vector<int> KnownIds(const std::string& known) {
 }
 
 bool Knows(const std::string& known, int id) {
-  return known.find("|" + NumberText(id) + "|") != std::string::npos;
+  return known.find(Concat({"|", NumberText(id), "|"})) != std::string::npos;
 }
 
 // The row a later instar follows: the instar before it, else the one
@@ -146,8 +147,8 @@ void Draw(Browser& b) {
   DrawTextCentred(game, "BREED DETAILS", 50, 0, kNoBound, {.font = 2, .glyph_op = rop::kSrcAnd});
   const int count = b.order.grouped ? Lineages(b) : b.count();
   const std::string what = b.order.grouped ? " Known Lineages" : " Known Breeds";
-  DrawTextCentred(game, "(" + (count == 0 ? std::string("No") : NumberText(count)) + what + ")", 82,
-                  0, kNoBound, {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = 9});
+  DrawTextCentred(game, Concat({"(", count == 0 ? "No" : NumberText(count), what, ")"}), 82, 0,
+                  kNoBound, {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = 9});
   DrawBox(gfx, {.x = 140,
                 .y = 105,
                 .width = 360,

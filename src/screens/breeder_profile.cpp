@@ -23,6 +23,7 @@
 #include "ui/text_render.h"
 #include "ui/text_widgets.h"
 #include "ui/widget_sound.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
@@ -58,7 +59,7 @@ const char* RankPrefix(const ViduzirRecord& b) {
 // The name given to a property: the text after its key up to the next "|".
 std::string PropertyName(const ViduzirRecord& b, const std::string& key) {
   const std::string flags = UpperCase(b.Flags);
-  const std::string tag = "|" + UpperCase(key) + ":";
+  const std::string tag = Concat({"|", UpperCase(key), ":"});
   const std::size_t at = flags.find(tag);
   if (at == std::string::npos) return "";
   const std::size_t start = at + tag.size();

@@ -2,6 +2,7 @@
 #include "screens/screen_refusal.h"
 
 #include <string>
+#include <utility>
 
 #include "model/model_state.h"
 #include "screens/item_list_frame_loop.h"
@@ -99,19 +100,23 @@ void ShowBuyGoods(Game& game, bool restore_background) {
     RefuseWithMessage(game, "This person has no goods for sale!");
     return;
   }
-  RunItemListScreen(
-      game,
-      {.screen_name = screen::kBuyGoods,
-       .look = {.title = "BUY GOODS",
-                .grouping = {.upper_case = true, .with_value = true},
-                .row_suffix = [](const ItemEntry& e) { return " {BOLD:TRUE}(" + e.Value + "c)"; },
-                .caption_suffix =
-                    [](const ItemEntry& e) { return " {BOLD:FALSE}(" + e.Value + "c)"; }},
-       .source = [&game]() -> const std::string& { return BreederInPlay(game.model).TraderStock; },
-       .act = [&game](ItemListFrame& frame) { Purchase(game, frame); },
-       .emptied_message = "This person has no more goods for sale!",
-       .emptied_sound = ui_sound::kNoWay,
-       .restore_background = restore_background});
+  // The look is made first: built inside the screen's options, GCC 12 at
+  // -O3 takes its function members for uninitialised on the unwinding path
+  // (a false -Wmaybe-uninitialized).
+  ItemListLook look{
+      .title = "BUY GOODS",
+      .grouping = {.upper_case = true, .with_value = true},
+      .row_suffix = [](const ItemEntry& e) { return " {BOLD:TRUE}(" + e.Value + "c)"; },
+      .caption_suffix = [](const ItemEntry& e) { return " {BOLD:FALSE}(" + e.Value + "c)"; }};
+  RunItemListScreen(game, {.screen_name = screen::kBuyGoods,
+                           .look = std::move(look),
+                           .source = [&game]() -> const std::string& {
+                             return BreederInPlay(game.model).TraderStock;
+                           },
+                           .act = [&game](ItemListFrame& frame) { Purchase(game, frame); },
+                           .emptied_message = "This person has no more goods for sale!",
+                           .emptied_sound = ui_sound::kNoWay,
+                           .restore_background = restore_background});
 }
 
 }  // namespace kv

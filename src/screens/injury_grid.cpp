@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/rules/body_part_words.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 #include "util/text_edit.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kMostRows = 7;
 
 bool Listed(const std::string& allowed, int entry) {
-  return allowed.find("|" + NumberText(entry) + "|") != std::string::npos;
+  return allowed.find(Concat({"|", NumberText(entry), "|"})) != std::string::npos;
 }
 
 }  // namespace

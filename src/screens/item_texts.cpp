@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "util/concat.h"
 #include "util/data_path.h"
 #include "util/game_error.h"
 #include "util/leading_number.h"
@@ -19,7 +20,7 @@ ItemTextTable::ItemTextTable(const DataFolder& data, std::string_view file)
 }
 
 std::string ItemTextTable::Lookup(std::string_view name, bool required) const {
-  const std::string key = "[" + std::string(name) + "]";
+  const std::string key = Concat({"[", name, "]"});
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (upper_lines_[i].find(key) == std::string::npos) continue;
     const std::string& line = lines_[i];

@@ -22,6 +22,7 @@
 #include "ui/text_markup.h"
 #include "ui/text_panel.h"
 #include "ui/text_render.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -35,6 +36,11 @@ constexpr Colour kBacking = Rgb(40, 0, 0);
 
 std::string N(int value) {
   return NumberText(value);
+}
+
+// "/value" after a figure that differs from it, else nothing.
+std::string SlashedIf(bool shown, int value) {
+  return shown ? Concat({"/", N(value)}) : std::string();
 }
 
 void DrawStatusPanel(StatusScreen& s, int x, int y, int width, int height) {
@@ -89,35 +95,35 @@ void DrawStats(StatusScreen& s) {
   const KibbixRecord& was = s.snapshot;
   DrawStatusPanel(s, 200, 60, 430, 125);
   StatLine(s,
-           " " + Label("Prowess") + N(k.Prowess) + (k.Omega != kFalse ? "*" : "") +
-               GainSuffix(k.Prowess, was.Prowess),
+           Concat({" ", Label("Prowess"), N(k.Prowess), k.Omega != kFalse ? "*" : "",
+                   GainSuffix(k.Prowess, was.Prowess)}),
            70);
   if (k.Omega == kFalse)
-    StatLine(s, Label("Training") + N(k.Training) + "/" + N(k.TrainingNeeded), 87);
+    StatLine(s, Concat({Label("Training"), N(k.Training), "/", N(k.TrainingNeeded)}), 87);
   const int agility = EffectiveAgility(k, true);
   StatLine(s,
-           " " + Label("Agility") + N(agility) +
-               (agility != k.Agility && !s.chrysalis ? "/" + N(k.Agility) : ""),
+           Concat({" ", Label("Agility"), N(agility),
+                   SlashedIf(agility != k.Agility && !s.chrysalis, k.Agility)}),
            110);
   StatLine(s,
-           Label("Strength") + (s.chrysalis ? "0" : N(k.Strength)) +
-               GainSuffix(k.Strength, was.Strength),
+           Concat({Label("Strength"), s.chrysalis ? "0" : N(k.Strength),
+                   GainSuffix(k.Strength, was.Strength)}),
            132);
   int y = 132;
   if (k.Psyche > 0) {
     y += 17;
     const int psyche = EffectivePsyche(k);
     StatLine(s,
-             "  " + Label("Psyche") + (s.chrysalis ? "0" : N(psyche)) +
-                 (psyche != k.Psyche ? "/" + N(k.Psyche) : "") + GainSuffix(k.Psyche, was.Psyche),
+             Concat({"  ", Label("Psyche"), s.chrysalis ? "0" : N(psyche),
+                     SlashedIf(psyche != k.Psyche, k.Psyche), GainSuffix(k.Psyche, was.Psyche)}),
              y);
   }
   if (k.Power > 0) {
     y += 17;
-    StatLine(
-        s,
-        "   " + Label("Power") + (s.chrysalis ? "0" : N(k.Power)) + GainSuffix(k.Power, was.Power),
-        y);
+    StatLine(s,
+             Concat({"   ", Label("Power"), s.chrysalis ? "0" : N(k.Power),
+                     GainSuffix(k.Power, was.Power)}),
+             y);
   }
 }
 
@@ -133,9 +139,10 @@ struct EnergyLine {
 };
 
 void DrawEnergyLine(StatusScreen& s, const EnergyLine& e) {
-  std::string text = Label(e.label) + N(e.value) + "/" + N(e.maximum);
-  if (e.maximum < e.base) text += "/" + N(e.base);
-  StatLine(s, text + GainSuffix(e.base, e.base_before), e.y);
+  StatLine(s,
+           Concat({Label(e.label), N(e.value), "/", N(e.maximum),
+                   SlashedIf(e.maximum < e.base, e.base), GainSuffix(e.base, e.base_before)}),
+           e.y);
   Surface& gfx = s.game.platform.GFXPage;
   const DrawBarOptions bar{
       .x = kStateX, .y = e.bar_y, .width = 150, .height = 10, .border = kBlack};
@@ -315,7 +322,7 @@ void DrawBacking(StatusScreen& s) {
 
 std::string GainSuffix(int now, int before) {
   if (now <= before) return "";
-  return " {BOLD:TRUE}+" + N(now - before) + "!";
+  return Concat({" {BOLD:TRUE}+", N(now - before), "!"});
 }
 
 std::string FightRecord(const KibbixRecord& k) {

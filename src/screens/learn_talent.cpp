@@ -51,7 +51,7 @@ std::string DropLastTalent(const std::string& talents) {
 // A talent already held, and complete, is appended once more: its level is
 // then read from the first entry while training raises the last.
 std::string AppendTalent(std::string talents, const std::string& talent) {
-  if (talents.empty() || talents.front() != '|') talents.insert(0, "|");
+  if (talents.empty() || talents.front() != '|') talents.insert(talents.begin(), '|');
   if (talents.back() != '|') talents += '|';
   return talents + talent + ":1|";
 }

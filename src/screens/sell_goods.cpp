@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/model_state.h"
 #include "screens/item_list_frame_loop.h"
@@ -86,8 +87,12 @@ std::int32_t SaleOffer(double value, std::int32_t units) {
 
 void ShowSellGoods(Game& game, bool restore_background) {
   if (RefusesGoodsList(game, "You have no goods for sale!")) return;
+  // The look is made first: built inside the screen's options, GCC 12 at
+  // -O3 takes its function members for uninitialised on the unwinding path
+  // (a false -Wmaybe-uninitialized).
+  ItemListLook look{.title = "SELL GOODS", .grouping = {.with_value = true}};
   RunItemListScreen(game, {.screen_name = screen::kSellGoods,
-                           .look = {.title = "SELL GOODS", .grouping = {.with_value = true}},
+                           .look = std::move(look),
                            .source = [&game]() -> const std::string& {
                              return BreederInPlay(game.model).InventoryList;
                            },

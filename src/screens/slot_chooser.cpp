@@ -20,6 +20,7 @@
 #include "ui/text_panel.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 
 namespace kv {
@@ -61,8 +62,8 @@ void DrawKibbixFigures(Chooser& c, const KibbixRecord& k) {
       {.font = 1, .glyph_op = rop::kSrcAnd, .bold = true, .char_width = 20, .char_height = 20});
   DrawTextCentred(
       game,
-      "(" + DisplayBreedName(k.Breed, k.Omega != kFalse, false, &BreederInPlay(game.model)) +
-          ", Prowess " + NumberText(k.Prowess) + ")",
+      Concat({"(", DisplayBreedName(k.Breed, k.Omega != kFalse, false, &BreederInPlay(game.model)),
+              ", Prowess ", NumberText(k.Prowess), ")"}),
       150, 200, 620, {.font = 1, .glyph_op = rop::kSrcAnd});
   DrawPanelBox(game, 210, 180, 195, 70, kPanelGrey);
   Text(game, "Strength: " + NumberText(k.Strength), 220, 190);

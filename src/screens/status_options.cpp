@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "breeds/breed_names.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/abilities.h"
 #include "model/rules/hands.h"
@@ -19,6 +20,7 @@
 #include "ui/menus.h"
 #include "ui/text_widgets.h"
 #include "ui/widget_sound.h"
+#include "util/concat.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -117,7 +119,7 @@ void Release(StatusScreen& s) {
 
 void BreedDetailsView(StatusScreen& s) {
   const int breed = s.Kibbix().Breed;
-  if (s.Breeder().KnownBreeds.find("|" + NumberText(breed) + "|") == std::string::npos)
+  if (!KnowsBreed(s.Breeder(), breed))
     return RefuseOnStatus(s, "You do not have any information on this breed!");
   s.game.seams.show_breed_page(s.game, breed);
 }
@@ -183,7 +185,7 @@ const StatusOption kStatusOptions[] = {
 // How the menu names a key: "4", "V", "F11", "-".
 std::string KeyName(int key) {
   if (key >= vk::FunctionKey(1) && key <= vk::FunctionKey(12))
-    return "F" + NumberText(key - vk::FunctionKey(1) + 1);
+    return Concat({"F", NumberText(key - vk::FunctionKey(1) + 1)});
   if (key == vk::kMinus) return "-";
   return std::string(1, static_cast<char>(key));
 }
@@ -191,7 +193,7 @@ std::string KeyName(int key) {
 // The label, then its keys in brackets ending at one column.
 constexpr std::size_t kEntryWidth = 26;
 std::string MenuEntryText(std::string_view label, int key, int acts_as) {
-  const std::string keys = "(" + KeyName(key) + "/" + KeyName(acts_as) + ")";
+  const std::string keys = Concat({"(", KeyName(key), "/", KeyName(acts_as), ")"});
   const std::size_t used = label.size() + keys.size();
   return std::string(label) + std::string(used < kEntryWidth ? kEntryWidth - used : 1, ' ') +
          "{BOLD:FALSE}" + keys + "{BOLD:TRUE}";

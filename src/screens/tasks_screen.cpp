@@ -182,7 +182,7 @@ std::vector<OpenTask> BuildOpenTasks(const DataFolder& data, const ViduzirRecord
 
 std::string TakeTaskNotes(std::string& task_notes, const std::string& key) {
   if (task_notes.empty()) {
-    task_notes = "|";
+    task_notes.assign(1, '|');
     return "";
   }
   const std::size_t a = task_notes.find("|[" + key + "]");

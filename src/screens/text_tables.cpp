@@ -1,5 +1,6 @@
 #include "screens/text_tables.h"
 
+#include "util/concat.h"
 #include "util/data_path.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
@@ -14,7 +15,7 @@ constexpr const char* kTalentsFile = "gmdat\\str\\Talents.dat";
 
 // The text after the first "]" of the entry's line.
 std::string EntryText(const DataFolder& data, const char* file, std::string_view name) {
-  const std::string key = "[" + std::string(name) + "]";
+  const std::string key = Concat({"[", name, "]"});
   for (const std::string& line : ReadTextLines(data.Resolve(file))) {
     if (line.find(key) == std::string::npos) continue;
     return line.substr(line.find(']') + 1);

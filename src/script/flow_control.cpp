@@ -14,6 +14,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/sound.h"
+#include "util/concat.h"
 #include "util/dice.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -66,15 +67,12 @@ bool CarriesBreed(const ScriptFileCall& call, const ViduzirRecord& breeder,
     if (!record) continue;
     if (what == "DANGEROUS") {
       if (record->Dangerous) return true;
-    } else if (("|" + what + "|").find("|" + UpperCase(record->Name) + "|") != std::string::npos) {
+    } else if (Concat({"|", what, "|"}).find(Concat({"|", UpperCase(record->Name), "|"})) !=
+               std::string::npos) {
       return true;
     }
   }
   return false;
-}
-
-bool KnowsBreed(const ViduzirRecord& breeder, int id) {
-  return breeder.KnownBreeds.find("|" + NumberText(id) + "|") != std::string::npos;
 }
 
 }  // namespace
@@ -92,8 +90,8 @@ FileFlow DecideVerb(Game& game, ScriptFileCall& call) {
 }
 
 FileFlow ChooseVerb(Game& game, ScriptFileCall& call) {
-  const std::string options = ";" + TextBefore(call.arguments, ":");
-  const std::string skips = ";" + call.arguments.substr(options.size());
+  const std::string options = Concat({";", TextBefore(call.arguments, ":")});
+  const std::string skips = Concat({";", std::string_view(call.arguments).substr(options.size())});
   const int count = static_cast<int>(std::count(options.begin(), options.end(), ';'));
   if (count > MenuList::kEntries) {
     throw GameError(Failure::OutOfRange, "CHOOSE with " + std::to_string(count) +

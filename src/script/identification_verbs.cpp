@@ -1,5 +1,6 @@
 #include "script/identification_verbs.h"
 
+#include "breeds/breed_names.h"
 #include "breeds/part_types.h"
 #include "model/rules/abilities.h"
 #include "model/rules/first_aid.h"
@@ -13,6 +14,7 @@
 #include "script/talk_speech.h"
 #include "script/verb_kit.h"
 #include "ui/game.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 #include "util/rounding.h"
@@ -59,8 +61,7 @@ FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
   if (hand == 0) return FileFlow::Ends;
   ViduzirRecord& breeder = BreederInPlay(game.model);
   const KibbixRecord& kibbix = breeder.Kibbix[hand];
-  const std::string id = NumberText(kibbix.Breed);
-  if (breeder.KnownBreeds.find("|" + id + "|") != std::string::npos) {
+  if (KnowsBreed(breeder, kibbix.Breed)) {
     Refuse(game, "You have already identified this kibbix!");
     return FileFlow::Ends;
   }
@@ -71,9 +72,9 @@ FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
   if (call.IsTalk())
     PartnerSays(game, call, "This kibbix is " + ArticleFor(name) + " " + name + ".");
   std::string& known = breeder.KnownBreeds;
-  if (known.empty() || known.front() != '|') known.insert(0, "|");
+  if (known.empty() || known.front() != '|') known.insert(known.begin(), '|');
   if (known.back() != '|') known += '|';
-  known += id + "|";
+  known.append(NumberText(kibbix.Breed)).append("|");
   PlayFanfare(game);
   Tell(game, "You have identified a new breed!");
   game.seams.show_breed_page(game, kibbix.Breed);
@@ -91,7 +92,7 @@ FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {
                      std::string(coating.chrysalis_after));
     return FileFlow::Ends;
   }
-  if (kibbix.Flags.find("|" + std::string(coating.flag) + "|") != std::string::npos) {
+  if (kibbix.Flags.find(Concat({"|", coating.flag, "|"})) != std::string::npos) {
     Refuse(game, kibbix.Name + std::string(coating.already));
     return FileFlow::GoesOn;
   }

@@ -15,6 +15,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/sound.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -99,7 +100,7 @@ int StandInInjuryList(Game& game, const InjuryListRequest& request) {
     const BodyPart& part = kibbix.BodyTable[type];
     if (part.Damage <= 0) continue;
     if (!request.part_list.empty() &&
-        request.part_list.find("|" + NumberText(type) + "|") == std::string::npos)
+        request.part_list.find(Concat({"|", NumberText(type), "|"})) == std::string::npos)
       continue;
     types.push_back(type);
     menu[types.size()] = std::string(BodyPartName(type, true, false)) + " " +

@@ -27,6 +27,7 @@
 #include "ui/sound.h"
 #include "ui/text_panel.h"
 #include "ui/text_widgets.h"
+#include "util/concat.h"
 #include "util/game_error.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
@@ -133,8 +134,8 @@ std::int16_t ComputedBuyPrice(const BuyPriceInput& in) {
     p = Round16(p / 180.0 * (180 - in.kibbix.Prowess));
     p = Round16(p + (BreedStage(id) - 1) * 0.3 * p);
   }
-  const int sold =
-      CountOccurrences("," + in.recently_sold + ",", "," + NumberText(id) + ",", false);
+  const int sold = CountOccurrences(Concat({",", in.recently_sold, ","}),
+                                    Concat({",", NumberText(id), ","}), false);
   p = Round16(p / 18.0 * (18 - sold));
   p = Round16(RoundUpTo(p, 5));
   return std::max<std::int16_t>(p, 5);
@@ -264,8 +265,7 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
                               .breed = record ? *record : blank,
                               .harvest = harvest,
                               .organs = organs,
-                              .known = breeder.KnownBreeds.find("|" + NumberText(kibbix.Breed) +
-                                                                "|") != std::string::npos,
+                              .known = KnowsBreed(breeder, kibbix.Breed),
                               .recently_sold = FlagValue(breeder.Flags, "RECENTLY_SOLD_KIB")});
   }
   if (asked == -1) price = 0;

@@ -127,7 +127,7 @@ int CountTextLines(const std::vector<std::string>& lines) {
 
 std::string TileKeyListFromLines(const std::vector<std::string>& lines) {
   std::string list;
-  for (const std::string& line : lines) list += "|" + TrimBlanks(line);
+  for (const std::string& line : lines) list.append("|").append(TrimBlanks(line));
   return list + "|";
 }
 

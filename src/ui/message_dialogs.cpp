@@ -10,6 +10,7 @@
 #include "ui/text_panel.h"
 #include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
+#include "util/concat.h"
 
 namespace kv {
 namespace {
@@ -18,8 +19,8 @@ bool ClosesMessage(int key, std::string_view closing_keys) {
   if (key == vk::kEnter || key == vk::kSpace || key == vk::kEscape || key == vk::kLeftClick)
     return true;
   if (key == vk::kNone) return false;  // no key at all never matches a listed code
-  const std::string keys = "|" + std::string(closing_keys) + "|";
-  return keys.find("|" + std::to_string(key) + "|") != std::string::npos;
+  const std::string keys = Concat({"|", closing_keys, "|"});
+  return keys.find(Concat({"|", std::to_string(key), "|"})) != std::string::npos;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/game.h"
 #include "ui/talent_icons.h"
 #include "ui/text_layout.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 
 namespace kv {
@@ -19,11 +20,12 @@ constexpr const char* kHalfSpace = "{WIDTH:5} {WIDTH:10}";
 }  // namespace
 
 std::string SkillBarText(int skill, int effective, int bonus) {
-  std::string text = effective != skill ? "{BOLD:TRUE}" + NumberText(effective) + "%{BOLD:FALSE}/" +
-                                              NumberText(skill) + "%"
-                                        : NumberText(skill) + "%";
+  std::string text =
+      effective != skill
+          ? Concat({"{BOLD:TRUE}", NumberText(effective), "%{BOLD:FALSE}/", NumberText(skill), "%"})
+          : NumberText(skill) + "%";
   if (bonus != 0) {
-    const std::string bonus_text = (bonus > 0 ? "+" : "") + NumberText(bonus) + "%!";
+    const std::string bonus_text = Concat({bonus > 0 ? "+" : "", NumberText(bonus), "%!"});
     text = std::string(bonus_text.size(), ' ') + kHalfSpace + text + kHalfSpace + "{BOLD:TRUE}" +
            bonus_text;
   }

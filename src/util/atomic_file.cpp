@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "util/concat.h"
 #include "util/file_access_error.h"
 #include "util/game_error.h"
 
@@ -88,11 +89,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
   };
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
-  // Appended piece by piece: GCC 12 at -O3 misreads `"." + name` as an
-  // overlapping copy (a false -Wrestrict) and the build stops.
-  std::string temp_name = ".";
-  temp_name.append(path.filename().string()).append(".XXXXXX");
-  TemporaryFile temp((folder / temp_name).string());
+  TemporaryFile temp((folder / Concat({".", path.filename().string(), ".XXXXXX"})).string());
   if (temp.fd() < 0 || fails(AtomicWriteStep::Create)) {
     throw FileAccessError(path, "create a temporary file for", errno);
   }

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "util/atomic_file.h"
+#include "util/concat.h"
 #include "util/file_access_error.h"
 #include "util/game_error.h"
 
@@ -152,7 +153,8 @@ void CarryOut(const fs::path& record, const CommitPlan& plan,
 // temporary file's path. On failure nothing of it is left.
 fs::path WriteTemporary(const fs::path& file, std::span<const std::uint8_t> bytes,
                         const std::function<void()>& before_step) {
-  std::string name = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string name =
+      (file.parent_path() / Concat({".", file.filename().string(), ".XXXXXX"})).string();
   before_step();
   const int fd = ::mkstemp(name.data());
   if (fd < 0) throw FileAccessError(file, "create a temporary file for", errno);

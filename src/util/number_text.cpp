@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "util/concat.h"
 
 namespace kv {
 
@@ -72,13 +75,13 @@ std::string WithRemainder(std::string head, int remainder, std::string_view join
 
 std::string NumberText(double value, NumberTextOptions options) {
   std::string text = PlainDecimal(value);
-  std::string sign;
+  std::string_view sign;
   if (!text.empty() && text.front() == '-') {
     sign = "-";
     text.erase(0, 1);
   }
   // -0 and values that round to nothing read as plain 0.
-  if (text == "0") sign.clear();
+  if (text == "0") sign = {};
   if (options.show_plus && sign.empty()) {
     sign = (text == "0" && options.zero_as_minus) ? "-" : "+";
   }
@@ -88,7 +91,7 @@ std::string NumberText(double value, NumberTextOptions options) {
     const std::string tail = point == std::string::npos ? "" : text.substr(point);
     text = GroupThousands(front) + tail;
   }
-  return sign + text;
+  return Concat({sign, text});
 }
 
 std::string NumberWords(int n, std::string_view joiner) {
@@ -116,13 +119,15 @@ std::string NumberWords(int n, std::string_view joiner) {
 }
 
 std::string VersionText(int alpha, int beta, bool always_show_revision) {
-  std::string text = "v" + NumberText(kVersionMajor) + "." + NumberText(kVersionMinor);
-  if (kVersionRevision > 0 || always_show_revision) text += "." + NumberText(kVersionRevision);
+  std::string text = Concat({"v", NumberText(kVersionMajor), ".", NumberText(kVersionMinor)});
+  if (kVersionRevision > 0 || always_show_revision) {
+    text.append(".").append(NumberText(kVersionRevision));
+  }
   if (alpha + beta > 0) {
     if (alpha > 0) {
-      text += " Alpha " + NumberText(alpha);
+      text.append(" Alpha ").append(NumberText(alpha));
     } else if (beta > 0) {
-      text += " Beta " + NumberText(beta);
+      text.append(" Beta ").append(NumberText(beta));
     }
   }
   return text;

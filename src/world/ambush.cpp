@@ -274,9 +274,7 @@ void Undefended(EncounterContext& encounter) {
 
 void ExplainAmbush(EncounterContext& encounter) {
   const ViduzirRecord& breeder = encounter.Breeder();
-  const bool known = breeder.KnownBreeds.find("|" + std::to_string(encounter.wild.Breed) + "|") !=
-                     std::string::npos;
-  if (!known || encounter.wild_details.Dangerous) return;
+  if (!KnowsBreed(breeder, encounter.wild.Breed) || encounter.wild_details.Dangerous) return;
   encounter.WorldCommand("REDRAW");
   Pause(encounter.game);
   const std::string name = encounter.WildName();

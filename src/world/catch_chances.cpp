@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
+#include "util/concat.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
 
@@ -22,10 +24,6 @@ double FactorIf(bool condition, double factor) {
 
 int Rating(const BreedDetails& details, int skill) {
   return details.SkillRating[skill];
-}
-
-bool KnowsBreed(const ViduzirRecord& breeder, int breed) {
-  return breeder.KnownBreeds.find("|" + std::to_string(breed) + "|") != std::string::npos;
 }
 
 }  // namespace
@@ -97,7 +95,7 @@ const std::vector<NetKindRow>& NetKindTable() {
 std::vector<NetKindRow> OwnedNets(std::string_view inventory) {
   std::vector<NetKindRow> owned;
   for (const NetKindRow& row : NetKindTable())
-    if (InventoryHas(inventory, "|" + std::string(row.item) + "|")) owned.push_back(row);
+    if (InventoryHas(inventory, Concat({"|", row.item, "|"}))) owned.push_back(row);
   return owned;
 }
 

@@ -117,8 +117,7 @@ struct UpkeepRun {
 
   void HealParts(KibbixRecord& k) {
     const BreedDetails breed = GetKibbixBreedDetails(game.model, k);
-    const int skill =
-        Has(breeder.KnownBreeds, "|" + std::to_string(k.Breed) + "|") ? breeder.FirstAid : 0;
+    const int skill = KnowsBreed(breeder, k.Breed) ? breeder.FirstAid : 0;
     for (int p = 1; p <= kBodyPartTypeCount; ++p) {
       BodyPart& part = k.BodyTable[p];
       const int d = part.Damage, c = part.Capacity;

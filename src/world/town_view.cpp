@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "util/concat.h"
 #include "util/rounding.h"
 #include "world/map_banner.h"
 #include "world/map_view.h"
@@ -43,7 +44,7 @@ bool Contains(const std::string& flags, const char* token) {
 // The B tile a town tile is drawn with, from "|A:B|" entries (the first entry
 // for A wins); 0 when the tile has none or its B part is not a number.
 int KeyedBTile(const std::string& key_list, int tile, bool& keyed) {
-  const std::string needle = "|" + std::to_string(tile) + ":";
+  const std::string needle = Concat({"|", std::to_string(tile), ":"});
   const std::size_t at = key_list.find(needle);
   keyed = at != std::string::npos;
   if (!keyed) return 0;

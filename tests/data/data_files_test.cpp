@@ -83,7 +83,10 @@ TEST(DataFiles, SoundEffectsAreShortDistinctWavs) {
       "mov\\burrow",  "mov\\fire",   "mov\\forcefield2", "mov\\grip",     "mov\\hit1",
       "mov\\scratch", "mov\\stars",  "mov\\warn",        "mov\\withdraw",
   };
-  std::map<std::vector<std::uint8_t>, std::string> seen;
+  // Keyed by the sound's bytes as text: GCC 12 at -O3 reads the comparison
+  // of two byte vectors as a read past any object (a false
+  // -Wstringop-overread).
+  std::map<std::string, std::string> seen;
   for (const char* name : names) {
     const std::string path = std::string("gmdat\\sfx\\") + name + ".dat";
     SCOPED_TRACE(path);
@@ -102,7 +105,7 @@ TEST(DataFiles, SoundEffectsAreShortDistinctWavs) {
           std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)))));
     EXPECT_GT(loudest, 8000);
     // "page" and "Page" are one file; every other name has its own sound.
-    const auto [it, inserted] = seen.emplace(bytes, Upper(name));
+    const auto [it, inserted] = seen.emplace(std::string(bytes.begin(), bytes.end()), Upper(name));
     EXPECT_TRUE(inserted || it->second == Upper(name)) << "same sound as " << it->second;
   }
 }

@@ -37,7 +37,10 @@ double Energy(const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(MoveSounds, EverySoundOfTheClosedSetIsAShortDistinctWav) {
-  std::map<std::vector<std::uint8_t>, std::string> seen;
+  // Keyed by the sound's bytes as text: GCC 12 at -O3 reads the comparison
+  // of two byte vectors as a read past any object (a false
+  // -Wstringop-overread).
+  std::map<std::string, std::string> seen;
   for (const std::string& name : MoveSoundNames()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(BuiltData().Exists(MovePath(name)));
@@ -46,7 +49,8 @@ TEST(MoveSounds, EverySoundOfTheClosedSetIsAShortDistinctWav) {
     const WavInfo info = ReadWavInfo(bytes);
     EXPECT_GE(info.DurationMs(), 20);
     EXPECT_LE(info.DurationMs(), 1500);
-    EXPECT_TRUE(seen.emplace(bytes, name).second) << "the same as " << seen[bytes];
+    const std::string sound(bytes.begin(), bytes.end());
+    EXPECT_TRUE(seen.emplace(sound, name).second) << "the same as " << seen[sound];
   }
 }
 

@@ -27,6 +27,7 @@
 #include "model/files/save_recovery.h"
 #include "model/files/settings_file.h"
 #include "saved_folder.h"
+#include "util/concat.h"
 
 namespace kv {
 namespace {
@@ -64,9 +65,8 @@ ModelState CareersOf(int generation) {
     breeder.Coins = generation * 10 + slot;
     breeder.PlayTime = generation;
     // Sizes change from save to save, so a file cut short shows.
-    breeder.Flags =
-        "|" + std::string(static_cast<std::size_t>((generation * 53 + slot * 11) % 3000), 'F') +
-        "|";
+    const auto flag_length = static_cast<std::size_t>((generation * 53 + slot * 11) % 3000);
+    breeder.Flags = Concat({"|", std::string(flag_length, 'F'), "|"});
     breeder.Kibbix[1].Name = "Hand of " + std::to_string(slot);
     breeder.Kibbix[1].Breed = static_cast<std::int16_t>(slot);
     breeder.Kibbix[1].Kills = generation;

@@ -105,7 +105,9 @@ TownCells TownWithTexts(const std::vector<std::pair<int, std::string>>& texts_by
 TEST(TownPresence, EachZoneCountsOncePerTown) {
   ZonePresence presence{};
   std::vector<std::pair<int, std::string>> texts;
-  for (int x = 1; x <= 10; ++x) texts.push_back({x, "TRIGGER KIBBIX 12"});
+  // Made in place: GCC 12 at -O3 takes the copy of a temporary pair for a
+  // write past its end (a false -Warray-bounds).
+  for (int x = 1; x <= 10; ++x) texts.emplace_back(x, "TRIGGER KIBBIX 12");
   texts.push_back({11, "  trigger encounter 3.4 and more"});
   texts.push_back({12, "script shakebushpark"});
   texts.push_back({13, "SCRIPT ShakeBushCity"});

@@ -127,16 +127,16 @@ TEST(RecordEncoding, BlankRecordsHaveTheirFixedSizes) {
   EXPECT_EQ(kBlankViduzirRecordSize, 944U);
   // Every character of every text adds one byte: 13 texts in a kibbix.
   KibbixRecord k;
-  k.Name = "AB";
+  k.Name = std::string("AB");  // moved in: GCC 12 at -O3 misreads assigning the literal
   k.Moves[3].Talents = "|X:1|";
   EXPECT_EQ(Encode(k).size(), 418U + 2 + 5);
 }
 
 TEST(RecordEncoding, FieldsStandInTheirOrderWithoutGaps) {
   KibbixRecord k;
-  k.Name = "Z";
+  k.Name = std::string("Z");
   k.Breed = 0x0102;
-  k.ColourTags = "Q";
+  k.ColourTags = std::string("Q");
   k.Prowess = 0x0304;
   k.TrainingNeeded = 0x05060708;
   const std::vector<std::uint8_t> bytes = Encode(k);

@@ -60,18 +60,19 @@ inline Bytes MakeSmf(int format, std::uint16_t division, const std::vector<Bytes
 // 120 beats a minute: 960 ticks a second), a half-second note at the start of
 // each second.
 inline Bytes MakeTune(int seconds, int program = 0, int note = 60) {
+  const auto key = static_cast<std::uint8_t>(note);
+  // 480 ticks are 0x83 0x60 as a variable-length number. Whole runs of bytes
+  // appended from named vectors: GCC 12 at -O3 misjudges the room a brace
+  // list inserted into a vector needs (a false -Wstringop-overflow).
+  const Bytes first_second = {0x00, 0x90, key, 100, 0x83, 0x60, 0x80, key, 0};
+  const Bytes later_second = {0x83, 0x60, 0x90, key, 100, 0x83, 0x60, 0x80, key, 0};
+  const Bytes end_of_track = {0x83, 0x60, 0xFF, 0x2F, 0x00};
   Bytes body = {0x00, 0xC0, static_cast<std::uint8_t>(program)};
   for (int s = 0; s < seconds; ++s) {
-    // 480 ticks are 0x83 0x60 as a variable-length number.
-    if (s == 0) {
-      body.push_back(0x00);
-    } else {
-      body.insert(body.end(), {0x83, 0x60});
-    }
-    body.insert(body.end(), {0x90, static_cast<std::uint8_t>(note), 100});
-    body.insert(body.end(), {0x83, 0x60, 0x80, static_cast<std::uint8_t>(note), 0});
+    const Bytes& events = s == 0 ? first_second : later_second;
+    body.insert(body.end(), events.begin(), events.end());
   }
-  body.insert(body.end(), {0x83, 0x60, 0xFF, 0x2F, 0x00});
+  body.insert(body.end(), end_of_track.begin(), end_of_track.end());
   return MakeSmf(0, 480, {body});
 }
 

@@ -14,6 +14,7 @@
 #include "screens/screens_fixture.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -33,7 +34,7 @@ std::vector<BrowserRow> Literal(const std::string& known, const BrowserOrder& or
     rows.push_back({UpperCase(GetBreedDetails(id).Name), id, NumberText(++i)});
     at = next;
   }
-  auto place = [&](int id) { return known.find("|" + NumberText(id) + "|"); };
+  auto place = [&](int id) { return known.find(Concat({"|", NumberText(id), "|"})); };
   auto out_of_order = [&](const BrowserRow& later, const BrowserRow& earlier) {
     if (order.by_name)
       return order.descending ? later.name > earlier.name : later.name < earlier.name;

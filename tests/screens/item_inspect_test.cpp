@@ -34,7 +34,7 @@ struct ItemFiles {
     CareerRecords careers = testing::NamedCareers({"Ada", "Bo"});
     careers[2].InventoryList = "|ROPE|LAMP|ROPE|GHOST|";
     careers[2].ChestList = "|rope|lamp|Rope|";
-    careers[2].TraderStock = "|";
+    careers[2].TraderStock.assign(1, '|');
     WriteFileAtomically(temp.path() / "Career.dat", EncodeCareersFile(careers));
   }
   ToolRun Run(const std::string& arguments) const {

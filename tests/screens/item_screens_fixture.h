@@ -9,6 +9,7 @@
 #include "platform/virtual_keys.h"
 #include "screens/inventory.h"
 #include "screens/screens_fixture.h"
+#include "util/concat.h"
 
 namespace kv::testing {
 
@@ -97,7 +98,7 @@ struct ItemScreensFixture : ScreensFixture {
     if (const std::string args = after("ADDITEMS"); !args.empty()) {
       const std::size_t comma = args.find(',');
       for (int i = std::stoi(args.substr(comma + 1)); i > 0; --i)
-        list = "|" + args.substr(0, comma) + (list.empty() ? "|" : list);
+        list = Concat({"|", std::string_view(args).substr(0, comma), list.empty() ? "|" : list});
     }
     if (const std::string name = after("STASHITEM"); !name.empty()) {
       std::string& chest = Breeder().ChestList;

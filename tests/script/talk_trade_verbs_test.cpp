@@ -147,7 +147,7 @@ TEST(BuyPrice, TheRecentlySoldListKeepsEighteen) {
   EXPECT_EQ(AddRecentlySold("", 12), "12");
   EXPECT_EQ(AddRecentlySold("12,5", 12), "12,5,12");
   std::string list = "1";
-  for (int i = 2; i <= 18; ++i) list += "," + std::to_string(i);
+  for (int i = 2; i <= 18; ++i) list.append(",").append(std::to_string(i));
   EXPECT_EQ(AddRecentlySold(list, 99).substr(0, 5), "2,3,4");
   EXPECT_EQ(AddRecentlySold(list, 99).substr(AddRecentlySold(list, 99).size() - 6), ",18,99");
 }

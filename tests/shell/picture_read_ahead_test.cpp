@@ -10,6 +10,7 @@
 
 #include "platform/picture_file.h"
 #include "ui/draw_kit.h"
+#include "util/concat.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
 
@@ -30,7 +31,7 @@ class ReadAheadFolder {
       for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
           picture.SetPixel(x, y, static_cast<Colour>((x * 7 + y * 131 + i * 40503) & 0xFFFFFF));
-      const std::string file = "p" + std::to_string(i) + ".dat";
+      const std::string file = Concat({"p", std::to_string(i), ".dat"});
       SavePng(picture, (temp.path() / "gmdat" / "pxl" / file).string());
       paths.push_back("gmdat\\pxl\\" + file);
     }

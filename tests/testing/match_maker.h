@@ -19,6 +19,7 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/metamorphosis.h"
+#include "util/concat.h"
 #include "util/data_path.h"
 #include "util/dice.h"
 
@@ -123,12 +124,12 @@ inline Match MakeMatch(KibbixPool& pool, Dice& dice) {
   const int breeders = Pick(dice, 2, kBreederSlotCount);
   for (int b = 1; b <= breeders; ++b) {
     ViduzirRecord& breeder = match.slots[b];
-    breeder.Name = "Breeder" + std::to_string(b);
+    breeder.Name = Concat({"Breeder", std::to_string(b)});
     breeder.InMatch = kTrue;
     const int hands = Pick(dice, 1, kHandCount);
     for (int h = 1; h <= hands; ++h) {
       KibbixRecord k = pool.Get(Pick(dice, 1, kBreedCount), Pick(dice, 0, 3));
-      k.Name = "K" + std::to_string(b) + std::to_string(h);
+      k.Name = Concat({"K", std::to_string(b), std::to_string(h)});
       Shape(k, dice);
       breeder.Kibbix[h] = k;
       match.fighters.emplace_back(b, h);

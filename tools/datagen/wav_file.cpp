@@ -12,8 +12,11 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+// Byte by byte, as the numbers: GCC 12 at -O3 reads a range inserted after
+// the first tag as written past the reserved room (a false
+// -Wstringop-overflow).
 void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
+  for (char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ void Autoplayer::CheckProgress() {
   // Sounds and music go on while nothing moves on: what was shown or said counts.
   int shown = 0;
   for (const std::string& line : game_.transcript.lines) shown += Shown(line);
-  mark += "|" + std::to_string(shown);
+  mark.append("|").append(std::to_string(shown));
   const std::int64_t frame = device_.FramesPresented();
   if (mark != progress_mark_) {
     progress_mark_ = mark;

@@ -14,6 +14,7 @@
 #include "model/moves/talent_rules.h"
 #include "model/rules/body_part_words.h"
 #include "script/command_line.h"
+#include "util/concat.h"
 #include "util/text_edit.h"
 
 namespace kv::inspect {
@@ -39,8 +40,8 @@ bool Holds(const std::string& list, const std::string& name) {
 }
 
 void AddToken(std::string& list, const std::string& name) {
-  if (list.empty()) list = "|";
-  list += name + "|";
+  if (list.empty()) list.assign(1, '|');
+  list.append(name).append("|");
 }
 
 bool IsSkillTest(const std::string& verb) {
@@ -345,7 +346,7 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
     }
     case StateKind::KnownBreed: {
       if (state.name == "ALL") return KnowEveryBreed(b);
-      const std::string token = "|" + std::to_string(state.number) + "|";
+      const std::string token = Concat({"|", std::to_string(state.number), "|"});
       if (b.KnownBreeds.find(token) != std::string::npos) return false;
       b.KnownBreeds = b.KnownBreeds.empty() ? token : b.KnownBreeds + token.substr(1);
       return true;

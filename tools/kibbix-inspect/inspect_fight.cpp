@@ -28,6 +28,7 @@
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/metamorphosis.h"
+#include "util/concat.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
 
@@ -218,12 +219,12 @@ void PrintFighter(const std::string& role, const ViduzirRecord& breeder, int han
   }
   std::string flags;
   for (int f = 1; f <= kConditionFlagCount; ++f) {
-    if (k.ConditionFlags[f] != 0) flags += " " + std::to_string(f);
+    if (k.ConditionFlags[f] != 0) flags.append(" ").append(std::to_string(f));
   }
   std::string counters;
   for (int c = 1; c <= kConditionCounterCount; ++c) {
     const int value = k.ConditionCounters[c];
-    if (value != 0) counters += " " + std::to_string(c) + "=" + std::to_string(value);
+    if (value != 0) counters += Concat({" ", std::to_string(c), "=", std::to_string(value)});
   }
   std::printf("  condition flags:%s  counters:%s  Burning %d  Bleeding %d  Poison %d  Barding %d\n",
               flags.empty() ? " none" : flags.c_str(),
@@ -362,7 +363,8 @@ std::string BlowState(const ActionContext& c) {
   for (int k = 1; k <= kHitListSize; ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (c.AbsorbedBy[i] || c.Blocked[i]) {
-      entries += " " + std::to_string(k) + (c.AbsorbedBy[i] ? "a" : "") + (c.Blocked[i] ? "b" : "");
+      entries +=
+          Concat({" ", std::to_string(k), c.AbsorbedBy[i] ? "a" : "", c.Blocked[i] ? "b" : ""});
     }
   }
   if (flags.empty() && entries.empty() && c.Multiplier == 0 && c.DefenceList.empty() &&

@@ -86,11 +86,10 @@ int Parse(std::span<char* const> args, GiveOptions& o) {
 // identifying verb keeps: bars round every id.
 void Identify(ViduzirRecord& breeder, int breed) {
   std::string& known = breeder.KnownBreeds;
-  const std::string id = std::to_string(breed);
-  if (known.find("|" + id + "|") != std::string::npos) return;
-  if (known.empty() || known.front() != '|') known.insert(0, "|");
+  if (KnowsBreed(breeder, breed)) return;
+  if (known.empty() || known.front() != '|') known.insert(known.begin(), '|');
   if (known.back() != '|') known += '|';
-  known += id + "|";
+  known.append(std::to_string(breed)).append("|");
 }
 
 }  // namespace

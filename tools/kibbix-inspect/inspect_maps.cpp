@@ -14,6 +14,7 @@
 #include "model/world_tables/zones.h"
 #include "record_printer.h"
 #include "util/atomic_file.h"
+#include "util/concat.h"
 #include "util/data_path.h"
 
 namespace kv::inspect {
@@ -21,8 +22,8 @@ namespace kv::inspect {
 namespace {
 
 std::string CellLine(int x, int y, const MapCell& cell, const std::string& second) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ") tile " +
-         std::to_string(cell.Tile) + ", " + second + ", text " + Quoted(cell.Text) + "\n";
+  return Concat({"(", std::to_string(x), ", ", std::to_string(y), ") tile ",
+                 std::to_string(cell.Tile), ", ", second, ", text ", Quoted(cell.Text), "\n"});
 }
 
 }  // namespace

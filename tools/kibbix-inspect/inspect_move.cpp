@@ -16,7 +16,7 @@ namespace kv::inspect {
 int InspectMove(std::span<char* const> args) {
   if (args.empty()) return Usage("move needs a move name");
   std::string name;
-  for (const char* word : args) name += (name.empty() ? "" : " ") + std::string(word);
+  for (const char* word : args) name.append(name.empty() ? "" : " ").append(word);
   std::string text = PrintMoveRecord(GetMoveDefinition(name));
   const CataloguedMove* move = BuiltInMoves().Find(UpperCase(name));
   if (move == nullptr) {

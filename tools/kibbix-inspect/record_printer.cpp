@@ -5,6 +5,7 @@
 
 #include "breeds/breed_lookup.h"
 #include "model/rules/body_part_words.h"
+#include "util/concat.h"
 
 namespace kv::inspect {
 
@@ -47,7 +48,7 @@ std::string BreedText(int breed) {
 
 std::string PartText(int type) {
   const std::string_view word = BodyPartName(type, true);
-  return std::to_string(type) + (word.empty() ? "" : " " + std::string(word));
+  return word.empty() ? std::to_string(type) : Concat({std::to_string(type), " ", word});
 }
 
 constexpr const char* kConditionNames[] = {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/rules/career_mending.h"
+#include "util/concat.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
 
@@ -27,7 +28,7 @@ std::vector<std::vector<std::string>> ItemTextLines(const DataFolder& data) {
 
 // The chest's lookup: a line holding "[" + the name + "]" in each file.
 bool ListedInEach(const std::vector<std::vector<std::string>>& files, std::string_view item) {
-  const std::string key = "[" + std::string(item) + "]";
+  const std::string key = Concat({"[", item, "]"});
   for (const std::vector<std::string>& lines : files) {
     bool found = false;
     for (const std::string& line : lines) {

@@ -128,7 +128,7 @@ void Apply(const MoveStore& store, MoveRecord& record) {
 
 std::string StoreKey(const MoveStore& store) {
   std::string key(store.field->name);
-  if (store.stat >= 0) key += " " + std::string(StatName(store.stat));
+  if (store.stat >= 0) key.append(" ").append(StatName(store.stat));
   return key;
 }
 

@@ -9,6 +9,7 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/leaping.h"
 #include "model/rules/skill_impairment.h"
+#include "util/concat.h"
 
 namespace kv {
 namespace {
@@ -69,7 +70,7 @@ constexpr TalentRow kMoveTalents[] = {
 };
 
 bool InBarList(std::string_view list, std::string_view name) {
-  return ("|" + std::string(list) + "|").find("|" + std::string(name) + "|") != std::string::npos;
+  return Concat({"|", list, "|"}).find(Concat({"|", name, "|"})) != std::string::npos;
 }
 
 bool GrantedToMove(std::string_view move, std::string_view talent) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "util/concat.h"
 #include "util/leading_number.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
@@ -30,7 +31,7 @@ constexpr std::array<std::string_view, 26> kTalentsById = {
 }  // namespace
 
 int TalentLevelIn(std::string_view talents, std::string_view name) {
-  const std::string key = "|" + UpperCase(name) + ":";
+  const std::string key = Concat({"|", UpperCase(name), ":"});
   const std::size_t found = talents.find(key);
   if (found == std::string_view::npos) return 0;
   return LevelAt(talents.substr(found + key.size()));
@@ -73,7 +74,7 @@ bool AddTalentIn(std::string& talents, std::string_view name) {
 }
 
 bool RemoveTalentIn(std::string& talents, std::string_view name) {
-  const std::size_t found = talents.find("|" + UpperCase(name) + ":");
+  const std::size_t found = talents.find(Concat({"|", UpperCase(name), ":"}));
   if (found == std::string::npos) return false;
   const std::size_t next = talents.find('|', found + 1);
   talents.erase(found + 1, next == std::string::npos ? std::string::npos : next - found);

@@ -3,6 +3,7 @@
 #include "breeds/breed_details.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 #include "util/text_edit.h"
@@ -22,7 +23,7 @@ std::string FirstAidFlag(int type) {
 }
 
 bool HadFirstAid(const KibbixRecord& kibbix, int type) {
-  return UpperCase(kibbix.Flags).find("|" + FirstAidFlag(type) + "|") != std::string::npos;
+  return UpperCase(kibbix.Flags).find(Concat({"|", FirstAidFlag(type), "|"})) != std::string::npos;
 }
 
 void MarkFirstAid(KibbixRecord& kibbix, int type) {

@@ -1,5 +1,6 @@
 #include "model/rules/flag_strings.h"
 
+#include "util/concat.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -7,7 +8,7 @@ namespace kv {
 namespace {
 
 std::string WholeToken(std::string_view token) {
-  return "|" + UpperCase(token) + "|";
+  return Concat({"|", UpperCase(token), "|"});
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ bool HasFlag(std::string_view flags, std::string_view token) {
 }
 
 std::string FlagValue(std::string_view flags, std::string_view key) {
-  const std::string opening = "|" + UpperCase(TrimBlanks(key)) + ":";
+  const std::string opening = Concat({"|", UpperCase(TrimBlanks(key)), ":"});
   const std::size_t at = flags.find(opening);
   if (at == std::string_view::npos) return "";
   const std::size_t start = at + opening.size();

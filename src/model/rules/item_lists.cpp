@@ -1,5 +1,6 @@
 #include "model/rules/item_lists.h"
 
+#include "util/concat.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -7,7 +8,7 @@ namespace kv {
 namespace {
 
 std::string Entry(std::string_view item) {
-  return "|" + std::string(item) + "|";
+  return Concat({"|", item, "|"});
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ void NormaliseItemList(std::string& list) {
 
 void PutItemInFront(std::string& list, std::string_view item) {
   NormaliseItemList(list);
-  list = "|" + UpperCase(item) + list;
+  list = Concat({"|", UpperCase(item), list});
 }
 
 void AppendItem(std::string& list, std::string_view item) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "breeds/breed_names.h"
 #include "breeds/part_types.h"
 #include "model/rules/abilities.h"
 #include "model/rules/body_part_words.h"
@@ -16,7 +17,6 @@
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/saturating.h"
 #include "model/world_tables/zone_tables.h"
-#include "util/number_text.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -77,8 +77,7 @@ void RestCarried(KibbixRecord& kibbix, const ViduzirRecord& breeder, int hours,
   const int climate = ZoneClimate(breeder.Zone);
   if (kibbix.Endurance == MaxEndurance(kibbix, breed, climate, false) &&
       kibbix.Stamina == MaxStamina(kibbix, breed, climate, false)) {
-    const bool known =
-        breeder.KnownBreeds.find("|" + NumberText(kibbix.Breed) + "|") != std::string::npos;
+    const bool known = KnowsBreed(breeder, kibbix.Breed);
     const int percentage = known ? breeder.FirstAid : 0;
     for (std::int64_t pass = 0; pass < std::int64_t{hours} * 6; ++pass) {
       bool any = false;

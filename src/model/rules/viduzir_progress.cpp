@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/rules/flag_strings.h"
+#include "util/concat.h"
 #include "util/leading_number.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
@@ -30,7 +31,7 @@ int WholeNumber(std::string_view text) {
 // the flag operations cannot match whole (a value without its closing bar)
 // still goes and a loop over such flags ends.
 void CutKeyedFlag(std::string& flags, std::string_view key) {
-  const std::size_t at = flags.find("|" + UpperCase(key) + ":");
+  const std::size_t at = flags.find(Concat({"|", UpperCase(key), ":"}));
   if (at == std::string::npos) return;
   const std::size_t close = flags.find('|', at + 1);
   flags.erase(at + 1, close == std::string::npos ? std::string::npos : close - at);

@@ -39,7 +39,7 @@ void StockTrader(const DataFolder& data, ViduzirRecord& breeder, std::string_vie
                  Dice& dice) {
   const std::vector<std::string> goods =
       GoodsOf(ReadTextLines(data.Resolve(TraderListPath(trader))));
-  breeder.TraderStock = "|";
+  breeder.TraderStock.assign(1, '|');
   breeder.PendingFloat.clear();
   if (goods.empty()) return;
 
@@ -72,7 +72,8 @@ bool IsFloatable(const DataFolder& data, std::string_view item) {
 }
 
 void FloatItem(std::string& floating_items, std::string_view item) {
-  if (floating_items.empty() || floating_items.front() != '|') floating_items.insert(0, "|");
+  if (floating_items.empty() || floating_items.front() != '|')
+    floating_items.insert(floating_items.begin(), '|');
   if (floating_items.back() != '|') floating_items += '|';
   floating_items += UpperCase(item) + "|";
 }

@@ -9,6 +9,7 @@
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/wild_population.h"
 #include "model/world_tables/zone_tables.h"
+#include "util/concat.h"
 
 namespace kv {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kLastTileNumber = 32767;
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  return Concat({"\"", text, "\""});
 }
 
 std::string YesNo(bool value) {
