@@ -177,8 +177,12 @@ TEST_F(JasperOpening, TheBannerScriptClosesTheOpeningsTasksOnlyWithTheMap) {
     const char* before;
     const char* after;
   };
-  for (const Case& c : {Case{"|GOT_MAP_1|FIRST_VICTORY|FIRST_MAP|", "|GOT_MAP_1|"},
-                        Case{"|FIRST_KIBBIX|FIRST_VICTORY|", "|FIRST_KIBBIX|FIRST_VICTORY|"}}) {
+  // A breeder not yet in the Kennel Club is also given the task to join it,
+  // once; a member is not.
+  for (const Case& c :
+       {Case{"|GOT_MAP_1|FIRST_VICTORY|FIRST_MAP|", "|GOT_MAP_1|JOIN_KENNEL_CLUB|"},
+        Case{"|FIRST_KIBBIX|FIRST_VICTORY|", "|FIRST_KIBBIX|FIRST_VICTORY|JOIN_KENNEL_CLUB|"},
+        Case{"|KENNEL_MEMBER|GOT_MAP_1|FIRST_MAP|", "|KENNEL_MEMBER|GOT_MAP_1|"}}) {
     SCOPED_TRACE(c.before);
     SetFlags(c.before);
     for (int run = 0; run < 2; ++run) {

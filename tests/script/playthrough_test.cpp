@@ -30,6 +30,7 @@ TEST(Playthrough, ANewCareerGoesThroughJaspersOpeningAndWalksToCoppermead) {
   EXPECT_TRUE(HasFlag(marigold, "BOUGHT_FIRST_KIBBIX")) << marigold.Flags;
   EXPECT_TRUE(HasFlag(marigold, "BEAT_206")) << "the first match " << marigold.Flags;
   EXPECT_TRUE(HasFlag(marigold, "GOT_MAP_1")) << marigold.Flags;
+  EXPECT_FALSE(HasFlag(marigold, "JOIN_KENNEL_CLUB")) << "the desk closes the first task";
   ASSERT_EQ(marigold.MapLevel, 1);
   ASSERT_EQ(marigold.MapName, "World");
 

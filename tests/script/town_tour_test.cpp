@@ -165,15 +165,17 @@ void Leave(const TourInstallation& game, const std::string& town) {
 }
 
 // The input script that continues slot 2 from the main menu, holds the
-// arrow key for one step, and quits by the game menu, which saves.
-void WriteStepScript(const fs::path& file, int key) {
+// arrow key for one step, and quits by the game menu, which saves. A
+// breeder new to Jasper is told of a new task there first, and dismisses it.
+void WriteStepScript(const fs::path& file, int key, bool new_task) {
   std::ofstream(file) << "after frame 370: key 13\nwait 3000 ms\nafter frame +1: key 13\n"
                          "wait 1000 ms\nafter frame +1: key 40\nwait 500 ms\n"
                          "after frame +1: key 13\nwait 5000 ms\n"
                          "after frame +1: hold "
                       << key << "\nafter frame +5: release " << key
                       << "\nwait 6000 ms\nafter frame +1: shot gate.png\n"
-                         "after frame +1: key 27\nafter frame +10: key 38\n"
+                      << (new_task ? "after frame +1: key 13\nwait 6000 ms\n" : "")
+                      << "after frame +1: key 27\nafter frame +10: key 38\n"
                          "after frame +2: key 13\nwait 4000 ms\n"
                          "after frame +1: key 38\nafter frame +2: key 13\n";
 }
@@ -197,7 +199,7 @@ bool EnterOnFoot(const TourInstallation& game, const std::string& town) {
     tourist.WorldY = static_cast<std::int16_t>(y);
     WriteTourist(game, tourist);
     const fs::path script = game.Root() / "step.txt";
-    WriteStepScript(script, way.key);
+    WriteStepScript(script, way.key, town == "Jasper");
     std::string errors;
     EXPECT_EQ(game.Play(script, 4, "enter", errors), 0) << errors;
     return true;

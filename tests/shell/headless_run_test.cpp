@@ -114,13 +114,15 @@ TEST(HeadlessRun, TheExampleScriptMakesTheSameCareerEveryTime) {
   EXPECT_EQ(careers[2].Name, "Thistlewaite");
   EXPECT_GT(careers[2].PlayTime, 60) << "the story, over two minutes, counts as play";
   expected.PlayTime = careers[2].PlayTime;
+  expected.Flags += "JOIN_KENNEL_CLUB|";  // the first task, opened on arrival in Jasper
+  EXPECT_EQ(careers[2].Flags, expected.Flags);
   EXPECT_EQ(careers[2], expected);
   for (int slot : {1, 3, 4}) EXPECT_EQ(careers[slot], FreeCareer()) << slot;
 
   // The shots: whole frames, each a different screen, the same in both runs.
   const std::vector<std::string> names = {"title",      "career_slots",    "character_creation",
                                           "name_entry", "intro_narration", "intro_edward",
-                                          "jasper",     "main_menu"};
+                                          "new_task",   "jasper",          "main_menu"};
   std::vector<std::vector<std::uint32_t>> pictures;
   for (const std::string& name : names) {
     const std::vector<std::uint8_t> first = ReadWholeFile(shots / "1" / (name + ".png"));

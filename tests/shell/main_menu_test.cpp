@@ -78,13 +78,14 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
         player.Keys({vk::kRight, vk::kEnter});
         player.Type("bo bUBBLE\r", 6);
       });
-  // Through the story, a click at a time, into the town; its game menu's
-  // last entry, Quit, saves and leads back to the main menu.
+  // Through the story, a click at a time, into the town; Enter dismisses its
+  // first task's notice, and its game menu's last entry, Quit, saves and
+  // leads back to the main menu.
   player.ClickUntil(
       "the town", [&] { return f.game.ui.ScreenName == screen::kTown; },
       [&] {
         slot_in_town = f.game.model.CurrentSlot;
-        player.Keys({vk::kEscape, vk::kUp, vk::kEnter});
+        player.Keys({vk::kEnter, vk::kEscape, vk::kUp, vk::kEnter});
       });
   player.When(
       "the main menu again", [&] { return f.HasSaved("Career.dat") && f.MainMenuShowing(); },
@@ -112,6 +113,8 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
   EXPECT_EQ(saved[2].Name, "Bo Bubble");
   EXPECT_GT(saved[2].PlayTime, 0);  // the story counts as play
   expected_record.PlayTime = saved[2].PlayTime;
+  expected_record.Flags += "JOIN_KENNEL_CLUB|";  // the first task, opened on arrival
+  EXPECT_EQ(saved[2].Flags, expected_record.Flags);
   EXPECT_EQ(saved[2], expected_record);
   for (int slot : {1, 3, 4}) EXPECT_EQ(saved[slot].Name, "(EMPTY)");
 }

@@ -123,6 +123,17 @@ struct WorldSession : FrontEndFixture {
       return ProgramExit{-1};
     }
   }
+  // A new breeder's first arrival in Jasper opens a task: its notice waits
+  // for a key.
+  void DismissNewTask(Player& player) {
+    player.When(
+        "the New Task! notice", [this] { return Ran("MESSAGE New Task!"); },
+        [this, &player] {
+          EXPECT_NE(Breeder().Flags.find("|JOIN_KENNEL_CLUB|"), std::string::npos)
+              << "the task list on the first frame in town: " << Breeder().Flags;
+          player.Keys({vk::kEnter});
+        });
+  }
   bool Ran(const std::string& line) const {
     const auto& lines = game.transcript.lines;
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -171,6 +182,7 @@ TEST(WorldSession, ACareerWalksTheTestTownAndTheWorldAndQuitsInJasper) {
   f.WalkTo(player, "back east", vk::kRight, kCobbleburrX, kScrubY);
   // North onto Jasper's cell: its text "TOWN Jasper" enters the town.
   f.Walk(player, "Jasper", vk::kUp, [&] { return f.InTown("Jasper"); });
+  f.DismissNewTask(player);
   int jasper_x = 0, jasper_y = 0;
   // The banner slides out (Controls runs), then the town menu's Quit.
   player.When(
@@ -281,6 +293,7 @@ TEST(WorldSession, TheScreenNameFollowsThePlayer) {
       "Cobbleburr", [&] { return f.InTown("Cobbleburr"); }, [] {});
   f.Walk(player, "the world", vk::kLeft, [&] { return f.WorldAt(kCobbleburrX, kCobbleburrY); });
   f.Walk(player, "Jasper", vk::kUp, [&] { return f.InTown("Jasper"); });
+  f.DismissNewTask(player);
   player.When(
       "Jasper's banner gone",
       [&] { return f.InTown("Jasper") && f.game.session.TitleBannerY <= -45; }, [] {});
@@ -377,6 +390,7 @@ TEST(WorldSession, EveryPositionAndTownNameTheFileCanHoldResumes) {
     player.When(
         "the career slots", [&] { return CareerMenuShowing(f); },
         [&] { player.Keys({vk::kEnter}); });
+    if (c.in_jasper) f.DismissNewTask(player);
     if (c.told) {
       player.When(
           "the notice",
@@ -414,7 +428,8 @@ TEST(WorldSession, EveryPositionAndTownNameTheFileCanHoldResumes) {
     EXPECT_EQ(notices, c.told ? 1 : 0);
     const ViduzirRecord saved = f.SavedCareers()[1];
     EXPECT_EQ(saved.Coins, 345);
-    EXPECT_EQ(saved.Flags, "|GOT_MAP_1|");
+    // A first arrival in Jasper opens the task of joining the Kennel Club.
+    EXPECT_EQ(saved.Flags, c.in_jasper ? "|GOT_MAP_1|JOIN_KENNEL_CLUB|" : "|GOT_MAP_1|");
     if (c.told) {
       EXPECT_EQ(saved.MapName, c.in_jasper ? "Jasper" : "World");
     }
