@@ -94,7 +94,7 @@ void HeadlessBackend::Present(const Surface& frame) {
         HeadlessBudget::kFrames,
         "frame budget of " + std::to_string(options_.max_frames) + " exceeded"};
   }
-  last_frame_ = frame;
+  last_frame_.CopyPixels(frame);
   if (frame_hook_) frame_hook_(*this);
 }
 

@@ -105,6 +105,15 @@ void Surface::SwapPixels(Surface& other) {
   pixels_.swap(other.pixels_);
 }
 
+void Surface::CopyPixels(const Surface& other) {
+  if (&other == this) return;
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_.resize(other.pixels_.size());
+  if (!pixels_.empty())
+    std::memcpy(pixels_.data(), other.pixels_.data(), pixels_.size() * sizeof(Colour));
+}
+
 void Surface::TakePixels(Surface&& other) {
   if (&other == this) return;
   width_ = std::exchange(other.width_, 0);
@@ -160,7 +169,10 @@ void CombinePixels(std::uint32_t* __restrict d, const std::uint32_t* __restrict 
 void CombineRow(std::uint32_t* d, const std::uint32_t* s, int w, std::uint32_t raster_op) {
   switch (raster_op) {
     case rop::kSrcCopy:
-      std::copy_n(s, w, d);
+      // memcpy, not std::copy: the rows never overlap, and under the address
+      // sanitizer a memmove is a byte-at-a-time loop that took a third of a
+      // headless run's time.
+      std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof *d);
       return;
     case rop::kSrcAnd:
       CombinePixels(d, s, w, [](std::uint32_t a, std::uint32_t b) { return a & b & kColourMask; });
@@ -317,7 +329,8 @@ void Blit(Surface& dst, const Rect& to, const Surface& src, Point at, std::uint3
   if (&src == &dst) {
     snapshot.Reset(w, h);
     for (int y = 0; y < h; ++y) {
-      std::copy_n(src.Row(sy + y) + sx, w, snapshot.Row(y));
+      std::memcpy(snapshot.Row(y), src.Row(sy + y) + sx,
+                  static_cast<std::size_t>(w) * sizeof(Colour));
     }
     from = &snapshot;
     sx = sy = 0;

@@ -58,6 +58,10 @@ class Surface {
   // Resizes and clears to the colour; the draw state is kept.
   void Reset(int width, int height, Colour fill = 0);
 
+  // Copies the size and pixels of another surface into this one's buffer,
+  // which is reused when it is big enough (a frame a frame); the draw state
+  // and tag are kept.
+  void CopyPixels(const Surface& other);
   // Takes the size and pixels of another surface, which is left empty; the
   // draw state and tag are kept.
   void TakePixels(Surface&& other);

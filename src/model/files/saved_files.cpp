@@ -5,6 +5,7 @@
 
 #include "model/files/saved_files_commit.h"
 #include "util/atomic_file.h"
+#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -37,7 +38,7 @@ bool IsAbandonedSaveFile(const std::string& name) {
   const std::string upper = UpperCase(name);
   if (upper.size() < 1 + 4 + 1 + kSuffix + 1 || upper.front() != '.') return false;
   if (upper.compare(upper.size() - kSuffix - 5, 5, ".DAT.") == 0) return true;
-  const std::string record = "." + UpperCase(kCommitRecordName) + ".";
+  const std::string record = Concat({".", UpperCase(kCommitRecordName), "."});
   return upper.size() == record.size() + kSuffix && upper.starts_with(record);
 }
 
