@@ -1,5 +1,7 @@
 #include "util/dice.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,6 +17,35 @@ void Dice::Seed(std::uint32_t seed) {
 void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed) {
   rules.Seed(seed);
   presentation.Seed(rules.DrawSeed());
+}
+
+void Dice::RollSingleDice(std::span<const int> sides, std::span<int> faces) {
+  if (sides.empty()) return;
+  bool plain = forced_.empty() && !strict_ && !logging_ && draws_ < draw_limit_ &&
+               faces.size() <= draw_limit_ - draws_;
+  for (const int die : sides) plain = plain && die > 0;
+  if (!plain) {
+    std::size_t next = 0;
+    for (int& face : faces) {
+      face = RollDice(sides[next], 1);
+      if (++next == sides.size()) next = 0;
+    }
+    return;
+  }
+  // The generator's words a block at a time, then their faces.
+  constexpr std::size_t kWordBlock = 256;
+  std::array<std::uint32_t, kWordBlock> words;
+  std::size_t next = 0;
+  for (std::size_t done = 0; done < faces.size(); done += kWordBlock) {
+    const std::size_t n = std::min(kWordBlock, faces.size() - done);
+    generator_.Generate(std::span(words).first(n));
+    for (std::size_t i = 0; i < n; ++i) {
+      faces[done + i] = DieFace(words[i], sides[next]);
+      if (++next == sides.size()) next = 0;
+    }
+  }
+  draws_ += faces.size();
+  rolls_since_strict_ += faces.size();
 }
 
 void Dice::Force(std::vector<int> results) {
