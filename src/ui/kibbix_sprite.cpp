@@ -322,15 +322,18 @@ void DrawForceField(Game& game, const OverlayCanvas& canvas) {
     const int radius = front ? FieldRings::kFrontRadius + Roll(game, FieldRings::kFrontDie)
                              : FieldRings::kBackRadius + Roll(game, FieldRings::kBackDie);
     const std::span<Point> ring_points = std::span(points).first(count);
-    if (const CircleRing* cached = TheFieldRings().Ring(front, radius))
+    Rect bounds{centre_x - radius, centre_y - radius, 2 * radius + 1, 2 * radius + 1};
+    if (const CircleRing* cached = TheFieldRings().Ring(front, radius)) {
       cached->PlaceAt(centre_x, centre_y, ring_points);
-    else
+      const Point least = cached->least(), most = cached->most();
+      bounds = {centre_x + least.x, centre_y + least.y, most.x - least.x + 1, most.y - least.y + 1};
+    } else {
       PointsOnCircle(centre_x, centre_y, radius, 1, ring_points);
+    }
     game.cosmetic_dice.RollSingleDice(kColourDice, std::span(faces).first(2 * count));
     for (std::size_t i = 0; i < count; ++i)
       colours[i] = Rgb(0, 200 + faces[2 * i], faces[2 * i + 1]);
-    canvas.PlotAll(ring_points, std::span(colours).first(count),
-                   {centre_x - radius, centre_y - radius, 2 * radius + 1, 2 * radius + 1});
+    canvas.PlotAll(ring_points, std::span(colours).first(count), bounds);
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "util/game_error.h"
@@ -109,11 +111,26 @@ void PointsOnCircle(int centre_x, int centre_y, int radius, int first_angle,
 CircleRing::CircleRing(int radius, int first_angle, std::size_t count)
     : radius_(radius), first_angle_(first_angle), offsets_(count) {
   PointsOnCircle(0, 0, radius, first_angle, offsets_);
-  if (Far(radius)) return;
+  std::int64_t least_x = INT64_MAX, least_y = INT64_MAX, most_x = INT64_MIN, most_y = INT64_MIN;
   for (std::size_t i = 0; i < count; ++i) {
-    const SineCosine angle = AngleSineCosine(first_angle + static_cast<int>(i));
-    if (NearHalf(radius * angle.sine) || NearHalf(radius * angle.cosine)) by_centre_.push_back(i);
+    bool by_centre = Far(radius);
+    if (!by_centre) {
+      const SineCosine angle = AngleSineCosine(first_angle + static_cast<int>(i));
+      by_centre = NearHalf(radius * angle.sine) || NearHalf(radius * angle.cosine);
+      if (by_centre) by_centre_.push_back(i);
+    }
+    const int spread = by_centre ? 1 : 0;  // it may round a pixel either way
+    least_x = std::min(least_x, std::int64_t{offsets_[i].x} - spread);
+    least_y = std::min(least_y, std::int64_t{offsets_[i].y} - spread);
+    most_x = std::max(most_x, std::int64_t{offsets_[i].x} + spread);
+    most_y = std::max(most_y, std::int64_t{offsets_[i].y} + spread);
   }
+  if (count == 0) return;
+  const auto in_int = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+  };
+  least_ = {in_int(least_x), in_int(least_y)};
+  most_ = {in_int(most_x), in_int(most_y)};
 }
 
 void CircleRing::PlaceAt(int centre_x, int centre_y, std::span<Point> points) const {

@@ -61,10 +61,16 @@ class CircleRing {
   // PointsOnCircle(centre_x, centre_y, radius(), first_angle, points) for
   // points of the ring's size.
   void PlaceAt(int centre_x, int centre_y, std::span<Point> points) const;
+  // The corners of a block holding the ring's points around (0, 0) and,
+  // shifted, around any centre (a point near a half counts a pixel further
+  // each way, as its centre may round it either way).
+  Point least() const { return least_; }
+  Point most() const { return most_; }
 
  private:
   int radius_ = 0;
   int first_angle_ = 0;
+  Point least_{}, most_{};
   std::vector<Point> offsets_;
   std::vector<std::size_t> by_centre_;  // the points worked out at each centre
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "util/game_error.h"
@@ -80,7 +81,7 @@ TEST(PointOnCircle, EveryWholeAngleAsTheTrigonometryGivesIt) {
 // points there: at centres of both parities (a half rounds to even, so a
 // point near one rounds by its centre), beyond the table's angles, at the
 // far centres and radii where offsets alone would not hold, and for a
-// ring shorter than the points asked.
+// ring shorter than the points asked; and within the ring's block.
 TEST(CircleRing, PlacedAroundACentreAsPointsOnCircle) {
   struct Centre {
     int x, y;
@@ -114,6 +115,11 @@ TEST(CircleRing, PlacedAroundACentreAsPointsOnCircle) {
         ring.PlaceAt(c.x, c.y, placed);
         PointsOnCircle(c.x, c.y, radius, shape.first_angle, expected);
         ASSERT_EQ(placed, expected);
+        if (radius > 1001 || std::abs(c.x) > (1 << 21) || std::abs(c.y) > (1 << 21)) continue;
+        for (const Point p : placed) {  // within the ring's block, placed
+          ASSERT_TRUE(p.x >= c.x + ring.least().x && p.x <= c.x + ring.most().x &&
+                      p.y >= c.y + ring.least().y && p.y <= c.y + ring.most().y);
+        }
       }
     }
   }
