@@ -77,12 +77,6 @@ std::vector<BrowserRow> Group(const std::vector<BrowserRow>& rows, const std::st
 }  // namespace
 
 ScrollBar BreedBrowserScrollBar(int rows) {
-  ScrollGeometry g;
-  if (rows > kBrowserRows) {
-    g.max_offset = rows - kBrowserRows;
-    g.thumb_length = static_cast<int>(static_cast<double>(kBrowserRows) / rows * kBrowserTrack);
-    g.pixels_per_offset = static_cast<float>((kBrowserTrack - g.thumb_length) / g.max_offset);
-  }
   return ScrollBar({.track_x = 485,
                     .track_y = 110,
                     .track_width = 10,
@@ -99,7 +93,7 @@ ScrollBar BreedBrowserScrollBar(int rows) {
                     .drag_top = 112,
                     .drag_sound = ui_sound::kSpeak,
                     .wheel_sound = ui_sound::kMove},
-                   g);
+                   ListScrollGeometry(kBrowserRows, rows, kBrowserTrack));
 }
 
 namespace {

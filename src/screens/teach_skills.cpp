@@ -56,12 +56,6 @@ struct TeachScreen {
 }  // namespace
 
 ScrollBar TeachSkillsScrollBar(int entries) {
-  ScrollGeometry g;
-  if (entries > kMoveRows) {
-    g.max_offset = entries - kMoveRows;
-    g.thumb_length = static_cast<int>(static_cast<double>(kMoveRows) / entries * kMoveListTrack);
-    g.pixels_per_offset = static_cast<float>((kMoveListTrack - g.thumb_length) / g.max_offset);
-  }
   const double t = kY + 53;
   return ScrollBar({.track_x = kX + kW - 20,
                     .track_y = kY + 50,
@@ -79,7 +73,7 @@ ScrollBar TeachSkillsScrollBar(int entries) {
                     .drag_top = t - 1,
                     .drag_sound = ui_sound::kSpeak,
                     .wheel_sound = ui_sound::kSpeak},
-                   g);
+                   ListScrollGeometry(kMoveRows, entries, kMoveListTrack));
 }
 
 namespace {

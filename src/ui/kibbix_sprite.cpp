@@ -19,17 +19,24 @@
 namespace kv {
 namespace {
 
-// The sheet a request draws from and the key it is cached under.
+// The key a request's sheet is cached under and the column it draws.
 struct SheetChoice {
-  std::string file;  // below the kibbix folder
   int breed_key = 0;
   int column = 0;
 };
 
 SheetChoice ChooseSheet(const KibbixSprite& s) {
-  if (s.column > 0) return {s.barding > 0 ? "bdg\\0.dat" : "0.dat", 0, s.column};
-  if (s.barding > 0) return {"bdg\\" + NumberText(s.breed) + ".dat", s.breed, s.barding};
-  return {NumberText(LineageNumber(s.breed)) + ".dat", s.breed, BreedStage(s.breed)};
+  if (s.column > 0) return {0, s.column};
+  if (s.barding > 0) return {s.breed, s.barding};
+  return {s.breed, BreedStage(s.breed)};
+}
+
+// The file of a request's sheet, below the kibbix folder: named only on a
+// miss, as a drawn sprite is nearly always in the cache.
+std::string SheetFile(const KibbixSprite& s) {
+  if (s.column > 0) return s.barding > 0 ? "bdg\\0.dat" : "0.dat";
+  if (s.barding > 0) return "bdg\\" + NumberText(s.breed) + ".dat";
+  return NumberText(LineageNumber(s.breed)) + ".dat";
 }
 
 int PoseOffset(const KibbixSprite& s) {
@@ -154,6 +161,9 @@ WebBlock WebArea(const KibbixSprite& s) {
           {231 + s.clip_left, s.clip_top}};
 }
 
+// What a surface keeps of a colour (SetPixel's mask).
+constexpr Colour kColourBits = 0x00FFFFFF;
+
 // Where the overlays draw. When the web was painted in the sprite's own
 // pass, whatever an overlay sets afterwards gets the web painted over it
 // again, so each pixel ends as if the web had been painted last.
@@ -175,6 +185,40 @@ struct OverlayCanvas {
     if (px > s.x && px < s.x + kSpriteSize - s.clip_right && py > s.y &&
         py < s.y + kSpriteSize - s.clip_bottom)
       gfx.SetPixel(px, py, colour | WebOver(px, py));
+  }
+
+  // Plots the points in turn; when the block holding them lies wholly where
+  // a point is plotted and inside the web's block, without a check a point.
+  void PlotAll(std::span<const Point> points, std::span<const Colour> colours,
+               const Rect& bounds) const {
+    if (!PlotsWhole(bounds)) {
+      for (std::size_t i = 0; i < points.size(); ++i) Plot(points[i].x, points[i].y, colours[i]);
+      return;
+    }
+    if (!painted_web) {
+      for (std::size_t i = 0; i < points.size(); ++i)
+        gfx.Row(points[i].y)[points[i].x] = colours[i] & kColourBits;
+      return;
+    }
+    const int web_dx = web.at.x - web.to.x, web_dy = web.at.y - web.to.y;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Point p = points[i];
+      gfx.Row(p.y)[p.x] = (colours[i] | painted_web->Row(p.y + web_dy)[p.x + web_dx]) & kColourBits;
+    }
+  }
+
+  // Whether every pixel of the block is plotted where it lies (inside the
+  // picture less its right and bottom clips, and inside the surface) and,
+  // with a web painted, lies over the web.
+  bool PlotsWhole(const Rect& b) const {
+    if (b.empty()) return true;
+    const std::int64_t right = b.right(), bottom = b.bottom();
+    const bool plotted = b.x > s.x && right < s.x + kSpriteSize - s.clip_right && b.y > s.y &&
+                         bottom < s.y + kSpriteSize - s.clip_bottom && b.x >= 0 && b.y >= 0 &&
+                         right < gfx.width() && bottom < gfx.height();
+    const Rect& to = web.to;
+    return plotted && (!painted_web || (b.x >= to.x && b.y >= to.y && right <= to.right() &&
+                                        bottom <= to.bottom()));
   }
 
   // Paints the web again over the part of the block it covers.
@@ -231,26 +275,65 @@ void DrawStars(Game& game, const OverlayCanvas& canvas) {
   }
 }
 
+// The force field's rings, one for each radius its dice can give, made once:
+// each frame draws two of them around a sprite.
+class FieldRings {
+ public:
+  static constexpr int kFrontRadius = 50, kFrontDie = 20, kBackRadius = 100, kBackDie = 50;
+  static constexpr std::size_t kFrontPoints = 360, kBackPoints = 90;
+
+  FieldRings() {
+    for (int r = kFrontRadius + 1; r <= kFrontRadius + kFrontDie; ++r)
+      front_.emplace_back(r, 1, kFrontPoints);
+    for (int r = kBackRadius + 1; r <= kBackRadius + kBackDie; ++r)
+      back_.emplace_back(r, 1, kBackPoints);
+  }
+
+  // The ring of that radius, or none beyond the dice's reach.
+  const CircleRing* Ring(bool front, int radius) const {
+    const std::vector<CircleRing>& rings = front ? front_ : back_;
+    const int n = radius - (front ? kFrontRadius : kBackRadius) - 1;
+    return n >= 0 && n < static_cast<int>(rings.size()) ? &rings[static_cast<std::size_t>(n)]
+                                                        : nullptr;
+  }
+
+ private:
+  std::vector<CircleRing> front_, back_;
+};
+
+const FieldRings& TheFieldRings() {
+  static const FieldRings rings;
+  return rings;
+}
+
 void DrawForceField(Game& game, const OverlayCanvas& canvas) {
   const KibbixSprite& s = canvas.s;
   const bool front = !s.back_view;
   const int centre_x = front ? s.x + 85 : s.x, centre_y = front ? s.y + 85 : s.y + 168;
-  const int last_angle = front ? 360 : 90;
+  const std::size_t count = front ? FieldRings::kFrontPoints : FieldRings::kBackPoints;
   // A ring's points, then its colours in the order the dice give them, then
   // its pixels: each step a tight loop of its own.
-  std::array<Point, 360> points;
-  std::array<Colour, 360> colours;
+  std::array<Point, FieldRings::kFrontPoints> points;
+  std::array<Colour, FieldRings::kFrontPoints> colours;
   // Each point's green above 200, then its blue.
   constexpr int kColourDice[] = {55, 200};
-  std::array<int, 2 * 360> faces;
-  const std::size_t count = static_cast<std::size_t>(last_angle);
+  std::array<int, 2 * FieldRings::kFrontPoints> faces;
   for (int ring = 0; ring < 2; ++ring) {
-    const int radius = front ? 50 + Roll(game, 20) : 100 + Roll(game, 50);
-    PointsOnCircle(centre_x, centre_y, radius, 1, std::span(points).first(count));
+    const int radius = front ? FieldRings::kFrontRadius + Roll(game, FieldRings::kFrontDie)
+                             : FieldRings::kBackRadius + Roll(game, FieldRings::kBackDie);
+    const std::span<Point> ring_points = std::span(points).first(count);
+    Rect bounds{centre_x - radius, centre_y - radius, 2 * radius + 1, 2 * radius + 1};
+    if (const CircleRing* cached = TheFieldRings().Ring(front, radius)) {
+      cached->PlaceAt(centre_x, centre_y, ring_points);
+      const Point least = cached->least(), most = cached->most();
+      bounds = {centre_x + least.x, centre_y + least.y, most.x - least.x + 1, most.y - least.y + 1};
+    } else {
+      PointsOnCircle(centre_x, centre_y, radius, 1, ring_points);
+    }
     game.cosmetic_dice.RollSingleDice(kColourDice, std::span(faces).first(2 * count));
     for (std::size_t i = 0; i < count; ++i)
       colours[i] = Rgb(0, 200 + faces[2 * i], faces[2 * i + 1]);
-    for (std::size_t i = 0; i < count; ++i) canvas.Plot(points[i].x, points[i].y, colours[i]);
+    canvas.PlotAll(ring_points, std::span(colours).first(count), bounds);
   }
 }
 
@@ -303,7 +386,7 @@ int CachedSpriteSheet(Game& game, const KibbixSprite& sprite) {
   // Loaded aside first, so a sheet that fails to load leaves the slot as
   // it was rather than a picture under another look's key.
   Surface sheet;
-  LoadGraphic(sheet, game.data, game.pictures.Paths.KibbixFolder + choice.file);
+  LoadGraphic(sheet, game.data, game.pictures.Paths.KibbixFolder + SheetFile(sprite));
   RecolourSheetColumn(sheet, choice.column, sprite.colour_tags);
   slot.KibPic = std::move(sheet);
   slot.BreedKey = choice.breed_key;

@@ -32,6 +32,16 @@ void PlayIfAny(Game& game, const char* sound) {
 
 }  // namespace
 
+ScrollGeometry ListScrollGeometry(int rows_shown, int rows_total, int track_length) {
+  ScrollGeometry g;
+  if (rows_total > rows_shown) {
+    g.max_offset = rows_total - rows_shown;
+    g.thumb_length = static_cast<int>(static_cast<double>(rows_shown) / rows_total * track_length);
+    g.pixels_per_offset = static_cast<float>((track_length - g.thumb_length) / g.max_offset);
+  }
+  return g;
+}
+
 ScrollState ScrollByWheel(const ScrollBarLayout& layout, const ScrollGeometry& geometry,
                           ScrollState state, int wheel) {
   const int top = geometry.max_offset;

@@ -62,6 +62,12 @@ struct ScrollGeometry {
   int max_offset = 0;
 };
 
+// A list's geometry: rows_shown of rows_total rows on a track of
+// track_length pixels. The thumb is the shown share of the track in whole
+// pixels, the rest of the track is spread over the offsets (a float's
+// pixels each); with every row shown nothing scrolls.
+ScrollGeometry ListScrollGeometry(int rows_shown, int rows_total, int track_length);
+
 // The moving part: the offset (rows, or units, above the first shown) and
 // the drag.
 struct ScrollState {

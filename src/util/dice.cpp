@@ -1,5 +1,7 @@
 #include "util/dice.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,6 +17,51 @@ void Dice::Seed(std::uint32_t seed) {
 void SeedRunDice(Dice& rules, Dice& presentation, std::uint32_t seed) {
   rules.Seed(seed);
   presentation.Seed(rules.DrawSeed());
+}
+
+void Dice::RollSingleDice(std::span<const int> sides, std::span<int> faces) {
+  if (sides.empty()) return;
+  bool plain = forced_.empty() && !strict_ && !logging_ && draws_ < draw_limit_ &&
+               faces.size() <= draw_limit_ - draws_;
+  for (const int die : sides) plain = plain && die > 0;
+  if (!plain) {
+    std::size_t next = 0;
+    for (int& face : faces) {
+      face = RollDice(sides[next], 1);
+      if (++next == sides.size()) next = 0;
+    }
+    return;
+  }
+  // The generator's words a block at a time, then their faces.
+  constexpr std::size_t kWordBlock = 240;  // a whole number of rounds of 1 to 6 dice
+  std::array<std::uint32_t, kWordBlock> words;
+  // Dice of up to 256 sides repeating within a block: a word's top 24 bits
+  // times the sides fit 32 bits, so a block's faces are one vector loop.
+  constexpr int kSmallDie = 256;
+  bool small = kWordBlock % sides.size() == 0;
+  for (const int die : sides) small = small && die <= kSmallDie;
+  std::array<std::uint32_t, kWordBlock> dies{};
+  if (small) {
+    for (std::size_t i = 0; i < kWordBlock; i += sides.size())
+      std::copy(sides.begin(), sides.end(), dies.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  std::size_t next = 0;
+  for (std::size_t done = 0; done < faces.size(); done += kWordBlock) {
+    const std::size_t n = std::min(kWordBlock, faces.size() - done);
+    generator_.Generate(std::span(words).first(n));
+    int* const to = faces.data() + done;
+    if (small) {
+      for (std::size_t i = 0; i < n; ++i)
+        to[i] = static_cast<int>(((words[i] >> 8) * dies[i]) >> 24) + 1;
+      continue;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      to[i] = DieFace(words[i], sides[next]);
+      if (++next == sides.size()) next = 0;
+    }
+  }
+  draws_ += faces.size();
+  rolls_since_strict_ += faces.size();
 }
 
 void Dice::Force(std::vector<int> results) {

@@ -66,21 +66,7 @@ class Dice {
   // with the same values and the same state after it; a plain batch (no
   // forced, strict, logged or limited die in the way) is checked once for
   // all its draws. Without sides nothing is rolled.
-  void RollSingleDice(std::span<const int> sides, std::span<int> faces) {
-    if (sides.empty()) return;
-    bool plain = forced_.empty() && !strict_ && !logging_ && draws_ < draw_limit_ &&
-                 faces.size() <= draw_limit_ - draws_;
-    for (const int die : sides) plain = plain && die > 0;
-    std::size_t next = 0;
-    for (int& face : faces) {
-      face = plain ? DieFace(generator_(), sides[next]) : RollDice(sides[next], 1);
-      if (++next == sides.size()) next = 0;
-    }
-    if (plain) {
-      draws_ += faces.size();
-      rolls_since_strict_ += faces.size();
-    }
-  }
+  void RollSingleDice(std::span<const int> sides, std::span<int> faces);
 
   // The next single-die rolls return these values in order, before the
   // generator is used again. A forced value that cannot come from the die it

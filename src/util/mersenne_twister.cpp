@@ -1,5 +1,7 @@
 #include "util/mersenne_twister.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace kv {
@@ -52,6 +54,27 @@ void MersenneTwister::Seed(std::uint32_t seed) {
     state_[i] = 1812433253u * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(i);
   }
   next_ = kWords;
+}
+
+void MersenneTwister::Generate(std::span<std::uint32_t> values) {
+  std::size_t done = 0;
+  while (done < values.size()) {
+    if (next_ >= kWords) Refill();
+    const int n =
+        static_cast<int>(std::min(values.size() - done, static_cast<std::size_t>(kWords - next_)));
+    const std::uint32_t* words = state_.data() + next_;
+    std::uint32_t* to = values.data() + done;
+    int i = 0;
+#if defined(__GNUC__)
+    for (; i + kBlock <= n; i += kBlock) {
+      const WordBlock tempered = Tempered(LoadBlock(words + i));
+      std::memcpy(to + i, &tempered, sizeof tempered);
+    }
+#endif
+    for (; i < n; ++i) to[i] = Tempered(words[i]);
+    next_ += n;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 void MersenneTwister::Refill() {

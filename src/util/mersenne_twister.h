@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace kv {
 
@@ -20,7 +21,17 @@ class MersenneTwister {
 
   std::uint32_t operator()() {
     if (next_ >= kWords) Refill();
-    std::uint32_t y = state_[next_++];
+    return Tempered(state_[next_++]);
+  }
+
+  // The next values, in order, as calling it once for each would give them
+  // and leave it; a block of words at a time between refills.
+  void Generate(std::span<std::uint32_t> values);
+
+ private:
+  // The output of a state word; written for one word or a block alike.
+  template <typename Word>
+  static Word Tempered(Word y) {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9D2C5680u;
     y ^= (y << 15) & 0xEFC60000u;
@@ -28,7 +39,6 @@ class MersenneTwister {
     return y;
   }
 
- private:
   static constexpr int kWords = 624;
   static constexpr int kShift = 397;
 

@@ -1,7 +1,10 @@
 #include "util/numeric.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "util/game_error.h"
@@ -59,19 +62,35 @@ const TurnAngles& Table() {
   return table;
 }
 
+struct SineCosine {
+  double sine = 0;
+  double cosine = 0;
+};
+
+SineCosine AngleSineCosine(int angle_degrees) {
+  if (angle_degrees >= 0 && angle_degrees <= TurnAngles::kLast)
+    return {Table().sine[angle_degrees], Table().cosine[angle_degrees]};
+  return {std::sin(AngleRadians(angle_degrees)), std::cos(AngleRadians(angle_degrees))};
+}
+
+// Within kFarCentre, a centre plus a point's offset from it is worked out
+// off by less than 2^-31, so the sum rounds as the offset does, shifted by
+// the centre, unless the offset lies within a hair of a half (NearHalf).
+// Beyond it a ring is worked out whole at each centre.
+constexpr int kFarCentre = 1 << 20;
+bool Far(int value) {
+  return value > kFarCentre || value < -kFarCentre;
+}
+bool NearHalf(double value) {
+  return std::fabs(value - std::floor(value) - 0.5) < 1e-6;
+}
+
 }  // namespace
 
 Point PointOnCircle(int centre_x, int centre_y, int radius, int angle_degrees) {
-  double sine = 0, cosine = 0;
-  if (angle_degrees >= 0 && angle_degrees <= TurnAngles::kLast) {
-    sine = Table().sine[angle_degrees];
-    cosine = Table().cosine[angle_degrees];
-  } else {
-    sine = std::sin(AngleRadians(angle_degrees));
-    cosine = std::cos(AngleRadians(angle_degrees));
-  }
-  return Point{NearestIntOnCircle(centre_x + radius * sine),
-               NearestIntOnCircle(centre_y + radius * cosine)};
+  const SineCosine angle = AngleSineCosine(angle_degrees);
+  return Point{NearestIntOnCircle(centre_x + radius * angle.sine),
+               NearestIntOnCircle(centre_y + radius * angle.cosine)};
 }
 
 void PointsOnCircle(int centre_x, int centre_y, int radius, int first_angle,
@@ -86,6 +105,45 @@ void PointsOnCircle(int centre_x, int centre_y, int radius, int first_angle,
       point = PointOnCircle(centre_x, centre_y, radius, angle);
     }
     ++angle;
+  }
+}
+
+CircleRing::CircleRing(int radius, int first_angle, std::size_t count)
+    : radius_(radius), first_angle_(first_angle), offsets_(count) {
+  PointsOnCircle(0, 0, radius, first_angle, offsets_);
+  std::int64_t least_x = INT64_MAX, least_y = INT64_MAX, most_x = INT64_MIN, most_y = INT64_MIN;
+  for (std::size_t i = 0; i < count; ++i) {
+    bool by_centre = Far(radius);
+    if (!by_centre) {
+      const SineCosine angle = AngleSineCosine(first_angle + static_cast<int>(i));
+      by_centre = NearHalf(radius * angle.sine) || NearHalf(radius * angle.cosine);
+      if (by_centre) by_centre_.push_back(i);
+    }
+    const int spread = by_centre ? 1 : 0;  // it may round a pixel either way
+    least_x = std::min(least_x, std::int64_t{offsets_[i].x} - spread);
+    least_y = std::min(least_y, std::int64_t{offsets_[i].y} - spread);
+    most_x = std::max(most_x, std::int64_t{offsets_[i].x} + spread);
+    most_y = std::max(most_y, std::int64_t{offsets_[i].y} + spread);
+  }
+  if (count == 0) return;
+  const auto in_int = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+  };
+  least_ = {in_int(least_x), in_int(least_y)};
+  most_ = {in_int(most_x), in_int(most_y)};
+}
+
+void CircleRing::PlaceAt(int centre_x, int centre_y, std::span<Point> points) const {
+  if (Far(radius_) || Far(centre_x) || Far(centre_y)) {
+    PointsOnCircle(centre_x, centre_y, radius_, first_angle_, points);
+    return;
+  }
+  const std::size_t count = std::min(points.size(), offsets_.size());
+  for (std::size_t i = 0; i < count; ++i)
+    points[i] = {centre_x + offsets_[i].x, centre_y + offsets_[i].y};
+  for (const std::size_t i : by_centre_) {
+    if (i < count)
+      points[i] = PointOnCircle(centre_x, centre_y, radius_, first_angle_ + static_cast<int>(i));
   }
 }
 

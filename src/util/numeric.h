@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 namespace kv {
 
@@ -45,5 +47,32 @@ Point PointOnCircle(int centre_x, int centre_y, int radius, int angle_degrees);
 // for each of the points), worked out together: a ring of points.
 void PointsOnCircle(int centre_x, int centre_y, int radius, int first_angle,
                     std::span<Point> points);
+
+// A ring of PointsOnCircle worked out once around (0, 0), to be placed around
+// any centre for an addition a point: a ring drawn again and again at one
+// radius. A coordinate within a hair of a half rounds by its centre (halves
+// go to even), so the few such points are worked out again at each centre.
+class CircleRing {
+ public:
+  CircleRing(int radius, int first_angle, std::size_t count);
+
+  int radius() const { return radius_; }
+  std::size_t size() const { return offsets_.size(); }
+  // PointsOnCircle(centre_x, centre_y, radius(), first_angle, points) for
+  // points of the ring's size.
+  void PlaceAt(int centre_x, int centre_y, std::span<Point> points) const;
+  // The corners of a block holding the ring's points around (0, 0) and,
+  // shifted, around any centre (a point near a half counts a pixel further
+  // each way, as its centre may round it either way).
+  Point least() const { return least_; }
+  Point most() const { return most_; }
+
+ private:
+  int radius_ = 0;
+  int first_angle_ = 0;
+  Point least_{}, most_{};
+  std::vector<Point> offsets_;
+  std::vector<std::size_t> by_centre_;  // the points worked out at each centre
+};
 
 }  // namespace kv

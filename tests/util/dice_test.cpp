@@ -73,6 +73,9 @@ TEST(Dice, ABatchOfSingleDiceRollsAsOneByOne) {
   };
   const std::vector<Case> cases = {
       {"plain", [](Dice&) {}, {55, 200}, 720},
+      {"blocks of words and refills", [](Dice&) {}, {2, 3, 1000}, 2000},
+      {"small dice over blocks", [](Dice&) {}, {256, 1, 7}, 1000},
+      {"small dice not filling a block", [](Dice&) {}, {1, 2, 3, 4, 5, 6, 7}, 1000},
       {"every size", [](Dice&) {}, {1, 6, 536870911, 536870912, 2147483647}, 50},
       {"no sides", [](Dice&) {}, {}, 4},
       {"a die of no sides", [](Dice&) {}, {6, 0}, 6},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -24,6 +25,23 @@ TEST(MersenneTwister, GivesTheStandardSequence) {
   MersenneTwister unseeded;
   std::mt19937 standard_unseeded;
   for (int n = 0; n < 700; ++n) ASSERT_EQ(unseeded(), standard_unseeded()) << n;
+}
+
+// Values drawn a block at a time are those drawn one by one, and leave the
+// generator where one by one would: blocks short and long, across refills,
+// from a fresh state and from part way through one.
+TEST(MersenneTwister, ABlockOfValuesAsOneByOne) {
+  for (const std::size_t skipped : {0u, 1u, 623u, 624u, 1000u}) {
+    SCOPED_TRACE(skipped);
+    MersenneTwister blocks(2026), single(2026);
+    for (std::size_t n = 0; n < skipped; ++n) ASSERT_EQ(blocks(), single());
+    for (const std::size_t length : {0u, 1u, 3u, 4u, 7u, 256u, 624u, 625u, 2000u}) {
+      std::vector<std::uint32_t> values(length);
+      blocks.Generate(values);
+      for (std::size_t n = 0; n < length; ++n) ASSERT_EQ(values[n], single()) << length << " " << n;
+    }
+    for (int n = 0; n < 700; ++n) ASSERT_EQ(blocks(), single()) << n;
+  }
 }
 
 }  // namespace

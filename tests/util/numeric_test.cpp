@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "util/game_error.h"
@@ -74,6 +75,57 @@ TEST(PointOnCircle, EveryWholeAngleAsTheTrigonometryGivesIt) {
       ASSERT_EQ(ring[angle - kFirst], expected) << angle << " " << radius;
     }
   }
+}
+
+// A ring worked out once and placed around a centre gives PointsOnCircle's
+// points there: at centres of both parities (a half rounds to even, so a
+// point near one rounds by its centre), beyond the table's angles, at the
+// far centres and radii where offsets alone would not hold, and for a
+// ring shorter than the points asked; and within the ring's block.
+TEST(CircleRing, PlacedAroundACentreAsPointsOnCircle) {
+  struct Centre {
+    int x, y;
+  };
+  const Centre centres[] = {{0, 0},
+                            {1, 1},
+                            {320, 235},
+                            {235 + 85, 150 + 85},
+                            {-31, 7},
+                            {101, -2000},
+                            {1 << 20, -(1 << 20)},
+                            {(1 << 20) + 1, 3},
+                            {5, -(1 << 21)},
+                            {2147483000, -2147483000}};
+  struct Shape {
+    int first_angle;
+    std::size_t count;
+  };
+  const Shape shapes[] = {{1, 360}, {1, 90}, {-400, 1200}};
+  std::vector<int> radii;
+  for (int r = 0; r <= 160; ++r) radii.push_back(r);
+  for (const int r : {1001, (1 << 20) - 1, (1 << 20) + 1, 2147483647}) radii.push_back(r);
+  for (const Shape& shape : shapes) {
+    std::vector<Point> placed(shape.count), expected(shape.count);
+    for (const int radius : radii) {
+      const CircleRing ring(radius, shape.first_angle, shape.count);
+      ASSERT_EQ(ring.size(), shape.count);
+      for (const Centre& c : centres) {
+        SCOPED_TRACE(::testing::Message() << "radius " << radius << " centre " << c.x << "," << c.y
+                                          << " from " << shape.first_angle);
+        ring.PlaceAt(c.x, c.y, placed);
+        PointsOnCircle(c.x, c.y, radius, shape.first_angle, expected);
+        ASSERT_EQ(placed, expected);
+        if (radius > 1001 || std::abs(c.x) > (1 << 21) || std::abs(c.y) > (1 << 21)) continue;
+        for (const Point p : placed) {  // within the ring's block, placed
+          ASSERT_TRUE(p.x >= c.x + ring.least().x && p.x <= c.x + ring.most().x &&
+                      p.y >= c.y + ring.least().y && p.y <= c.y + ring.most().y);
+        }
+      }
+    }
+  }
+  std::vector<Point> longer(5, Point{-9, -9});
+  CircleRing(10, 0, 3).PlaceAt(100, 100, longer);
+  EXPECT_EQ(longer, (std::vector<Point>{{100, 90}, {100, 90}, {100, 90}, {-9, -9}, {-9, -9}}));
 }
 
 }  // namespace
