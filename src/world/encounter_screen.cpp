@@ -59,7 +59,7 @@ void EncounterScene(const EncounterContext& encounter, int offset) {
   DrawBackdropWindow(game);
   DrawWildKibbix(encounter, offset);
   // The wild kibbix's Prowess is read by watchers of the transcript, as the panel's words are;
-  // a fellow breeder's plates and the redraws of an animation add nothing new.
+  // the redraws of an animation add nothing new.
   game.transcript.Add(encounter_text::kWildProwessPlate + NumberText(encounter.wild.Prowess));
   ProwessPlate(game, encounter.wild.Prowess, 320);
 }

@@ -15,5 +15,8 @@ inline constexpr const char* kTreatQuestion =
 inline constexpr const char* kCatchChance = "Chance to catch: ";
 // The transcript's line for the wild kibbix's plate: followed by its Prowess.
 inline constexpr const char* kWildProwessPlate = "PLATE Prowess ";
+// The transcript's line for a challenging fellow breeder's plates: followed
+// by each kibbix's Prowess, spaced.
+inline constexpr const char* kFellowProwessPlates = "FELLOW PLATES Prowess";
 
 }  // namespace kv::encounter_text

@@ -54,7 +54,7 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_SILVER", "BEAT_431"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_BRONZE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 20);
-  EXPECT_EQ(f.CashChange(), 1100);
+  EXPECT_EQ(f.CashChange(), 1300);
   EXPECT_TRUE(f.Said("Runa Kestle's gone home to Hoarby"));
   // Beaten, he talks and fights no more.
   f.TalkAgain();
@@ -100,7 +100,7 @@ TEST(RivalStories, TheChampionWithOneKibbixLeftFightsWithoutACap) {
   f.TalkAgain();
   EXPECT_TRUE(f.Said("I have one kibbix left"));
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 26"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 27"}));
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
 }
 
@@ -131,7 +131,7 @@ TEST(RivalStories, TheChampionBeatenMakesAStarAndEndsTheFinale) {
   f.SetFlags("|BEAT_442|ARC_FINALE|");
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 28 26"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 26 27"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_FINALE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 40);

@@ -10,6 +10,8 @@ constexpr int kSingleWorthNumerator = 2;
 constexpr int kSingleWorthDenominator = 3;
 constexpr int kChallengeShareNumerator = 4;
 constexpr int kChallengeShareDenominator = 5;
+constexpr int kChallengeMarginNumerator = 5;
+constexpr int kChallengeMarginDenominator = 4;
 
 }  // namespace
 
@@ -49,6 +51,14 @@ bool TakesChallenge(const HandProwess& hands, int limit) {
   if (limit <= 0) return false;
   return FieldedValue(hands, limit) * kChallengeShareDenominator >=
          limit * kChallengeShareNumerator;
+}
+
+bool TakesChallenge(const HandProwess& hands, int limit, const std::vector<int>& fellow) {
+  if (limit <= 0 || fellow.empty()) return false;
+  int theirs = 0;
+  for (int prowess : fellow) theirs += prowess;
+  const int ours = FieldedValue(hands, limit);
+  return ours > 0 && ours * kChallengeMarginDenominator >= theirs * kChallengeMarginNumerator;
 }
 
 int TrainedHand(const HandProwess& hands) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -32,6 +33,12 @@ CatchPlan PlanCatch(const HandProwess& hands, int wild, int cap);
 // kibbix stand near the limit and are raised with well-practised moves, so
 // a pair far below it loses the ante and comes home hurt.
 bool TakesChallenge(const HandProwess& hands, int limit);
+
+// The same with the fellow's plates seen (each kibbix's Prowess): taken when
+// what the hands field under the limit stands a quarter above the sum of
+// the fellow's kibbix. A fellow's lone kibbix counts in full: raised with
+// well-practised moves, one of 18 to 22 beat a pair of 20 as often as not.
+bool TakesChallenge(const HandProwess& hands, int limit, const std::vector<int>& fellow);
 
 // The hand (from 1) a trainer's lesson goes to: the weaker one, so that the
 // pair grows together and keeps fitting under the next cap; 0 for none.

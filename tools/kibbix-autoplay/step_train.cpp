@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "breeder_reading.h"
 #include "map_walker.h"
@@ -38,6 +39,14 @@ std::optional<int> WildProwess(const Game& game) {
   for (std::size_t i = lines.size(); i-- > 0;)
     if (lines[i].rfind(encounter_text::kWildProwessPlate, 0) == 0)
       return std::atoi(lines[i].c_str() + std::string(encounter_text::kWildProwessPlate).size());
+  return std::nullopt;
+}
+
+// The plates of the fellow breeder met last; none before one.
+std::optional<std::vector<int>> LastFellowPlates(const Game& game) {
+  const auto& lines = game.transcript.lines;
+  for (std::size_t i = lines.size(); i-- > 0;)
+    if (auto plates = FellowPlates(lines[i])) return plates;
   return std::nullopt;
 }
 
@@ -169,7 +178,8 @@ class TrainRunner : public StepRunner {
 
   bool Yes(const StepContext& c, const PlanStep& step, const std::string& words) {
     const ViduzirRecord& b = c.Breeder();
-    if (Contains(words, encounter_text::kPlayThisMatch)) return TakesChallenge(b, words);
+    if (Contains(words, encounter_text::kPlayThisMatch))
+      return TakesChallenge(b, words, LastFellowPlates(c.game));
     if (Contains(words, encounter_text::kSpottedQuestion) ||
         Contains(words, encounter_text::kTreatQuestion))
       return true;

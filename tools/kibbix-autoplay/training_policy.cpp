@@ -1,9 +1,12 @@
 #include "training_policy.h"
 
 #include <cstdlib>
+#include <sstream>
+#include <string_view>
 
 #include "breeder_reading.h"
 #include "model/model_state.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -25,8 +28,19 @@ int ChallengeLimit(const std::string& words) {
   return std::atoi(words.c_str() + at);
 }
 
-bool TakesChallenge(const ViduzirRecord& b, const std::string& words) {
+bool TakesChallenge(const ViduzirRecord& b, const std::string& words,
+                    const std::optional<std::vector<int>>& fellow) {
+  if (fellow) return TakesChallenge(HeldProwess(b), ChallengeLimit(words), *fellow);
   return TakesChallenge(HeldProwess(b), ChallengeLimit(words));
+}
+
+std::optional<std::vector<int>> FellowPlates(const std::string& line) {
+  const std::string_view head = encounter_text::kFellowProwessPlates;
+  if (line.rfind(head, 0) != 0) return std::nullopt;
+  std::istringstream in(line.substr(head.size()));
+  std::vector<int> plates;
+  for (int prowess = 0; in >> prowess;) plates.push_back(prowess);
+  return plates;
 }
 
 CatchDecision DecideCatch(const PlanStep& step, const ViduzirRecord& b,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catch_plan.h"
 #include "route_plan.h"
@@ -13,8 +14,14 @@ struct ViduzirRecord;
 // The choices a training makes on the road, apart from how it makes them
 // by keys: which challenges it takes and which wild kibbix it catches.
 
-// A fellow breeder's challenge, its words naming the Prowess limit.
-bool TakesChallenge(const ViduzirRecord& b, const std::string& words);
+// A fellow breeder's challenge, its words naming the Prowess limit; the
+// fellow's plates, when the transcript gave them.
+bool TakesChallenge(const ViduzirRecord& b, const std::string& words,
+                    const std::optional<std::vector<int>>& fellow);
+
+// The Prowess of each of a fellow breeder's kibbix, from a transcript line
+// of its plates; nullopt for another line.
+std::optional<std::vector<int>> FellowPlates(const std::string& line);
 
 // Whether a wild kibbix is caught, and the plan for it (the hand given up
 // when both are full), from the step, the hands, the Prowess its plate
