@@ -225,5 +225,53 @@ TEST_F(TradeCallers, YsoldePeckHandsPipkinBackInCoppermead) {
   EXPECT_EQ(Saved().Coins, coins - 10);
 }
 
+// Ysolde Peck's pens hold Bramble and Tansy, each rehomed once: whichever is
+// taken first, her words and her menu then offer only the other, and once
+// both have gone the first "Take" hands over nothing. The breeder's hands
+// are emptied between visits, as a kibbix kennelled or lost leaves them.
+TEST_F(TradeCallers, YsoldePeckRehomesEachKibbixOfHerPensOnce) {
+  struct PenVisit {
+    bool second = false;  // the pen's second entry taken, else the first
+    std::string said;
+    std::string taken;  // empty: nothing handed over
+  };
+  const std::string both = "Bramble is a heesquee, Tansy a lupi.";
+  const std::string empty = "the pens are empty for once";
+  const std::vector<std::vector<PenVisit>> orders = {
+      {{false, both, "Bramble"},
+       {false, "so Tansy has the pen to herself", "Tansy"},
+       {false, empty, ""}},
+      {{true, both, "Tansy"},
+       {false, "so Bramble has the pen to herself", "Bramble"},
+       {false, empty, ""}},
+  };
+  for (std::size_t order = 0; order < orders.size(); ++order) {
+    CareerRecords careers = game_.Saved();
+    careers[kSlot] = NewBreederInJasper();
+    careers[kSlot].Kibbix[1] = {};
+    WriteCareers(game_.Gmdat(), careers);
+    std::vector<std::string> gone;
+    for (std::size_t n = 0; n < orders[order].size(); ++n) {
+      const PenVisit& visit = orders[order][n];
+      const std::int32_t coins = Saved().Coins;
+      // Her greeting, "Take in a rehomed kibbix", then her words on the pens.
+      const ToolRun run = Run("pens_" + std::to_string(order) + "_" + std::to_string(n),
+                              "--map CoppermeadHall --at 24,20 --talk 24,18 --answers yes --keys "
+                              "None,Enter,Enter,None,Down,Enter" +
+                                  std::string(visit.second ? ",None,Enter,Enter,None,Down" : ""));
+      SCOPED_TRACE(run.output);
+      EXPECT_NE(run.output.find(visit.said), std::string::npos) << order << "/" << n;
+      for (const std::string& name : gone)
+        EXPECT_EQ(run.output.find("Take " + name), std::string::npos) << order << "/" << n;
+      EXPECT_EQ(Saved().Kibbix[1].Name, visit.taken) << order << "/" << n;
+      EXPECT_EQ(Saved().Coins, coins - (visit.taken.empty() ? 0 : 40)) << order << "/" << n;
+      gone.push_back(visit.taken);
+      careers = game_.Saved();
+      careers[kSlot].Kibbix[1] = {};
+      WriteCareers(game_.Gmdat(), careers);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
