@@ -9,6 +9,13 @@
 # build's gmdat. At the end it prints where the career stands and the game
 # time (PlayTime, seconds) after each chunk.
 #
+# So far the play goes from the main menu through Jasper (the Kennel Club,
+# Nettle the weabel, Brisk Ottley, Maud Wicket's map, the mayor's letter),
+# east over the Kell to Coppermead (the reeve, Rollo Oakby's training, two
+# matches against Kip Thackett, both lost) and ends in Coppermead's Guild
+# Hall with Bramble and Tansy in the hand and Nettle in the kennels: Kip is
+# not beaten and Hoarby not reached yet.
+#
 #   docs/scripts/hand_career_to_runa.sh [<build folder>] [<output folder>]
 #
 # The shots of each chunk go to <output>/<n>/.
@@ -37,5 +44,5 @@ while [ -f "$repo/docs/scripts/hand_career_to_runa_$n.txt" ]; do
   n=$((n + 1))
 done
 echo "where it ended:"
-grep -m10 '^  Name\|^  Coins\|^  Victories\|^  Defeats\|^    Name\|^    Prowess\|^    Training:\|^  MapName\|^  TownX\|^  TownY' \
+grep -m16 '^  Name\|^  Coins\|^  Victories\|^  Defeats\|^    Name\|^    Prowess\|^    Training:\|^  MapName\|^  TownX\|^  TownY' \
   "$out/$((n - 1))/career.txt"
