@@ -11,10 +11,11 @@
 #
 # So far the play goes from the main menu through Jasper (the Kennel Club,
 # Nettle the weabel, Brisk Ottley, Maud Wicket's map, the mayor's letter),
-# east over the Kell to Coppermead (the reeve, Rollo Oakby's training, two
-# matches against Kip Thackett, both lost) and ends in Coppermead's Guild
-# Hall with Bramble and Tansy in the hand and Nettle in the kennels: Kip is
-# not beaten and Hoarby not reached yet.
+# east over the Kell to Coppermead (the reeve, Rollo Oakby's training, the
+# surgeon, the kennel club's rehomed kibbix) and loses three matches to Kip
+# Thackett at the Match Barn: Nettle alone at Prowess 7 and 8, then Bramble
+# (5) and Tansy (3) together. It ends there, in the barn, Kip not beaten
+# and Hoarby not reached yet.
 #
 #   docs/scripts/hand_career_to_runa.sh [<build folder>] [<output folder>]
 #
