@@ -14,8 +14,13 @@
 # east over the Kell to Coppermead (the reeve, Rollo Oakby's training, the
 # surgeon, the kennel club's rehomed kibbix) and loses three matches to Kip
 # Thackett at the Match Barn: Nettle alone at Prowess 7 and 8, then Bramble
-# (5) and Tansy (3) together. It ends there, in the barn, Kip not beaten
-# and Hoarby not reached yet.
+# (5) and Tansy (3) together. With 2 Coins left (Sorrel Dapple's Little
+# ring asks 10), the pair walks itself rested and meets Kip again, each
+# kibbix using its second move (RAM, POUNCE): lost (23). Sister Marrit's
+# free care mends both (24); rested on the road, the pair loses to Kip a
+# fifth time (25). It ends there, in the barn, Kip not beaten and Hoarby
+# not reached yet. The matches of 23 and 25 answer each command menu at
+# the frame it came up on, as a player watching the screen would.
 #
 #   docs/scripts/hand_career_to_runa.sh [<build folder>] [<output folder>]
 #
