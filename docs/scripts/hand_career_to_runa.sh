@@ -18,9 +18,12 @@
 # ring asks 10), the pair walks itself rested and meets Kip again, each
 # kibbix using its second move (RAM, POUNCE): lost (23). Sister Marrit's
 # free care mends both (24); rested on the road, the pair loses to Kip a
-# fifth time (25). It ends there, in the barn, Kip not beaten and Hoarby
-# not reached yet. The matches of 23 and 25 answer each command menu at
-# the frame it came up on, as a player watching the screen would.
+# fifth time (25). In the tall grass south of the barn, with four nets,
+# the first wild kibbix met is a weabel of Prowess 19, over Kip's cap, let
+# go (26); mended and rested again, the pair loses to Kip a sixth time
+# (27). It ends there, in the barn, with 2 Coins, Kip not beaten and Hoarby
+# not reached yet. The matches of 23, 25 and 27 answer each command menu
+# at the frame it came up on, as a player watching the screen would.
 #
 #   docs/scripts/hand_career_to_runa.sh [<build folder>] [<output folder>]
 #
