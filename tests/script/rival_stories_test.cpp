@@ -109,7 +109,7 @@ TEST(RivalStories, RunaBringsHerFamilyAndAllThreeAreBeatenTogether) {
   f.SetFlags("|ARC_PLATINUM|");
   f.TalkAgain();
   EXPECT_EQ(f.sides,
-            (Lines{"1:Ada 8", "5:Runa Kestle 24 23", "6:Hask Kestle 9", "7:Ingra Kestle 9"}));
+            (Lines{"1:Ada 8", "5:Runa Kestle 24 23", "6:Hask Kestle 12", "7:Ingra Kestle 12"}));
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_FINALE", "BEAT_442", "BEAT_445", "BEAT_446"}));
   EXPECT_TRUE(f.Said("I have no line in my notebook for this"));
 }
