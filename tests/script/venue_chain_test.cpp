@@ -338,6 +338,41 @@ TEST(VenueChain, EachRungHoldsItsLevelAndSendsTheKibbixlessToTown) {
   }
 }
 
+// Wenna Holt's barn rounds (470) build the picked kibbix's Endurance and
+// never its Prowess, so a drilled kibbix still fits the bracket it is drilled
+// for; the round is paid only once a kibbix took it.
+TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
+  struct Case {
+    const char* what;
+    long long coins;
+    std::vector<int> picks;  // the coach's menu, then the kibbix chooser
+    int drilled_hand;        // 0: no round taken
+  };
+  for (const Case& c : {Case{"the second hand picked", 1000, {1, 2}, 2},
+                        Case{"the first hand picked", 1000, {1, 1}, 1},
+                        Case{"Back from the chooser", 1000, {1, 3}, 0},
+                        Case{"a purse short of the price", 9, {1, 1}, 0}}) {
+    SCOPED_TRACE(c.what);
+    Venue f;
+    f.picks = c.picks;
+    f.Hand(1, 4, 12, "Pip");
+    f.Hand(2, 5, 8, "Wren");
+    f.Breeder().Coins = c.coins;
+    f.TalkTo(470, "");
+    EXPECT_EQ(f.CashChange(), c.drilled_hand == 0 ? 0 : -10);
+    for (int hand = 1; hand <= 2; ++hand) {
+      const KibbixRecord& k = f.Breeder0().Kibbix[hand];
+      EXPECT_EQ(k.Prowess, hand == 1 ? 12 : 8);
+      if (hand == c.drilled_hand) {
+        EXPECT_GE(k.EnduranceBase, 6);
+        EXPECT_EQ(k.Endurance, k.EnduranceBase);
+      } else {
+        EXPECT_EQ(k.EnduranceBase, 0);
+      }
+    }
+  }
+}
+
 // The betting boards: the breeders of the match bet on are made for the
 // chapter's level (each a budget of two thirds of it to all of it).
 TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
