@@ -387,6 +387,8 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
   } cases[] = {
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "", "C"},
       {"skip-unless BEAT_431 2\ngate A\ngate B\ngate C\nquit\n", "|BEAT_431|", "ABC"},
+      {"skip-unless !SOLD_304_2 1\ngate A\ngate B\nquit\n", "|SOLD_304_1|", "AB"},
+      {"skip-unless !SOLD_304_2 1\ngate A\ngate B\nquit\n", "|SOLD_304_2|", "B"},
       {"skip-unless PROWESS>=10 1\ngate A\ngate B\nquit\n", "", "B"},
       {"skip-unless PROWESS<8 1\ngate A\ngate B\nquit\n", "", "AB"},
       {"skip-unless PROWESS<5 1\ngate A\ngate B\nquit\n", "", "B"},

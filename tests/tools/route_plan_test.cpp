@@ -126,6 +126,7 @@ TEST(RoutePlan, ATrainingAndAConditionReadTheCapTheyMeasureUnder) {
       {"skip-unless FIELD>=9@12 1", StepKind::kSkipUnless, 0, 9, 12, false, ""},
       {"retry PROWESS>=18 1 8", StepKind::kRetry, 18, 0, 0, false, ""},
       {"skip-unless BEAT_431 1", StepKind::kSkipUnless, 0, 0, 0, false, "BEAT_431"},
+      {"skip-unless !SOLD_304_2 1", StepKind::kSkipUnless, 0, 0, 0, false, "SOLD_304_2"},
   };
   for (const auto& c : cases) {
     const RoutePlan plan = ParseRoutePlan(std::string("intro\n") + c.line + "\nquit\n", "plan.txt");

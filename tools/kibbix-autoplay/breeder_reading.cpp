@@ -82,7 +82,7 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
   if (step.prowess_below > 0) return ProwessSum(b) < step.prowess_below;
   if (step.coins > 0) return b.Coins >= step.coins;
-  return HasFlag(b.Flags, step.words);
+  return HasFlag(b.Flags, step.words) != step.flag_absent;
 }
 
 bool NeedsService(const Game& game, const PlanStep& step) {

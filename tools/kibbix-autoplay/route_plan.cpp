@@ -34,7 +34,8 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
 }
 
 // A retry's or a skip's condition: a flag, PROWESS>=<sum>, PROWESS<<sum>, COINS>=<n>,
-// FIELD>=<value>@<cap> or HANDS<=<n>.
+// FIELD>=<value>@<cap>, HANDS<=<n>, or !FLAG (the flag not held: a menu entry that a flag
+// takes away, as a pen emptied, is then passed over rather than looked for).
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
   const auto number_after = [&](const char* prefix) {
     return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
@@ -58,6 +59,9 @@ void ReadCondition(PlanStep& step, const std::string& word, const std::string& s
     step.cap = WholeNumber(value_at_cap.substr(at + 1), source, step.line);
     if (step.cap < 1)
       Refuse(source, step.line, "a fielded value is measured under a cap of 1 or more");
+  } else if (word.size() > 1 && word[0] == '!') {
+    step.flag_absent = true;
+    step.words = word.substr(1);
   } else {
     step.words = word;
   }

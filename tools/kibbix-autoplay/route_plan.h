@@ -48,13 +48,14 @@ struct PlanStep {
   // gate: the Prowess cap or level it is tuned to; train, retry, skip-unless: the cap the
   // hands' fielded value is measured under; 0 none
   int cap = 0;
-  int back = 0, times = 0;  // retry: the steps gone back over and how often at most;
-                            // skip-unless: the steps passed over (back)
-  int prowess = 0;          // retry: the Prowess sum that ends it (instead of a flag); train
-  int prowess_below = 0;    // retry, skip-unless: holds while the Prowess sum is below it
-  int coins = 0;            // retry, skip-unless: the Coins that end it (instead of a flag)
-  int field = 0;            // retry, skip-unless: the fielded value under the cap that ends it
-  int hands_at_most = -1;   // retry, skip-unless: holds while no more kibbix are held; -1 none
+  int back = 0, times = 0;   // retry: the steps gone back over and how often at most;
+                             // skip-unless: the steps passed over (back)
+  int prowess = 0;           // retry: the Prowess sum that ends it (instead of a flag); train
+  int prowess_below = 0;     // retry, skip-unless: holds while the Prowess sum is below it
+  int coins = 0;             // retry, skip-unless: the Coins that end it (instead of a flag)
+  int field = 0;             // retry, skip-unless: the fielded value under the cap that ends it
+  int hands_at_most = -1;    // retry, skip-unless: holds while no more kibbix are held; -1 none
+  bool flag_absent = false;  // retry, skip-unless: "!FLAG", holds while the breeder lacks it
   // train: wild kibbix caught into a free hand (under a cap: also in place of a hand, when that
   // fields more)
   bool catching = false;
