@@ -99,17 +99,32 @@ TEST(CatchPlan, AChallengeWhosePlatesAreSeenIsTakenAQuarterAboveTheFellowsSum) {
         << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1) << " limit " << c.limit;
 }
 
-TEST(CatchPlan, ATrainersLessonGoesToTheWeakerHand) {
+// The weaker hand by default, so that a pair grows together; the stronger
+// one when a rung is entered by it alone.
+TEST(CatchPlan, ATrainersLessonGoesToTheHandTheRouteNames) {
   const struct {
     HandProwess hands;
+    LessonTo to;
     int hand;
   } cases[] = {
-      {{8, 10}, 1},     {{10, 8}, 2},     {{9, 9}, 1},
-      {{5, kEmpty}, 1}, {{kEmpty, 7}, 2}, {{kEmpty, kEmpty}, 0},
+      {{8, 10}, LessonTo::kWeaker, 1},
+      {{10, 8}, LessonTo::kWeaker, 2},
+      {{9, 9}, LessonTo::kWeaker, 1},
+      {{5, kEmpty}, LessonTo::kWeaker, 1},
+      {{kEmpty, 7}, LessonTo::kWeaker, 2},
+      {{kEmpty, kEmpty}, LessonTo::kWeaker, 0},
+      {{8, 10}, LessonTo::kStronger, 2},
+      {{10, 8}, LessonTo::kStronger, 1},
+      {{19, 4}, LessonTo::kStronger, 1},
+      {{9, 9}, LessonTo::kStronger, 1},
+      {{kEmpty, 7}, LessonTo::kStronger, 2},
+      {{5, kEmpty}, LessonTo::kStronger, 1},
+      {{kEmpty, kEmpty}, LessonTo::kStronger, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TrainedHand(c.hands), c.hand)
-        << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1);
+    EXPECT_EQ(TrainedHand(c.hands, c.to), c.hand)
+        << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1) << " to the "
+        << (c.to == LessonTo::kStronger ? "stronger" : "weaker");
 }
 
 }  // namespace

@@ -140,6 +140,38 @@ TEST(RoutePlan, ATrainingAndAConditionReadTheCapTheyMeasureUnder) {
   }
 }
 
+// A rung entered by one kibbix: its lessons and rounds go to the stronger hand, a
+// condition reads that hand alone, and the tourney fields it alone.
+TEST(RoutePlan, TheStrongerHandIsNamedByALessonAConditionAndATourney) {
+  const struct {
+    const char* line;
+    StepKind kind;
+    bool stronger_hand;
+    int stronger, stronger_below;
+    const char* words;
+  } cases[] = {
+      {"lesson stronger Train hard", StepKind::kChoose, true, 0, 0, "Train hard"},
+      {"lesson weaker Barn rounds", StepKind::kChoose, false, 0, 0, "Barn rounds"},
+      {"choose Train hard", StepKind::kChoose, false, 0, 0, "Train hard"},
+      {"tourney stronger", StepKind::kTourney, true, 0, 0, ""},
+      {"tourney", StepKind::kTourney, false, 0, 0, ""},
+      {"retry STRONGER>=19 3 8", StepKind::kRetry, false, 19, 0, ""},
+      {"skip-unless STRONGER<21 4", StepKind::kSkipUnless, false, 0, 21, ""},
+  };
+  for (const auto& c : cases) {
+    const RoutePlan plan = ParseRoutePlan(
+        std::string("intro\nintro\nintro\n") + c.line + "\nintro\nintro\nintro\nintro\nquit\n",
+        "plan.txt");
+    const PlanStep& s = plan.steps[3];
+    EXPECT_EQ(s.kind, c.kind) << c.line;
+    EXPECT_EQ(s.stronger_hand, c.stronger_hand) << c.line;
+    EXPECT_EQ(s.stronger, c.stronger) << c.line;
+    EXPECT_EQ(s.stronger_below, c.stronger_below) << c.line;
+    EXPECT_EQ(s.words, c.words) << c.line;
+    EXPECT_EQ(s.prowess, 0) << c.line;
+  }
+}
+
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
   const struct {
     const char* text;
@@ -157,7 +189,10 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"intro\nretry X 2 1\n", "plan.txt:2: the retry goes back before the first step"},
       {"intro\nretry X 0 1\n", "a retry goes back at least one step"},
       {"intro\nretry PROWESS>=ten 1 1\n", "\"ten\" is not a whole number"},
-      {"tourney now\n", "\"tourney\" takes 0 word(s)"},
+      {"tourney now\n", "\"tourney\" or \"tourney stronger\""},
+      {"tourney stronger alone\n", "\"tourney\" or \"tourney stronger\""},
+      {"lesson Train hard\n", "\"lesson stronger|weaker <entry>\""},
+      {"lesson stronger\n", "\"lesson stronger|weaker <entry>\""},
       {"heal Surgery\n", "\"heal\" takes <map> <id> <entry> or <map> <x>,<y>"},
       {"heal Surgery 307\n", "a character's service names its entry"},
       {"sleep Inn 30,22 Take the room\n", "a cell's service has no entry"},

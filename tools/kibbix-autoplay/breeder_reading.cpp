@@ -70,6 +70,12 @@ HandProwess HeldProwess(const ViduzirRecord& b) {
   return held;
 }
 
+// The Prowess of the stronger hand's kibbix; 0 with none held.
+int StrongerProwess(const ViduzirRecord& b) {
+  const int hand = StrongerHand(HeldProwess(b));
+  return hand == 0 ? 0 : b.Kibbix[hand].Prowess;
+}
+
 int TrainingMeasure(const ViduzirRecord& b, const PlanStep& step) {
   return step.cap > 0 ? FieldedValue(HeldProwess(b), step.cap) : ProwessSum(b);
 }
@@ -81,6 +87,8 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
   if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
   if (step.prowess_below > 0) return ProwessSum(b) < step.prowess_below;
+  if (step.stronger > 0) return StrongerProwess(b) >= step.stronger;
+  if (step.stronger_below > 0) return StrongerProwess(b) < step.stronger_below;
   if (step.coins > 0) return b.Coins >= step.coins;
   return HasFlag(b.Flags, step.words) != step.flag_absent;
 }

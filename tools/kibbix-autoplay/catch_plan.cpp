@@ -61,12 +61,17 @@ bool TakesChallenge(const HandProwess& hands, int limit, const std::vector<int>&
   return ours > 0 && ours * kChallengeMarginDenominator >= theirs * kChallengeMarginNumerator;
 }
 
-int TrainedHand(const HandProwess& hands) {
+int TrainedHand(const HandProwess& hands, LessonTo to) {
   const auto& [first, second] = hands;
   if (!first && !second) return 0;
   if (!second) return 1;
   if (!first) return 2;
+  if (to == LessonTo::kStronger) return *second > *first ? 2 : 1;
   return *second < *first ? 2 : 1;
+}
+
+int StrongerHand(const HandProwess& hands) {
+  return TrainedHand(hands, LessonTo::kStronger);
 }
 
 }  // namespace kv

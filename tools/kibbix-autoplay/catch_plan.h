@@ -41,7 +41,12 @@ bool TakesChallenge(const HandProwess& hands, int limit);
 bool TakesChallenge(const HandProwess& hands, int limit, const std::vector<int>& fellow);
 
 // The hand (from 1) a trainer's lesson goes to: the weaker one, so that the
-// pair grows together and keeps fitting under the next cap; 0 for none.
-int TrainedHand(const HandProwess& hands);
+// pair grows together and keeps fitting under the next cap, or the stronger
+// one, grown for a rung it enters alone; 0 for none. Of two alike, the first.
+enum class LessonTo { kWeaker, kStronger };
+int TrainedHand(const HandProwess& hands, LessonTo to = LessonTo::kWeaker);
+
+// The hand (from 1) whose kibbix has the most Prowess; 0 for none.
+int StrongerHand(const HandProwess& hands);
 
 }  // namespace kv

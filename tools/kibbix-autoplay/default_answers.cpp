@@ -36,7 +36,8 @@ int TrainedHandEntry(const StepContext& c) {
   const auto& text = c.game.ui.Menu.MenuText;
   for (int hand = 1; hand <= kHandCount; ++hand)
     if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return 0;
-  return TrainedHand(HeldProwess(b));
+  return TrainedHand(HeldProwess(b),
+                     c.lesson_to_stronger ? LessonTo::kStronger : LessonTo::kWeaker);
 }
 
 }  // namespace

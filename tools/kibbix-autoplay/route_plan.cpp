@@ -22,6 +22,12 @@ constexpr const char* kProwessBelow = "PROWESS<";
 constexpr const char* kFieldAtLeast = "FIELD>=";
 // A hand free or both: HANDS<=<n> kibbix held (a purchase waits for it).
 constexpr const char* kHandsAtMost = "HANDS<=";
+// The stronger hand's Prowess alone: a rung entered by one kibbix grows it.
+constexpr const char* kStrongerAtLeast = "STRONGER>=";
+constexpr const char* kStrongerBelow = "STRONGER<";
+// The hand a lesson goes to, or the one a tourney fields alone.
+constexpr const char* kStrongerHand = "stronger";
+constexpr const char* kWeakerHand = "weaker";
 
 [[noreturn]] void Refuse(const std::string& source, int line, const std::string& why) {
   throw GameError(Failure::BadFileFormat, source + ":" + std::to_string(line) + ": " + why);
@@ -34,8 +40,9 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
 }
 
 // A retry's or a skip's condition: a flag, PROWESS>=<sum>, PROWESS<<sum>, COINS>=<n>,
-// FIELD>=<value>@<cap>, HANDS<=<n>, or !FLAG (the flag not held: a menu entry that a flag
-// takes away, as a pen emptied, is then passed over rather than looked for).
+// FIELD>=<value>@<cap>, HANDS<=<n>, STRONGER>=<n>, STRONGER<<n>, or !FLAG (the flag not
+// held: a menu entry that a flag takes away, as a pen emptied, is then passed over rather
+// than looked for).
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
   const auto number_after = [&](const char* prefix) {
     return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
@@ -46,6 +53,10 @@ void ReadCondition(PlanStep& step, const std::string& word, const std::string& s
     step.prowess_below = number_after(kProwessBelow);
   } else if (word.rfind(kCoinsAtLeast, 0) == 0) {
     step.coins = number_after(kCoinsAtLeast);
+  } else if (word.rfind(kStrongerAtLeast, 0) == 0) {
+    step.stronger = number_after(kStrongerAtLeast);
+  } else if (word.rfind(kStrongerBelow, 0) == 0) {
+    step.stronger_below = number_after(kStrongerBelow);
   } else if (word.rfind(kHandsAtMost, 0) == 0) {
     const int most = number_after(kHandsAtMost);
     if (most > 1) Refuse(source, step.line, "HANDS<= is 0 or 1: two hands are always at most two");
@@ -109,6 +120,21 @@ void ReadMap(const StepLine& l) {
 void ReadText(const StepLine& l) {
   if (l.rest.empty()) l.Refuse("\"" + l.word + "\" needs its text");
   l.step.words = l.rest;
+}
+
+// lesson stronger|weaker <text>
+void ReadLesson(const StepLine& l) {
+  if (l.args.size() < 2 || (l.args[0] != kStrongerHand && l.args[0] != kWeakerHand))
+    l.Refuse("a lesson is \"lesson stronger|weaker <entry>\"");
+  l.step.stronger_hand = l.args[0] == kStrongerHand;
+  l.step.words = TrimBlanks(l.rest.substr(l.args[0].size()));
+}
+
+// tourney [stronger]
+void ReadTourney(const StepLine& l) {
+  if (l.args.size() > 1 || (l.args.size() == 1 && l.args[0] != kStrongerHand))
+    l.Refuse("a tourney is \"tourney\" or \"tourney stronger\"");
+  l.step.stronger_hand = !l.args.empty();
 }
 
 // await <FLAG>
@@ -205,6 +231,7 @@ constexpr StepForm kStepForms[] = {
     {"use", StepKind::kUse, 2, ReadPlace},
     {"talk", StepKind::kTalk, 2, ReadCharacter},
     {"choose", StepKind::kChoose, kAnyWords, ReadText},
+    {"lesson", StepKind::kChoose, kAnyWords, ReadLesson},
     {"answer", StepKind::kAnswer, 1, ReadAnswer},
     {"fight", StepKind::kFight, 0, ReadNothing},
     {"leave", StepKind::kLeave, 1, ReadMap},
@@ -213,7 +240,7 @@ constexpr StepForm kStepForms[] = {
     {"quit", StepKind::kQuit, 0, ReadNothing},
     {"arrive", StepKind::kArrive, 1, ReadMap},
     {"retry", StepKind::kRetry, 3, ReadRetry},
-    {"tourney", StepKind::kTourney, 0, ReadNothing},
+    {"tourney", StepKind::kTourney, kAnyWords, ReadTourney},
     {"cards", StepKind::kCards, 0, ReadNothing},
     {"heal", StepKind::kHeal, kAnyWords, ReadService},
     {"sleep", StepKind::kSleep, kAnyWords, ReadService},

@@ -13,14 +13,16 @@ enum class StepKind {
   kWalk,        // walk <map> <x>,<y>: stand on the cell (or go through it)
   kUse,         // use <map> <x>,<y>: stand beside the cell, face it, Enter
   kTalk,        // talk <map> <character id>: face the character, Enter
-  kChoose,      // choose <entry text>: the next list menu's entry
+  kChoose,      // choose <entry text>: the next list menu's entry (lesson <hand> <entry text>:
+                // its lesson to that hand)
   kAnswer,      // answer yes|no: the next yes/no question
   kFight,       // fight: the next match, commanded through its screens
   kLeave,       // leave <map>: out of the town over its nearest edge
   kAwait,       // await <FLAG>: the breeder holds the flag
   kRetry,       // retry <FLAG|PROWESS>=n|COINS>=n|FIELD>=s@c> <back> <times>: until it holds, back
                 // so many steps
-  kTourney,     // tourney: the fielding menu, then the bracket to its end
+  kTourney,     // tourney [stronger]: the fielding menu (the stronger hand alone), then the
+                // bracket to its end
   kCards,       // cards: the ante taken, the card table played through to its end
   kHeal,        // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
   kSleep,       // sleep <map> <id> <entry> | sleep <map> <x>,<y>: when a kibbix is worn
@@ -56,6 +58,11 @@ struct PlanStep {
   int field = 0;             // retry, skip-unless: the fielded value under the cap that ends it
   int hands_at_most = -1;    // retry, skip-unless: holds while no more kibbix are held; -1 none
   bool flag_absent = false;  // retry, skip-unless: "!FLAG", holds while the breeder lacks it
+  int stronger = 0;          // retry, skip-unless: the stronger hand's Prowess that ends it
+  int stronger_below = 0;    // retry, skip-unless: holds while the stronger hand is below it
+  // lesson: the kibbix chooser that follows gives the lesson to the stronger hand (not the
+  // weaker); tourney: the stronger hand is fielded alone
+  bool stronger_hand = false;
   // train: wild kibbix caught into a free hand (under a cap: also in place of a hand, when that
   // fields more)
   bool catching = false;

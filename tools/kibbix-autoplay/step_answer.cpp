@@ -18,6 +18,7 @@ class ChooseRunner : public StepRunner {
       if (BeginsWith(text[i], step.words)) {
         c.keys.PickEntry(i);
         c.lesson_chosen = true;
+        c.lesson_to_stronger = step.stronger_hand;
         c.EndStep();
         return true;
       }

@@ -179,12 +179,12 @@ std::string StepContext::LastWords() const {
   return "";
 }
 
-int StepContext::BestFielding() const {
+int StepContext::BestFielding(bool alone) const {
   const auto& text = game.ui.Menu.MenuText;
   const ViduzirRecord& b = Breeder();
   int best = 0, best_prowess = -1;
   for (int i = 1; i <= seen.entries; ++i) {
-    if (BeginsWith(text[i], kFieldBothEntry)) return i;
+    if (!alone && BeginsWith(text[i], kFieldBothEntry)) return i;
     for (int hand = 1; hand <= kHandCount; ++hand) {
       const KibbixRecord& k = b.Kibbix[hand];
       if (k.Breed != 0 && SameWords(text[i], kFieldEntry + k.Name) && k.Prowess > best_prowess) {

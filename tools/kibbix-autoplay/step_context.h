@@ -106,6 +106,8 @@ struct StepContext {
   // that follows hands out a lesson (a trainer's, a won ring's), which goes
   // to the weaker hand; a healer's is met by its own step.
   bool lesson_chosen = false;
+  // The lesson goes to the stronger hand instead (a `lesson stronger` step).
+  bool lesson_to_stronger = false;
 
   // The runner's step is over: the follower takes the next once the runner returns.
   void EndStep() { step_over = true; }
@@ -123,8 +125,8 @@ struct StepContext {
   // The question's wording: the last sign or panel shown.
   std::string LastWords() const;
   // The fielding menu's best entry: both kibbix when offered, else the
-  // strongest; 0 when it offers none.
-  int BestFielding() const;
+  // strongest (`alone`: the stronger hand's entry only); 0 when it offers none.
+  int BestFielding(bool alone = false) const;
 };
 
 // Why the run ends here (an AutoplayHalt).

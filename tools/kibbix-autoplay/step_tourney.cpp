@@ -13,7 +13,7 @@ namespace {
 
 class TourneyRunner : public StepRunner {
  public:
-  bool Run(StepContext& c, const PlanStep&) override {
+  bool Run(StepContext& c, const PlanStep& step) override {
     if (c.seen.screen == screen::kTourney) {
       if (!entered_) {
         entered_ = true;
@@ -26,7 +26,7 @@ class TourneyRunner : public StepRunner {
     }
     if (InMatch(c.seen.screen)) return c.match.Turn(c);
     if (!entered_ && c.seen.widget == Widget::kListMenu) {
-      const int entry = c.BestFielding();
+      const int entry = c.BestFielding(step.stronger_hand);
       if (entry == 0) Halt("the tourney's menu offers no kibbix to field");
       c.keys.PickEntry(entry);
       return true;
