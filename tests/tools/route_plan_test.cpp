@@ -110,23 +110,38 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
 }
 
 // A cap turns a training's measure and a condition into the value the hands field under it;
-// without one nothing reads a cap.
-TEST(RoutePlan, ATrainingAndAConditionReadTheCapTheyMeasureUnder) {
+// without one nothing reads a cap. A rung entered by one kibbix names the stronger hand: its
+// lessons go to it, a condition reads it alone, and the tourney fields it alone. "!FLAG" holds
+// while the flag is missing.
+TEST(RoutePlan, TrainingsConditionsAndHandsReadTheirWords) {
   const struct {
     const char* line;
     StepKind kind;
     int prowess, field, cap;
     bool catching;
-    const char* flag;
+    const char* words;
+    bool stronger_hand, flag_absent;
+    int stronger, stronger_below;
   } cases[] = {
-      {"train 18 catch cap 20", StepKind::kTrain, 18, 0, 20, true, ""},
-      {"train 18 cap 20", StepKind::kTrain, 18, 0, 20, false, ""},
-      {"train 18 catch", StepKind::kTrain, 18, 0, 0, true, ""},
-      {"retry FIELD>=18@20 1 8", StepKind::kRetry, 0, 18, 20, false, ""},
-      {"skip-unless FIELD>=9@12 1", StepKind::kSkipUnless, 0, 9, 12, false, ""},
-      {"retry PROWESS>=18 1 8", StepKind::kRetry, 18, 0, 0, false, ""},
-      {"skip-unless BEAT_431 1", StepKind::kSkipUnless, 0, 0, 0, false, "BEAT_431"},
-      {"skip-unless !SOLD_304_2 1", StepKind::kSkipUnless, 0, 0, 0, false, "SOLD_304_2"},
+      {"train 18 catch cap 20", StepKind::kTrain, 18, 0, 20, true, "", false, false, 0, 0},
+      {"train 18 cap 20", StepKind::kTrain, 18, 0, 20, false, "", false, false, 0, 0},
+      {"train 18 catch", StepKind::kTrain, 18, 0, 0, true, "", false, false, 0, 0},
+      {"retry FIELD>=18@20 1 8", StepKind::kRetry, 0, 18, 20, false, "", false, false, 0, 0},
+      {"skip-unless FIELD>=9@12 1", StepKind::kSkipUnless, 0, 9, 12, false, "", false, false, 0, 0},
+      {"retry PROWESS>=18 1 8", StepKind::kRetry, 18, 0, 0, false, "", false, false, 0, 0},
+      {"skip-unless BEAT_431 1", StepKind::kSkipUnless, 0, 0, 0, false, "BEAT_431", false, false, 0,
+       0},
+      {"skip-unless !SOLD_304_2 1", StepKind::kSkipUnless, 0, 0, 0, false, "SOLD_304_2", false,
+       true, 0, 0},
+      {"lesson stronger Train hard", StepKind::kChoose, 0, 0, 0, false, "Train hard", true, false,
+       0, 0},
+      {"lesson weaker Barn rounds", StepKind::kChoose, 0, 0, 0, false, "Barn rounds", false, false,
+       0, 0},
+      {"choose Train hard", StepKind::kChoose, 0, 0, 0, false, "Train hard", false, false, 0, 0},
+      {"tourney stronger", StepKind::kTourney, 0, 0, 0, false, "", true, false, 0, 0},
+      {"tourney", StepKind::kTourney, 0, 0, 0, false, "", false, false, 0, 0},
+      {"retry STRONGER>=19 1 8", StepKind::kRetry, 0, 0, 0, false, "", false, false, 19, 0},
+      {"skip-unless STRONGER<21 1", StepKind::kSkipUnless, 0, 0, 0, false, "", false, false, 0, 21},
   };
   for (const auto& c : cases) {
     const RoutePlan plan = ParseRoutePlan(std::string("intro\n") + c.line + "\nquit\n", "plan.txt");
@@ -136,39 +151,11 @@ TEST(RoutePlan, ATrainingAndAConditionReadTheCapTheyMeasureUnder) {
     EXPECT_EQ(s.field, c.field) << c.line;
     EXPECT_EQ(s.cap, c.cap) << c.line;
     EXPECT_EQ(s.catching, c.catching) << c.line;
-    EXPECT_EQ(s.words, c.flag) << c.line;
-  }
-}
-
-// A rung entered by one kibbix: its lessons and rounds go to the stronger hand, a
-// condition reads that hand alone, and the tourney fields it alone.
-TEST(RoutePlan, TheStrongerHandIsNamedByALessonAConditionAndATourney) {
-  const struct {
-    const char* line;
-    StepKind kind;
-    bool stronger_hand;
-    int stronger, stronger_below;
-    const char* words;
-  } cases[] = {
-      {"lesson stronger Train hard", StepKind::kChoose, true, 0, 0, "Train hard"},
-      {"lesson weaker Barn rounds", StepKind::kChoose, false, 0, 0, "Barn rounds"},
-      {"choose Train hard", StepKind::kChoose, false, 0, 0, "Train hard"},
-      {"tourney stronger", StepKind::kTourney, true, 0, 0, ""},
-      {"tourney", StepKind::kTourney, false, 0, 0, ""},
-      {"retry STRONGER>=19 3 8", StepKind::kRetry, false, 19, 0, ""},
-      {"skip-unless STRONGER<21 4", StepKind::kSkipUnless, false, 0, 21, ""},
-  };
-  for (const auto& c : cases) {
-    const RoutePlan plan = ParseRoutePlan(
-        std::string("intro\nintro\nintro\n") + c.line + "\nintro\nintro\nintro\nintro\nquit\n",
-        "plan.txt");
-    const PlanStep& s = plan.steps[3];
-    EXPECT_EQ(s.kind, c.kind) << c.line;
+    EXPECT_EQ(s.words, c.words) << c.line;
     EXPECT_EQ(s.stronger_hand, c.stronger_hand) << c.line;
+    EXPECT_EQ(s.flag_absent, c.flag_absent) << c.line;
     EXPECT_EQ(s.stronger, c.stronger) << c.line;
     EXPECT_EQ(s.stronger_below, c.stronger_below) << c.line;
-    EXPECT_EQ(s.words, c.words) << c.line;
-    EXPECT_EQ(s.prowess, 0) << c.line;
   }
 }
 
