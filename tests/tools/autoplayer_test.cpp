@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "autoplay_report.h"
 #include "autoplay_run.h"
 #include "autoplayer.h"
+#include "breeder_reading.h"
+#include "model/rules/first_aid.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
@@ -255,18 +258,19 @@ TEST(Autoplayer, UnderACapATrainingCatchesWhatFieldsMoreGivingUpTheWeakerPlace) 
   }
 }
 
-// A healer's entry serves the kibbix that need it: treatment a hurt one, an
-// entry that restores endurance a worn one; otherwise the step is passed.
+// A healer's entry serves the kibbix that need it: treatment a hurt one whose
+// wound has not had its first aid, an entry that restores endurance a worn
+// one; otherwise the step is passed.
 TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyNeedsIt) {
   const struct {
     const char* entry;
     int damage;
     bool worn;
     bool served;
+    bool treated = false;  // the wound had its first aid
   } cases[] = {
-      {"Treat all", 0, true, false},
-      {"Treat all", 12, false, true},
-      {"Restore endurance", 12, false, false},
+      {"Treat all", 0, true, false},         {"Treat all", 12, false, true},
+      {"Treat all", 12, false, false, true}, {"Restore endurance", 12, false, false},
       {"Restore endurance", 0, true, true},
   };
   for (const auto& c : cases) {
@@ -275,6 +279,7 @@ TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyNeedsIt) {
     BreederInPlay(f.game.model).MapName = "CoppermeadSurgery";
     KibbixRecord& k = BreederInPlay(f.game.model).Kibbix[1];
     k.BodyTable[1].Damage = static_cast<std::int16_t>(c.damage);
+    if (c.treated) MarkFirstAid(k, 1);
     k.Endurance = static_cast<std::int16_t>(k.EnduranceBase - (c.worn ? 10 : 0));
     k.Stamina = k.StaminaBase;
     const ScreenNameScope shown(f.game.ui, "town");
@@ -288,6 +293,45 @@ TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyNeedsIt) {
       EXPECT_EQ(f.player.StepText(),
                 std::string("step 1 (line 1: heal CoppermeadSurgery 307 ") + c.entry + ")");
     }
+  }
+}
+
+// A healer treats one kibbix a visit: the hand whose wound first aid still
+// reaches, bleeding or poisoned; a wound treated once only heals as the
+// kibbix rests, so it sends the breeder to a bed, not back to the healer.
+TEST(Autoplayer, AHealerIsAskedForTheHandHerFirstAidStillReaches) {
+  enum Wound { kNone, kFresh, kTreated, kBleeding };
+  const struct {
+    Wound first, second;
+    bool first_served;
+    int heal, sleep;  // the hand each step serves first; 0 for none
+  } cases[] = {
+      {kFresh, kFresh, false, 1, 1},     {kTreated, kFresh, false, 2, 1},
+      {kTreated, kTreated, false, 0, 1}, {kNone, kBleeding, false, 2, 0},
+      {kFresh, kNone, true, 0, 1},       {kNone, kNone, false, 0, 0},
+  };
+  PlanStep heal;
+  heal.kind = StepKind::kHeal;
+  heal.words = "Have Maren";
+  PlanStep sleep;
+  sleep.kind = StepKind::kSleep;
+  for (const auto& c : cases) {
+    PolicyFixture f("quit\n");
+    PutBreederInPlay(f.game, 20, 20);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    const Wound wounds[] = {c.first, c.second};
+    for (int hand = 1; hand <= kHandCount; ++hand) {
+      KibbixRecord& k = b.Kibbix[hand];
+      const Wound w = wounds[hand - 1];
+      k.Endurance = k.EnduranceBase;
+      k.Stamina = k.StaminaBase;
+      if (w == kFresh || w == kTreated) k.BodyTable[1].Damage = 12;
+      if (w == kTreated) MarkFirstAid(k, 1);
+      if (w == kBleeding) k.Bleeding = 3;
+    }
+    const std::array<bool, kHandCount + 1> served{false, c.first_served, false};
+    EXPECT_EQ(HandToServe(b, heal, served), c.heal) << c.first << " " << c.second;
+    EXPECT_EQ(HandToServe(b, sleep, {}), c.sleep) << c.first << " " << c.second;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/model_state.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "step_context.h"
@@ -93,20 +94,29 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   return HasFlag(b.Flags, step.words) != step.flag_absent;
 }
 
+bool HandNeedsService(const KibbixRecord& k, const PlanStep& step) {
+  if (k.Breed == 0) return false;
+  const Wounds w = WoundsOf(k);
+  if (step.kind == StepKind::kSleep) return Worn(k) || w.damage > 0;
+  if (step.kind != StepKind::kHeal) return false;
+  if (BeginsWith(step.words, kRestoreEntry)) return Worn(k);
+  if (w.bleeding_or_poisoned) return true;
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
+    if (IsTreatablePart(k, type)) return true;
+  return false;
+}
+
+int HandToServe(const ViduzirRecord& b, const PlanStep& step,
+                const std::array<bool, kHandCount + 1>& served) {
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (!served[static_cast<std::size_t>(hand)] && HandNeedsService(b.Kibbix[hand], step))
+      return hand;
+  return 0;
+}
+
 bool NeedsService(const Game& game, const PlanStep& step) {
   if (game.model.CurrentSlot <= 0) return false;
-  const ViduzirRecord& b = BreederInPlay(game.model);
-  const bool restores = BeginsWith(step.words, kRestoreEntry);
-  for (int hand = 1; hand <= kHandCount; ++hand) {
-    const KibbixRecord& k = b.Kibbix[hand];
-    if (k.Breed == 0) continue;
-    const Wounds w = WoundsOf(k);
-    if (step.kind == StepKind::kHeal && restores && Worn(k)) return true;
-    if (step.kind == StepKind::kHeal && !restores && (w.damage > 0 || w.bleeding_or_poisoned))
-      return true;
-    if (step.kind == StepKind::kSleep && (Worn(k) || w.damage > 0)) return true;
-  }
-  return false;
+  return HandToServe(BreederInPlay(game.model), step, {}) != 0;
 }
 
 }  // namespace kv

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "catch_plan.h"
+#include "records/viduzir_record.h"
 #include "route_plan.h"
 
 namespace kv {
@@ -30,7 +33,16 @@ HandProwess HeldProwess(const ViduzirRecord& b);
 bool ConditionHolds(const Game& game, const PlanStep& step);
 // What ends a training: the Prowess sum, or under its cap the value the hands field.
 int TrainingMeasure(const ViduzirRecord& b, const PlanStep& step);
-// A heal or sleep step's service is wanted: a kibbix hurt, or worn.
+// A heal or sleep step's service is wanted by this kibbix: a healer's
+// treatment by a wound first aid may still treat (one treated already heals
+// only as the kibbix rests), bleeding or poison; an entry that restores, or a
+// bed, by a worn kibbix; a bed by any wound.
+bool HandNeedsService(const KibbixRecord& k, const PlanStep& step);
+// The first hand that wants the step's service and is not among the hands
+// already served (indexed by hand); 0 for none.
+int HandToServe(const ViduzirRecord& b, const PlanStep& step,
+                const std::array<bool, kHandCount + 1>& served);
+// A heal or sleep step's service is wanted by a kibbix held.
 bool NeedsService(const Game& game, const PlanStep& step);
 
 }  // namespace kv

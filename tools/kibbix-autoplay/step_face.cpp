@@ -3,6 +3,7 @@
 // is taken and price paid when a kibbix needs them.
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "autoplayer.h"
@@ -159,6 +160,15 @@ class FacingRunner : public StepRunner {
       TakeEntry(c, step);
       return true;
     }
+    if (c.seen.widget == Widget::kListMenu && step.kind == StepKind::kHeal && ChoosesAHand(c)) {
+      // A healer who treats one kibbix at a time asks which: the one in
+      // need, else Back (its Enter took none, and the menu would be left by
+      // its Back).
+      const int hand = HandToServe(c.Breeder(), step, served_);
+      if (hand != 0) served_[static_cast<std::size_t>(hand)] = true;
+      c.keys.PickEntry(hand != 0 ? hand : kHandCount + 1);
+      return true;
+    }
     if (c.seen.widget == Widget::kYesNo && menu_answered_) {
       // The price is paid.
       c.keys.Press({vk::kLeft, vk::kEnter}, 10);
@@ -166,12 +176,29 @@ class FacingRunner : public StepRunner {
     }
     if (c.OnMap() && c.seen.widget == Widget::kNone && menu_answered_ &&
         (!NeedsService(c.game, step) || frame - answered_frame_ > kServiceWait)) {
+      if (step.kind == StepKind::kHeal && ++visits_ < kHandCount &&
+          HandToServe(c.Breeder(), step, served_) != 0) {
+        // The other kibbix is served on a second visit.
+        phase_ = Phase::kApproach;
+        menu_answered_ = false;
+        return false;
+      }
       c.EndStep();
       return false;
     }
     if (!menu_answered_ && c.LongWithout())
       Halt("the menu with \"" + step.words + "\" did not open");
     return AnswerByDefault(c);
+  }
+
+  // The list menu on show names the hands in order, then Back.
+  static bool ChoosesAHand(const StepContext& c) {
+    if (!c.InPlay() || c.seen.entries != kHandCount + 1) return false;
+    const ViduzirRecord& b = c.Breeder();
+    const auto& text = c.game.ui.Menu.MenuText;
+    for (int hand = 1; hand <= kHandCount; ++hand)
+      if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return false;
+    return true;
   }
 
   void TakeEntry(StepContext& c, const PlanStep& step) {
@@ -194,6 +221,8 @@ class FacingRunner : public StepRunner {
   std::int64_t enter_frame_ = 0;
   bool menu_answered_ = false;
   std::int64_t answered_frame_ = 0;
+  std::array<bool, kHandCount + 1> served_{};  // the hands a healer was asked to treat
+  int visits_ = 0;                             // services taken in this step
 };
 
 }  // namespace
