@@ -13,7 +13,8 @@
 # Then kibbix-inspect run-script gives the career what the story up to
 # <gate> gives (TRAINED: nothing, the Bronze chapter ahead; RIVAL_431 by
 # default, Kip beaten; MAP_5, the maps to the frost country bought;
-# RIVAL_441, RIVAL_451, RIVAL_442, the rivals who close the chapters):
+# RIVAL_441, RIVAL_451, RIVAL_442, the rivals who close the chapters;
+# SALLOWEN, the sea chart after RIVAL_451, the breeder off the ferry):
 # each chapter's flags, the rival's Beat_ flag, the purse, Renown and maps,
 # standing in the town where the route reaches the gate. kibbix-inspect
 # give-kibbix then puts in each hand a kibbix made as the rivals' are
@@ -25,14 +26,16 @@
 #   RIVAL_431, MAP_5    commonest round Coppermead, zone 6)
 #   RIVAL_441           CATYPUS, DARKLICK (the frozen marsh round Hoarby,
 #                       zone 43)
-#   RIVAL_451,          DARKLICK, CAD (the desert round Ochreby, zone 84;
+#   RIVAL_451, SALLOWEN DARKLICK, CAD (the desert round Ochreby, zone 84;
 #   RIVAL_442           the stronger of its common breeds in one-on-ones,
 #                       where PORIPUSS loses to the rivals' kibbix at
 #                       any level)
 #
 # KV_PAIR_BREEDS="<breed> <breed>" (ids or names) takes other breeds,
 # KV_PAIR_LEVELS="<level> <level>" other levels when none are given as
-# arguments; KV_PAIR_SEED (the seed, 1) varies the two kibbix' rolls. The careers file
+# arguments (a level of 0 leaves that hand empty); KV_PAIR_SEED (the seed,
+# 1) varies the two kibbix' rolls; KV_PURSE="<coins>" sets the purse the
+# breeder arrives with in place of the rungs' own. The careers file
 # (slot 1) is left in <output>/sdf/Career.dat, with its Config.dat and Map
 # folder; the autoplayer goes on from it with
 #
@@ -66,11 +69,13 @@ stage_lines() {
     RIVAL_451)
       printf '%s\n' "FLAG Beat_451" "UNFLAG ARC_GOLD" "FLAG ARC_PLATINUM" "ADDCASH 250" \
         "ENHANCE PLAYER RENOWN 40" ;;
+    SALLOWEN)
+      printf '%s\n' "CARTOGRAPHY" "FLAG GOT_SEA_CHART" ;;
     RIVAL_442)
-      printf '%s\n' "CARTOGRAPHY" "FLAG GOT_SEA_CHART" "FLAG Beat_442" "UNFLAG ARC_PLATINUM" \
-        "FLAG ARC_FINALE" "ADDCASH 50" "ENHANCE PLAYER RENOWN 10" ;;
+      printf '%s\n' "FLAG Beat_442" "UNFLAG ARC_PLATINUM" "FLAG ARC_FINALE" "ADDCASH 50" \
+        "ENHANCE PLAYER RENOWN 10" ;;
     *) echo "prepare_career.sh: no gate $1 (TRAINED, RIVAL_431, MAP_5, RIVAL_441, RIVAL_451," \
-         "RIVAL_442)" >&2
+         "SALLOWEN, RIVAL_442)" >&2
        exit 2 ;;
   esac
 }
@@ -82,7 +87,7 @@ stage_place() {
     MAP_5) echo "4 4 Coppermead 19,15 290,248 HEESQUEE CATYPUS" ;;
     RIVAL_441) echo "4 4 Hoarby 25,30 367,128 CATYPUS DARKLICK" ;;
     RIVAL_451) echo "4 4 Ochreby 5,25 131,368 DARKLICK CAD" ;;
-    RIVAL_442) echo "4 4 Sallowen 13,25 394,362 DARKLICK CAD" ;;
+    SALLOWEN | RIVAL_442) echo "4 4 Sallowen 13,25 394,362 DARKLICK CAD" ;;
   esac
 }
 stages="RIVAL_431"
@@ -91,7 +96,8 @@ case $gate in
   MAP_5) stages="$stages MAP_5" ;;
   RIVAL_441) stages="$stages MAP_5 RIVAL_441" ;;
   RIVAL_451) stages="$stages MAP_5 RIVAL_441 RIVAL_451" ;;
-  RIVAL_442) stages="$stages MAP_5 RIVAL_441 RIVAL_451 RIVAL_442" ;;
+  SALLOWEN) stages="$stages MAP_5 RIVAL_441 RIVAL_451 SALLOWEN" ;;
+  RIVAL_442) stages="$stages MAP_5 RIVAL_441 RIVAL_451 SALLOWEN RIVAL_442" ;;
 esac
 stage_lines "$gate" > /dev/null
 
@@ -123,7 +129,11 @@ run() {
 # The rungs' lines, then the gate's pair, then the breeder set down where
 # the route reaches the gate.
 script="$install/gmdat/esc/msc/prepare.dat"
-for stage in $stages; do stage_lines "$stage"; done > "$script"
+{
+  for stage in $stages; do stage_lines "$stage"; done
+  # KV_PURSE: the purse the breeder arrives with, in place of the rungs' own.
+  if [ -n "$KV_PURSE" ]; then printf '%s\n' "TAX 100" "ADDCASH $KV_PURSE"; fi
+} > "$script"
 run --script 'msc\prepare'
 # The levels asked for on the command line (or in KV_PAIR_LEVELS), else the
 # gate's.
@@ -150,6 +160,8 @@ fi
 pair_seed=${KV_PAIR_SEED:-$seed}
 for hand in 1 2; do
   eval "breed=\$breed$hand level=\$level$hand"
+  # A level of 0 leaves the hand empty: a breeder who lost a kibbix.
+  [ "$level" = 0 ] && continue
   "$inspect" give-kibbix "$careers" --slot 1 --hand "$hand" --breed "$breed" \
     --level "$level" --seed $((pair_seed * 10 + hand)) --save "$careers" \
     > "$out/give_$hand.txt" 2>&1 || { cat "$out/give_$hand.txt"; exit 1; }
