@@ -70,9 +70,10 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
       "skip-unless BEAT_431 1\n"
       "retry COINS>=850 4 20\n"
       "arrive Sallowen\n"
+      "heal each SallowenInn 361 Have Maren\n"
       "quit\n",
       "route.txt");
-  ASSERT_EQ(plan.steps.size(), 12U);
+  ASSERT_EQ(plan.steps.size(), 13U);
   const auto& s = plan.steps;
   EXPECT_EQ(s[0].kind, StepKind::kTourney);
   EXPECT_EQ(s[1].kind, StepKind::kCards);
@@ -80,6 +81,7 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_EQ(s[2].map, "CoppermeadSurgery");
   EXPECT_EQ(s[2].character, 307);
   EXPECT_EQ(s[2].words, "Treat all injuries");
+  EXPECT_FALSE(s[2].each_hand);
   // A bed: a cell, no character and no entry.
   EXPECT_EQ(s[3].kind, StepKind::kSleep);
   EXPECT_EQ(s[3].character, 0);
@@ -107,6 +109,12 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
   EXPECT_TRUE(s[9].words.empty());
   EXPECT_EQ(s[10].kind, StepKind::kArrive);
   EXPECT_EQ(s[10].map, "Sallowen");
+  // A healer who asks which kibbix is told each hand in need.
+  EXPECT_EQ(s[11].kind, StepKind::kHeal);
+  EXPECT_TRUE(s[11].each_hand);
+  EXPECT_EQ(s[11].map, "SallowenInn");
+  EXPECT_EQ(s[11].character, 361);
+  EXPECT_EQ(s[11].words, "Have Maren");
 }
 
 // A cap turns a training's measure and a condition into the value the hands field under it;

@@ -166,14 +166,22 @@ void ReadSkip(const StepLine& l) {
 // heal|sleep <map> <id> <entry> | <map> <x>,<y>: a character and the entry
 // of its menu, or a cell (a bed) whose question is answered yes.
 void ReadService(const StepLine& l) {
-  if (l.args.size() < 2) l.Refuse("\"" + l.word + "\" takes <map> <id> <entry> or <map> <x>,<y>");
-  l.step.map = l.args[0];
-  if (l.args[1].find(',') != std::string::npos) {
-    ReadCell(l.step, l.args[1], l.source);
-    if (l.args.size() != 2) l.Refuse("a cell's service has no entry");
+  // heal each <map> <id> <entry>: a healer who asks which kibbix is told
+  // each hand in need in turn.
+  const bool each = l.step.kind == StepKind::kHeal && !l.args.empty() && l.args[0] == "each";
+  const std::size_t first = each ? 1 : 0;
+  if (l.args.size() < first + 2)
+    l.Refuse("\"" + l.word + "\" takes <map> <id> <entry> or <map> <x>,<y>");
+  l.step.each_hand = each;
+  l.step.map = l.args[first];
+  const std::string& target = l.args[first + 1];
+  if (target.find(',') != std::string::npos) {
+    ReadCell(l.step, target, l.source);
+    if (l.args.size() != first + 2) l.Refuse("a cell's service has no entry");
   } else {
-    l.step.character = l.Number(l.args[1]);
-    l.step.words = TrimBlanks(l.rest.substr(l.rest.find(l.args[1]) + l.args[1].size()));
+    l.step.character = l.Number(target);
+    const std::size_t after = l.rest.find(l.step.map) + l.step.map.size();
+    l.step.words = TrimBlanks(l.rest.substr(l.rest.find(target, after) + target.size()));
     if (l.step.words.empty()) l.Refuse("a character's service names its entry");
   }
 }

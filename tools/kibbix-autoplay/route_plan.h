@@ -63,6 +63,9 @@ struct PlanStep {
   // lesson: the kibbix chooser that follows gives the lesson to the stronger hand (not the
   // weaker); tourney: the stronger hand is fielded alone
   bool stronger_hand = false;
+  // heal: a healer's kibbix chooser is given each hand in need in turn (else it is left by
+  // its Back, and only a breeder with one kibbix is treated)
+  bool each_hand = false;
   // train: wild kibbix caught into a free hand (under a cap: also in place of a hand, when that
   // fields more)
   bool catching = false;

@@ -160,7 +160,7 @@ class FacingRunner : public StepRunner {
       TakeEntry(c, step);
       return true;
     }
-    if (c.seen.widget == Widget::kListMenu && step.kind == StepKind::kHeal && ChoosesAHand(c)) {
+    if (c.seen.widget == Widget::kListMenu && step.each_hand && ChoosesAHand(c)) {
       // A healer who treats one kibbix at a time asks which: the one in
       // need, else Back (its Enter took none, and the menu would be left by
       // its Back).
@@ -176,7 +176,7 @@ class FacingRunner : public StepRunner {
     }
     if (c.OnMap() && c.seen.widget == Widget::kNone && menu_answered_ &&
         (!NeedsService(c.game, step) || frame - answered_frame_ > kServiceWait)) {
-      if (step.kind == StepKind::kHeal && ++visits_ < kHandCount &&
+      if (step.each_hand && ++visits_ < kHandCount &&
           HandToServe(c.Breeder(), step, served_) != 0) {
         // The other kibbix is served on a second visit.
         phase_ = Phase::kApproach;
