@@ -100,7 +100,7 @@ TEST(RivalStories, TheChampionWithOneKibbixLeftFightsWithoutACap) {
   f.TalkAgain();
   EXPECT_TRUE(f.Said("I have one kibbix left"));
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 27"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 70", "5:Celandine Verrow 30"}));
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
 }
 
@@ -131,7 +131,7 @@ TEST(RivalStories, TheChampionBeatenMakesAStarAndEndsTheFinale) {
   f.SetFlags("|BEAT_442|ARC_FINALE|");
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 26 27"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Celandine Verrow 30 30"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_FINALE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_NE(f.Breeder().Flags.find("|STAR_VIDUZIR|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 40);
