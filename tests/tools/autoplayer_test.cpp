@@ -10,6 +10,7 @@
 #include "autoplay_report.h"
 #include "autoplay_run.h"
 #include "autoplayer.h"
+#include "breeder_reading.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
@@ -152,24 +153,45 @@ void PutBreederInPlay(Game& game, int first, int second) {
   }
 }
 
+// A tourney that names a hand (the stronger, or the one holding a breed: Pipkin a lupi here)
+// fields it alone even where both are offered; a breed not held leaves it to the stronger.
 TEST(Autoplayer, AFieldingMenuGetsBothKibbixOrElseTheStrongest) {
+  constexpr int kLupi = 7;
   const struct {
-    int first, second;
+    const char* plan;
+    int first, second, first_breed;
     const char* entries[4];
     int count;
     int expected;
   } cases[] = {
-      {5, 9, {"Field Pipkin", "Field Bruise", "Field Both Kibbix", "Decline Tourney"}, 4, 3},
-      {5, 9, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 2},
-      {9, 5, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 1},
+      {"tourney", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Field Both Kibbix", "Decline"}, 4, 3},
+      {"tourney", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 2},
+      {"tourney", 9, 5, 1, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 1},
       // Only the weaker fits under the cap.
-      {5, 60, {"Field Pipkin", "Decline Tourney"}, 2, 1},
+      {"tourney", 5, 60, 1, {"Field Pipkin", "Decline Tourney"}, 2, 1},
+      {"tourney stronger",
+       5,
+       9,
+       1,
+       {"Field Pipkin", "Field Bruise", "Field Both", "Decline"},
+       4,
+       2},
+      {"tourney lupi",
+       5,
+       9,
+       kLupi,
+       {"Field Pipkin", "Field Bruise", "Field Both", "Decline"},
+       4,
+       1},
+      {"tourney lupi", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Field Both", "Decline"}, 4, 2},
   };
   for (const auto& c : cases) {
-    PolicyFixture f("tourney\nquit\n");
+    PolicyFixture f(std::string(c.plan) + "\nquit\n");
     PutBreederInPlay(f.game, c.first, c.second);
+    BreederInPlay(f.game.model).Kibbix[1].Breed = c.first_breed;
     for (int i = 0; i < c.count; ++i) f.game.ui.Menu.MenuText[i + 1] = c.entries[i];
-    EXPECT_EQ(ShowListMenu(f.game, c.count, 1), c.expected) << c.first << " " << c.second;
+    EXPECT_EQ(ShowListMenu(f.game, c.count, 1), c.expected)
+        << c.plan << " " << c.first << " " << c.second;
   }
 }
 
@@ -288,6 +310,37 @@ TEST(Autoplayer, AHealersStepIsPassedByWhenNobodyNeedsIt) {
       EXPECT_EQ(f.player.StepText(),
                 std::string("step 1 (line 1: heal CoppermeadSurgery 307 ") + c.entry + ")");
     }
+  }
+}
+
+// A healer who treats one kibbix at a time is told the one in need, the worse hurt of two; an
+// entry that restores endurance asks for the worn one.
+TEST(Autoplayer, AHealerIsGivenTheKibbixInNeed) {
+  const struct {
+    const char* entry;
+    int damage1, damage2;
+    bool worn2;
+    int hand;
+  } cases[] = {
+      {"Treat all", 0, 12, false, 2},         {"Treat all", 12, 0, false, 1},
+      {"Treat all", 10, 30, false, 2},        {"Treat all", 30, 10, true, 1},
+      {"Treat all", 0, 0, true, 0},           {"Restore endurance", 30, 0, true, 2},
+      {"Restore endurance", 30, 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f(std::string("heal CoppermeadSurgery 307 ") + c.entry + "\nquit\n");
+    PutBreederInPlay(f.game, 5, 6);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    const int damage[] = {c.damage1, c.damage2};
+    for (int hand = 1; hand <= kHandCount; ++hand) {
+      KibbixRecord& k = b.Kibbix[hand];
+      k.BodyTable[1].Damage = static_cast<std::int16_t>(damage[hand - 1]);
+      k.Endurance = k.EnduranceBase = 50;
+      k.Stamina = k.StaminaBase;
+    }
+    if (c.worn2) b.Kibbix[2].Endurance = 40;
+    EXPECT_EQ(HandInNeed(f.game, f.plan.steps[0]), c.hand)
+        << c.entry << " " << c.damage1 << " " << c.damage2;
   }
 }
 

@@ -104,20 +104,40 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   return HasFlag(b.Flags, step.words) != step.flag_absent;
 }
 
+namespace {
+
+bool KibbixNeedsService(const KibbixRecord& k, const PlanStep& step) {
+  if (k.Breed == 0) return false;
+  const Wounds w = WoundsOf(k);
+  if (step.kind == StepKind::kSleep) return Worn(k) || w.damage > 0;
+  if (step.kind != StepKind::kHeal) return false;
+  if (BeginsWith(step.words, kRestoreEntry)) return Worn(k);
+  return w.damage > 0 || w.bleeding_or_poisoned;
+}
+
+}  // namespace
+
 bool NeedsService(const Game& game, const PlanStep& step) {
-  if (game.model.CurrentSlot <= 0) return false;
+  return HandInNeed(game, step) != 0;
+}
+
+int HandInNeed(const Game& game, const PlanStep& step) {
+  if (game.model.CurrentSlot <= 0) return 0;
   const ViduzirRecord& b = BreederInPlay(game.model);
-  const bool restores = BeginsWith(step.words, kRestoreEntry);
+  int neediest = 0;
+  long worst = -1;
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& k = b.Kibbix[hand];
-    if (k.Breed == 0) continue;
+    if (!KibbixNeedsService(k, step)) continue;
+    // The share of its body lost, in ten-thousandths: the worse wounded first.
     const Wounds w = WoundsOf(k);
-    if (step.kind == StepKind::kHeal && restores && Worn(k)) return true;
-    if (step.kind == StepKind::kHeal && !restores && (w.damage > 0 || w.bleeding_or_poisoned))
-      return true;
-    if (step.kind == StepKind::kSleep && (Worn(k) || w.damage > 0)) return true;
+    const long share = w.capacity > 0 ? 10000L * w.damage / w.capacity : 0;
+    if (share > worst) {
+      neediest = hand;
+      worst = share;
+    }
   }
-  return false;
+  return neediest;
 }
 
 }  // namespace kv

@@ -36,5 +36,8 @@ bool ConditionHolds(const Game& game, const PlanStep& step);
 int TrainingMeasure(const ViduzirRecord& b, const PlanStep& step);
 // A heal or sleep step's service is wanted: a kibbix hurt, or worn.
 bool NeedsService(const Game& game, const PlanStep& step);
+// The hand (from 1) whose kibbix wants the service most (the larger share of its body lost);
+// 0 for none.
+int HandInNeed(const Game& game, const PlanStep& step);
 
 }  // namespace kv

@@ -36,6 +36,16 @@ bool Faces(int facing, MapStep s) {
   return facing == kFacingDown || facing == kFacingDownAtStart;
 }
 
+// The kibbix chooser a healer's verb opens with two kibbix held: one entry a hand, then Back.
+bool KibbixChooser(const StepContext& c) {
+  if (!c.InPlay() || c.seen.entries != kHandCount + 1) return false;
+  const ViduzirRecord& b = c.Breeder();
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed == 0 || c.game.ui.Menu.MenuText[hand] != b.Kibbix[hand].Name)
+      return false;
+  return true;
+}
+
 bool IsService(const PlanStep& step) {
   return step.kind == StepKind::kHeal || step.kind == StepKind::kSleep;
 }
@@ -159,6 +169,15 @@ class FacingRunner : public StepRunner {
       TakeEntry(c, step);
       return true;
     }
+    // A healer asks which of two kibbix to treat: the one in need, once a talk (a price the
+    // purse cannot pay asks again, and is left by Back).
+    if (c.seen.widget == Widget::kListMenu && menu_answered_ && !hand_given_ && KibbixChooser(c)) {
+      if (const int hand = HandInNeed(c.game, step); hand != 0) {
+        c.keys.PickEntry(hand);
+        hand_given_ = true;
+        return true;
+      }
+    }
     if (c.seen.widget == Widget::kYesNo && menu_answered_) {
       // The price is paid.
       c.keys.Press({vk::kLeft, vk::kEnter}, 10);
@@ -166,6 +185,12 @@ class FacingRunner : public StepRunner {
     }
     if (c.OnMap() && c.seen.widget == Widget::kNone && menu_answered_ &&
         (!NeedsService(c.game, step) || frame - answered_frame_ > kServiceWait)) {
+      // One kibbix treated a talk: the other, still in need, is brought back once.
+      if (hand_given_ && ++talks_ < kHandCount && NeedsService(c.game, step)) {
+        phase_ = Phase::kApproach;
+        menu_answered_ = hand_given_ = false;
+        return false;
+      }
       c.EndStep();
       return false;
     }
@@ -194,6 +219,8 @@ class FacingRunner : public StepRunner {
   std::int64_t enter_frame_ = 0;
   bool menu_answered_ = false;
   std::int64_t answered_frame_ = 0;
+  bool hand_given_ = false;  // a kibbix chooser was answered this talk
+  int talks_ = 0;            // talks that treated a kibbix
 };
 
 }  // namespace
