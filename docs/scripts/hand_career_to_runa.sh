@@ -22,7 +22,7 @@
 # the first wild kibbix met is a weabel of Prowess 19, over Kip's cap, let
 # go (26); mended and rested again, the pair loses to Kip a sixth time
 # (27), but one of Kip's kibbix died in it and he lets the pair past: the
-# barn's purse of 1,300 Coins and the task for Hoarby (28). Lorrie Maddock
+# barn's purse of 2,400 Coins and the task for Hoarby (28). Lorrie Maddock
 # sells the maps north one by one (100, 250, 500 Coins) (29). Coppermead's
 # north road ends at the trees, so the walk leaves by the west gate and
 # crosses the foothills and the tundra coast on the world map to Hoarby,

@@ -54,7 +54,7 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_SILVER", "BEAT_431"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_BRONZE|"), std::string::npos) << f.Breeder().Flags;
   EXPECT_EQ(f.Breeder().Renown, renown + 20);
-  EXPECT_EQ(f.CashChange(), 1300);
+  EXPECT_EQ(f.CashChange(), 2400);
   EXPECT_TRUE(f.Said("Runa Kestle's gone home to Hoarby"));
   // Beaten, he talks and fights no more.
   f.TalkAgain();

@@ -155,24 +155,45 @@ void PutBreederInPlay(Game& game, int first, int second) {
   }
 }
 
+// A tourney that names a hand (the stronger, or the one holding a breed: Pipkin a lupi here)
+// fields it alone even where both are offered; a breed not held leaves it to the stronger.
 TEST(Autoplayer, AFieldingMenuGetsBothKibbixOrElseTheStrongest) {
+  constexpr int kLupi = 7;
   const struct {
-    int first, second;
+    const char* plan;
+    int first, second, first_breed;
     const char* entries[4];
     int count;
     int expected;
   } cases[] = {
-      {5, 9, {"Field Pipkin", "Field Bruise", "Field Both Kibbix", "Decline Tourney"}, 4, 3},
-      {5, 9, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 2},
-      {9, 5, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 1},
+      {"tourney", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Field Both Kibbix", "Decline"}, 4, 3},
+      {"tourney", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 2},
+      {"tourney", 9, 5, 1, {"Field Pipkin", "Field Bruise", "Decline Tourney"}, 3, 1},
       // Only the weaker fits under the cap.
-      {5, 60, {"Field Pipkin", "Decline Tourney"}, 2, 1},
+      {"tourney", 5, 60, 1, {"Field Pipkin", "Decline Tourney"}, 2, 1},
+      {"tourney stronger",
+       5,
+       9,
+       1,
+       {"Field Pipkin", "Field Bruise", "Field Both", "Decline"},
+       4,
+       2},
+      {"tourney lupi",
+       5,
+       9,
+       kLupi,
+       {"Field Pipkin", "Field Bruise", "Field Both", "Decline"},
+       4,
+       1},
+      {"tourney lupi", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Field Both", "Decline"}, 4, 2},
   };
   for (const auto& c : cases) {
-    PolicyFixture f("tourney\nquit\n");
+    PolicyFixture f(std::string(c.plan) + "\nquit\n");
     PutBreederInPlay(f.game, c.first, c.second);
+    BreederInPlay(f.game.model).Kibbix[1].Breed = c.first_breed;
     for (int i = 0; i < c.count; ++i) f.game.ui.Menu.MenuText[i + 1] = c.entries[i];
-    EXPECT_EQ(ShowListMenu(f.game, c.count, 1), c.expected) << c.first << " " << c.second;
+    EXPECT_EQ(ShowListMenu(f.game, c.count, 1), c.expected)
+        << c.plan << " " << c.first << " " << c.second;
   }
 }
 

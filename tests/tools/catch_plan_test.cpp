@@ -127,5 +127,31 @@ TEST(CatchPlan, ATrainersLessonGoesToTheHandTheRouteNames) {
         << (c.to == LessonTo::kStronger ? "stronger" : "weaker");
 }
 
+// A rung's drill follows the kibbix the route chose by its breed (lupi 7, its later forms ringo
+// 8 and unihorn 9; heesquee 4), wherever the hands stand, and falls back on the stronger hand
+// once no kibbix of that lineage is held.
+TEST(CatchPlan, AHandNamedByItsBreedIsFoundInEitherHandElseTheStrongerStandsIn) {
+  constexpr int kHeesquee = 4, kLupi = 7, kRingo = 8, kUnihorn = 9;
+  const struct {
+    HandProwess hands;
+    HandBreeds breeds;
+    int breed, hand;
+  } cases[] = {
+      {{9, 5}, {kHeesquee, kLupi}, kLupi, 2},    // the weaker hand, named
+      {{5, 9}, {kLupi, kHeesquee}, kLupi, 1},    // in the first hand
+      {{19, 5}, {kRingo, kHeesquee}, kLupi, 1},  // changed its form, still chosen
+      {{5, 20}, {kHeesquee, kUnihorn}, kLupi, 2},
+      {{6, 8}, {kLupi, kLupi}, kLupi, 2},          // two of it: the stronger of them
+      {{9, 5}, {kHeesquee, kHeesquee}, kLupi, 1},  // none held: the stronger hand
+      {{5, 9}, {kHeesquee, kLupi}, 0, 2},          // no breed named: the stronger hand
+      {{kEmpty, 5}, {0, kLupi}, kLupi, 2},
+      {{5, kEmpty}, {kLupi, kLupi}, kLupi, 1},  // an empty hand's stale breed is not read
+      {{kEmpty, kEmpty}, {0, 0}, kLupi, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NamedHand(c.hands, c.breeds, c.breed), c.hand)
+        << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1) << " breed " << c.breed;
+}
+
 }  // namespace
 }  // namespace kv::testing

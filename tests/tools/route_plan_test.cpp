@@ -167,6 +167,37 @@ TEST(RoutePlan, TrainingsConditionsAndHandsReadTheirWords) {
   }
 }
 
+// A rung's drilled hand named by its kibbix' breed, in any letter case: a lesson goes to it, the
+// tourney fields it, and a condition reads its Prowess alone.
+TEST(RoutePlan, AHandNamedByItsBreedReadsAsTheDrilledHand) {
+  constexpr int kLupi = 7;
+  const struct {
+    const char* line;
+    StepKind kind;
+    const char* words;
+    bool stronger_hand;
+    int hand_breed, stronger, stronger_below;
+  } cases[] = {
+      {"lesson lupi Train hard", StepKind::kChoose, "Train hard", true, kLupi, 0, 0},
+      {"lesson stronger Train hard", StepKind::kChoose, "Train hard", true, 0, 0, 0},
+      {"tourney lupi", StepKind::kTourney, "", true, kLupi, 0, 0},
+      {"tourney LUPI", StepKind::kTourney, "", true, kLupi, 0, 0},
+      {"retry LUPI>=19 1 8", StepKind::kRetry, "", false, kLupi, 19, 0},
+      {"skip-unless LUPI<20 1", StepKind::kSkipUnless, "", false, kLupi, 0, 20},
+      {"skip-unless STRONGER<20 1", StepKind::kSkipUnless, "", false, 0, 0, 20},
+  };
+  for (const auto& c : cases) {
+    const RoutePlan plan = ParseRoutePlan(std::string("intro\n") + c.line + "\nquit\n", "plan.txt");
+    const PlanStep& s = plan.steps[1];
+    EXPECT_EQ(s.kind, c.kind) << c.line;
+    EXPECT_EQ(s.words, c.words) << c.line;
+    EXPECT_EQ(s.stronger_hand, c.stronger_hand) << c.line;
+    EXPECT_EQ(s.hand_breed, c.hand_breed) << c.line;
+    EXPECT_EQ(s.stronger, c.stronger) << c.line;
+    EXPECT_EQ(s.stronger_below, c.stronger_below) << c.line;
+  }
+}
+
 TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
   const struct {
     const char* text;
@@ -188,6 +219,11 @@ TEST(RoutePlan, AFaultyLineIsRefusedNamingFileAndLine) {
       {"tourney stronger alone\n", "\"tourney\" or \"tourney stronger\""},
       {"lesson Train hard\n", "\"lesson stronger|weaker <entry>\""},
       {"lesson stronger\n", "\"lesson stronger|weaker <entry>\""},
+      {"lesson lupi\n", "\"lesson <breed> <entry>\""},
+      {"tourney lupi alone\n", "\"tourney <breed>\""},
+      {"intro\nretry WOLF>=19 1 1\n", "plan.txt:2: \"WOLF\" names no breed"},
+      {"intro\nretry LUPI>19 1 1\n", "<BREED>>=<n> or <BREED><<n>"},
+      {"intro\nskip-unless LUPI<ten 1\nquit\n", "\"ten\" is not a whole number"},
       {"heal Surgery\n", "\"heal\" takes <map> <id> <entry> or <map> <x>,<y>"},
       {"heal Surgery 307\n", "a character's service names its entry"},
       {"sleep Inn 30,22 Take the room\n", "a cell's service has no entry"},

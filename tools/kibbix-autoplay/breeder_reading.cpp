@@ -71,9 +71,20 @@ HandProwess HeldProwess(const ViduzirRecord& b) {
   return held;
 }
 
-// The Prowess of the stronger hand's kibbix; 0 with none held.
-int StrongerProwess(const ViduzirRecord& b) {
-  const int hand = StrongerHand(HeldProwess(b));
+HandBreeds HeldBreeds(const ViduzirRecord& b) {
+  HandBreeds held{};
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    held[static_cast<std::size_t>(hand - 1)] = b.Kibbix[hand].Breed;
+  return held;
+}
+
+int DrilledHand(const ViduzirRecord& b, int breed) {
+  return NamedHand(HeldProwess(b), HeldBreeds(b), breed);
+}
+
+// The Prowess of the drilled hand's kibbix; 0 with none held.
+int DrilledProwess(const ViduzirRecord& b, int breed) {
+  const int hand = DrilledHand(b, breed);
   return hand == 0 ? 0 : b.Kibbix[hand].Prowess;
 }
 
@@ -88,8 +99,8 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
   if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
   if (step.prowess_below > 0) return ProwessSum(b) < step.prowess_below;
-  if (step.stronger > 0) return StrongerProwess(b) >= step.stronger;
-  if (step.stronger_below > 0) return StrongerProwess(b) < step.stronger_below;
+  if (step.stronger > 0) return DrilledProwess(b, step.hand_breed) >= step.stronger;
+  if (step.stronger_below > 0) return DrilledProwess(b, step.hand_breed) < step.stronger_below;
   if (step.coins > 0) return b.Coins >= step.coins;
   return HasFlag(b.Flags, step.words) != step.flag_absent;
 }

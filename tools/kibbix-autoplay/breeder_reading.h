@@ -27,6 +27,10 @@ bool BadlyHurt(const KibbixRecord& k);
 int KibbixHeld(const ViduzirRecord& b);
 int ProwessSum(const ViduzirRecord& b);
 HandProwess HeldProwess(const ViduzirRecord& b);
+HandBreeds HeldBreeds(const ViduzirRecord& b);
+// The hand (from 1) a rung's drill goes to: the one holding the breed's lineage, else (or
+// with `breed` 0) the stronger; 0 with none held.
+int DrilledHand(const ViduzirRecord& b, int breed);
 
 // A retry's or a skip's condition: its flag, Prowess sum, fielded value,
 // hands held or Coins held; false before a career is in play.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "breeds/breed_names.h"
+
 namespace kv {
 
 namespace {
@@ -72,6 +74,15 @@ int TrainedHand(const HandProwess& hands, LessonTo to) {
 
 int StrongerHand(const HandProwess& hands) {
   return TrainedHand(hands, LessonTo::kStronger);
+}
+
+int NamedHand(const HandProwess& hands, const HandBreeds& breeds, int breed) {
+  HandProwess named;
+  for (std::size_t i = 0; i < hands.size(); ++i)
+    if (breed != 0 && hands[i] && breeds[i] != 0 &&
+        LineageNumber(breeds[i]) == LineageNumber(breed))
+      named[i] = hands[i];
+  return StrongerHand(named[0] || named[1] ? named : hands);
 }
 
 }  // namespace kv

@@ -49,4 +49,13 @@ int TrainedHand(const HandProwess& hands, LessonTo to = LessonTo::kWeaker);
 // The hand (from 1) whose kibbix has the most Prowess; 0 for none.
 int StrongerHand(const HandProwess& hands);
 
+// The breed id of the kibbix in each hand; 0 for an empty hand.
+using HandBreeds = std::array<int, 2>;
+
+// The hand (from 1) a route drills for a rung by its kibbix' breed: the one
+// whose kibbix is of the lineage of `breed` (a kibbix that has changed its
+// form is still the one chosen), the stronger of two such; with none such
+// held, or `breed` 0, the stronger hand. 0 for none.
+int NamedHand(const HandProwess& hands, const HandBreeds& breeds, int breed);
+
 }  // namespace kv

@@ -36,8 +36,7 @@ int TrainedHandEntry(const StepContext& c) {
   const auto& text = c.game.ui.Menu.MenuText;
   for (int hand = 1; hand <= kHandCount; ++hand)
     if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return 0;
-  return TrainedHand(HeldProwess(b),
-                     c.lesson_to_stronger ? LessonTo::kStronger : LessonTo::kWeaker);
+  return c.lesson_to_stronger ? DrilledHand(b, c.lesson_breed) : TrainedHand(HeldProwess(b));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ stage_lines() {
   case $1 in
     TRAINED) ;;
     RIVAL_431)
-      printf '%s\n' "FLAG Beat_431" "UNFLAG ARC_BRONZE" "FLAG ARC_SILVER" "ADDCASH 900" \
+      printf '%s\n' "FLAG Beat_431" "UNFLAG ARC_BRONZE" "FLAG ARC_SILVER" "ADDCASH 2000" \
         "ENHANCE PLAYER RENOWN 20" ;;
     MAP_5)
       printf '%s\n' "CARTOGRAPHY" "CARTOGRAPHY" "CARTOGRAPHY" "FLAG GOT_MAP_3" "FLAG GOT_MAP_4" \

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "breeds/breed_count.h"
+#include "breeds/breed_names.h"
 #include "util/data_path.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
@@ -39,8 +41,29 @@ int WholeNumber(const std::string& word, const std::string& source, int line) {
   return std::stoi(word);
 }
 
+// A breed's name in any case, as the hand a rung's drill follows; 0 for a word that names none.
+int BreedNamed(const std::string& word) {
+  const int id = BreedIdByName(word);
+  return id == kNoBreedId ? 0 : id;
+}
+
+// <BREED>>=<n> or <BREED><<n>: the Prowess of the hand holding a kibbix of that breed (as
+// STRONGER>= and STRONGER<, for the hand a route drills by its breed).
+void ReadNamedHandCondition(PlanStep& step, const std::string& word, std::size_t op,
+                            const std::string& source) {
+  step.hand_breed = BreedNamed(word.substr(0, op));
+  if (step.hand_breed == 0)
+    Refuse(source, step.line, "\"" + word.substr(0, op) + "\" names no breed");
+  const bool at_least = word.compare(op, 2, ">=") == 0;
+  if (!at_least && word[op] != '<')
+    Refuse(source, step.line, "a named hand's Prowess is <BREED>>=<n> or <BREED><<n>");
+  const int value = WholeNumber(word.substr(op + (at_least ? 2 : 1)), source, step.line);
+  (at_least ? step.stronger : step.stronger_below) = value;
+}
+
 // A retry's or a skip's condition: a flag, PROWESS>=<sum>, PROWESS<<sum>, COINS>=<n>,
-// FIELD>=<value>@<cap>, HANDS<=<n>, STRONGER>=<n>, STRONGER<<n>, or !FLAG (the flag not
+// FIELD>=<value>@<cap>, HANDS<=<n>, STRONGER>=<n>, STRONGER<<n>, <BREED>>=<n>, <BREED><<n>,
+// or !FLAG (the flag not
 // held: a menu entry that a flag takes away, as a pen emptied, is then passed over rather
 // than looked for).
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
@@ -70,6 +93,8 @@ void ReadCondition(PlanStep& step, const std::string& word, const std::string& s
     step.cap = WholeNumber(value_at_cap.substr(at + 1), source, step.line);
     if (step.cap < 1)
       Refuse(source, step.line, "a fielded value is measured under a cap of 1 or more");
+  } else if (const std::size_t op = word.find_first_of("<>"); op != std::string::npos && op > 0) {
+    ReadNamedHandCondition(step, word, op, source);
   } else if (word.size() > 1 && word[0] == '!') {
     step.flag_absent = true;
     step.words = word.substr(1);
@@ -122,19 +147,25 @@ void ReadText(const StepLine& l) {
   l.step.words = l.rest;
 }
 
-// lesson stronger|weaker <text>
+// The hand a lesson goes to or a tourney fields alone: "stronger", or a breed's name (the hand
+// holding that breed); false for any other word.
+bool ReadDrilledHand(PlanStep& step, const std::string& word) {
+  step.hand_breed = word == kStrongerHand ? 0 : BreedNamed(word);
+  step.stronger_hand = word == kStrongerHand || step.hand_breed != 0;
+  return step.stronger_hand;
+}
+
+// lesson stronger|weaker|<breed> <text>
 void ReadLesson(const StepLine& l) {
-  if (l.args.size() < 2 || (l.args[0] != kStrongerHand && l.args[0] != kWeakerHand))
-    l.Refuse("a lesson is \"lesson stronger|weaker <entry>\"");
-  l.step.stronger_hand = l.args[0] == kStrongerHand;
+  if (l.args.size() < 2 || (l.args[0] != kWeakerHand && !ReadDrilledHand(l.step, l.args[0])))
+    l.Refuse("a lesson is \"lesson stronger|weaker <entry>\" or \"lesson <breed> <entry>\"");
   l.step.words = TrimBlanks(l.rest.substr(l.args[0].size()));
 }
 
-// tourney [stronger]
+// tourney [stronger|<breed>]
 void ReadTourney(const StepLine& l) {
-  if (l.args.size() > 1 || (l.args.size() == 1 && l.args[0] != kStrongerHand))
-    l.Refuse("a tourney is \"tourney\" or \"tourney stronger\"");
-  l.step.stronger_hand = !l.args.empty();
+  if (l.args.size() > 1 || (l.args.size() == 1 && !ReadDrilledHand(l.step, l.args[0])))
+    l.Refuse("a tourney is \"tourney\" or \"tourney stronger\" or \"tourney <breed>\"");
 }
 
 // await <FLAG>

@@ -21,7 +21,7 @@ enum class StepKind {
   kAwait,       // await <FLAG>: the breeder holds the flag
   kRetry,       // retry <FLAG|PROWESS>=n|COINS>=n|FIELD>=s@c> <back> <times>: until it holds, back
                 // so many steps
-  kTourney,     // tourney [stronger]: the fielding menu (the stronger hand alone), then the
+  kTourney,     // tourney [stronger|<breed>]: the fielding menu (that hand alone), then the
                 // bracket to its end
   kCards,       // cards: the ante taken, the card table played through to its end
   kHeal,        // heal <map> <id> <entry> | heal <map> <x>,<y>: when a kibbix is hurt
@@ -66,6 +66,9 @@ struct PlanStep {
   // heal: a healer's kibbix chooser is given each hand in need in turn (else it is left by
   // its Back, and only a breeder with one kibbix is treated)
   bool each_hand = false;
+  // lesson, tourney, retry, skip-unless: the hand is named by its kibbix' breed (an id), in
+  // place of the stronger, which stands in while no kibbix of that lineage is held; 0 none
+  int hand_breed = 0;
   // train: wild kibbix caught into a free hand (under a cap: also in place of a hand, when that
   // fields more)
   bool catching = false;

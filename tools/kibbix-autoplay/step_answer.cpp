@@ -19,6 +19,7 @@ class ChooseRunner : public StepRunner {
         c.keys.PickEntry(i);
         c.lesson_chosen = true;
         c.lesson_to_stronger = step.stronger_hand;
+        c.lesson_breed = step.hand_breed;
         c.EndStep();
         return true;
       }

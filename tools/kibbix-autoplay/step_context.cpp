@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoplayer.h"
+#include "breeder_reading.h"
 #include "match_commander.h"
 #include "model/model_state.h"
 #include "platform/frame_player.h"
@@ -179,12 +180,21 @@ std::string StepContext::LastWords() const {
   return "";
 }
 
-int StepContext::BestFielding(bool alone) const {
+int StepContext::FieldingAlone(int breed) const {
+  const ViduzirRecord& b = Breeder();
+  const int hand = DrilledHand(b, breed);
+  if (hand == 0) return 0;
+  for (int i = 1; i <= seen.entries; ++i)
+    if (SameWords(game.ui.Menu.MenuText[i], kFieldEntry + b.Kibbix[hand].Name)) return i;
+  return 0;
+}
+
+int StepContext::BestFielding() const {
   const auto& text = game.ui.Menu.MenuText;
   const ViduzirRecord& b = Breeder();
   int best = 0, best_prowess = -1;
   for (int i = 1; i <= seen.entries; ++i) {
-    if (!alone && BeginsWith(text[i], kFieldBothEntry)) return i;
+    if (BeginsWith(text[i], kFieldBothEntry)) return i;
     for (int hand = 1; hand <= kHandCount; ++hand) {
       const KibbixRecord& k = b.Kibbix[hand];
       if (k.Breed != 0 && SameWords(text[i], kFieldEntry + k.Name) && k.Prowess > best_prowess) {

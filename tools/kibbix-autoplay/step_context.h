@@ -106,8 +106,10 @@ struct StepContext {
   // that follows hands out a lesson (a trainer's, a won ring's), which goes
   // to the weaker hand; a healer's is met by its own step.
   bool lesson_chosen = false;
-  // The lesson goes to the stronger hand instead (a `lesson stronger` step).
+  // The lesson goes to the stronger hand instead (a `lesson stronger` step), or to the hand
+  // holding this breed (`lesson <breed>`; 0 none).
   bool lesson_to_stronger = false;
+  int lesson_breed = 0;
 
   // The runner's step is over: the follower takes the next once the runner returns.
   void EndStep() { step_over = true; }
@@ -125,8 +127,11 @@ struct StepContext {
   // The question's wording: the last sign or panel shown.
   std::string LastWords() const;
   // The fielding menu's best entry: both kibbix when offered, else the
-  // strongest (`alone`: the stronger hand's entry only); 0 when it offers none.
-  int BestFielding(bool alone = false) const;
+  // strongest; 0 when it offers none.
+  int BestFielding() const;
+  // The entry that fields the drilled hand alone (the one holding the breed, else the
+  // stronger: DrilledHand); 0 when the menu does not offer it.
+  int FieldingAlone(int breed) const;
 };
 
 // Why the run ends here (an AutoplayHalt).

@@ -26,7 +26,7 @@ class TourneyRunner : public StepRunner {
     }
     if (InMatch(c.seen.screen)) return c.match.Turn(c);
     if (!entered_ && c.seen.widget == Widget::kListMenu) {
-      const int entry = c.BestFielding(step.stronger_hand);
+      const int entry = step.stronger_hand ? c.FieldingAlone(step.hand_breed) : c.BestFielding();
       if (entry == 0) Halt("the tourney's menu offers no kibbix to field");
       c.keys.PickEntry(entry);
       return true;
