@@ -90,7 +90,6 @@ class FightRunner : public StepRunner {
       return AnswerByDefault(c);
     }
     if (SpeechWaits(c)) {
-      quiet_since_ = frame;
       if (!c.keys.MoveTalkOn()) return false;
       ++speech_spaces_;
       return true;
@@ -99,13 +98,22 @@ class FightRunner : public StepRunner {
     return false;
   }
 
-  // The last thing said is a speech not yet given its Spaces (Space on a
-  // quiet map would show the town's banner instead).
+  // The last thing said is a speech or a message not yet given its Spaces
+  // (Space on a quiet map would show the town's banner instead). Whatever
+  // is said keeps the talk going: a rival's purse follows its speeches.
   bool SpeechWaits(const StepContext& c) {
     const auto& lines = c.game.transcript.lines;
     std::size_t last = lines.size();
     while (last > 0 && transcript_line::IsSound(lines[last - 1])) --last;
-    if (last == 0 || !transcript_line::Is(lines[last - 1], transcript_line::kSpeech)) return false;
+    if (last != said_lines_) {
+      said_lines_ = last;
+      quiet_since_ = c.Frame();
+    }
+    if (last == 0) return false;
+    const std::string& said = lines[last - 1];
+    if (!transcript_line::Is(said, transcript_line::kSpeech) &&
+        !transcript_line::Is(said, transcript_line::kMessage))
+      return false;
     if (last != speech_line_) {
       speech_line_ = last;
       speech_spaces_ = 0;
@@ -128,6 +136,7 @@ class FightRunner : public StepRunner {
   std::array<int, 2> lessons_{};  // the hands a won ring's lessons go to
   int lessons_given_ = 0;
   std::int64_t quiet_since_ = 0;
+  std::size_t said_lines_ = 0;   // the transcript's lines, sounds aside
   std::size_t speech_line_ = 0;  // the speech moved on with Space
   int speech_spaces_ = 0;
   bool match_seen_ = false;
