@@ -26,9 +26,19 @@ constexpr std::int64_t kTalkOver = 2 * kRefusalWait;
 // Frames the map stays quiet after the match before the talk is over: a
 // won ring's keeper speaks, then asks twice which kibbix takes a lesson.
 constexpr std::int64_t kAfterMatchQuiet = 120;
+// Frames after the match past which the talk is left to the next step,
+// whatever it still says.
+constexpr std::int64_t kAfterMatchMost = 1800;
 // The Spaces a speech after the match is given: one finishes its words, the
 // next closes it.
 constexpr int kSpeechSpaces = 2;
+
+// A line of the talk: a speech, a message or a sign.
+bool Said(const std::string& line) {
+  return transcript_line::Is(line, transcript_line::kSpeech) ||
+         transcript_line::Is(line, transcript_line::kMessage) ||
+         transcript_line::Is(line, transcript_line::kSign);
+}
 
 class FightRunner : public StepRunner {
  public:
@@ -36,6 +46,8 @@ class FightRunner : public StepRunner {
     if (InMatch(c.seen.screen)) {
       match_seen_ = true;
       quiet_since_ = c.Frame();
+      match_over_ = c.Frame();
+      said_lines_ = match_lines_ = c.game.transcript.lines.size();
       return c.match.Turn(c);
     }
     if (match_seen_) return AfterTheMatch(c);
@@ -94,25 +106,24 @@ class FightRunner : public StepRunner {
       ++speech_spaces_;
       return true;
     }
-    if (frame - quiet_since_ > kAfterMatchQuiet) c.EndStep();
+    if (frame - quiet_since_ > kAfterMatchQuiet || frame - match_over_ > kAfterMatchMost)
+      c.EndStep();
     return false;
   }
 
-  // The last thing said is a speech or a message not yet given its Spaces
-  // (Space on a quiet map would show the town's banner instead). Whatever
-  // is said keeps the talk going: a rival's purse follows its speeches.
+  // The last thing said since the match is a speech or a message not yet
+  // given its Spaces (Space on a quiet map would show the town's banner
+  // instead). Whatever is said keeps the talk going: a rival's purse
+  // follows her speeches.
   bool SpeechWaits(const StepContext& c) {
     const auto& lines = c.game.transcript.lines;
     std::size_t last = lines.size();
-    while (last > 0 && transcript_line::IsSound(lines[last - 1])) --last;
+    while (last > said_lines_ && !Said(lines[last - 1])) --last;
     if (last != said_lines_) {
       said_lines_ = last;
       quiet_since_ = c.Frame();
     }
-    if (last == 0) return false;
-    const std::string& said = lines[last - 1];
-    if (!transcript_line::Is(said, transcript_line::kSpeech) &&
-        !transcript_line::Is(said, transcript_line::kMessage))
+    if (last <= match_lines_ || transcript_line::Is(lines[last - 1], transcript_line::kSign))
       return false;
     if (last != speech_line_) {
       speech_line_ = last;
@@ -136,9 +147,11 @@ class FightRunner : public StepRunner {
   std::array<int, 2> lessons_{};  // the hands a won ring's lessons go to
   int lessons_given_ = 0;
   std::int64_t quiet_since_ = 0;
-  std::size_t said_lines_ = 0;   // the transcript's lines, sounds aside
+  std::size_t match_lines_ = 0;  // the transcript's lines as the match ended
+  std::size_t said_lines_ = 0;   // up to the last said since
   std::size_t speech_line_ = 0;  // the speech moved on with Space
   int speech_spaces_ = 0;
+  std::int64_t match_over_ = 0;
   bool match_seen_ = false;
   bool menu_answered_ = false;
   std::int64_t answered_frame_ = 0;
