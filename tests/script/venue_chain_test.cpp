@@ -78,7 +78,7 @@ const char* const kBeatFour =
     "|SHITHEAD_BEAT_460|SHITHEAD_BEAT_461|SHITHEAD_BEAT_462|SHITHEAD_BEAT_320|"
     "SHITHEAD_BEAT_321|SHITHEAD_BEAT_322|";
 
-// Jasper's table of two opens Hoarby's of three; Coppermead's of four is
+// Jasper's table of two (or Runa Kestle beaten) opens Hoarby's of three; Coppermead's of four is
 // open to all; Ochreby's of five opens on both the tables of three and four.
 TEST(VenueChain, EachCardTableOpensOnBeatingTheOnesBefore) {
   struct Case {
@@ -95,6 +95,8 @@ TEST(VenueChain, EachCardTableOpensOnBeatingTheOnesBefore) {
       {460, "", false, true, "", -50, {}},
       {461, "", true, false, "Ossie Crumb", 0, {}},
       {461, kBeatJasper, true, true, "", 50, {"SHITHEAD_BEAT_461", "SHITHEAD_BEAT_462"}},
+      // Hoarby's own breeder beaten opens it as well.
+      {461, "|BEAT_441|", true, true, "", 50, {"SHITHEAD_BEAT_461", "SHITHEAD_BEAT_462"}},
       {320,
        "",
        true,

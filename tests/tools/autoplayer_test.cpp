@@ -554,6 +554,41 @@ TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
   EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
 }
 
+// A won ring's keeper asks twice which kibbix takes a lesson, after the map
+// shows again: each goes to a kibbix that fought, the weaker first, and a
+// lone fighter takes both; the step ends once the talk is over.
+TEST(Autoplayer, AWonRingsLessonsGoToTheKibbixFieldedTheWeakerFirst) {
+  const struct {
+    int first, second;
+    int cap;
+    int first_lesson, second_lesson;
+  } cases[] = {
+      {9, 5, 40, 2, 1},  // the pair fielded
+      {5, 9, 40, 1, 2},
+      {5, 9, 8, 1, 1},   // only the weaker fits under the cap
+      {5, 9, 12, 2, 2},  // the pair is over the cap: the stronger alone
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f("fight\ngate AFTER\nquit\n");
+    PutBreederInPlay(f.game, c.first, c.second);
+    f.game.transcript.on = true;
+    const ScreenNameScope town(f.game.ui, "town");
+    ChooseFieldedKibbix(f.game, {.prowess_limit = c.cap, .decline_text = "Decline Match"});
+    {
+      const ScreenNameScope match(f.game.ui, "victory");
+      f.Frames(30);
+    }
+    ShowSpeechBox(f.game, "The sand remembers a win like that.", 100, 300, 400, 100,
+                  {.speaker = "Rudd Kessing"});
+    EXPECT_EQ(SelectKibbix(f.game, 1), c.first_lesson) << c.first << " " << c.second;
+    EXPECT_EQ(SelectKibbix(f.game, 1), c.second_lesson) << c.first << " " << c.second;
+    EXPECT_TRUE(f.player.Gates().empty());
+    f.Frames(300);
+    ASSERT_EQ(f.player.Gates().size(), 1U);
+    EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+  }
+}
+
 TEST(Autoplayer, AnArrivalWaitsUntilThePassageSetsTheBreederDown) {
   PolicyFixture f("arrive Sallowen\ngate SALLOWEN\nquit\n");
   PutBreederInPlay(f.game, 5, 0);

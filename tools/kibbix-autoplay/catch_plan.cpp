@@ -14,6 +14,8 @@ constexpr int kChallengeShareNumerator = 4;
 constexpr int kChallengeShareDenominator = 5;
 constexpr int kChallengeMarginNumerator = 5;
 constexpr int kChallengeMarginDenominator = 4;
+// Hand 1 and hand 2: one of the pair is this less the other.
+constexpr int kPairHands = 3;
 
 }  // namespace
 
@@ -70,6 +72,13 @@ int TrainedHand(const HandProwess& hands, LessonTo to) {
   if (!first) return 2;
   if (to == LessonTo::kStronger) return *second > *first ? 2 : 1;
   return *second < *first ? 2 : 1;
+}
+
+std::array<int, 2> RingLessonHands(const HandProwess& hands, int fielded) {
+  if (fielded != 0) return {fielded, fielded};
+  const int weaker = TrainedHand(hands, LessonTo::kWeaker);
+  if (!hands[0] || !hands[1]) return {weaker, weaker};
+  return {weaker, kPairHands - weaker};
 }
 
 int StrongerHand(const HandProwess& hands) {

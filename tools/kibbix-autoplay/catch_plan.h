@@ -46,6 +46,11 @@ bool TakesChallenge(const HandProwess& hands, int limit, const std::vector<int>&
 enum class LessonTo { kWeaker, kStronger };
 int TrainedHand(const HandProwess& hands, LessonTo to = LessonTo::kWeaker);
 
+// The hands (from 1) a won ring's two lessons go to, in turn: the pair
+// fielded (`fielded` 0), the weaker first, or the lone kibbix fielded from
+// that hand, which takes both; {0, 0} when no hand is held.
+std::array<int, 2> RingLessonHands(const HandProwess& hands, int fielded);
+
 // The hand (from 1) whose kibbix has the most Prowess; 0 for none.
 int StrongerHand(const HandProwess& hands);
 

@@ -28,18 +28,25 @@ int LeavingEntry(const StepContext& c) {
   return 0;
 }
 
-// The kibbix chooser a trainer's lesson opens (one entry a hand, then
-// Back): the entry of the hand the lesson goes to; 0 for any other menu.
+// The kibbix chooser a trainer's lesson opens: the entry of the hand the
+// lesson goes to; 0 for any other menu.
 int TrainedHandEntry(const StepContext& c) {
-  if (!c.lesson_chosen || !c.InPlay() || c.seen.entries != kHandCount + 1) return 0;
+  if (!c.lesson_chosen || !HandChooserOnShow(c)) return 0;
   const ViduzirRecord& b = c.Breeder();
-  const auto& text = c.game.ui.Menu.MenuText;
-  for (int hand = 1; hand <= kHandCount; ++hand)
-    if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return 0;
   return c.lesson_to_stronger ? DrilledHand(b, c.lesson_breed) : TrainedHand(HeldProwess(b));
 }
 
 }  // namespace
+
+bool HandChooserOnShow(const StepContext& c) {
+  if (c.seen.widget != Widget::kListMenu || !c.InPlay() || c.seen.entries != kHandCount + 1)
+    return false;
+  const ViduzirRecord& b = c.Breeder();
+  const auto& text = c.game.ui.Menu.MenuText;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return false;
+  return true;
+}
 
 bool AnswerByDefault(StepContext& c) {
   switch (c.seen.widget) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "games/card_autoplayer.h"
+#include "platform/headless_backend.h"
 #include "platform/virtual_keys.h"
 #include "script/tourney_and_cards.h"
 #include "step_runner.h"
@@ -15,11 +16,19 @@ namespace kv {
 
 namespace {
 
+// Game seconds after which a game is given up by the pause menu's quit: a
+// game takes a minute or three, and a table of three was seen to go round
+// for ever, each player in turn playing or picking up the same nine.
+constexpr double kLongestGame = 300;
+constexpr const char* kQuitGameEntry = "Quit Game";
+constexpr int kPauseGap = 30;
+
 class CardsRunner : public StepRunner {
  public:
   bool Run(StepContext& c, const PlanStep&) override {
     if (c.seen.screen == screen::kCardTable) {
       if (!seated_) Sit(c);
+      if (c.device.VirtualSeconds() - seated_at_ > kLongestGame) return GiveUp(c);
       card_player_->OnFrame();
       return true;
     }
@@ -44,8 +53,26 @@ class CardsRunner : public StepRunner {
   }
 
  private:
+  // Escape at the player's turn opens the pause menu; its quit leaves the
+  // table, the ante lost.
+  static bool GiveUp(StepContext& c) {
+    if (c.seen.widget == Widget::kListMenu) {
+      const auto& text = c.game.ui.Menu.MenuText;
+      for (int i = 1; i <= c.seen.entries; ++i)
+        if (text[i] == kQuitGameEntry) {
+          c.keys.PickEntry(i);
+          return true;
+        }
+      return AnswerByDefault(c);
+    }
+    if (c.seen.widget != Widget::kNone) return AnswerByDefault(c);
+    c.keys.Press({vk::kEscape}, kPauseGap);
+    return true;
+  }
+
   void Sit(StepContext& c) {
     seated_ = true;
+    seated_at_ = c.device.VirtualSeconds();
     seated_mark_ = c.game.transcript.lines.size();
     ++c.counts.card_games;
     card_player_.emplace(c.game, static_cast<std::uint32_t>(c.dice()));
@@ -60,6 +87,7 @@ class CardsRunner : public StepRunner {
   }
 
   bool seated_ = false;
+  double seated_at_ = 0;
   std::size_t seated_mark_ = 0;  // the transcript's length as the table opened
   std::optional<CardAutoplayer> card_player_;
 };

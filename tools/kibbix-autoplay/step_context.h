@@ -141,6 +141,10 @@ struct StepContext {
 // signs moved on, questions refused, a menu left, a match commanded.
 bool AnswerByDefault(StepContext& c);
 
+// The kibbix chooser on show (one entry a hand, then Back), as a lesson
+// opens it: which kibbix takes it.
+bool HandChooserOnShow(const StepContext& c);
+
 // Letter case and blanks aside.
 bool SameWords(const std::string& a, const std::string& b);
 bool BeginsWith(const std::string& entry, const std::string& words);

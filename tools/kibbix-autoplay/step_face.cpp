@@ -160,7 +160,7 @@ class FacingRunner : public StepRunner {
       TakeEntry(c, step);
       return true;
     }
-    if (c.seen.widget == Widget::kListMenu && step.each_hand && ChoosesAHand(c)) {
+    if (step.each_hand && HandChooserOnShow(c)) {
       // A healer who treats one kibbix at a time asks which: the one in
       // need, else Back (its Enter took none, and the menu would be left by
       // its Back).
@@ -192,15 +192,6 @@ class FacingRunner : public StepRunner {
   }
 
   // The list menu on show names the hands in order, then Back.
-  static bool ChoosesAHand(const StepContext& c) {
-    if (!c.InPlay() || c.seen.entries != kHandCount + 1) return false;
-    const ViduzirRecord& b = c.Breeder();
-    const auto& text = c.game.ui.Menu.MenuText;
-    for (int hand = 1; hand <= kHandCount; ++hand)
-      if (b.Kibbix[hand].Breed == 0 || text[hand] != b.Kibbix[hand].Name) return false;
-    return true;
-  }
-
   void TakeEntry(StepContext& c, const PlanStep& step) {
     const auto& text = c.game.ui.Menu.MenuText;
     std::string seen;

@@ -17,10 +17,6 @@ constexpr int kQuitSpeechSpaces = 3;
 // Frames the menus are given to settle after a key.
 constexpr int kQuitSettle = 30;
 constexpr int kMapSettle = 20;
-bool Sound(const std::string& line) {
-  return transcript_line::Is(line, transcript_line::kSound) ||
-         transcript_line::Is(line, transcript_line::kMusic);
-}
 
 class QuitRunner : public StepRunner {
  public:
@@ -71,7 +67,7 @@ class QuitRunner : public StepRunner {
     // message first).
     const auto& lines = c.game.transcript.lines;
     std::size_t last = lines.size();
-    while (last > 0 && Sound(lines[last - 1])) --last;
+    while (last > 0 && transcript_line::IsSound(lines[last - 1])) --last;
     if (last > 0 && transcript_line::Is(lines[last - 1], transcript_line::kSpeech) &&
         (speech_line_ != last || speech_spaces_ < kQuitSpeechSpaces)) {
       if (speech_line_ != last) speech_spaces_ = 0;

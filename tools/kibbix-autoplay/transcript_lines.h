@@ -24,4 +24,9 @@ inline bool Is(const std::string& line, const char* kind) {
   return line.rfind(kind, 0) == 0;
 }
 
+// Sounds and music go on under a speech that waits for its key.
+inline bool IsSound(const std::string& line) {
+  return Is(line, kSound) || Is(line, kMusic);
+}
+
 }  // namespace kv::transcript_line
