@@ -340,9 +340,10 @@ TEST(VenueChain, EachRungHoldsItsLevelAndSendsTheKibbixlessToTown) {
   }
 }
 
-// Wenna Holt's barn rounds (470) build the picked kibbix's Endurance and
-// never its Prowess, so a drilled kibbix still fits the bracket it is drilled
-// for; the round is paid only once a kibbix took it.
+// The round coaches, Wenna Holt's barn rounds (470) and Hedda Quarrie's ice
+// rounds (471), build the picked kibbix's Endurance and never its Prowess,
+// so a drilled kibbix still fits the bracket it is drilled for; the round is
+// paid only once a kibbix took it.
 TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
   struct Case {
     const char* what;
@@ -350,26 +351,29 @@ TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
     std::vector<int> picks;  // the coach's menu, then the kibbix chooser
     int drilled_hand;        // 0: no round taken
   };
-  for (const Case& c : {Case{"the second hand picked", 1000, {1, 2}, 2},
-                        Case{"the first hand picked", 1000, {1, 1}, 1},
-                        Case{"Back from the chooser", 1000, {1, 3}, 0},
-                        Case{"a purse short of the price", 9, {1, 1}, 0}}) {
-    SCOPED_TRACE(c.what);
-    Venue f;
-    f.picks = c.picks;
-    f.Hand(1, 4, 12, "Pip");
-    f.Hand(2, 5, 8, "Wren");
-    f.Breeder().Coins = c.coins;
-    f.TalkTo(470, "");
-    EXPECT_EQ(f.CashChange(), c.drilled_hand == 0 ? 0 : -10);
-    for (int hand = 1; hand <= 2; ++hand) {
-      const KibbixRecord& k = f.Breeder0().Kibbix[hand];
-      EXPECT_EQ(k.Prowess, hand == 1 ? 12 : 8);
-      if (hand == c.drilled_hand) {
-        EXPECT_GE(k.EnduranceBase, 6);
-        EXPECT_EQ(k.Endurance, k.EnduranceBase);
-      } else {
-        EXPECT_EQ(k.EnduranceBase, 0);
+  const std::vector<Case> cases = {Case{"the second hand picked", 1000, {1, 2}, 2},
+                                   Case{"the first hand picked", 1000, {1, 1}, 1},
+                                   Case{"Back from the chooser", 1000, {1, 3}, 0},
+                                   Case{"a purse short of the price", 9, {1, 1}, 0}};
+  for (const int coach : {470, 471}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(coach) + ": " + c.what);
+      Venue f;
+      f.picks = c.picks;
+      f.Hand(1, 4, 12, "Pip");
+      f.Hand(2, 5, 8, "Wren");
+      f.Breeder().Coins = c.coins;
+      f.TalkTo(coach, "");
+      EXPECT_EQ(f.CashChange(), c.drilled_hand == 0 ? 0 : -10);
+      for (int hand = 1; hand <= 2; ++hand) {
+        const KibbixRecord& k = f.Breeder0().Kibbix[hand];
+        EXPECT_EQ(k.Prowess, hand == 1 ? 12 : 8);
+        if (hand == c.drilled_hand) {
+          EXPECT_GE(k.EnduranceBase, 6);
+          EXPECT_EQ(k.Endurance, k.EnduranceBase);
+        } else {
+          EXPECT_EQ(k.EnduranceBase, 0);
+        }
       }
     }
   }
