@@ -176,7 +176,7 @@ bool RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand, const std
     if (gain >= 1) k.Psyche = Round16(k.Psyche + gain);
     text = "'s PSYCHE increases by ";
   } else if (word == "ENDURANCE") {
-    gain = dice.RollDice(rating(&BreedDetails::EnduranceRating), 6);
+    gain = RollEnduranceRound(rating(&BreedDetails::EnduranceRating), dice);
     if (gain >= 1) {
       k.EnduranceBase = Round16(k.EnduranceBase + gain);
       k.Endurance = Round16(k.Endurance + gain);

@@ -7,6 +7,7 @@
 
 #include "composer.h"
 #include "data_set.h"
+#include "model/files/npc_file.h"
 #include "music_manifest.h"
 #include "music_theory.h"
 #include "output_folder.h"
@@ -77,6 +78,32 @@ TEST(Generator, MakesTheSavedStateFoldersOfAFreshFolder) {
   fs::create_directories(sources.path() / "gmdat");
   GenerateDataSet({.sources = sources.path(), .gmdat = gmdat.path(), .only = {"authored"}});
   EXPECT_TRUE(fs::is_directory(gmdat.path() / "sdf" / "Map"));
+}
+
+// A rival's kibbix can be drilled as a breeder drills one: rounds of Endurance and then the
+// level that sizes its body, so it stands at the Prowess it is meant to have with more
+// Endurance than an undrilled one. A word out of place names its line.
+TEST(Generator, ARivalsDrilledKibbixHasEnduranceBeyondItsLevel) {
+  ScratchFolder sources("sources-npcs"), gmdat("gmdat-npcs");
+  const fs::path npcs = sources.path() / "npcs";
+  WriteFile(npcs / "900.txt", "name Dora Plain\nsprite 3\nkibbix 187 30 Plain\n");
+  WriteFile(npcs / "901.txt", "name Dora Drill\nsprite 3\nkibbix 187 29 Drilled\nrounds 20\n");
+  const GenerateOptions options{.sources = sources.path(), .gmdat = gmdat.path(), .only = {"npcs"}};
+  GenerateDataSet(options);
+  const DataFolder data(gmdat.path());
+  const KibbixRecord plain = ReadNpcFile(data, 900).Kibbix[1];
+  const KibbixRecord drilled = ReadNpcFile(data, 901).Kibbix[1];
+  EXPECT_EQ(plain.Prowess, 30);
+  EXPECT_EQ(drilled.Prowess, 30);
+  // Twenty rounds of six dice of the sasquatchi's Endurance rating of 1.
+  EXPECT_GE(drilled.EnduranceBase, plain.EnduranceBase + 100);
+  EXPECT_EQ(drilled.Endurance, drilled.EnduranceBase);
+
+  for (const char* wrong : {"name Early\nsprite 3\nrounds 5\nkibbix 187 29 Early\n",
+                            "name None\nsprite 3\nkibbix 187 29 None\nrounds 0\n"}) {
+    WriteFile(npcs / "902.txt", wrong);
+    EXPECT_THROW(GenerateDataSet(options), std::runtime_error) << wrong;
+  }
 }
 
 TEST(Generator, RefusesPathsOutsideItsShare) {

@@ -6,7 +6,10 @@
 
 #include "data_parts.h"
 #include "model/files/npc_file.h"
+#include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
+#include "model/rules/levelling.h"
+#include "model/rules/saturating.h"
 #include "util/dice.h"
 
 namespace kv::datagen {
@@ -28,6 +31,20 @@ std::string Rest(std::istringstream& words) {
   return first == std::string::npos ? "" : rest.substr(first);
 }
 
+// A rival's kibbix drilled as a breeder drills one: rounds beyond its level's Endurance,
+// then a level gain that sizes its body to them.
+void Drill(KibbixRecord& kibbix, int rounds, Dice& dice) {
+  const int rating = GetKibbixBreedDetails(kibbix).EnduranceRating;
+  for (int round = 0; round < rounds; ++round) {
+    const int gain = RollEnduranceRound(rating, dice);
+    kibbix.EnduranceBase = SaturateInt16(kibbix.EnduranceBase + gain);
+  }
+  kibbix.Training = kibbix.TrainingNeeded;
+  LevelUp(kibbix, {.pay_training = true}, dice);
+  kibbix.Endurance = kibbix.EnduranceBase;
+  kibbix.Stamina = kibbix.StaminaBase;
+}
+
 }  // namespace
 
 // A character as authored under data/npcs/<id>.txt, one setting a line:
@@ -35,6 +52,8 @@ std::string Rest(std::istringstream& words) {
 //   sprite <n>                         odd: facing down the map
 //   kibbix <breed> <prowess> <name>    up to two, in hand order
 //   moves <MOVE>|<MOVE>|...            the last kibbix's moves, slot 1 first
+//   rounds <n>                         the last kibbix drilled: n Endurance rounds, then
+//                                      one level gain (it stands a level above its line)
 // Each kibbix is made as a wild-born one of its breed with its natural
 // moves and as many level gains as its Prowess.
 NpcRecord ParseNpcSource(std::string_view text, int id, const DataFolder& data) {
@@ -77,6 +96,11 @@ NpcRecord ParseNpcSource(std::string_view text, int id, const DataFolder& data) 
         kibbix.Moves[slot].Name = list.substr(0, bar);
         list = bar == std::string::npos ? "" : list.substr(bar + 1);
       }
+    } else if (verb == "rounds") {
+      int rounds = 0;
+      if (!(words >> rounds) || rounds < 1) Fail(line, "rounds <n>");
+      if (hands == 0) Fail(line, "rounds before any kibbix");
+      Drill(npc.Kibbix[hands], rounds, dice);
     } else {
       Fail(line, "unknown word " + verb);
     }

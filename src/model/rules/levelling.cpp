@@ -174,4 +174,8 @@ int RewardAmount(int base, float factor, int renown) {
   return static_cast<int>(rounded);
 }
 
+int RollEnduranceRound(int endurance_rating, Dice& dice) {
+  return dice.RollDice(endurance_rating, 6);
+}
+
 }  // namespace kv

@@ -33,6 +33,10 @@ bool LevelUp(KibbixRecord& kibbix, const LevelUpOptions& options, Dice& dice);
 // or makes it Omega. For callers that level one kibbix many times.
 bool LevelUp(KibbixRecord& kibbix, BreedDetails& breed, const LevelUpOptions& options, Dice& dice);
 
+// One drill round's Endurance: the breed's Endurance rating in six dice. It raises
+// EnduranceBase without resizing the body parts; the next level gain sizes them.
+int RollEnduranceRound(int endurance_rating, Dice& dice);
+
 // The size weight 0..5 of a body-part type in the breed's plain record:
 // the largest part weighs 5, a part the breed lacks 0, the nervous system
 // (28) always 3.
