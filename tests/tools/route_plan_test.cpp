@@ -119,9 +119,11 @@ TEST(RoutePlan, TheVenueServiceAndTrainingStepsReadTheirWords) {
 
 // A cap turns a training's measure and a condition into the value the hands field under it;
 // without one nothing reads a cap. A rung entered by one kibbix names the stronger hand: its
-// lessons go to it, a condition reads it alone, and the tourney fields it alone. "!FLAG" holds
-// while the flag is missing.
+// lessons go to it, a condition reads it alone, and the tourney fields it alone; a hand named
+// by its kibbix' breed, in any letter case, is read the same way. "!FLAG" holds while the flag
+// is missing.
 TEST(RoutePlan, TrainingsConditionsAndHandsReadTheirWords) {
+  constexpr int kLupi = 7;
   const struct {
     const char* line;
     StepKind kind;
@@ -129,27 +131,36 @@ TEST(RoutePlan, TrainingsConditionsAndHandsReadTheirWords) {
     bool catching;
     const char* words;
     bool stronger_hand, flag_absent;
-    int stronger, stronger_below;
+    int stronger, stronger_below, hand_breed;
   } cases[] = {
-      {"train 18 catch cap 20", StepKind::kTrain, 18, 0, 20, true, "", false, false, 0, 0},
-      {"train 18 cap 20", StepKind::kTrain, 18, 0, 20, false, "", false, false, 0, 0},
-      {"train 18 catch", StepKind::kTrain, 18, 0, 0, true, "", false, false, 0, 0},
-      {"retry FIELD>=18@20 1 8", StepKind::kRetry, 0, 18, 20, false, "", false, false, 0, 0},
-      {"skip-unless FIELD>=9@12 1", StepKind::kSkipUnless, 0, 9, 12, false, "", false, false, 0, 0},
-      {"retry PROWESS>=18 1 8", StepKind::kRetry, 18, 0, 0, false, "", false, false, 0, 0},
-      {"skip-unless BEAT_431 1", StepKind::kSkipUnless, 0, 0, 0, false, "BEAT_431", false, false, 0,
+      {"train 18 catch cap 20", StepKind::kTrain, 18, 0, 20, true, "", false, false, 0, 0, 0},
+      {"train 18 cap 20", StepKind::kTrain, 18, 0, 20, false, "", false, false, 0, 0, 0},
+      {"train 18 catch", StepKind::kTrain, 18, 0, 0, true, "", false, false, 0, 0, 0},
+      {"retry FIELD>=18@20 1 8", StepKind::kRetry, 0, 18, 20, false, "", false, false, 0, 0, 0},
+      {"skip-unless FIELD>=9@12 1", StepKind::kSkipUnless, 0, 9, 12, false, "", false, false, 0, 0,
        0},
+      {"retry PROWESS>=18 1 8", StepKind::kRetry, 18, 0, 0, false, "", false, false, 0, 0, 0},
+      {"skip-unless BEAT_431 1", StepKind::kSkipUnless, 0, 0, 0, false, "BEAT_431", false, false, 0,
+       0, 0},
       {"skip-unless !SOLD_304_2 1", StepKind::kSkipUnless, 0, 0, 0, false, "SOLD_304_2", false,
-       true, 0, 0},
+       true, 0, 0, 0},
       {"lesson stronger Train hard", StepKind::kChoose, 0, 0, 0, false, "Train hard", true, false,
-       0, 0},
+       0, 0, 0},
       {"lesson weaker Barn rounds", StepKind::kChoose, 0, 0, 0, false, "Barn rounds", false, false,
-       0, 0},
-      {"choose Train hard", StepKind::kChoose, 0, 0, 0, false, "Train hard", false, false, 0, 0},
-      {"tourney stronger", StepKind::kTourney, 0, 0, 0, false, "", true, false, 0, 0},
-      {"tourney", StepKind::kTourney, 0, 0, 0, false, "", false, false, 0, 0},
-      {"retry STRONGER>=19 1 8", StepKind::kRetry, 0, 0, 0, false, "", false, false, 19, 0},
-      {"skip-unless STRONGER<21 1", StepKind::kSkipUnless, 0, 0, 0, false, "", false, false, 0, 21},
+       0, 0, 0},
+      {"choose Train hard", StepKind::kChoose, 0, 0, 0, false, "Train hard", false, false, 0, 0, 0},
+      {"tourney stronger", StepKind::kTourney, 0, 0, 0, false, "", true, false, 0, 0, 0},
+      {"tourney", StepKind::kTourney, 0, 0, 0, false, "", false, false, 0, 0, 0},
+      {"retry STRONGER>=19 1 8", StepKind::kRetry, 0, 0, 0, false, "", false, false, 19, 0, 0},
+      {"skip-unless STRONGER<21 1", StepKind::kSkipUnless, 0, 0, 0, false, "", false, false, 0, 21,
+       0},
+      {"lesson lupi Train hard", StepKind::kChoose, 0, 0, 0, false, "Train hard", true, false, 0, 0,
+       kLupi},
+      {"tourney lupi", StepKind::kTourney, 0, 0, 0, false, "", true, false, 0, 0, kLupi},
+      {"tourney LUPI", StepKind::kTourney, 0, 0, 0, false, "", true, false, 0, 0, kLupi},
+      {"retry LUPI>=19 1 8", StepKind::kRetry, 0, 0, 0, false, "", false, false, 19, 0, kLupi},
+      {"skip-unless LUPI<20 1", StepKind::kSkipUnless, 0, 0, 0, false, "", false, false, 0, 20,
+       kLupi},
   };
   for (const auto& c : cases) {
     const RoutePlan plan = ParseRoutePlan(std::string("intro\n") + c.line + "\nquit\n", "plan.txt");
@@ -164,37 +175,7 @@ TEST(RoutePlan, TrainingsConditionsAndHandsReadTheirWords) {
     EXPECT_EQ(s.flag_absent, c.flag_absent) << c.line;
     EXPECT_EQ(s.stronger, c.stronger) << c.line;
     EXPECT_EQ(s.stronger_below, c.stronger_below) << c.line;
-  }
-}
-
-// A rung's drilled hand named by its kibbix' breed, in any letter case: a lesson goes to it, the
-// tourney fields it, and a condition reads its Prowess alone.
-TEST(RoutePlan, AHandNamedByItsBreedReadsAsTheDrilledHand) {
-  constexpr int kLupi = 7;
-  const struct {
-    const char* line;
-    StepKind kind;
-    const char* words;
-    bool stronger_hand;
-    int hand_breed, stronger, stronger_below;
-  } cases[] = {
-      {"lesson lupi Train hard", StepKind::kChoose, "Train hard", true, kLupi, 0, 0},
-      {"lesson stronger Train hard", StepKind::kChoose, "Train hard", true, 0, 0, 0},
-      {"tourney lupi", StepKind::kTourney, "", true, kLupi, 0, 0},
-      {"tourney LUPI", StepKind::kTourney, "", true, kLupi, 0, 0},
-      {"retry LUPI>=19 1 8", StepKind::kRetry, "", false, kLupi, 19, 0},
-      {"skip-unless LUPI<20 1", StepKind::kSkipUnless, "", false, kLupi, 0, 20},
-      {"skip-unless STRONGER<20 1", StepKind::kSkipUnless, "", false, 0, 0, 20},
-  };
-  for (const auto& c : cases) {
-    const RoutePlan plan = ParseRoutePlan(std::string("intro\n") + c.line + "\nquit\n", "plan.txt");
-    const PlanStep& s = plan.steps[1];
-    EXPECT_EQ(s.kind, c.kind) << c.line;
-    EXPECT_EQ(s.words, c.words) << c.line;
-    EXPECT_EQ(s.stronger_hand, c.stronger_hand) << c.line;
     EXPECT_EQ(s.hand_breed, c.hand_breed) << c.line;
-    EXPECT_EQ(s.stronger, c.stronger) << c.line;
-    EXPECT_EQ(s.stronger_below, c.stronger_below) << c.line;
   }
 }
 
