@@ -463,12 +463,16 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       // The breeder holds one kibbix.
       {"skip-unless HANDS<=1 1\ngate A\ngate B\nquit\n", "", "AB"},
       {"skip-unless HANDS<=0 1\ngate A\ngate B\nquit\n", "", "B"},
+      // The breeder's Luck is 2: one lucky escape left beside the last.
+      {"skip-unless LUCK>=2 1\ngate A\ngate B\nquit\n", "", "AB"},
+      {"skip-unless LUCK>=3 1\ngate A\ngate B\nquit\n", "", "B"},
   };
   for (const auto& c : cases) {
     PolicyFixture f(c.plan);
     PutBreederInPlay(f.game, 5, 0);
     BreederInPlay(f.game.model).Flags = c.flags;
     BreederInPlay(f.game.model).Coins = 150;
+    BreederInPlay(f.game.model).Luck = 2;
     f.Frames(10);
     std::string gates;
     for (const GateReached& g : f.player.Gates()) gates += g.name;

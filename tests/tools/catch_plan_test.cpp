@@ -78,7 +78,7 @@ TEST(CatchPlan, AChallengeIsTakenWhenTheHandsFieldFourFifthsOfItsLimit) {
         << c.hands[0].value_or(-1) << " " << c.hands[1].value_or(-1) << " limit " << c.limit;
 }
 
-TEST(CatchPlan, AChallengeWhosePlatesAreSeenIsTakenAQuarterAboveTheFellowsSum) {
+TEST(CatchPlan, AChallengeWhosePlatesAreSeenIsTakenWhenTheHandsFieldTheFellowsSum) {
   const struct {
     HandProwess hands;
     int limit;
@@ -86,10 +86,11 @@ TEST(CatchPlan, AChallengeWhosePlatesAreSeenIsTakenAQuarterAboveTheFellowsSum) {
     bool taken;
   } cases[] = {
       {{10, 10}, 20, {16}, true},       // 20 against a lone 16
-      {{10, 10}, 25, {18}, false},      // a lone 18 counts in full
+      {{10, 10}, 25, {20}, true},       // even
+      {{10, 10}, 25, {21}, false},      // a lone 21 counts in full
       {{12, 12}, 25, {10, 9}, true},    // 24 against 19
       {{10, 10}, 25, {11, 11}, false},  // a pair near the limit stays on the road
-      {{14, 14}, 25, {12}, false},      // over the limit together: 14 alone is worth 9
+      {{14, 14}, 25, {10}, false},      // over the limit together: 14 alone is worth 9
       {{4, 4}, 10, {6}, true},          // the barn's young pairs meet the smallest
       {{kEmpty, kEmpty}, 25, {5}, false},
       {{10, 10}, 25, {}, false},  // no plates read

@@ -97,6 +97,7 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   const ViduzirRecord& b = BreederInPlay(game.model);
   if (step.cap > 0) return FieldedValue(HeldProwess(b), step.cap) >= step.field;
   if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
+  if (step.luck > 0) return b.Luck >= step.luck;
   if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
   if (step.prowess_below > 0) return ProwessSum(b) < step.prowess_below;
   if (step.stronger > 0) return DrilledProwess(b, step.hand_breed) >= step.stronger;

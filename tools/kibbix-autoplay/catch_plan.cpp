@@ -12,8 +12,6 @@ constexpr int kSingleWorthNumerator = 2;
 constexpr int kSingleWorthDenominator = 3;
 constexpr int kChallengeShareNumerator = 4;
 constexpr int kChallengeShareDenominator = 5;
-constexpr int kChallengeMarginNumerator = 5;
-constexpr int kChallengeMarginDenominator = 4;
 // Hand 1 and hand 2: one of the pair is this less the other.
 constexpr int kPairHands = 3;
 
@@ -62,7 +60,7 @@ bool TakesChallenge(const HandProwess& hands, int limit, const std::vector<int>&
   int theirs = 0;
   for (int prowess : fellow) theirs += prowess;
   const int ours = FieldedValue(hands, limit);
-  return ours > 0 && ours * kChallengeMarginDenominator >= theirs * kChallengeMarginNumerator;
+  return ours > 0 && ours >= theirs;
 }
 
 int TrainedHand(const HandProwess& hands, LessonTo to) {

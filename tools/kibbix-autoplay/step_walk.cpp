@@ -33,8 +33,9 @@ class WalkRunner : public StepRunner {
     if (!c.OnMap()) return OffTheMap(c);
     const Cell goal{step.x, step.y};
     if (!SameWords(c.Breeder().MapName, step.map)) {
-      // A goal that is a door or a town's cell takes the breeder elsewhere.
-      if (phase_ == Phase::kBesideGoal) {
+      // A goal that is a door or a town's cell takes the breeder elsewhere
+      // (a door held by a sign, as the breeder steps off it).
+      if (phase_ != Phase::kOnTheWay) {
         if (c.walker.Holding()) c.walker.LetGo(c);
         c.EndStep();
         return true;
@@ -42,7 +43,11 @@ class WalkRunner : public StepRunner {
       c.ExpectMap(step);
     }
     const bool there = c.Standing() && !c.walker.Holding() && c.Position() == goal;
-    const bool step_off = there && EntersTownNext(c, step);
+    // A sign met on a door's cell (a wound healed on the way) can hold the
+    // breeder there: the door is tried once more by stepping off and on.
+    if (there && phase_ == Phase::kBesideGoal && HeldOnTheWayOut(c, step))
+      phase_ = Phase::kOffTheDoor;
+    const bool step_off = there && (EntersTownNext(c, step) || phase_ == Phase::kOffTheDoor);
     if (there && !step_off) {
       c.EndStep();
       return false;
@@ -57,13 +62,16 @@ class WalkRunner : public StepRunner {
       };
     }
     // Next to the goal, the step onto it may take the breeder away.
-    if (Adjacent(c.Position(), goal)) phase_ = Phase::kBesideGoal;
+    if (phase_ == Phase::kOffTheDoor && c.Position() != goal)
+      phase_ = Phase::kBackOntoDoor;
+    else if (phase_ == Phase::kOnTheWay && Adjacent(c.Position(), goal))
+      phase_ = Phase::kBesideGoal;
     return c.walker.Towards(c, q, step);
   }
   int PhaseNumber() const override { return static_cast<int>(phase_); }
 
  private:
-  enum class Phase { kOnTheWay, kBesideGoal };
+  enum class Phase { kOnTheWay, kBesideGoal, kOffTheDoor, kBackOntoDoor };
 
   // Already on a town's cell of the world map (a training that found its
   // target at once) while the next step is in the town: the town is
@@ -72,6 +80,17 @@ class WalkRunner : public StepRunner {
     const std::size_t next = static_cast<std::size_t>(c.step) + 1;
     return OnWorld(step.map) && next < c.plan.steps.size() && !c.plan.steps[next].map.empty() &&
            !OnWorld(c.plan.steps[next].map);
+  }
+
+  // On the goal while the next step that names a map names another: the
+  // goal was a way out that did not take the breeder.
+  static bool HeldOnTheWayOut(const StepContext& c, const PlanStep& step) {
+    for (std::size_t next = static_cast<std::size_t>(c.step) + 1; next < c.plan.steps.size();
+         ++next) {
+      const std::string& map = c.plan.steps[next].map;
+      if (!map.empty()) return !SameWords(map, step.map);
+    }
+    return false;
   }
 
   Phase phase_ = Phase::kOnTheWay;
