@@ -62,6 +62,18 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
 }
 
+// Hoarby's load script places the Silver's drill coach once Runa is beaten,
+// but only as the breeder next comes into the town: her win brings the
+// coach to the square at once, where a breeder looks for the Silver next.
+TEST(RivalStories, RunaBeatenBringsTheSilversCoachToTheSquareAtOnce) {
+  RivalFixture f(441, 20);
+  f.SetFlags("|ARC_SILVER|");
+  f.winner = 1;
+  f.TalkAgain();
+  EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_GOLD", "BEAT_441"}));
+  EXPECT_EQ(f.game.world.TownGrid.At(44, 28).Npc, 471);
+}
+
 // A kibbix of a rival who bars the way dies in a lost match: the cap of
 // what is left could shut the breeder's grown kibbix out, so the rival lets
 // the breeder through instead, and the story goes on to its next chapter.
