@@ -148,5 +148,23 @@ TEST(MatchPolicy, ARefusedChoiceFallsBackToTheWalkOverTheRows) {
   EXPECT_EQ(c.Action, kMatchPrepare);
 }
 
+// Two fighters that only tuck up or stand up again can go on for hours:
+// a match far longer than any the route fights is given up.
+TEST(MatchPolicy, AMatchThatGoesOnFarPastTheLongestIsGivenUp) {
+  for (const int choices : {100, 700}) {
+    PolicyTurn t(3);
+    t.game.model.CurrentSlot = 1;  // Ann, whose Rex is fighting
+    {
+      ScreenNameScope shown(t.game.ui, "match");
+      for (int i = 0; i < choices; ++i)
+        t.game.transcript.Add("PLAYER CHOICE " + std::to_string(kMatchPrepare + i % 2) +
+                              " -> 1 1 aim 0");
+      PresentFrame(t.game.platform);
+    }
+    const PlayerChoice c = t.Play(true);
+    EXPECT_EQ(c.Action == kMatchRetreat, choices > 600) << choices;
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -25,6 +25,10 @@ namespace {
 constexpr int kRetreatPercent = 60;
 // The same choice this often in a row gives the match up.
 constexpr int kSameChoices = 60;
+// So do this many choices in one match: four times the longest the route
+// fights (159), where two fighters that only tuck up or stand up again
+// can go on for hours.
+constexpr int kLongestMatch = 600;
 // Frames between keys given to the command menu.
 constexpr int kMenuKeyGap = 4;
 // Refusals in one turn past which the policy has tried every row.
@@ -41,6 +45,7 @@ bool OnTargets(const std::string& screen) {
 }  // namespace
 
 void MatchCommander::Read(const std::string& line, bool in_match) {
+  if (!in_match) choices_in_match_ = 0;
   // A refusal's message shows over the menu without a hot region of its
   // own: the next key closes it and is spent on it.
   if (transcript_line::Is(line, transcript_line::kMessage) && in_match) message_open_ = true;
@@ -58,14 +63,16 @@ void MatchCommander::Read(const std::string& line, bool in_match) {
     policy_off_ = false;
     refusals_in_turn_ = 0;
     same_choices_ = line == last_choice_ ? same_choices_ + 1 : 0;
+    ++choices_in_match_;
     last_choice_ = line;
   }
 }
 
 bool MatchCommander::Withdraws(const ViduzirRecord& b) const {
   // The same choice made turn after turn goes nowhere (a flyer that can
-  // only wait): the match is given up as a hurt fighter's is.
-  const bool going_nowhere = same_choices_ >= kSameChoices;
+  // only wait), as does a match that never ends: it is given up as a hurt
+  // fighter's is.
+  const bool going_nowhere = same_choices_ >= kSameChoices || choices_in_match_ >= kLongestMatch;
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& k = b.Kibbix[hand];
     if (k.Breed != 0 && k.InMatch == kTrue && (going_nowhere || HurtPast(k, kRetreatPercent)))

@@ -49,8 +49,9 @@ class MatchCommander {
   int command_row_ = 0;          // the command menu's row tried this turn, from 0
   int refusals_in_turn_ = 0;
   bool message_open_ = false;
-  std::string last_choice_;  // the last "PLAYER CHOICE" line, and how often in a row
-  int same_choices_ = 0;     // a message over the match's menus waits for a key
+  std::string last_choice_;   // the last "PLAYER CHOICE" line, and how often in a row
+  int same_choices_ = 0;      // a message over the match's menus waits for a key
+  int choices_in_match_ = 0;  // the choices made since the match began
 };
 
 }  // namespace kv
