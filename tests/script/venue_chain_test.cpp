@@ -379,6 +379,26 @@ TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
   }
 }
 
+// A breeder the road has robbed can still pay the next ante and the beds:
+// Aggie Frone, as Hal Harrow on Sallowen, gives a light purse a night's work
+// and sends a heavy one to the bed.
+TEST(VenueChain, AnInnkeeperGivesALightPurseANightsWork) {
+  struct Case {
+    int keeper;
+    long long coins;
+    long long paid;
+  };
+  for (const Case& c : {Case{333, 0, 25}, Case{333, 299, 25}, Case{333, 300, 0}, Case{361, 0, 30},
+                        Case{361, 600, 0}}) {
+    SCOPED_TRACE(std::to_string(c.keeper) + " with " + std::to_string(c.coins));
+    Venue f;
+    f.picks = {4};
+    f.Breeder().Coins = c.coins;
+    f.TalkTo(c.keeper, "");
+    EXPECT_EQ(f.CashChange(), c.paid);
+  }
+}
+
 // The betting boards: the breeders of the match bet on are made for the
 // chapter's level (each a budget of two thirds of it to all of it).
 TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
