@@ -340,9 +340,9 @@ TEST(VenueChain, EachRungHoldsItsLevelAndSendsTheKibbixlessToTown) {
   }
 }
 
-// The round coaches, Wenna Holt's barn rounds (470) and Hedda Quarrie's ice
-// rounds (471), build the picked kibbix's Endurance and never its Prowess,
-// so a drilled kibbix still fits the bracket it is drilled for; the round is
+// The round coaches, Wenna Holt's barn rounds (470), Hedda Quarrie's ice
+// rounds (471) and Nessa Penhallow's surf rounds (472), build the picked kibbix's Endurance and
+// never its Prowess, so a drilled kibbix still fits the bracket it is drilled for; the round is
 // paid only once a kibbix took it.
 TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
   struct Case {
@@ -355,7 +355,7 @@ TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
                                    Case{"the first hand picked", 1000, {1, 1}, 1},
                                    Case{"Back from the chooser", 1000, {1, 3}, 0},
                                    Case{"a purse short of the price", 9, {1, 1}, 0}};
-  for (const int coach : {470, 471}) {
+  for (const int coach : {470, 471, 472}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(coach) + ": " + c.what);
       Venue f;

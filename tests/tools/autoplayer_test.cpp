@@ -466,6 +466,9 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       // The breeder's Luck is 2: one lucky escape left beside the last.
       {"skip-unless LUCK>=2 1\ngate A\ngate B\nquit\n", "", "AB"},
       {"skip-unless LUCK>=3 1\ngate A\ngate B\nquit\n", "", "B"},
+      // The kibbix' EnduranceBase is 300: not drilled past 400.
+      {"skip-unless ENDURANCE<400 1\ngate A\ngate B\nquit\n", "", "AB"},
+      {"skip-unless ENDURANCE<300 1\ngate A\ngate B\nquit\n", "", "B"},
   };
   for (const auto& c : cases) {
     PolicyFixture f(c.plan);
@@ -473,6 +476,7 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
     BreederInPlay(f.game.model).Flags = c.flags;
     BreederInPlay(f.game.model).Coins = 150;
     BreederInPlay(f.game.model).Luck = 2;
+    BreederInPlay(f.game.model).Kibbix[1].EnduranceBase = 300;
     f.Frames(10);
     std::string gates;
     for (const GateReached& g : f.player.Gates()) gates += g.name;

@@ -88,6 +88,14 @@ int DrilledProwess(const ViduzirRecord& b, int breed) {
   return hand == 0 ? 0 : b.Kibbix[hand].Prowess;
 }
 
+// The EnduranceBase of the hand that has the most; 0 with none held.
+int MostEnduranceBase(const ViduzirRecord& b) {
+  int most = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (b.Kibbix[hand].Breed != 0) most = std::max<int>(most, b.Kibbix[hand].EnduranceBase);
+  return most;
+}
+
 int TrainingMeasure(const ViduzirRecord& b, const PlanStep& step) {
   return step.cap > 0 ? FieldedValue(HeldProwess(b), step.cap) : ProwessSum(b);
 }
@@ -98,6 +106,7 @@ bool ConditionHolds(const Game& game, const PlanStep& step) {
   if (step.cap > 0) return FieldedValue(HeldProwess(b), step.cap) >= step.field;
   if (step.hands_at_most >= 0) return KibbixHeld(b) <= step.hands_at_most;
   if (step.luck > 0) return b.Luck >= step.luck;
+  if (step.endurance_below > 0) return MostEnduranceBase(b) < step.endurance_below;
   if (step.prowess > 0) return ProwessSum(b) >= step.prowess;
   if (step.prowess_below > 0) return ProwessSum(b) < step.prowess_below;
   if (step.stronger > 0) return DrilledProwess(b, step.hand_breed) >= step.stronger;

@@ -27,6 +27,9 @@ constexpr const char* kHandsAtMost = "HANDS<=";
 // The breeder's Luck: a lucky escape still in hand before the roads are roamed (an
 // ambush met with none left can end the career).
 constexpr const char* kLuckAtLeast = "LUCK>=";
+// ENDURANCE<<n>: no hand's EnduranceBase reaches n, so none of the kibbix
+// was drilled (a drill's rounds build it far past a level's).
+constexpr const char* kEnduranceBelow = "ENDURANCE<";
 // The stronger hand's Prowess alone: a rung entered by one kibbix grows it.
 constexpr const char* kStrongerAtLeast = "STRONGER>=";
 constexpr const char* kStrongerBelow = "STRONGER<";
@@ -65,9 +68,9 @@ void ReadNamedHandCondition(PlanStep& step, const std::string& word, std::size_t
 }
 
 // A retry's or a skip's condition: a flag, PROWESS>=<sum>, PROWESS<<sum>, COINS>=<n>,
-// FIELD>=<value>@<cap>, HANDS<=<n>, LUCK>=<n>, STRONGER>=<n>, STRONGER<<n>, <BREED>>=<n>,
-// <BREED><<n>, or !FLAG (the flag not held: a menu entry that a flag takes away, as a pen emptied,
-// is then passed over rather than looked for).
+// FIELD>=<value>@<cap>, HANDS<=<n>, LUCK>=<n>, ENDURANCE<<n>, STRONGER>=<n>, STRONGER<<n>,
+// <BREED>>=<n>, <BREED><<n>, or !FLAG (the flag not held: a menu entry that a flag takes away, as a
+// pen emptied, is then passed over rather than looked for).
 void ReadCondition(PlanStep& step, const std::string& word, const std::string& source) {
   const auto number_after = [&](const char* prefix) {
     return WholeNumber(word.substr(std::string(prefix).size()), source, step.line);
@@ -78,6 +81,8 @@ void ReadCondition(PlanStep& step, const std::string& word, const std::string& s
     step.prowess_below = number_after(kProwessBelow);
   } else if (word.rfind(kCoinsAtLeast, 0) == 0) {
     step.coins = number_after(kCoinsAtLeast);
+  } else if (word.rfind(kEnduranceBelow, 0) == 0) {
+    step.endurance_below = number_after(kEnduranceBelow);
   } else if (word.rfind(kLuckAtLeast, 0) == 0) {
     step.luck = number_after(kLuckAtLeast);
   } else if (word.rfind(kStrongerAtLeast, 0) == 0) {

@@ -57,6 +57,7 @@ struct PlanStep {
   int coins = 0;             // retry, skip-unless: the Coins that end it (instead of a flag)
   int field = 0;             // retry, skip-unless: the fielded value under the cap that ends it
   int luck = 0;              // retry, skip-unless: holds while the breeder's Luck is at least it
+  int endurance_below = 0;   // retry, skip-unless: holds while no hand's EnduranceBase reaches it
   int hands_at_most = -1;    // retry, skip-unless: holds while no more kibbix are held; -1 none
   bool flag_absent = false;  // retry, skip-unless: "!FLAG", holds while the breeder lacks it
   int stronger = 0;          // retry, skip-unless: the stronger hand's Prowess that ends it

@@ -124,14 +124,18 @@ class TrainRunner : public StepRunner {
     const ViduzirRecord& b = c.Breeder();
     const bool hurt = BadlyHurt(b.Kibbix[1]) || (b.Kibbix[2].Breed != 0 && BadlyHurt(b.Kibbix[2]));
     const bool ready = !c.walker.Holding() && c.Standing();
-    if (ready && (hurt || walks_ >= kTrainWalks)) {
+    if (phase_ == Phase::kStarting) {
+      anchor_ = c.Position();
+      luck_ = b.Luck;
+      phase_ = Phase::kRoaming;
+    }
+    // A lucky escape spent also ends it: the route roams again only while
+    // one is left beside the last, and an ambush met with none can end the
+    // career.
+    if (ready && (hurt || walks_ >= kTrainWalks || b.Luck < luck_)) {
       // A round ends: the route heals, and its retry brings the training back.
       c.EndStep();
       return false;
-    }
-    if (phase_ == Phase::kStarting) {
-      anchor_ = c.Position();
-      phase_ = Phase::kRoaming;
     }
     WalkQuery q = WorldWalk(c);
     if (ready && (!goal_ || c.Position() == *goal_)) DrawGoal(c, q);
@@ -208,6 +212,7 @@ class TrainRunner : public StepRunner {
 
   Phase phase_ = Phase::kStarting;
   Cell anchor_;
+  int luck_ = 0;  // the breeder's Luck as the round began
   std::optional<Cell> goal_;
   int walks_ = 0;
   CatchPlan catch_plan_;  // the last wild kibbix's, at its catch question
