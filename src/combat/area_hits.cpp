@@ -24,8 +24,8 @@ constexpr int kPlaces = kBreederSlotCount * kHandCount;
 constexpr float kPartAccuracy = 3.0f;
 
 // Single precision kept; every change computed in double.
-// The area Parts' own base multiplier: no ram bonus, a claw bonus for the
-// claw skill only, and no attack from above.
+// An area move's base multiplier differs from a single strike's: no ram
+// bonus, a claw bonus for the claw skill only, and no attack from above.
 float BaseMultiplier(ActionContext& c) {
   const TurnRecord& m = c.M;
   float f = static_cast<float>(0.9 + 0.2 * c.X / 100.0);
@@ -76,7 +76,7 @@ void AddState(std::string& state, std::string_view first, std::string_view more)
 }
 
 // The victim's states: its multiplier and the phrase that opens its hit
-// sentence, in the area Parts' own words.
+// sentence, worded for a blow that sweeps several fighters at once.
 void StateAdjustments(ActionContext& c, AreaVictim& v) {
   const TurnRecord& m = c.M;
   if (IsSet(m.Friendly)) return;

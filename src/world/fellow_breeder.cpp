@@ -112,8 +112,10 @@ void DrawChallengeScreen(Game& game, const FellowBreeder& fellow) {
        game.pictures.ViduzirPics, {cell_x, 0}, rop::kSrcPaint);
   // Watchers of the transcript weigh a challenge by the plates, as a player does.
   std::string plates = encounter_text::kFellowProwessPlates;
-  for (int i = 1; i <= fellow.count; ++i)
-    plates += " " + NumberText(fellow.record.Kibbix[i].Prowess);
+  for (int i = 1; i <= fellow.count; ++i) {
+    plates += ' ';
+    plates += NumberText(fellow.record.Kibbix[i].Prowess);
+  }
   game.transcript.Add(plates);
   DrawFellowKibbix(game, fellow.record.Kibbix[1], 160, false);
   ProwessPlate(game, fellow.record.Kibbix[1].Prowess, 245);
