@@ -15,6 +15,7 @@
 #include "data_folder_fixture.h"
 #include "model/files/map_files.h"
 #include "model/world_tables/tile_tables.h"
+#include "model/world_tables/wild_population.h"
 #include "model/world_tables/zone_tables.h"
 #include "model/world_tables/zones.h"
 
@@ -59,6 +60,24 @@ std::vector<bool> Reach(const std::vector<std::pair<int, int>>& starts, Pass pas
     }
   }
   return seen;
+}
+
+// The meadows round Coppermead's gate, where the town sends a new breeder to
+// grow a pair for Kip Thackett's cap of 10, are full of wild kibbix and free
+// of roaming breeders, whose kibbix there (two rings from the valley's
+// heart) would be up to Prowess 36; the meadows west of the Kell, one ring
+// out, still have breeders, whose kibbix are up to 18.
+TEST(WorldGeography, CoppermeadsMeadowsHaveWildKibbixAndNoRoamingBreeders) {
+  constexpr int kGateX = 290, kGateY = 248, kRoam = 5;
+  for (int y = kGateY - kRoam; y <= kGateY + kRoam; ++y)
+    for (int x = kGateX - kRoam; x <= kGateX + kRoam; ++x) {
+      if (!Walkable(x, y)) continue;
+      const int zone = Zone(x, y);
+      EXPECT_FALSE(HasFellowViduzirs(zone)) << x << "," << y << " zone " << zone;
+      EXPECT_FALSE(ZonePopulation(zone).empty()) << x << "," << y << " zone " << zone;
+    }
+  EXPECT_TRUE(HasFellowViduzirs(Zone(266, 250)));
+  EXPECT_EQ(WorldRingDistance(266, 250), 1);
 }
 
 TEST(WorldGeography, WaterLiesInTheSeasAndWaterZonesAndLandInTheZonesOfLand) {

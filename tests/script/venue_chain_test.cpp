@@ -380,19 +380,22 @@ TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
 }
 
 // A breeder the road has robbed can still pay the next ante and the beds:
-// Aggie Frone, as Hal Harrow on Sallowen, gives a light purse a night's work
-// and sends a heavy one to the bed.
+// Aggie Frone, as Hal Harrow on Sallowen and Bettine Roke at Coppermead's
+// Copper Kettle (where a new breeder meets Kip Thackett), gives a light
+// purse a night's work and sends a heavy one to the bed.
 TEST(VenueChain, AnInnkeeperGivesALightPurseANightsWork) {
   struct Case {
     int keeper;
     long long coins;
     long long paid;
+    int pick = 4;  // the keeper's menu entry of the work
   };
   for (const Case& c : {Case{333, 0, 25}, Case{333, 299, 25}, Case{333, 300, 0}, Case{361, 0, 30},
-                        Case{361, 600, 0}}) {
+                        Case{361, 600, 0}, Case{301, 2, 20, 1}, Case{301, 299, 20, 1},
+                        Case{301, 300, 0, 1}, Case{301, 2, 0, 2}}) {
     SCOPED_TRACE(std::to_string(c.keeper) + " with " + std::to_string(c.coins));
     Venue f;
-    f.picks = {4};
+    f.picks = {c.pick};
     f.Breeder().Coins = c.coins;
     f.TalkTo(c.keeper, "");
     EXPECT_EQ(f.CashChange(), c.paid);
@@ -423,6 +426,91 @@ TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
       EXPECT_LE(sum, c.level) << side;
       EXPECT_GE(sum * 3, c.level * 2 - 6) << side;
     }
+  }
+}
+
+// A kibbix the story hands over comes as one the breeder knows: the
+// Kennel Club's pens and the dealers write the new kibbix's breed into the
+// breeder's book (the fixture's breeder knows heesquees already), asking
+// which hand is the new one when both are full.
+TEST(VenueChain, AKibbixHandedOverComesKnown) {
+  struct Case {
+    const char* what;
+    int seller;
+    std::vector<int> picks;  // the seller's menus, then the kibbix chooser
+    bool pipkin_held;        // hand 1 full, so the new one goes to hand 2
+  };
+  const std::vector<Case> cases = {
+      {"Tansy the lupi from the Guild Hall's pens", 304, {2, 2, 2}, true},
+      {"Bramble the heesquee, a breed known already", 304, {2, 1}, true},
+      {"Tansy into an empty hand", 304, {2, 2}, false},
+      {"Cinder the lupi from Amos Ketter", 352, {2, 2, 2}, true},
+      {"Cockle the milfin from Bettony Fesk", 362, {2, 2}, true},
+      {"Scurry the vavudod from Hesk Vallow", 331, {4, 1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Venue f;
+    f.Breeder().Kibbix[1].Breed = f.Breeder().Kibbix[2].Breed = 0;
+    if (c.pipkin_held) f.Hand(1, 4, 5, "Pipkin");
+    f.picks = c.picks;
+    f.TalkTo(c.seller, "");
+    const KibbixRecord& bought = f.Breeder0().Kibbix[c.pipkin_held ? 2 : 1];
+    ASSERT_GT(bought.Breed, 0);
+    EXPECT_LT(f.CashChange(), 0);
+    EXPECT_NE(f.Breeder0().KnownBreeds.find("|" + std::to_string(bought.Breed) + "|"),
+              std::string::npos)
+        << f.Breeder0().KnownBreeds;
+  }
+}
+
+// Before Kip Thackett's barn, Gammer Pruett, who watches every match, tells a
+// new breeder what Stamina is, when to RECOVER and PREPARE, and which target
+// to choose.
+TEST(VenueChain, GammerPruettTeachesHowMatchesAreWon) {
+  Venue f;
+  f.picks = {3};
+  f.TalkTo(318, "");
+  EXPECT_EQ(f.matches, 0);
+  for (const char* words :
+       {"Every move costs her some", "choose RECOVER", "PREPARE when she is fresh",
+        "send both of yours at her", "once one of his is knocked out"})
+    EXPECT_TRUE(f.Said(words)) << words;
+}
+
+// Tollman Pask takes the brook bridge's toll once, and never from a breeder
+// who crossed before he asked.
+TEST(VenueChain, TheTollmanTakesTheTollOnce) {
+  struct Case {
+    const char* flags;
+    long long toll;
+  };
+  for (const Case& c :
+       {Case{"", -10}, Case{"|BROOK_TOLL_PAID|", 0}, Case{"|CROSSED_BROOK_BRIDGE|", 0}}) {
+    SCOPED_TRACE(c.flags);
+    Venue f;
+    f.Breeder().Coins = 100;
+    f.TalkTo(312, c.flags);
+    EXPECT_EQ(f.CashChange(), c.toll);
+    f.TalkTo(312, f.Breeder0().Flags);
+    EXPECT_EQ(f.CashChange(), 0);
+  }
+}
+
+// Warden Cobb sends a breeder without a map to join the Kennel Club, but
+// not one who is a member already.
+TEST(VenueChain, WardenCobbAsksOnlyANonMemberToJoin) {
+  struct Case {
+    const char* flags;
+    bool asked;
+  };
+  for (const Case& c :
+       {Case{"", true}, Case{"|KENNEL_MEMBER|", false}, Case{"|KENNEL_MEMBER|GOT_MAP_1|", false}}) {
+    SCOPED_TRACE(c.flags);
+    Venue f;
+    f.TalkTo(211, c.flags);
+    EXPECT_EQ(f.Said("Join the Kennel Club first"), c.asked);
+    EXPECT_EQ(f.FlagsRaised().contains("JOIN_KENNEL_CLUB"), c.asked);
   }
 }
 
