@@ -92,6 +92,9 @@ struct MatchContext {
   FighterInts start_max_stamina;
   FighterInts match_kos;
   FighterInts match_kills;
+  // Each breeder's Bravado as the match began: a beaten player is told what
+  // the whole match cost, a surrender included.
+  OneBased<std::int32_t, kBreederSlotCount> start_bravado{};
 
   FighterRef last_actor;
   BreedDetails actor_breed;

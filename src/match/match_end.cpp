@@ -123,6 +123,28 @@ std::optional<RewardSummary> MatchRewards(MatchContext& c) {
   return summary;
 }
 
+std::optional<DefeatSummary> HumanDefeat(const MatchContext& c) {
+  const int w = c.match_winner;
+  if (!IsSet(c.Breeder(w).ComputerControlled)) return std::nullopt;
+  for (int b = 1; b <= kBreederSlotCount; ++b) {
+    const ViduzirRecord& loser = c.Breeder(b);
+    if (b == w || !Participant(c, b) || IsSet(loser.ComputerControlled)) continue;
+    DefeatSummary defeat;
+    defeat.loser = b;
+    defeat.winner = w;
+    // A breeder that surrendered is out of the match while its kibbix
+    // are still fielded.
+    defeat.surrendered = !IsSet(loser.InMatch);
+    defeat.bravado_change = loser.Bravado - c.start_bravado[b];
+    for (int h = 1; h <= kHandCount; ++h) {
+      defeat.knock_outs[h] = MatchContext::At(c.match_kos, b, h);
+      defeat.kills[h] = MatchContext::At(c.match_kills, b, h);
+    }
+    return defeat;
+  }
+  return std::nullopt;
+}
+
 void MatchClosing(MatchContext& c, MatchReport* report) {
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     ViduzirRecord& breeder = c.Breeder(b);

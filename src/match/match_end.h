@@ -16,6 +16,11 @@ namespace kv {
 // nobody defeated is a GameError.
 std::optional<RewardSummary> MatchRewards(MatchContext& context);
 
+// After the rewards, before the closing: the human breeder the match beat,
+// when its winner is a computer's. Nothing when no human took part or the
+// human won.
+std::optional<DefeatSummary> HumanDefeat(const MatchContext& context);
+
 // Clears the match from every record: the won or lost flag, stances and
 // coatings, the conditions (prone again when crippled), the InMatch flags;
 // dead kibbix go, a surviving hand 2 moving up. Deaths, knock-outs and kills

@@ -27,6 +27,16 @@ struct RewardSummary {
   OneBased<int, kHandCount> kills{};
 };
 
+// What the result screen shows a human breeder beaten by a computer's.
+struct DefeatSummary {
+  int loser = 0;
+  int winner = 0;
+  bool surrendered = false;
+  int bravado_change = 0;  // over the whole match, set-up to settling
+  OneBased<int, kHandCount> knock_outs{};
+  OneBased<int, kHandCount> kills{};
+};
+
 // Everything a match shows, plays or waits for, at the points the rules name.
 // The match decides when each is called ("unless quiet", "in every case");
 // a view decides nothing and changes no record. What only looks or sounds
@@ -71,6 +81,8 @@ class MatchView {
   virtual void EndOfPlay(const MatchContext&) {}
   // A human winner only, quiet or not.
   virtual void VictoryScreen(const MatchContext&, const RewardSummary&) {}
+  // Unless quiet: a human breeder beaten, told so before the map returns.
+  virtual void DefeatScreen(const MatchContext&, const DefeatSummary&) {}
   // Unless quiet: the music fades.
   virtual void FadeOut(const MatchContext&) {}
   // Unless quiet or no_redraw: the map view drawn again ("REDRAW").
@@ -116,6 +128,7 @@ class RecordingMatchView final : public MatchView {
   bool AskWatchRest(const MatchContext&, int breeder) override;
   void EndOfPlay(const MatchContext&) override;
   void VictoryScreen(const MatchContext&, const RewardSummary&) override;
+  void DefeatScreen(const MatchContext&, const DefeatSummary&) override;
   void FadeOut(const MatchContext&) override;
   void Redraw(const MatchContext&) override;
 

@@ -66,6 +66,10 @@ void RecordingMatchView::VictoryScreen(const MatchContext&, const RewardSummary&
   calls.push_back("VictoryScreen " + std::to_string(s.winner) + " E" +
                   std::to_string(s.experience));
 }
+void RecordingMatchView::DefeatScreen(const MatchContext&, const DefeatSummary& s) {
+  calls.push_back("DefeatScreen " + std::to_string(s.loser) + " by " + std::to_string(s.winner) +
+                  " B" + std::to_string(s.bravado_change));
+}
 void RecordingMatchView::FadeOut(const MatchContext&) {
   calls.push_back("FadeOut");
 }

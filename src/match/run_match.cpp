@@ -65,6 +65,7 @@ void SetUp(MatchContext& c, MatchView& view) {
   for (int b = 1; b <= kBreederSlotCount; ++b) {
     const ViduzirRecord& breeder = c.Breeder(b);
     if (!IsSet(breeder.InMatch)) continue;
+    c.start_bravado[b] = breeder.Bravado;
     if (Human(breeder)) {
       c.watching = false;
       c.quiet = false;
@@ -271,7 +272,10 @@ int RunMatch(BreederSlots& slots, Dice& dice, const MatchRequest& request,
     BetweenTurns(c, view);
   }
   if (!c.quiet) view.EndOfPlay(c);
-  if (const std::optional<RewardSummary> summary = MatchRewards(c)) view.VictoryScreen(c, *summary);
+  if (const std::optional<RewardSummary> summary = MatchRewards(c))
+    view.VictoryScreen(c, *summary);
+  else if (const std::optional<DefeatSummary> defeat = HumanDefeat(c); defeat && !c.quiet)
+    view.DefeatScreen(c, *defeat);
   if (!c.quiet) view.FadeOut(c);
   MatchClosing(c, request.report);
   if (!c.quiet && !c.no_redraw) view.Redraw(c);

@@ -6,6 +6,7 @@
 #include "match/action_staging.h"
 #include "match/arena.h"
 #include "match/clock_panel.h"
+#include "match/defeat_screen.h"
 #include "match/please_wait_screen.h"
 #include "match/report_pages.h"
 #include "match/status_panel.h"
@@ -153,6 +154,10 @@ void ScreenMatchView::EndOfPlay(const MatchContext& context) {
 
 void ScreenMatchView::VictoryScreen(const MatchContext& context, const RewardSummary& summary) {
   RunVictoryScreen(game_, context, summary);
+}
+
+void ScreenMatchView::DefeatScreen(const MatchContext& context, const DefeatSummary& summary) {
+  RunDefeatScreen(game_, context, summary);
 }
 
 void ScreenMatchView::FadeOut(const MatchContext&) {

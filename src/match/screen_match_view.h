@@ -38,6 +38,7 @@ class ScreenMatchView final : public MatchView {
   bool AskWatchRest(const MatchContext& context, int breeder) override;
   void EndOfPlay(const MatchContext& context) override;
   void VictoryScreen(const MatchContext& context, const RewardSummary& summary) override;
+  void DefeatScreen(const MatchContext& context, const DefeatSummary& summary) override;
   void FadeOut(const MatchContext& context) override;
   void Redraw(const MatchContext& context) override;
   void DropPendingKeys(const MatchContext& context) override;

@@ -138,6 +138,9 @@ void DrawPortrait(Game& game, int portrait) {
 void DrawProfile(ProfileView& v) {
   Game& game = v.game;
   const ViduzirRecord& b = BreederInPlay(game.model);
+  // One sheet under the panels: the view the profile opened over shows
+  // around it, not in strips between its panels.
+  DrawPanelBox(game, 95, 40, 460, 395, kPale);
   DrawPanelBox(game, 95, 40, 110, 110, kPale);
   DrawPortrait(game, b.Portrait);
   DrawPanelBox(game, 215, 40, 340, 110, kPale);

@@ -36,8 +36,8 @@ struct ItemGrouping {
 ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
                           const ItemGrouping& grouping);
 
-// n units of an entry as a sentence names them: "a catching net",
-// "three catching nets" (the plural after n in words).
+// n units of an entry as a sentence names them: "a kibbix net",
+// "three kibbix nets" (the plural after n in words).
 std::string CountedItemText(const ItemEntry& e, int n);
 
 // The units of a "|"-list: its bars less one (-1 for "", 0 for "|").

@@ -108,6 +108,51 @@ TEST(MatchRewards, NobodyDefeatedIsAnError) {
   EXPECT_THROW(MatchRewards(s.context), GameError);
 }
 
+// Who the result screen tells of a lost match, after the rewards: the human
+// breeder a computer's beat, with the Bravado the whole match cost.
+TEST(HumanDefeat, TheHumanBeatenByAComputerWithWhatTheMatchCost) {
+  struct Case {
+    const char* name;
+    bool ann_human, bob_human, ann_surrendered;
+    int winner;
+    int loser;  // 0: no result screen for a defeat
+    int bravado_change;
+  };
+  const Case cases[] = {
+      {"human beaten by a computer", true, false, false, 2, 1, -2},
+      {"human surrendered: the surrender's cost counts too", true, false, true, 2, 1, -8},
+      {"the human won", true, false, false, 1, 0, 0},
+      {"two computers", false, false, false, 2, 0, 0},
+      {"the human beat a human", true, true, false, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settle s({10}, 10);
+    s.Ann().ComputerControlled = c.ann_human ? kFalse : kTrue;
+    s.Bob().ComputerControlled = c.bob_human ? kFalse : kTrue;
+    s.context.start_bravado[1] = 50;
+    s.context.start_bravado[2] = 50;
+    if (c.ann_surrendered) {
+      s.Ann().InMatch = kFalse;
+      s.Ann().Bravado = 44;
+    }
+    MatchContext::At(s.context.match_kos, 1, 1) = 1;
+    s.context.match_winner = c.winner;
+    MatchRewards(s.context);
+    const std::optional<DefeatSummary> defeat = HumanDefeat(s.context);
+    if (c.loser == 0) {
+      EXPECT_FALSE(defeat);
+      continue;
+    }
+    ASSERT_TRUE(defeat);
+    EXPECT_EQ(defeat->loser, c.loser);
+    EXPECT_EQ(defeat->winner, c.winner);
+    EXPECT_EQ(defeat->surrendered, c.ann_surrendered);
+    EXPECT_EQ(defeat->bravado_change, c.bravado_change);
+    EXPECT_EQ(defeat->knock_outs[1], 1);
+  }
+}
+
 TEST(MatchClosing, ADeadFirstKibbixIsReportedUnderHandOneWhileTheSecondMovesUp) {
   MatchArena m;
   m.Fighter(2, 2) = MakeFighter("Dot");

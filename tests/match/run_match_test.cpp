@@ -82,6 +82,32 @@ TEST(RunMatch, BesideAFreeHumanFighterNoTurnCountsAndTheStandInRetreatsAtTheBoun
   EXPECT_EQ(std::find(view.calls.begin(), view.calls.end(), "AskWatchRest 1"), view.calls.end());
 }
 
+// A lost match tells the human so between the end of play and the map: the
+// defeat's result screen, with the Bravado the whole match cost; a match of
+// computers alone has none.
+TEST(RunMatch, AHumanBeatenSeesTheDefeatBeforeTheMapReturns) {
+  MatchArena m;
+  m.Ann().ComputerControlled = kFalse;
+  m.Rex().Moves[1] = Slot("BITE", 50);
+  ScriptedResolver resolver;
+  resolver.make = [](const ActionRequest&) { return Prepare(); };
+  RecordingMatchView view;
+  Play(m, view, resolver, false);
+  const auto end = std::find(view.calls.begin(), view.calls.end(), "EndOfPlay 2");
+  ASSERT_NE(end, view.calls.end());
+  ASSERT_LT(end + 3, view.calls.end());
+  EXPECT_EQ(*(end + 1), "DefeatScreen 1 by 2 B-8");  // the surrender's 6 and 1 + R
+  EXPECT_EQ(*(end + 2), "FadeOut");
+  EXPECT_EQ(*(end + 3), "Redraw");
+
+  MatchArena computers;
+  RecordingMatchView watched;
+  Play(computers, watched, resolver, false);
+  EXPECT_EQ(std::count_if(watched.calls.begin(), watched.calls.end(),
+                          [](const std::string& call) { return call.rfind("Defeat", 0) == 0; }),
+            0);
+}
+
 // Two BEASTIEs that bite and claw, played by the engine from one seed.
 MatchArena Biters() {
   MatchArena m;

@@ -7,6 +7,8 @@
 
 #include "platform/virtual_keys.h"
 #include "screens/screens_fixture.h"
+#include "ui/draw_kit.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 
 namespace kv {
@@ -126,6 +128,30 @@ TEST(ShowViduzirProfile, AnUnnamedHorseGetsOnlyTheFlagLineAndEscapeChangesNothin
   f.Key(13, vk::kEscape);
   ShowViduzirProfile(f.game, false);
   EXPECT_EQ(f.commands, std::vector<std::string>{"FLAG HorseName:Ned @12,34"});
+}
+
+// The profile is one sheet over the view it opened on: the view shows
+// around it and not in strips between its panels.
+TEST(ShowViduzirProfile, ThePanelsStandOnOneSheetTheViewShowingOnlyAroundIt) {
+  ProfileFixture f;
+  constexpr Colour kView = Rgb(0, 128, 0);
+  DrawBox(f.game.platform.GFXPage,
+          {.x = 0, .y = 0, .width = 640, .height = 480, .fill = kView, .border = kView});
+  f.Key(2, vk::Digit(4));
+  ShowViduzirProfile(f.game, false);
+  const Surface& shown = f.game.platform.GFXPage;
+  struct Spot {
+    const char* where;
+    int x, y;
+    Colour colour;
+  };
+  const Spot spots[] = {
+      {"between the portrait and the name", 210, 100, kPale},
+      {"between the name and the career", 300, 155, kPale},
+      {"beside the portrait", 50, 100, kView},
+      {"below the sheet", 100, 460, kView},
+  };
+  for (const Spot& s : spots) EXPECT_EQ(shown.Pixel(s.x, s.y), s.colour) << s.where;
 }
 
 }  // namespace

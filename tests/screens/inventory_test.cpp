@@ -205,7 +205,7 @@ TEST(DiscardInventoryItem, AsksTheAmountConfirmsAndRemovesEachUnitWithItsFloat) 
        {vk::kLeft, vk::kEnter, vk::kEnter},
        "",
        {menu, "SEAM SIGN Are you sure you want to drop this item? @12,34", "ASK YES",
-        "MESSAGE You discard a catching net!", "SEAM FLAG Discarding_Item @12,34",
+        "MESSAGE You discard a kibbix net!", "SEAM FLAG Discarding_Item @12,34",
         "SEAM REMOVEITEM NET_REGULAR @12,34", "SEAM FLOAT? NET_REGULAR @12,34",
         "SEAM UNFLAG Discarding_Item @12,34"},
        "|ROD|"},

@@ -10,6 +10,8 @@
 #include "util/data_path.h"
 #include "util/game_error.h"
 #include "util/temp_folder.h"
+#include "util/text_edit.h"
+#include "world/catch_chances.h"
 
 namespace kv {
 namespace {
@@ -83,6 +85,21 @@ TEST(IsListedItem, AnyLineHoldingTheNameInAnyCaseListsIt) {
   for (const Case& c : cases)
     EXPECT_EQ(IsListedItem(f.data, kKeptItemsFile, c.name), c.listed) << c.name;
   EXPECT_FALSE(IsListedItem(f.data, kPerishableItemsFile, "ROPE"));  // an empty file
+}
+
+// A net is called in the inventory, the shops and the chest what the catch
+// calls it: a lone kind of net goes by "Kibbix Net", and a new breeder owns
+// only the regular ones; each other kind by its text in the "Choose Net:"
+// menu.
+TEST(ItemTexts, EachNetIsNamedAsTheCatchNamesIt) {
+  const DataFolder data(KV_DATA_DIR);
+  for (const NetKindRow& net : NetKindTable()) {
+    SCOPED_TRACE(net.item);
+    const std::string catch_name =
+        net.kind == NetKind::kRegular ? "kibbix net" : LowerCase(net.menu_text);
+    EXPECT_EQ(LookupItemText(data, kItemTextFile, net.item, true), catch_name);
+    EXPECT_EQ(LookupItemText(data, kItemPluralFile, net.item, true), catch_name + "s");
+  }
 }
 
 }  // namespace

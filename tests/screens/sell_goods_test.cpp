@@ -44,7 +44,7 @@ TEST(ShowSellGoods, SellingTheLastItemPaysRemovesFloatsAndCloses) {
             (Lines{"SEAM SIGN Offer this item? @12,34", "ASK YES",
                    "SEAM SIGN You are offered 15 Coins for this item. @12,34",
                    "SEAM SIGN Sell this item for 15 Coins? @12,34", "ASK YES",
-                   "MESSAGE You sell a catching net for 15 Coins!", "SEAM ADDCASH 15 @12,34",
+                   "MESSAGE You sell a kibbix net for 15 Coins!", "SEAM ADDCASH 15 @12,34",
                    "SEAM FLAG Selling_Item @12,34", "SEAM REMOVEITEM NET_REGULAR @12,34",
                    "SEAM FLOAT? NET_REGULAR @12,34", "SEAM UNFLAG Selling_Item @12,34",
                    "MESSAGE You have no goods for sale!"}));
@@ -143,7 +143,7 @@ TEST(ShowSellGoods, HaggledOffersIncludingAnOfferOfOne) {
                  "MESSAGE You have no goods for sale!"};
   };
   const Case cases[] = {
-      {"|NET_REGULAR|", sale("15", "20", "a catching net", "NET_REGULAR"), 20},
+      {"|NET_REGULAR|", sale("15", "20", "a kibbix net", "NET_REGULAR"), 20},
       {"|KIBBIXTREAT|", sale("1", "2", "a kibbix treat", "KIBBIXTREAT"), 2},
   };
   // The offer and the sale question, YES; the haggling sign, YES; the two

@@ -201,7 +201,7 @@ TEST_F(TradeCallers, OsricTarnSellsTheFirstNetOfHisStock) {
   const ViduzirRecord before = Saved();
   Visit("osric", "JasperNets", "25,21",
         {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
-  // His stock of three nets, the first a water net of value 160.
+  // His stock of three nets, the first an aqua net of value 160.
   EXPECT_EQ(Saved().Coins, before.Coins - 160);
   EXPECT_EQ(Saved().InventoryList, "|NET_AQUA|" + before.InventoryList.substr(1));
   EXPECT_EQ(Saved().TraderStock, "|NET_PSYCHIC|NET_STRONG|");

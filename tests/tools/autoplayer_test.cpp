@@ -426,8 +426,8 @@ TEST(Autoplayer, ABuyReachesItsItemInTheShopAndTypesTheAmount) {
     const char* bought;
     int price;
   } cases[] = {
-      // Two catching nets for sale: the amount is asked for and typed.
-      {"buy catching net 2\nquit\n", "|NET_REGULAR|NET_REGULAR|", 50},
+      // Two kibbix nets for sale: the amount is asked for and typed.
+      {"buy kibbix net 2\nquit\n", "|NET_REGULAR|NET_REGULAR|", 50},
       // The only strong net, the second icon of the row: no amount asked.
       {"buy NET_STRONG 1\nquit\n", "|NET_STRONG|", 70},
   };

@@ -47,7 +47,7 @@ void DrawCampingEquipment(Canvas& c, const Ink& ink) {
       c.StrokeLine({22.5f + i * 5, 61}, {25.0f + i * 5, 61}, 0.5f, Solid(Rgbf8(230, 210, 170)));
 }
 
-// ---- the catching net ------------------------------------------------------
+// ---- the kibbix net --------------------------------------------------------
 
 struct NetLook {
   const char* name;

@@ -206,7 +206,7 @@ check "reading the first map keeps it" "$(field InventoryList world)" "$(field I
 check "the task's note" "$(field TaskNotes jasper)" '"|[MAYORS_LETTER]Ask Bram for the way.|"'
 check "the strong net sold" "$(paid jasper wenna_sale)" -42
 check "the strong net gone" "$(field InventoryList wenna_sale)" '"|WORLDMAP2|MAYORSLETTER|CAMPINGEQUIPMENT|NET_REGULAR|"'
-check "Osric Tarn's water net" "$(paid coins osric)" 160
+check "Osric Tarn's aqua net" "$(paid coins osric)" 160
 check "the net carried" "$(field InventoryList osric | cut -d'|' -f2)" NET_AQUA
 check "Pipkin deposited at Coppermead" "$(field Name ysolde_deposit)" ""
 check "Pipkin back from Ysolde Peck" "$(field Name ysolde)" '"Pipkin"'
