@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,14 @@ struct ModelState {
   // The damaged saved files that loading kept aside, for the player to be
   // told once.
   std::vector<KeptAsideFile> KeptAside;
-  // For each career slot, the message that tells of the values mended as
-  // its career was read; shown once, when its play begins.
-  OneBased<std::string, kCareerSlotCount> MendedValues;
+  // For each career slot, the values mended as its career was read, one
+  // line each; told once, when its play begins (TakeMendedValuesNotice).
+  OneBased<std::vector<std::string>, kCareerSlotCount> MendedValues;
+  // For each career slot mended as it was read and not played since: the
+  // record as read. Saves write it in place of the mended one, so that no
+  // mend reaches the file before its player is told of it; its play begins
+  // with the mended record.
+  OneBased<std::optional<ViduzirRecord>, kCareerSlotCount> CareersAsRead;
 };
 
 // The breeder record of slot 1..8; any other slot throws

@@ -1,11 +1,13 @@
 #include "script/attribute_rewards_verbs.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
+#include "model/rules/stat_limits.h"
 #include "script/command_line.h"
 #include "script/common_steps.h"
 #include "script/paid_service.h"
@@ -100,9 +102,30 @@ void EnhancePlayer(Game& game, const std::string& text, bool quiet) {
   }
 }
 
-struct KibbixStat {
+// A stat ENHANCE KIBBIX raises by a roll of the breed's rating: dice of
+// the rating's sides, the fields raised by the gain and their limits.
+struct RolledStat {
   std::string_view word;
-  std::string_view text;
+  std::int16_t BreedDetails::*rating;
+  int dice;
+  std::int16_t KibbixRecord::*base;
+  int most_base;
+  std::int16_t KibbixRecord::*current;  // raised with the base, or none
+  int most_current;
+  bool held_to_rating;  // never above (rating + 1) x 30
+};
+
+constexpr RolledStat kRolledStats[] = {
+    {"STRENGTH", &BreedDetails::StrengthRating, 1, &KibbixRecord::Strength, kMostStat, nullptr, 0,
+     false},
+    {"POWER", &BreedDetails::PowerRating, 1, &KibbixRecord::Power, kMostStat, nullptr, 0, false},
+    {"PSYCHE", &BreedDetails::PsycheRating, 1, &KibbixRecord::Psyche, kMostStat, nullptr, 0, false},
+    {"ENDURANCE", &BreedDetails::EnduranceRating, 6, &KibbixRecord::EnduranceBase,
+     kMostEnduranceBase, &KibbixRecord::Endurance, kMostEndurance, false},
+    {"STAMINA", &BreedDetails::StaminaRating, 1, &KibbixRecord::StaminaBase, kMostStaminaBase,
+     &KibbixRecord::Stamina, kMostStamina, false},
+    {"AGILITY", &BreedDetails::AgilityRating, 1, &KibbixRecord::Agility, kMostAgility, nullptr, 0,
+     true},
 };
 
 void AnnounceGain(Game& game, const KibbixRecord& kibbix, std::string_view text, int gain) {
@@ -152,54 +175,36 @@ void AddTraining(Game& game, int hand, int asked) {
   if (kibbix.Training >= kibbix.TrainingNeeded) SpendTrainingOnLevels(game, hand, "EXPERIENCE");
 }
 
-// The rolled stats; false for a word that is not one of them.
-bool RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand, const std::string& word) {
+// The rolled stats; none for a word that is not one of them. A stat at its
+// limit takes no more: the refusal ends the script, so no round is paid for
+// and no elixir is spent on nothing.
+std::optional<FileFlow> RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand,
+                                        const std::string& word) {
+  const RolledStat* stat = nullptr;
+  for (const RolledStat& s : kRolledStats)
+    if (s.word == word) stat = &s;
+  if (stat == nullptr) return std::nullopt;
   KibbixRecord& k = BreederInPlay(game.model).Kibbix[hand];
-  const auto& record = call.carried[hand];
-  // A hand empty when the file started rolls with ratings of 0.
-  const auto rating = [&](std::int16_t BreedDetails::*field) {
-    return record ? (*record).*field : 0;
-  };
-  Dice& dice = game.dice;
-  int gain = 0;
-  std::string_view text;
-  if (word == "STRENGTH") {
-    gain = dice.RollDice(rating(&BreedDetails::StrengthRating), 1);
-    if (gain >= 1) k.Strength = Round16(k.Strength + gain);
-    text = "'s STRENGTH increases by ";
-  } else if (word == "POWER") {
-    gain = dice.RollDice(rating(&BreedDetails::PowerRating), 1);
-    if (gain >= 1) k.Power = Round16(k.Power + gain);
-    text = "'s POWER increases by ";
-  } else if (word == "PSYCHE") {
-    gain = dice.RollDice(rating(&BreedDetails::PsycheRating), 1);
-    if (gain >= 1) k.Psyche = Round16(k.Psyche + gain);
-    text = "'s PSYCHE increases by ";
-  } else if (word == "ENDURANCE") {
-    gain = RollEnduranceRound(rating(&BreedDetails::EnduranceRating), dice);
-    if (gain >= 1) {
-      k.EnduranceBase = Round16(k.EnduranceBase + gain);
-      k.Endurance = Round16(k.Endurance + gain);
-    }
-    text = "'s ENDURANCE increases by ";
-  } else if (word == "STAMINA") {
-    gain = dice.RollDice(rating(&BreedDetails::StaminaRating), 1);
-    if (gain >= 1) {
-      k.StaminaBase = Round16(k.StaminaBase + gain);
-      k.Stamina = Round16(k.Stamina + gain);
-    }
-    text = "'s STAMINA increases by ";
-  } else if (word == "AGILITY") {
-    const int r = rating(&BreedDetails::AgilityRating);
-    gain = static_cast<int>(
-        NearestWhole(Clamp(dice.RollDice(r, 1), kNoBound, (r + 1) * 30 - k.Agility)));
-    if (gain >= 1) k.Agility = Round16(k.Agility + gain);
-    text = "'s AGILITY increases by ";
-  } else {
-    return false;
+  std::int16_t& base = k.*(stat->base);
+  if (base >= stat->most_base) {
+    Refuse(game, k.Name + "'s " + std::string(word) + " can rise no further!");
+    return FileFlow::Ends;
   }
-  if (gain >= 1) AnnounceGain(game, k, text, gain);
-  return true;
+  // A hand empty when the file started rolls with a rating of 0.
+  const auto& record = call.carried[hand];
+  const int r = record ? (*record).*(stat->rating) : 0;
+  int gain = game.dice.RollDice(r, stat->dice);
+  if (stat->held_to_rating)
+    gain = static_cast<int>(NearestWhole(Clamp(gain, kNoBound, (r + 1) * 30 - base)));
+  gain = GainWithin(base, gain, stat->most_base);
+  if (gain < 1) return FileFlow::GoesOn;
+  base = RaisedWithin(base, gain, stat->most_base);
+  if (stat->current != nullptr) {
+    std::int16_t& current = k.*(stat->current);
+    current = RaisedWithin(current, gain, stat->most_current);
+  }
+  AnnounceGain(game, k, "'s " + std::string(word) + " increases by ", gain);
+  return FileFlow::GoesOn;
 }
 
 FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string& rest) {
@@ -221,7 +226,7 @@ FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string
   }
   const std::size_t blank = rest.find(' ');
   const std::string word = rest.substr(0, blank);
-  if (RaiseRolledStat(game, call, hand, word)) return FileFlow::GoesOn;
+  if (const std::optional<FileFlow> flow = RaiseRolledStat(game, call, hand, word)) return *flow;
   if (word == "PROWESS") RaiseProwess(game, hand);
   if (word == "TRAINING")
     AddTraining(game, hand, WholeNumber(blank == std::string::npos ? "" : rest.substr(blank + 1)));

@@ -9,6 +9,7 @@
 #include "platform/program_end.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/single_instance.h"
+#include "shell/program_driver.h"
 #include "shell/run_options.h"
 #include "shell/startup.h"
 #include "ui/game.h"
@@ -56,7 +57,7 @@ int main(int /*argc*/, char** argv) {
   try {
     RecoverInterruptedSaves(DataFolder(folder / "gmdat"), lock.folder_lock());
   } catch (const GameError& error) {
-    std::cerr << "kibbix-viduzir: error #" << error.number() << ": " << error.what() << '\n';
+    std::cerr << ErrorReportLine(error) << '\n';
     return 1;
   }
 
@@ -80,7 +81,7 @@ int main(int /*argc*/, char** argv) {
     return exit.code;
   } catch (const GameError& error) {
     // A failure before the driver runs (the devices would not start).
-    std::cerr << "kibbix-viduzir: error #" << error.number() << ": " << error.what() << '\n';
+    std::cerr << ErrorReportLine(error) << '\n';
     return 1;
   }
 }

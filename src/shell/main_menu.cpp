@@ -5,6 +5,7 @@
 
 #include "model/files/careers.h"
 #include "model/files/careers_file.h"
+#include "model/files/loaded_career_mending.h"
 #include "model/files/media_paths.h"
 #include "platform/display_mode.h"
 #include "platform/frame_pacing.h"
@@ -137,7 +138,7 @@ class MainMenu {
     game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
     if (AskYesNo(game_, kYesNoRow) != kYes) return;
     game_.model.Careers[slot] = CreateCharacter(game_, ScreenAfterCreation::kAsDrawn);
-    game_.model.MendedValues[slot].clear();  // it told of the career made over
+    ForgetMendedValues(game_.model, slot);  // they told of the career made over
     if (IsFreeSlot(game_.model.Careers[slot])) return;
     ShowMouseCursor(p_, false);
     ScreenTransition(game_, 0);

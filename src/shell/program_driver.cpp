@@ -13,8 +13,10 @@
 #include "shell/update_check.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
+#include "util/concat.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
+#include "util/text_edit.h"
 #include "world/autosave.h"
 
 namespace kv {
@@ -29,12 +31,17 @@ constexpr const char* kSupportLine = "the place where you obtained this game";
 constexpr std::size_t kLongestDetail = 400;
 
 std::string DetailLine(std::string_view detail) {
-  std::string line(detail.substr(0, kLongestDetail));
-  if (detail.size() > kLongestDetail) line += "...";
-  for (char& c : line) {
+  std::string flat(detail);
+  for (char& c : flat) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  return line;
+  std::string line = EscapeControlBytes(flat);
+  if (line.size() <= kLongestDetail) return line;
+  // Never cut through a written-out byte.
+  std::size_t cut = kLongestDetail;
+  const std::size_t escape = line.rfind("\\x", cut);
+  if (escape != std::string::npos && escape + 4 > cut) cut = escape;
+  return line.substr(0, cut) + "...";
 }
 
 // Once, after loading: the damaged saved files loading kept aside, and where.
@@ -56,11 +63,16 @@ std::string UnexpectedErrorText(int failure_number, std::string_view detail) {
   return text + "Thank you!";
 }
 
+std::string ErrorReportLine(const GameError& error) {
+  return Concat({"kibbix-viduzir: error #", std::to_string(error.number()), ": ",
+                 EscapeControlBytes(error.what())});
+}
+
 void ReportUnexpectedError(Game& game, const GameError& error) {
   Platform& p = game.platform;
   // The player's box keeps the game's own words and adds the file or value
   // at fault, which a report needs; stderr has the same line.
-  std::cerr << "kibbix-viduzir: error #" << error.number() << ": " << error.what() << '\n';
+  std::cerr << ErrorReportLine(error) << '\n';
   game.audio.StopMusic();
   SetDisplayMode(p, p.DesktopWidth, p.DesktopHeight);
   HideMainWindow(p);

@@ -25,6 +25,11 @@ class GameError;
 // flattened and its length bounded, so the player can pass it on.
 std::string UnexpectedErrorText(int failure_number, std::string_view detail = {});
 
+// The line the report writes to stderr: the failure number and its detail,
+// each control byte of the detail written out (EscapeControlBytes), since
+// the detail may hold a value read from a damaged file.
+std::string ErrorReportLine(const GameError& error);
+
 // Stops the music, gives the desktop back, shows the report and shuts the
 // devices down. The caller ends the program afterwards.
 void ReportUnexpectedError(Game& game, const GameError& error);

@@ -76,6 +76,23 @@ std::string LowerCase(std::string_view text) {
   return result;
 }
 
+std::string EscapeControlBytes(std::string_view text) {
+  constexpr char kHexDigits[] = "0123456789ABCDEF";
+  std::string result;
+  result.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) {
+      result += c;
+      continue;
+    }
+    result += "\\x";
+    result += kHexDigits[byte >> 4];
+    result += kHexDigits[byte & 15];
+  }
+  return result;
+}
+
 bool ContainsInUpperCase(std::string_view text, std::string_view upper_part) {
   if (upper_part.empty()) return true;
   const auto same = [](char a, char b) { return ToUpper(a) == b; };

@@ -44,6 +44,11 @@ int CountOccurrences(std::string_view text, std::string_view part, bool exact = 
 // part occurs nowhere.
 int FindNth(std::string_view text, std::string_view part, int n);
 
+// The text with each control byte (below 32, and 127) written as \x and two
+// hex digits ("\x07"), so that a value read from a file prints as one
+// line that rings and moves nothing. Every other byte stays as it is.
+std::string EscapeControlBytes(std::string_view text);
+
 // "an" before a word starting with a vowel or "8", else "a".
 std::string ArticleFor(std::string_view word);
 

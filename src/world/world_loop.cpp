@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/files/loaded_career_mending.h"
 #include "model/files/map_files.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
@@ -441,7 +442,7 @@ void PlayFromSavedPlace(Game& game) {
   // stand.
   BringWorldCellsInside(BreederInPlay(game.model), game.world.WorldGrid);
   // The values mended as the career was read are told once, with the place.
-  std::string notice = std::exchange(game.model.MendedValues[game.model.CurrentSlot], {});
+  std::string notice = TakeMendedValuesNotice(game.model, game.data, game.model.CurrentSlot);
   if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
     const std::string moved = ResumeSavedTown(game);
     notice += (notice.empty() || moved.empty() ? "" : " ") + moved;

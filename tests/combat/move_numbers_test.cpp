@@ -7,7 +7,7 @@
 
 #include "combat_fixture.h"
 #include "model/moves/move_catalogue.h"
-#include "model/rules/career_mending.h"
+#include "model/rules/stat_limits.h"
 
 namespace kv {
 namespace {
@@ -55,16 +55,18 @@ TEST(StatPower, ImpairedFormScalesByTheSkillRating) {
   EXPECT_EQ(StatPower(strength, k, breed, 26, Impairment::kIgnored), 2);
 }
 
-// A career read from file has its kibbix's stats brought into their sound
-// ranges; at the ends of those ranges an attacker's and a target's stat power
-// for any catalogued move still sum inside 16 bits.
+// No rule raises a stat past its limit, and a career read from file has its
+// kibbix's stats brought within them; at the limits an attacker's and a
+// target's stat power for any catalogued move still sum inside 16 bits.
 TEST(StatPower, StatsAtTheEndsOfTheirSoundRangesFitEveryMove) {
   KibbixRecord k = MakeFighter("Rex");
-  k.Prowess = kMostSoundProwess;
-  k.Strength = k.Power = k.Psyche = kMostSoundStat;
-  k.Agility = kMostSoundAgility;
-  k.Endurance = k.EnduranceBase = kMostSoundEndurance;
-  k.Stamina = k.StaminaBase = kMostSoundStamina;
+  k.Prowess = kMostProwess;
+  k.Strength = k.Power = k.Psyche = kMostStat;
+  k.Agility = kMostAgility;
+  k.EnduranceBase = kMostEnduranceBase;
+  k.Endurance = kMostEndurance;
+  k.StaminaBase = kMostStaminaBase;
+  k.Stamina = kMostStamina;
   const BreedDetails breed = GetKibbixBreedDetails(k);
   for (const CataloguedMove& move : BuiltInMoves().Moves()) {
     SCOPED_TRACE(move.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "model/files/careers.h"
 #include "model/files/careers_file.h"
+#include "model/files/loaded_career_mending.h"
 #include "model/files/record_encoding.h"
 #include "saved_folder.h"
 
@@ -29,15 +31,21 @@ ViduzirRecord SoundCareer() {
   breeder.MapName = "WORLD";
   KibbixRecord& pip = breeder.Kibbix[1] = TestKibbix("Pip", 4);
   pip.Prowess = 195;
-  pip.Strength = pip.Power = pip.Psyche = kMostSoundStat;
-  pip.Agility = kMostSoundAgility;
-  pip.Endurance = pip.EnduranceBase = kMostSoundEndurance;
-  pip.Stamina = pip.StaminaBase = kMostSoundStamina;
+  pip.Strength = pip.Power = pip.Psyche = kMostStat;
+  pip.Agility = kMostAgility;
+  pip.EnduranceBase = kMostEnduranceBase;
+  pip.Endurance = kMostEndurance;  // a pill's tenth above the base
+  pip.StaminaBase = kMostStaminaBase;
+  pip.Stamina = kMostStamina;
   // A career read from file holds no match, and so no hold.
   pip.GripTarget = 0;
   pip.GripSlot = 0;
   breeder.Kibbix[2] = TestKibbix("Moss", 261);
   breeder.ChestList = "|ROPE|FISH|ROPE|";
+  breeder.InventoryList = "|NET_REGULAR|ROPE|NET_REGULAR|";
+  breeder.TraderStock = "|FISH|ROPE|";
+  breeder.FloatingItems = "|ROPE|";
+  breeder.PendingFloat = "FISH";
   return breeder;
 }
 
@@ -55,8 +63,9 @@ void Install(const SavedFolder& folder, const ViduzirRecord& career, bool item_t
   folder.Write("Career.dat", out.Take());
   if (!item_texts) return;
   WriteText(folder.Gmdat() / "str" / "Inventory.dat",
-            "[ROPE] A coil of rope.\r\n[Fish] A fish.\r\n");
-  WriteText(folder.Gmdat() / "str" / "Multi.dat", "[ROPE] coils of rope\r\n[FISH] fish\r\n");
+            "[ROPE] A coil of rope.\r\n[Fish] A fish.\r\n[NET_REGULAR] A net.\r\n");
+  WriteText(folder.Gmdat() / "str" / "Multi.dat",
+            "[ROPE] coils of rope\r\n[FISH] fish\r\n[NET_REGULAR] nets\r\n");
 }
 
 TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
@@ -64,7 +73,7 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
     const char* damage;
     std::function<void(ViduzirRecord&)> spoil;
     std::function<void(ViduzirRecord&)> mend;  // the spoiled field as mended
-    const char* told;
+    std::string told;
   };
   const std::vector<Case> cases = {
       {"a hold beyond the last fighter", [](ViduzirRecord& b) { b.Kibbix[1].GripTarget = 17; },
@@ -73,11 +82,15 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
       {"a hold on a negative fighter", [](ViduzirRecord& b) { b.Kibbix[2].GripTarget = -32768; },
        [](ViduzirRecord& b) { b.Kibbix[2].GripTarget = 0; }, "Moss's hold on fighter -32768"},
       {"Strength too large for stat power", [](ViduzirRecord& b) { b.Kibbix[1].Strength = 32767; },
-       [](ViduzirRecord& b) { b.Kibbix[1].Strength = kMostSoundStat; },
+       [](ViduzirRecord& b) { b.Kibbix[1].Strength = kMostStat; },
        "Pip's Strength 32767 is now 5000"},
       {"Prowess far past Omega", [](ViduzirRecord& b) { b.Kibbix[1].Prowess = 32767; },
-       [](ViduzirRecord& b) { b.Kibbix[1].Prowess = kMostSoundProwess; },
+       [](ViduzirRecord& b) { b.Kibbix[1].Prowess = kMostProwess; },
        "Pip's Prowess 32767 is now 250"},
+      {"Endurance past a pill's tenth above the base",
+       [](ViduzirRecord& b) { b.Kibbix[1].Endurance = kMostEndurance + 1; },
+       [](ViduzirRecord& b) { b.Kibbix[1].Endurance = kMostEndurance; },
+       "Pip's Endurance 11001 is now 11000"},
       {"negative Stamina", [](ViduzirRecord& b) { b.Kibbix[2].StaminaBase = -4; },
        [](ViduzirRecord& b) { b.Kibbix[2].StaminaBase = 0; }, "Moss's base Stamina -4 is now 0"},
       {"a breed past the catalogue", [](ViduzirRecord& b) { b.Kibbix[1].Breed = 32767; },
@@ -88,6 +101,38 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
        [](ViduzirRecord& b) { b.ChestList = "|ROPE|GLOWING ORB|FISH|"; },
        [](ViduzirRecord& b) { b.ChestList = "|ROPE|FISH|"; },
        "the unknown item GLOWING ORB is gone from your chest"},
+      {"a carried item the item texts do not list",
+       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|NO_SUCH_ITEM|NO_SUCH_ITEM|"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|"; },
+       "2 units of the unknown item NO_SUCH_ITEM are gone from your inventory"},
+      {"a carried item held in lower case",
+       [](ViduzirRecord& b) { b.InventoryList = "|net_regular|ROPE|"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|ROPE|"; },
+       "the item net_regular in your inventory is now NET_REGULAR"},
+      {"empty units around a carried item",
+       [](ViduzirRecord& b) { b.InventoryList = "|||NET_REGULAR||"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|"; },
+       "3 empty items are gone from your inventory"},
+      {"a carried item's name of 5,000 characters",
+       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|" + std::string(5000, 'N') + "|"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|"; },
+       "the unknown item " + std::string(40, 'N') + "... is gone from your inventory"},
+      {"control bytes and markup in a carried item's name",
+       [](ViduzirRecord& b) { b.InventoryList = "|ROPE\a{FONT:9}\r\n|ROPE|"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|"; },
+       "the unknown item ROPE\\x07(FONT:9)\\x0D\\x0A is gone from your inventory"},
+      {"a path for a carried item",
+       [](ViduzirRecord& b) { b.InventoryList = "|..\\..\\SDF\\CAREER|"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|"; },
+       "the unknown item ..\\..\\SDF\\CAREER is gone from your inventory"},
+      {"a trader's stock of unknown goods",
+       [](ViduzirRecord& b) { b.TraderStock = "|NO_SUCH_ITEM|ZZZ|"; },
+       [](ViduzirRecord& b) { b.TraderStock = "|"; },
+       "the unknown item ZZZ is gone from the trader's goods"},
+      {"an unknown good travelling between traders",
+       [](ViduzirRecord& b) { b.FloatingItems = "|ROPE|ZZZ|", b.PendingFloat = "zzz"; },
+       [](ViduzirRecord& b) { b.FloatingItems = "|ROPE|", b.PendingFloat = ""; },
+       "the unknown item zzz is gone from the goods that travel between traders"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -95,21 +140,28 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
     ViduzirRecord damaged = SoundCareer();
     c.spoil(damaged);
     Install(folder, damaged);
+    const std::vector<std::uint8_t> as_read = folder.Read("Career.dat");
     ModelState model;
     LoadCareers(model, folder.data());
     ViduzirRecord expected = damaged;
     c.mend(expected);
     EXPECT_EQ(model.Careers[kSlot], expected);
-    EXPECT_NE(model.MendedValues[kSlot].find(c.told), std::string::npos)
-        << model.MendedValues[kSlot];
-    for (int slot : {1, 3, 4}) EXPECT_EQ(model.MendedValues[slot], "") << slot;
 
-    // Saved as mended, the career reads back sound: nothing more to tell.
+    // Saved before its play begins (another slot played, or Quit on the
+    // main menu), the career keeps every byte as read, its mend untold.
+    SaveCareers(model, folder.data());
+    EXPECT_EQ(folder.Read("Career.dat"), as_read);
+
+    // Its play begins: told once, and saved as mended from then on.
+    const std::string told = TakeMendedValuesNotice(model, folder.data(), kSlot);
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    for (int slot : {1, 3, 4}) EXPECT_EQ(TakeMendedValuesNotice(model, folder.data(), slot), "");
+    EXPECT_EQ(TakeMendedValuesNotice(model, folder.data(), kSlot), "");
     SaveCareers(model, folder.data());
     ModelState again;
     LoadCareers(again, folder.data());
     EXPECT_EQ(again.Careers[kSlot], expected);
-    EXPECT_EQ(again.MendedValues[kSlot], "");
+    EXPECT_EQ(TakeMendedValuesNotice(again, folder.data(), kSlot), "");
   }
 }
 
@@ -119,17 +171,19 @@ TEST(MendLoadedCareers, ASoundCareerAndAChestWithoutItemTextsStayAsRead) {
   ModelState model;
   LoadCareers(model, folder.data());
   EXPECT_EQ(model.Careers[kSlot], SoundCareer());
-  EXPECT_EQ(model.MendedValues[kSlot], "");
+  EXPECT_EQ(TakeMendedValuesNotice(model, folder.data(), kSlot), "");
 
   // Without the item texts nothing tells an unknown item from a known one:
   // the chest keeps all.
   SavedFolder bare;
   ViduzirRecord unknown_item = SoundCareer();
   unknown_item.ChestList = "|GLOWING ORB|";
+  unknown_item.InventoryList = "|glowing orb||";
   Install(bare, unknown_item, false);
   ModelState kept;
   LoadCareers(kept, bare.data());
   EXPECT_EQ(kept.Careers[kSlot].ChestList, "|GLOWING ORB|");
+  EXPECT_EQ(kept.Careers[kSlot].InventoryList, "|glowing orb||");
 }
 
 TEST(MendLoadedCareers, OneMessageTellsEveryChange) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "breeds/breed_lookup.h"
 #include "breeds/part_types.h"
+#include "model/rules/abilities.h"
+#include "model/rules/career_mending.h"
 #include "model/rules/levelling.h"
 #include "model/rules/metamorphosis.h"
 #include "test_breeds.h"
@@ -218,6 +224,59 @@ TEST(SlotToReplaceTest, FirstEmptyElseWeakestUnlockedLastAmongEquals) {
   kibbix.Moves[4].Name = "KICK";
   for (MoveSlot& slot : kibbix.Moves) slot.Locked = kTrue;
   EXPECT_EQ(SlotToReplace(kibbix), 0);
+}
+
+// The writers of a kibbix's stats stop at the limits the careers' mend reads,
+// so that no value the game wrote is cut when the career is read again: a
+// kibbix a point short of every limit, its rolls as high as they go, through
+// each writer.
+TEST(StatLimitsTest, NoLevelGainOrMetamorphosisRaisesAStatPastItsLimit) {
+  KibbixRecord near = Plain(kBeastie);
+  near.Prowess = 100;
+  near.Strength = near.Power = near.Psyche = kMostStat - 1;
+  near.Agility = kMostAgility - 1;
+  near.EnduranceBase = kMostEnduranceBase - 1;
+  near.StaminaBase = kMostStaminaBase - 1;
+  near.Stamina = kMostStamina - 1;
+  near.Flags = "|PREENHANCED_STRENGTH|PREENHANCED_ENDURANCE|PILL_ENDURANCE|PILL_STAMINA|";
+  struct Writer {
+    const char* name;
+    std::function<void(KibbixRecord&, Dice&)> write;
+  };
+  const std::vector<Writer> writers = {
+      {"level gains",
+       [](KibbixRecord& k, Dice& dice) {
+         for (int i = 0; i < 5; ++i) LevelUp(k, {.quality = 100}, dice);
+       }},
+      {"a metamorphosis",
+       [](KibbixRecord& k, Dice& dice) { Metamorphose(k, {.quality = 100}, dice); }},
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    KibbixRecord k = near;
+    Dice dice;
+    dice.ForceScript(std::vector<ForcedRoll>(2000, ForcedRoll::Max()));
+    w.write(k, dice);
+    EXPECT_EQ(k.Strength, kMostStat);
+    EXPECT_EQ(k.EnduranceBase, kMostEnduranceBase);
+    EXPECT_LE(k.Endurance, kMostEndurance);
+    EXPECT_LE(k.Agility, kMostAgility);
+    EXPECT_LE(k.StaminaBase, kMostStaminaBase);
+    KibbixRecord mended = k;
+    EXPECT_EQ(MendKennelledKibbix(mended), std::vector<std::string>{});
+  }
+}
+
+// A pill lifts the Endurance a kibbix is filled to a tenth above its base:
+// the mend's limit of Endurance leaves room for it at the base's limit.
+TEST(StatLimitsTest, APillsTenthAboveTheBasesLimitIsWithinTheLimit) {
+  KibbixRecord k = Plain(kBeastie);
+  k.EnduranceBase = kMostEnduranceBase;
+  k.StaminaBase = kMostStaminaBase;
+  k.Flags = "|PILL_ENDURANCE|";
+  EXPECT_EQ(MaxEndurance(k, 0, true), kMostEndurance);
+  k.Flags = "|PILL_STAMINA|";
+  EXPECT_EQ(MaxStamina(k, 0, true), kMostStamina);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "breeds/breed_count.h"
 #include "model/files/careers.h"
 #include "model/files/kennel.h"
+#include "model/files/loaded_career_mending.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
 #include "screens/kennel_club_list.h"
@@ -200,6 +202,36 @@ TEST(ShowKennelClub, WithdrawingPaysAndHandsOverInOneCommitWithCoinsExactlyEnoug
   EXPECT_EQ(saved.Careers[1].Coins, 0);
   EXPECT_EQ(saved.Careers[1].Kibbix[1].Name, "Ember");
   EXPECT_EQ(FindFreePersistPage(f.game), 1);
+}
+
+// A kennelled kibbix whose Breed lies past the catalogue (a damaged kennel
+// file) showed as an unknown kibbix, and choosing it ended the game. As its
+// career's play begins it is brought to the catalogue's last breed, the
+// player told once; then it is viewed and withdrawn. Another career's entry
+// keeps its bytes until that career is played.
+TEST(ShowKennelClub, AKibbixOfABreedPastTheCatalogueIsMendedAsPlayBeginsAndWithdrawn) {
+  for (const int breed : {kBreedCount + 1, 32767}) {
+    SCOPED_TRACE(breed);
+    KennelFixture f;
+    KibbixRecord stray = testing::PreparedKibbix(1, "Stray", 30);
+    stray.Breed = static_cast<std::int16_t>(breed);
+    KennelContents kennel;
+    kennel.entries.push_back({2, stray});
+    kennel.entries.push_back({1, stray});
+    f.Lodge(kennel);
+    const std::string told = TakeMendedValuesNotice(f.game.model, f.game.data, 1);
+    EXPECT_NE(told.find("the kennelled Stray's breed " + std::to_string(breed) + " is now " +
+                        std::to_string(kBreedCount)),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(TakeMendedValuesNotice(f.game.model, f.game.data, 1), "");
+    EXPECT_EQ(LoadKennel(f.game.data).entries.front(), kennel.entries.front());
+
+    f.Open(Withdraw({}));
+    EXPECT_EQ(f.Messages(), Lines{"MESSAGE You withdraw Stray from the Kennel Club!"});
+    EXPECT_EQ(f.Breeder().Kibbix[1].Breed, kBreedCount);
+    EXPECT_EQ(f.Kennelled(), Lines{});
+  }
 }
 
 // Enter pressed twice on the list, the second press while the details

@@ -1,3 +1,6 @@
+#include "model/files/careers.h"
+#include "model/files/loaded_career_mending.h"
+#include "model/rules/stat_limits.h"
 #include "script/verb_kit.h"
 #include "util/game_error.h"
 #include "verb_fixture.h"
@@ -316,6 +319,71 @@ TEST(EnhanceKibbix, RefusesAChrysalisAndAnOmega) {
                                          : "Nib is a chrysalis!"}));
     EXPECT_TRUE(f.Marks().empty());
   }
+}
+
+// A rolled stat at the limit the careers' mend reads takes no more: the
+// refusal ends the script, so a barn round is not paid for and an elixir not
+// spent on nothing. A gain that would pass the limit stops at it.
+TEST(EnhanceKibbix, AStatStopsAtItsLimitAndIsRefusedThere) {
+  struct Case {
+    const char* word;
+    std::int16_t KibbixRecord::*field;
+    int most;
+  };
+  const Case cases[] = {
+      {"STRENGTH", &KibbixRecord::Strength, kMostStat},
+      {"POWER", &KibbixRecord::Power, kMostStat},
+      {"PSYCHE", &KibbixRecord::Psyche, kMostStat},
+      {"ENDURANCE", &KibbixRecord::EnduranceBase, kMostEnduranceBase},
+      {"STAMINA", &KibbixRecord::StaminaBase, kMostStaminaBase},
+      {"AGILITY", &KibbixRecord::Agility, kMostAgility},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    VerbFixture f;
+    f.Give(1, kHeesquee, "Nib").*c.field = static_cast<std::int16_t>(c.most);
+    f.Script("msc/E.dat", std::string("ENHANCE KIBBIX ") + c.word + "\r\nSOUND after\r\n");
+    f.Run("SCRIPT E");
+    EXPECT_EQ(f.Messages(), (Texts{"Nib's " + std::string(c.word) + " can rise no further!"}));
+    EXPECT_TRUE(f.Marks().empty());
+    EXPECT_EQ(f.Hand(1).*c.field, c.most);
+  }
+
+  VerbFixture f;
+  KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
+  k.EnduranceBase = kMostEnduranceBase - 3;
+  k.Endurance = 50;
+  f.game.dice.ForceScript(std::vector<ForcedRoll>(6, ForcedRoll::Of(2, 2)));
+  f.Script("msc/E.dat", "ENHANCE KIBBIX ENDURANCE\r\nSOUND after\r\n");
+  f.Run("SCRIPT E");
+  EXPECT_EQ(f.Messages(), (Texts{"Nib's ENDURANCE increases by 3!"}));
+  EXPECT_EQ(f.Hand(1).EnduranceBase, kMostEnduranceBase);
+  EXPECT_EQ(f.Hand(1).Endurance, 53);
+  EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+// Barn rounds (ten Coins each, as many as the player pays for) on a Prowess
+// 160 kibbix of the highest Endurance rating: six hundred of them reach the
+// limit, and the value they wrote comes back whole from a save and a load,
+// with nothing to tell.
+TEST(EnhanceKibbix, SixHundredBarnRoundsKeepTheirEnduranceAcrossASaveAndALoad) {
+  constexpr int kBeastard = 3;  // Endurance rating 5
+  VerbFixture f;
+  f.Give(1, kBeastard, "Nib", 160);
+  f.Breeder().Coins = 6000;
+  f.Script("msc/Round.dat", "ENHANCE KIBBIX ENDURANCE\r\nCHARGE 10\r\n");
+  for (int round = 0; round < 600; ++round) f.Run("SCRIPT Round");
+  const KibbixRecord drilled = f.Hand(1);
+  EXPECT_EQ(drilled.EnduranceBase, kMostEnduranceBase);
+  EXPECT_EQ(f.Messages().back(), "Nib's ENDURANCE can rise no further!");
+  EXPECT_GT(f.Breeder().Coins, 0);  // the refused rounds were not paid for
+
+  SaveCareers(f.game.model, f.game.data);
+  ModelState loaded;
+  LoadCareers(loaded, f.game.data);
+  EXPECT_EQ(TakeMendedValuesNotice(loaded, f.game.data, 1), "");
+  EXPECT_EQ(loaded.Careers[1].Kibbix[1].EnduranceBase, drilled.EnduranceBase);
+  EXPECT_EQ(loaded.Careers[1].Kibbix[1].Endurance, drilled.Endurance);
 }
 
 }  // namespace

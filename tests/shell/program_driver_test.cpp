@@ -61,6 +61,24 @@ TEST(UnexpectedErrorReport, TheDetailIsOneLineBeforeTheThanks) {
   EXPECT_EQ(broken.substr(broken.size() - thanks.size()), thanks);
 }
 
+// A value from a damaged file in the detail (an item name with control
+// bytes) is written out in the box and on stderr, never echoed raw; a long
+// one is cut, never through a written-out byte.
+TEST(UnexpectedErrorReport, ControlBytesOfTheDetailAreWrittenOut) {
+  const GameError error(Failure::ReadPastEnd,
+                        "gmdat\\str\\Inventory.dat has no line for the item BELL\a\x1B[2J");
+  EXPECT_EQ(ErrorReportLine(error),
+            "kibbix-viduzir: error #62: gmdat\\str\\Inventory.dat has no line for the item "
+            "BELL\\x07\\x1B[2J");
+  const std::string text = UnexpectedErrorText(62, error.what());
+  EXPECT_NE(text.find("BELL\\x07\\x1B[2J\r\rThank you!"), std::string::npos);
+  EXPECT_EQ(text.find('\a'), std::string::npos);
+
+  const std::string bells = UnexpectedErrorText(62, std::string(5000, '\a'));
+  EXPECT_EQ(bells.find('\a'), std::string::npos);
+  EXPECT_NE(bells.find("\\x07...\r\rThank you!"), std::string::npos);
+}
+
 TEST(UnexpectedErrorReport, GivesTheDesktopBackAndShowsTheBox) {
   ShellFixture f;
   StartUp(f.game);

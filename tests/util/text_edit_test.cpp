@@ -78,6 +78,21 @@ TEST(ContainsInUpperCase, AsTheUpperCasedCopyWouldFind) {
   }
 }
 
+TEST(EscapeControlBytes, WritesOutEachControlByteAndKeepsTheRest) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"NET_REGULAR", "NET_REGULAR"},
+      {"BELL\a\x1B[2J", "BELL\\x07\\x1B[2J"},
+      {std::string("A\0B", 3), "A\\x00B"},
+      {"line\r\nnext\x7F", "line\\x0D\\x0Anext\\x7F"},
+      {"..\\..\\SDF\\CAREER \xE9", "..\\..\\SDF\\CAREER \xE9"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapeControlBytes(c.text), c.shown) << c.shown;
+}
+
 TEST(FindNth, PositionsFromOneAndMisses) {
   EXPECT_EQ(FindNth("|a|b|", "|", 1), 1);
   EXPECT_EQ(FindNth("|a|b|", "|", 2), 3);

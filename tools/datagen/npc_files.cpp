@@ -9,7 +9,7 @@
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/levelling.h"
-#include "model/rules/saturating.h"
+#include "model/rules/stat_limits.h"
 #include "util/dice.h"
 
 namespace kv::datagen {
@@ -37,7 +37,7 @@ void Drill(KibbixRecord& kibbix, int rounds, Dice& dice) {
   const int rating = GetKibbixBreedDetails(kibbix).EnduranceRating;
   for (int round = 0; round < rounds; ++round) {
     const int gain = RollEnduranceRound(rating, dice);
-    kibbix.EnduranceBase = SaturateInt16(kibbix.EnduranceBase + gain);
+    kibbix.EnduranceBase = RaisedWithin(kibbix.EnduranceBase, gain, kMostEnduranceBase);
   }
   kibbix.Training = kibbix.TrainingNeeded;
   LevelUp(kibbix, {.pay_training = true}, dice);

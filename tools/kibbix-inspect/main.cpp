@@ -29,7 +29,8 @@
 //   kibbix-inspect give-kibbix <careers> --slot <n> --hand <h> --breed <b> --level <L> ...
 //                                   a generated kibbix put into a hand of a career
 //   kibbix-inspect set-career <careers> --slot <n> --set <field>=<value> ... [--save <file>]
-//                                   values written into a career unchecked (a damaged one)
+//                                   values written into a career unchecked (a damaged one);
+//                                   [--lodge <hand> --kennel <Kennel.dat>] lodges a hand
 //
 // A damaged file is printed as the game would read it. A file that cannot
 // be read gives an error naming it and exit code 1; wrong arguments exit 2.
@@ -98,7 +99,7 @@ constexpr const char* kUsage =
     "       kibbix-inspect give-kibbix <Career.dat> --slot <n> --hand <1|2> --breed <id|name>\n"
     "                          --level <L> [--name <name>] [--seed <s>] [--save <file>]\n"
     "       kibbix-inspect set-career <Career.dat> --slot <n> --set <field>=<value> ...\n"
-    "                          [--save <file>]\n";
+    "                          [--lodge <hand> --kennel <Kennel.dat>] [--save <file>]\n";
 
 struct Subcommand {
   std::string_view name;

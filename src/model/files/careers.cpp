@@ -72,7 +72,9 @@ void SaveSettings(const ModelState& model, const DataFolder& data) {
 
 void AddCareersToCommit(SavedFilesCommit& commit, const ModelState& model) {
   CareerRecords careers;
-  for (int slot = 1; slot <= kCareerSlotCount; ++slot) careers[slot] = model.Careers[slot];
+  // A career mended as it was read keeps its bytes until its player is told.
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot)
+    careers[slot] = model.CareersAsRead[slot] ? *model.CareersAsRead[slot] : model.Careers[slot];
   std::vector<std::uint8_t> settings_bytes =
       EncodeSettingsFile(SettingsFile{kSettingsFormatVersion, model.GameConfig});
   std::vector<std::uint8_t> careers_bytes = EncodeCareersFile(careers);
@@ -99,6 +101,7 @@ void EndCareerInSlot(ModelState& model, const DataFolder& data, int slot,
                      const FileCommitHook& before_step) {
   CheckCareerSlot(slot);
   BreederInSlot(model, slot).Name = std::string(kFreeSlotName);
+  ForgetMendedValues(model, slot);
   SavedFilesCommit commit(data);
   AddLeftoversOfCareerToCommit(commit, data, slot);
   AddCareersToCommit(commit, model);
@@ -109,6 +112,7 @@ void ClearCareerSlot(ModelState& model, const DataFolder& data, int slot,
                      const FileCommitHook& before_step) {
   BreederInSlot(model, slot) = FreeCareer();
   if (slot > kCareerSlotCount) return;
+  ForgetMendedValues(model, slot);
   SavedFilesCommit commit(data);
   AddLeftoversOfCareerToCommit(commit, data, slot);
   AddCareersToCommit(commit, model);

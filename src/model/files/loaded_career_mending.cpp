@@ -1,8 +1,10 @@
 #include "model/files/loaded_career_mending.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/files/kennel.h"
 #include "model/rules/career_mending.h"
 #include "util/concat.h"
 #include "util/text_edit.h"
@@ -48,8 +50,32 @@ void MendLoadedCareers(ModelState& model, const DataFolder& data) {
   ItemListedCheck listed;
   if (!files.empty())
     listed = [&files](std::string_view item) { return ListedInEach(files, item); };
-  for (int slot = 1; slot <= kCareerSlotCount; ++slot)
-    model.MendedValues[slot] = MendedValuesMessage(MendCareerValues(model.Careers[slot], listed));
+  for (int slot = 1; slot <= kCareerSlotCount; ++slot) {
+    ViduzirRecord as_read = model.Careers[slot];
+    model.MendedValues[slot] = MendCareerValues(model.Careers[slot], listed);
+    model.CareersAsRead[slot].reset();
+    if (!model.MendedValues[slot].empty()) model.CareersAsRead[slot] = std::move(as_read);
+  }
+}
+
+std::string TakeMendedValuesNotice(ModelState& model, const DataFolder& data, int slot) {
+  std::vector<std::string> changes = std::exchange(model.MendedValues[slot], {});
+  model.CareersAsRead[slot].reset();
+  KennelContents kennel = LoadKennel(data);
+  bool kennel_mended = false;
+  for (KennelEntry& entry : kennel.entries) {
+    if (entry.owner != slot) continue;
+    const std::vector<std::string> mended = MendKennelledKibbix(entry.kibbix);
+    kennel_mended = kennel_mended || !mended.empty();
+    changes.insert(changes.end(), mended.begin(), mended.end());
+  }
+  if (kennel_mended) SaveKennel(data, kennel);
+  return MendedValuesMessage(changes);
+}
+
+void ForgetMendedValues(ModelState& model, int slot) {
+  model.MendedValues[slot].clear();
+  model.CareersAsRead[slot].reset();
 }
 
 }  // namespace kv

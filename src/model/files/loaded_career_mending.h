@@ -1,14 +1,28 @@
 #pragma once
 
+#include <string>
+
 #include "model/model_state.h"
 #include "util/data_path.h"
 
 namespace kv {
 
-// Mends the careers just read (MendCareerValues), checking chest items
-// against the item texts (gmdat\str\Inventory.dat and Multi.dat, which the
-// chest shows); without either file the chests stay as read. Each career's
-// message waits in model.MendedValues until its play begins.
+// Mends the careers just read (MendCareerValues), checking the item lists
+// against the item texts (gmdat\str\Inventory.dat and Multi.dat, which every
+// item list screen reads); without either file the item lists stay as read.
+// Each mended career's changes wait in model.MendedValues, and its record as
+// read in model.CareersAsRead, until its play begins.
 void MendLoadedCareers(ModelState& model, const DataFolder& data);
+
+// As the slot's play begins: mends the kibbix the slot's career has lodged
+// in the kennel (MendKennelledKibbix; the kennel file is rewritten only when
+// one changed, the other careers' entries as they are) and gives the one
+// message of everything mended for the slot, "" when nothing was. From here
+// on the slot's mended record is the one saved.
+std::string TakeMendedValuesNotice(ModelState& model, const DataFolder& data, int slot);
+
+// The slot's career is made over or cleared: nothing mended in it is left to
+// tell, nor its record as read to save.
+void ForgetMendedValues(ModelState& model, int slot);
 
 }  // namespace kv

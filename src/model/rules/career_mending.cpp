@@ -11,6 +11,8 @@ namespace kv {
 namespace {
 
 constexpr int kMostCombatantCode = 16;  // 8 breeder slots x 2 hands
+// A name from a damaged file is shown cut to this length.
+constexpr std::size_t kLongestShownName = 40;
 
 struct SoundRange {
   const char* label;
@@ -19,16 +21,28 @@ struct SoundRange {
 };
 
 constexpr SoundRange kSoundStats[] = {
-    {"Prowess", &KibbixRecord::Prowess, kMostSoundProwess},
-    {"Strength", &KibbixRecord::Strength, kMostSoundStat},
-    {"Power", &KibbixRecord::Power, kMostSoundStat},
-    {"Psyche", &KibbixRecord::Psyche, kMostSoundStat},
-    {"Agility", &KibbixRecord::Agility, kMostSoundAgility},
-    {"Endurance", &KibbixRecord::Endurance, kMostSoundEndurance},
-    {"base Endurance", &KibbixRecord::EnduranceBase, kMostSoundEndurance},
-    {"Stamina", &KibbixRecord::Stamina, kMostSoundStamina},
-    {"base Stamina", &KibbixRecord::StaminaBase, kMostSoundStamina},
+    {"Prowess", &KibbixRecord::Prowess, kMostProwess},
+    {"Strength", &KibbixRecord::Strength, kMostStat},
+    {"Power", &KibbixRecord::Power, kMostStat},
+    {"Psyche", &KibbixRecord::Psyche, kMostStat},
+    {"Agility", &KibbixRecord::Agility, kMostAgility},
+    {"Endurance", &KibbixRecord::Endurance, kMostEndurance},
+    {"base Endurance", &KibbixRecord::EnduranceBase, kMostEnduranceBase},
+    {"Stamina", &KibbixRecord::Stamina, kMostStamina},
+    {"base Stamina", &KibbixRecord::StaminaBase, kMostStaminaBase},
 };
+
+// A name read from a damaged file as a message can show it: its control
+// bytes written out, no markup braces, no longer than a line.
+std::string ShownName(std::string_view name) {
+  std::string shown = EscapeControlBytes(name);
+  for (char& c : shown) {
+    if (c == '{') c = '(';
+    if (c == '}') c = ')';
+  }
+  if (shown.size() > kLongestShownName) shown = shown.substr(0, kLongestShownName) + "...";
+  return shown;
+}
 
 // Brings the field into least..most; the change for the player, or "".
 std::string BringInto(std::int16_t& field, int least, int most, const std::string& label) {
@@ -39,12 +53,12 @@ std::string BringInto(std::int16_t& field, int least, int most, const std::strin
   return label + " " + std::to_string(was) + " is now " + std::to_string(now);
 }
 
-void MendKibbix(KibbixRecord& k, std::vector<std::string>& changes) {
-  const std::string whose = (k.Name.empty() ? std::string("a kibbix") : k.Name) + "'s ";
+void MendKibbix(KibbixRecord& k, const std::string& whose, int least_breed,
+                std::vector<std::string>& changes) {
   const auto note = [&changes](std::string change) {
     if (!change.empty()) changes.push_back(std::move(change));
   };
-  note(BringInto(k.Breed, 0, kBreedCount, whose + "breed"));
+  note(BringInto(k.Breed, least_breed, kBreedCount, whose + "breed"));
   if (k.Breed == 0) return;
   if (k.GripTarget < 0 || k.GripTarget > kMostCombatantCode) {
     note(whose + "hold on fighter " + std::to_string(k.GripTarget) + " is let go");
@@ -55,34 +69,121 @@ void MendKibbix(KibbixRecord& k, std::vector<std::string>& changes) {
     note(BringInto(k.*stat.field, 0, stat.most, whose + stat.label));
 }
 
-void MendChest(std::string& chest, const ItemListedCheck& listed,
-               std::vector<std::string>& changes) {
-  if (!listed || chest.size() < 2) return;
-  std::string kept = "|";
-  bool dropped = false;
-  std::size_t start = chest.front() == '|' ? 1 : 0;
-  while (start < chest.size()) {
-    std::size_t end = chest.find('|', start);
-    if (end == std::string::npos) end = chest.size();
-    const std::string item = chest.substr(start, end - start);
-    if (!item.empty() && !listed(UpperCase(item))) {
-      changes.push_back("the unknown item " + item + " is gone from your chest");
-      dropped = true;
-    } else if (!item.empty()) {
-      kept += item + "|";
-    }
+std::string Whose(const KibbixRecord& k, std::string_view before) {
+  return std::string(before) + (k.Name.empty() ? std::string("a kibbix") : ShownName(k.Name)) +
+         "'s ";
+}
+
+// The units of a "|"-list in order, an empty unit as "": the texts between
+// its bars, less the empty ends outside the first and the last bar.
+std::vector<std::string> Units(const std::string& list) {
+  std::vector<std::string> units;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = list.find('|', start);
+    units.push_back(list.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) break;
     start = end + 1;
   }
-  // A chest that lost nothing stays as it was read, byte for byte.
-  if (dropped) chest = kept;
+  if (!units.empty() && units.front().empty()) units.erase(units.begin());
+  if (!units.empty() && units.back().empty()) units.pop_back();
+  return units;
+}
+
+struct DroppedName {
+  std::string name;
+  int units = 0;
+};
+
+// What became of one list's units, told once per name.
+struct ListChanges {
+  std::vector<DroppedName> unknown;
+  std::vector<std::string> raised;  // names held in lower case, as held
+  int empty = 0;
+
+  bool Any() const { return !unknown.empty() || !raised.empty() || empty > 0; }
+
+  void Drop(const std::string& name) {
+    for (DroppedName& d : unknown) {
+      if (d.name != name) continue;
+      ++d.units;
+      return;
+    }
+    unknown.push_back({name, 1});
+  }
+
+  void Raise(const std::string& name) {
+    if (std::find(raised.begin(), raised.end(), name) == raised.end()) raised.push_back(name);
+  }
+
+  void Tell(const std::string& where, std::vector<std::string>& changes) const {
+    if (empty == 1) changes.push_back("an empty item is gone from " + where);
+    if (empty > 1) changes.push_back(std::to_string(empty) + " empty items are gone from " + where);
+    for (const DroppedName& d : unknown) {
+      const std::string item = "the unknown item " + ShownName(d.name);
+      changes.push_back(d.units == 1 ? item + " is gone from " + where
+                                     : std::to_string(d.units) + " units of " + item +
+                                           " are gone from " + where);
+    }
+    for (const std::string& name : raised)
+      changes.push_back("the item " + ShownName(name) + " in " + where + " is now " +
+                        UpperCase(name));
+  }
+};
+
+void MendItemList(std::string& list, const ItemListedCheck& listed, const std::string& where,
+                  std::vector<std::string>& changes) {
+  if (!listed) return;
+  ListChanges told;
+  std::string kept = "|";
+  for (const std::string& unit : Units(list)) {
+    const std::string upper = UpperCase(unit);
+    if (unit.empty()) {
+      ++told.empty;
+    } else if (!listed(upper)) {
+      told.Drop(unit);
+    } else {
+      if (upper != unit) told.Raise(unit);
+      kept += upper + "|";
+    }
+  }
+  // A list that needs no mend stays as it was read, byte for byte.
+  if (!told.Any()) return;
+  list = kept;
+  told.Tell(where, changes);
+}
+
+// The one item on its way to a trader's stock.
+void MendPendingItem(std::string& item, const ItemListedCheck& listed,
+                     std::vector<std::string>& changes) {
+  if (!listed || item.empty()) return;
+  const std::string upper = UpperCase(item);
+  const std::string where = "the goods that travel between traders";
+  if (!listed(upper)) {
+    changes.push_back("the unknown item " + ShownName(item) + " is gone from " + where);
+    item.clear();
+  } else if (upper != item) {
+    changes.push_back("the item " + ShownName(item) + " in " + where + " is now " + upper);
+    item = upper;
+  }
 }
 
 }  // namespace
 
 std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemListedCheck& listed) {
   std::vector<std::string> changes;
-  for (KibbixRecord& k : breeder.Kibbix) MendKibbix(k, changes);
-  MendChest(breeder.ChestList, listed, changes);
+  for (KibbixRecord& k : breeder.Kibbix) MendKibbix(k, Whose(k, ""), 0, changes);
+  MendItemList(breeder.InventoryList, listed, "your inventory", changes);
+  MendItemList(breeder.ChestList, listed, "your chest", changes);
+  MendItemList(breeder.TraderStock, listed, "the trader's goods", changes);
+  MendItemList(breeder.FloatingItems, listed, "the goods that travel between traders", changes);
+  MendPendingItem(breeder.PendingFloat, listed, changes);
+  return changes;
+}
+
+std::vector<std::string> MendKennelledKibbix(KibbixRecord& kibbix) {
+  std::vector<std::string> changes;
+  MendKibbix(kibbix, Whose(kibbix, "the kennelled "), 1, changes);
   return changes;
 }
 

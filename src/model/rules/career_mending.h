@@ -5,34 +5,37 @@
 #include <string_view>
 #include <vector>
 
+#include "model/rules/stat_limits.h"
 #include "records/viduzir_record.h"
 
 namespace kv {
 
-// The game never writes these values, but a damaged careers file can hold
-// them, and each would end the program at its first use. A career is
-// mended as it is read, and its player told once what changed.
+// The game never writes these values, but a damaged careers or kennel file
+// can hold them, and each would end the program at its first use. A career
+// is mended as it is read, and its player told once what changed.
 
-// The sound ranges of a carried kibbix's stats: wide of anything levelling,
-// metamorphosis and the scripts' rewards reach (Prowess stops at 195, where
-// Omega is sure), and narrow enough that the engine's 16-bit sums of stat
-// power stay inside their range with every stat at its end.
-inline constexpr int kMostSoundProwess = 250;
-inline constexpr int kMostSoundStat = 5000;  // Strength, Power, Psyche
-inline constexpr int kMostSoundAgility = 400;
-inline constexpr int kMostSoundEndurance = 10000;
-inline constexpr int kMostSoundStamina = 1000;
-
-// Whether the item text files list an item (upper-cased, as the chest shows
-// it); empty when they could not be read, and the chest is left as it is.
+// Whether the item text files list an item by this upper-case name (every
+// item list screen looks its names up there); empty when they could not be
+// read, and the item lists are left as they are.
 using ItemListedCheck = std::function<bool(std::string_view)>;
 
-// Brings each damaged value of the breeder's record to the nearest sound one
-// and drops chest items the item texts do not list: a carried kibbix's
-// Breed outside the catalogue (0 .. the last id), GripTarget outside 0..16
-// (no hold: no match runs when a career is read), a stat outside its sound
-// range. Returns one line per change, for the player.
+// Brings each damaged value of the breeder's record to the nearest sound one:
+// a carried kibbix's Breed outside the catalogue (0 .. the last id),
+// GripTarget outside 0..16 (no hold: no match runs when a career is read), a
+// stat past its limit (stat_limits.h); and mends the item lists (the
+// inventory, the chest, the trader's stock and the travelling goods): a unit
+// whose upper-cased name the item texts do not list, or an empty one, is
+// dropped, and a listed name held in lower case is upper-cased, as the game
+// writes every name (the game's item tests read it as that item already).
+// A list that needs none of this keeps every byte. Returns one line per
+// change, for the player.
 std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemListedCheck& listed);
+
+// The same for a kibbix lodged in the kennel, which is kept: a Breed past
+// the catalogue becomes its last breed (a third stage, which never
+// metamorphoses past it), so it can be viewed and withdrawn. (A kennel
+// entry's Breed is never 0 or below: the kennel ends at such an entry.)
+std::vector<std::string> MendKennelledKibbix(KibbixRecord& kibbix);
 
 // The one message that tells the player of a career's mended values; empty
 // when there are none.

@@ -16,6 +16,7 @@
 #include "model/rules/metamorphosis.h"
 #include "model/rules/saturating.h"
 #include "model/rules/skill_roll.h"
+#include "model/rules/stat_limits.h"
 #include "model/world_tables/zone_tables.h"
 #include "util/numeric.h"
 #include "util/rounding.h"
@@ -90,7 +91,7 @@ bool LevelUp(KibbixRecord& kibbix, BreedDetails& breed, const LevelUpOptions& op
   if (kibbix.Omega != 0) return false;
   const int quality = std::max(1, options.quality);
 
-  kibbix.Prowess = SaturateInt16(kibbix.Prowess + 1);
+  kibbix.Prowess = RaisedWithin(kibbix.Prowess, 1, kMostProwess);
   // The loops add the flag with its bars, so the string holds it between
   // doubled bars; a plain token would block the roll just the same.
   if (FlagsHold(kibbix.Flags, flag::kCheckedMetamorph.name())) {
@@ -114,14 +115,14 @@ bool LevelUp(KibbixRecord& kibbix, BreedDetails& breed, const LevelUpOptions& op
   const int endurance =
       StatGain(kibbix, breed.EnduranceRating, "PREENHANCED_ENDURANCE", 6, quality, dice);
 
-  kibbix.EnduranceBase = SaturateInt16(kibbix.EnduranceBase + endurance);
+  kibbix.EnduranceBase = RaisedWithin(kibbix.EnduranceBase, endurance, kMostEnduranceBase);
   // Without any damage the injuries lower nothing, and the count of them is
   // the costly part of the maximum.
   const bool raw = !HasInjury(kibbix);
   kibbix.Endurance = SaturateInt16(MaxEndurance(kibbix, breed, ZoneClimate(options.zone), raw));
-  kibbix.Strength = SaturateInt16(kibbix.Strength + strength);
-  kibbix.Power = SaturateInt16(kibbix.Power + power);
-  kibbix.Psyche = SaturateInt16(kibbix.Psyche + psyche);
+  kibbix.Strength = RaisedWithin(kibbix.Strength, strength, kMostStat);
+  kibbix.Power = RaisedWithin(kibbix.Power, power, kMostStat);
+  kibbix.Psyche = RaisedWithin(kibbix.Psyche, psyche, kMostStat);
 
   PartWeights scratch;
   const PartWeights& weights = WeightsOfBreed(kibbix.Breed, scratch);

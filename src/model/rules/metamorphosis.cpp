@@ -17,6 +17,7 @@
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
+#include "model/rules/stat_limits.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
 #include "util/rounding.h"
@@ -75,12 +76,14 @@ void Metamorphose(KibbixRecord& kibbix, const MetamorphoseOptions& options, Dice
   kibbix.Breed = static_cast<std::int16_t>(kibbix.Breed + 1);
   const BreedDetails& new_breed = GetKibbixBreedDetails(kibbix);
 
-  kibbix.Agility =
-      SaturateInt16(kibbix.Agility + (new_breed.AgilityRating - old_breed.AgilityRating) * 30 - 4 +
-                    dice.RollDice(7, 1));
-  kibbix.StaminaBase =
-      SaturateInt16(kibbix.StaminaBase + (new_breed.StaminaRating - old_breed.StaminaRating) * 30 -
-                    4 + dice.RollDice(7, 1));
+  kibbix.Agility = RaisedWithin(
+      kibbix.Agility,
+      (new_breed.AgilityRating - old_breed.AgilityRating) * 30 - 4 + dice.RollDice(7, 1),
+      kMostAgility);
+  kibbix.StaminaBase = RaisedWithin(
+      kibbix.StaminaBase,
+      (new_breed.StaminaRating - old_breed.StaminaRating) * 30 - 4 + dice.RollDice(7, 1),
+      kMostStaminaBase);
   kibbix.Stamina = kibbix.StaminaBase;
   if (new_breed.PowerRating == 0) kibbix.Power = 0;
 

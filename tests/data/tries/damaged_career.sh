@@ -1,6 +1,6 @@
 #!/bin/sh
-# Damaged careers resumed and played in the real program, repeatable as one
-# command:
+# Damaged careers and kennels resumed and played in the real program,
+# repeatable as one command:
 #
 #   tests/data/tries/damaged_career.sh [<build folder>] [<output folder>]
 #
@@ -10,16 +10,26 @@
 # damages one value a written career never holds; for each, in an
 # installation of its own, headless:
 #   resume/   the career continued: the mended values told once (told.png),
-#             the game menu's Quit saves it;
+#             the inventory opened (inventory.png), the game menu's Quit
+#             saves it;
+# then, by the damage:
 #   tourney/  tests/data/tries/platinum_tourney.txt: the Platinum tourney
 #             entered and its first match fought by keys (the keys are
 #             written for the sound career: a mended one may play on past
 #             them, and the run then ends idle, exit 3);
 #   chest/    the career put before the chest of Jasper's inn by
-#             kibbix-inspect run-script, its Retrieve Items list opened.
-# A run that ends with the error report (exit 1) or past its budget fails
-# the try. Each damage's careers after each run go to
-# <output>/<damage>/career-<run>.txt.
+#             kibbix-inspect run-script, its Retrieve Items list opened;
+#   kennel/   (the hand's kibbix lodged in the kennel with its damage) at
+#             Pitfield's Kennel Club desk: View Kibbix, the list, the
+#             kibbix's details, withdrawn;
+#   sell/     (a carried item damaged) at Wenna Tumble's counter in Jasper:
+#             Trade, Sell Goods, the list;
+#   trader/   (Mother Sedge's stock damaged) at her counter: Buy remedies.
+# For the last three the career is put at the counter before it is damaged,
+# so that the damage is what the game reads there. A run that ends with the
+# error report (exit 1) or past its budget fails the try. Each damage's
+# careers after each run go to <output>/<damage>/career-<run>.txt, its
+# kennel to <output>/<damage>/kennel.txt.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -43,32 +53,93 @@ play() {
 slot=1
 . "$repo/tests/data/tries/slot_3_runs.sh"
 . "$repo/tests/data/tries/slot_3_visit.sh"
-enter=13 escape=27 down=40
+enter=13 escape=27 left=37 down=40
+set -f  # the damages hold brackets, never globs
+long=$(printf '%5000s' | tr ' ' N)
 
+# <damage> <place> <set-career arguments>: the place is where the career is
+# put first (a map and a cell) or "tourney" for the Platinum tourney and the
+# inn's chest from where the career stands.
 for damage in \
-  "grip Kibbix1.GripTarget=99" \
-  "strength Kibbix1.Strength=32767" \
-  "breed Kibbix2.Breed=32767" \
-  "chest ChestList=|NET_REGULAR|GLOWING_ORB|"; do
-  what=${damage%% *}
-  set_field=${damage#* }
+  "grip tourney --set Kibbix1.GripTarget=99" \
+  "strength tourney --set Kibbix1.Strength=32767" \
+  "breed tourney --set Kibbix2.Breed=32767" \
+  "chest tourney --set ChestList=|NET_REGULAR|GLOWING_ORB|" \
+  "kennel Pitfield:30,25 --set Kibbix2.Breed=32767 --lodge 2" \
+  "item_unknown JasperStore:25,20 --set InventoryList=|NET_REGULAR|NO_SUCH_ITEM|" \
+  "item_lower JasperStore:25,20 --set InventoryList=|net_regular|" \
+  "item_empty JasperStore:25,20 --set InventoryList=|||NET_REGULAR||" \
+  "item_long JasperStore:25,20 --set InventoryList=|NET_REGULAR|$long|" \
+  "item_control JasperStore:25,20 --set InventoryList=|NET_REGULAR|BELL\\x07\\x1B[2J|" \
+  "item_path JasperStore:25,20 --set InventoryList=|..\\..\\SDF\\CAREER|NET_REGULAR|" \
+  "trader JasperApothecary:25,20 --set TraderStock=|NO_SUCH_ITEM|ZZZ|"; do
+  set -- $damage
+  what=$1 place=$2
+  shift 2
   (
     . "$repo/tests/data/tries/installation.sh"
     careers="$install/gmdat/sdf/Career.dat"
+    kennel="$install/gmdat/sdf/Kennel.dat"
     cp "$start" "$careers"
     mkdir -p "$out/$what"
-    "$inspect" set-career "$careers" --slot 1 --set "ChestList=|NET_REGULAR|" \
-      --set "$set_field" --save "$careers"
+    out_all=$out
+    if [ "$place" != tourney ]; then
+      out="$out/$what"
+      run --map "${place%%:*}" --at "${place#*:}" --line "SETPOS ${place#*:}"
+      out=$out_all
+    fi
+    "$inspect" set-career "$careers" --slot 1 --set "ChestList=|NET_REGULAR|" "$@" \
+      --kennel "$kennel" --save "$careers" > /dev/null
     play "$what" resume "$repo/tests/data/tries/damaged_career_resume.txt"
-    play "$what" tourney "$repo/tests/data/tries/platinum_tourney.txt"
     out="$out/$what"
-    visit chest JasperInn 32,24 <<KEYS
+    case $what in
+      kennel)
+        visit kennel - - <<KEYS
+$enter menu
+$enter club
+$enter details
+$enter withdraw_ask
+$left
+$enter withdrawn
+$enter club_after
+$escape
+KEYS
+        ;;
+      item_*)
+        visit sell - - <<KEYS
+$enter menu
+$down
+$enter sell_list
+$escape
+$escape
+KEYS
+        ;;
+      trader)
+        visit trader - - <<KEYS
+$enter menu
+$down
+$down
+$down
+$enter buy
+$enter
+$escape
+KEYS
+        ;;
+      *)
+        out=$out_all
+        play "$what" tourney "$repo/tests/data/tries/platinum_tourney.txt"
+        out="$out/$what"
+        visit chest JasperInn 32,24 <<KEYS
 $down
 $enter retrieve
 $escape
 KEYS
-    "$inspect" career "$careers" > "$out/career-chest.txt"
+        ;;
+    esac
+    "$inspect" career "$careers" > "$out/career-visit.txt"
+    [ -f "$kennel" ] && "$inspect" kennel "$kennel" > "$out/kennel.txt" || true
   )
 done
-grep -h "Strength\|GripTarget\|Breed:\|ChestList" "$out"/*/career-resume.txt | sort | uniq -c
-echo "shots in $out/<damage>/{resume,tourney,chest}"
+grep -h "Strength\|GripTarget\|Breed:\|ChestList\|InventoryList\|TraderStock" \
+  "$out"/*/career-resume.txt | cut -c1-120 | sort | uniq -c
+echo "shots in $out/<damage>/{resume,tourney,chest,kennel,sell,trader}"

@@ -10,9 +10,10 @@ show() {
 # visit <name> <map> <x>,<y>: the real program continues the career on that
 # cell, faces up, presses Enter and plays the keys read from the input, one
 # a line: a key code or a quoted character, then the name of the shot taken
-# after it, if any (tests/data/tries/jasper_callers_visit.txt).
+# after it, if any (tests/data/tries/jasper_callers_visit.txt). A map of "-"
+# continues the career where it stands (a try put it there before).
 visit() {
-  run --map "$2" --at "$3" --line "SETPOS $3"
+  [ "$2" = - ] || run --map "$2" --at "$3" --line "SETPOS $3"
   mkdir -p "$out/$1"
   awk '{ key = $1; if (key ~ /^'"'"'/) line = "char " key; else line = "key " key
          print "wait 1000 ms\nafter frame +1: " line
