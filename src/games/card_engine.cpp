@@ -172,7 +172,7 @@ int CardGameEngine::Play() {
 }
 
 int CardGameEngine::PlayTurns() {
-  if (options_.detect_cycles) history_.Insert(StateKey());
+  if (options_.draw_on_repeat) history_.Insert(StateKey());
   while (!over_) {
     if (options_.turn_cap > 0 && record_.turns >= options_.turn_cap) {
       record_.capped = true;
@@ -180,10 +180,7 @@ int CardGameEngine::PlayTurns() {
     }
     if (!RunTurn()) break;
     presentation_.TurnEnded(table_, burnt_);
-    if (options_.detect_cycles && !history_.Insert(turn_key_ ? *turn_key_ : StateKey())) {
-      record_.cycled = true;
-      break;
-    }
+    if (options_.draw_on_repeat && CameRoundAgain()) Draw();
   }
   presentation_.GameEnds();
   return table_.GameResult;
@@ -315,6 +312,29 @@ std::uint64_t CardGameEngine::StateKey() const {
   key.Add(table_.CurrentSeat);
   key.Add(table_.PlayDirection + 2);
   return key.Value();
+}
+
+// A card that leaves the game or the deck, or a top or face-down card
+// played, changes the key for the rest of the game, so a table seen again
+// has only passed cards between the hands and the stack and is no nearer
+// its end. The key holds every hand, the stack, the deck, who is in, whose
+// turn it is and the direction of play: all that the rules and the
+// computers' choices read, so every seat has again the very choices it had.
+// Going on, the seats may choose as before for ever; the table is drawn, as
+// a position repeated is in other games. Since the guard gives the player a
+// turn in every round the computers repeat, the player could have turned
+// the table elsewhere.
+bool CardGameEngine::CameRoundAgain() {
+  return !history_.Insert(turn_key_ ? *turn_key_ : StateKey());
+}
+
+void CardGameEngine::Draw() {
+  record_.drawn = true;
+  table_.GameResult = kDrawnCardGame;
+  over_ = true;
+  Sound(CardSound::kSpeak);
+  Say("The cards have gone round the table and come back just as they were: the game is drawn, "
+      "and your ante is returned.");
 }
 
 void CardGameEngine::Burn() {

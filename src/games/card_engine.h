@@ -84,8 +84,10 @@ struct CardGameOptions {
   // The seat given the turn when a table state repeats since it last acted
   // (0: no guard).
   int cycle_guard_seat = 1;
-  bool detect_cycles = false;  // stop and report when a table state repeats
-  int turn_cap = 0;            // 0: no cap
+  // A table that comes round again as it was, with the same seat to play,
+  // ends the game drawn; off only where a fixture watches a cycle go round.
+  bool draw_on_repeat = true;
+  int turn_cap = 0;  // 0: no cap
   // false where nobody sees the table: no card is given a place of its own,
   // so the looks' dice are never rolled.
   bool lays_out_cards = true;
@@ -99,7 +101,7 @@ struct CardGameRecord {
   int guard_fired = 0;
   int longest_seat1_wait = 0;  // turns in which seat 1, in the game, did not act
   bool capped = false;
-  bool cycled = false;
+  bool drawn = false;  // the table came round again
   bool quit = false;
   std::vector<int> out_order;  // seats as they went out; a last seat left closes it
 };
@@ -164,6 +166,10 @@ class CardGameEngine {
   void AnotherTurnAfterBurn(int seat);
   void AceChoice(int seat);
   void Quit();
+  // Whether the table as the turn left it, with the same seat to play, has
+  // been seen before in this game.
+  bool CameRoundAgain();
+  void Draw();
   void Burn();
   void GuardAgainstCycles();
   void TrackSeat1(int seat);

@@ -63,7 +63,7 @@ void AddGame(Fingerprint& print, const CardGameRecord& record, const CardTable& 
        {static_cast<long long>(record.turns), static_cast<long long>(record.burns),
         static_cast<long long>(record.pickups), static_cast<long long>(record.guard_fired),
         static_cast<long long>(record.longest_seat1_wait), static_cast<long long>(record.capped),
-        static_cast<long long>(record.cycled), static_cast<long long>(rules.Draws())})
+        static_cast<long long>(record.drawn), static_cast<long long>(rules.Draws())})
     print.Add(value);
   for (const int seat : record.out_order) print.Add(seat);
   print.Add(-1);
@@ -79,6 +79,49 @@ void AddGame(Fingerprint& print, const CardGameRecord& record, const CardTable& 
                           table.GroupCount, table.SevensJoined, table.ValueToBeat})
     print.Add(value);
 }
+
+// The player's seat played by the computer's policy, chosen on a copy sorted
+// by the computer's values and marked on the table card by card.
+class PolicyPlayerSeat : public CardSeatController {
+ public:
+  explicit PolicyPlayerSeat(Dice& dice) : dice_(dice) {}
+  bool ChooseTopCards(CardTable& table, int seat) override {
+    CardTable copy = PolicyCopy(table);
+    ComputerChooseTopCards(copy, seat, dice_);
+    for (const ShitheadCard& card : copy.ShitheadSeats[seat].TopCards) Mark(table, seat, card);
+    return true;
+  }
+  CardAction ChooseAction(CardTable& table, int seat) override {
+    CardTable copy = PolicyCopy(table);
+    const CardAction action = ComputerChooseAction(copy, seat, dice_);
+    for (const ShitheadCard& card : copy.ShitheadSeats[seat].Hand)
+      if (card.Rank > 0 && card.IsSelected) Mark(table, seat, card);
+    for (int k = 1; k <= kTableCardSlots; ++k)
+      table.ShitheadSeats[seat].TopCards[k].IsSelected =
+          copy.ShitheadSeats[seat].TopCards[k].IsSelected;
+    table.GroupRank = copy.GroupRank;
+    table.GroupCount = copy.GroupCount;
+    table.SevensJoined = copy.SevensJoined;
+    table.ValueToBeat = copy.ValueToBeat;
+    return action;
+  }
+  int ChooseAceSeat(CardTable& table, int seat) override {
+    return ComputerChooseAceSeat(table, seat, dice_);
+  }
+
+ private:
+  static CardTable PolicyCopy(const CardTable& table) {
+    CardTable copy = table;
+    copy.PlainValueSeat = 0;
+    for (int s = 1; s <= kShitheadSeatCount; ++s) SortHand(copy, s);
+    return copy;
+  }
+  static void Mark(CardTable& table, int seat, const ShitheadCard& card) {
+    for (ShitheadCard& held : table.ShitheadSeats[seat].Hand)
+      if (held.Rank == card.Rank && held.Suit == card.Suit) held.IsSelected = true;
+  }
+  Dice& dice_;
+};
 
 int SeatRank(const CardGameRecord& record, int players) {
   const auto it = std::find(record.out_order.begin(), record.out_order.end(), 1);
@@ -161,9 +204,13 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
   const CardStakes stakes = CardStakesFor(players, settings.rules.DoubleTheAnte);
   Dice rules;
   Dice looks;  // never rolled: nobody sees these tables
+  Dice player_dice;
   ComputerSeat computer(rules);
+  PolicyPlayerSeat player(player_dice);
   CardGameSeats seats;
   for (int s = 1; s <= kShitheadSeatCount; ++s) seats.controllers[s] = &computer;
+  if (settings.seat1_as_player) seats.controllers[1] = &player;
+  const int human = settings.seat1_as_player ? 1 : 0;
   InvariantChecker checker;
   CardPresentation silent;
   CardPresentation& shown =
@@ -172,18 +219,17 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
   Fingerprint print;
   for (int g = 0; g < settings.games; ++g) {
     rules.Seed(settings.seed + static_cast<std::uint32_t>(g));
+    player_dice.Seed(settings.seed + static_cast<std::uint32_t>(g) + 1);
     table = settings.rules;
-    table.PlainValueSeat = 0;
+    table.PlainValueSeat = human;
     for (int s = 1; s <= kShitheadSeatCount; ++s) {
       table.ShitheadSeats[s].InGame = settings.filled[At(s - 1)];
       table.ShitheadSeats[s].Name = "Seat " + std::to_string(s);
     }
-    CardGameEngine engine(table, rules, looks, shown, seats,
-                          {.human_seat = 0,
-                           .cycle_guard_seat = 1,
-                           .detect_cycles = true,
-                           .turn_cap = settings.turn_cap,
-                           .lays_out_cards = false});
+    // The card table's own options.
+    CardGameEngine engine(
+        table, rules, looks, shown, seats,
+        {.human_seat = human, .turn_cap = settings.turn_cap, .lays_out_cards = false});
     engine.Play();
     const CardGameRecord& record = engine.Record();
     AddGame(print, record, table, rules);
@@ -197,8 +243,8 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
       ++stats.unfinished;
       continue;
     }
-    if (record.cycled) {
-      ++stats.cycles;
+    if (record.drawn) {
+      ++stats.drawn;
       continue;
     }
     stats.finished_turns += record.turns;

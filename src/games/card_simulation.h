@@ -19,12 +19,17 @@ struct CardSimSettings {
   int games = 100;
   int turn_cap = 2000;
   bool check_invariants = true;  // after every turn; off only to time the games
+  // Seat 1 taken as the card table takes the player's seat: its hand sorted
+  // by the plain values and its top cards laid after the deal, its choices
+  // the computer's policy with dice of its own (seeded one above the
+  // rules'), as the card autoplayer makes them.
+  bool seat1_as_player = false;
 };
 
 struct CardSimStats {
   int games = 0;
   int unfinished = 0;  // reached the cap
-  int cycles = 0;      // a table state repeated
+  int drawn = 0;       // the table came round again
   long long finished_turns = 0;
   int longest_turns = 0;
   long long burns = 0;
@@ -38,7 +43,7 @@ struct CardSimStats {
   // only while it stays the same, which pins the rules against changes made
   // for speed.
   std::uint64_t digest = 0;
-  int finished() const { return games - unfinished - cycles; }
+  int finished() const { return games - unfinished - drawn; }
 };
 
 CardSimStats RunCardSimulation(const CardSimSettings& settings);

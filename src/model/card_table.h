@@ -37,6 +37,10 @@ struct ShitheadSeat {
   int LabelY = 0;
 };
 
+// The result of a game whose table came round again just as it was: no
+// place is decided, so no rank (ranks run from 1), and the ante goes back.
+inline constexpr int kDrawnCardGame = 0;
+
 // Which of the player's input loops is running, if any.
 enum class CardLoop { kNone, kDeal, kHand, kTable };
 

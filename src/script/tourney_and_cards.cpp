@@ -140,6 +140,13 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
   const int rank = game.seams.play_shithead(game);
   RunScriptCommand(game, "REDRAW", call.trigger_x, call.trigger_y);
   PlayTownTheme(game);
+  if (rank == kDrawnCardGame) {
+    // The table has told the player; nobody won or lost, so the ante comes
+    // back whole and the talk ends, as after a declined game, rather than
+    // going on with the speaker's words for a lost one.
+    AddCash(game, stakes.ante);
+    return FileFlow::Ends;
+  }
 
   const bool first_out = rank == players;
   const std::int64_t payout = table.FirstOutEnds

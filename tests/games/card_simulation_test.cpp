@@ -6,7 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "games/card_fixture.h"
 #include "games/computer_player.h"
@@ -48,7 +53,7 @@ TEST(CardSimulation, ComputerGamesKeepEveryInvariantEndAndAreFair) {
     sim.seed = 1000;
     const CardSimStats stats = RunCardSimulation(sim);  // throws on a broken invariant
     EXPECT_EQ(stats.games, games) << s.name;
-    EXPECT_LT(stats.unfinished + stats.cycles, std::max(1, games / 100) + 1) << s.name;
+    EXPECT_LT(stats.unfinished + stats.drawn, std::max(1, games / 100) + 1) << s.name;
     EXPECT_LE(stats.longest_turns, sim.turn_cap) << s.name;
     // Every seat goes out first about equally often: within four standard
     // errors of 1/n.
@@ -67,6 +72,76 @@ TEST(CardSimulation, ComputerGamesKeepEveryInvariantEndAndAreFair) {
     const double mean = static_cast<double>(stats.seat1_net_coins) / finished;
     EXPECT_NEAR(mean, 0.0, 4 * spread / std::sqrt(finished)) << s.name;
   }
+}
+
+// How many seeds the sweep below plays for each setting: a few in CI, more
+// when asked (KV_CARD_SWEEP_SEEDS=100 for the figures of a report).
+int SweepSeeds() {
+  const char* text = std::getenv("KV_CARD_SWEEP_SEEDS");
+  const int n = text != nullptr ? std::atoi(text) : 0;
+  return n > 0 ? n : 2;
+}
+
+// Every mix of the house rules that change the play, each with every
+// special card in play, with none, and with each one alone out of play, at
+// two to five seats, with computers alone and with seat 1 taken as the card
+// table takes the player's, each with seeds of its own: every game ends,
+// with the places decided or drawn, long before the cap.
+TEST(CardSimulation, EveryHouseRuleSettingEndsEveryGame) {
+  std::vector<std::string_view> house;
+  for (const HouseRuleInfo& rule : kHouseRuleInfos)
+    if (rule.changes_play) house.push_back(rule.word);
+  std::vector<std::string_view> special = {"", "no-special"};
+  for (const SpecialCardInfo& card : kSpecialCardInfos) special.push_back(card.word);
+  const int seeds = SweepSeeds();
+  std::uint32_t seed = 1;
+  long long games = 0, drawn = 0, unfinished = 0;
+  for (unsigned mix = 0; mix < 1u << house.size(); ++mix) {
+    for (const std::string_view cards : special) {
+      std::string words(cards);
+      for (std::size_t k = 0; k < house.size(); ++k) {
+        if ((mix >> k & 1u) == 0) continue;
+        if (!words.empty()) words.append(",");
+        words.append(house[k]);
+      }
+      for (int seats = 2; seats <= kShitheadSeatCount; ++seats) {
+        for (const bool player : {false, true}) {
+          CardSimSettings sim;
+          for (int i = 0; i < kShitheadSeatCount; ++i)
+            sim.filled[static_cast<std::size_t>(i)] = i < seats;
+          ApplyCardRuleWords(sim.rules, words);
+          sim.games = seeds;
+          sim.seed = seed;
+          sim.turn_cap = 5000;
+          sim.seat1_as_player = player;
+          seed += static_cast<std::uint32_t>(seeds);
+          const CardSimStats stats = RunCardSimulation(sim);
+          EXPECT_EQ(stats.unfinished, 0)
+              << "\"" << words << "\" at " << seats << " seats"
+              << (player ? " with the player" : "") << ", seeds " << sim.seed << " on";
+          games += stats.games;
+          drawn += stats.drawn;
+          unfinished += stats.unfinished;
+        }
+      }
+    }
+  }
+  std::printf("card sweep: %lld games, %lld drawn, %lld unfinished\n", games, drawn, unfinished);
+}
+
+// Three seats under the usual rules, the player's seat played by the
+// policy, seed 11: a nine played by each seat in turn and picked up by the
+// next, for ever, until the table is seen to have come round.
+TEST(CardSimulation, TheNinesGoingRoundThreeSeatsEndDrawn) {
+  CardSimSettings sim;
+  sim.filled = {true, true, true, false, false};
+  ApplyCardRuleWords(sim.rules, "");
+  sim.games = 1;
+  sim.seed = 11;
+  sim.seat1_as_player = true;
+  const CardSimStats stats = RunCardSimulation(sim);
+  EXPECT_EQ(stats.unfinished, 0);
+  EXPECT_EQ(stats.drawn, 1);
 }
 
 // The games of fixed seeds, pinned: a change made for speed must play every
@@ -92,7 +167,7 @@ TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
       {"no-special,gambling", {true, true, true, false, false}, 1169895224268602121u},
       {"no-ace,no-glass,double-ante", {true, true, true, true, false}, 16588249929447201240u},
   };
-  int cycles = 0;
+  int drawn = 0;
   for (const Pinned& c : cases) {
     CardSimSettings sim;
     sim.filled = c.filled;
@@ -101,12 +176,12 @@ TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
     sim.seed = 4242;
     sim.check_invariants = false;
     const CardSimStats stats = RunCardSimulation(sim);
-    cycles += stats.cycles;
+    drawn += stats.drawn;
     EXPECT_EQ(stats.digest, c.digest)
         << "\"" << c.rules << "\" with " << std::count(c.filled.begin(), c.filled.end(), true)
         << " seats";
   }
-  EXPECT_GT(cycles, 0) << "the pinned games should include the detection of a cycle";
+  EXPECT_GT(drawn, 0) << "the pinned games should include a table that came round again";
 }
 
 TEST(CardSimulation, EmptySeatsBetweenFilledOnesAreNeverDealtTo) {
@@ -147,8 +222,9 @@ TEST(CardSimulation, RuleWordsSetTheRulesAndRefuseStrangers) {
 
 // The six turns of two computers that bring the table back where it was:
 // seat 2 holds a seven with the top cards jack and nine, seat 1 king and two
-// with the top card queen, the deck and the stack empty.
-TEST(CardSimulation, TheSixTurnCycleIsReportedAsACycle) {
+// with the top card queen, the deck and the stack empty. The game is drawn
+// as the table comes round, said in one message.
+TEST(CardSimulation, ATableThatComesRoundAgainIsDrawn) {
   CardFixture f({1, 2});
   f.table.PlainValueSeat = 0;
   f.Deck({});
@@ -161,17 +237,99 @@ TEST(CardSimulation, TheSixTurnCycleIsReportedAsACycle) {
   f.FaceDown(1, {3, 4, 5});
   // The rest of the pack lies burnt, out of play: the invariants are not
   // checked here.
-  CardPresentation silent;
+  testing_cards::RecordingPresentation shown;
   ComputerSeat computer(f.rules);
   CardGameSeats seats;
   seats.controllers[1] = seats.controllers[2] = &computer;
-  CardGameEngine engine(
-      f.table, f.rules, f.looks, silent, seats,
-      {.human_seat = 0, .cycle_guard_seat = 1, .detect_cycles = true, .turn_cap = 100});
+  CardGameEngine engine(f.table, f.rules, f.looks, shown, seats,
+                        {.human_seat = 0, .turn_cap = 100});
   f.table.CurrentSeat = 2;
-  engine.PlayTurns();
-  EXPECT_TRUE(engine.Record().cycled);
+  EXPECT_EQ(engine.PlayTurns(), kDrawnCardGame);
+  EXPECT_TRUE(engine.Record().drawn);
+  EXPECT_FALSE(engine.Record().capped);
   EXPECT_LE(engine.Record().turns, 7);
+  const std::vector<std::string> messages = shown.Messages();
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& m) { return m.find("drawn") != m.npos; }),
+            1);
+  EXPECT_EQ(messages.back(),
+            "The cards have gone round the table and come back just as they were: the game is "
+            "drawn, and your ante is returned.");
+}
+
+// A table is the same only when nothing the rules or the computers read
+// differs: each change below, small as it is, is another table (a draw
+// taken on it would cut short a game still moving), while where a card
+// lies on the screen and what is chosen mid-turn are not.
+TEST(CardSimulation, TheTableKeyTellsApartWhatThePlayReads) {
+  const auto key_after = [](const std::function<void(CardFixture&)>& change) {
+    CardFixture f({1, 2, 3});
+    f.Deck({4, 8});
+    f.Stack({5, 9, 9});
+    f.Hand(1, {3, 6});
+    f.Hand(2, {10, 12});
+    f.Hand(3, {2});
+    f.Top(1, {13});
+    f.Top(3, {11, 7});
+    for (int s = 1; s <= 3; ++s) f.FaceDown(s, {4, 5, 6});
+    f.table.CurrentSeat = 2;
+    change(f);
+    CardPresentation silent;
+    CardGameSeats seats;
+    return CardGameEngine(f.table, f.rules, f.looks, silent, seats).StateKey();
+  };
+  const std::uint64_t base = key_after([](CardFixture&) {});
+  struct Change {
+    const char* name;
+    std::function<void(CardFixture&)> change;
+    bool same;
+  };
+  const Change changes[] = {
+      {"a hand's card of another rank",
+       [](CardFixture& f) {
+         f.Hand(1, {3, 7});
+       },
+       false},
+      {"a hand's card moved to another",
+       [](CardFixture& f) {
+         f.Hand(1, {6});
+         f.Hand(3, {2, 3});
+       },
+       false},
+      {"the stack in another order",
+       [](CardFixture& f) {
+         f.Stack({9, 5, 9});
+       },
+       false},
+      {"a card fewer on the stack",
+       [](CardFixture& f) {
+         f.Stack({5, 9});
+       },
+       false},
+      {"a card fewer in the deck", [](CardFixture& f) { f.Deck({4}); }, false},
+      {"a top card played", [](CardFixture& f) { f.table.ShitheadSeats[3].TopCards[2] = {}; },
+       false},
+      {"a face-down card played", [](CardFixture& f) { f.table.ShitheadSeats[2].FaceDown[1] = {}; },
+       false},
+      {"another seat to play", [](CardFixture& f) { f.table.CurrentSeat = 3; }, false},
+      {"play reversed", [](CardFixture& f) { f.table.PlayDirection = -1; }, false},
+      {"a seat out", [](CardFixture& f) { f.table.ShitheadSeats[3].InGame = false; }, false},
+      {"cards lying elsewhere on the screen",
+       [](CardFixture& f) {
+         f.table.ShitheadStack[2].X = 297;
+         f.table.ShitheadSeats[1].TopCards[1].Y = 240;
+       },
+       true},
+      {"a choice begun",
+       [](CardFixture& f) {
+         f.table.ShitheadSeats[1].Hand[1].IsSelected = true;
+         f.table.GroupRank = 3;
+         f.table.GroupCount = 1;
+         f.table.ValueToBeat = 9;
+       },
+       true},
+  };
+  for (const Change& c : changes) EXPECT_EQ(key_after(c.change) == base, c.same) << c.name;
 }
 
 }  // namespace

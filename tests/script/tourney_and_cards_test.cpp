@@ -117,6 +117,40 @@ TEST(Shithead, AFivePlayerWinBeatsEveryoneAtTheTable) {
             (Flags{"SHITHEAD_BEAT_7", "SHITHEAD_BEAT_8", "SHITHEAD_BEAT_9", "SHITHEAD_BEAT_10"}));
 }
 
+// A drawn game (the table came round again) decides no place: the ante,
+// doubled or not, comes back whole, nothing more is said over the town, no
+// Bravado or flag changes, and the talk ends rather than going on with the
+// words for a lost game.
+TEST(Shithead, ADrawnGameReturnsTheAnteAndEndsTheTalk) {
+  struct Case {
+    const char* line;
+    std::function<void(CardTable&)> rules;
+  };
+  for (const Case& c :
+       {Case{"SHITHEAD 0,0,0:1", [](CardTable&) {}}, Case{"SHITHEAD+ 8,9,0:1", [](CardTable& t) {
+                                                            t.DoubleTheAnte = true;
+                                                            t.FirstOutEnds = false;
+                                                          }}}) {
+    SCOPED_TRACE(c.line);
+    TableFixture f;
+    f.change_rules = c.rules;
+    f.keys = kMapSignThenYes;
+    const std::int64_t coins = f.Breeder().Coins;
+    std::int64_t during = -1;
+    f.game.seams.play_shithead = [&](Game& g) {
+      during = BreederInPlay(g.model).Coins;
+      return kDrawnCardGame;
+    };
+    f.Talk(std::string(c.line) + "\r\nSOUND lost\r\nSOUND won\r\n");
+    EXPECT_LT(during, coins) << "the ante is taken before the game";
+    EXPECT_EQ(f.CashChange(), 0);
+    EXPECT_TRUE(f.Lines("MESSAGE ").empty());
+    EXPECT_EQ(f.BravadoChange(), 0);
+    EXPECT_EQ(f.FlagsRaised(), Flags{});
+    EXPECT_TRUE(f.Marks().empty());
+  }
+}
+
 TEST(Shithead, ShortOfCoinsOrBackingOutEndsTheTalk) {
   TableFixture f;
   f.Breeder().Coins = 49;

@@ -17,8 +17,9 @@ namespace kv {
 namespace {
 
 // Game seconds after which a game is given up by the pause menu's quit: a
-// game takes a minute or three, and a table of three was seen to go round
-// for ever, each player in turn playing or picking up the same nine.
+// game takes a minute or three, and one whose table comes round again is
+// drawn by the game itself, so this only stops a player that has lost its
+// way.
 constexpr double kLongestGame = 300;
 constexpr const char* kQuitGameEntry = "Quit Game";
 constexpr int kPauseGap = 30;

@@ -59,7 +59,7 @@ int Parse(std::span<char* const> args, SimArguments& out) {
 
 void PrintHeader() {
   std::printf("%-32s %5s %7s %6s %6s %6s %5s %6s %6s %5s %6s %7s  %s\n", "setting", "seats",
-              "games", "unfin%", "cycle%", "turns", "long", "burns", "pick", "wait", "guard",
+              "games", "unfin%", "drawn%", "turns", "long", "burns", "pick", "wait", "guard",
               "net1", "first-out shares");
 }
 
@@ -74,7 +74,7 @@ void PrintRow(const std::string& name, int seats, const CardSimStats& s) {
     shares += cell;
   }
   std::printf("%-32s %5d %7d %6.2f %6.2f %6.1f %5d %6.2f %6.2f %5d %6lld %7.2f  %s\n", name.c_str(),
-              seats, s.games, 100.0 * s.unfinished / s.games, 100.0 * s.cycles / s.games,
+              seats, s.games, 100.0 * s.unfinished / s.games, 100.0 * s.drawn / s.games,
               static_cast<double>(s.finished_turns) / finished, s.longest_turns,
               static_cast<double>(s.burns) / s.games, static_cast<double>(s.pickups) / s.games,
               s.longest_seat1_wait, s.guard_fired,
