@@ -90,8 +90,10 @@ cat "$out"/part-*.txt | awk -v seeds="$seeds" '
     exit (n > 0)
   }' > "$out/summary.txt" && status=0 || status=1
 {
-  echo "the pair at Kip's door (kibbix-inspect career, seed $seed's opening):"
-  grep -iE "hand|prowess|kibbix" "$out/pair.txt" | head -12
+  echo "the pair at Kip's door (seed $seed's opening; kibbix-inspect career in pair.txt):"
+  awk '/^  Kibbix [12]:/ { hand = $2; next }
+       hand != "" && /^    (Name|Breed|Prowess):/ { sub(/^ +/, ""); printf "  hand %s %s\n", hand, $0 }
+       /^  [A-Z]/ { hand = "" }' "$out/pair.txt"
 } >> "$out/summary.txt"
 cat "$out/summary.txt"
 exit $status
