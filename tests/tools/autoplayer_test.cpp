@@ -13,6 +13,7 @@
 #include "autoplayer.h"
 #include "breeder_reading.h"
 #include "model/rules/first_aid.h"
+#include "model/rules/hands.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
@@ -22,6 +23,7 @@
 #include "ui/kibbix_choosers.h"
 #include "ui/menus.h"
 #include "ui/screen_name.h"
+#include "ui/screen_names.h"
 #include "ui/text_widgets.h"
 
 namespace kv::testing {
@@ -657,6 +659,58 @@ TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {
   EXPECT_NE(r.policy_seed, 7U);
 }
 
+// A kibbix that leaves the hands died, wherever it was: in a match, of its
+// wounds on the road, in an ambush (hand 2 moves up into an emptied hand
+// 1); one the breeder gives up (to the wild for a catch, to the Kennel
+// Club) did not.
+TEST(Autoplayer, EveryKibbixThatLeavesTheHandsUngivenCountsAsADeath) {
+  const struct {
+    const char* how;
+    const char* said;  // the transcript's line as it leaves
+    bool in_match;
+    std::vector<int> hands_left;  // emptied, in order
+    int deaths;
+  } cases[] = {
+      {"a match", "", true, {1}, 1},
+      {"bleeding on the road",
+       "SEAM run_script_command SIGN Bruise bleeds to death! @290,248",
+       false,
+       {2},
+       1},
+      {"an ambush's blow",
+       "PANEL Pipkin is hit in the head for 9 damage and killed",
+       false,
+       {1},
+       1},
+      {"both on the road", "", false, {1, 1}, 2},
+      {"a catch", "PANEL You abandon Bruise and attempt to catch the wild Catypus!", false, {2}, 0},
+      {"the Kennel Club", "MESSAGE You deposit Pipkin in the Kennel Club!", false, {1}, 0},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f("await NEVER_SET\nquit\n");
+    PutBreederInPlay(f.game, 5, 4);
+    f.game.transcript.on = true;
+    {
+      const ScreenNameScope shown(f.game.ui, "town");
+      f.Frames(2);
+    }
+    {
+      const ScreenNameScope shown(f.game.ui, c.in_match ? screen::kMatch : screen::kWorld);
+      if (*c.said != '\0') f.game.transcript.Add(c.said);
+      auto& hands = BreederInPlay(f.game.model).Kibbix;
+      for (const int hand : c.hands_left) {
+        hands[hand].Breed = 0;
+        CloseUpHands(hands);
+      }
+      f.Frames(2);
+    }
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(2);
+    EXPECT_EQ(f.player.Deaths(), c.deaths) << c.how;
+    EXPECT_EQ(f.player.DeathLines().size(), static_cast<std::size_t>(c.deaths)) << c.how;
+  }
+}
+
 // The report lists each gate once, where the plan has it: a gate the first
 // run missed (a rival it lost to) is not drawn after the ones it met.
 TEST(AutoplayReport, GatesStandInThePlansOrder) {
@@ -711,6 +765,52 @@ TEST(AutoplayReport, AGatesMedianIsTheMiddleOfTheRuns) {
     SCOPED_TRACE(out.str());
     EXPECT_NE(out.str().find("median Prowess " + median + ","), std::string::npos);
     EXPECT_NE(out.str().find("hands: Prowess " + median + " and 0"), std::string::npos);
+  }
+}
+
+// The gates' names under the curve's axis never overlap: the route's
+// twenty-five all show, turned down from their marks; gates too close for
+// their names leave some out.
+TEST(AutoplayReport, TheGateNamesUnderTheAxisDoNotOverlap) {
+  const std::vector<std::string> route = {
+      "JASPER",           "JOIN_KENNEL_CLUB", "FIRST_KIBBIX",  "FIRST_VICTORY",
+      "RIVAL_430",        "FIRST_MAP",        "MAYORS_LETTER", "COPPERMEAD",
+      "ARC_BRONZE",       "TRAINED",          "RIVAL_431",     "MAP_5",
+      "RUNG_BRONZE",      "TRAINED_HOARBY",   "HOARBY",        "RIVAL_441",
+      "RUNG_SILVER",      "TRAINED_OCHREBY",  "OCHREBY",       "RIVAL_451",
+      "TRAINED_SALLOWEN", "SALLOWEN",         "RIVAL_442",     "TRAINED_FINALE",
+      "STAR_VIDUZIR"};
+  const struct {
+    int gates, left, right;
+    bool all_shown;
+  } cases[] = {{25, 60, 560, true}, {3, 60, 560, true}, {120, 60, 560, false}};
+  constexpr int kThickness = 12, kTop = 328;
+  for (const auto& c : cases) {
+    std::vector<int> marks, lengths;
+    for (int i = 0; i < c.gates; ++i) {
+      marks.push_back(c.left + (c.right - c.left) * i / (c.gates - 1));
+      lengths.push_back(7 *
+                        static_cast<int>(route[static_cast<std::size_t>(i) % route.size()].size()));
+    }
+    const std::vector<AxisLabel> labels = LayOutAxisLabels(marks, lengths, kThickness, kTop);
+    ASSERT_EQ(labels.size(), marks.size());
+    int shown = 0;
+    const AxisLabel* last = nullptr;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const AxisLabel& l = labels[i];
+      EXPECT_EQ(l.y, kTop);
+      EXPECT_EQ(l.height, lengths[i]);
+      EXPECT_LE(l.x, marks[i]);
+      EXPECT_GT(l.x + l.width, marks[i]);
+      if (!l.shown) continue;
+      ++shown;
+      if (last != nullptr) {
+        EXPECT_GT(l.x, last->x + last->width) << c.gates << " gates, " << i;
+      }
+      last = &l;
+    }
+    EXPECT_TRUE(labels.front().shown);
+    EXPECT_EQ(shown == c.gates, c.all_shown) << c.gates << " gates, " << shown << " shown";
   }
 }
 

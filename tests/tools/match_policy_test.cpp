@@ -25,10 +25,10 @@ namespace {
 // 5 only; Bob (slot 2) fields Spot and Dot, Cid (slot 3) fields Tag in his
 // second hand. The autoplayer follows "fight" and answers the screens.
 struct PolicyTurn : FrontEndFixture, Arena {
-  explicit PolicyTurn(std::uint32_t seed)
+  explicit PolicyTurn(std::uint32_t seed, MatchPolicyKind kind = MatchPolicyKind::kRules)
       : seed(seed),
         plan(ParseRoutePlan("fight\nquit\n", "plan.txt")),
-        player(game, device, plan, Options(seed)) {
+        player(game, device, plan, Options(seed, kind)) {
     Rex().Moves[3] = Slot("CLUB", 60);
     Rex().Moves[5] = Slot("CLUB", 60);
     slots[1].ComputerControlled = kFalse;
@@ -41,9 +41,10 @@ struct PolicyTurn : FrontEndFixture, Arena {
     game.model.Careers = slots;
     game.transcript.on = true;
   }
-  static AutoplayOptions Options(std::uint32_t seed) {
+  static AutoplayOptions Options(std::uint32_t seed, MatchPolicyKind kind) {
     AutoplayOptions o;
     o.seed = seed;
+    o.match_policy = kind;
     return o;
   }
   // One turn of Rex through the watched screens; `rated`: the match knows
@@ -53,7 +54,10 @@ struct PolicyTurn : FrontEndFixture, Arena {
     c.last_actor = {1, 1};
     if (rated) c.actor_breed = GetKibbixBreedDetails(game.model.Careers[1].Kibbix[1]);
     WatchedScreenPlayer screens(game, player.TurnsAsked());
-    return screens.ChoosePlayerAction(c, 1, 1, 1);
+    // Back from the target list, the match asks for the turn again.
+    PlayerChoice choice = screens.ChoosePlayerAction(c, 1, 1, 1);
+    while (choice.back) choice = screens.ChoosePlayerAction(c, 1, 1, 1);
+    return choice;
   }
   // What the twin of the autoplayer's policy draws for Rex: the choice the
   // autoplayer will give the screens.
@@ -164,6 +168,81 @@ TEST(MatchPolicy, AMatchThatGoesOnFarPastTheLongestIsGivenUp) {
     const PlayerChoice c = t.Play(true);
     EXPECT_EQ(c.Action == kMatchRetreat, choices > 600) << choices;
   }
+}
+
+// A new player's way through the real menu and target list: the first move
+// the menu allows at the first opponent offered, the next only after a
+// refusal, and RECOVER only when every move is refused.
+TEST(MatchPolicy, TheNaivePlayerTakesTheFirstMoveAndTargetTheScreensAllow) {
+  const auto burrowed = [](KibbixRecord& k) { k.ConditionFlags[kBurrowed] = kTrue; };
+  const struct {
+    const char* state;
+    bool rated;
+    bool spot_burrowed, all_burrowed, first_move_refused;
+    int action, target_breeder, target_hand;
+  } cases[] = {
+      {"all allowed", true, false, false, false, 3, 2, 1},
+      {"the first opponent out of reach", true, true, false, false, 3, 2, 2},
+      {"the first move refused", true, false, false, true, 5, 2, 1},
+      {"every opponent out of reach", true, true, true, false, kMatchRecover, 1, 1},
+      {"every move refused", false, false, false, false, kMatchRecover, 1, 1},
+  };
+  for (const auto& c : cases) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      PolicyTurn t(seed, MatchPolicyKind::kNaive);
+      KibbixRecord* opponents[] = {&t.game.model.Careers[2].Kibbix[1],
+                                   &t.game.model.Careers[2].Kibbix[2],
+                                   &t.game.model.Careers[3].Kibbix[2]};
+      if (c.spot_burrowed || c.all_burrowed) burrowed(*opponents[0]);
+      if (c.all_burrowed) {
+        burrowed(*opponents[1]);
+        burrowed(*opponents[2]);
+      }
+      if (c.first_move_refused) {
+        // Rex is burrowed already: BURROW is refused, CLUB is not.
+        t.game.model.Careers[1].Kibbix[1].Moves[3] = Slot("BURROW", 60);
+        burrowed(t.game.model.Careers[1].Kibbix[1]);
+      }
+      const PlayerChoice choice = t.Play(c.rated);
+      EXPECT_EQ(choice.Action, c.action) << c.state << ", seed " << seed;
+      EXPECT_EQ(choice.TargetViduzir, c.target_breeder) << c.state << ", seed " << seed;
+      EXPECT_EQ(choice.TargetKibbix, c.target_hand) << c.state << ", seed " << seed;
+    }
+  }
+}
+
+// Hurt as its fighter is, the naive player fights on; the rules' policy
+// withdraws it.
+TEST(MatchPolicy, OnlyTheRulesPolicyWithdrawsABadlyHurtFighter) {
+  for (const MatchPolicyKind kind : {MatchPolicyKind::kRules, MatchPolicyKind::kNaive}) {
+    PolicyTurn t(3, kind);
+    t.game.model.CurrentSlot = 1;
+    KibbixRecord& rex = t.game.model.Careers[1].Kibbix[1];
+    for (BodyPart& part : rex.BodyTable) part.Damage = part.Capacity * 9 / 10;
+    const PlayerChoice c = t.Play(true);
+    EXPECT_EQ(c.Action == kMatchRetreat, kind == MatchPolicyKind::kRules);
+  }
+}
+
+TEST(MatchPolicy, KeysFromWhereTheHighlightStandsReachEachAction) {
+  KibbixRecord rex = MakeFighter("Rex");
+  rex.Moves[1] = Slot("CLUB", 60);
+  rex.Moves[3] = Slot("CLUB", 60);
+  const int up = vk::kUp, down = vk::kDown, left = vk::kLeft, right = vk::kRight,
+            enter = vk::kEnter;
+  const struct {
+    CommandCursor from;
+    int action;
+    std::vector<int> keys;
+  } cases[] = {
+      {{.row = 3, .column = 1}, 1, {up, enter}},
+      {{.row = 1, .column = 1}, 3, {down, enter}},
+      {{.row = 3, .column = 1}, kMatchRecover, {down, right, enter}},
+      {{.row = kBottomRow, .column = 3}, kMatchPrepare, {left, left, enter}},
+      {{.row = kBottomRow, .column = 2}, 3, {up, enter}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CommandKeys(rex, c.action, c.from), c.keys) << c.action << " from row " << c.from.row;
 }
 
 }  // namespace

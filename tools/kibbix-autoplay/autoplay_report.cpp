@@ -118,11 +118,16 @@ std::ofstream OpenForWriting(const fs::path& file) {
   return out;
 }
 
-// The plot's frame.
-constexpr int kWidth = 640, kHeight = 400;
+// The plot's frame; the picture grows below it to hold the longest gate
+// name.
+constexpr int kWidth = 640, kPlotHeight = 330;
 constexpr int kLeft = 60, kRight = 560, kTop = 30, kBottom = 320;
 // Letters of the labels, narrow enough for a gate name under each mark.
 constexpr int kLetterWidth = 7;
+// Between the axis' marks and the names under them, and below the names.
+constexpr int kLabelGap = 8;
+// Pixels kept clear between two names side by side.
+constexpr int kLabelSpacing = 2;
 
 void PlotLine(Surface& s, int x1, int y1, int x2, int y2, Colour c, int thickness = 1) {
   const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
@@ -133,7 +138,45 @@ void PlotLine(Surface& s, int x1, int y1, int x2, int y2, Colour c, int thicknes
   }
 }
 
+// The words drawn turned a quarter clockwise, so that they read downwards
+// from (x, y), the top-left corner of the box they cover.
+void TurnedText(Game& pen, Surface& s, const std::string& words, int x, int y) {
+  const int length = MeasureText(pen, words, 1, kLetterWidth);
+  const int thickness = FontCellHeight(pen, 1);
+  Surface flat(std::max(1, length), std::max(1, thickness), Rgb(255, 255, 255));
+  DrawText(pen, words, 0, 0,
+           {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = kLetterWidth, .target = &flat});
+  for (int fy = 0; fy < flat.height(); ++fy)
+    for (int fx = 0; fx < flat.width(); ++fx) {
+      const int tx = x + flat.height() - 1 - fy, ty = y + fx;
+      if (flat.Pixel(fx, fy) != Rgb(255, 255, 255) && tx >= 0 && ty >= 0 && tx < s.width() &&
+          ty < s.height())
+        s.SetPixel(tx, ty, flat.Pixel(fx, fy));
+    }
+}
+
 }  // namespace
+
+std::vector<AxisLabel> LayOutAxisLabels(const std::vector<int>& marks,
+                                        const std::vector<int>& lengths, int thickness, int top) {
+  std::vector<AxisLabel> labels;
+  int free_from = 0;  // the first column clear of the last name shown
+  bool any = false;
+  for (std::size_t i = 0; i < marks.size() && i < lengths.size(); ++i) {
+    AxisLabel label{.shown = false,
+                    .x = marks[i] - thickness / 2,
+                    .y = top,
+                    .width = thickness,
+                    .height = lengths[i]};
+    if (!any || label.x >= free_from) {
+      label.shown = true;
+      any = true;
+      free_from = label.x + label.width + kLabelSpacing;
+    }
+    labels.push_back(label);
+  }
+  return labels;
+}
 
 int ProwessSum(const GateReached& gate) {
   return gate.prowess[0] + gate.prowess[1];
@@ -274,7 +317,17 @@ void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>
 
   // The game's own font draws the words, on a game of its own.
   Game pen(std::make_unique<HeadlessBackend>());
-  Surface s(kWidth, kHeight, Rgb(255, 255, 255));
+  std::vector<int> marks, lengths;
+  for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+    marks.push_back(x_of(i));
+    lengths.push_back(MeasureText(pen, order[static_cast<std::size_t>(i)], 1, kLetterWidth));
+  }
+  const std::vector<AxisLabel> labels =
+      LayOutAxisLabels(marks, lengths, FontCellHeight(pen, 1), kBottom + kLabelGap);
+  int height = kPlotHeight;
+  for (const AxisLabel& label : labels)
+    height = std::max(height, label.y + label.height + kLabelGap);
+  Surface s(kWidth, height, Rgb(255, 255, 255));
   const auto text = [&](const std::string& words, int x, int y) {
     DrawText(pen, words, x, y,
              {.font = 1, .glyph_op = rop::kSrcAnd, .char_width = kLetterWidth, .target = &s});
@@ -303,10 +356,8 @@ void PlotLevelCurve(const fs::path& folder, const std::vector<AutoplayRunResult>
     }
     FillRect(s, {x - 3, y_of(Median(f.prowess)) - 3, 7, 7}, Rgb(0, 60, 200), pen::kCopy);
     if (f.cap > 0) PlotLine(s, x - 8, y_of(f.cap), x + 8, y_of(f.cap), Rgb(210, 0, 0), 3);
-    // The gate's name, staggered so that neighbours do not overlap.
-    const std::string& name = order[static_cast<std::size_t>(i)];
-    const int half = kLetterWidth * static_cast<int>(name.size()) / 2;
-    text(name, std::clamp(x - half, 0, kWidth - 2 * half), kBottom + 10 + 16 * (i % 4));
+    const AxisLabel& label = labels[static_cast<std::size_t>(i)];
+    if (label.shown) TurnedText(pen, s, order[static_cast<std::size_t>(i)], label.x, label.y);
   }
   SavePng(s, (folder / "curve.png").string());
 }

@@ -29,6 +29,19 @@ void WriteReportCsv(const std::filesystem::path& folder,
 void PlotLevelCurve(const std::filesystem::path& folder,
                     const std::vector<AutoplayRunResult>& runs);
 
+// A gate's name under the curve's axis, turned to run down from its mark:
+// the box it covers, or not shown when that box would overlap the name
+// before it (the mark stays).
+struct AxisLabel {
+  bool shown = false;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// The names' places: `marks` the x of each gate's mark, `lengths` each
+// name's drawn width (its height once turned), `thickness` the letters'
+// height (the turned name's width), `top` where the names begin.
+std::vector<AxisLabel> LayOutAxisLabels(const std::vector<int>& marks,
+                                        const std::vector<int>& lengths, int thickness, int top);
+
 // The gates in the order the plan has them, each once.
 std::vector<std::string> GateOrder(const std::vector<AutoplayRunResult>& runs);
 

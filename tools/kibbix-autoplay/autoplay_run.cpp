@@ -86,6 +86,7 @@ AutoplayOptions PolicyOptions(const AutoplayRunOptions& options, const fs::path&
   policy.stop_at = options.stop_at;
   policy.max_plan_steps = options.budgets.max_plan_steps;
   policy.stall_frames = options.budgets.stall_frames;
+  policy.match_policy = options.match_policy;
   if (!options.career_file.empty()) {
     policy.resume_slot = options.resume_slot;
     policy.resume_step = options.resume_step;

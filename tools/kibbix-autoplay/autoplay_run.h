@@ -41,6 +41,7 @@ struct AutoplayRunOptions {
   std::filesystem::path career_file;
   int resume_slot = 1;
   int resume_step = 0;
+  MatchPolicyKind match_policy = MatchPolicyKind::kRules;
 };
 
 struct AutoplayRunResult {

@@ -1,5 +1,6 @@
 #include "autoplayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,11 @@ namespace {
 
 // A sign that tells a catch: "..., you ... catch ...".
 constexpr const char* kCaughtWords[] = {", you", " catch "};
+// What the game tells as the breeder gives a kibbix up (to the wild for a
+// catch or a hatchling, to the Kennel Club, to a buyer): a kibbix that
+// leaves the hands without one of these died.
+constexpr const char* kGivenUpWords[] = {"You abandon ", "You have abandoned ", "You deposit ",
+                                         "You sell your ", "You give your "};
 // Lines that tell nothing a player sees move on: sounds, music and the
 // seams' own notes (the town's banner runs its script again at each Space).
 constexpr const char* kUnseenLines[] = {transcript_line::kSound, transcript_line::kMusic,
@@ -29,6 +35,13 @@ bool ToldACatch(const std::string& line) {
   for (const char* words : kCaughtWords)
     if (line.find(words) == std::string::npos) return false;
   return true;
+}
+
+bool ToldAGivingUp(const std::string& line) {
+  if (transcript_line::Is(line, transcript_line::kSpeech)) return false;
+  for (const char* words : kGivenUpWords)
+    if (line.find(words) != std::string::npos) return true;
+  return false;
 }
 
 bool Shown(const std::string& line) {
@@ -58,7 +71,7 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
       own_dice_(PolicySeed(options.seed)),
       stop_runner_(MakeQuitRunner()),
       keys_(device, player_, own_dice_),
-      match_(MatchPolicySeed(options.seed)),
+      match_(MatchPolicySeed(options.seed), options.match_policy),
       context_{.game = game,
                .device = device,
                .options = options_,
@@ -112,8 +125,8 @@ void Autoplayer::Observe() {
   Account();
   seen_in_play_ = seen_in_play_ || context_.OnMap();
   ReadWidget();
-  CountDeaths();
   ReadTranscript();
+  CountDeaths();
 }
 
 void Autoplayer::ReadWidget() {
@@ -132,20 +145,24 @@ void Autoplayer::ReadWidget() {
 }
 
 void Autoplayer::CountDeaths() {
-  if (game_.model.CurrentSlot <= 0) return;
-  // A kibbix that left the hands during a match died in it: the match's
-  // words are on the screen, its count is in the records.
-  const int held = KibbixHeld(BreederInPlay(game_.model));
-  if (InMatch(seen_.screen)) {
-    in_match_since_count_ = true;
+  // A kibbix that left the hands died, in a match, of its wounds on the
+  // road or in an ambush, unless the breeder gave it up; the hands are
+  // counted once a match has closed, as its records settle then, and only
+  // while a career is in play.
+  if (game_.model.CurrentSlot <= 0 || OutOfPlay(seen_.screen)) {
+    kibbix_held_ = 0;
     return;
   }
-  if (in_match_since_count_ && held < kibbix_held_) {
-    deaths_ += kibbix_held_ - held;
+  if (InMatch(seen_.screen)) return;
+  const int held = KibbixHeld(BreederInPlay(game_.model));
+  const int gone = kibbix_held_ - held;
+  if (gone > 0) {
+    const int given = std::min(gone, given_up_);
+    given_up_ -= given;
     const int line = step_ < static_cast<int>(plan_.steps.size()) ? plan_.steps[step_].line : 0;
-    death_lines_.insert(death_lines_.end(), kibbix_held_ - held, line);
+    deaths_ += gone - given;
+    death_lines_.insert(death_lines_.end(), gone - given, line);
   }
-  in_match_since_count_ = false;
   kibbix_held_ = held;
 }
 
@@ -155,6 +172,7 @@ void Autoplayer::ReadTranscript() {
     const std::string& line = lines[transcript_seen_];
     match_.Read(line, InMatch(seen_.screen));
     if (ToldACatch(line)) ++counts_.catches;
+    if (ToldAGivingUp(line)) ++given_up_;
     if (transcript_line::Is(line, transcript_line::kScriptSign) &&
         line.find(kTourneyWon) != std::string::npos)
       ++counts_.tourneys_won;
@@ -226,6 +244,9 @@ bool Autoplayer::Decide() {
 }
 
 void Autoplayer::NextStep() {
+  // A kibbix given up leaves within the step that gave it up (a hatchling
+  // takes its place in the hand at once).
+  given_up_ = 0;
   ++step_;
   step_began_ = device_.FramesPresented();
   runner_.reset();

@@ -43,6 +43,8 @@ struct AutoplayOptions {
   // this step (an index) once the career is in play.
   int resume_slot = 0;
   int resume_step = 0;
+  // How the player's side of each match is commanded.
+  MatchPolicyKind match_policy = MatchPolicyKind::kRules;
 };
 
 // What the breeder had when a gate of the plan was reached.
@@ -161,7 +163,7 @@ class Autoplayer {
   std::vector<int> death_lines_;
   int slot_ = 0;
   int kibbix_held_ = 0;
-  bool in_match_since_count_ = false;
+  int given_up_ = 0;  // kibbix the game told given up, not yet seen leave
 };
 
 }  // namespace kv

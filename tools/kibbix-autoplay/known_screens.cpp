@@ -40,6 +40,13 @@ constexpr PassingScreen kPassingScreens[] = {
     {screen::kBreedPage, vk::kEscape},  // a breed identified
     {screen::kDocument, vk::kEscape},   // a sheet read out (the epilogue's crier)
 };
+constexpr std::array kOutOfPlayScreens = {"",
+                                          screen::kLoading,
+                                          screen::kLogo,
+                                          screen::kTitle,
+                                          screen::kMainMenu,
+                                          screen::kCareerSlots,
+                                          screen::kCharacterCreation};
 constexpr std::array kMatchScreens = {screen::kMatch,       screen::kPleaseWait,
                                       screen::kCommandMenu, screen::kTargetSelection,
                                       screen::kTargetPart,  screen::kVictory};
@@ -55,6 +62,12 @@ int PassingKey(const std::string& screen) {
 bool KnownScreen(const std::string& screen) {
   if (screen.rfind(screen::kIntroStory, 0) == 0 || PassingKey(screen) != 0) return true;
   return std::find(kKnownScreens.begin(), kKnownScreens.end(), screen) != kKnownScreens.end();
+}
+
+bool OutOfPlay(const std::string& screen) {
+  if (screen.rfind(screen::kIntroStory, 0) == 0) return true;
+  return std::find(kOutOfPlayScreens.begin(), kOutOfPlayScreens.end(), screen) !=
+         kOutOfPlayScreens.end();
 }
 
 bool InMatch(const std::string& screen) {

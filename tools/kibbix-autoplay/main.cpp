@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ constexpr const char* kUsage =
     "                       [--max-frames N] [--max-seconds S] [--max-pumps N]\n"
     "                       [--max-steps N] [--stall-frames N] [--shots]\n"
     "                       [--career CAREER.DAT [--slot N] --from GATE]\n"
+    "                       [--policy rules|naive]\n"
     "Plays a new career from the main menu along the route plan (by default\n"
     "data/story/route.txt), headless, by keys; the run's installation, runs.csv,\n"
     "gates.csv and curve.png go in the out folder (./autoplay). --stop-at (or\n"
@@ -33,7 +35,11 @@ constexpr const char* kUsage =
     "--shots saves the frame on show at each gate as run-<seed>/gate_<NAME>.png.\n"
     "--career starts from a careers file made ready beforehand (a development\n"
     "start): the main menu's Career loads slot N (1) and the plan is followed\n"
-    "from the step after gate GATE.\n";
+    "from the step after gate GATE.\n"
+    "--policy naive commands every match as a new player would: the first move\n"
+    "the menu allows at the first opponent offered, RECOVER only when every\n"
+    "move is refused, never a withdrawal; rules (the default) chooses as the\n"
+    "computer commands its own fighters.\n";
 
 struct Options {
   std::uint32_t first_seed = 1, last_seed = 1;
@@ -49,6 +55,7 @@ struct Options {
   std::filesystem::path career;
   int slot = 1;
   std::string from;
+  kv::MatchPolicyKind policy = kv::MatchPolicyKind::kRules;
 };
 
 long long Number(const std::string& flag, const std::string& text) {
@@ -99,6 +106,10 @@ Options ReadOptions(const std::vector<std::string>& args) {
       if (o.slot < 1 || o.slot > 4) throw kv::GameError(kv::Failure::InvalidCall, "--slot 1 to 4");
     } else if (flag == "--from") {
       o.from = v;
+    } else if (flag == "--policy") {
+      const std::optional<kv::MatchPolicyKind> kind = kv::MatchPolicyNamed(v);
+      if (!kind) throw kv::GameError(kv::Failure::InvalidCall, "--policy rules or naive");
+      o.policy = *kind;
     } else if (flag == "--must-reach") {
       o.must_reach = v;
     } else if (flag == "--must-finish") {
@@ -134,6 +145,7 @@ kv::AutoplayRunOptions RunOptions(const Options& o) {
   run.must_reach = o.must_reach;
   run.budgets = o.budgets;
   run.gate_shots = o.shots;
+  run.match_policy = o.policy;
   if (!o.career.empty()) {
     run.career_file = std::filesystem::absolute(o.career);
     run.resume_slot = o.slot;

@@ -51,16 +51,22 @@ void MatchCommander::Read(const std::string& line, bool in_match) {
   if (transcript_line::Is(line, transcript_line::kMessage) && in_match) message_open_ = true;
   if (transcript_line::Is(line, transcript_line::kCommandRefused) ||
       transcript_line::Is(line, transcript_line::kTargetRefused)) {
-    if (transcript_line::Is(line, transcript_line::kCommandRefused))
+    if (transcript_line::Is(line, transcript_line::kCommandRefused)) {
       refusal_ = line.substr(std::string(transcript_line::kCommandRefused).size());
-    else
+      // The menu keeps its highlight on the refused row.
+      if (naive_.move > 0) naive_.refused[static_cast<std::size_t>(naive_.move)] = true;
+      naive_cursor_ = {.row = naive_.move > 0 ? naive_.move : 1, .column = 1};
+    } else {
       target_refused_ = true;
+    }
     policy_off_ = true;
     if (++refusals_in_turn_ > kMostRefusals) Halt("the match refuses every command: " + line);
   }
   if (transcript_line::Is(line, transcript_line::kPlayerChoice)) {
     command_row_ = 0;
     policy_off_ = false;
+    naive_ = {};
+    naive_cursor_ = {};
     refusals_in_turn_ = 0;
     same_choices_ = line == last_choice_ ? same_choices_ + 1 : 0;
     ++choices_in_match_;
@@ -73,9 +79,12 @@ bool MatchCommander::Withdraws(const ViduzirRecord& b) const {
   // only wait), as does a match that never ends: it is given up as a hurt
   // fighter's is.
   const bool going_nowhere = same_choices_ >= kSameChoices || choices_in_match_ >= kLongestMatch;
+  // A naive player fights on however hurt its kibbix are.
+  const bool spares_the_hurt = kind_ == MatchPolicyKind::kRules;
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& k = b.Kibbix[hand];
-    if (k.Breed != 0 && k.InMatch == kTrue && (going_nowhere || HurtPast(k, kRetreatPercent)))
+    if (k.Breed != 0 && k.InMatch == kTrue &&
+        (going_nowhere || (spares_the_hurt && HurtPast(k, kRetreatPercent))))
       return true;
   }
   return false;
@@ -104,6 +113,8 @@ bool MatchCommander::Turn(StepContext& c) {
     c.keys.Press({vk::kEscape}, 8);
     return true;
   }
+  if (kind_ == MatchPolicyKind::kNaive && screen == screen::kCommandMenu) return NaiveCommand(c);
+  if (kind_ == MatchPolicyKind::kNaive && screen == screen::kTargetSelection) return NaiveTarget(c);
   if (screen == screen::kCommandMenu && PolicyCommand(c)) return true;
   if (screen == screen::kTargetSelection && PolicyTarget(c)) return true;
   if (screen == screen::kCommandMenu) return WalkTheRows(c);
@@ -181,6 +192,44 @@ bool MatchCommander::PolicyTarget(StepContext& c) {
                                            planned_->TargetViduzir, planned_->TargetKibbix);
   if (keys.empty()) return false;
   // The lists read one key a pass of their loop, as the menu does.
+  c.keys.PressSlowly(keys, kMenuKeyGap, 8);
+  return true;
+}
+
+bool MatchCommander::NaiveCommand(StepContext& c) {
+  if (asked_.serial == 0) return WalkTheRows(c);
+  refusal_.clear();
+  const KibbixRecord& fighter = c.game.model.Careers[asked_.breeder].Kibbix[asked_.hand];
+  const int action = NaiveAction(fighter, naive_);
+  if (action != naive_.move) naive_.targets_refused = 0;
+  naive_.move = action <= kMoveSlotCount ? action : 0;
+  const std::vector<int> keys = CommandKeys(fighter, action, naive_cursor_);
+  if (keys.empty()) return WalkTheRows(c);
+  c.keys.PressSlowly(keys, kMenuKeyGap, 8);
+  return true;
+}
+
+bool MatchCommander::NaiveTarget(StepContext& c) {
+  const std::vector<std::pair<int, int>> offered =
+      OpponentsOffered(c.game.model.Careers, asked_.breeder);
+  if (target_refused_) {
+    // The next opponent offered, from the menu again; a move no opponent
+    // can be struck with counts as refused.
+    target_refused_ = false;
+    if (++naive_.targets_refused >= static_cast<int>(offered.size()) && naive_.move > 0) {
+      naive_.refused[static_cast<std::size_t>(naive_.move)] = true;
+      naive_.targets_refused = 0;
+    }
+    naive_cursor_ = {};
+    c.keys.Press({vk::kEscape, vk::kEscape}, 8);
+    return true;
+  }
+  const auto at = static_cast<std::size_t>(naive_.targets_refused);
+  std::vector<int> keys;
+  if (at < offered.size())
+    keys = TargetKeys(c.game.model.Careers, asked_.breeder, offered[at].first, offered[at].second);
+  // An offer the lists do not hold: the first target they show.
+  if (keys.empty()) keys = {vk::kEnter};
   c.keys.PressSlowly(keys, kMenuKeyGap, 8);
   return true;
 }

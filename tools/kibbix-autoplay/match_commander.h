@@ -15,11 +15,13 @@ struct ViduzirRecord;
 // for, the computer opponent's rules choose (with dice of the policy's
 // own) and the choice goes to the command menu's row and the target's
 // place in the lists; a refused choice falls back to the walk down the
-// rows. Its questions, messages and report pages are moved on as a
-// player moves them on.
+// rows. The naive kind gives the first move the menu allows at the first
+// opponent the lists offer instead. Its questions, messages and report
+// pages are moved on as a player moves them on.
 class MatchCommander {
  public:
-  explicit MatchCommander(std::uint32_t seed) : policy_(seed) {}
+  explicit MatchCommander(std::uint32_t seed, MatchPolicyKind kind = MatchPolicyKind::kRules)
+      : policy_(seed), kind_(kind) {}
 
   // Where the match notes each turn it asks the player's side for.
   TurnAsked& TurnsAsked() { return asked_; }
@@ -37,9 +39,15 @@ class MatchCommander {
   bool PolicyCommand(StepContext& c);
   bool PolicyTarget(StepContext& c);
   bool WalkTheRows(StepContext& c);
+  // The naive player's command and target, by keys.
+  bool NaiveCommand(StepContext& c);
+  bool NaiveTarget(StepContext& c);
 
   TurnAsked asked_;
   MatchPolicy policy_;
+  MatchPolicyKind kind_;
+  NaiveTurn naive_;
+  CommandCursor naive_cursor_;  // where the menu's highlight stands
   int planned_serial_ = 0;
   std::optional<ComputerChoice> planned_;
   bool target_due_ = false;

@@ -39,24 +39,50 @@ void InstallWatchedMatch(Game& game, TurnAsked& asked) {
                                        }});
 }
 
-std::vector<int> CommandKeys(const KibbixRecord& fighter, int action) {
+std::vector<int> CommandKeys(const KibbixRecord& fighter, int action, CommandCursor from) {
   if (action < 1 || action > kMatchRetreat) return {};
   bool filled[6] = {};
   for (int slot = 1; slot <= kMoveSlotCount; ++slot)
     filled[slot] = fighter.Moves[slot].Name != kNoMove;
   const int row = std::min(action, kBottomRow);
   if (row < kBottomRow && !filled[row]) return {};
-  // Each turn's menu starts on the first row; Down passes over empty slots.
-  CommandCursor cursor;
+  // Up and Down pass over empty slots.
+  CommandCursor cursor = from;
   std::vector<int> keys;
-  while (cursor.row < row) {
-    if (!StepCommandCursor(cursor, CommandKey::kDown, filled)) return {};
-    keys.push_back(vk::kDown);
+  while (cursor.row != row) {
+    const bool down = cursor.row < row;
+    if (!StepCommandCursor(cursor, down ? CommandKey::kDown : CommandKey::kUp, filled)) return {};
+    keys.push_back(down ? vk::kDown : vk::kUp);
   }
-  if (cursor.row != row) return {};
-  for (int column = 1; column <= action - kBottomRow; ++column) keys.push_back(vk::kRight);
+  const int column = action - kBottomRow + 1;  // 1 on a move row, which has no columns
+  for (; cursor.row == kBottomRow && cursor.column < column; ++cursor.column)
+    keys.push_back(vk::kRight);
+  for (; cursor.row == kBottomRow && cursor.column > column; --cursor.column)
+    keys.push_back(vk::kLeft);
   keys.push_back(vk::kEnter);
   return keys;
+}
+
+std::optional<MatchPolicyKind> MatchPolicyNamed(std::string_view name) {
+  if (name == "rules") return MatchPolicyKind::kRules;
+  if (name == "naive") return MatchPolicyKind::kNaive;
+  return std::nullopt;
+}
+
+int NaiveAction(const KibbixRecord& fighter, const NaiveTurn& tried) {
+  for (int slot = 1; slot <= kMoveSlotCount; ++slot)
+    if (fighter.Moves[slot].Name != kNoMove && !tried.refused[static_cast<std::size_t>(slot)])
+      return slot;
+  return kMatchRecover;
+}
+
+std::vector<std::pair<int, int>> OpponentsOffered(const BreederSlots& slots, int acting_breeder) {
+  std::vector<std::pair<int, int>> offered;
+  for (const int breeder : TargetBreeders(slots, acting_breeder)) {
+    if (breeder == acting_breeder) continue;
+    for (const int hand : TargetKibbix(slots, breeder)) offered.emplace_back(breeder, hand);
+  }
+  return offered;
 }
 
 std::vector<int> TargetKeys(const BreederSlots& slots, int acting_breeder, int target_breeder,

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "match/command_menu.h"
 #include "match/computer_opponent.h"
 #include "match/player_turn.h"
 #include "model/model_state.h"
@@ -40,17 +44,40 @@ class WatchedScreenPlayer final : public PlayerActionSource {
 // The game's real matches, their player turns noted in `asked`.
 void InstallWatchedMatch(Game& game, TurnAsked& asked);
 
-// The keys that bring the command menu's highlight from where each turn
-// starts it (the first row) to the action (1..5 a move slot, then PREPARE,
-// RECOVER, RETREAT) and confirm it; empty when the fighter's menu has no
-// such row (an empty move slot).
-std::vector<int> CommandKeys(const KibbixRecord& fighter, int action);
+// The keys that bring the command menu's highlight from where it stands
+// (by default where each turn starts it, the first row) to the action (1..5
+// a move slot, then PREPARE, RECOVER, RETREAT) and confirm it; empty when
+// the fighter's menu has no such row (an empty move slot).
+std::vector<int> CommandKeys(const KibbixRecord& fighter, int action, CommandCursor from = {});
 
 // The keys that pick the target in the target selection: its breeder in the
 // breeder list, then its kibbix in that breeder's list; empty when the
 // lists do not offer it.
 std::vector<int> TargetKeys(const BreederSlots& slots, int acting_breeder, int target_breeder,
                             int target_hand);
+
+// How the player's side of a match is commanded: by the computer
+// opponent's rules, or as a new player who knows none of them would.
+enum class MatchPolicyKind { kRules, kNaive };
+// The kind a command line names ("rules", "naive"); nothing for another word.
+std::optional<MatchPolicyKind> MatchPolicyNamed(std::string_view name);
+
+// What a naive player has tried in the turn so far: the moves the menu
+// refused (or whose every target the list refused), and how many targets
+// of the move being tried were refused.
+struct NaiveTurn {
+  std::array<bool, kMoveSlotCount + 1> refused{};  // [1..5]
+  int move = 0;
+  int targets_refused = 0;
+};
+// The naive player's command: the first move in the menu not refused this
+// turn; RECOVER only when the menu has refused every move (it knows
+// nothing of stamina, PREPARE or withdrawing).
+int NaiveAction(const KibbixRecord& fighter, const NaiveTurn& tried);
+// The opponents' fighters (breeder, hand) in the order the target lists
+// offer them: the first is the naive player's target, the next ones only
+// after a refusal.
+std::vector<std::pair<int, int>> OpponentsOffered(const BreederSlots& slots, int acting_breeder);
 
 // The player's side commanded as the computer commands its own: the
 // computer opponent's rules on the records, drawn from dice of the
