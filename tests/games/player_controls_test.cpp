@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 
 #include "card_screen_fixture.h"
@@ -305,6 +306,29 @@ TEST(PlayerControls, TopCardsOneAtATimeAndFaceDownCards) {
   const CardAction action = down.Act();
   EXPECT_EQ(action.kind, CardActionKind::kTurnFaceDown);
   EXPECT_EQ(action.face_down_slot, 3);
+}
+
+// "Ace whom?" lists the seats still in the game in seat order, the player's
+// own first, and starts on it, as the game asks: Enter at once aces the
+// player, a Down the next seat in the game, passing one gone out.
+TEST(PlayerControls, AceWhomListsTheSeatsInTheGameFromThePlayersOwn) {
+  struct Case {
+    std::deque<int> keys;
+    int seat;
+    const char* menu;
+  };
+  for (const Case& c : {Case{{vk::kEnter}, 1, " Ada | Bess -> 1"},
+                        Case{{vk::kDown, vk::kEnter}, 3, " Ada | Bess -> 2"}}) {
+    LoopFixture f;
+    CardTable& t = f.game.card_table;
+    t.ShitheadSeats[2].InGame = false;
+    t.ShitheadSeats[3].InGame = true;
+    t.ShitheadSeats[3].Name = "Bess";
+    f.keys = c.keys;
+    PlayerSeat player(f.game);
+    EXPECT_EQ(player.ChooseAceSeat(t, 1), c.seat);
+    EXPECT_EQ(f.Lines("MENU Ace whom?:"), std::vector<std::string>{c.menu});
+  }
 }
 
 TEST(HouseRulesMenu, FlipsRulesAndPlaysOrBacksOut) {

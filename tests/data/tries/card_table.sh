@@ -24,10 +24,16 @@
 #         Special Cards, chosen with the keyboard in both rules menus, the
 #         game played with the mouse (seed 10: the hand strip scrolls, and the
 #         player gambles once: YES, Left, in the gambling panel).
+# drawn/: "House rules" with To The Bitter End alone, played with the
+#         keyboard (seed 84: the nines go round the four seats, each picking
+#         them up in turn, until the table comes round just as it was; the
+#         game is drawn and the ante returned, so the purse ends as it began).
+# The shots of each game's last thirty inputs show how it ended (the table
+# closes with a transition, through which the autoplayer keeps pressing Enter).
 # Each game must end the same both ways: the try fails unless the real
 # program's coins and flags after it are those run-script saved.
-# kibbix-inspect career shows them at the end. It takes about 40 s, so CI
-# does not run it.
+# kibbix-inspect career shows them at the end. It takes about a minute, so
+# CI does not run it.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -51,7 +57,12 @@ prepare "ADDCASH 400"
 purse() {
   "$inspect" career "$1" | sed -n '/slot 2/,/slot 3/p' | grep -E '^  (Coins|Flags):'
 }
+# Nib's words after a game that was won or lost: a key to read them.
+words='after frame +1: key 13
+wait 1500 ms
+after frame +1: shot after_2.png'
 # game <name> <seed> <card-play> <run-script keys> <choice keys, a line each>
+#      [<keys after the game, a line each>, else $words]
 game() {
   mkdir -p "$out/$1"
   cp "$careers" "$out/$1/Career.dat"
@@ -63,23 +74,27 @@ game() {
   # The inputs after the same frames: the first when the game waits at its
   # first message, each other the same number of frames after the one
   # before, as run-script gave them.
-  awk -v mouse="$([ "$3" = mouse ] && echo 1 || echo 0)" \
+  inputs=$(awk 'NR > 1 && $2 == tick { next } { tick = $2; n++ } END { print n }' "$out/$1/inputs.txt")
+  awk -v mouse="$([ "$3" = mouse ] && echo 1 || echo 0)" -v inputs="$inputs" \
     'NR > 1 && $2 == tick { next } { tick = $2; cmd = $0; sub(/^[^ ]+ [^ ]+ /, "", cmd)
          if (NR == 1) print "wait 4000 ms\nafter frame +1: " cmd
          else print "after frame +" ($1 - prev) ": " cmd
          prev = $1
-         n++; if (n <= 12 || n % 5 == 0 || cmd ~ /^(wheel|click left 320 170)/ || cmd == "key 37" && mouse)
+         n++; if (n <= 12 || n % 5 == 0 || n > inputs - 30 ||
+                  cmd ~ /^(wheel|click left 320 170)/ || cmd == "key 37" && mouse)
            printf "after frame +0: shot %03d.png\n", n }' \
     "$out/$1/inputs.txt" > "$out/$1/game.txt"
   printf '%s\n' "$5" > "$out/$1/choice.txt"
-  awk -v choice="$out/$1/choice.txt" -v game="$out/$1/game.txt" '
+  printf '%s\n' "${6:-$words}" > "$out/$1/after.txt"
+  awk -v choice="$out/$1/choice.txt" -v game="$out/$1/game.txt" -v after="$out/$1/after.txt" '
     $0 == "@CHOICE@" { while ((getline line < choice) > 0) print line; next }
-    $0 == "@GAME@" { while ((getline line < game) > 0) print line; next } { print }' \
+    $0 == "@GAME@" { while ((getline line < game) > 0) print line; next }
+    $0 == "@AFTER@" { while ((getline line < after) > 0) print line; next } { print }' \
     "$repo/tests/data/tries/card_table_talk.txt" > "$out/$1/input.txt"
   (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=$2 KV_TRACE_SCREENS=1 \
     KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||
     { echo "$1 failed: exit $?"; tail -3 "$out/$1/screens.txt"; exit 1; }
-  grep -h "MESSAGE You \|MESSAGE .* out!\|MESSAGE .* wins!\|MENU HOUSE RULES\|MENU CARD OPTIONS" \
+  grep -h "MESSAGE You \|MESSAGE .* out!\|MESSAGE .* wins!\|MESSAGE .* drawn\|MENU HOUSE RULES\|MENU CARD OPTIONS" \
     "$out/$1/run_script.txt" || true
   purse "$out/$1/Career.dat" > "$out/$1/expected.txt"
   purse "$careers" > "$out/$1/played.txt"
@@ -152,5 +167,37 @@ $enter
 wait 1500 ms
 after frame +1: key 37
 $pick"
+# "House rules" with To The Bitter End alone: the menu starts on Play!, Down
+# to To The Bitter End and Enter, Up round to Play! and Enter; the ante, YES.
+# For run-script the keys before the menu's are those of the game above. A
+# drawn game ends the talk: Nib has no words after it, and the Enter the
+# card autoplayer gives as the table closes (which a result's message over
+# the town would take) talks to him again: his greeting, then No thanks and
+# his reply.
+game drawn 84 keys None,Enter,Down,Enter,None,None,Down,Enter,Down,Enter,Down,Enter,Up,Enter \
+  "$down
+$pick
+wait 1500 ms
+$down
+$pick
+$up
+$pick
+wait 1500 ms
+$enter
+wait 1500 ms
+after frame +1: key 37
+$pick" \
+  "wait 1500 ms
+after frame +1: key 13
+wait 1500 ms
+after frame +1: shot after_2.png
+$down
+$down
+$pick
+wait 1500 ms
+after frame +1: key 13
+wait 1500 ms"
+grep -q "MESSAGE The cards have gone round the table" "$out/drawn/run_script.txt" ||
+  { echo "drawn: the game was not drawn"; exit 1; }
 "$inspect" career "$careers" | sed -n '/slot 2/,/slot 3/p' | grep -i "coins\|flags"
 echo "transcripts and shots in $out"
