@@ -211,16 +211,40 @@ TEST(MatchPolicy, TheNaivePlayerTakesTheFirstMoveAndTargetTheScreensAllow) {
   }
 }
 
-// Hurt as its fighter is, the naive player fights on; the rules' policy
-// withdraws it.
-TEST(MatchPolicy, OnlyTheRulesPolicyWithdrawsABadlyHurtFighter) {
-  for (const MatchPolicyKind kind : {MatchPolicyKind::kRules, MatchPolicyKind::kNaive}) {
-    PolicyTurn t(3, kind);
-    t.game.model.CurrentSlot = 1;
-    KibbixRecord& rex = t.game.model.Careers[1].Kibbix[1];
-    for (BodyPart& part : rex.BodyTable) part.Damage = part.Capacity * 9 / 10;
-    const PlayerChoice c = t.Play(true);
-    EXPECT_EQ(c.Action == kMatchRetreat, kind == MatchPolicyKind::kRules);
+// The naive player fights on hurt, and makes the same choice turn after
+// turn, where the rules' policy withdraws the fighter; both give up a
+// match far past the longest.
+TEST(MatchPolicy, OnlyTheRulesPolicyWithdrawsAHurtFighterOrOneRepeatingItself) {
+  const struct {
+    const char* state;
+    bool hurt;
+    int same_choices;
+    bool rules_withdraw, naive_withdraws;
+  } cases[] = {
+      {"badly hurt", true, 0, true, false},
+      {"the same choice seventy times", false, 70, true, false},
+      {"seven hundred choices", false, 700, true, true},
+  };
+  for (const auto& c : cases) {
+    for (const MatchPolicyKind kind : {MatchPolicyKind::kRules, MatchPolicyKind::kNaive}) {
+      PolicyTurn t(3, kind);
+      t.game.model.CurrentSlot = 1;
+      KibbixRecord& rex = t.game.model.Careers[1].Kibbix[1];
+      if (c.hurt)
+        for (BodyPart& part : rex.BodyTable) part.Damage = part.Capacity * 9 / 10;
+      {
+        ScreenNameScope shown(t.game.ui, "match");
+        for (int i = 0; i < c.same_choices; ++i)
+          t.game.transcript.Add(c.same_choices > 600
+                                    ? "PLAYER CHOICE " + std::to_string(3 + 2 * (i % 2)) +
+                                          " -> 2 1 aim 0"
+                                    : std::string("PLAYER CHOICE 3 -> 2 1 aim 0"));
+        PresentFrame(t.game.platform);
+      }
+      const bool withdrawn = t.Play(true).Action == kMatchRetreat;
+      EXPECT_EQ(withdrawn, kind == MatchPolicyKind::kRules ? c.rules_withdraw : c.naive_withdraws)
+          << c.state << (kind == MatchPolicyKind::kRules ? ", rules" : ", naive");
+    }
   }
 }
 

@@ -78,9 +78,11 @@ bool MatchCommander::Withdraws(const ViduzirRecord& b) const {
   // The same choice made turn after turn goes nowhere (a flyer that can
   // only wait), as does a match that never ends: it is given up as a hurt
   // fighter's is.
-  const bool going_nowhere = same_choices_ >= kSameChoices || choices_in_match_ >= kLongestMatch;
-  // A naive player fights on however hurt its kibbix are.
+  // A naive player makes the same choice turn after turn by its nature, and
+  // fights on however hurt its kibbix are.
   const bool spares_the_hurt = kind_ == MatchPolicyKind::kRules;
+  const bool going_nowhere =
+      (spares_the_hurt && same_choices_ >= kSameChoices) || choices_in_match_ >= kLongestMatch;
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& k = b.Kibbix[hand];
     if (k.Breed != 0 && k.InMatch == kTrue &&
