@@ -16,8 +16,8 @@ constexpr int kSlideStep = 12;
 constexpr int kHandPitch = 180;
 constexpr int kPortraitCell = 100;
 constexpr int kPortraitPitch = 101;
-constexpr Colour kPanelFill = Rgb(239, 239, 239);
-constexpr Colour kPanelBorder = Rgb(170, 0, 0);
+constexpr Colour kResultPanelFill = Rgb(239, 239, 239);
+constexpr Colour kResultPanelBorder = Rgb(170, 0, 0);
 constexpr float kFrameSeconds = 0.03f;
 
 bool LeavingKey(int key) {
@@ -31,8 +31,8 @@ void ResultPanel(Game& game, int x, int y, int width, int height) {
                                   .y = y,
                                   .width = width,
                                   .height = height,
-                                  .fill = kPanelFill,
-                                  .border = kPanelBorder});
+                                  .fill = kResultPanelFill,
+                                  .border = kResultPanelBorder});
 }
 
 void ResultBreederPanels(Game& game, int portrait, int slide) {
