@@ -16,7 +16,9 @@
 #include "model/rules/levelling.h"
 #include "util/data_path.h"
 
-namespace kv::testing {
+// A namespace of its own: the Jasper opening's rate test, compiled in the
+// same batch, names its seeds and slots alike.
+namespace kv::testing::coppermead_barn {
 namespace {
 
 constexpr int kSeeds = 100;
@@ -122,4 +124,4 @@ TEST(CoppermeadBarnMatch, ANewBreedersPairOnFirstMovesBeatsKipInAFairShare) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::coppermead_barn
