@@ -25,18 +25,18 @@ talk() {
 }
 
 # The healer: "Treat one injury"; Nib first (refused), then Bruise's body.
-talk 10 None,Enter,Enter,None,Down,Enter,None,Down,Enter,Enter,Up,Enter,Enter,Enter,Left,Enter,Enter,Escape,Escape healer
+talk 10 None,Enter,Enter,None,Down,Enter,None,Down,Enter,Enter,Up,Enter,Enter,Left,Enter,Enter,Escape,Escape healer
 # The armourer: barding for Nib (breed 4), then new eyes for Bruise.
-talk 17 None,Enter,Enter,None,Enter,None,Down,Enter,Enter,Left,Enter,Enter,Escape,Escape armour
-talk 17 None,Enter,Enter,None,Down,Down,Down,Enter,None,Enter,Enter,Enter,Left,Enter,Enter,Escape transplant
+talk 17 None,Enter,Enter,None,Enter,None,Down,Enter,Left,Enter,Enter,Escape,Escape armour
+talk 17 None,Enter,Enter,None,Down,Down,Down,Enter,None,Enter,Enter,Left,Enter,Enter,Escape transplant
 # The trainer: hard training (50 Coins) gives Nib a level.
 talk 24 None,Enter,Enter,None,Down,Down,Down,Enter,None,Enter,Down,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape trainer
 # The merchant buys two of the three nets.
-talk 31 None,Enter,Enter,None,Down,Enter,None,Enter,Left,Enter,line:2,Enter,Left,Enter,Escape nets
+talk 31 None,Enter,Enter,None,Down,Enter,None,Left,Enter,line:2,Left,Enter,Escape nets
 # The dealer buys Nib, sells Pip to Ada, and buys Pip back.
-talk 38 None,Enter,Enter,None,Down,Down,Enter,None,Down,Enter,None,Enter,Enter,Left,Enter,Enter,Escape sell_nib
+talk 38 None,Enter,Enter,None,Down,Down,Enter,None,Down,Enter,None,Enter,Left,Enter,Enter,Escape sell_nib
 talk 38 None,Enter,Enter,None,Enter,None,Left,Enter,Enter,Escape buy_pip
-talk 38 None,Enter,Enter,None,Down,Down,Enter,None,Down,Enter,None,Enter,Enter,Left,Enter,Enter,Escape sell_pip
+talk 38 None,Enter,Enter,None,Down,Down,Enter,None,Down,Enter,None,Enter,Left,Enter,Enter,Escape sell_pip
 # An item script: the antidote pill, with its sign and picture.
 echo "== the antidote pill"
 "$TOOL" run-script "$CAREERS" --slot 2 --map Tollmere --script 'itm\PILL_ANTIDOTE' \

@@ -54,8 +54,7 @@ struct Tourney {
     game.seams.run_script_command(game, line, Player().TownX, Player().TownY);
   }
   bool Ask(const std::string& question) {
-    Run("SIGN " + question);
-    const bool yes = AskYesNo(game, kYesNoRow) == kYes;
+    const bool yes = AskQuestion(game, [&] { Run("SIGN " + question); }) == kYes;
     game.ui.ScreenName = screen::kTourney;
     return yes;
   }

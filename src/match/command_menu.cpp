@@ -163,9 +163,10 @@ bool RetreatConfirmed(Menu& m) {
   Game& game = m.turn.game;
   const ViduzirRecord& breeder = m.context.Breeder(m.breeder);
   PushScreen(game);
-  game.seams.run_script_command(game, std::string("SIGN ") + kRetreatQuestion, breeder.TownX,
-                                breeder.TownY);
-  const int answer = AskYesNo(game, kYesNoRow);
+  const int answer = AskQuestion(game, [&] {
+    game.seams.run_script_command(game, std::string("SIGN ") + kRetreatQuestion, breeder.TownX,
+                                  breeder.TownY);
+  });
   PopScreen(game);
   if (answer != kYes) return false;
   PlayWidgetSound(game, ui_sound::kSplut);

@@ -140,8 +140,10 @@ void ScreenMatchView::SurrenderNotice(const MatchContext& context, int breeder) 
 bool ScreenMatchView::AskWatchRest(const MatchContext& context, int breeder) {
   const ViduzirRecord& b = context.Breeder(breeder);
   PushScreen(game_);
-  game_.seams.run_script_command(game_, "SIGN Watch the rest of the match?", b.TownX, b.TownY);
-  const bool yes = AskYesNo(game_, kYesNoRow) == kYes;
+  const bool yes = AskQuestion(game_, [&] {
+                     game_.seams.run_script_command(game_, "SIGN Watch the rest of the match?",
+                                                    b.TownX, b.TownY);
+                   }) == kYes;
   PopScreen(game_);
   return yes;
 }

@@ -58,8 +58,8 @@ Order AskOrder(Game& game, const ItemEntry& e, std::int32_t unit_price) {
     order = {.units = n, .price = unit_price * n};
     question = "SIGN Purchase " + NumberWords(n, "-") + " " + e.Plural;
   }
-  RunBreederCommand(game, question + " for " + CoinsText(order.price) + "?");
-  const int answer = AskYesNo(game, kYesNoRow);
+  const int answer = AskQuestion(
+      game, [&] { RunBreederCommand(game, question + " for " + CoinsText(order.price) + "?"); });
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   return answer == kYes ? order : Order{};
 }

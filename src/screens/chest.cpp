@@ -43,8 +43,7 @@ int AskHowMany(Game& game, const ItemEntry& e, const MoveQuestion& q) {
       decision = n >= 1 ? 1 : 2;
     }
   } else {
-    RunBreederCommand(game, "SIGN " + q.just_one);
-    decision = AskYesNo(game, kYesNoRow);
+    decision = AskQuestion(game, [&] { RunBreederCommand(game, "SIGN " + q.just_one); });
   }
   game.session.LastMenuResult = static_cast<std::int16_t>(decision);
   return decision == 1 ? n : 0;

@@ -18,8 +18,7 @@ void RunLine(Game& game, const std::string& line) {
 }
 
 bool AskToConfirm(Game& game, const std::string& question) {
-  RunLine(game, "SIGN " + question);
-  return AskYesNo(game, kYesNoRow) == kYes;
+  return AskQuestion(game, [&] { RunLine(game, "SIGN " + question); }) == kYes;
 }
 
 // The amount to throw away, 0 when the player backs out.

@@ -9,6 +9,7 @@
 #include "model/rules/skill_impairment.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "screens/item_list_frame.h"
 #include "screens/kennel_club_screen.h"
 #include "screens/screen_refusal.h"
@@ -104,7 +105,10 @@ bool AskToWithdraw(KennelClubScreen& k, const KennelRow& row, std::int32_t& char
   charge = KennelCharge(row.prowess, game.model.RarityClass[static_cast<std::size_t>(breed - 1)]);
   PopScreen(game);
   DrawDetails(game, kibbix, row, charge);
-  WaitForKeys(p);
+  // The details put the question: its answers show with them at once, and
+  // only a key pressed from now on answers.
+  p.Input.LastKey = vk::kNone;
+  ClearTypedChars(p.Input);
   ShowMouseCursor(p, true);
   ReadMouseWheel(p.Input);
   return AskYesNo(game, kYesNoRow) == kYes;
@@ -172,11 +176,14 @@ void DisownSelected(KennelClubScreen& k) {
   const KennelRow row = *selected;
   Game& game = k.game;
   PlayWidgetSound(game, ui_sound::kSpeak);
-  RunBreederCommand(game,
-                    "SIGN WARNING: Disowned kibbix cannot be recovered!&NEWLINE&&NEWLINE&Are you "
-                    "sure you want to disown " +
-                        row.name + "?");
-  if (AskYesNo(game, kYesNoRow) != kYes) return;
+  if (AskQuestion(game, [&] {
+        RunBreederCommand(
+            game,
+            "SIGN WARNING: Disowned kibbix cannot be recovered!&NEWLINE&&NEWLINE&Are you "
+            "sure you want to disown " +
+                row.name + "?");
+      }) != kYes)
+    return;
   PlayWidgetSound(game, ui_sound::kPage);
   RunBreederCommand(game, "SIGN You disown " + row.name + "!");
   TakeFromKennel(game.data, game.model.CurrentSlot, row.position, KennelTake::Remove);

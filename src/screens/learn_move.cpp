@@ -58,10 +58,12 @@ bool LearnMove(Game& game, const std::string& move, int hand) {
       return false;
     }
     if (m.Name != "NOTHING") {
-      game.seams.run_script_command(game,
-                                    "SIGN Forget " + m.Name + " in order to learn " + move + "?",
-                                    breeder.TownX, breeder.TownY);
-      if (AskYesNo(game, kYesNoRow) != kYes) return false;
+      if (AskQuestion(game, [&] {
+            game.seams.run_script_command(
+                game, "SIGN Forget " + m.Name + " in order to learn " + move + "?", breeder.TownX,
+                breeder.TownY);
+          }) != kYes)
+        return false;
     }
     // Taken before the slot is overwritten: a move replacing its own
     // prerequisite still counts it.

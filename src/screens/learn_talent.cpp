@@ -74,12 +74,14 @@ bool LearnTalent(Game& game, const std::string& talent, int hand) {
       return false;
     }
     if (const std::string unfinished = TalentName(k, slot, true); !unfinished.empty()) {
-      game.seams.run_script_command(game,
-                                    "SIGN Only one talent can be learned at a time. Forget " +
-                                        unfinished + " in order to learn " + talent +
-                                        " for this move?",
-                                    breeder.TownX, breeder.TownY);
-      if (AskYesNo(game, kYesNoRow) != kYes) return false;
+      if (AskQuestion(game, [&] {
+            game.seams.run_script_command(game,
+                                          "SIGN Only one talent can be learned at a time. Forget " +
+                                              unfinished + " in order to learn " + talent +
+                                              " for this move?",
+                                          breeder.TownX, breeder.TownY);
+          }) != kYes)
+        return false;
       m.Talents = DropLastTalent(m.Talents);
     }
     m.Talents = AppendTalent(m.Talents, talent);

@@ -28,8 +28,7 @@ std::string GroupedCoinsText(std::int32_t amount) {
 int AskUnits(Game& game, const ItemEntry& e) {
   const int units = std::stoi(e.Count);
   if (units == 1) {
-    RunBreederCommand(game, "SIGN Offer this item?");
-    const int answer = AskYesNo(game, kYesNoRow);
+    const int answer = AskQuestion(game, [&] { RunBreederCommand(game, "SIGN Offer this item?"); });
     game.session.LastMenuResult = static_cast<std::int16_t>(answer);
     return answer == kYes ? 1 : 0;
   }
@@ -63,8 +62,9 @@ void Sell(Game& game, ItemListFrame& frame) {
     return;
   }
   RunBreederCommand(game, "SIGN You are offered " + GroupedCoinsText(offer) + " for " + obj + ".");
-  RunBreederCommand(game, "SIGN Sell " + obj + " for " + GroupedCoinsText(offer) + "?");
-  const int answer = AskYesNo(game, kYesNoRow);
+  const int answer = AskQuestion(game, [&] {
+    RunBreederCommand(game, "SIGN Sell " + obj + " for " + GroupedCoinsText(offer) + "?");
+  });
   game.session.LastMenuResult = static_cast<std::int16_t>(answer);
   if (answer != kYes) return;
   const std::int32_t price = -HaggleOverPrice(game, -offer);

@@ -82,9 +82,12 @@ void Rename(StatusScreen& s) {
       {.title = unnamed ? "Name Kibbix" : "Rename Kibbix",
        .fill = Rgb(255, 255, 255),
        .max_length = 14,
-       .initial_text = k.Name});
-  if (answer != std::string(1, kEntryCancelled) && !answer.empty())
-    k.Name = TrimBlanks(TitleCase(answer));
+       .initial_text = k.Name,
+       // "UNNAMED" holds the place of a name; an old name is there to edit.
+       .initial_holds_place = unnamed});
+  const bool kept =
+      answer == std::string(1, kEntryCancelled) || answer.empty() || (unnamed && answer == k.Name);
+  if (!kept) k.Name = TrimBlanks(TitleCase(answer));
   ClearHotRegions(s.game.platform.Input);
 }
 
@@ -212,8 +215,9 @@ void RefuseOnStatus(StatusScreen& s, const std::string& text) {
 }
 
 bool AskOnStatus(StatusScreen& s, const std::string& question, int x, int y) {
-  s.game.seams.run_script_command(s.game, "SIGN " + question, x, y);
-  return AskYesNo(s.game, kYesNoRow) == kYes;
+  return AskQuestion(s.game, [&] {
+           s.game.seams.run_script_command(s.game, "SIGN " + question, x, y);
+         }) == kYes;
 }
 
 std::string ConditionSentence(const StatusScreen& s) {

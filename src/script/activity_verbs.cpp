@@ -101,12 +101,11 @@ void GoFishVerb(Game& game, const CommandCall& call) {
     RunActivityLine(game, call, "SIGN " + std::string(NoFishingText(zone)));
     return;
   }
-  RunActivityLine(game, call, "SIGN Attempt fishing here?");
-  if (!AskYes(game)) return;
+  if (!AskYes(game, [&] { RunActivityLine(game, call, "SIGN Attempt fishing here?"); })) return;
   int chance = breeder.Fishing * kFishingPerSkill + kFishingBase;
   if (UpperCase(breeder.InventoryList).find("|KIBBIXTREAT|") != std::string::npos) {
-    RunActivityLine(game, call, "SIGN Bait your line with an kibbix treat?");
-    if (AskYes(game)) {
+    if (AskYes(game,
+               [&] { RunActivityLine(game, call, "SIGN Bait your line with an kibbix treat?"); })) {
       RunActivityLine(game, call, "REMOVEITEM KibbixTreat");
       chance += kBaitBonus;
     }

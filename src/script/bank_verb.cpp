@@ -115,8 +115,7 @@ int AskForAccount(Game& game, const Bank& bank) {
   bank.Run(
       "SIGN By investing your money into a bank account, not only will the money be kept safe for "
       "you, but it will gradually earn interest while you are away.");
-  bank.Run("SIGN Would you like to invest money now?");
-  return AskYes(game) ? kInvest : 0;
+  return AskYes(game, [&] { bank.Run("SIGN Would you like to invest money now?"); }) ? kInvest : 0;
 }
 
 int BankMenu(Game& game) {

@@ -69,8 +69,7 @@ int PickPartUntilYes(Game& game, const ScriptFileCall& call, int hand, const std
       return 0;
     }
     PushScreen(game);
-    RunLine(game, call, "SIGN " + question(type));
-    if (AskYes(game)) {
+    if (AskYes(game, [&] { RunLine(game, call, "SIGN " + question(type)); })) {
       DropScreen(game);
       return type;
     }

@@ -26,6 +26,10 @@ bool AskYes(Game& game) {
   return AskYesNo(game, kYesNoRow) == kYes;
 }
 
+bool AskYes(Game& game, const std::function<void()>& put_question) {
+  return AskQuestion(game, put_question, kYesNoRow) == kYes;
+}
+
 void ResumePlaceMusic(Game& game) {
   const ViduzirRecord& breeder = BreederInPlay(game.model);
   const int track =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kv {
@@ -18,6 +19,10 @@ void Tell(Game& game, const std::string& message);
 
 // Asks yes or no at the question row, under what is shown; true for YES.
 bool AskYes(Game& game);
+
+// Puts the question (a sign, as a rule) and asks it at once: the sign does
+// not wait, its answers show under it. True for YES.
+bool AskYes(Game& game, const std::function<void()>& put_question);
 
 // Plays the music of the place the breeder is in again: the zone's track on
 // the world map, else the town's. Nothing when that track already plays,

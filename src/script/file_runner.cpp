@@ -1,5 +1,7 @@
 #include "script/file_runner.h"
 
+#include <optional>
+
 #include "model/model_state.h"
 #include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
@@ -9,6 +11,7 @@
 #include "script/command_runner.h"
 #include "script/placeholders.h"
 #include "script/script_verbs.h"
+#include "ui/dialogs.h"
 #include "ui/game.h"
 #include "util/game_error.h"
 #include "util/number_text.h"
@@ -105,6 +108,12 @@ bool SetUpTalk(Game& game, const std::string& call_line, ScriptFileCall& call) {
   return true;
 }
 
+// A line followed by DECIDE puts its question: the sign or speech it shows
+// does not wait, so that the answers show with it.
+bool PutsQuestion(const ScriptFileCall& call) {
+  return call.next < call.lines.size() && SplitCommandLine(call.lines[call.next]).verb == "DECIDE";
+}
+
 void RunLines(Game& game, ScriptFileCall& call) {
   while (call.next < call.lines.size()) {
     call.line_number = call.next + 1;
@@ -114,6 +123,8 @@ void RunLines(Game& game, ScriptFileCall& call) {
     const CommandLine split = SplitCommandLine(ExpandScriptText(game, raw));
     call.verb = split.verb;
     call.arguments = split.arguments;
+    std::optional<PuttingQuestion> question;
+    if (PutsQuestion(call)) question.emplace(game);
     const ScriptVerb* row = FindScriptVerb(call.verb);
     if (row != nullptr && FileHandlerActs(*row, call.IsTalk(), !call.item_name.empty())) {
       call.variant = row->variant;

@@ -31,8 +31,10 @@ std::int32_t HaggleOverPrice(Game& game, std::int32_t price) {
   const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Flags.find("|CAN_HAGGLE|") == std::string::npos || price == 0 || price == 1)
     return price;
-  RunScriptCommand(game, "SIGN Haggle over the price?", breeder.WorldX, breeder.WorldY);
-  if (!AskYes(game)) return price;
+  if (!AskYes(game, [&] {
+        RunScriptCommand(game, "SIGN Haggle over the price?", breeder.WorldX, breeder.WorldY);
+      }))
+    return price;
   const int roll = game.dice.RollDice(120, 1);
   if (roll >= breeder.Bravado) {
     Refuse(game, "You fail to negotiate a new price.");

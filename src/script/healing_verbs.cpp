@@ -161,11 +161,12 @@ Outcome TreatInjury(const Treatment& t) {
       const auto& record = t.call.carried[t.hand];
       price = base * (record && record->Cover[type] != 0 ? 2 : 1);
       const std::string part = t.name() + "'s damaged " + PartNoun(t.call, t.hand, type) + "?";
-      RunLine(t.game, t.call,
-              price < 1 ? "SIGN Perform first-aid on " + part
-                        : "SIGN Spend " + NumberText(price) + " Coin" + PluralS(price) +
-                              " to perform first-aid on " + part);
-      yes = AskYes(t.game);
+      yes = AskYes(t.game, [&] {
+        RunLine(t.game, t.call,
+                price < 1 ? "SIGN Perform first-aid on " + part
+                          : "SIGN Spend " + NumberText(price) + " Coin" + PluralS(price) +
+                                " to perform first-aid on " + part);
+      });
     }
     PopScreen(t.game);
     if (yes) break;

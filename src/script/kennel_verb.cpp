@@ -78,8 +78,9 @@ void Deposit(Game& game, const CommandCall& call) {
     Refuse(game, kibbix.Name + refusal);
     return;
   }
-  RunScriptCommand(game, "SIGN Deposit " + kibbix.Name + " in the Kennel Club?", call.x, call.y);
-  const bool yes = AskYes(game);
+  const bool yes = AskYes(game, [&] {
+    RunScriptCommand(game, "SIGN Deposit " + kibbix.Name + " in the Kennel Club?", call.x, call.y);
+  });
   game.session.LastMenuResult = static_cast<std::int16_t>(yes ? 1 : 2);
   if (!yes) return;
   PushScreen(game);

@@ -21,8 +21,10 @@ namespace {
 ServiceOutcome OfferOnce(Game& game, std::int32_t price, const PaidServiceOptions& o) {
   if (price >= 1 || o.ask_when_free) {
     const std::string coins = NumberText(price) + " Coin" + (price > 1 ? "s" : "");
-    RunScriptCommand(game, "SIGN " + o.offer_before + coins + o.offer_after, o.x, o.y);
-    if (!AskYes(game)) return ServiceOutcome::Declined;
+    if (!AskYes(game, [&] {
+          RunScriptCommand(game, "SIGN " + o.offer_before + coins + o.offer_after, o.x, o.y);
+        }))
+      return ServiceOutcome::Declined;
   }
   return PayAgreedPrice(game, price) == Payment::Paid ? ServiceOutcome::Paid
                                                       : ServiceOutcome::Short;

@@ -84,9 +84,11 @@ void HatchEggVerb(Game& game, const CommandCall& call) {
     return;
   }
   Refuse(game, "You already have two kibbix!");
-  RunPossessionLine(game, call,
-                    "SIGN Abandon one of your kibbix in order to care for the hatchling?");
-  if (!AskYes(game)) return;
+  if (!AskYes(game, [&] {
+        RunPossessionLine(game, call,
+                          "SIGN Abandon one of your kibbix in order to care for the hatchling?");
+      }))
+    return;
   const int hand = SelectKibbix(game, 1);
   if (hand == 0) return;
   RunPossessionLine(game, call,

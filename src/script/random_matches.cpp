@@ -254,8 +254,9 @@ FileFlow BetMatchVerb(Game& game, ScriptFileCall& call) {
     game.session.LastMenuResult = static_cast<std::int16_t>(amount);
   }
   const std::int32_t stake = WholeNumber(menu[amount]);
-  ShowMessage(game, "Watch the match?", "", kWatchQuestionY);
-  const bool watched = AskYesNo(game) == kYes;
+  const bool watched = AskQuestion(game, [&] {
+                         ShowMessage(game, "Watch the match?", "", kWatchQuestionY);
+                       }) == kYes;
   RunAndSettle(game, call, m,
                {.side = side,
                 .stake = stake,

@@ -126,9 +126,12 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
     stakes.ante *= 2;
     stakes.share *= 2;
   }
-  RunScriptCommand(game, "SIGN Ante " + Grouped(stakes.ante) + " Coins on a game of Shithead?",
-                   call.trigger_x, call.trigger_y);
-  if (!AskYes(game)) return FileFlow::Ends;
+  if (!AskYes(game, [&] {
+        RunScriptCommand(game,
+                         "SIGN Ante " + Grouped(stakes.ante) + " Coins on a game of Shithead?",
+                         call.trigger_x, call.trigger_y);
+      }))
+    return FileFlow::Ends;
   if (BreederInPlay(game.model).Coins < stakes.ante) {
     Refuse(game, std::string(kNotEnoughCoins) + "!");
     Boost(game, call, -1);

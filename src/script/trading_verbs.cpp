@@ -273,16 +273,18 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
       DisplayBreedName(kibbix.Breed, kibbix.Omega != 0, false, &BreederInPlay(game.model));
   const int id = kibbix.Breed;
   if (price < 1) {
-    RunLine(game, call, "SIGN Offer " + buyer + " your " + breed + "?");
-    if (!AskYes(game)) return FileFlow::Ends;
+    if (!AskYes(game, [&] { RunLine(game, call, "SIGN Offer " + buyer + " your " + breed + "?"); }))
+      return FileFlow::Ends;
     PlaySpeak(game);
     Tell(game, "You give your " + breed + " to " + buyer + ".");
   } else {
     const std::string coin = " coin" + PluralS(price);
     RunLine(game, call,
             "SIGN " + buyer + " offers you " + Grouped(price) + coin + " for this kibbix.");
-    RunLine(game, call, "SIGN Sell this " + breed + " for " + NumberText(price) + coin + "?");
-    if (!AskYes(game)) return FileFlow::Ends;
+    if (!AskYes(game, [&] {
+          RunLine(game, call, "SIGN Sell this " + breed + " for " + NumberText(price) + coin + "?");
+        }))
+      return FileFlow::Ends;
     price = -HaggleOverPrice(game, -price);
     PlaySound(game, media::kTillSound);
     Tell(game, "You sell your " + breed + " for " + NumberText(price) + " Coins!");
@@ -323,11 +325,13 @@ FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
     Refuse(game, "You do not have any " + plural + " to offer!");
     return FileFlow::Ends;
   }
-  RunLine(game, call,
-          "SIGN You are carrying " +
-              (n == 1 ? "a " + singular : NumberWords(n, "-") + " " + plural) + ". Offer " +
-              (n == 1 ? "it" : "them") + " for sale?");
-  if (!AskYes(game)) return FileFlow::Ends;
+  if (!AskYes(game, [&] {
+        RunLine(game, call,
+                "SIGN You are carrying " +
+                    (n == 1 ? "a " + singular : NumberWords(n, "-") + " " + plural) + ". Offer " +
+                    (n == 1 ? "it" : "them") + " for sale?");
+      }))
+    return FileFlow::Ends;
   int k = 1;
   if (n >= 2) {
     const std::string answer =
@@ -342,10 +346,12 @@ FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
   if (k < 1) return FileFlow::Ends;
   const std::int64_t total = static_cast<std::int64_t>(price) * k;
   if (n >= 2) {
-    RunLine(game, call,
-            "SIGN Sell " + NumberWords(k, "-") + " " + (k > 1 ? plural : singular) + " for " +
-                (k > 1 ? "a total of " : "") + Grouped(total) + " Coins?");
-    if (!AskYes(game)) return FileFlow::Ends;
+    if (!AskYes(game, [&] {
+          RunLine(game, call,
+                  "SIGN Sell " + NumberWords(k, "-") + " " + (k > 1 ? plural : singular) + " for " +
+                      (k > 1 ? "a total of " : "") + Grouped(total) + " Coins?");
+        }))
+      return FileFlow::Ends;
   }
   const std::int32_t paid = HaggleOverPrice(game, Round32(static_cast<double>(-total)));
   ViduzirRecord& breeder = BreederInPlay(game.model);

@@ -135,8 +135,9 @@ class MainMenu {
   }
 
   void NewCareer(int slot) {
-    game_.seams.run_script_command(game_, kNewCareerSign, 1, 1);
-    if (AskYesNo(game_, kYesNoRow) != kYes) return;
+    if (AskQuestion(game_, [&] { game_.seams.run_script_command(game_, kNewCareerSign, 1, 1); }) !=
+        kYes)
+      return;
     game_.model.Careers[slot] = CreateCharacter(game_, ScreenAfterCreation::kAsDrawn);
     ForgetMendedValues(game_.model, slot);  // they told of the career made over
     if (IsFreeSlot(game_.model.Careers[slot])) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,32 @@ inline constexpr int kNo = 2;
 // Starts on NO; Left, Right, A and D toggle; Enter, Space or a click on an
 // answer confirm. Escape does not answer. Returns kYes or kNo.
 int AskYesNo(Game& game, int top_y = kYesNoRow);
+
+// A question shown with its answers at once: the sign, message or speech
+// that `put_question` shows first draws itself and does not wait for a key,
+// and the YES / NO strip at top_y shows under it in the same frame, so that
+// the first key answers the question as the player sees it. A key pressed
+// before the question came does not answer it. Returns kYes or kNo.
+int AskQuestion(Game& game, const std::function<void()>& put_question, int top_y = kYesNoRow);
+
+// For a question put apart from its strip (a script's line before DECIDE):
+// while one lives, the first sign, message or speech shown draws itself
+// and does not wait.
+class PuttingQuestion {
+ public:
+  explicit PuttingQuestion(Game& game);
+  ~PuttingQuestion();
+  PuttingQuestion(const PuttingQuestion&) = delete;
+  PuttingQuestion& operator=(const PuttingQuestion&) = delete;
+
+ private:
+  Game& game_;
+};
+
+// True once for the first sign, message or speech shown while a question is
+// put: it draws itself and returns without waiting. Takes the key waiting,
+// as a wait for a key would.
+bool TakeQuestionTurn(Game& game);
 
 struct AmountPickerOptions {
   Colour fill = Rgb(238, 238, 238);  // colour of the box

@@ -30,13 +30,17 @@ void ShowMessage(Game& game, std::string_view text, std::string_view closing_key
   InputState& in = p.Input;
   ClearHotRegions(in);
   game.transcript.Add("MESSAGE " + std::string(text));
+  const auto draw = [&] {
+    DrawTextPanel(game, text, kWidePanelLeft, top_y, kWidePanelWidth, kMessagePanelHeight,
+                  {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
+  };
+  if (TakeQuestionTurn(game)) return draw();
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, false);
   StartFrame(p);
   // A key already waiting is not cleared: it closes the message at once.
   do {
-    DrawTextPanel(game, text, kWidePanelLeft, top_y, kWidePanelWidth, kMessagePanelHeight,
-                  {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
+    draw();
     EndFrame(p, kMenuFrameTime);
   } while (!ClosesMessage(in.LastKey, closing_keys));
   in.LastKey = vk::kNone;
@@ -99,6 +103,31 @@ int AskYesNo(Game& game, int top_y) {
   ShowMouseCursor(p, cursor_shown);
   game.transcript.Add(selection == kYes ? "ASK YES" : "ASK NO");
   return selection;
+}
+
+PuttingQuestion::PuttingQuestion(Game& game) : game_(game) {
+  game_.ui.QuestionFollows = true;
+}
+
+PuttingQuestion::~PuttingQuestion() {
+  game_.ui.QuestionFollows = false;
+}
+
+bool TakeQuestionTurn(Game& game) {
+  if (!game.ui.QuestionFollows) return false;
+  game.ui.QuestionFollows = false;
+  InputState& in = game.platform.Input;
+  in.LastKey = vk::kNone;
+  ClearTypedChars(in);
+  return true;
+}
+
+int AskQuestion(Game& game, const std::function<void()>& put_question, int top_y) {
+  {
+    const PuttingQuestion putting(game);
+    put_question();
+  }
+  return AskYesNo(game, top_y);
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
+#include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
@@ -59,8 +60,12 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
                                     width - margin - 13, 1, 9);
   const std::string name = UpperCase(TrimBlanks(o.speaker));
   const int name_width = (static_cast<int>(o.speaker.size()) + 5) * 10;
+  // A speech that puts a question is said whole at once and does not wait:
+  // its answers follow under it.
+  const bool asks = TakeQuestionTurn(game);
   StartFrame(p);
-  std::size_t shown = 0;
+  std::size_t shown = asks ? said.size() : 0;
+  if (asks) PlayWidgetSound(game, ui_sound::kSpeak);
   while (true) {
     if (shown < said.size()) {
       shown = std::min(shown + 2, said.size());
@@ -85,6 +90,7 @@ void ShowSpeechBox(Game& game, std::string_view text, int x, int y, int width, i
                    .margin = margin,
                    .char_width = 9});
     if (o.portrait > 0) DrawPortrait(game, o.portrait, x + 10, y + 10);
+    if (asks) break;
     EndFrame(p, kMenuFrameTime);
     // A key already waiting is not cleared: Enter completes the text at once.
     if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace || in.LastKey == vk::kLeftClick) {

@@ -59,6 +59,7 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
   ClearTypedChars(in);
   in.LastKey = vk::kNone;
   std::string entry = TrimBlanks(o.initial_text);
+  bool holding_place = o.initial_holds_place && !entry.empty();
 
   // The panel is as high as the prompt's lines need.
   const int lines =
@@ -86,6 +87,11 @@ std::string InputTextBox(Game& game, std::string_view prompt, int x, int y, int 
     EndFrame(p, kMenuFrameTime);
 
     const int typed = TakeTypedChar(in);
+    if (holding_place && (typed == 8 || Accepts(o, Classify(typed)))) {
+      holding_place = false;
+      entry.clear();
+      if (typed == 8) PlayWidgetSound(game, WriteSoundPath(game.cosmetic_dice.RollDice(3, 1)));
+    }
     const bool room = static_cast<int>(entry.size()) < max_length;
     if (typed == 13) {
       if (!entry.empty() || o.allow_empty) {

@@ -37,6 +37,9 @@ struct TextEntryOptions {
   Colour border = Rgb(170, 0, 0);
   int max_length = 0;  // most characters; 0 = (width - 30) \ 10
   std::string initial_text{};
+  // The initial text only holds the place: the first character typed, or a
+  // Backspace, replaces it whole, and Enter with nothing typed returns it.
+  bool initial_holds_place = false;
   // Letters, space, '"', '&' and '\'' are accepted unless letters are refused;
   // digits when allowed; the other printable punctuation only when allowed.
   bool allow_digits = true;

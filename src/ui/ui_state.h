@@ -57,6 +57,11 @@ struct UiState {
 
   MenuList Menu;
 
+  // Set while a question is being put (AskQuestion, PuttingQuestion): the
+  // sign, message or speech that puts it draws itself without waiting, so
+  // that its answers show with it. The first of them takes it.
+  bool QuestionFollows = false;
+
   // The screen on show, in a few words ("title", "career slots"): the
   // message of a headless run that stops names it, and tools watching the
   // frames read it.

@@ -131,8 +131,9 @@ RollResult RollOnce(EncounterContext& encounter, const EncounterCall& call) {
 
 // Asks whether to meet what was spotted; false when the breeder declines.
 bool OfferSpottedEncounter(EncounterContext& encounter, const std::string& description) {
-  encounter.Sign(encounter_text::kSpottedQuestion + description + "?");
-  return AskYesNo(encounter.game, kYesNoRow) == kYes;
+  return AskQuestion(encounter.game, [&] {
+           encounter.Sign(encounter_text::kSpottedQuestion + description + "?");
+         }) == kYes;
 }
 
 void StartEncounterScreen(Game& game) {

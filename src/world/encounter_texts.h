@@ -7,6 +7,12 @@ namespace kv::encounter_text {
 inline constexpr const char* kPlayThisMatch = "Play this match?";
 inline constexpr const char* kAttemptToCatch = "Attempt to catch it?";
 inline constexpr const char* kCaringForTwo = "You are already caring for two kibbix!";
+// The question that follows kCaringForTwo, followed by the wild kibbix's
+// name and "?": the kibbix let go is gone before the throw, caught or not.
+inline constexpr const char* kLetOneGo =
+    "Let one of your kibbix go to the wild, whatever the net does, and attempt to catch this ";
+// What the kibbix let go is told, after its name ("Pipkin is gone ...").
+inline constexpr const char* kGoneWhateverTheNet = " is gone for good, whatever the net does.";
 // Followed by what was spotted and "?".
 inline constexpr const char* kSpottedQuestion = "Do you want to encounter ";
 inline constexpr const char* kTreatQuestion =

@@ -85,9 +85,8 @@ bool MakeRoom(EncounterContext& encounter, const std::string& name) {
   game.platform.Input.LastKey = 0;
   DrawEncounterMessageBox(game);
   EncounterPanel(game,
-                 std::string(encounter_text::kCaringForTwo) +
-                     "&NEWLINE&&NEWLINE&Abandon one of your kibbix and attempt to catch this " +
-                     name + "?",
+                 std::string(encounter_text::kCaringForTwo) + "&NEWLINE&&NEWLINE&" +
+                     encounter_text::kLetOneGo + name + "?",
                  true);
   if (AskYesNo(game, kEncounterYesNoRow) != kYes) return false;
   const int k = SelectKibbix(game, 1);
@@ -96,7 +95,8 @@ bool MakeRoom(EncounterContext& encounter, const std::string& name) {
   PlaySound(game, media::kNoWaySound);
   EncounterPanelAndWait(
       game,
-      "You abandon " + encounter.Hand(k).Name + " and attempt to catch the wild " + name + "!",
+      "You let " + encounter.Hand(k).Name + " go to the wild: " + encounter.Hand(k).Name +
+          encounter_text::kGoneWhateverTheNet + "&NEWLINE&Now to catch the wild " + name + "!",
       true);
   PlaySound(game, media::kMenuSelectSound);
   // Given up to the wild, not kennelled.
@@ -118,8 +118,7 @@ void TreatAttempt(EncounterContext& encounter, CatchChances& chances, const std:
   Game& game = encounter.game;
   ViduzirRecord& breeder = encounter.Breeder();
   if (!InventoryHas(breeder.InventoryList, "|KIBBIXTREAT|")) return;
-  encounter.Sign(encounter_text::kTreatQuestion);
-  if (AskYesNo(game, kYesNoRow) != kYes) return;
+  if (AskQuestion(game, [&] { encounter.Sign(encounter_text::kTreatQuestion); }) != kYes) return;
   encounter.Command("REMOVEITEM KibbixTreat");
   // Not clamped again: a treat can make taming sure.
   chances.tame_chance += 5;

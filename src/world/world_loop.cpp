@@ -149,9 +149,10 @@ void MoveStage(Game& game, WorldLoopState& state) {
 }
 
 void OwnShipArrival(Game& game) {
-  RunWorldLine(game,
-               "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
-  if (AskYesNo(game, kYesNoRow) == kYes) {
+  if (AskQuestion(game, [&] {
+        RunWorldLine(
+            game, "SIGN Embark upon a sea voyage in your ship {BOLD:TRUE}&SHIPNAME&{BOLD:FALSE}?");
+      }) == kYes) {
     ViduzirRecord& b = BreederInPlay(game.model);
     b.OnShip = kTrue;
     b.Zone = static_cast<std::int16_t>(ZoneAt(game, b.WorldX, b.WorldY));

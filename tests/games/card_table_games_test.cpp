@@ -17,7 +17,8 @@
 namespace kv::testing {
 namespace {
 
-const std::deque<int> kSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+// The redrawn map reads no key; the ante's question shows with its answers: YES.
+const std::deque<int> kSignThenYes = {vk::kNone, vk::kLeft, vk::kEnter};
 
 TEST(CardTableGames, TwoSeatGamesPayTheWinnerTheirAnteTwice) {
   int wins = 0;
@@ -62,9 +63,9 @@ TEST(CardTableGames, AFourSeatGameToTheBitterEndPaysByPlace) {
   };
   // The redrawn map and the black screen read no key; then the house
   // rules: Down to "To The Bitter End" (the cursor starts on Play!), flip
-  // it, Up to Play!; then the sign and YES.
-  f.keys = {vk::kNone,  vk::kNone,  vk::kDown, vk::kEnter, vk::kUp,
-            vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  // it, Up to Play!; then the ante's question: YES.
+  f.keys = {vk::kNone, vk::kNone,  vk::kDown, vk::kEnter,
+            vk::kUp,   vk::kEnter, vk::kLeft, vk::kEnter};
   f.Talk("SHITHEAD+ 8,9,0\r\n");
   EXPECT_EQ(f.Lines("SIGN "), (std::vector<std::string>{"Ante 45 Coins on a game of Shithead?"}));
   EXPECT_FALSE(f.game.card_table.FirstOutEnds);
@@ -99,10 +100,10 @@ TEST(CardTableGames, AHouseRulesGamePlayedWithTheMouse) {
   f.autoplayer.emplace(f.game, 6, true);
   // The redraw and the black screen; To The Bitter End and The Gambling
   // Rule; Special Card Rules, No Special Cards!, Back; Play!; YES.
-  f.keys = {vk::kNone,  vk::kNone,  vk::kDown,  vk::kEnter, vk::kDown, vk::kEnter, vk::kDown,
-            vk::kDown,  vk::kDown,  vk::kDown,  vk::kDown,  vk::kDown, vk::kDown,  vk::kEnter,
-            vk::kUp,    vk::kUp,    vk::kEnter, vk::kDown,  vk::kDown, vk::kEnter, vk::kDown,
-            vk::kEnter, vk::kEnter, vk::kLeft,  vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone,  vk::kDown, vk::kEnter, vk::kDown,  vk::kEnter,
+            vk::kDown, vk::kDown,  vk::kDown, vk::kDown,  vk::kDown,  vk::kDown,
+            vk::kDown, vk::kEnter, vk::kUp,   vk::kUp,    vk::kEnter, vk::kDown,
+            vk::kDown, vk::kEnter, vk::kDown, vk::kEnter, vk::kLeft,  vk::kEnter};
   f.Talk("SHITHEAD+ 8,9,0\r\n");
   const CardTable& t = f.game.card_table;
   EXPECT_FALSE(t.FirstOutEnds);
@@ -126,7 +127,7 @@ TEST(CardTableGames, AHouseRulesGamePlayedWithTheMouse) {
 TEST(CardTableGames, AKeyPressedAsTheGameStartsLeavesTheDealsMessageWaiting) {
   CardScreenFixture f;
   f.keys_then_enter = false;
-  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kNone, vk::kLeft, vk::kEnter};
   std::deque<int> presses = {vk::kNone,   vk::kNone, vk::kNone, vk::kNone, vk::kEnter, vk::kNone,
                              vk::kEscape, vk::kNone, vk::kDown, vk::kNone, vk::kEnter};
   const std::function<int(Game&)> play = f.game.seams.play_shithead;

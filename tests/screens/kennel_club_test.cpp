@@ -172,11 +172,10 @@ TEST(KennelCharge, TenCoinsForEachStartedUnitInDoublePrecision) {
   }
 }
 
-// Enter on the row the moves reach, Enter on the details, YES, then the
-// message closed.
+// Enter on the row the moves reach, YES to the details' question as they
+// show, then the message closed.
 std::vector<int> Withdraw(std::vector<int> moves) {
-  for (const int k : {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter})
-    moves.push_back(k);
+  for (const int k : {vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter}) moves.push_back(k);
   return moves;
 }
 
@@ -235,18 +234,17 @@ TEST(ShowKennelClub, AKibbixOfABreedPastTheCatalogueIsMendedAsPlayBeginsAndWithd
 }
 
 // Enter pressed twice on the list, the second press while the details
-// load: the details drop it and wait for a key of their own; the next
-// Enter brings the question, whose YES withdraws. A key stays in LastKey
-// until a screen takes it (a frame without a press leaves it there).
+// load: the details' question drops it and waits for a key of its own, and
+// its YES withdraws. A key stays in LastKey until a screen takes it (a
+// frame without a press leaves it there).
 TEST(ShowKennelClub, ASecondEnterWhileTheDetailsLoadLeavesThemWaiting) {
   KennelFixture f;
   f.Lodge(InterleavedKennel());
   f.Breeder().Coins = 10;  // Kestrel, the row the list starts on: Prowess 5, 10 coins
   // The list's Enter, the second Enter on the "Loading" frame, three frames
-  // of the details, Enter, then YES and the message.
-  std::deque<int> presses = {vk::kNone,  vk::kEnter, vk::kEnter, vk::kNone,  vk::kNone,
-                             vk::kNone,  vk::kEnter, vk::kNone,  vk::kLeft,  vk::kNone,
-                             vk::kEnter, vk::kNone,  vk::kEnter, vk::kEscape};
+  // of the details' question, then YES and the message.
+  std::deque<int> presses = {vk::kNone, vk::kEnter, vk::kEnter, vk::kNone, vk::kNone,  vk::kNone,
+                             vk::kLeft, vk::kNone,  vk::kEnter, vk::kNone, vk::kEnter, vk::kEscape};
   f.device.SetFrameHook([&](HeadlessBackend&) {
     const int key = presses.empty() ? vk::kEscape : presses.front();
     if (!presses.empty()) presses.pop_front();
@@ -283,11 +281,10 @@ TEST(ShowKennelClub, RefusalsChangeNothingButBravado) {
       f.Breeder().Kibbix[1] = testing::PreparedKibbix(4, "One", 3);
       f.Breeder().Kibbix[2] = testing::PreparedKibbix(c.hand2_breed, "Two", 3);
     }
-    // Haggling is asked for only when both hands are not full: the sign,
-    // then NO keeps 10.
+    // Haggling is asked for only when both hands are not full: NO keeps 10.
     const bool haggles = c.hand2_breed == 0;
-    std::vector<int> keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
-    if (haggles) keys.insert(keys.end(), {vk::kEnter, vk::kEnter});
+    std::vector<int> keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+    if (haggles) keys.push_back(vk::kEnter);
     keys.push_back(vk::kEnter);
     f.Open(keys);
     Lines expected;
@@ -309,7 +306,8 @@ TEST(ShowKennelClub, AWithdrawalTheKennelCannotMakeSaysSoAndChangesNothing) {
   f.Breeder().Coins = 100;
   KennelContents others = InterleavedKennel();
   std::erase_if(others.entries, [](const KennelEntry& e) { return e.owner == 1; });
-  // The details are read on the second key; the kibbix leaves on the third.
+  // The details are read on the first key; the kibbix leaves before the
+  // third, the YES.
   int given = 0;
   f.before_key = [&](int) {
     if (++given == 3) f.Lodge(others);
@@ -336,9 +334,10 @@ TEST(ShowKennelClub, AFreeKibbixWithoutAQuestionThenAHaggledCharge) {
   // (LUPI). Fern, Prowess 0, goes free without haggling, into hand 1; the
   // selection stays on row 3, so one Down reaches Cobble, for hand 2.
   std::vector<int> keys = Withdraw({vk::kTab, vk::kTab, vk::kTab, 189, vk::kDown, vk::kDown});
-  // Down, the row, the details, YES; the haggling sign, YES; both messages.
-  for (const int k : {vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter,
-                      vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter})
+  // Down, the row, the details' question: YES; the haggling question, YES;
+  // both messages.
+  for (const int k : {vk::kDown, vk::kEnter, vk::kLeft, vk::kEnter, vk::kLeft, vk::kEnter,
+                      vk::kEnter, vk::kEnter})
     keys.push_back(k);
   f.Open(keys);
   EXPECT_EQ(f.Messages(),

@@ -374,6 +374,27 @@ TEST(KibbixStatus, RenameTitleCasesAndEscapeKeepsTheName) {
   EXPECT_EQ(g.Kibbix().Name, "Biter");
 }
 
+// "UNNAMED" only holds the place of a name: what the player types replaces
+// it, and Enter with nothing typed leaves the kibbix unnamed.
+TEST(KibbixStatus, NamingAnUnnamedKibbixReplacesThePlaceHolder) {
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  for (const Case& c : {Case{"Bluebell", "Bluebell"}, Case{"", "UNNAMED"}}) {
+    SCOPED_TRACE(c.typed);
+    StatusFixture f;
+    f.Kibbix().Name = "UNNAMED";
+    f.Key(1, vk::Letter('R'));
+    f.Type(2, c.typed);
+    const int enter = 3 + static_cast<int>(std::string(c.typed).size());
+    f.Key(enter, vk::kEnter);
+    f.CloseAfter(enter + 3);
+    f.Run();
+    EXPECT_EQ(f.Kibbix().Name, c.name);
+  }
+}
+
 TEST(KibbixStatus, SwapHandsShowsTheOtherKibbixAndBreedDetailsNeedAKnownBreed) {
   StatusFixture f;
   f.Breeder().Kibbix[2] = testing::PreparedKibbix(4, "Pip", 5);

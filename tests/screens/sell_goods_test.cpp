@@ -146,10 +146,10 @@ TEST(ShowSellGoods, HaggledOffersIncludingAnOfferOfOne) {
       {"|NET_REGULAR|", sale("15", "20", "a kibbix net", "NET_REGULAR"), 20},
       {"|KIBBIXTREAT|", sale("1", "2", "a kibbix treat", "KIBBIXTREAT"), 2},
   };
-  // The offer and the sale question, YES; the haggling sign, YES; the two
-  // messages and the closing one.
-  const std::vector<int> answers = {vk::kLeft, vk::kEnter, vk::kLeft,  vk::kEnter, vk::kEnter,
-                                    vk::kLeft, vk::kEnter, vk::kEnter, vk::kEnter, vk::kEnter};
+  // The offer and the sale question, YES; the haggling question, YES; the
+  // two messages and the closing one.
+  const std::vector<int> answers = {vk::kLeft,  vk::kEnter, vk::kLeft,  vk::kEnter, vk::kLeft,
+                                    vk::kEnter, vk::kEnter, vk::kEnter, vk::kEnter};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     SellFixture f;

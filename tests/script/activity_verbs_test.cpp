@@ -16,13 +16,14 @@ struct FishingFixture : MatchFixture {
   }
 };
 
-const std::deque<int> kSignThenYes = {vk::kEnter, vk::kLeft, vk::kEnter};
+// The question shows with its answers: YES.
+const std::deque<int> kYes = {vk::kLeft, vk::kEnter};
 
 TEST(GoFish, ARollEqualToTheChanceCatchesAndOneAboveFails) {
   for (const int roll : {1800, 1801}) {
     SCOPED_TRACE(roll);
     FishingFixture f;
-    f.keys = kSignThenYes;
+    f.keys = kYes;
     f.game.dice.Force({1, roll, 3});
     f.Run("GOFISH");
     const bool caught = roll == 1800;
@@ -36,7 +37,7 @@ TEST(GoFish, ARollEqualToTheChanceCatchesAndOneAboveFails) {
 TEST(GoFish, ATreatIsUsedEvenWhenTheCatchFails) {
   FishingFixture f;
   f.Breeder().InventoryList = "|KIBBIXTREAT|";
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kLeft, vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.Force({1, 3601});  // 1800 + 1800 with the bait
   f.Run("GOFISH");
   EXPECT_EQ(f.Breeder().InventoryList.find("KIBBIXTREAT"), std::string::npos);  // used up

@@ -222,7 +222,7 @@ TEST(Transplant, ListsBothEyesOnceAndReplacesTheOrgan) {
   PickingInjuryList screen{.picks = {part::kEye, part::kEye}};
   screen.Install(f.game);
   // NO to the first question shows the list again; YES to the second.
-  f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
   f.game.dice.ForceScript({ForcedRoll::Of(30, 10)});
   f.Script("msc/New.dat", "TRANSPLANT\r\nSOUND after\r\n");
   f.Run("SCRIPT New");

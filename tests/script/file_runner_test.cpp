@@ -131,8 +131,8 @@ TEST(Talk, TheHedgerOfBrindleTalksThroughTheRealInterpreter) {
   f.Breeder().TownY = 21;
   f.game.transcript.lines.clear();
   // Each REDRAW shows a frame, which takes a key of its own (0: none).
-  f.keys = {0,          vk::kEnter, vk::kEnter, 0,         vk::kEnter, 0,
-            vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {0, vk::kEnter, vk::kEnter, 0,         vk::kEnter,
+            0, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Run("TALK 25,20", 25, 21);
   EXPECT_EQ(
       f.Lines("SIGN "),

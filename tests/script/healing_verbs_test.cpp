@@ -108,7 +108,7 @@ TEST(HealInjury, ACoveredPartCostsTwiceAndARefusedPickShowsTheListAgain) {
     calls.push_back(r);
     return ++call == 1 ? part::kLeg : part::kMetamorphicGland;
   };
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};  // the refusal, the sign, YES
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};  // the refusal, then YES to the question
   f.Script("msc/Heal.dat", "HEAL INJURY\r\n");
   f.Run("SCRIPT Heal");
   EXPECT_EQ(f.Messages(), (Texts{"This injury is far beyond the scope of first-aid!"}));

@@ -89,7 +89,7 @@ TEST_F(Pitfield, RookVargaPaysHisAnteAndTheBankerOpensAnAccount) {
   ToolRun run = Talk(6, "Z,Enter,Z,Enter,Z,Z,Left,Enter,Enter,Enter,Enter", 3);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "MESSAGE You won 10 Coins!")) << run.output;
-  run = Talk(26, "Z,Enter,Enter,Enter,Left,Enter,line:60,Enter");
+  run = Talk(26, "Z,Enter,Enter,Left,Enter,line:60,Enter");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Would you like to invest money now?")) << run.output;
   const CareerRecords saved = Saved();

@@ -93,7 +93,7 @@ TEST(Possessions, AnEggHatchesIntoTheFirstFreeHandOrIsLost) {
   EXPECT_TRUE(f.Lines("SERVICE show_kibbix_status ").empty());
   // YES, then hand 2 abandoned.
   f.game.transcript.lines.clear();
-  f.keys = {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kDown, vk::kEnter};
+  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kDown, vk::kEnter};
   f.Run("HATCHEGG");
   EXPECT_EQ(f.Breeder().Kibbix[1], one);
   EXPECT_NE(f.Breeder().Kibbix[2], two);
@@ -111,7 +111,7 @@ TEST(Bank, WithoutAnAccountNoChangesNothingAndYesInvests) {
        {std::pair{"1", "You invest 1 Coin!"}, std::pair{"2", "You invest 2 Coins!"}}) {
     PossessionFixture g;
     g.Breeder().Coins = 10;
-    g.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+    g.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
     g.Type(amount);
     g.Run("BANK");
     EXPECT_EQ(g.game.session.LastMenuResult, 1);
@@ -200,10 +200,10 @@ TEST(Kennels, DepositsAHandInOneCommitAndMovesHandTwoUp) {
     int hand;
     std::deque<int> keys;
   };
-  // Menu (Deposit is the first entry), SELECT KIBBIX, the sign, YES, the message.
-  for (const Case& c :
-       {Case{1, {vk::kEnter, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter}},
-        Case{2, {vk::kEnter, vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter}}}) {
+  // Menu (Deposit is the first entry), SELECT KIBBIX, the question with its
+  // answers: YES, the message.
+  for (const Case& c : {Case{1, {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter}},
+                        Case{2, {vk::kEnter, vk::kDown, vk::kEnter, vk::kLeft, vk::kEnter}}}) {
     SCOPED_TRACE(c.hand);
     PossessionFixture f;
     f.Hand(1, 4, 10, "One");
@@ -262,7 +262,7 @@ TEST(Kennels, ViewRestsOnlyWhenTimeWasGatheredAndOpensTheClub) {
   PossessionFixture f;
   f.Hand(1, 4, 10, "One");
   f.Breeder().GameTime = 30;
-  f.keys = {vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter};
+  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter, vk::kEnter};
   f.Run("KENNELS");  // deposits One; the rest happens first
   EXPECT_EQ(f.Breeder().GameTime, 0);
   f.game.transcript.lines.clear();

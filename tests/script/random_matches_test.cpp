@@ -127,7 +127,7 @@ TEST(BetMatch, ALostBetIsTakenWhateverTheCoins) {
   f.Breeder().Coins = 10;
   f.winner = 6;
   f.keys = {kNoKey,    vk::kLeft,  vk::kEnter, vk::kEnter, vk::kDown,
-            vk::kDown, vk::kEnter, vk::kEnter, vk::kLeft,  vk::kEnter};
+            vk::kDown, vk::kEnter, vk::kLeft,  vk::kEnter};
   f.Pit("BETMATCH GENERAL,3,30,1,0,0,0,0,0,,2\r\n");
   EXPECT_FALSE(f.last_request.quiet);
   EXPECT_EQ(f.CashChange(), -10);

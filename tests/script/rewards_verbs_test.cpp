@@ -174,7 +174,7 @@ TEST(Charge, AHagglingBreederIsPaidMore) {
   f.Breeder().Flags = "|CAN_HAGGLE|";
   f.Breeder().Bravado = 100;
   f.Breeder().Coins = 0;
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kLeft, vk::kEnter};
   f.game.dice.Force({40});  // d = 60: a fifth more
   f.Script("msc/Pay.dat", "CHARGE -25\r\n");
   f.Run("SCRIPT Pay");

@@ -50,10 +50,9 @@ TEST_F(ToolFixture, RunsATalkAndPrintsTheTranscriptFramesAndChanges) {
   const fs::path frames = fs::path(KV_TEST_OUTPUT_DIR) / "run_script_talk";
   fs::remove_all(frames);
   // Each REDRAW shows a frame that waits for no key (None).
-  const ToolRun run =
-      Run(Careers() + " --slot 2 --map Brindle --talk 25,20 --trace --keys " +
-          "None,Enter,Enter,None,Enter,None,Enter,Enter,Enter,Left,Enter --frames " +
-          frames.string() + " --save " + (temp.path() / "out.dat").string());
+  const ToolRun run = Run(Careers() + " --slot 2 --map Brindle --talk 25,20 --trace --keys " +
+                          "None,Enter,Enter,None,Enter,None,Enter,Enter,Left,Enter --frames " +
+                          frames.string() + " --save " + (temp.path() / "out.dat").string());
   EXPECT_EQ(run.exit_code, 0) << run.output;
   for (const char* expected :
        {"SIGN Well met, Ada! I keep the hedges of Brindle.",

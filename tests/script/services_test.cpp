@@ -26,7 +26,7 @@ TEST(HaggleOverPrice, GivesTheWorkedValues) {
     f.Breeder().Bravado = 100;
     f.Breeder().WorldX = 20;
     f.Breeder().WorldY = 30;
-    f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};  // the sign, then YES
+    f.keys = {vk::kLeft, vk::kEnter};  // YES to the question as it shows
     f.game.dice.Force({100 - c.d});
     EXPECT_EQ(HaggleOverPrice(f.game, c.price), c.agreed);
     EXPECT_EQ(f.Lines("SIGN "), (std::vector<std::string>{"Haggle over the price?"}));
@@ -49,7 +49,7 @@ TEST(HaggleOverPrice, AsksOnlyWhenItMayAndFailsOnAHighRoll) {
   EXPECT_EQ(HaggleOverPrice(f.game, 500), 500);  // Enter answers NO
   EXPECT_EQ(f.Lines("ASK "), (std::vector<std::string>{"NO"}));
   f.Breeder().Bravado = 1;
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kLeft, vk::kEnter};
   f.game.dice.Force({1});
   EXPECT_EQ(HaggleOverPrice(f.game, 500), 500);
   EXPECT_EQ(f.Lines("MESSAGE "), (std::vector<std::string>{"You fail to negotiate a new price."}));
@@ -60,11 +60,11 @@ TEST(PaidService, AsksHagglesAndTakesTheCoinsOrRefuses) {
   f.Breeder().Coins = 30;
   f.Breeder().Bravado = 0;
   const PaidServiceOptions offer{.offer_before = "Heal her for ", .offer_after = "?"};
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kLeft, vk::kEnter};
   EXPECT_EQ(OfferPaidService(f.game, 25, offer), ServiceOutcome::Paid);
   EXPECT_EQ(f.Breeder().Coins, 5);
   EXPECT_EQ(f.Lines("SIGN "), (std::vector<std::string>{"Heal her for 25 Coins?"}));
-  f.keys = {vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kLeft, vk::kEnter};
   f.Breeder().Bravado = 3;
   EXPECT_EQ(OfferPaidService(f.game, 25, offer), ServiceOutcome::Short);
   EXPECT_EQ(f.Breeder().Bravado, 2);

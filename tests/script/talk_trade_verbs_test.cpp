@@ -156,8 +156,8 @@ TEST(BuyKibbix, GivesAwayAtMinusOneAndHandTwoMovesUp) {
   TalkVerbFixture f;
   f.Give(1, kHeesquee, "Nib");
   f.Give(2, kMoosquee, "Tok");
-  // The redrawn map, Nib in the choice, the redrawn map, the sign, YES.
-  f.keys = {vk::kNone, vk::kEnter, vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+  // The redrawn map, Nib in the choice, the redrawn map, the question: YES.
+  f.keys = {vk::kNone, vk::kEnter, vk::kNone, vk::kLeft, vk::kEnter};
   f.Talk("BUY ANY,0,0,-1\r\nSOUND after\r\n");
   const std::string nib = DisplayBreedName(kHeesquee, false, false, &f.Breeder());
   EXPECT_EQ(f.Signs(), (Texts{"Offer Old Tam your " + nib + "?"}));
@@ -174,7 +174,7 @@ TEST(BuyKibbix, SellsAtTheComputedPriceAndNotesTheBreed) {
   f.Give(1, kHeesquee, "Nib", 90).KOs = 3;
   f.Breeder().KnownBreeds = "|4|";
   f.Breeder().Flags = "|RECENTLY_SOLD_KIB:5,4|";
-  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kEnter, vk::kLeft, vk::kEnter};
+  f.keys = {vk::kNone, vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
   f.Talk("BUY heesquee|moosquee,0,0,0\r\nSOUND after\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"Old Tam offers you 20 coins for this kibbix.",
                               "Sell this HEESQUEE for 20 coins?"}));
@@ -240,8 +240,8 @@ TEST(BuyItems, SeveralUnitsAskHowManyAndTheTotal) {
   TalkVerbFixture f;
   f.Breeder().InventoryList = "|NET_REGULAR|NET_REGULAR|NET_REGULAR|";
   f.Breeder().Coins = 0;
-  f.keys = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
-  f.TypeAfterFirstYes("2", {vk::kLeft, vk::kEnter});  // the sign takes the first Enter
+  f.keys = {vk::kNone, vk::kLeft, vk::kEnter};
+  f.TypeAfterFirstYes("2", {vk::kLeft, vk::kEnter});
   f.Talk("BUYITEMS NET_REGULAR,net,nets,1500\r\n");
   EXPECT_EQ(f.Signs(), (Texts{"You are carrying three nets. Offer them for sale?",
                               "Sell two nets for a total of 3,000 Coins?"}));

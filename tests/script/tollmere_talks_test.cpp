@@ -67,7 +67,7 @@ struct Tollmere : ::testing::Test {
 TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   // The healer: the uninjured Nib is refused, Bruise is treated after it.
   ToolRun run = Talk(10,
-                     "Z,Enter,Enter,Z,Down,Enter,Z,Down,Enter,Enter,Up,Enter,Enter,Enter,Left,"
+                     "Z,Enter,Enter,Z,Down,Enter,Z,Down,Enter,Enter,Up,Enter,Enter,Left,"
                      "Enter,Enter,Escape,Escape",
                      "healer");
   ASSERT_EQ(run.exit_code, 0) << run.output;
@@ -85,8 +85,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_EQ(saved[2].Kibbix[1].Flags, "|HAD_FIRST_AID:1|");
 
   // The armourer fits Nib with barding.
-  run =
-      Talk(17, "Z,Enter,Enter,Z,Enter,Z,Down,Enter,Enter,Left,Enter,Enter,Escape,Escape", "armour");
+  run = Talk(17, "Z,Enter,Enter,Z,Enter,Z,Down,Enter,Left,Enter,Enter,Escape,Escape", "armour");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Spend 140 Coins to fit Nib with barding?")) << run.output;
   EXPECT_TRUE(Holds(run, "SIGN Nib is successfully fitted with barding!")) << run.output;
@@ -96,7 +95,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_EQ(saved[2].Kibbix[2].BardingWear, (BodyPart{0, 200}));
 
   // The surgeon gives Bruise new eyes through the injury list.
-  run = Talk(17, "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Enter,Enter,Enter,Left,Enter,Enter,Escape",
+  run = Talk(17, "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
              "transplant");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "INJURIES 2 1: Eyes 40/40 -> 11")) << run.output;
@@ -120,8 +119,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_EQ(saved[2].Training, 1);
 
   // The merchant buys two of the three nets.
-  run = Talk(31, "Z,Enter,Enter,Z,Down,Enter,Z,Enter,Left,Enter,line:2,Enter,Left,Enter,Escape",
-             "nets");
+  run = Talk(31, "Z,Enter,Enter,Z,Down,Enter,Z,Left,Enter,line:2,Left,Enter,Escape", "nets");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   for (const char* line : {"SIGN You are carrying three nets. Offer them for sale?", "TYPED 2",
                            "SIGN Sell two nets for a total of 50 Coins?",
@@ -129,9 +127,8 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
     EXPECT_TRUE(Holds(run, line)) << line << "\n" << run.output;
 
   // The dealer buys Nib, sells Pip, and buys Pip back.
-  run =
-      Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
-           "sell_nib");
+  run = Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Left,Enter,Enter,Escape",
+             "sell_nib");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "flag added: RECENTLY_SOLD_KIB:4")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Breed, 0);
@@ -140,9 +137,8 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   EXPECT_TRUE(Holds(run, "(Prowess 12) for 150 Coins?")) << run.output;
   EXPECT_TRUE(Holds(run, "flag added: SOLD_135_1")) << run.output;
   EXPECT_EQ(Saved()[2].Kibbix[2].Name, "Pip");
-  run =
-      Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Enter,Left,Enter,Enter,Escape",
-           "sell_pip");
+  run = Talk(38, "Z,Enter,Enter,Z,Down,Down,Enter,Z,Down,Enter,Z,Enter,Left,Enter,Enter,Escape",
+             "sell_pip");
   ASSERT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Holds(run, "MESSAGE You sell your")) << run.output;
   saved = Saved();

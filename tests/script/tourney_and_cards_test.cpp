@@ -33,8 +33,9 @@ struct TableFixture : MatchFixture {
   CardTable table_at_play;
 };
 
-// The talk's redrawn map reads no key; then a sign (Enter) and YES.
-const std::deque<int> kMapSignThenYes = {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter};
+// The talk's redrawn map reads no key; then the ante's question with its
+// answers: YES.
+const std::deque<int> kMapSignThenYes = {vk::kNone, vk::kLeft, vk::kEnter};
 
 TEST(Shithead, TwoPlayersWinOrLoseFiftyAndSkipOnAWin) {
   for (const int rank : {2, 1}) {

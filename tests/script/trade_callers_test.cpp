@@ -140,8 +140,8 @@ TEST_F(TradeCallers, TheInnsChestStoresTwoNetsAndReturnsOne) {
 TEST_F(TradeCallers, WennaTumbleTakesANet) {
   const std::int32_t coins = Saved().Coins;
   Visit("sell", "JasperStore", "25,21",
-        {kEnter, kDown, kEnter, kEnter, Typed('1'), kEnter, kEnter, kEnter, kLeft, kEnter, kEnter,
-         kEscape, kDown, kDown, kEnter, kEnter});
+        {kEnter, kDown, kEnter, kEnter, Typed('1'), kEnter, kEnter, kLeft, kEnter, kEnter, kEscape,
+         kDown, kDown, kEnter, kEnter});
   EXPECT_EQ(Saved().Coins, coins + 15);
   EXPECT_EQ(Saved().InventoryList, "|NET_REGULAR|NET_REGULAR|WORLDMAP1|CAMPINGEQUIPMENT|");
   EXPECT_EQ(Saved().Flags.find("Selling_Item"), std::string::npos) << Saved().Flags;
@@ -156,8 +156,8 @@ TEST_F(TradeCallers, WennaTumbleSellsATorchHaggledDown) {
   WriteCareers(game_.Gmdat(), careers);
   const ViduzirRecord before = Saved();
   Visit("haggle", "JasperStore", "25,21",
-        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kLeft, kEnter, kEnter, kEnter,
-         kEscape, kDown, kDown, kEnter, kEnter});
+        {kEnter, kEnter, kEnter, kLeft, kEnter, kLeft, kEnter, kEnter, kEnter, kEscape, kDown,
+         kDown, kEnter, kEnter});
   EXPECT_EQ(Saved().Coins, before.Coins - 9);  // 12 asked, 9 agreed (seed 3)
   EXPECT_EQ(Saved().InventoryList, "|TORCHLIGHT|" + before.InventoryList.substr(1));
   EXPECT_EQ(Saved().TraderStock, "|NET_STRONG|");
@@ -168,9 +168,9 @@ TEST_F(TradeCallers, WennaTumbleSellsATorchHaggledDown) {
 TEST_F(TradeCallers, MotherSedgeSellsARemedyAndBuysItBack) {
   const ViduzirRecord before = Saved();
   Visit("sedge", "JasperApothecary", "25,21",
-        {kEnter,  kDown,  kDown,  kDown,  kEnter, kEnter, kEnter, kLeft,  kEnter, kEnter,
-         kEscape, kEnter, kEnter, kDown,  kDown,  kDown,  kDown,  kEnter, kEnter, kEnter,
-         kLeft,   kEnter, kEnter, kEnter, kLeft,  kEnter, kEnter, kEscape});
+        {kEnter,  kDown,  kDown,  kDown, kEnter, kEnter, kLeft,  kEnter, kEnter,
+         kEscape, kEnter, kEnter, kDown, kDown,  kDown,  kDown,  kEnter, kEnter,
+         kLeft,   kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
   EXPECT_EQ(Saved().Coins, before.Coins - 45 + 27);
   EXPECT_EQ(Saved().InventoryList, before.InventoryList);
   EXPECT_EQ(Saved().Flags, before.Flags);
@@ -182,12 +182,12 @@ TEST_F(TradeCallers, CorvinDellHandsPipkinBackForTheCharge) {
   Run("deposit",
       "--map JasperKennelClub --at 25,20 --talk 25,19 --answers yes"
       " --keys "
-      "Enter,Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
+      "Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
   ASSERT_EQ(Saved().Kibbix[1].Breed, 0);
   ASSERT_EQ(KennelledBy(kSlot), 1);
   const std::int32_t coins = Saved().Coins;
   Visit("withdraw", "JasperKennelClub", "25,21",
-        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+        {kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
   EXPECT_EQ(Saved().Kibbix[1].Name, "Pipkin");
   EXPECT_EQ(KennelledBy(kSlot), 0);
   EXPECT_EQ(Saved().Kibbix[2].Breed, 0);
@@ -199,8 +199,7 @@ TEST_F(TradeCallers, CorvinDellHandsPipkinBackForTheCharge) {
 // which leaves it.
 TEST_F(TradeCallers, OsricTarnSellsTheFirstNetOfHisStock) {
   const ViduzirRecord before = Saved();
-  Visit("osric", "JasperNets", "25,21",
-        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+  Visit("osric", "JasperNets", "25,21", {kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
   // His stock of three nets, the first an aqua net of value 160.
   EXPECT_EQ(Saved().Coins, before.Coins - 160);
   EXPECT_EQ(Saved().InventoryList, "|NET_AQUA|" + before.InventoryList.substr(1));
@@ -211,15 +210,15 @@ TEST_F(TradeCallers, OsricTarnSellsTheFirstNetOfHisStock) {
 // menu): Pipkin deposited by the runner, then taken back in the real
 // program.
 TEST_F(TradeCallers, YsoldePeckHandsPipkinBackInCoppermead) {
-  const ToolRun deposit = Run(
-      "deposit",
-      "--map CoppermeadHall --at 24,20 --talk 24,18 --answers yes"
-      " --keys "
-      "Enter,Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
+  const ToolRun deposit =
+      Run("deposit",
+          "--map CoppermeadHall --at 24,20 --talk 24,18 --answers yes"
+          " --keys "
+          "Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape,Escape,Escape,Escape,Escape");
   ASSERT_EQ(KennelledBy(kSlot), 1) << deposit.output;
   const std::int32_t coins = Saved().Coins;
   Visit("withdraw", "CoppermeadHall", "24,20",
-        {kEnter, kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
+        {kEnter, kEnter, kEnter, kEnter, kLeft, kEnter, kEnter, kEscape});
   EXPECT_EQ(Saved().Kibbix[1].Name, "Pipkin");
   EXPECT_EQ(KennelledBy(kSlot), 0);
   EXPECT_EQ(Saved().Coins, coins - 10);

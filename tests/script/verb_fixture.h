@@ -31,24 +31,25 @@ struct VerbFixture : ScriptFixture {
     return k;
   }
 
-  // The redrawn map (no key read), a sign (Enter), then YES (Left, Enter).
-  void SignThenYes() { keys.insert(keys.end(), {vk::kNone, vk::kEnter, vk::kLeft, vk::kEnter}); }
+  // The redrawn map (no key read), then a sign's question shown with its
+  // answers: YES (Left, Enter).
+  void SignThenYes() { keys.insert(keys.end(), {vk::kNone, vk::kLeft, vk::kEnter}); }
 
   Texts Messages() const { return Lines("MESSAGE "); }
   Texts Signs() const { return Lines("SIGN "); }
   // After the first YES, types the text and Enter into the next text entry;
-  // once the entry has closed, the later keys are queued.
+  // once the entry has closed, the later keys answer from the next frame on.
   void TypeAfterFirstYes(std::string text, std::deque<int> later) {
     device.SetFrameHook([this, text, later, fed = false, queued = false](HeadlessBackend&) mutable {
+      if (!queued && fed && !Lines("TYPED ").empty()) {
+        queued = true;
+        keys = later;
+      }
       const int key = keys.empty() ? vk::kEnter : keys.front();
       if (!keys.empty()) keys.pop_front();
       InputState& in = game.platform.Input;
       in.LastKey = key;
       const std::string last = game.transcript.lines.empty() ? "" : game.transcript.lines.back();
-      if (!queued && fed && !Lines("TYPED ").empty()) {
-        queued = true;
-        keys = later;
-      }
       if (fed || last != "ASK YES") return;
       fed = true;
       in.LastKeyChar = text.front();

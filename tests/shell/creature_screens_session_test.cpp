@@ -140,10 +140,8 @@ struct CreatureSession : FrontEndFixture {
           quiet_until = at + kGap;
         });
   }
-  // A question asked on a screen: its sign, then YES.
+  // A question asked on a screen, its sign shown with its answers: YES.
   void Confirm(const std::string& what) {
-    Step(
-        what + "'s sign", [this] { return SignShowing(); }, Keys({vk::kEnter}));
     Step(
         what + "'s YES", [this] { return YesNoShowing(); }, Keys({vk::kLeft, vk::kEnter}));
   }

@@ -66,9 +66,7 @@ TEST(MainMenu, ANewCareerInSlotTwoIsCreatedPlaysTheIntroAndIsSaved) {
         player.Keys({vk::kDown, vk::kEnter});
       });
   player.When(
-      "the sign", [&] { return f.SignShowing(); }, [&] { player.Keys({vk::kEnter}); });
-  player.When(
-      "the question", [&] { return f.YesNoShowing(); },
+      "the sign's question", [&] { return f.YesNoShowing(); },
       [&] {
         player.Keys({vk::kLeft, vk::kEnter});
       });
@@ -128,9 +126,7 @@ TEST(MainMenu, CancellingCreationLeavesTheSlotFreeWithoutStoryOrHowl) {
   player.When(
       "the career slots", [&] { return CareerMenuShowing(f); }, [&] { player.Keys({vk::kEnter}); });
   player.When(
-      "the sign", [&] { return f.SignShowing(); }, [&] { player.Keys({vk::kEnter}); });
-  player.When(
-      "the question", [&] { return f.YesNoShowing(); },
+      "the sign's question", [&] { return f.YesNoShowing(); },
       [&] {
         player.Keys({vk::kLeft, vk::kEnter});
       });

@@ -298,7 +298,6 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
   f.Step(
       player, "the menu after the injuries", [&] { return f.On("command menu"); },
       [&] { player.Keys({vk::kEscape}); });
-  f.ReadSign(player, "the retreat sign", "retreat_sign");
   f.Step(
       player, "the retreat question", [&] { return f.YesNoShowing(); },
       [&] {
@@ -370,7 +369,6 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
   player.ClickUntil(
       "the second match's command menu", [&] { return f.On("command menu"); },
       [&] { player.Keys({vk::kEscape}); });
-  f.ReadSign(player, "the second retreat sign");
   f.Step(
       player, "the second retreat question", [&] { return f.YesNoShowing(); },
       [&] {

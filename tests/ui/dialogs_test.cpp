@@ -62,6 +62,47 @@ TEST(AskYesNoTest, ClicksChooseAnAnswerButNotTheStrip) {
   for (const HotRegion& r : f.game.platform.Input.HotRegions) EXPECT_FALSE(r.Enabled);
 }
 
+// The message that puts a question draws itself without a frame of its
+// own: the first frame shows it with the strip, and the first key answers.
+TEST(AskQuestionTest, TheQuestionShowsWithItsAnswers) {
+  struct Case {
+    const char* name;
+    int waiting;  // a key pressed before the question came
+    std::vector<int> keys;
+    int answer;
+  };
+  const Case cases[] = {
+      {"left then enter is yes", vk::kNone, {vk::kLeft, vk::kEnter}, kYes},
+      {"enter at once is no", vk::kNone, {vk::kEnter}, kNo},
+      {"escape does not answer", vk::kNone, {vk::kEscape, vk::kEnter}, kNo},
+      {"a key from before does not answer", vk::kEnter, {vk::kLeft, vk::kEnter}, kYes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiFixture f;
+    Script(f, c.keys);
+    f.game.platform.GFXPage.Reset(640, 480, 0);
+    f.game.platform.Input.LastKey = c.waiting;
+    bool first_frame_whole = false;
+    f.device.SetFrameHook([&, seen = false](HeadlessBackend& d) mutable {
+      if (seen) return;
+      seen = true;
+      const Surface& frame = d.LastFrame();
+      // The message panel's white and the strip's white, in one frame.
+      first_frame_whole =
+          frame.Pixel(50, 400) == Rgb(255, 255, 255) && frame.Pixel(320, 470) == Rgb(255, 255, 255);
+    });
+    const auto before = f.Frames();
+    EXPECT_EQ(AskQuestion(
+                  f.game, [&] { ShowMessage(f.game, "Sleep here?", "", 380); }, 455),
+              c.answer);
+    f.device.SetFrameHook(nullptr);
+    EXPECT_EQ(f.Frames() - before, static_cast<int>(c.keys.size()));
+    EXPECT_TRUE(first_frame_whole);
+    EXPECT_FALSE(f.game.ui.QuestionFollows);
+  }
+}
+
 TEST(ShowMessageTest, ClosesOnStandardAndListedKeys) {
   struct Case {
     const char* name;

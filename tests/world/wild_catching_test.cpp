@@ -172,15 +172,39 @@ TEST(WildCatching, ThePouchWearsOnTamingAndFailureOnly) {
   }
 }
 
+// Both hands held (Pip and Moss), yes to the catch and to letting one go,
+// and Pip chosen on SELECT KIBBIX.
+struct FullHandsLettingPipGo : EncounterFixture {
+  FullHandsLettingPipGo() {
+    GiveHand(1, 2, 8, "Pip");
+    GiveHand(2, 3, 9, "Moss");
+    answers = {true, true};
+    menu_keys = {vk::kEnter};
+  }
+};
+
 TEST(WildCatching, FullHandsAbandonHandOneAndTheNewKibbixTakesHandTwo) {
-  EncounterFixture f;
-  f.GiveHand(1, 2, 8, "Pip");
-  f.GiveHand(2, 3, 9, "Moss");
-  f.answers = {true, true};
-  f.menu_keys = {vk::kEnter};  // SELECT KIBBIX: Pip
+  FullHandsLettingPipGo f;
   f.Run(Meeting({D(100, kSure), D(100, kNever), D(100, kNever), D(100, kSure), D(3, 1), D(3, 1)}));
   EXPECT_EQ(f.Breeder().Kibbix[1].Name, "Moss");
   EXPECT_EQ(f.Breeder().Kibbix[2].Breed, 1);
+}
+
+// Letting a kibbix go comes before the throw and stands whatever the net
+// does: the question and the message after it say so before the net flies.
+TEST(WildCatching, FullHandsSayTheKibbixLetGoIsGoneWhateverTheNetDoes) {
+  FullHandsLettingPipGo f;
+  f.Run(Meeting({D(100, kNever), D(3, 1), D(3, 1)}));  // the net misses
+  EXPECT_EQ(f.Breeder().Kibbix[1].Name, "Moss");
+  std::vector<std::string> panels;
+  for (const std::string& line : f.game.transcript.lines)
+    if (line.rfind("PANEL ", 0) == 0) panels.push_back(line);
+  ASSERT_GE(panels.size(), 3u);
+  EXPECT_NE(panels[1].find("go to the wild, whatever the net does, and attempt to catch this"),
+            std::string::npos)
+      << panels[1];
+  EXPECT_NE(panels[2].find("Pip is gone for good, whatever the net does."), std::string::npos)
+      << panels[2];
 }
 
 TEST(WildCatching, AbandonedStaysAbandonedWhenTheNetMenuIsLeft) {

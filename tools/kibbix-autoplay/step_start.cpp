@@ -64,7 +64,7 @@ class NewCareerRunner : public StepRunner {
       c.keys.PickEntry(entry, kMenuSettle);
       return true;
     }
-    // The sign about a new career, then its question: YES.
+    // The sign about a new career, shown with its question: YES.
     if (c.seen.widget == Widget::kYesNo) {
       c.keys.Press({vk::kLeft, vk::kEnter}, kMenuSettle);
       return true;

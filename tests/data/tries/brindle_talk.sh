@@ -32,6 +32,6 @@ run place --line "SETPOS 25,21"
 # nested BrindleLore), "Will you come back tomorrow?", then YES (Left,
 # Enter); Enter answers the rest.
 run talk --talk 25,20 --trace --frames "$out/talk" \
-  --keys None,Enter,Enter,None,Enter,None,Enter,Enter,Enter,Left,Enter
+  --keys None,Enter,Enter,None,Enter,None,Enter,Enter,Left,Enter
 cat "$out/talk.txt"
 echo "shots in $out, frames in $out/talk"

@@ -110,10 +110,9 @@ down='wait 300 ms
 after frame +1: key 40'
 pick='wait 300 ms
 after frame +1: key 13'
-# "The usual rules"; the ante's question, then YES (Left, Enter).
+# "The usual rules"; the ante's question, shown with its answers: YES
+# (Left, Enter).
 game usual 2 keys None,Enter,Enter "$enter
-wait 1500 ms
-$enter
 wait 1500 ms
 after frame +1: key 37
 $pick"
@@ -121,7 +120,7 @@ $pick"
 # Bitter End and Enter, Down to The Gambling Rule and Enter, seven Downs to
 # Special Card Rules and Enter; the card options start on Back: Up, Up to No
 # Special Cards! and Enter, Down, Down to Back and Enter; Down to Play! and
-# Enter; the ante, YES. For run-script a key answers each presented frame:
+# Enter; the ante's question, YES. For run-script a key answers each presented frame:
 # None and Enter for Nib's greeting (its text, then the wait), Down and
 # Enter in his menu, None, None for the redraw and the black frame, and
 # Down, Enter, Down, Enter that the frames before the rules menu take
@@ -162,8 +161,6 @@ wait 1000 ms
 after frame +1: shot house_rules_chosen.png
 $down
 $pick
-wait 1500 ms
-$enter
 wait 1500 ms
 after frame +1: key 37
 $pick"

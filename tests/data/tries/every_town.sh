@@ -99,7 +99,7 @@ screen() {
 mkdir -p "$out/shops"
 run --map JasperStore --at 25,20 --line "ADDCASH 100"
 screen wenna --map JasperStore --at 25,20 --talk 25,19 --answers yes,yes,yes \
-  --keys "Enter,Enter,Enter,Right,Enter,Enter,Escape,Down,Enter,Right,Right,Enter,Enter,Escape,Down,Down,Enter$escapes"
+  --keys "Enter,Enter,Enter,Right,Enter,Enter,Escape,Down,Enter,Enter,Escape,Down,Down,Enter$escapes"
 screen read_map --map Jasper --at 44,14 --line "READ WorldMap1" --keys "Down,Down,Up,Escape"
 screen read_letter --map Jasper --at 44,14 --line "READ MayorsLetter" --keys "Down,Escape"
 show shops
@@ -115,11 +115,9 @@ $enter trade
 $down
 $enter sell
 $enter offer_question
-$enter offer_ask
 $left
 $enter offer
 $enter sale_question
-$enter sale_ask
 $left
 $enter sold
 $enter sell_after
@@ -140,7 +138,6 @@ $enter speech
 $enter buy
 9 list_view
 $enter question
-$enter ask
 $left
 $enter bought
 $enter after
@@ -160,7 +157,6 @@ $enter speech
 $enter menu
 $enter club
 $enter details
-$enter withdraw_ask
 $left
 $enter withdrawn
 $enter club_after

@@ -40,10 +40,10 @@ slot=1
 show autoplayed
 
 # Hal Harrow's menu: the bed first, then Maren's dressing, two rows down,
-# for each kibbix in turn (her price asked: Enter shows the answers, Left
-# picks YES), the list then closed.
+# for each kibbix in turn (her price asked with its answers: Left picks
+# YES), the list then closed.
 meeting bed SallowenInn 19,21 "E2 W2 E2"
-meeting maren SallowenInn 19,21 "E D2 E3 E L E W E W D E E L E W E X"
+meeting maren SallowenInn 19,21 "E D2 E3 L E W E W D E L E W E X"
 # The champion's three speeches, the match details (Left to YES), the
 # fielding menu's third row (both kibbix), then the first turns of the
 # match by Enter. Enter alone cannot play a match through (a kibbix

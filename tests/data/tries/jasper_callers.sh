@@ -70,7 +70,6 @@ $enter sell_quantity
 '1'
 $enter offer
 $enter sell_question
-$enter sell_ask
 $left
 $enter sold
 $enter sell_after
@@ -93,7 +92,6 @@ $down
 $down
 $enter buy
 $enter buy_question
-$enter buy_ask
 $left
 $enter bought
 $enter buy_after
@@ -106,11 +104,9 @@ $down
 $down
 $enter sell
 $enter offer_question
-$enter offer_ask
 $left
 $enter offer
 $enter sell_question
-$enter sell_ask
 $left
 $enter sold
 $enter sell_after
@@ -127,7 +123,6 @@ visit withdraw JasperKennelClub 25,21 <<KEYS
 $enter desk
 $enter club
 $enter details
-$enter withdraw_ask
 $left
 $enter withdrawn
 $enter club_after
@@ -142,10 +137,8 @@ visit haggle JasperStore 25,21 <<KEYS
 $enter trade
 $enter buy
 $enter buy_question
-$enter buy_ask
 $left
 $enter haggle_sign
-$enter haggle_ask
 $left
 $enter haggled
 $enter bought

@@ -33,7 +33,7 @@ run --map Pitfield --talk 14,24 --at 14,25 --seed 6 --frames shots/bet --answers
     --keys "None,Enter,Enter,Down,Enter"
 # The banker: no account yet; his three signs, YES, invest 60.
 run --map Pitfield --talk 26,24 --at 26,25 --seed 7 --frames shots/bank --answers yes \
-    --keys "Enter,Enter,Enter,Enter,text:60${cr}"
+    --keys "Enter,Enter,Enter,text:60${cr}"
 # The kennel club desk: Deposit, the first kibbix, YES. run-script keeps
 # only the careers file it is asked to save, never the kennel, so this step
 # saves nothing: its transcript and changes show the deposit.
