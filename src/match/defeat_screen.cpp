@@ -9,7 +9,6 @@
 #include "platform/input_events.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
-#include "ui/kibbix_sprite.h"
 #include "ui/screen_name.h"
 #include "ui/screen_names.h"
 #include "ui/sound.h"
@@ -45,16 +44,8 @@ struct DefeatScreen {
   void DrawKibbixPanel(int h, int slide) {
     const KibbixRecord& k = context.Kibbix(summary.loser, h);
     const int y0 = ResultKibbixTop(Loser(), h, slide);
-    ResultPanel(game, 10, y0 + 120, 170, 170);
-    ResultPanel(game, 190, y0 + 120, 440, 170);
     // A fallen kibbix lies on the ground.
-    DrawKibbixSprite(game, {.breed = k.Breed,
-                            .x = 10,
-                            .y = y0 + 120,
-                            .prone = IsCrippled(k) || Flag(k, kUnconscious) || IsDead(k),
-                            .grounded = UsesGroundPose(k),
-                            .colour_tags = k.ColourTags,
-                            .barding = k.Barding});
+    ResultKibbixPanels(game, k, y0, IsCrippled(k) || Flag(k, kUnconscious) || IsDead(k));
     DrawText(game, DefeatKibbixLine(k), kResultTextX, y0 + 130, kPanelInk);
     if (slide != 0) return;
     const std::string scored = GainsText(k, k, summary.knock_outs[h], summary.kills[h]);

@@ -1,11 +1,13 @@
 #include "match/result_panels.h"
 
+#include "model/rules/skill_impairment.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
 #include "records/truth.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
+#include "ui/kibbix_sprite.h"
 #include "ui/screen_transition.h"
 
 namespace kv {
@@ -49,6 +51,18 @@ int ResultKibbixTop(const ViduzirRecord& breeder, int hand, int slide) {
   const bool second_alone =
       breeder.Kibbix[1].InMatch == kFalse && breeder.Kibbix[2].InMatch != kFalse;
   return (hand - 1) * kHandPitch + slide - (second_alone ? kHandPitch : 0);
+}
+
+void ResultKibbixPanels(Game& game, const KibbixRecord& kibbix, int y0, bool prone) {
+  ResultPanel(game, 10, y0 + 120, 170, 170);
+  ResultPanel(game, 190, y0 + 120, 440, 170);
+  DrawKibbixSprite(game, {.breed = kibbix.Breed,
+                          .x = 10,
+                          .y = y0 + 120,
+                          .prone = prone,
+                          .grounded = UsesGroundPose(kibbix),
+                          .colour_tags = kibbix.ColourTags,
+                          .barding = kibbix.Barding});
 }
 
 void RunResultSlide(Game& game, const ResultSlide& screen) {

@@ -23,6 +23,9 @@ void ResultBreederPanels(Game& game, int portrait, int slide);
 // The top of a kibbix's panels: hand 2 takes the first place when it was
 // fielded alone.
 int ResultKibbixTop(const ViduzirRecord& breeder, int hand, int slide);
+// A kibbix's two panels at top y0, its sprite in the first, lying down when
+// prone.
+void ResultKibbixPanels(Game& game, const KibbixRecord& kibbix, int y0, bool prone);
 
 struct ResultSlide {
   // One frame, the panels slide pixels below their places (0: arrived).

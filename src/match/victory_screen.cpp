@@ -8,7 +8,6 @@
 #include "platform/input_events.h"
 #include "ui/draw_kit.h"
 #include "ui/game.h"
-#include "ui/kibbix_sprite.h"
 #include "ui/screen_name.h"
 #include "ui/screen_names.h"
 #include "ui/sound.h"
@@ -50,15 +49,7 @@ struct VictoryScreen {
   void DrawKibbixPanel(int h, int slide) {
     const KibbixRecord& k = context.Kibbix(summary.winner, h);
     const int y0 = ResultKibbixTop(context.Breeder(summary.winner), h, slide);
-    ResultPanel(game, 10, y0 + 120, 170, 170);
-    ResultPanel(game, 190, y0 + 120, 440, 170);
-    DrawKibbixSprite(game, {.breed = k.Breed,
-                            .x = 10,
-                            .y = y0 + 120,
-                            .prone = IsCrippled(k),
-                            .grounded = UsesGroundPose(k),
-                            .colour_tags = k.ColourTags,
-                            .barding = k.Barding});
+    ResultKibbixPanels(game, k, y0, IsCrippled(k));
     int t = 130;
     DrawText(game, TrainingLine(k, summary.training_gain[static_cast<std::size_t>(h)]),
              kResultTextX, y0 + t, kPanelInk);
