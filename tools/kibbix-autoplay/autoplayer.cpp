@@ -44,7 +44,12 @@ bool ToldAGivingUp(const std::string& line) {
   return false;
 }
 
+// A move's sound in a match: the computer's turns, which write nothing
+// else, go on while the player's exhausted kibbix waits for its turn.
+constexpr const char* kMoveSounds = "SOUND gmdat\\sfx\\mov\\";
+
 bool Shown(const std::string& line) {
+  if (line.rfind(kMoveSounds, 0) == 0) return true;
   for (const char* unseen : kUnseenLines)
     if (transcript_line::Is(line, unseen)) return false;
   return true;
