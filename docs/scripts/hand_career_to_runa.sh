@@ -10,30 +10,18 @@
 # time (PlayTime, seconds) after each chunk.
 #
 # So far the play goes from the main menu through Jasper (the Kennel Club,
-# Nettle the weabel, Brisk Ottley, Maud Wicket's map, the mayor's letter),
-# east over the Kell to Coppermead (the reeve, Rollo Oakby's training, the
-# surgeon, the kennel club's rehomed kibbix) and loses three matches to Kip
-# Thackett at the Match Barn: Nettle alone at Prowess 7 and 8, then Bramble
-# (5) and Tansy (3) together. With 2 Coins left (Sorrel Dapple's Little
-# ring asks 10), the pair walks itself rested and meets Kip again, each
-# kibbix using its second move (RAM, POUNCE): lost (23). Sister Marrit's
-# free care mends both (24); rested on the road, the pair loses to Kip a
-# fifth time (25). In the tall grass south of the barn, with four nets,
-# the first wild kibbix met is a weabel of Prowess 19, over Kip's cap, let
-# go (26); mended and rested again, the pair loses to Kip a sixth time
-# (27), but one of Kip's kibbix died in it and he lets the pair past: the
-# barn's purse of 2,400 Coins and the task for Hoarby (28). Lorrie Maddock
-# sells the maps north one by one (100, 250, 500 Coins) (29). Coppermead's
-# north road ends at the trees, so the walk leaves by the west gate and
-# crosses the foothills and the tundra coast on the world map to Hoarby,
-# saying no to the wild kibbix and a fellow breeder met there (30). Tova
-# Frostwick's snow runs (150 Coins, Training 400 each) grow Bramble from 5
-# to 13 and Tansy from 3 to 12 (31), and the pair beats Runa Kestle's
-# Plumb (11) and Quire (10) for 15 Coins under her cap of 25: her 1,000
-# Coins and the task for Ochreby (32). It ends there, in Hoarby, with
-# Bramble at 13 and Tansy at 13. The matches of 23, 25, 27 and 32 answer
-# each command menu at the frame it came up on, as a player watching the
-# screen would.
+# Nettle the weabel, Brisk Ottley, Kip Thackett's 5 Coins, Maud Wicket's map,
+# the mayor's letter, 8), east over the Kell to Coppermead and the reeve (150
+# Coins, three nets, 10), who sends the career to Gammer Pruett by the brook
+# before the Match Barn: her "How are matches won?" teaches RECOVER, PREPARE
+# and two kibbix at one rival (11). Kip Thackett fields Strut and Bluster
+# (Prowess 3 and 3, cap 10, no ante): Nettle (2) alone loses (12). Sister
+# Marrit treats Nettle for 5 Coins, the notice board points to the Guild
+# Hall, and Ysolde Peck rehomes Bramble the heesquee (3) for 40 Coins (13).
+# Both against Kip lose too (14); it ends there, in the barn beside Kip, with
+# 147 Coins. Each match answers every screen once it has come up, as the
+# chunk's comment before it tells. It does not yet reach Hoarby or Runa
+# Kestle.
 #
 #   docs/scripts/hand_career_to_runa.sh [<build folder>] [<output folder>]
 #
