@@ -67,14 +67,19 @@ TEST(RunMatch, AHumanWhoseFightersAllDisobeyIsEndedAtTheBoundToo) {
   EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "Cheer"), 2);  // first turn, end
 }
 
-TEST(RunMatch, BesideAFreeHumanFighterNoTurnCountsAndTheStandInRetreatsAtTheBound) {
-  MatchArena m;
+// Ann plays by hand and only ever prepares; Rex bites.
+Played PlayAHumanWhoOnlyPrepares(MatchArena& m, RecordingMatchView& view) {
   m.Ann().ComputerControlled = kFalse;
   m.Rex().Moves[1] = Slot("BITE", 50);
   ScriptedResolver resolver;
   resolver.make = [](const ActionRequest&) { return Prepare(); };
+  return Play(m, view, resolver, false);
+}
+
+TEST(RunMatch, BesideAFreeHumanFighterNoTurnCountsAndTheStandInRetreatsAtTheBound) {
+  MatchArena m;
   RecordingMatchView view;
-  const Played p = Play(m, view, resolver, false);
+  const Played p = PlayAHumanWhoOnlyPrepares(m, view);
   EXPECT_FALSE(p.report.guard_ended);
   EXPECT_EQ(p.winner, 2);
   EXPECT_EQ(m.Ann().Bravado, 50 - 6 - 2);  // the surrender, then 1 + R (R = 1)
@@ -87,12 +92,8 @@ TEST(RunMatch, BesideAFreeHumanFighterNoTurnCountsAndTheStandInRetreatsAtTheBoun
 // computers alone has none.
 TEST(RunMatch, AHumanBeatenSeesTheDefeatBeforeTheMapReturns) {
   MatchArena m;
-  m.Ann().ComputerControlled = kFalse;
-  m.Rex().Moves[1] = Slot("BITE", 50);
-  ScriptedResolver resolver;
-  resolver.make = [](const ActionRequest&) { return Prepare(); };
   RecordingMatchView view;
-  Play(m, view, resolver, false);
+  PlayAHumanWhoOnlyPrepares(m, view);
   const auto end = std::find(view.calls.begin(), view.calls.end(), "EndOfPlay 2");
   ASSERT_NE(end, view.calls.end());
   ASSERT_LT(end + 3, view.calls.end());
@@ -102,6 +103,8 @@ TEST(RunMatch, AHumanBeatenSeesTheDefeatBeforeTheMapReturns) {
 
   MatchArena computers;
   RecordingMatchView watched;
+  ScriptedResolver resolver;
+  resolver.make = [](const ActionRequest&) { return Prepare(); };
   Play(computers, watched, resolver, false);
   EXPECT_EQ(std::count_if(watched.calls.begin(), watched.calls.end(),
                           [](const std::string& call) { return call.rfind("Defeat", 0) == 0; }),
