@@ -6,6 +6,7 @@
 #include "model/world_tables/trader_stock.h"
 #include "script/attribute_rewards_verbs.h"
 #include "script/healing_verbs.h"
+#include "script/identification_verbs.h"
 #include "util/game_error.h"
 #include "util/text_edit.h"
 
@@ -70,6 +71,9 @@ std::vector<std::string> CheckCareTradeArguments(const DataFolder& data, const C
       const int n = WholeNumber(PopToken(rest, ","));
       if (n != 1 && n != 2) faults.push_back("SELL of kibbix " + std::to_string(n) + " (1 or 2)");
     }
+    if (arguments == Kind::Identified && !TrimSpaces(args).empty() && !IsHandedOverWord(args))
+      faults.push_back(verb + " " + args + ": only " + std::string(kHandedOverWord) +
+                       " (the kibbix just handed over) or nothing");
     if (arguments == Kind::FourFields && FieldCount(args) < 4)
       faults.push_back(verb + " needs four fields in \"" + args + "\"");
     if (arguments == Kind::TraderList && !data.Exists(TraderListPath(TrimSpaces(args))))

@@ -12,8 +12,9 @@ namespace kv {
 // What a check of the scripts can tell about the arguments of the care,
 // healing, reward, trade and ENHANCE verbs without running them: fields
 // missing, HEAL kinds and ENHANCE words that do nothing, SELL of a kibbix
-// other than 1 or 2, barding a breed does not have, and trader lists that
-// do not exist. Each text is one fault; none for a sound line.
+// other than 1 or 2, IDENTIFY of anything but NEW, barding a breed does
+// not have, and trader lists that do not exist. Each text is one fault;
+// none for a sound line.
 // arguments: what the verb table says the line's verb names.
 std::vector<std::string> CheckCareTradeArguments(const DataFolder& data, const CommandLine& line,
                                                  VerbArguments arguments);

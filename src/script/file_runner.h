@@ -36,6 +36,9 @@ struct ScriptFileCall {
   int npc_x = 0;
   int npc_y = 0;
   bool turned = false;
+  // The hand a SELL of this file filled, 0 while none has: what
+  // "IDENTIFY NEW" names.
+  int handed_over = 0;
 
   // The open file: its raw lines and the next one to read (from 0).
   std::vector<std::string> lines;

@@ -53,25 +53,14 @@ void RefillAboveBase(std::int16_t& value, std::int16_t base, int maximum) {
   value = NearestInt16(Clamp(1.1 * base, 0.0, static_cast<double>(maximum)));
 }
 
-}  // namespace
+constexpr std::string_view kChrysalisUnidentified =
+    "This kibbix's breed cannot be identified while it is still a chrysalis!";
 
-FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
-  const int hand =
-      Choose(game, "This kibbix's breed cannot be identified while it is still a chrysalis!");
-  if (hand == 0) return FileFlow::Ends;
-  ViduzirRecord& breeder = BreederInPlay(game.model);
-  const KibbixRecord& kibbix = breeder.Kibbix[hand];
-  if (KnowsBreed(breeder, kibbix.Breed)) {
-    Refuse(game, "You have already identified this kibbix!");
-    return FileFlow::Ends;
-  }
-  // A kibbix come into the hand during the call (bought in the same talk)
-  // has no record from the call's start: its own breed names it.
-  const std::string name = call.carried[hand] ? call.carried[hand]->Name
-                                              : GetKibbixBreedDetails(game.model, kibbix).Name;
+void TeachBreed(Game& game, ScriptFileCall& call, const KibbixRecord& kibbix,
+                const std::string& name) {
   if (call.IsTalk())
     PartnerSays(game, call, "This kibbix is " + ArticleFor(name) + " " + name + ".");
-  std::string& known = breeder.KnownBreeds;
+  std::string& known = BreederInPlay(game.model).KnownBreeds;
   if (known.empty() || known.front() != '|') known.insert(known.begin(), '|');
   if (known.back() != '|') known += '|';
   known.append(NumberText(kibbix.Breed)).append("|");
@@ -79,7 +68,44 @@ FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
   Tell(game, "You have identified a new breed!");
   game.seams.show_breed_page(game, kibbix.Breed);
   RunLine(game, call, "REDRAW");
+}
+
+// The kibbix a SELL of this file handed over is the one meant: nobody asks
+// which hand it went into, and a breed known already needs no word.
+FileFlow IdentifyHandedOver(Game& game, ScriptFileCall& call) {
+  if (call.handed_over == 0) return FileFlow::GoesOn;
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[call.handed_over];
+  if (kibbix.Breed < 1) return FileFlow::GoesOn;
+  if (IsChrysalis(kibbix)) {
+    Refuse(game, std::string(kChrysalisUnidentified));
+    return FileFlow::Ends;
+  }
+  if (KnowsBreed(BreederInPlay(game.model), kibbix.Breed)) return FileFlow::GoesOn;
+  TeachBreed(game, call, kibbix, GetKibbixBreedDetails(game.model, kibbix).Name);
   return FileFlow::GoesOn;
+}
+
+}  // namespace
+
+FileFlow IdentifyVerb(Game& game, ScriptFileCall& call) {
+  if (IsHandedOverWord(call.arguments)) return IdentifyHandedOver(game, call);
+  const int hand = Choose(game, std::string(kChrysalisUnidentified));
+  if (hand == 0) return FileFlow::Ends;
+  const KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
+  if (KnowsBreed(BreederInPlay(game.model), kibbix.Breed)) {
+    Refuse(game, "You have already identified this kibbix!");
+    return FileFlow::Ends;
+  }
+  // A kibbix come into the hand during the call (bought in the same talk)
+  // has no record from the call's start: its own breed names it.
+  const std::string name = call.carried[hand] ? call.carried[hand]->Name
+                                              : GetKibbixBreedDetails(game.model, kibbix).Name;
+  TeachBreed(game, call, kibbix, name);
+  return FileFlow::GoesOn;
+}
+
+bool IsHandedOverWord(std::string_view arguments) {
+  return UpperCase(TrimSpaces(arguments)) == kHandedOverWord;
 }
 
 FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {

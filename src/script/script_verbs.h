@@ -30,6 +30,7 @@ enum class VerbArguments : std::uint8_t {
   HealKind,           // a kind of treatment
   Enhance,            // "PLAYER word n" or "KIBBIX word"
   SoldKibbix,         // the hand sold, 1 or 2
+  Identified,         // nothing (a chooser), or NEW: the kibbix just handed over
   FourFields,         // four comma fields
   TraderList,         // a trader's list
   MatchIds,           // "...:id;id;id", the characters in the ring

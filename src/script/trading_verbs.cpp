@@ -202,6 +202,7 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
     return FileFlow::Ends;
   }
   breeder.Kibbix[hand] = offered;
+  call.handed_over = hand;
   if (price > 0) {
     RunLine(game, call, "ADDCASH -" + NumberText(price));
     PlayFanfare(game);

@@ -44,6 +44,83 @@ TEST(Identify, ClosesAListWithoutBars) {
   EXPECT_EQ(f.Breeder().KnownBreeds, "|3|4|");
 }
 
+// IDENTIFY NEW names the kibbix a SELL of the same talk handed over, in
+// whichever hand it went: no chooser opens, a known breed needs no word,
+// and without a sale it does nothing.
+TEST(Identify, NewNamesTheKibbixJustHandedOverWithoutAChooser) {
+  struct Case {
+    const char* what;
+    int hands_full;
+    const char* known;
+    const char* talk;
+    const char* known_after;
+    bool said;
+    Texts messages;
+    Marks marks;
+  };
+  const Texts learnt = {"You have identified a new breed!"};
+  const std::vector<Case> cases = {
+      {"into the second hand",
+       1,
+       "|4|",
+       "SELL 2,0\r\nIDENTIFY NEW\r\nSOUND after\r\n",
+       "|4|5|",
+       true,
+       learnt,
+       {"after"}},
+      {"into the first hand",
+       0,
+       "",
+       "SELL 2,0\r\nidentify new\r\nSOUND after\r\n",
+       "|5|",
+       true,
+       learnt,
+       {"after"}},
+      {"a breed known already",
+       1,
+       "|4|5|",
+       "SELL 2,0\r\nIDENTIFY NEW\r\nSOUND after\r\n",
+       "|4|5|",
+       false,
+       {},
+       {"after"}},
+      {"nothing handed over", 2, "", "IDENTIFY NEW\r\nSOUND after\r\n", "", false, {}, {"after"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TalkVerbFixture f;
+    f.Breeder().KnownBreeds = c.known;
+    f.Breeder().Kibbix[1].Breed = 0;
+    f.Breeder().Kibbix[2].Breed = 0;
+    if (c.hands_full >= 1) f.Give(1, kHeesquee, "Nib");
+    if (c.hands_full >= 2) f.Give(2, kHeesquee, "Pip");
+    f.Talk(c.talk);
+    EXPECT_EQ(f.Breeder().KnownBreeds, c.known_after);
+    EXPECT_TRUE(f.Lines("MENU ").empty());
+    const Texts speech = f.Lines("SPEECH ");
+    EXPECT_EQ(speech.size(), c.said ? 1u : 0u);
+    if (c.said) {
+      EXPECT_EQ(speech.front().rfind("Old Tam: This kibbix is ", 0), 0u) << speech.front();
+    }
+    Texts messages = f.Messages();
+    std::erase_if(messages, [&](const std::string& m) { return m != learnt.front(); });
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(f.Marks(), c.marks);
+  }
+}
+
+TEST(Identify, NewRefusesAChrysalisHandedOver) {
+  TalkVerbFixture f;
+  f.Breeder().KnownBreeds = "";
+  f.npc.Kibbix[2].Flags = "|CHRYSALIS:3|";
+  f.SaveNpc();
+  f.Talk("SELL 2,0\r\nIDENTIFY NEW\r\nSOUND after\r\n");
+  EXPECT_EQ(f.Messages(),
+            (Texts{"This kibbix's breed cannot be identified while it is still a chrysalis!"}));
+  EXPECT_EQ(f.Breeder().KnownBreeds, "");
+  EXPECT_TRUE(f.Marks().empty());
+}
+
 TEST(Coatings, TheSecondCoatIsRefusedAndTheFileGoesOn) {
   VerbFixture f;
   f.Give(1, kHeesquee, "Nib");

@@ -109,7 +109,7 @@ TEST(ContentCheck, KnowsTheShapesOfTheCareTradeAndRewardVerbs) {
              "ENHANCE PLAYER LUCK 2\r\nENHANCE PLAYER LUCK\r\nENHANCE KIBBIX WINGS\r\n"
              "ENHANCE player LUCK 1\r\n@ENHANCE KIBBIX\r\nSELL 2,100\r\nSELL 3,100\r\n"
              "BUYITEMS NET_REGULAR,net,nets\r\nBUY ANY,0,0,-1\r\nTRADE General\r\n"
-             "BARTER Nowhere\r\n");
+             "BARTER Nowhere\r\nIDENTIFY new\r\nIDENTIFY\r\nIDENTIFY 2\r\n");
   const std::string at = "gmdat\\esc\\npc\\9.dat line ";
   const std::vector<std::string> expected = {
       at + "2: ARMOUR for barding type 1 that breed 5 does not have",
@@ -122,6 +122,7 @@ TEST(ContentCheck, KnowsTheShapesOfTheCareTradeAndRewardVerbs) {
       at + "12: SELL of kibbix 3 (1 or 2)",
       at + "13: BUYITEMS needs four fields in \"NET_REGULAR,net,nets\"",
       at + "16: BARTER: no trader list gmdat\\str\\trd\\Nowhere.dat",
+      at + "19: IDENTIFY 2: only NEW (the kibbix just handed over) or nothing",
   };
   EXPECT_EQ(Errors(CheckScriptContent(DataFolder(temp.path() / "gmdat"))), expected);
 }

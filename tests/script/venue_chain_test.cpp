@@ -431,22 +431,27 @@ TEST(VenueChain, TheBettingBoardsFollowTheChapter) {
 
 // A kibbix the story hands over comes as one the breeder knows: the
 // Kennel Club's pens and the dealers write the new kibbix's breed into the
-// breeder's book (the fixture's breeder knows heesquees already), asking
-// which hand is the new one when both are full.
+// breeder's book without asking which hand it went into (the fixture's
+// breeder knows heesquees already, and Pipkin in the first hand is one).
 TEST(VenueChain, AKibbixHandedOverComesKnown) {
   struct Case {
     const char* what;
     int seller;
-    std::vector<int> picks;  // the seller's menus, then the kibbix chooser
+    std::vector<int> picks;  // the seller's menus
     bool pipkin_held;        // hand 1 full, so the new one goes to hand 2
+    bool new_breed;          // the seller names the breed
   };
   const std::vector<Case> cases = {
-      {"Tansy the lupi from the Guild Hall's pens", 304, {2, 2, 2}, true},
-      {"Bramble the heesquee, a breed known already", 304, {2, 1}, true},
-      {"Tansy into an empty hand", 304, {2, 2}, false},
-      {"Cinder the lupi from Amos Ketter", 352, {2, 2, 2}, true},
-      {"Cockle the milfin from Bettony Fesk", 362, {2, 2}, true},
-      {"Scurry the vavudod from Hesk Vallow", 331, {4, 1, 2}, true},
+      {"Tansy the lupi from the Kennel Club's pens", 304, {2, 2}, true, true},
+      {"Bramble the heesquee, a breed known already", 304, {2, 1}, true, false},
+      {"Tansy into an empty hand", 304, {2, 2}, false, true},
+      {"Cinder the lupi from Amos Ketter", 352, {2, 2}, true, true},
+      {"Cockle the milfin from Bettony Fesk", 362, {2}, true, true},
+      {"Limpet the shelltoise from Bettony Fesk", 362, {1}, true, true},
+      {"Scurry the vavudod from Hesk Vallow", 331, {4, 1}, true, true},
+      {"Gus the weabel from Tollmere's dealer", 135, {2}, true, true},
+      {"Pip the heesquee from Tollmere's dealer", 135, {1}, true, false},
+      {"Nettle the weabel from Tobin Hollin", 205, {2}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -461,6 +466,10 @@ TEST(VenueChain, AKibbixHandedOverComesKnown) {
     EXPECT_NE(f.Breeder0().KnownBreeds.find("|" + std::to_string(bought.Breed) + "|"),
               std::string::npos)
         << f.Breeder0().KnownBreeds;
+    EXPECT_TRUE(f.Lines("MENU SELECT KIBBIX").empty()) << ::testing::PrintToString(f.Lines(""));
+    EXPECT_EQ(f.Said("This kibbix is"), c.new_breed);
+    for (const std::string& message : f.Lines("MESSAGE "))
+      EXPECT_EQ(message.find("already identified"), std::string::npos) << message;
   }
 }
 

@@ -8,8 +8,8 @@
 # Pipkin from Tobin Hollin, opens the Bronze chapter and stands the breeder
 # in Coppermead with 100 Coins. Then the real program continues it (a
 # visit each, shots in <output>/<visit>/): Ysolde Peck rehomes Tansy the
-# lupi and writes her breed in the breeder's book (the chooser asks which
-# hand is the new one); Gammer Pruett tells how matches are won; with the
+# lupi and writes her breed in the breeder's book (no chooser: the new one
+# is the one she means); Gammer Pruett tells how matches are won; with the
 # purse down to 2 Coins, Bettine Roke gives a night's work for 20; Kip
 # Thackett's match details show his pair and the cap. Between the visits
 # kibbix-inspect prints the careers file (<output>/<visit>.career.txt); a
