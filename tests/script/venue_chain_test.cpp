@@ -11,6 +11,7 @@
 
 #include "match_fixture.h"
 #include "ui/widget_on_show.h"
+#include "util/number_text.h"
 
 namespace kv::testing {
 namespace {
@@ -471,6 +472,27 @@ TEST(VenueChain, AKibbixHandedOverComesKnown) {
     for (const std::string& message : f.Lines("MESSAGE "))
       EXPECT_EQ(message.find("already identified"), std::string::npos) << message;
   }
+}
+
+// Kip Thackett's boast names what beating him pays, and the barn pays
+// that: the ante is nothing, the reeve's purse is the number he says, and
+// no other text names another sum.
+TEST(VenueChain, KipSaysWhatBeatingHimPays) {
+  Venue f;
+  f.Breeder().Kibbix[2].Breed = 0;
+  f.Hand(1, 4, 3, "Pip");
+  f.TalkTo(431, "|ARC_BRONZE|");
+  ASSERT_EQ(f.matches, 1);
+  ASSERT_GT(f.CashChange(), 0);
+  std::vector<std::string> naming;
+  for (const std::string& line : f.Lines(""))
+    if (line.find(" Coins") != std::string::npos || line.find(" coins") != std::string::npos)
+      naming.push_back(line);
+  ASSERT_EQ(naming.size(), 1u) << ::testing::PrintToString(naming);
+  EXPECT_EQ(naming.front().rfind("SPEECH Kip Thackett: ", 0), 0u) << naming.front();
+  EXPECT_NE(naming.front().find(NumberText(f.CashChange(), {.thousands = true}) + " Coins"),
+            std::string::npos)
+      << naming.front();
 }
 
 // Before Kip Thackett's barn, Gammer Pruett, who watches every match, tells a
