@@ -161,5 +161,47 @@ TEST_F(LandTowns, TheLedgeEndsACareerOnlyWhenChosenTwice) {
   }
 }
 
+// Coppermead's brook bridge is the brook's own zone, as fishing from its
+// planks tells, and stepping on them asks nothing of the tollman's flag: he
+// catches a breeder at the bridge's end, and one who walks on past his post
+// has crossed.
+TEST_F(LandTowns, TheBrookBridgeKeepsItsZoneAndTheTollmanCatchesABreederAtItsEnd) {
+  for (const char* plank : {"45,24", "46,24", "45,25", "46,25"}) {
+    SCOPED_TRACE(plank);
+    ToolRun run = Run("Coppermead", std::string("--cell ") + plank);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(Saved().Flags.find("|CROSSED_BROOK_BRIDGE|"), std::string::npos) << Saved().Flags;
+    run = Run("Coppermead", std::string("--at ") + plank + " --line GOFISH");
+    EXPECT_TRUE(Holds(run, "The bridge is a little too high above the river")) << run.output;
+  }
+  ToolRun run = Run("Coppermead", "--cell 47,24");
+  EXPECT_EQ(Saved().Flags.find("|CROSSED_BROOK_BRIDGE|"), std::string::npos) << Saved().Flags;
+  run = Run("Coppermead", "--at 47,24 --talk 47,23");
+  EXPECT_TRUE(Holds(run, "The brook bridge toll")) << run.output;
+  EXPECT_NE(Saved().Flags.find("|BROOK_TOLL_PAID|"), std::string::npos) << Saved().Flags;
+
+  for (const char* past : {"48,24", "48,25"}) {
+    SCOPED_TRACE(past);
+    Change([](ViduzirRecord& r) { r.Flags = ""; });
+    run = Run("Coppermead", std::string("--cell ") + past);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_NE(Saved().Flags.find("|CROSSED_BROOK_BRIDGE|"), std::string::npos) << Saved().Flags;
+    run = Run("Coppermead", "--at 47,24 --talk 47,23");
+    EXPECT_TRUE(Holds(run, "Over already?")) << run.output;
+  }
+}
+
+// The market square's notice sends a breeder who lost a kibbix to the place
+// Ysolde Peck greets by name, and says where it stands.
+TEST_F(LandTowns, TheNoticeNamesWhereLostKibbixAreRehomed) {
+  const ToolRun notice = Run("Coppermead", "--cell 30,21");
+  ASSERT_EQ(notice.exit_code, 0) << notice.output;
+  const ToolRun ysolde = Talk("CoppermeadHall", 24, 18);
+  ASSERT_EQ(ysolde.exit_code, 0) << ysolde.output;
+  for (const char* words : {"Coppermead Kennel Club", "Ysolde Peck", "north-east of the square"})
+    EXPECT_TRUE(Holds(notice, words)) << words << "\n" << notice.output;
+  EXPECT_TRUE(Holds(ysolde, "SPEECH Ysolde Peck: The Coppermead Kennel Club.")) << ysolde.output;
+}
+
 }  // namespace
 }  // namespace kv::testing
