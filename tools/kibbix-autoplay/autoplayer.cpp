@@ -176,6 +176,7 @@ void Autoplayer::ReadTranscript() {
   for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
     const std::string& line = lines[transcript_seen_];
     match_.Read(line, InMatch(seen_.screen));
+    shown_lines_ += Shown(line);
     if (ToldACatch(line)) ++counts_.catches;
     if (ToldAGivingUp(line)) ++given_up_;
     if (transcript_line::Is(line, transcript_line::kScriptSign) &&
@@ -202,10 +203,9 @@ void Autoplayer::CheckProgress() {
     mark += "|" + b.MapName + "|" + std::to_string(b.TownX) + "," + std::to_string(b.TownY) + "|" +
             std::to_string(b.WorldX) + "," + std::to_string(b.WorldY);
   }
-  // Sounds and music go on while nothing moves on: what was shown or said counts.
-  int shown = 0;
-  for (const std::string& line : game_.transcript.lines) shown += Shown(line);
-  mark.append("|").append(std::to_string(shown));
+  // Sounds and music go on while nothing moves on: what was shown or said
+  // counts, as the transcript's reading counted it.
+  mark.append("|").append(std::to_string(shown_lines_));
   const std::int64_t frame = device_.FramesPresented();
   if (mark != progress_mark_) {
     progress_mark_ = mark;
