@@ -8,11 +8,14 @@
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "platform/picture_file.h"
+#include "screens/status_options.h"
+#include "script/parting_texts.h"
 #include "script/tourney_and_cards.h"
 #include "transcript_lines.h"
 #include "ui/game.h"
 #include "ui/screen_names.h"
 #include "ui/widget_on_show.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -20,11 +23,16 @@ namespace {
 
 // A sign that tells a catch: "..., you ... catch ...".
 constexpr const char* kCaughtWords[] = {", you", " catch "};
-// What the game tells as the breeder gives a kibbix up (to the wild for a
-// catch or a hatchling, to the Kennel Club, to a buyer): a kibbix that
+// What the game tells as the breeder gives a kibbix up (let go for a
+// catch, to the wild for a hatchling or from its status page, to the Kennel
+// Club, to a buyer), in the words of the code that tells it: a kibbix that
 // leaves the hands without one of these died.
-constexpr const char* kGivenUpWords[] = {"You abandon ", "You have abandoned ", "You deposit ",
-                                         "You sell your ", "You give your "};
+constexpr const char* kGivenUpWords[] = {encounter_text::kGoneWhateverTheNet,
+                                         parting_text::kHatchlingTakesPlace,
+                                         kAbandonedSign,
+                                         parting_text::kDeposited,
+                                         parting_text::kSold,
+                                         parting_text::kGivenAway};
 // Lines that tell nothing a player sees move on: sounds, music and the
 // seams' own notes (the town's banner runs its script again at each Space).
 constexpr const char* kUnseenLines[] = {transcript_line::kSound, transcript_line::kMusic,
@@ -38,7 +46,11 @@ bool ToldACatch(const std::string& line) {
 }
 
 bool ToldAGivingUp(const std::string& line) {
-  if (transcript_line::Is(line, transcript_line::kSpeech)) return false;
+  // A sign a seam runs is noted as the seam's line and again as the sign's:
+  // the seam's note would count one kibbix twice.
+  if (transcript_line::Is(line, transcript_line::kSpeech) ||
+      transcript_line::Is(line, transcript_line::kSeam))
+    return false;
   for (const char* words : kGivenUpWords)
     if (line.find(words) != std::string::npos) return true;
   return false;
