@@ -84,16 +84,22 @@ void AddGame(Fingerprint& print, const CardGameRecord& record, const CardTable& 
 // by the computer's values and marked on the table card by card.
 class PolicyPlayerSeat : public CardSeatController {
  public:
-  explicit PolicyPlayerSeat(Dice& dice) : dice_(dice) {}
+  // Seeding a generator is dear next to a game's rolls: the seat's dice are
+  // seeded as they are first rolled in a game, which gives the same rolls
+  // as seeding them before it, and not at all where the seat is not played.
+  void NewGame(std::uint32_t seed) {
+    seed_ = seed;
+    seeded_ = false;
+  }
   bool ChooseTopCards(CardTable& table, int seat) override {
     CardTable copy = PolicyCopy(table);
-    ComputerChooseTopCards(copy, seat, dice_);
+    ComputerChooseTopCards(copy, seat, SeatDice());
     for (const ShitheadCard& card : copy.ShitheadSeats[seat].TopCards) Mark(table, seat, card);
     return true;
   }
   CardAction ChooseAction(CardTable& table, int seat) override {
     CardTable copy = PolicyCopy(table);
-    const CardAction action = ComputerChooseAction(copy, seat, dice_);
+    const CardAction action = ComputerChooseAction(copy, seat, SeatDice());
     for (const ShitheadCard& card : copy.ShitheadSeats[seat].Hand)
       if (card.Rank > 0 && card.IsSelected) Mark(table, seat, card);
     for (int k = 1; k <= kTableCardSlots; ++k)
@@ -106,10 +112,15 @@ class PolicyPlayerSeat : public CardSeatController {
     return action;
   }
   int ChooseAceSeat(CardTable& table, int seat) override {
-    return ComputerChooseAceSeat(table, seat, dice_);
+    return ComputerChooseAceSeat(table, seat, SeatDice());
   }
 
  private:
+  Dice& SeatDice() {
+    if (!seeded_) dice_.Seed(seed_);
+    seeded_ = true;
+    return dice_;
+  }
   static CardTable PolicyCopy(const CardTable& table) {
     CardTable copy = table;
     copy.PlainValueSeat = 0;
@@ -120,7 +131,9 @@ class PolicyPlayerSeat : public CardSeatController {
     for (ShitheadCard& held : table.ShitheadSeats[seat].Hand)
       if (held.Rank == card.Rank && held.Suit == card.Suit) held.IsSelected = true;
   }
-  Dice& dice_;
+  Dice dice_;
+  std::uint32_t seed_ = 0;
+  bool seeded_ = false;
 };
 
 int SeatRank(const CardGameRecord& record, int players) {
@@ -204,9 +217,8 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
   const CardStakes stakes = CardStakesFor(players, settings.rules.DoubleTheAnte);
   Dice rules;
   Dice looks;  // never rolled: nobody sees these tables
-  Dice player_dice;
   ComputerSeat computer(rules);
-  PolicyPlayerSeat player(player_dice);
+  PolicyPlayerSeat player;
   CardGameSeats seats;
   for (int s = 1; s <= kShitheadSeatCount; ++s) seats.controllers[s] = &computer;
   if (settings.seat1_as_player) seats.controllers[1] = &player;
@@ -219,7 +231,7 @@ CardSimStats RunCardSimulation(const CardSimSettings& settings) {
   Fingerprint print;
   for (int g = 0; g < settings.games; ++g) {
     rules.Seed(settings.seed + static_cast<std::uint32_t>(g));
-    player_dice.Seed(settings.seed + static_cast<std::uint32_t>(g) + 1);
+    player.NewGame(settings.seed + static_cast<std::uint32_t>(g) + 1);
     table = settings.rules;
     table.PlainValueSeat = human;
     for (int s = 1; s <= kShitheadSeatCount; ++s) {

@@ -112,8 +112,8 @@ void Release(StatusScreen& s) {
                        k.Name + "?",
                    b.TownX, b.TownY))
     return;
-  s.game.seams.run_script_command(s.game, "SIGN You have abandoned " + k.Name + "!", b.TownX,
-                                  b.TownY);
+  s.game.seams.run_script_command(s.game, std::string("SIGN ") + kAbandonedSign + k.Name + "!",
+                                  b.TownX, b.TownY);
   k.Breed = 0;
   CloseUpHands(b.Kibbix);
   s.released = true;

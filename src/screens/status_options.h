@@ -19,6 +19,11 @@ inline constexpr int kBreedDetailsKey = vk::FunctionKey(5);
 inline constexpr int kViewConditionKey = vk::FunctionKey(7);
 inline constexpr int kRenameKey = vk::FunctionKey(11);
 
+// What the sign tells as a kibbix is abandoned in the wild, followed by its
+// name and "!": watchers of the transcript (the autoplayer) read it as the
+// kibbix given up, not dead.
+inline constexpr const char* kAbandonedSign = "You have abandoned ";
+
 // Handles LastKey when it is one of the option keys (clearing it); false
 // when it is none of them.
 bool HandleStatusOptionKey(StatusScreen& s);

@@ -11,6 +11,7 @@
 #include "platform/frame_pacing.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
+#include "script/parting_texts.h"
 #include "script/possession_verbs.h"
 #include "ui/game.h"
 #include "ui/kibbix_choosers.h"
@@ -97,7 +98,7 @@ void Deposit(Game& game, const CommandCall& call) {
   DepositKibbix(game.model, game.data,
                 {.slot = game.model.CurrentSlot, .hand = hand, .close_ranks = true});
   PlaySound(game, kHeesqueeSound);
-  Tell(game, "You deposit " + name + " in the Kennel Club!");
+  Tell(game, parting_text::DepositedText(name));
   SaveProgress(game);
 }
 

@@ -7,6 +7,7 @@
 #include "model/rules/player_notices.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
+#include "script/parting_texts.h"
 #include "ui/game.h"
 #include "ui/kibbix_choosers.h"
 #include "ui/menus.h"
@@ -91,9 +92,9 @@ void HatchEggVerb(Game& game, const CommandCall& call) {
     return;
   const int hand = SelectKibbix(game, 1);
   if (hand == 0) return;
-  RunPossessionLine(game, call,
-                    "SIGN You abandon " + breeder.Kibbix[hand].Name +
-                        " to the wild in order to take on the newly hatched " + shown + "!");
+  RunPossessionLine(
+      game, call,
+      "SIGN " + parting_text::HatchlingTakesPlaceText(breeder.Kibbix[hand].Name, shown));
   breeder.Kibbix[hand] = hatchling;
   game.seams.show_kibbix_status(game, game.model.CurrentSlot, hand, false);
 }

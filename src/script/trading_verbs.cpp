@@ -17,6 +17,7 @@
 #include "script/command_runner.h"
 #include "script/common_steps.h"
 #include "script/haggle.h"
+#include "script/parting_texts.h"
 #include "script/verb_kit.h"
 #include "ui/dialogs.h"
 #include "ui/draw_kit.h"
@@ -277,7 +278,7 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
     if (!AskYes(game, [&] { RunLine(game, call, "SIGN Offer " + buyer + " your " + breed + "?"); }))
       return FileFlow::Ends;
     PlaySpeak(game);
-    Tell(game, "You give your " + breed + " to " + buyer + ".");
+    Tell(game, parting_text::GivenAwayText(breed, buyer));
   } else {
     const std::string coin = " coin" + PluralS(price);
     RunLine(game, call,
@@ -288,7 +289,7 @@ FileFlow BuyKibbixVerb(Game& game, ScriptFileCall& call) {
       return FileFlow::Ends;
     price = -HaggleOverPrice(game, -price);
     PlaySound(game, media::kTillSound);
-    Tell(game, "You sell your " + breed + " for " + NumberText(price) + " Coins!");
+    Tell(game, parting_text::SoldText(breed, price));
     RunLine(game, call, "ADDCASH " + NumberText(price));
     const std::string old_list = FlagValue(BreederInPlay(game.model).Flags, "RECENTLY_SOLD_KIB");
     RunLine(game, call, "UNFLAG Recently_Sold_Kib:" + old_list);

@@ -93,11 +93,7 @@ bool MakeRoom(EncounterContext& encounter, const std::string& name) {
   EncounterScene(encounter);
   if (k == 0) return false;
   PlaySound(game, media::kNoWaySound);
-  EncounterPanelAndWait(
-      game,
-      "You let " + encounter.Hand(k).Name + " go to the wild: " + encounter.Hand(k).Name +
-          encounter_text::kGoneWhateverTheNet + "&NEWLINE&Now to catch the wild " + name + "!",
-      true);
+  EncounterPanelAndWait(game, encounter_text::LetGoText(encounter.Hand(k).Name, name), true);
   PlaySound(game, media::kMenuSelectSound);
   // Given up to the wild, not kennelled.
   encounter.Hand(k).Breed = 0;

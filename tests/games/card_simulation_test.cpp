@@ -146,13 +146,15 @@ TEST(CardSimulation, TheNinesGoingRoundThreeSeatsEndDrawn) {
 
 // The games of fixed seeds, pinned: a change made for speed must play every
 // one of them exactly as before (the same rolls of the rules' dice, the same
-// turns, the same table at the end). A digest that moves means the rules
-// moved; pin a new one only for a change of the rules themselves.
+// turns, the same table at the end), seat 1 played by the computer or as
+// the player's. A digest that moves means the rules moved; pin a new one
+// only for a change of the rules themselves.
 TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
   struct Pinned {
     const char* rules;
     std::array<bool, 5> filled;
     std::uint64_t digest;
+    bool player = false;
   };
   const Pinned cases[] = {
       {"", {true, true, true, true, true}, 14147825321535567011u},
@@ -166,6 +168,9 @@ TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
       {"no-draw,bitter-end", {true, true, true, false, false}, 2099760366311676274u},
       {"no-special,gambling", {true, true, true, false, false}, 1169895224268602121u},
       {"no-ace,no-glass,double-ante", {true, true, true, true, false}, 16588249929447201240u},
+      {"", {true, true, true, false, false}, 1775802276133140728u, true},
+      {"bitter-end,gambling", {true, true, true, true, true}, 13294099338303148594u, true},
+      {"no-special", {true, true, false, false, false}, 13606169271307119346u, true},
   };
   int drawn = 0;
   for (const Pinned& c : cases) {
@@ -175,11 +180,12 @@ TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
     sim.games = 300;
     sim.seed = 4242;
     sim.check_invariants = false;
+    sim.seat1_as_player = c.player;
     const CardSimStats stats = RunCardSimulation(sim);
     drawn += stats.drawn;
     EXPECT_EQ(stats.digest, c.digest)
         << "\"" << c.rules << "\" with " << std::count(c.filled.begin(), c.filled.end(), true)
-        << " seats";
+        << " seats" << (c.player ? " and the player" : "");
   }
   EXPECT_GT(drawn, 0) << "the pinned games should include a table that came round again";
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
+#include "screens/status_options.h"
+#include "script/common_steps.h"
+#include "script/parting_texts.h"
 #include "shell/front_end_fixture.h"
 #include "step_runner.h"
 #include "ui/dialogs.h"
@@ -25,6 +29,8 @@
 #include "ui/screen_name.h"
 #include "ui/screen_names.h"
 #include "ui/text_widgets.h"
+#include "world/encounter_screen.h"
+#include "world/encounter_texts.h"
 
 namespace kv::testing {
 namespace {
@@ -661,30 +667,67 @@ TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {
 
 // A kibbix that leaves the hands died, wherever it was: in a match, of its
 // wounds on the road, in an ambush (hand 2 moves up into an emptied hand
-// 1); one the breeder gives up (to the wild for a catch, to the Kennel
-// Club) did not.
+// 1); one the breeder gives up did not, told as the game's own code tells
+// it (let go for a catch, to the wild for a hatchling or from its status
+// page, to the Kennel Club, sold or given to a buyer).
 TEST(Autoplayer, EveryKibbixThatLeavesTheHandsUngivenCountsAsADeath) {
+  const auto line = [](const char* said) {
+    return [said](Game& game) { game.transcript.Add(said); };
+  };
+  const auto sign = [](const std::string& text) {
+    return [text](Game& game) { game.seams.run_script_command(game, "SIGN " + text, 290, 248); };
+  };
+  const auto told = [](const std::string& text) {
+    return [text](Game& game) { Tell(game, text); };
+  };
   const struct {
     const char* how;
-    const char* said;  // the transcript's line as it leaves
-    bool in_match;
-    std::vector<int> hands_left;  // emptied, in order
+    std::function<void(Game&)> say;  // what the game says as it leaves
+    const char* screen;              // where it leaves
+    std::vector<int> hands_left;     // emptied, in order
     int deaths;
   } cases[] = {
-      {"a match", "", true, {1}, 1},
+      {"a match", nullptr, screen::kMatch, {1}, 1},
       {"bleeding on the road",
-       "SEAM run_script_command SIGN Bruise bleeds to death! @290,248",
-       false,
+       line("SEAM run_script_command SIGN Bruise bleeds to death! @290,248"),
+       screen::kWorld,
        {2},
        1},
       {"an ambush's blow",
-       "PANEL Pipkin is hit in the head for 9 damage and killed",
-       false,
+       line("PANEL Pipkin is hit in the head for 9 damage and killed"),
+       screen::kWorld,
        {1},
        1},
-      {"both on the road", "", false, {1, 1}, 2},
-      {"a catch", "PANEL You abandon Bruise and attempt to catch the wild Catypus!", false, {2}, 0},
-      {"the Kennel Club", "MESSAGE You deposit Pipkin in the Kennel Club!", false, {1}, 0},
+      {"both on the road", nullptr, screen::kWorld, {1, 1}, 2},
+      {"let go for a catch",
+       [](Game& game) {
+         EncounterPanel(game, encounter_text::LetGoText("Bruise", "Catypus"), true);
+       },
+       screen::kWorld,
+       {2},
+       0},
+      {"left for a hatchling",
+       sign(parting_text::HatchlingTakesPlaceText("Pipkin", "Catypus")),
+       screen::kWorld,
+       {1},
+       0},
+      {"abandoned from its status page",
+       sign(std::string(kAbandonedSign) + "Bruise!"),
+       screen::kWorld,
+       {2},
+       0},
+      {"one abandoned, the other bled to death",
+       sign(std::string(kAbandonedSign) + "Bruise!"),
+       screen::kWorld,
+       {2, 1},
+       1},
+      {"the Kennel Club", told(parting_text::DepositedText("Pipkin")), screen::kTown, {1}, 0},
+      {"sold", told(parting_text::SoldText("Catypus", 1200)), screen::kTown, {2}, 0},
+      {"given away",
+       told(parting_text::GivenAwayText("Catypus", "Gammer Pruett")),
+       screen::kTown,
+       {1},
+       0},
   };
   for (const auto& c : cases) {
     PolicyFixture f("await NEVER_SET\nquit\n");
@@ -695,8 +738,8 @@ TEST(Autoplayer, EveryKibbixThatLeavesTheHandsUngivenCountsAsADeath) {
       f.Frames(2);
     }
     {
-      const ScreenNameScope shown(f.game.ui, c.in_match ? screen::kMatch : screen::kWorld);
-      if (*c.said != '\0') f.game.transcript.Add(c.said);
+      const ScreenNameScope shown(f.game.ui, c.screen);
+      if (c.say) c.say(f.game);
       auto& hands = BreederInPlay(f.game.model).Kibbix;
       for (const int hand : c.hands_left) {
         hands[hand].Breed = 0;

@@ -8,11 +8,14 @@
 #include "model/model_state.h"
 #include "model/rules/flag_strings.h"
 #include "platform/picture_file.h"
+#include "screens/status_options.h"
+#include "script/parting_texts.h"
 #include "script/tourney_and_cards.h"
 #include "transcript_lines.h"
 #include "ui/game.h"
 #include "ui/screen_names.h"
 #include "ui/widget_on_show.h"
+#include "world/encounter_texts.h"
 
 namespace kv {
 
@@ -20,11 +23,16 @@ namespace {
 
 // A sign that tells a catch: "..., you ... catch ...".
 constexpr const char* kCaughtWords[] = {", you", " catch "};
-// What the game tells as the breeder gives a kibbix up (to the wild for a
-// catch or a hatchling, to the Kennel Club, to a buyer): a kibbix that
+// What the game tells as the breeder gives a kibbix up (let go for a
+// catch, to the wild for a hatchling or from its status page, to the Kennel
+// Club, to a buyer), in the words of the code that tells it: a kibbix that
 // leaves the hands without one of these died.
-constexpr const char* kGivenUpWords[] = {"You abandon ", "You have abandoned ", "You deposit ",
-                                         "You sell your ", "You give your "};
+constexpr const char* kGivenUpWords[] = {encounter_text::kGoneWhateverTheNet,
+                                         parting_text::kHatchlingTakesPlace,
+                                         kAbandonedSign,
+                                         parting_text::kDeposited,
+                                         parting_text::kSold,
+                                         parting_text::kGivenAway};
 // Lines that tell nothing a player sees move on: sounds, music and the
 // seams' own notes (the town's banner runs its script again at each Space).
 constexpr const char* kUnseenLines[] = {transcript_line::kSound, transcript_line::kMusic,
@@ -38,7 +46,11 @@ bool ToldACatch(const std::string& line) {
 }
 
 bool ToldAGivingUp(const std::string& line) {
-  if (transcript_line::Is(line, transcript_line::kSpeech)) return false;
+  // A sign a seam runs is noted as the seam's line and again as the sign's:
+  // the seam's note would count one kibbix twice.
+  if (transcript_line::Is(line, transcript_line::kSpeech) ||
+      transcript_line::Is(line, transcript_line::kSeam))
+    return false;
   for (const char* words : kGivenUpWords)
     if (line.find(words) != std::string::npos) return true;
   return false;
@@ -176,6 +188,7 @@ void Autoplayer::ReadTranscript() {
   for (; transcript_seen_ < lines.size(); ++transcript_seen_) {
     const std::string& line = lines[transcript_seen_];
     match_.Read(line, InMatch(seen_.screen));
+    shown_lines_ += Shown(line);
     if (ToldACatch(line)) ++counts_.catches;
     if (ToldAGivingUp(line)) ++given_up_;
     if (transcript_line::Is(line, transcript_line::kScriptSign) &&
@@ -202,10 +215,9 @@ void Autoplayer::CheckProgress() {
     mark += "|" + b.MapName + "|" + std::to_string(b.TownX) + "," + std::to_string(b.TownY) + "|" +
             std::to_string(b.WorldX) + "," + std::to_string(b.WorldY);
   }
-  // Sounds and music go on while nothing moves on: what was shown or said counts.
-  int shown = 0;
-  for (const std::string& line : game_.transcript.lines) shown += Shown(line);
-  mark.append("|").append(std::to_string(shown));
+  // Sounds and music go on while nothing moves on: what was shown or said
+  // counts, as the transcript's reading counted it.
+  mark.append("|").append(std::to_string(shown_lines_));
   const std::int64_t frame = device_.FramesPresented();
   if (mark != progress_mark_) {
     progress_mark_ = mark;

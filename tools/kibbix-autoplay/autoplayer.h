@@ -142,7 +142,10 @@ class Autoplayer {
 
   // What was seen, and what the runners share.
   Seen seen_;
+  // The transcript is read as its lines come, never again from its start:
+  // a career's lines run to tens of thousands.
   std::size_t transcript_seen_ = 0;
+  std::size_t shown_lines_ = 0;  // of those read, the ones that tell the run moves on
   KeysOut keys_;
   MapWalker walker_;
   MatchCommander match_;
