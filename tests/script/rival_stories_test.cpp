@@ -43,13 +43,13 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   f.SetFlags("|ARC_BRONZE|");
   f.winner = 5;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 3 3"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 1 2"}));
   EXPECT_TRUE(f.FlagsRaised().empty());
   EXPECT_TRUE(f.Said("Ask old Gammer Pruett how it's done"));
   f.winner = 1;
   const int renown = f.Breeder().Renown;
   f.TalkAgain();
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 3 3"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 8", "5:Kip Thackett 1 2"}));
   // The reeve's purse pays Maddock and Daughter's three maps to the north.
   EXPECT_EQ(f.FlagsRaised(), (Flags{"ARC_SILVER", "BEAT_431"}));
   EXPECT_EQ(f.Breeder().Flags.find("|ARC_BRONZE|"), std::string::npos) << f.Breeder().Flags;

@@ -13,6 +13,7 @@
 #include "combat/combat_fixture.h"
 #include "match/match_context.h"
 #include "model/rules/kibbix_breed.h"
+#include "naive_player.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "shell/front_end_fixture.h"
@@ -171,8 +172,9 @@ TEST(MatchPolicy, AMatchThatGoesOnFarPastTheLongestIsGivenUp) {
 }
 
 // A new player's way through the real menu and target list: the first move
-// the menu allows at the first opponent offered, the next only after a
-// refusal, and RECOVER only when every move is refused.
+// the menu allows at the first opponent offered, RECOVER when the list
+// refuses that opponent or the menu every move; the in-process naive
+// player (the rate tests') chooses the same from the match's checks.
 TEST(MatchPolicy, TheNaivePlayerTakesTheFirstMoveAndTargetTheScreensAllow) {
   const auto burrowed = [](KibbixRecord& k) { k.ConditionFlags[kBurrowed] = kTrue; };
   const struct {
@@ -182,7 +184,7 @@ TEST(MatchPolicy, TheNaivePlayerTakesTheFirstMoveAndTargetTheScreensAllow) {
     int action, target_breeder, target_hand;
   } cases[] = {
       {"all allowed", true, false, false, false, 3, 2, 1},
-      {"the first opponent out of reach", true, true, false, false, 3, 2, 2},
+      {"the first opponent out of reach", true, true, false, false, kMatchRecover, 1, 1},
       {"the first move refused", true, false, false, true, 5, 2, 1},
       {"every opponent out of reach", true, true, true, false, kMatchRecover, 1, 1},
       {"every move refused", false, false, false, false, kMatchRecover, 1, 1},
@@ -203,10 +205,22 @@ TEST(MatchPolicy, TheNaivePlayerTakesTheFirstMoveAndTargetTheScreensAllow) {
         t.game.model.Careers[1].Kibbix[1].Moves[3] = Slot("BURROW", 60);
         burrowed(t.game.model.Careers[1].Kibbix[1]);
       }
+      BreederSlots records = t.game.model.Careers;
+      Dice dice(seed);
+      MatchContext in_process(records, dice, {.arena = 2, .zone = 1});
+      in_process.last_actor = {1, 1};
+      if (c.rated) in_process.actor_breed = GetKibbixBreedDetails(records[1].Kibbix[1]);
+      NaivePlayer naive;
+      const PlayerChoice asked = naive.ChoosePlayerAction(in_process, 1, 1, 1);
       const PlayerChoice choice = t.Play(c.rated);
-      EXPECT_EQ(choice.Action, c.action) << c.state << ", seed " << seed;
-      EXPECT_EQ(choice.TargetViduzir, c.target_breeder) << c.state << ", seed " << seed;
-      EXPECT_EQ(choice.TargetKibbix, c.target_hand) << c.state << ", seed " << seed;
+      const std::pair<const char*, PlayerChoice> made_by[] = {{"screens", choice},
+                                                              {"in process", asked}};
+      for (const auto& [by, made] : made_by) {
+        EXPECT_EQ(made.Action, c.action) << c.state << ", seed " << seed << ", " << by;
+        EXPECT_EQ(made.TargetViduzir, c.target_breeder)
+            << c.state << ", seed " << seed << ", " << by;
+        EXPECT_EQ(made.TargetKibbix, c.target_hand) << c.state << ", seed " << seed << ", " << by;
+      }
     }
   }
 }

@@ -37,9 +37,10 @@ constexpr const char* kUsage =
     "start): the main menu's Career loads slot N (1) and the plan is followed\n"
     "from the step after gate GATE.\n"
     "--policy naive commands every match as a new player would: the first move\n"
-    "the menu allows at the first opponent offered, RECOVER only when every\n"
-    "move is refused, never a withdrawal; rules (the default) chooses as the\n"
-    "computer commands its own fighters.\n";
+    "the menu allows at the first opponent offered, RECOVER when the list refuses\n"
+    "that opponent or the menu every move, never PREPARE or a withdrawal (the\n"
+    "rate tests' in-process player follows the same rule); rules (the default)\n"
+    "chooses as the computer commands its own fighters.\n";
 
 struct Options {
   std::uint32_t first_seed = 1, last_seed = 1;

@@ -122,7 +122,8 @@ bool MatchCommander::Turn(StepContext& c) {
   if (screen == screen::kCommandMenu) return WalkTheRows(c);
   if (OnTargets(screen) && target_refused_) {
     // No target this move reaches: back from the kibbix to the breeders,
-    // and from them to the menu.
+    // and from them to the menu (the naive player then recovers).
+    naive_.target_refused = true;
     c.keys.Press({vk::kEscape, vk::kEscape}, 8);
     return true;
   }
@@ -201,9 +202,9 @@ bool MatchCommander::PolicyTarget(StepContext& c) {
 bool MatchCommander::NaiveCommand(StepContext& c) {
   if (asked_.serial == 0) return WalkTheRows(c);
   refusal_.clear();
+  target_refused_ = false;  // noted in naive_ as the lists refused it
   const KibbixRecord& fighter = c.game.model.Careers[asked_.breeder].Kibbix[asked_.hand];
   const int action = NaiveAction(fighter, naive_);
-  if (action != naive_.move) naive_.targets_refused = 0;
   naive_.move = action <= kMoveSlotCount ? action : 0;
   const std::vector<int> keys = CommandKeys(fighter, action, naive_cursor_);
   if (keys.empty()) return WalkTheRows(c);
@@ -212,24 +213,22 @@ bool MatchCommander::NaiveCommand(StepContext& c) {
 }
 
 bool MatchCommander::NaiveTarget(StepContext& c) {
-  const std::vector<std::pair<int, int>> offered =
-      OpponentsOffered(c.game.model.Careers, asked_.breeder);
   if (target_refused_) {
-    // The next opponent offered, from the menu again; a move no opponent
-    // can be struck with counts as refused.
+    // The first opponent refused: back from the kibbix to the breeders and
+    // from them to the menu, whose highlight starts again on the first
+    // row, for RECOVER.
     target_refused_ = false;
-    if (++naive_.targets_refused >= static_cast<int>(offered.size()) && naive_.move > 0) {
-      naive_.refused[static_cast<std::size_t>(naive_.move)] = true;
-      naive_.targets_refused = 0;
-    }
+    naive_.target_refused = true;
     naive_cursor_ = {};
     c.keys.Press({vk::kEscape, vk::kEscape}, 8);
     return true;
   }
-  const auto at = static_cast<std::size_t>(naive_.targets_refused);
+  const std::vector<std::pair<int, int>> offered =
+      OpponentsOffered(c.game.model.Careers, asked_.breeder);
   std::vector<int> keys;
-  if (at < offered.size())
-    keys = TargetKeys(c.game.model.Careers, asked_.breeder, offered[at].first, offered[at].second);
+  if (!offered.empty())
+    keys = TargetKeys(c.game.model.Careers, asked_.breeder, offered.front().first,
+                      offered.front().second);
   // An offer the lists do not hold: the first target they show.
   if (keys.empty()) keys = {vk::kEnter};
   c.keys.PressSlowly(keys, kMenuKeyGap, 8);

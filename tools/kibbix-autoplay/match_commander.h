@@ -15,8 +15,9 @@ struct ViduzirRecord;
 // for, the computer opponent's rules choose (with dice of the policy's
 // own) and the choice goes to the command menu's row and the target's
 // place in the lists; a refused choice falls back to the walk down the
-// rows. The naive kind gives the first move the menu allows at the first
-// opponent the lists offer instead. Its questions, messages and report
+// rows. The naive kind gives the naive player's rule instead
+// (naive_player.h): the first move the menu allows at the first opponent
+// the lists offer, RECOVER when that opponent is refused. Its questions, messages and report
 // pages are moved on as a player moves them on.
 class MatchCommander {
  public:

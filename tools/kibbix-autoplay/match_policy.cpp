@@ -69,22 +69,6 @@ std::optional<MatchPolicyKind> MatchPolicyNamed(std::string_view name) {
   return std::nullopt;
 }
 
-int NaiveAction(const KibbixRecord& fighter, const NaiveTurn& tried) {
-  for (int slot = 1; slot <= kMoveSlotCount; ++slot)
-    if (fighter.Moves[slot].Name != kNoMove && !tried.refused[static_cast<std::size_t>(slot)])
-      return slot;
-  return kMatchRecover;
-}
-
-std::vector<std::pair<int, int>> OpponentsOffered(const BreederSlots& slots, int acting_breeder) {
-  std::vector<std::pair<int, int>> offered;
-  for (const int breeder : TargetBreeders(slots, acting_breeder)) {
-    if (breeder == acting_breeder) continue;
-    for (const int hand : TargetKibbix(slots, breeder)) offered.emplace_back(breeder, hand);
-  }
-  return offered;
-}
-
 std::vector<int> TargetKeys(const BreederSlots& slots, int acting_breeder, int target_breeder,
                             int target_hand) {
   std::vector<int> keys = PickInList(TargetBreeders(slots, acting_breeder), target_breeder);

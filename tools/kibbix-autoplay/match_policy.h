@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "match/command_menu.h"
 #include "match/computer_opponent.h"
 #include "match/player_turn.h"
 #include "model/model_state.h"
+#include "naive_player.h"
 #include "util/dice.h"
 
 namespace kv {
@@ -61,23 +60,6 @@ std::vector<int> TargetKeys(const BreederSlots& slots, int acting_breeder, int t
 enum class MatchPolicyKind { kRules, kNaive };
 // The kind a command line names ("rules", "naive"); nothing for another word.
 std::optional<MatchPolicyKind> MatchPolicyNamed(std::string_view name);
-
-// What a naive player has tried in the turn so far: the moves the menu
-// refused (or whose every target the list refused), and how many targets
-// of the move being tried were refused.
-struct NaiveTurn {
-  std::array<bool, kMoveSlotCount + 1> refused{};  // [1..5]
-  int move = 0;
-  int targets_refused = 0;
-};
-// The naive player's command: the first move in the menu not refused this
-// turn; RECOVER only when the menu has refused every move (it knows
-// nothing of stamina, PREPARE or withdrawing).
-int NaiveAction(const KibbixRecord& fighter, const NaiveTurn& tried);
-// The opponents' fighters (breeder, hand) in the order the target lists
-// offer them: the first is the naive player's target, the next ones only
-// after a refusal.
-std::vector<std::pair<int, int>> OpponentsOffered(const BreederSlots& slots, int acting_breeder);
 
 // The player's side commanded as the computer commands its own: the
 // computer opponent's rules on the records, drawn from dice of the
