@@ -328,6 +328,12 @@ int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int han
   Menu m{.turn = turn, .context = context, .breeder = breeder, .hand = hand, .cursor = {}};
   for (int slot = 1; slot <= kMoveSlotCount; ++slot)
     m.filled[slot] = Fighter(m).Moves[slot].Name != "NOTHING";
+  // A key pressed before the menu shows must not answer it, as none answers
+  // a question put after it: what the window still holds from the clock and
+  // the turn screen is taken in now and dropped with what waits.
+  WaitSeconds(p, 0);
+  p.Input.LastKey = vk::kNone;
+  ClearTypedChars(p.Input);
   ClearHotRegions(p.Input);
   StartFrame(p);
   for (;;) {

@@ -7,6 +7,7 @@
 #include "model/files/careers.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/levelling.h"
 #include "model/rules/match_state.h"
 #include "model/rules/player_notices.h"
@@ -72,6 +73,11 @@ std::string FailedEntryCheck(Game& game, const EntryCheck& check) {
   if (check.kind != FightKind::NoPanel && check.kind != FightKind::BothRequired &&
       !IsFitWithin(one, check.cap) && !IsFitWithin(two, check.cap))
     return TooPowerful(player);
+  const bool capped = check.kind != FightKind::NoPanel && check.kind != FightKind::BothRequired;
+  const std::string out_cold =
+      OutColdReason(player, {.prowess_limit = capped ? check.cap : 0,
+                             .both_needed = check.kind == FightKind::BothRequired});
+  if (!out_cold.empty()) return out_cold + "!";
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "model/files/careers.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/levelling.h"
 #include "model/rules/match_state.h"
 #include "model/rules/player_notices.h"
@@ -212,6 +213,11 @@ FileFlow RandomMatchVerb(Game& game, ScriptFileCall& call) {
   if (player.Coins < m.ante) {
     Refuse(game, std::string(kNotEnoughCoins) + " to put up the ante for this match!");
     LoseBravado(game);
+    return FileFlow::Ends;
+  }
+  if (const std::string out_cold = OutColdReason(player, {.prowess_limit = m.level});
+      !out_cold.empty()) {
+    Refuse(game, out_cold + "!");
     return FileFlow::Ends;
   }
   const int fielding = ChooseFieldedKibbix(game, {.prowess_limit = m.level,

@@ -7,6 +7,7 @@
 #include "model/files/media_paths.h"
 #include "model/files/npc_file.h"
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/player_notices.h"
 #include "script/command_line.h"
 #include "script/command_runner.h"
@@ -79,6 +80,11 @@ FileFlow TourneyVerb(Game& game, ScriptFileCall& call) {
   }
   if (!IsFitWithin(player.Kibbix[1], level) && !IsFitWithin(player.Kibbix[2], level)) {
     Refuse(game, "Your kibbix do not meet the entry requirements of this tourney!");
+    return FileFlow::Ends;
+  }
+  if (const std::string out_cold = OutColdReason(player, {.prowess_limit = level});
+      !out_cold.empty()) {
+    Refuse(game, out_cold + "!");
     return FileFlow::Ends;
   }
   const int fielding = ChooseFieldedKibbix(game, {.prowess_limit = level,

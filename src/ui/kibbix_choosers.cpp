@@ -3,8 +3,9 @@
 #include <array>
 
 #include "model/model_state.h"
-#include "model/rules/kibbix_breed.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/match_state.h"
+#include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/menus.h"
 
@@ -13,10 +14,6 @@ namespace kv {
 namespace {
 
 constexpr int kBack = 3;
-
-bool Fit(const KibbixRecord& kibbix, int limit) {
-  return kibbix.Breed >= 1 && !IsChrysalis(kibbix) && (limit == 0 || kibbix.Prowess <= limit);
-}
 
 }  // namespace
 
@@ -40,13 +37,21 @@ int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
   int count = 0;
   for (int hand = 1; hand <= kHandCount; ++hand) {
     const KibbixRecord& kibbix = breeder.Kibbix[hand];
-    if (!Fit(kibbix, options.prowess_limit)) continue;
+    if (!IsFitToField(kibbix, options.prowess_limit)) continue;
     text[static_cast<std::size_t>(++count)] = kFieldEntry + kibbix.Name;
     answer[static_cast<std::size_t>(count)] = hand;
   }
   const bool both =
-      !options.single_only && Fit(first, 0) && Fit(second, 0) &&
+      !options.single_only && IsFitToField(first, 0) && IsFitToField(second, 0) &&
       (options.prowess_limit == 0 || first.Prowess + second.Prowess <= options.prowess_limit);
+  // A menu of the decline entry alone would not say why: the player is told.
+  if (count == 0) {
+    const std::string reason = OutColdReason(breeder, {.prowess_limit = options.prowess_limit});
+    if (!reason.empty()) {
+      ShowMessage(game, reason + "!");
+      return 0;
+    }
+  }
   if (both) {
     text[static_cast<std::size_t>(++count)] = kFieldBothEntry;
     answer[static_cast<std::size_t>(count)] = kBothHandsFielded;

@@ -5,6 +5,7 @@
 #include "model/encounter_texts/death_texts.h"
 #include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/skill_impairment.h"
@@ -300,7 +301,9 @@ void RunAmbush(EncounterContext& encounter) {
   for (int hand = 1; hand <= 2; ++hand) {
     KibbixRecord& kibbix = encounter.Hand(hand);
     const int r = game.dice.RollDice(kibbix.Agility, 1);
-    defenders.hand[hand] = kibbix.Breed >= 1 && !IsChrysalis(kibbix) && r > encounter.wild.Agility;
+    // A kibbix still out cold from a match cannot spring to its breeder's aid.
+    defenders.hand[hand] = kibbix.Breed >= 1 && !IsChrysalis(kibbix) && !IsOutCold(kibbix) &&
+                           r > encounter.wild.Agility;
     if (defenders.hand[hand]) kibbix.InMatch = kTrue;
   }
   if (defenders.Count() == 0)

@@ -3,6 +3,7 @@
 #include "model/files/careers.h"
 #include "model/files/media_paths.h"
 #include "model/files/npc_file.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/levelling.h"
 #include "model/rules/match_state.h"
@@ -170,6 +171,11 @@ bool AcceptChallenge(EncounterContext& encounter, const FellowBreeder& fellow) {
                     intro + "{BOLD:FALSE}, but your kibbix " + (both ? "are both" : "is") +
                         " too powerful to make a fair match!",
                     0);
+    return false;
+  }
+  if (const std::string out_cold = OutColdReason(breeder, {.prowess_limit = fellow.limit});
+      !out_cold.empty()) {
+    RefuseChallenge(encounter, intro + "{BOLD:FALSE}, but " + out_cold + "!", 0);
     return false;
   }
   EncounterPanel(game,

@@ -1,6 +1,8 @@
 // A key the player presses while the match runs its arena, its clock or its
 // pages, one more than they need, is dropped where the match drops waiting
-// keys: the command menu that follows waits, and the next keys choose.
+// keys: the command menu that follows waits, and the next keys choose. So is
+// one pressed as the clock stops and the turn screen is drawn, which a window
+// still holds when the menu first shows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,6 +29,7 @@ enum class Stretch {
   kPages,
   kAfterTurnWait,
   kClock,
+  kTurnScreen,
   kEndOfPlay,
   kFadeOut,
   kRedraw,
@@ -49,7 +52,14 @@ class HurriedView final : public MatchView {
     Through(Stretch::kArenaOpening, [&] { screen_.ArenaOpening(c); });
   }
   void FirstTurn(const MatchContext& c) override { screen_.FirstTurn(c); }
-  void TurnScreen(const MatchContext& c) override { screen_.TurnScreen(c); }
+  // The Enter comes in at the next event pump, as one still in the window's
+  // queue does: the first after the command menu is presented.
+  void TurnScreen(const MatchContext& c) override {
+    screen_.TurnScreen(c);
+    if (hurried_.count(Stretch::kTurnScreen) == 0) return;
+    f_.Key(0, vk::kEnter);
+    ++presses;
+  }
   void BeforeComputerChoice(const MatchContext& c) override { screen_.BeforeComputerChoice(c); }
   void Clock(const MatchContext& c, const ClockFrame& frame) override {
     Through(Stretch::kClock, [&] { screen_.Clock(c, frame); });
@@ -150,6 +160,12 @@ TEST(MatchKeys, AKeyPressedThroughTheArenaTheClockOrThePagesNeverReachesTheComma
        true,
        false},
       {"between turns: the clock", {Stretch::kClock}, true, false, false},
+      {"the first turn screen", {Stretch::kTurnScreen}, false, false, false},
+      {"the turn screen after the clock",
+       {Stretch::kClock, Stretch::kTurnScreen},
+       true,
+       false,
+       false},
       {"the closing",
        {Stretch::kEndOfPlay, Stretch::kFadeOut, Stretch::kRedraw},
        false,

@@ -137,6 +137,50 @@ TEST(Fight, RefusesInOrderAndOnlyBangFightGoesOn) {
   }
 }
 
+// A kibbix knocked out in a match is left at Endurance 1 and comes to only
+// as it regains Endurance: until then no verb fields it. When it is all the
+// breeder could field, the player is told why and no match is fought; a
+// partner that is awake fights alone.
+TEST(Fight, AKibbixStillOutColdIsNotFielded) {
+  struct Case {
+    const char* line;
+    std::vector<int> endurance;  // per hand; a hand of Prowess 30 and one of 10
+    std::string message;
+    Lines sides;
+    Lines marks;
+  };
+  const Lines ends{};
+  const Lines goes_on{"next"};
+  for (const Case& c : {
+           Case{"FIGHT 0,1,0", {1}, "Pip is unconscious and cannot fight!", {}, ends},
+           Case{"FIGHT 0,1,0", {0}, "Pip is unconscious and cannot fight!", {}, ends},
+           Case{"FIGHT 0,1,0", {1, 1}, "Pip and Tok are unconscious and cannot fight!", {}, ends},
+           Case{"FIGHT1 0,1,0", {1}, "Pip is unconscious and cannot fight!", {}, ends},
+           Case{"!FIGHT 0,1,0", {1}, "Pip is unconscious and cannot fight!", {}, goes_on},
+           Case{"FIGHT2 0,1,0", {100, 1}, "Tok is unconscious and cannot fight!", {}, ends},
+           Case{"MATCH 0,1,0:8", {1}, "Pip is unconscious and cannot fight!", {}, ends},
+           Case{"FIGHT 0,1,0", {1, 100}, "", {"1:Ada 10", "5:Old Tam 40 20"}, ends},
+           Case{"FIGHT 0,1,0", {2}, "", {"1:Ada 30", "5:Old Tam 40 20"}, ends},
+       }) {
+    SCOPED_TRACE(c.line + std::string(" ") + c.message);
+    MatchFixture f;
+    f.Character(8, "Jem Rook", {{4, 10}});
+    const char* names[] = {"Pip", "Tok"};
+    const int prowess[] = {30, 10};
+    for (std::size_t h = 0; h < c.endurance.size(); ++h) {
+      f.Hand(static_cast<int>(h) + 1, 4, prowess[h], names[h]);
+      f.Breeder().Kibbix[h + 1].Endurance = static_cast<std::int16_t>(c.endurance[h]);
+    }
+    f.keys = kYesKeys;
+    f.Talk(std::string(c.line) + "\r\nSOUND next\r\n");
+    EXPECT_EQ(f.Lines("MESSAGE "), c.message.empty() ? Lines{} : Lines{c.message});
+    EXPECT_EQ(f.sides, c.sides);
+    if (c.sides.empty()) {
+      EXPECT_EQ(f.Marks(), c.marks);
+    }
+  }
+}
+
 TEST(Fight, ALostMatchTakesTheAnteAndWithAnteZeroSaysNothing) {
   for (const int ante : {0, 25}) {
     MatchFixture f;

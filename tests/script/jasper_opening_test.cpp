@@ -9,6 +9,7 @@
 
 #include "breeds/part_types.h"
 #include "model/files/careers_file.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/flag_strings.h"
 #include "run_script_tool.h"
 #include "testing/careers_fixture.h"
@@ -118,10 +119,11 @@ TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
 TEST_F(JasperOpening, ALostMatchIsFoughtAgainAfterHealingAndRest) {
   ASSERT_EQ(Talk("JasperKennelClub", 25, 19).exit_code, 0);
   ASSERT_EQ(Talk("JasperKennelClub", 20, 23).exit_code, 0);
-  // Pipkin comes to the match worn out, a leg badly hurt.
+  // Pipkin comes to the match worn out, a leg badly hurt, but awake (at 1
+  // she would be out cold and not fielded).
   CareerRecords careers = DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
   KibbixRecord& pipkin = careers[2].Kibbix[1];
-  pipkin.Endurance = 1;
+  pipkin.Endurance = kKnockedOutEndurance + 1;
   BodyPart& leg = pipkin.BodyTable[part::kLeg];
   leg.Damage = static_cast<std::int16_t>(leg.Capacity * 3 / 4);
   const int hurt = leg.Damage;

@@ -7,13 +7,14 @@
 
 #include "model/files/npc_file.h"
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "script_fixture.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {
 
 // A talk partner with id 7 on cell (10, 12), more characters to call, and a
-// match that returns a chosen winner and kills chosen kibbix, taking them
+// match that returns a chosen winner, knocks out and kills chosen kibbix, taking the dead
 // out of the working slots as the real match's closing does.
 struct MatchFixture : ScriptFixture {
   MatchFixture() {
@@ -34,6 +35,8 @@ struct MatchFixture : ScriptFixture {
           if (k.InMatch != 0 && k.Breed > 0) side += " " + std::to_string(k.Prowess);
         sides.push_back(side);
       }
+      for (const auto& [slot, hand] : knocked_out)
+        BreederInSlot(g.model, slot).Kibbix[hand].Endurance = kKnockedOutEndurance;
       for (const auto& [slot, hand] : deaths) {
         if (request.report) request.report->MarkDead(slot, hand);
         auto& kibbix = BreederInSlot(g.model, slot).Kibbix;
@@ -71,6 +74,7 @@ struct MatchFixture : ScriptFixture {
     k.Breed = static_cast<std::int16_t>(breed);
     k.Prowess = static_cast<std::int16_t>(prowess);
     k.Name = name;
+    k.Endurance = 100;  // awake: a kibbix left at no Endurance is out cold
   }
   void Talk(const std::string& text) {
     Script("npc/7.dat", text);
@@ -102,6 +106,8 @@ struct MatchFixture : ScriptFixture {
 
   int winner = 1;
   std::vector<std::pair<int, int>> deaths;
+  // Kibbix that end the match knocked out, left where the closing leaves them.
+  std::vector<std::pair<int, int>> knocked_out;
   int matches = 0;
   MatchRequest last_request;
   std::vector<std::string> sides;

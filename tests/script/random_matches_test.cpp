@@ -45,6 +45,8 @@ TEST(RandomMatch, RefusesAndAnAnteOfZeroSaysNothing) {
     int coins;
     int ante;
     Lines messages;
+    int endurance = 100;
+    int matches = 0;
   };
   for (const Case& c : {
            Case{40,
@@ -53,10 +55,13 @@ TEST(RandomMatch, RefusesAndAnAnteOfZeroSaysNothing) {
                 {"This match is open only to kibbix with a combined Prowess Rating no higher than "
                  "30!"}},
            Case{10, 10, 20, {"You do not have enough Coins to put up the ante for this match!"}},
-           Case{10, 10, 0, {}},
+           Case{10, 10, 0, {}, 100, 1},
+           // knocked out in a match and not yet come to
+           Case{10, 100, 0, {"Pip is unconscious and cannot fight!"}, 1},
        }) {
     PitFixture f;
     f.Hand(1, 4, c.prowess, "Pip");
+    f.Breeder().Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance);
     f.Breeder().Coins = c.coins;
     f.keys = kWaitThenYes;
     f.winner = 5;
@@ -64,6 +69,7 @@ TEST(RandomMatch, RefusesAndAnAnteOfZeroSaysNothing) {
     EXPECT_EQ(f.Generated(), 1);  // field 11 at 0
     EXPECT_EQ(f.Lines("MESSAGE "), c.messages);
     EXPECT_EQ(f.CashChange(), 0);
+    EXPECT_EQ(f.matches, c.matches);
   }
 }
 

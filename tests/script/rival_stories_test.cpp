@@ -62,6 +62,27 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
 }
 
+// A new breeder who loses to Kip with one kibbix and asks him again at once
+// is told the kibbix is out cold; no match is fought until it has rested.
+TEST(RivalStories, KipAskedAgainAtOnceAfterALossFieldsNoKnockedOutKibbix) {
+  RivalFixture f(431, 2);
+  f.SetFlags("|ARC_BRONZE|");
+  f.winner = 5;
+  f.knocked_out = {{1, 1}};
+  f.TalkAgain();
+  ASSERT_EQ(f.matches, 1);
+  EXPECT_TRUE(f.Said("Rest up"));
+  f.TalkAgain();
+  EXPECT_EQ(f.matches, 1);
+  EXPECT_TRUE(f.Lines("MENU CHOOSE KIBBIX: ").empty());
+  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"Pip is unconscious and cannot fight!"}));
+  EXPECT_EQ(f.Breeder().Kibbix[1].Breed, 4);
+  f.Breeder().Kibbix[1].Endurance = 150;  // a rest on the road
+  f.TalkAgain();
+  EXPECT_EQ(f.matches, 2);
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 2", "5:Kip Thackett 3 3"}));
+}
+
 // Hoarby's load script places the Silver's drill coach once Runa is beaten,
 // but only as the breeder next comes into the town: her win brings the
 // coach to the square at once, where a breeder looks for the Silver next.

@@ -92,13 +92,18 @@ TEST(ChooseCarriedKibbix, TakesTheOnlyKibbixOrAsks) {
 }
 
 TEST(KibbixChoosers, OfferTheFitKibbix) {
+  constexpr int kAwake = 100;
+  constexpr int kOutCold = 1;  // where a match's closing leaves a knocked-out kibbix
   struct Case {
     int limit;
     int prowess2;
     const char* flags2;
     std::vector<int> keys;
-    const char* menu;
+    const char* menu;  // "" when no menu shows
     int answer;
+    int endurance1 = kAwake;
+    int endurance2 = kAwake;
+    const char* message = "";  // told in place of the menu
   };
   const std::vector<Case> cases = {
       {25, 10, "", {vk::kDown, vk::kEnter}, "Field Nib | Field Tok | Decline Match -> 2", 2},
@@ -116,23 +121,46 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        {vk::kEscape},
        "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 0",
        0},
+      // A kibbix knocked out and not yet come to is neither offered alone
+      // nor in the pair; once it has any Endurance back, it is.
+      {0, 10, "", {vk::kEnter}, "Field Tok | Decline Match -> 1", 2, kOutCold},
+      {0, 10, "", {vk::kEnter}, "Field Nib | Decline Match -> 1", 1, kAwake, 0},
+      {25, 10, "", {vk::kEnter}, "Field Tok | Decline Match -> 1", 2, kOutCold},
+      {0,
+       10,
+       "",
+       {vk::kDown, vk::kDown, vk::kEnter},
+       "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 3",
+       3,
+       kOutCold + 1},
+      // With no kibbix fit the player is told why, and no menu shows.
+      {0, 10, "", {}, "", 0, kOutCold, kOutCold, "Nib and Tok are unconscious and cannot fight!"},
+      {0, 10, "|CHRYSALIS:1|", {}, "", 0, kOutCold, kAwake, "Nib is unconscious and cannot fight!"},
+      {25, 30, "", {}, "", 0, kOutCold, kAwake, "Nib is unconscious and cannot fight!"},
+      {15, 10, "", {}, "", 0, kAwake, kOutCold, "Tok is unconscious and cannot fight!"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.menu);
+    SCOPED_TRACE(std::string(c.menu) + c.message);
     ScriptFixture f;
     ViduzirRecord& b = f.Breeder();
     b.Kibbix[1].Breed = 4;
     b.Kibbix[1].Name = "Nib";
     b.Kibbix[1].Prowess = 20;
+    b.Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance1);
     b.Kibbix[2].Breed = 5;
     b.Kibbix[2].Name = "Tok";
     b.Kibbix[2].Prowess = static_cast<std::int16_t>(c.prowess2);
+    b.Kibbix[2].Endurance = static_cast<std::int16_t>(c.endurance2);
     b.Kibbix[2].Flags = c.flags2;
     f.keys.assign(c.keys.begin(), c.keys.end());
     EXPECT_EQ(
         ChooseFieldedKibbix(f.game, {.prowess_limit = c.limit, .decline_text = "Decline Match"}),
         c.answer);
-    EXPECT_EQ(f.Lines("MENU CHOOSE KIBBIX: "), (std::vector<std::string>{c.menu}));
+    const std::vector<std::string> menus = f.Lines("MENU CHOOSE KIBBIX: ");
+    EXPECT_EQ(menus, *c.menu ? std::vector<std::string>{c.menu} : std::vector<std::string>{});
+    const std::vector<std::string> messages = f.Lines("MESSAGE ");
+    EXPECT_EQ(messages,
+              *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
   }
   ScriptFixture f;
   f.Breeder().Kibbix[1].Name = "Nib";

@@ -212,17 +212,28 @@ TEST(Tourney, WonSkipsAndOutSaysSo) {
   }
 }
 
-TEST(Tourney, RefusesWithoutAKibbixOrAboveTheLevel) {
-  for (const int prowess : {0, 41}) {
+TEST(Tourney, RefusesWithoutAKibbixOrAboveTheLevelOrOutCold) {
+  struct Case {
+    int prowess;
+    int endurance;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{0, 100, "You cannot enter this tourney as you do not have an kibbix!"},
+           Case{41, 100, "Your kibbix do not meet the entry requirements of this tourney!"},
+           Case{41, 1, "Your kibbix do not meet the entry requirements of this tourney!"},
+           // knocked out in a match and not yet come to
+           Case{30, 1, "Pip is unconscious and cannot fight!"},
+       }) {
+    SCOPED_TRACE(c.message);
     TableFixture f;
-    if (prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
-    f.Hand(1, 4, prowess, "Pip");
-    if (prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
+    if (c.prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
+    f.Hand(1, 4, c.prowess, "Pip");
+    if (c.prowess == 0) f.Breeder().Kibbix[1].Breed = 0;
+    f.Breeder().Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance);
     f.Talk("TOURNEY 40,3,3\r\nSOUND after\r\n");
-    EXPECT_EQ(
-        f.Lines("MESSAGE "),
-        (Lines{prowess == 0 ? "You cannot enter this tourney as you do not have an kibbix!"
-                            : "Your kibbix do not meet the entry requirements of this tourney!"}));
+    EXPECT_EQ(f.Lines("MESSAGE "), (Lines{c.message}));
+    EXPECT_TRUE(f.Lines("MENU CHOOSE KIBBIX: ").empty());
     EXPECT_TRUE(f.Marks().empty());
   }
 }

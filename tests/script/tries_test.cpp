@@ -199,6 +199,18 @@ TEST(Tries, EnterPressedThroughAMatchsPagesAndClockLeavesTheCommandMenuWaiting) 
   ExpectTexts(out, {{"menu_waited.txt", "the command menu waited: kibbix-viduzir: frame 1244 "}});
 }
 
+// A new breeder loses to Kip Thackett with one kibbix, knocked out, and
+// asks him again at once: the game says the kibbix is unconscious in place
+// of the fielding menu, and no second match is fought.
+TEST(Tries, AKibbixKnockedOutByKipIsNotFieldedWhenHeIsAskedAgainAtOnce) {
+  const fs::path out = RunTry("kip_rematch_at_once");
+  for (const char* shot : {"run/result.png", "run/rest_up.png", "run/unconscious.png"})
+    EXPECT_TRUE(fs::exists(out / shot)) << shot;
+  ExpectTexts(out, {{"summary.txt", "matches fought: 1"},
+                    {"summary.txt", "  Defeats: 1"},
+                    {"summary.txt", "    Name: \"Pipkin\""}});
+}
+
 // The autoplayer stops a new career at a gate; a player takes it up from
 // the careers file the game saved and finds it where the autoplayer quit.
 TEST(Tries, AGateTheAutoplayerStopsAtLeavesACareerAPlayerTakesUp) {

@@ -159,6 +159,7 @@ void PutBreederInPlay(Game& game, int first, int second) {
     k.Breed = prowess[hand - 1] > 0 ? 1 : 0;
     k.Name = names[hand - 1];
     k.Prowess = static_cast<std::int16_t>(prowess[hand - 1]);
+    k.Endurance = 40;
     k.BodyTable[1] = {.Damage = 0, .Capacity = 40};
   }
 }

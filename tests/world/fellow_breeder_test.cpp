@@ -53,6 +53,34 @@ TEST(FellowBreeders, ChallengesTheBreederCannotTakeUp) {
   }
 }
 
+// A kibbix knocked out in an earlier match (Endurance 1, as the match left
+// it) is not fielded: alone it makes the challenge one the breeder cannot
+// take up, and says so; beside an awake partner, the partner fights alone.
+TEST(FellowBreeders, AKibbixStillOutColdIsNotFielded) {
+  EncounterFixture alone;
+  alone.GiveHand(1, 2, 3, "Pip");
+  alone.Breeder().Kibbix[1].Endurance = 1;
+  alone.Run(Challenge(1));
+  EXPECT_TRUE(alone.match_arenas.empty());
+  EXPECT_EQ(alone.Breeder().Bravado, 50);
+  std::vector<std::string> panels;
+  for (const std::string& line : alone.game.transcript.lines)
+    if (line.rfind("PANEL ", 0) == 0) panels.push_back(line);
+  ASSERT_FALSE(panels.empty());
+  EXPECT_NE(panels.back().find(", but Pip is unconscious and cannot fight!"), std::string::npos)
+      << panels.back();
+
+  EncounterFixture pair;
+  pair.GiveHand(1, 2, 3, "Pip");
+  pair.Breeder().Kibbix[1].Endurance = 1;
+  pair.GiveHand(2, 3, 4, "Moss");
+  pair.answers = {true};
+  pair.RunLoose(Challenge(1));
+  EXPECT_EQ(pair.match_arenas, std::vector<int>{22});
+  EXPECT_EQ(pair.Breeder().Kibbix[1].InMatch, kFalse);
+  EXPECT_NE(pair.Breeder().Kibbix[2].InMatch, kFalse);
+}
+
 TEST(FellowBreeders, AChrysalisInHandOneLeavesHandTwoToField) {
   EncounterFixture f;
   f.GiveHand(1, 2, 3, "Pip");
