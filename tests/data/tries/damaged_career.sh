@@ -77,7 +77,10 @@ for damage in \
   what=$1 place=$2
   shift 2
   (
+    # The installation lists the build's data folders by a glob.
+    set +f
     . "$repo/tests/data/tries/installation.sh"
+    set -f
     careers="$install/gmdat/sdf/Career.dat"
     kennel="$install/gmdat/sdf/Kennel.dat"
     cp "$start" "$careers"
