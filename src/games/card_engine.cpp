@@ -128,7 +128,7 @@ void CardGameEngine::Say(const std::string& text) {
 int CardGameEngine::Play() {
   presentation_.GameStarts();
   table_.PlayDirection = 1;
-  table_.GameResult = 0;
+  table_.GameResult = kNoCardGameResult;
   table_.AnotherTurn = false;
   table_.GroupRank = table_.GroupCount = table_.SevensJoined = table_.ValueToBeat = 0;
   burnt_.clear();

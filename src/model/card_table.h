@@ -37,9 +37,13 @@ struct ShitheadSeat {
   int LabelY = 0;
 };
 
-// The result of a game whose table came round again just as it was: no
-// place is decided, so no rank (ranks run from 1), and the ante goes back.
-inline constexpr int kDrawnCardGame = 0;
+// A game's result is the player's rank, from 1 (the Shithead) to the number
+// of players (out first). Until the game ends it is kNoCardGameResult; a game
+// whose table came round again just as it was ends kDrawnCardGame: no place
+// is decided, and the ante goes back. The two differ, so that a game that
+// ends without a result is never taken for a draw.
+inline constexpr int kNoCardGameResult = 0;
+inline constexpr int kDrawnCardGame = -1;
 
 // Which of the player's input loops is running, if any.
 enum class CardLoop { kNone, kDeal, kHand, kTable };
@@ -83,7 +87,7 @@ struct CardTable {
   int SevensJoined = 0;
   bool AnotherTurn = false;
   int StartingPlayers = 0;
-  int GameResult = 0;
+  int GameResult = kNoCardGameResult;
 
   CardScreenValues Screen;
 };

@@ -45,12 +45,14 @@ struct ModelState {
   // told once.
   std::vector<KeptAsideFile> KeptAside;
   // For each career slot, the values mended as its career was read, one
-  // line each; told once, when its play begins (TakeMendedValuesNotice).
+  // line each; told once, as its play begins (MendedValuesNotice, then
+  // MarkMendedValuesTold once the message was shown).
   OneBased<std::vector<std::string>, kCareerSlotCount> MendedValues;
-  // For each career slot mended as it was read and not played since: the
-  // record as read. Saves write it in place of the mended one, so that no
-  // mend reaches the file before its player is told of it; its play begins
-  // with the mended record.
+  // For each career slot mended as it was read whose player is not yet told
+  // of it: the record as read. Saves write it in place of the mended one, so
+  // that no mend reaches the file before its player is told of it (a play
+  // begins with the mended record, and is saved as played only from the
+  // message on).
   OneBased<std::optional<ViduzirRecord>, kCareerSlotCount> CareersAsRead;
 };
 

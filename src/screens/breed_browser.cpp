@@ -18,6 +18,7 @@
 #include "ui/text_layout.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
+#include "util/bar_list.h"
 #include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -33,13 +34,8 @@ constexpr int kLineWidth = 34;
 
 std::vector<int> KnownIds(const std::string& known) {
   std::vector<int> ids;
-  std::size_t at = known.find('|');
-  while (at != std::string::npos) {
-    const std::size_t next = known.find('|', at + 1);
-    if (next == std::string::npos) break;
-    ids.push_back(std::atoi(known.substr(at + 1, next - at - 1).c_str()));
-    at = next;
-  }
+  for (const std::string& id : BarListEntries(known))
+    if (!id.empty()) ids.push_back(std::atoi(id.c_str()));
   return ids;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/model_state.h"
 #include "screens/item_list_frame_loop.h"
+#include "screens/item_list_model.h"
 #include "script/haggle.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -96,7 +97,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
 }  // namespace
 
 void ShowBuyGoods(Game& game, bool restore_background) {
-  if (CountOccurrences(BreederInPlay(game.model).TraderStock, "|") < 2) {
+  if (CountItemUnits(BreederInPlay(game.model).TraderStock) < 1) {
     RefuseWithMessage(game, "This person has no goods for sale!");
     return;
   }

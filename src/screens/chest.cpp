@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "screens/item_list_frame_loop.h"
+#include "screens/item_list_model.h"
 #include "screens/item_texts.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -122,7 +123,7 @@ void ShowStoreItems(Game& game, bool restore_background) {
 
 void ShowRetrieveItems(Game& game, bool restore_background) {
   const ViduzirRecord& breeder = BreederInPlay(game.model);
-  if (CountOccurrences(breeder.ChestList, "|") < 2) {
+  if (CountItemUnits(breeder.ChestList) < 1) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     ShowMessage(game, "Your chest is empty!");
     return;

@@ -1,6 +1,7 @@
 #include "screens/item_list_frame_loop.h"
 
 #include "platform/frame_pacing.h"
+#include "screens/item_list_model.h"
 #include "screens/shown_screen.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -44,7 +45,7 @@ bool RefusesGoodsList(Game& game, const std::string& no_goods_message) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return true;
   }
-  if (CountOccurrences(breeder.InventoryList, "|") >= 2) return false;
+  if (CountItemUnits(breeder.InventoryList) >= 1) return false;
   PlayWidgetSound(game, ui_sound::kNoWay);
   ShowMessage(game, no_goods_message);
   return true;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/input_state.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_texts.h"
+#include "util/bar_list.h"
 #include "util/data_path.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
@@ -134,21 +136,20 @@ std::string CountedItemText(const ItemEntry& e, int n) {
 }
 
 int CountItemUnits(std::string_view list) {
-  return CountOccurrences(list, "|") - 1;
+  if (list.empty()) return -1;
+  const std::vector<std::string> entries = BarListEntries(list);
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                        [](const std::string& name) { return !name.empty(); }));
 }
 
 ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
                           const ItemGrouping& grouping) {
   ItemEntries entries;
-  if (CountItemUnits(list) < 1) return entries;
   const std::string working = grouping.upper_case ? UpperCase(list) : std::string(list);
   RebuildTexts texts{.data = data, .text = {}, .plural = {}, .value = {}};
-  std::size_t at = 1;
-  while (at < working.size()) {
-    const std::size_t bar = working.find('|', at);
-    if (bar == std::string::npos) break;
-    const std::string name = working.substr(at, bar - at);
-    at = bar + 1;
+  for (const std::string& name : BarListEntries(working)) {
+    // An empty unit names no item: there is nothing to show or look up.
+    if (name.empty()) continue;
     const auto same = std::find_if(entries.begin(), entries.end(),
                                    [&](const ItemEntry& e) { return e.Name == name; });
     if (same != entries.end()) {

@@ -29,8 +29,9 @@ struct ItemGrouping {
   bool texts_required = true;
 };
 
-// The groups of a "|"-list in the order of each name's first unit, names
-// compared exactly. Each new name is looked up once; a name without its
+// The groups of a "|"-list (its units as BarListEntries reads them, an empty
+// unit skipped) in the order of each name's first unit, names compared
+// exactly. Each new name is looked up once; a name without its
 // Inventory.dat or Multi.dat line is the lookup's GameError when the texts
 // are required.
 ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
@@ -40,7 +41,8 @@ ItemEntries GroupItemList(const DataFolder& data, std::string_view list,
 // "three kibbix nets" (the plural after n in words).
 std::string CountedItemText(const ItemEntry& e, int n);
 
-// The units of a "|"-list: its bars less one (-1 for "", 0 for "|").
+// The units of a "|"-list that name an item, as GroupItemList reads them;
+// -1 for "" (a list never written to), 0 for "|".
 int CountItemUnits(std::string_view list);
 
 inline constexpr int kListView = 1;

@@ -22,6 +22,7 @@
 #include "ui/text_panel.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
+#include "util/bar_list.h"
 #include "util/data_path.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
@@ -31,18 +32,6 @@ namespace kv {
 namespace {
 
 constexpr int kTaskRows = 9;
-
-std::vector<std::string> Tokens(const std::string& list) {
-  std::vector<std::string> out;
-  std::size_t at = list.find('|');
-  while (at != std::string::npos) {
-    const std::size_t next = list.find('|', at + 1);
-    if (next == std::string::npos) break;
-    out.push_back(list.substr(at + 1, next - at - 1));
-    at = next;
-  }
-  return out;
-}
 
 std::string TaskTitle(const std::vector<std::string>& lines, const std::string& key) {
   const std::string wanted = "[" + key + "]";
@@ -168,7 +157,9 @@ std::vector<OpenTask> BuildOpenTasks(const DataFolder& data, const ViduzirRecord
   std::vector<OpenTask> tasks;
   std::vector<std::string> lines;
   bool read = false;
-  for (const std::string& flag : Tokens(breeder.Flags)) {
+  for (const std::string& flag : BarListEntries(breeder.Flags)) {
+    // The doubled bars round a flag added with its own bars hold no task.
+    if (flag.empty()) continue;
     const std::string token = UpperCase(flag);
     if (task_list.find("|" + token + "|") == std::string::npos) continue;
     if (!read) {

@@ -15,6 +15,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/sound.h"
+#include "util/bar_list.h"
 #include "util/concat.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -37,12 +38,7 @@ KibbixRecord& KibbixIn(Game& game, int slot, int hand) {
 std::string DistinctGoods(const std::string& list) {
   std::vector<std::string> seen;
   std::string text;
-  std::size_t at = 0;
-  while (at < list.size()) {
-    std::size_t bar = list.find('|', at);
-    if (bar == std::string::npos) bar = list.size();
-    const std::string item = list.substr(at, bar - at);
-    at = bar + 1;
+  for (const std::string& item : BarListEntries(list)) {
     if (item.empty()) continue;
     bool known = false;
     for (const std::string& s : seen) known = known || s == item;

@@ -18,6 +18,7 @@
 #include "ui/kibbix_choosers.h"
 #include "ui/refusal_texts.h"
 #include "ui/sound.h"
+#include "util/game_error.h"
 #include "util/number_text.h"
 
 namespace kv {
@@ -156,6 +157,12 @@ FileFlow ShitheadVerb(Game& game, ScriptFileCall& call) {
     AddCash(game, stakes.ante);
     return FileFlow::Ends;
   }
+  // A game that ended with no place for the player (kNoCardGameResult or
+  // anything else) is a fault of the table, never a draw or a loss.
+  if (rank < 1 || rank > players)
+    throw GameError(Failure::OutOfRange,
+                    "the card game of " + NumberText(players) +
+                        " players ended with no place for the player: " + NumberText(rank));
 
   const bool first_out = rank == players;
   const std::int64_t payout = table.FirstOutEnds

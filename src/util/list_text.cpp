@@ -1,16 +1,16 @@
 #include "util/list_text.h"
 
+#include <vector>
+
+#include "util/bar_list.h"
 #include "util/dice.h"
 #include "util/text_edit.h"
 
 namespace kv {
 
 std::string PickFromList(Dice& dice, std::string_view bar_list, int odds) {
-  if (bar_list.empty()) return {};
-  std::string list(bar_list);
-  if (list.front() != '|') list.insert(list.begin(), '|');
-  if (list.back() != '|') list.push_back('|');
-  const int entries = CountOccurrences(list, "|") - 1;
+  const std::vector<std::string> list = BarListEntries(bar_list);
+  const int entries = static_cast<int>(list.size());
   if (entries < 1) return {};
 
   int k = 1;
@@ -33,9 +33,7 @@ std::string PickFromList(Dice& dice, std::string_view bar_list, int odds) {
       }
     }
   }
-  const int start = FindNth(list, "|", k);
-  const int end = FindNth(list, "|", k + 1);
-  return list.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start - 1));
+  return list[static_cast<std::size_t>(k - 1)];
 }
 
 void AddToList(std::string& comma_list, std::string_view item) {

@@ -7,7 +7,7 @@ namespace kv {
 
 class Dice;
 
-// A bar list is "|A|B|C|" (the outer bars may be missing). Returns one entry:
+// A bar list, its entries as BarListEntries reads them. Returns one entry:
 // with odds 1 any entry alike; with odds m of 2 or more each entry is m times
 // less likely than the one before it. An empty list gives "".
 std::string PickFromList(Dice& dice, std::string_view bar_list, int odds = 1);

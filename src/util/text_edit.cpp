@@ -76,13 +76,15 @@ std::string LowerCase(std::string_view text) {
   return result;
 }
 
-std::string EscapeControlBytes(std::string_view text) {
+namespace {
+
+std::string EscapeBytesAbove(std::string_view text, unsigned char last_kept) {
   constexpr char kHexDigits[] = "0123456789ABCDEF";
   std::string result;
   result.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte != 127) {
+    if (byte >= 32 && byte != 127 && byte <= last_kept) {
       result += c;
       continue;
     }
@@ -91,6 +93,16 @@ std::string EscapeControlBytes(std::string_view text) {
     result += kHexDigits[byte & 15];
   }
   return result;
+}
+
+}  // namespace
+
+std::string EscapeControlBytes(std::string_view text) {
+  return EscapeBytesAbove(text, 255);
+}
+
+std::string EscapeNonAsciiBytes(std::string_view text) {
+  return EscapeBytesAbove(text, 126);
 }
 
 bool ContainsInUpperCase(std::string_view text, std::string_view upper_part) {

@@ -48,6 +48,10 @@ int FindNth(std::string_view text, std::string_view part, int n);
 // hex digits ("\x07"), so that a value read from a file prints as one
 // line that rings and moves nothing. Every other byte stays as it is.
 std::string EscapeControlBytes(std::string_view text);
+// The same, and every byte from 128 up written out too: the game's fonts
+// have no glyph there, so a value shown on screen keeps no byte that would
+// show as a blank.
+std::string EscapeNonAsciiBytes(std::string_view text);
 
 // "an" before a word starting with a vowel or "8", else "a".
 std::string ArticleFor(std::string_view word);

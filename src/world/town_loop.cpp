@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "model/files/loaded_career_mending.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/world_tables/tile_tables.h"
@@ -332,6 +334,11 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
     PlaySound(game, media::kFanfareSound);
     ShowMessage(game, "New Task!", "", kMessageRow);
     s.NewTaskNotice = false;
+  }
+  if (!s.MendedValuesSign.empty()) {
+    PlaySound(game, media::kSpeakSound);
+    RunTownLine(game, "SIGN " + std::exchange(s.MendedValuesSign, {}));
+    MarkMendedValuesTold(game.model, game.data, game.model.CurrentSlot);
   }
   if (!s.StartSignText.empty()) {
     PlaySound(game, media::kSpeakSound);

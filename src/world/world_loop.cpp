@@ -442,14 +442,16 @@ void PlayFromSavedPlace(Game& game) {
   // Positions read from the careers file are never used as indexes as they
   // stand.
   BringWorldCellsInside(BreederInPlay(game.model), game.world.WorldGrid);
-  // The values mended as the career was read are told once, with the place.
-  std::string notice = TakeMendedValuesNotice(game.model, game.data, game.model.CurrentSlot);
+  // The values mended as the career was read are told once, with the place;
+  // they are saved only from then on.
+  const int slot = game.model.CurrentSlot;
+  std::string notice = MendedValuesNotice(game.model, game.data, slot);
   if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
     const std::string moved = ResumeSavedTown(game);
     notice += (notice.empty() || moved.empty() ? "" : " ") + moved;
   }
   if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
-    if (!notice.empty()) game.session.StartSignText = notice;
+    game.session.MendedValuesSign = notice;
     RunTownLoop(game);
     StopMusic(game);
     if (game.session.QuitRequest) {
@@ -464,6 +466,7 @@ void PlayFromSavedPlace(Game& game) {
   if (!notice.empty()) {
     DrawWorldView(game);
     ShowMessage(game, notice);
+    MarkMendedValuesTold(game.model, game.data, slot);
   }
   while (RunWorldFrame(game, state)) {
   }

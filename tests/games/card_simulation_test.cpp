@@ -159,8 +159,8 @@ TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
   const Pinned cases[] = {
       {"", {true, true, true, true, true}, 14147825321535567011u},
       {"", {true, true, false, false, false}, 9668753986988583608u},
-      {"bitter-end", {true, true, true, true, true}, 12137252844049054705u},
-      {"bitter-end", {true, false, true, false, true}, 13971239676048846409u},
+      {"bitter-end", {true, true, true, true, true}, 11008590996229961419u},
+      {"bitter-end", {true, false, true, false, true}, 6655277035022684191u},
       {"gambling,top-card-draw", {true, true, true, true, false}, 17434710421753013900u},
       {"super,one-at-a-time,burn-for-nothing",
        {false, true, true, true, false},
@@ -228,10 +228,10 @@ TEST(CardSimulation, RuleWordsSetTheRulesAndRefuseStrangers) {
 
 // The six turns of two computers that bring the table back where it was:
 // seat 2 holds a seven with the top cards jack and nine, seat 1 king and two
-// with the top card queen, the deck and the stack empty. The game is drawn
-// as the table comes round, said in one message.
-TEST(CardSimulation, ATableThatComesRoundAgainIsDrawn) {
-  CardFixture f({1, 2});
+// with the top card queen, the deck and the stack empty, seat 2 to play.
+// The rest of the pack lies burnt, out of play: the invariants are not
+// checked on it.
+void TableThatComesRoundAgain(CardFixture& f) {
   f.table.PlainValueSeat = 0;
   f.Deck({});
   f.Stack({});
@@ -241,15 +241,19 @@ TEST(CardSimulation, ATableThatComesRoundAgainIsDrawn) {
   f.Hand(1, {13, 2});
   f.Top(1, {12});
   f.FaceDown(1, {3, 4, 5});
-  // The rest of the pack lies burnt, out of play: the invariants are not
-  // checked here.
+  f.table.CurrentSeat = 2;
+}
+
+// The game is drawn as the table comes round, said in one message.
+TEST(CardSimulation, ATableThatComesRoundAgainIsDrawn) {
+  CardFixture f({1, 2});
+  TableThatComesRoundAgain(f);
   testing_cards::RecordingPresentation shown;
   ComputerSeat computer(f.rules);
   CardGameSeats seats;
   seats.controllers[1] = seats.controllers[2] = &computer;
   CardGameEngine engine(f.table, f.rules, f.looks, shown, seats,
                         {.human_seat = 0, .turn_cap = 100});
-  f.table.CurrentSeat = 2;
   EXPECT_EQ(engine.PlayTurns(), kDrawnCardGame);
   EXPECT_TRUE(engine.Record().drawn);
   EXPECT_FALSE(engine.Record().capped);
@@ -261,6 +265,23 @@ TEST(CardSimulation, ATableThatComesRoundAgainIsDrawn) {
   EXPECT_EQ(messages.back(),
             "The cards have gone round the table and come back just as they were: the game is "
             "drawn, and your ante is returned.");
+}
+
+// Cut short by its cap before it comes round, the same game ends with no
+// result, which is not a draw: nothing would return the ante for it.
+TEST(CardSimulation, AGameCutShortHasNoResultAndIsNoDraw) {
+  CardFixture f({1, 2});
+  TableThatComesRoundAgain(f);
+  testing_cards::RecordingPresentation shown;
+  ComputerSeat computer(f.rules);
+  CardGameSeats seats;
+  seats.controllers[1] = seats.controllers[2] = &computer;
+  CardGameEngine engine(f.table, f.rules, f.looks, shown, seats, {.human_seat = 0, .turn_cap = 2});
+  const int result = engine.PlayTurns();
+  EXPECT_TRUE(engine.Record().capped);
+  EXPECT_FALSE(engine.Record().drawn);
+  EXPECT_EQ(result, kNoCardGameResult);
+  EXPECT_NE(result, kDrawnCardGame);
 }
 
 // A table is the same only when nothing the rules or the computers read

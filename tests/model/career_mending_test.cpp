@@ -125,10 +125,31 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
        [](ViduzirRecord& b) { b.InventoryList = "|..\\..\\SDF\\CAREER|"; },
        [](ViduzirRecord& b) { b.InventoryList = "|"; },
        "the unknown item ..\\..\\SDF\\CAREER is gone from your inventory"},
+      {"a carried item's name of bytes past ASCII",
+       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|CAF\xC3\xA9 \xFF|"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|"; },
+       "the unknown item CAF\\xC3\\xA9 \\xFF is gone from your inventory"},
+      {"doubled bars between carried items",
+       [](ViduzirRecord& b) { b.InventoryList = "NET_REGULAR||ROPE"; },
+       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|ROPE|"; },
+       "an empty item is gone from your inventory"},
+      {"an unknown item first in a list without its leading bar",
+       [](ViduzirRecord& b) { b.ChestList = "GLOWING ORB|ROPE|"; },
+       [](ViduzirRecord& b) { b.ChestList = "|ROPE|"; },
+       "the unknown item GLOWING ORB is gone from your chest"},
+      // The stock is drawn anew at the next counter, and the good that was
+      // on its way there travels on.
       {"a trader's stock of unknown goods",
        [](ViduzirRecord& b) { b.TraderStock = "|NO_SUCH_ITEM|ZZZ|"; },
-       [](ViduzirRecord& b) { b.TraderStock = "|"; },
+       [](ViduzirRecord& b) {
+         b.TraderStock = "", b.FloatingItems = "|ROPE|FISH|", b.PendingFloat = "";
+       },
        "the unknown item ZZZ is gone from the trader's goods"},
+      {"a trader's stock of empty units", [](ViduzirRecord& b) { b.TraderStock = "|||"; },
+       [](ViduzirRecord& b) {
+         b.TraderStock = "", b.FloatingItems = "|ROPE|FISH|", b.PendingFloat = "";
+       },
+       "2 empty items are gone from the trader's goods"},
       {"an unknown good travelling between traders",
        [](ViduzirRecord& b) { b.FloatingItems = "|ROPE|ZZZ|", b.PendingFloat = "zzz"; },
        [](ViduzirRecord& b) { b.FloatingItems = "|ROPE|", b.PendingFloat = ""; },
@@ -152,16 +173,23 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
     SaveCareers(model, folder.data());
     EXPECT_EQ(folder.Read("Career.dat"), as_read);
 
-    // Its play begins: told once, and saved as mended from then on.
-    const std::string told = TakeMendedValuesNotice(model, folder.data(), kSlot);
+    // Its play begins: the message is made, and until it has been shown a
+    // save still keeps the career as read (a window closed on the way).
+    const std::string told = MendedValuesNotice(model, folder.data(), kSlot);
     EXPECT_NE(told.find(c.told), std::string::npos) << told;
-    for (int slot : {1, 3, 4}) EXPECT_EQ(TakeMendedValuesNotice(model, folder.data(), slot), "");
-    EXPECT_EQ(TakeMendedValuesNotice(model, folder.data(), kSlot), "");
+    SaveCareers(model, folder.data());
+    EXPECT_EQ(folder.Read("Career.dat"), as_read);
+    EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), told);
+
+    // Shown: told once, and saved as mended from then on.
+    MarkMendedValuesTold(model, folder.data(), kSlot);
+    for (int slot : {1, 3, 4}) EXPECT_EQ(MendedValuesNotice(model, folder.data(), slot), "");
+    EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
     SaveCareers(model, folder.data());
     ModelState again;
     LoadCareers(again, folder.data());
     EXPECT_EQ(again.Careers[kSlot], expected);
-    EXPECT_EQ(TakeMendedValuesNotice(again, folder.data(), kSlot), "");
+    EXPECT_EQ(MendedValuesNotice(again, folder.data(), kSlot), "");
   }
 }
 
@@ -171,7 +199,7 @@ TEST(MendLoadedCareers, ASoundCareerAndAChestWithoutItemTextsStayAsRead) {
   ModelState model;
   LoadCareers(model, folder.data());
   EXPECT_EQ(model.Careers[kSlot], SoundCareer());
-  EXPECT_EQ(TakeMendedValuesNotice(model, folder.data(), kSlot), "");
+  EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
 
   // Without the item texts nothing tells an unknown item from a known one:
   // the chest keeps all.
@@ -184,6 +212,46 @@ TEST(MendLoadedCareers, ASoundCareerAndAChestWithoutItemTextsStayAsRead) {
   LoadCareers(kept, bare.data());
   EXPECT_EQ(kept.Careers[kSlot].ChestList, "|GLOWING ORB|");
   EXPECT_EQ(kept.Careers[kSlot].InventoryList, "|glowing orb||");
+}
+
+// A list that lost an outer bar holds every unit still: it is written in its
+// sound form, which the item operations' searches find their units in, and
+// nothing is told. A list never written to ("") and an emptied one ("|")
+// stay as they are: a trader's "" is a stock not yet drawn, "|" one sold out.
+TEST(MendLoadedCareers, AListThatLostABarIsWrittenSoundWithNothingToTell) {
+  struct Case {
+    const char* list;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {"NET_REGULAR|ROPE|", "|NET_REGULAR|ROPE|"},
+      {"|NET_REGULAR|ROPE", "|NET_REGULAR|ROPE|"},
+      {"NET_REGULAR|ROPE", "|NET_REGULAR|ROPE|"},
+      {"ROPE", "|ROPE|"},
+      {"|", "|"},
+      {"", ""},
+  };
+  using Field = std::string ViduzirRecord::*;
+  for (const Field field : {&ViduzirRecord::InventoryList, &ViduzirRecord::ChestList,
+                            &ViduzirRecord::TraderStock, &ViduzirRecord::FloatingItems}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.list);
+      SavedFolder folder;
+      ViduzirRecord damaged = SoundCareer();
+      damaged.*field = c.list;
+      Install(folder, damaged);
+      ModelState model;
+      LoadCareers(model, folder.data());
+      ViduzirRecord expected = damaged;
+      expected.*field = c.sound;
+      EXPECT_EQ(model.Careers[kSlot], expected);
+      EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
+      SaveCareers(model, folder.data());
+      ModelState again;
+      LoadCareers(again, folder.data());
+      EXPECT_EQ(again.Careers[kSlot], expected);
+    }
+  }
 }
 
 TEST(MendLoadedCareers, OneMessageTellsEveryChange) {

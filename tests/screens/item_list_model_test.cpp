@@ -53,6 +53,33 @@ TEST(GroupItemList, GroupsByFirstOccurrenceComparingNamesExactly) {
   EXPECT_EQ(CountItemUnits("|A|B|A|"), 3);
 }
 
+// Every form a list takes when written by hand or damaged reads as the list
+// it stands for: a missing outer bar loses no unit (nor turns "A" into a
+// name cut by one), and an empty unit names no item to look up.
+TEST(GroupItemList, EveryFormOfAListGroupsItsUnits) {
+  const Texts t;
+  struct Case {
+    const char* list;
+    std::vector<std::string> groups;
+    int units;
+  };
+  const std::vector<std::string> a_and_b = {"A x2 an apple/apples/", "B x1 a bun/buns/"};
+  const Case cases[] = {
+      {"|A|B|A|", a_and_b, 3},
+      {"A|B|A|", a_and_b, 3},
+      {"|A|B|A", a_and_b, 3},
+      {"A|B|A", a_and_b, 3},
+      {"|A||B|A|", a_and_b, 3},
+      {"||A|B||A||", a_and_b, 3},
+      {"A", {"A x1 an apple/apples/"}, 1},
+      {"||", {}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Summary(GroupItemList(t.data, c.list, {})), c.groups) << c.list;
+    EXPECT_EQ(CountItemUnits(c.list), c.units) << c.list;
+  }
+}
+
 // Nothing is kept between rebuilds: an edit of a text file shows at the next
 // one, and an empty list reads no file at all.
 TEST(GroupItemList, EachRebuildReadsTheTextFilesAfresh) {

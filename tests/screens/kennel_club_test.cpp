@@ -218,12 +218,15 @@ TEST(ShowKennelClub, AKibbixOfABreedPastTheCatalogueIsMendedAsPlayBeginsAndWithd
     kennel.entries.push_back({2, stray});
     kennel.entries.push_back({1, stray});
     f.Lodge(kennel);
-    const std::string told = TakeMendedValuesNotice(f.game.model, f.game.data, 1);
+    const std::string told = MendedValuesNotice(f.game.model, f.game.data, 1);
     EXPECT_NE(told.find("the kennelled Stray's breed " + std::to_string(breed) + " is now " +
                         std::to_string(kBreedCount)),
               std::string::npos)
         << told;
-    EXPECT_EQ(TakeMendedValuesNotice(f.game.model, f.game.data, 1), "");
+    // Nothing reaches the kennel file before the player was told.
+    EXPECT_EQ(LoadKennel(f.game.data).entries.back(), kennel.entries.back());
+    MarkMendedValuesTold(f.game.model, f.game.data, 1);
+    EXPECT_EQ(MendedValuesNotice(f.game.model, f.game.data, 1), "");
     EXPECT_EQ(LoadKennel(f.game.data).entries.front(), kennel.entries.front());
 
     f.Open(Withdraw({}));

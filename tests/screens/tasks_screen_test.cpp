@@ -66,6 +66,23 @@ TEST(BuildOpenTasks, FlagsInTheTaskListInTheirOrderWithTitles) {
   EXPECT_EQ(own[1].title, "A padded title");
 }
 
+// The flags read as every other list is read: a first flag without its
+// leading bar is still a task, and doubled bars (a flag added with bars of
+// its own) hold none.
+TEST(BuildOpenTasks, EveryFormOfTheFlagsFindsTheSameTasks) {
+  for (const char* flags :
+       {"|FIRST_MAP|KENNEL_MEMBER|JOIN_KENNEL_CLUB|", "FIRST_MAP|KENNEL_MEMBER|JOIN_KENNEL_CLUB|",
+        "|FIRST_MAP|KENNEL_MEMBER|JOIN_KENNEL_CLUB", "FIRST_MAP|JOIN_KENNEL_CLUB",
+        "|FIRST_MAP||KENNEL_MEMBER||JOIN_KENNEL_CLUB||", "||FIRST_MAP|||JOIN_KENNEL_CLUB|"}) {
+    TasksFixture f;
+    f.Breeder().Flags = flags;
+    std::vector<std::string> keys;
+    for (const OpenTask& task : BuildOpenTasks(f.game.data, f.Breeder(), f.game.model.TaskList))
+      keys.push_back(task.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"FIRST_MAP", "JOIN_KENNEL_CLUB"})) << flags;
+  }
+}
+
 // Every task of the game's own list, title-cased as the rows show it, fits
 // inside the row's frame even when a scroll bar narrows it: the frame runs
 // from x 70 for 482 pixels and the title starts at x 75.

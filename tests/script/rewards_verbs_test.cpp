@@ -381,7 +381,7 @@ TEST(EnhanceKibbix, SixHundredBarnRoundsKeepTheirEnduranceAcrossASaveAndALoad) {
   SaveCareers(f.game.model, f.game.data);
   ModelState loaded;
   LoadCareers(loaded, f.game.data);
-  EXPECT_EQ(TakeMendedValuesNotice(loaded, f.game.data, 1), "");
+  EXPECT_EQ(MendedValuesNotice(loaded, f.game.data, 1), "");
   EXPECT_EQ(loaded.Careers[1].Kibbix[1].EnduranceBase, drilled.EnduranceBase);
   EXPECT_EQ(loaded.Careers[1].Kibbix[1].Endurance, drilled.Endurance);
 }

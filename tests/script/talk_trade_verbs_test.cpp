@@ -2,6 +2,7 @@
 
 #include "breeds/breed_names.h"
 #include "breeds/part_types.h"
+#include "model/files/careers.h"
 #include "model/rules/flag_strings.h"
 #include "script/trading_verbs.h"
 #include "util/game_error.h"
@@ -273,6 +274,23 @@ TEST(Trade, BarterOpensTheSameMenuAndStocksTheTraderOnce) {
   EXPECT_EQ(f.Breeder().TraderStock, stock);
   EXPECT_EQ(f.Lines("SERVICE "),
             (Texts{"show_buy_goods 0", "show_buy_goods 0", "show_sell_goods 0"}));
+}
+
+// A stock saved with only goods the item texts do not list loses them all as
+// the careers file is read; the trader then draws a stock anew, as for a
+// stock never drawn, rather than having no goods for as long as the career
+// stays in town.
+TEST(Trade, AStockOfOnlyUnknownGoodsReadFromTheCareersFileIsDrawnAnew) {
+  TalkVerbFixture f;
+  f.Breeder().TraderStock = "|NO_SUCH_ITEM|ZZZ|";
+  SaveCareers(f.game.model, f.game.data);
+  LoadCareers(f.game.model, f.game.data);
+  f.Talk("SELLGOODS Apothecary\r\n");
+  EXPECT_EQ(f.Lines("SERVICE "), (Texts{"show_buy_goods 0"}));
+  const std::string& stock = f.Breeder().TraderStock;
+  EXPECT_GE(CountOccurrences(stock, "|"), 4) << stock;  // three goods at least
+  EXPECT_EQ(stock.find("ZZZ"), std::string::npos) << stock;
+  EXPECT_EQ(stock.find("NO_SUCH_ITEM"), std::string::npos) << stock;
 }
 
 TEST(SoldFlag, TheTrailingBarStillLetsIfFindTheToken) {

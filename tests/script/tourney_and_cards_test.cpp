@@ -152,6 +152,20 @@ TEST(Shithead, ADrawnGameReturnsTheAnteAndEndsTheTalk) {
   }
 }
 
+// A game that ends with no place for the player is a fault of the table:
+// it stops the talk with its error rather than passing for a draw (the
+// ante returned unsaid) or for a place.
+TEST(Shithead, AGameEndedWithNoPlaceIsAnErrorNotADraw) {
+  for (const int rank : {kNoCardGameResult, 3, -2}) {
+    SCOPED_TRACE(rank);
+    TableFixture f;
+    f.rank = rank;
+    f.keys = kMapSignThenYes;
+    EXPECT_THROW(f.Talk("SHITHEAD 0,0,0:1\r\nSOUND after\r\n"), GameError);
+    EXPECT_TRUE(f.Lines("MESSAGE ").empty());
+  }
+}
+
 TEST(Shithead, ShortOfCoinsOrBackingOutEndsTheTalk) {
   TableFixture f;
   f.Breeder().Coins = 49;

@@ -212,6 +212,42 @@ TEST(InventorySession, EightF8AndTheGameMenuOpenItInTownOnTheWorldAndFromTheProf
   EXPECT_EQ(f.SavedCareers()[1].InventoryList, "|ROD|KIBBIXTREAT|KIBBIXTREAT|");
 }
 
+// A carried list in each form it takes when written by hand or damaged opens
+// in the inventory as the list it stands for (the first unit read whole, not
+// from its second character); the career is saved with the list in its sound
+// form. A list that lost units (empty ones) first tells so over the town.
+TEST(InventorySession, ACarriedListInEveryFormOpensAndIsSavedSound) {
+  struct Case {
+    const char* items;
+    bool told;
+  };
+  for (const Case& c :
+       {Case{"NET_REGULAR|KIBBIXTREAT|", false}, Case{"|NET_REGULAR|KIBBIXTREAT", false},
+        Case{"NET_REGULAR|KIBBIXTREAT", false}, Case{"|NET_REGULAR||KIBBIXTREAT|", true},
+        Case{"||NET_REGULAR|KIBBIXTREAT||", true}}) {
+    SCOPED_TRACE(c.items);
+    InventorySession f;
+    f.WriteCareer(c.items);
+    Player player(f.device);
+    f.Resume(player);
+    if (c.told) {
+      player.When(
+          "the mended values' message", [&] { return f.SignShowing(); },
+          [&] { player.Keys({vk::kEnter}); });
+    }
+    player.When(
+        "8 in town", [&] { return f.InTownReady() && !f.SignShowing(); },
+        [&] { player.Keys({vk::Digit(8)}); });
+    player.When(
+        "the inventory", [&] { return f.InventoryIdle(); }, [&] { player.Keys({vk::Digit(8)}); });
+    f.Quit(player, [&] { return f.InTownReady(); });
+    const ProgramExit exit = f.Play();
+    EXPECT_EQ(exit.code, 0);
+    ASSERT_TRUE(player.Finished()) << player.Waiting();
+    EXPECT_EQ(f.SavedCareers()[1].InventoryList, "|NET_REGULAR|KIBBIXTREAT|");
+  }
+}
+
 // The fixture item of the copied data set: its use script asks to be used
 // up twice and hands out a rod, and its removal script shows a sign only
 // while the inventory removes it as used up.

@@ -93,6 +93,19 @@ TEST(EscapeControlBytes, WritesOutEachControlByteAndKeepsTheRest) {
   for (const Case& c : cases) EXPECT_EQ(EscapeControlBytes(c.text), c.shown) << c.shown;
 }
 
+TEST(EscapeNonAsciiBytes, WritesOutControlBytesAndEveryByteFrom128) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"NET_REGULAR ~", "NET_REGULAR ~"},
+      {"BELL\a\x1B[2J\x7F", "BELL\\x07\\x1B[2J\\x7F"},
+      {"CAF\xC3\xA9 \xE9\x80\xFF", "CAF\\xC3\\xA9 \\xE9\\x80\\xFF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapeNonAsciiBytes(c.text), c.shown) << c.shown;
+}
+
 TEST(FindNth, PositionsFromOneAndMisses) {
   EXPECT_EQ(FindNth("|a|b|", "|", 1), 1);
   EXPECT_EQ(FindNth("|a|b|", "|", 2), 3);

@@ -1,7 +1,6 @@
 #include "model/files/loaded_career_mending.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/files/kennel.h"
@@ -43,6 +42,18 @@ bool ListedInEach(const std::vector<std::vector<std::string>>& files, std::strin
   return true;
 }
 
+// Mends the kibbix the slot's career has lodged in the kennel, the other
+// careers' entries as they are; the changes, for the player.
+std::vector<std::string> MendSlotsKennelledKibbix(KennelContents& kennel, int slot) {
+  std::vector<std::string> changes;
+  for (KennelEntry& entry : kennel.entries) {
+    if (entry.owner != slot) continue;
+    const std::vector<std::string> mended = MendKennelledKibbix(entry.kibbix);
+    changes.insert(changes.end(), mended.begin(), mended.end());
+  }
+  return changes;
+}
+
 }  // namespace
 
 void MendLoadedCareers(ModelState& model, const DataFolder& data) {
@@ -58,19 +69,19 @@ void MendLoadedCareers(ModelState& model, const DataFolder& data) {
   }
 }
 
-std::string TakeMendedValuesNotice(ModelState& model, const DataFolder& data, int slot) {
-  std::vector<std::string> changes = std::exchange(model.MendedValues[slot], {});
+std::string MendedValuesNotice(const ModelState& model, const DataFolder& data, int slot) {
+  std::vector<std::string> changes = model.MendedValues[slot];
+  KennelContents kennel = LoadKennel(data);
+  const std::vector<std::string> kennelled = MendSlotsKennelledKibbix(kennel, slot);
+  changes.insert(changes.end(), kennelled.begin(), kennelled.end());
+  return MendedValuesMessage(changes);
+}
+
+void MarkMendedValuesTold(ModelState& model, const DataFolder& data, int slot) {
+  model.MendedValues[slot].clear();
   model.CareersAsRead[slot].reset();
   KennelContents kennel = LoadKennel(data);
-  bool kennel_mended = false;
-  for (KennelEntry& entry : kennel.entries) {
-    if (entry.owner != slot) continue;
-    const std::vector<std::string> mended = MendKennelledKibbix(entry.kibbix);
-    kennel_mended = kennel_mended || !mended.empty();
-    changes.insert(changes.end(), mended.begin(), mended.end());
-  }
-  if (kennel_mended) SaveKennel(data, kennel);
-  return MendedValuesMessage(changes);
+  if (!MendSlotsKennelledKibbix(kennel, slot).empty()) SaveKennel(data, kennel);
 }
 
 void ForgetMendedValues(ModelState& model, int slot) {

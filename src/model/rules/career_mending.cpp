@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "breeds/breed_count.h"
+#include "model/world_tables/trader_stock.h"
+#include "util/bar_list.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -32,10 +34,11 @@ constexpr SoundRange kSoundStats[] = {
     {"base Stamina", &KibbixRecord::StaminaBase, kMostStaminaBase},
 };
 
-// A name read from a damaged file as a message can show it: its control
-// bytes written out, no markup braces, no longer than a line.
+// A name read from a damaged file as a message can show it: every byte
+// outside printable ASCII written out, no markup braces, no longer than a
+// line.
 std::string ShownName(std::string_view name) {
-  std::string shown = EscapeControlBytes(name);
+  std::string shown = EscapeNonAsciiBytes(name);
   for (char& c : shown) {
     if (c == '{') c = '(';
     if (c == '}') c = ')';
@@ -72,22 +75,6 @@ void MendKibbix(KibbixRecord& k, const std::string& whose, int least_breed,
 std::string Whose(const KibbixRecord& k, std::string_view before) {
   return std::string(before) + (k.Name.empty() ? std::string("a kibbix") : ShownName(k.Name)) +
          "'s ";
-}
-
-// The units of a "|"-list in order, an empty unit as "": the texts between
-// its bars, less the empty ends outside the first and the last bar.
-std::vector<std::string> Units(const std::string& list) {
-  std::vector<std::string> units;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = list.find('|', start);
-    units.push_back(list.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  if (!units.empty() && units.front().empty()) units.erase(units.begin());
-  if (!units.empty() && units.back().empty()) units.pop_back();
-  return units;
 }
 
 struct DroppedName {
@@ -131,12 +118,14 @@ struct ListChanges {
   }
 };
 
-void MendItemList(std::string& list, const ItemListedCheck& listed, const std::string& where,
+// Mends one list; true when a unit was dropped or raised (and told).
+bool MendItemList(std::string& list, const ItemListedCheck& listed, const std::string& where,
                   std::vector<std::string>& changes) {
-  if (!listed) return;
+  // "" is a list never written to, as sound as "|" and read apart from it.
+  if (!listed || list.empty()) return false;
   ListChanges told;
-  std::string kept = "|";
-  for (const std::string& unit : Units(list)) {
+  std::vector<std::string> kept;
+  for (const std::string& unit : BarListEntries(list)) {
     const std::string upper = UpperCase(unit);
     if (unit.empty()) {
       ++told.empty;
@@ -144,13 +133,29 @@ void MendItemList(std::string& list, const ItemListedCheck& listed, const std::s
       told.Drop(unit);
     } else {
       if (upper != unit) told.Raise(unit);
-      kept += upper + "|";
+      kept.push_back(upper);
     }
   }
-  // A list that needs no mend stays as it was read, byte for byte.
-  if (!told.Any()) return;
-  list = kept;
+  // A list that lost only a bar loses no value: it is written in its sound
+  // form, which the item operations' searches need, and nothing is told.
+  const std::string sound = BarListText(kept);
+  if (list == sound) return false;
+  list = sound;
   told.Tell(where, changes);
+  return told.Any();
+}
+
+// A stock whose every unit was dropped is drawn anew at the next counter, as
+// a stock never drawn is, rather than showing its trader without goods for
+// as long as the career stays in town. Its travelling unit goes back to the
+// goods that travel, as when the town is left.
+void MendTraderStock(ViduzirRecord& breeder, const ItemListedCheck& listed,
+                     std::vector<std::string>& changes) {
+  if (!MendItemList(breeder.TraderStock, listed, "the trader's goods", changes)) return;
+  if (breeder.TraderStock != "|") return;
+  breeder.TraderStock.clear();
+  if (!breeder.PendingFloat.empty()) FloatItem(breeder.FloatingItems, breeder.PendingFloat);
+  breeder.PendingFloat.clear();
 }
 
 // The one item on its way to a trader's stock.
@@ -175,9 +180,9 @@ std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemList
   for (KibbixRecord& k : breeder.Kibbix) MendKibbix(k, Whose(k, ""), 0, changes);
   MendItemList(breeder.InventoryList, listed, "your inventory", changes);
   MendItemList(breeder.ChestList, listed, "your chest", changes);
-  MendItemList(breeder.TraderStock, listed, "the trader's goods", changes);
   MendItemList(breeder.FloatingItems, listed, "the goods that travel between traders", changes);
   MendPendingItem(breeder.PendingFloat, listed, changes);
+  MendTraderStock(breeder, listed, changes);
   return changes;
 }
 

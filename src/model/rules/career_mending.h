@@ -27,8 +27,12 @@ using ItemListedCheck = std::function<bool(std::string_view)>;
 // whose upper-cased name the item texts do not list, or an empty one, is
 // dropped, and a listed name held in lower case is upper-cased, as the game
 // writes every name (the game's item tests read it as that item already).
-// A list that needs none of this keeps every byte. Returns one line per
-// change, for the player.
+// Each list is read as BarListEntries reads it, and one that differs from
+// its sound form (BarListText), a missing outer bar included, is written in
+// that form; only "" (a list never written to) is kept as it is. A trader's
+// stock left without units becomes "", to be drawn anew at the next counter
+// (a pending travelling good going back to the travelling goods). Returns
+// one line per dropped or raised unit, for the player.
 std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemListedCheck& listed);
 
 // The same for a kibbix lodged in the kennel, which is kept: a Breed past
