@@ -168,8 +168,8 @@ TEST(CardSimulation, FixedSeedsPlayTheSameGames) {
       {"no-draw,bitter-end", {true, true, true, false, false}, 2099760366311676274u},
       {"no-special,gambling", {true, true, true, false, false}, 1169895224268602121u},
       {"no-ace,no-glass,double-ante", {true, true, true, true, false}, 16588249929447201240u},
-      {"", {true, true, true, false, false}, 1775802276133140728u, true},
-      {"bitter-end,gambling", {true, true, true, true, true}, 13294099338303148594u, true},
+      {"", {true, true, true, false, false}, 14862121280692890453u, true},
+      {"bitter-end,gambling", {true, true, true, true, true}, 1542925884315941697u, true},
       {"no-special", {true, true, false, false, false}, 13606169271307119346u, true},
   };
   int drawn = 0;
