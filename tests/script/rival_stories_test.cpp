@@ -80,7 +80,7 @@ TEST(RivalStories, KipAskedAgainAtOnceAfterALossFieldsNoKnockedOutKibbix) {
   f.Breeder().Kibbix[1].Endurance = 150;  // a rest on the road
   f.TalkAgain();
   EXPECT_EQ(f.matches, 2);
-  EXPECT_EQ(f.sides, (Lines{"1:Ada 2", "5:Kip Thackett 3 3"}));
+  EXPECT_EQ(f.sides, (Lines{"1:Ada 2", "5:Kip Thackett 1 2"}));
 }
 
 // Hoarby's load script places the Silver's drill coach once Runa is beaten,
