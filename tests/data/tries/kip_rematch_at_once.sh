@@ -6,7 +6,7 @@
 #
 # A new career is made headless (seed 3); kibbix-inspect run-script buys
 # Pipkin from Tobin Hollin, opens the Bronze chapter and stands the breeder
-# in the barn below Kip (29,25). The real program continues it
+# in the barn below Kip (29,25). The real program continues it at seed 4
 # (kip_rematch_at_once.txt, shots in <output>/run/): Kip's greeting and
 # boast, YES to his match, Pipkin fielded (fielding.png), then Enter on each
 # of the match's frames as a player in a hurry presses it, until Pipkin is
@@ -36,11 +36,11 @@ run --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 # The visit's keys in place of @DISMISS@, and in place of @MATCH@ an Enter
 # on every frame from the match's first (1214) to the last before the
-# result screen shows (3482): a run pressing Enter on every frame to the
-# end shows the result screen first on frame 3483.
+# result screen shows (3238): a run pressing Enter on every frame to the
+# end shows the result screen first on frame 3239.
 mkdir -p "$out/run"
 first=${KV_TRY_FIRST:-1214}
-last=${KV_TRY_LAST:-3482}
+last=${KV_TRY_LAST:-3238}
 awk -v keys="$repo/tests/data/tries/kip_rematch_at_once.txt" -v first="$first" -v last="$last" '
   $0 == "@DISMISS@" {
     while ((getline line < keys) > 0) {
