@@ -23,11 +23,14 @@
 #             Pitfield's Kennel Club desk: View Kibbix, the list, the
 #             kibbix's details, withdrawn;
 #   sell/     (a carried item damaged) at Wenna Tumble's counter in Jasper:
-#             Trade, Sell Goods, the list;
-#   trader/   (Mother Sedge's stock damaged) at her counter: Buy remedies.
-# For the last three the career is put at the counter before it is damaged,
-# so that the damage is what the game reads there. A run that ends with the
-# error report (exit 1) or past its budget fails the try. Each damage's
+#             Trade, Sell Goods, the list, her farewell;
+#   trader/   (Mother Sedge's stock damaged) at her counter: Buy remedies,
+#             and her stock, mended, has nothing: "This person has no goods
+#             for sale!" ends the talk.
+# For the last three the career is put below the counter (the counter's own
+# cell talks as the career is taken up there, before anything is told)
+# before it is damaged, so that the damage is what the game reads there. A
+# run that ends with the error report (exit 1) or past its budget fails the try. Each damage's
 # careers after each run go to <output>/<damage>/career-<run>.txt, its
 # kennel to <output>/<damage>/kennel.txt.
 set -e
@@ -67,18 +70,21 @@ for damage in \
   "breed tourney --set Kibbix2.Breed=32767" \
   "chest tourney --set ChestList=|NET_REGULAR|GLOWING_ORB|" \
   "kennel Pitfield:30,25 --set Kibbix2.Breed=32767 --lodge 2" \
-  "item_unknown JasperStore:25,20 --set InventoryList=|NET_REGULAR|NO_SUCH_ITEM|" \
-  "item_lower JasperStore:25,20 --set InventoryList=|net_regular|" \
-  "item_empty JasperStore:25,20 --set InventoryList=|||NET_REGULAR||" \
-  "item_long JasperStore:25,20 --set InventoryList=|NET_REGULAR|$long|" \
-  "item_control JasperStore:25,20 --set InventoryList=|NET_REGULAR|BELL\\x07\\x1B[2J|" \
-  "item_path JasperStore:25,20 --set InventoryList=|..\\..\\SDF\\CAREER|NET_REGULAR|" \
-  "trader JasperApothecary:25,20 --set TraderStock=|NO_SUCH_ITEM|ZZZ|"; do
+  "item_unknown JasperStore:25,21 --set InventoryList=|NET_REGULAR|NO_SUCH_ITEM|" \
+  "item_lower JasperStore:25,21 --set InventoryList=|net_regular|" \
+  "item_empty JasperStore:25,21 --set InventoryList=|||NET_REGULAR||" \
+  "item_long JasperStore:25,21 --set InventoryList=|NET_REGULAR|$long|" \
+  "item_control JasperStore:25,21 --set InventoryList=|NET_REGULAR|BELL\\x07\\x1B[2J|" \
+  "item_path JasperStore:25,21 --set InventoryList=|..\\..\\SDF\\CAREER|NET_REGULAR|" \
+  "trader JasperApothecary:25,21 --set TraderStock=|NO_SUCH_ITEM|ZZZ|"; do
   set -- $damage
   what=$1 place=$2
   shift 2
   (
+    # The installation links the build's data folders by a glob.
+    set +f
     . "$repo/tests/data/tries/installation.sh"
+    set -f
     careers="$install/gmdat/sdf/Career.dat"
     kennel="$install/gmdat/sdf/Kennel.dat"
     cp "$start" "$careers"
@@ -99,7 +105,6 @@ for damage in \
 $enter menu
 $enter club
 $enter details
-$enter withdraw_ask
 $left
 $enter withdrawn
 $enter club_after
@@ -113,6 +118,7 @@ $down
 $enter sell_list
 $escape
 $escape
+$enter
 KEYS
         ;;
       trader)
@@ -123,7 +129,6 @@ $down
 $down
 $enter buy
 $enter
-$escape
 KEYS
         ;;
       *)
@@ -141,6 +146,7 @@ KEYS
     [ -f "$kennel" ] && "$inspect" kennel "$kennel" > "$out/kennel.txt" || true
   )
 done
+set +f
 grep -h "Strength\|GripTarget\|Breed:\|ChestList\|InventoryList\|TraderStock" \
   "$out"/*/career-resume.txt | cut -c1-120 | sort | uniq -c
 echo "shots in $out/<damage>/{resume,tourney,chest,kennel,sell,trader}"
