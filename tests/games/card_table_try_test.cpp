@@ -1,7 +1,7 @@
 // Nib Cotter's table in Coppermead's barn through kibbix-inspect run-script:
 // the real talk, the house rules chosen by keys (To The Bitter End), the
 // ante, and the game at the real card table with the player's seat played
-// by keys. The try tests/data/tries/card_table_drawn.sh plays one of these
+// by keys. The try tests/data/tries/card_table.sh plays one of these
 // games in the real program.
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -75,6 +76,17 @@ TEST(DashPlaythrough, HesksCourseRunThreeTimesKeepsTheBest) {
   EXPECT_EQ(flags.find("DASH_SCORE=1"), std::string::npos) << flags;
   for (const char* shot : {"rules.png", "a_score.png", "b_score.png", "c_train.png", "best.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "course" / shot)) << shot;
+}
+
+// The tries that start from these careers (tourney_and_dash.sh in
+// tests/data/tries) run this with KV_TRY_STARTS naming a folder of their
+// own: the careers are written there and nothing is played. Without it
+// there is nothing to do.
+TEST(DashPlaythrough, WritesTheStartingCareersOfTheTries) {
+  const char* folder = std::getenv("KV_TRY_STARTS");
+  if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
+  WriteFileAtomically(fs::path(folder) / "hoarby_course-start.dat",
+                      EncodeCareersFile(HeskCourseCareers()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -155,6 +156,19 @@ TEST(TourneyPlaythrough, ThePlatinumTourneyWonFromTheMainMenu) {
   for (const char* shot : {"bracket.png", "watched_1.png", "skipped.png", "won.png", "medal.png",
                            "renown.png", "champion2.png", "back_in_town.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "won" / shot)) << shot;
+}
+
+// The tries that start from these careers (damaged_career.sh and
+// tourney_and_dash.sh in tests/data/tries) run this with KV_TRY_STARTS
+// naming a folder of their own: the careers are written there and nothing
+// is played. Without it there is nothing to do.
+TEST(TourneyPlaythrough, WritesTheStartingCareersOfTheTries) {
+  const char* folder = std::getenv("KV_TRY_STARTS");
+  if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
+  WriteFileAtomically(fs::path(folder) / "platinum_tourney-start.dat",
+                      EncodeCareersFile(PlatinumTourneyCareers()));
+  WriteFileAtomically(fs::path(folder) / "platinum_tourney_won-start.dat",
+                      EncodeCareersFile(PlatinumWinnersCareers()));
 }
 
 }  // namespace

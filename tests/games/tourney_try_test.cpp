@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -91,6 +92,17 @@ TEST_F(TourneyTry, TheCourseIsRunAndItsBestKept) {
   const std::string flags = Saved()[2].Flags;
   EXPECT_NE(flags.find("|HEARD_DASH_INTRO|"), std::string::npos) << flags;
   EXPECT_NE(flags.find("|DASH_SCORE="), std::string::npos) << flags;
+}
+
+// The try that starts from these careers (tourney_and_dash.sh in
+// tests/data/tries) runs this with KV_TRY_STARTS naming a folder of its
+// own: the careers are written there and nothing is played. Without it
+// there is nothing to do.
+TEST(TourneyTryStarts, WritesTheStartingCareersOfTheTries) {
+  const char* folder = std::getenv("KV_TRY_STARTS");
+  if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
+  WriteFileAtomically(fs::path(folder) / "tourney_try-start.dat",
+                      EncodeCareersFile(TourneyTryCareers()));
 }
 
 }  // namespace

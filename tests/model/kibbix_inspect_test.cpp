@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/corpus_seeds.h"
 #include "model/inspect_run.h"
+#include "testing/careers_fixture.h"
 
 namespace kv {
 namespace {
@@ -43,6 +45,24 @@ TEST(KibbixInspect, PrintsSavedFilesAsTheGameReadsThem) {
       EXPECT_NE(run.output.find(line), std::string::npos) << c.arguments << ": no " << line;
     }
   }
+}
+
+// A deposited kibbix leaves its record in the hand with Breed 0: the hand
+// prints as empty, with no name or moves that would read as a kibbix in it.
+TEST(KibbixInspect, AHandWithBreedZeroPrintsAsEmptyWhateverItsRecordHolds) {
+  const std::filesystem::path gmdat =
+      std::filesystem::path(KV_TEST_OUTPUT_DIR) / "kibbix_inspect" / "gmdat";
+  std::filesystem::create_directories(gmdat / "sdf");
+  CareerRecords careers = testing::NamedCareers({"", "Ada"});
+  careers[2].Kibbix[1] = testing::PreparedKibbix(4, "Pipkin", 2);
+  careers[2].Kibbix[1].Breed = 0;
+  careers[2].Kibbix[2] = testing::PreparedKibbix(4, "Bramble", 3);
+  testing::WriteCareers(gmdat, careers);
+  const ToolRun run = Inspect("career " + (gmdat / "sdf" / "Career.dat").string());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Kibbix 1: empty hand (Breed 0"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Pipkin"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Name: \"Bramble\""), std::string::npos) << run.output;
 }
 
 TEST(KibbixInspect, AFileThatCannotBeReadIsNamed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -115,6 +116,17 @@ TEST(PitfieldWalk, RookVargasMatchIsWonThroughTheCommandMenu) {
   EXPECT_TRUE(HasFlag(ada.Flags, "BANK_BALANCE:60")) << ada.Flags;
   for (const char* shot : {"victory.png", "match_won.png", "kennel_deposit.png", "fished.png"})
     EXPECT_TRUE(fs::exists(game.Root() / "shots" / shot)) << shot;
+}
+
+// The tries that start from these careers (pitfield_walk.sh in
+// tests/data/tries) run this with KV_TRY_STARTS naming a folder of their
+// own: the careers are written there and nothing is played. Without it
+// there is nothing to do.
+TEST(PitfieldWalk, WritesTheStartingCareersOfTheTries) {
+  const char* folder = std::getenv("KV_TRY_STARTS");
+  if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
+  WriteFileAtomically(fs::path(folder) / "pitfield-start.dat",
+                      EncodeCareersFile(PitfieldCareers()));
 }
 
 }  // namespace

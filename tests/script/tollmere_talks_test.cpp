@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -144,6 +145,17 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
   saved = Saved();
   EXPECT_EQ(saved[2].Kibbix[2].Breed, 0);
   EXPECT_EQ(saved[2].Kibbix[1].Name, "Bruise");
+}
+
+// The tries that start from these careers (tollmere_walk.sh in
+// tests/data/tries) run this with KV_TRY_STARTS naming a folder of their
+// own: the careers are written there and nothing is played. Without it
+// there is nothing to do.
+TEST(TollmereTalks, WritesTheStartingCareersOfTheTries) {
+  const char* folder = std::getenv("KV_TRY_STARTS");
+  if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
+  WriteFileAtomically(fs::path(folder) / "tollmere-start.dat",
+                      EncodeCareersFile(TollmereCareers()));
 }
 
 }  // namespace

@@ -169,8 +169,15 @@ std::string PrintViduzirRecord(const ViduzirRecord& b, const std::string& indent
       out.Add("Kibbix " + std::to_string(hand), "empty hand (blank record)");
       continue;
     }
-    out.Add("Kibbix " + std::to_string(hand),
-            kibbix.Breed == 0 ? "empty hand (Breed 0); its record holds:" : "");
+    // A kibbix that leaves a hand (deposited, sold, dead) leaves its record
+    // behind with Breed 0, which the game takes for no kibbix: printed, its
+    // name and moves would read as a kibbix still in hand.
+    if (kibbix.Breed == 0) {
+      out.Add("Kibbix " + std::to_string(hand),
+              "empty hand (Breed 0; the rest of its record is left over, unused)");
+      continue;
+    }
+    out.Add("Kibbix " + std::to_string(hand), "");
     out.AddBlock(PrintKibbixRecord(kibbix, out.indent() + "  "));
   }
   out.AddText("KnownBreeds", b.KnownBreeds);

@@ -48,7 +48,7 @@ show opening
 # heal all injuries (5 Coins) first. Kip is a side match: the story goes
 # on whether he is beaten or not.
 meeting sedge JasperApothecary 25,20 "E2 L E2"
-meeting kip_jasper Jasper 18,24 "E3 L E150"
+meeting kip_jasper Jasper 18,24 "E3 L E200"
 
 # Chapter one's errands as a player does them, by run-script: the mayor's
 # letter (its map reaches Coppermead) and the reeve, who takes it and opens

@@ -165,7 +165,8 @@ wait 1500 ms
 after frame +1: key 37
 $pick"
 # "House rules" with To The Bitter End alone: the menu starts on Play!, Down
-# to To The Bitter End and Enter, Up round to Play! and Enter; the ante, YES.
+# to To The Bitter End and Enter, Up round to Play! and Enter; the ante's
+# question, shown with its answers: YES (Left, Enter).
 # For run-script the keys before the menu's are those of the game above. A
 # drawn game ends the talk: Nib has no words after it, and the Enter the
 # card autoplayer gives as the table closes (which a result's message over
@@ -179,8 +180,6 @@ $down
 $pick
 $up
 $pick
-wait 1500 ms
-$enter
 wait 1500 ms
 after frame +1: key 37
 $pick" \

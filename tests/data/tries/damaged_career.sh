@@ -4,8 +4,8 @@
 #
 #   tests/data/tries/damaged_career.sh [<build folder>] [<output folder>]
 #
-# From the careers file tests/games/tourney_playthrough_test.cpp writes (run
-# `ctest -R TourneyPlaythrough` once first: Ada in slot 1 on Sallowen with a
+# From the careers tests/games/tourney_playthrough_test.cpp builds (written
+# into <output>/starts by try_starts.sh: Ada in slot 1 on Sallowen with a
 # BEASTIE and a HEESQUEE, a net in her chest), kibbix-inspect set-career
 # damages one value a written career never holds; for each, in an
 # installation of its own, headless:
@@ -38,8 +38,9 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/damaged_career}
 rm -rf "$out" && mkdir -p "$out"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
-start="$build/test-output/platinum_tourney-start.dat"
-[ -f "$start" ] || { echo "no $start: run ctest -R TourneyPlaythrough first"; exit 1; }
+. "$repo/tests/data/tries/try_starts.sh"
+try_start games/test_games TourneyPlaythrough
+start="$out/starts/platinum_tourney-start.dat"
 
 # play <damage> <run> <input script>: the real program, exit 0 or idle (3).
 play() {
@@ -104,7 +105,6 @@ for damage in \
 $enter menu
 $enter club
 $enter details
-$enter withdraw_ask
 $left
 $enter withdrawn
 $enter club_after

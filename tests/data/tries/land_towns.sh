@@ -55,11 +55,16 @@ visit() {
       if (keys != "") { while ((getline line < keys) > 0) print line; next }
       for (i = 0; i < n; i++) print "wait 1500 ms\nafter frame +1: key 13"; next }
     { print }' "$repo/docs/scripts/land_towns_visit.txt" > "$out/$1/input.txt"
+  # The town the game continues in is the slot's saved town copy, which
+  # run-script keeps beside the careers file: it goes with the career both
+  # ways.
   cp "$careers" "$install/gmdat/sdf/Career.dat"
+  cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat"
   (cd "$out/$1" && KV_HEADLESS=1 KV_SEED=${5:-3} KV_TRACE_SCREENS=1 \
     KV_INPUT_SCRIPT="$out/$1/input.txt" "$install/kibbix-viduzir" 2> "$out/$1/screens.txt") ||
     { echo "visit $1 failed: exit $?"; tail -3 "$out/$1/screens.txt"; exit 1; }
   cp "$install/gmdat/sdf/Career.dat" "$careers"
+  cp "$install/gmdat/sdf/Map/2.dat" "$out/Map/2.dat"
   echo "visit $1: $2 ($3)"
 }
 # Jasper's opening is tried by jasper_opening.sh; here it is taken as done.
@@ -69,7 +74,7 @@ play Jasper 26,22 yes --line "CARTOGRAPHY"
 play Jasper 44,14 yes --talk 44,13
 visit jasper_mayor Jasper 44,14 1
 visit coppermead_gate Coppermead 3,24 1
-visit coppermead_counter CoppermeadInn 19,20 2
+visit coppermead_counter CoppermeadInn 19,20 3
 play Coppermead 27,23 yes --talk 27,22
 play CoppermeadMaps 24,20 no --line "TALK 24,18"
 play CoppermeadBarn 25,18 no --talk 25,17

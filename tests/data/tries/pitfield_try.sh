@@ -4,12 +4,17 @@
 # hatched, a challenge taken, a bet placed, a bank account opened, a kibbix
 # deposited at the kennel club and a night slept, each step a talk or a
 # line run by kibbix-inspect run-script on the careers file the game wrote.
-# Frames go under shots/. It takes about half a minute. Run from an empty
-# folder:
-#   sh <repo>/tests/data/tries/pitfield_try.sh <repo>/build
+# It takes about half a minute, repeatable as one command:
+#
+#   tests/data/tries/pitfield_try.sh [<build folder>] [<output folder>]
+#
+# It plays in <output> (default <build>/test-output/tries/pitfield_try),
+# made empty first; frames go under <output>/shots/.
 set -e
-build=$1
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+out=${2:-$build/test-output/tries/pitfield_try}
+rm -rf "$out" && mkdir -p "$out" && cd "$out"
 cp "$build/kibbix-viduzir" . && rm -rf gmdat && cp -r "$build/gmdat" . && rm -rf gmdat/sdf/*
 KV_HEADLESS=1 KV_SEED=7 KV_INPUT_SCRIPT="$repo/docs/scripts/new_career_slot_2.txt" ./kibbix-viduzir
 I="$build/tools/kibbix-inspect/kibbix-inspect"

@@ -3,9 +3,9 @@
 #
 #   tests/data/tries/pitfield_walk.sh [<build folder>] [<output folder>]
 #
-# An installation of its own gets the careers file that
-# tests/script/pitfield_round_test.cpp writes (run `ctest -R Pitfield` once
-# first): Ada in slot 2 on Pitfield's path. pitfield_walk.txt takes Rook
+# An installation of its own gets the careers that
+# tests/script/pitfield_round_test.cpp builds (written into <output>/starts
+# by try_starts.sh): Ada in slot 2 on Pitfield's path. pitfield_walk.txt takes Rook
 # Varga's challenge and wins it through the command menu (seed 7; the test
 # PitfieldWalk.* plays it too), bets on a pit match, opens a bank account, deposits Pip
 # at the kennel club, sleeps at the inn and fishes from the shore; the game
@@ -17,7 +17,9 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/pitfield_walk}
 rm -rf "$out" && mkdir -p "$out/shots"
 . "$repo/tests/data/tries/installation.sh"
-cp "$build/test-output/pitfield/Career-start.dat" "$install/gmdat/sdf/Career.dat"
+. "$repo/tests/data/tries/try_starts.sh"
+try_start script/test_script PitfieldWalk
+cp "$out/starts/pitfield-start.dat" "$install/gmdat/sdf/Career.dat"
 (cd "$out/shots" && KV_HEADLESS=1 KV_SEED=7 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/pitfield_walk.txt" "$install/kibbix-viduzir")
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"

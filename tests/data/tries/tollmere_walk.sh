@@ -3,9 +3,9 @@
 #
 #   tests/data/tries/tollmere_walk.sh [<build folder>] [<output folder>]
 #
-# An installation of its own gets the careers file that
-# tests/script/tollmere_talks_test.cpp writes (run `ctest -R Tollmere` once
-# first): Ada in slot 2 on Tollmere's market path. Part 1
+# An installation of its own gets the careers that
+# tests/script/tollmere_talks_test.cpp builds (written into <output>/starts
+# by try_starts.sh): Ada in slot 2 on Tollmere's market path. Part 1
 # (tollmere_walk_1.txt) walks to the healer, the armourer and the merchant:
 # Bruise's body treated, Nib fitted with barding, two nets sold; the game
 # menu's Quit saves. Part 2 (tollmere_walk_2.txt) goes on from that save to
@@ -18,7 +18,9 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/tollmere_walk}
 rm -rf "$out" && mkdir -p "$out"
 . "$repo/tests/data/tries/installation.sh"
-cp "$build/test-output/tollmere/Career-start.dat" "$install/gmdat/sdf/Career.dat"
+. "$repo/tests/data/tries/try_starts.sh"
+try_start script/test_script TollmereTalks
+cp "$out/starts/tollmere-start.dat" "$install/gmdat/sdf/Career.dat"
 for part in 1 2; do
   mkdir -p "$out/$part"
   (cd "$out/$part" && KV_HEADLESS=1 KV_SEED=5 \

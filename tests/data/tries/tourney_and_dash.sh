@@ -5,16 +5,15 @@
 #   tests/data/tries/tourney_and_dash.sh [<build folder>] [<output folder>]
 #
 # First the real program plays tests/data/tries/platinum_tourney.txt in an
-# installation of its own, from the careers file that
-# tests/games/tourney_playthrough_test.cpp writes (run
-# `ctest -R TourneyPlaythrough` once first): from the main menu, Ada talks
+# installation of its own, from the careers that
+# tests/games/tourney_playthrough_test.cpp builds (written into
+# <output>/starts by try_starts.sh): from the main menu, Ada talks
 # to Marshal Merrin Foy, fields both kibbix, opens MATCH DETAILS and
 # fights her first match by keys; its shots go to <output>/platinum, the
 # career after to <output>/platinum-career.txt. Hesk Vallow's course
 # follows (below).
-# Then kibbix-inspect run-script starts from the careers file that
-# tests/games/tourney_try_test.cpp writes (run `ctest -R TourneyTry` once
-# first): Ada in slot 1 facing the tourney
+# Then kibbix-inspect run-script starts from the careers that
+# tests/games/tourney_try_test.cpp builds (<output>/starts too): Ada in slot 1 facing the tourney
 # keeper with two kibbix within Prowess 40, Bo in slot 2 on the course cell
 # with a vavudod. The tourney is entered with both kibbix, MATCH DETAILS
 # opened once, the first other match watched and the rest skipped; then Bo
@@ -28,42 +27,44 @@ out=${2:-$build/test-output/tries/tourney_and_dash}
 rm -rf "$out" && mkdir -p "$out"
 I="$build/tools/kibbix-inspect/kibbix-inspect"
 . "$repo/tests/data/tries/installation.sh"
-cp "$build/test-output/platinum_tourney-start.dat" "$install/gmdat/sdf/Career.dat"
+. "$repo/tests/data/tries/try_starts.sh"
+try_start games/test_games TourneyPlaythrough
+try_start games/test_games DashPlaythrough
+try_start games/test_games TourneyTryStarts
+cp "$out/starts/platinum_tourney-start.dat" "$install/gmdat/sdf/Career.dat"
 mkdir -p "$out/platinum"
 (cd "$out/platinum" && KV_HEADLESS=1 KV_SEED=3 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/platinum_tourney.txt" "$install/kibbix-viduzir")
 "$I" career "$install/gmdat/sdf/Career.dat" > "$out/platinum-career.txt"
 grep -E "Bravado|Defeats" "$out/platinum-career.txt" | head -2
 # The Platinum tourney won: tests/data/tries/platinum_tourney_won.txt
-# with seed 1 from the careers file tests/games/tourney_playthrough_test.cpp
-# writes (`ctest -R TourneyPlaythrough` once first; that test plays it too
-# and checks the career): Pip fielded alone, each command given once the
+# with seed 1 from the careers tests/games/tourney_playthrough_test.cpp
+# builds (that test plays it too and checks the career): Pip fielded alone, each command given once the
 # command menu shows, round 1-2 watched, the other matches skipped, the
 # final won on Esme's surrender; shots to
 # <output>/won, the career after to <output>/won-career.txt.
 rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
-cp "$build/test-output/platinum_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"
+cp "$out/starts/platinum_tourney_won-start.dat" "$install/gmdat/sdf/Career.dat"
 mkdir -p "$out/won"
 (cd "$out/won" && KV_HEADLESS=1 KV_SEED=1 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/platinum_tourney_won.txt" "$install/kibbix-viduzir")
 "$I" career "$install/gmdat/sdf/Career.dat" > "$out/won-career.txt"
 grep -E "Victories|Defeats|Bravado" "$out/won-career.txt" | head -3
 # Hesk Vallow's course in Hoarby, played from the main menu by
-# tests/data/tries/hoarby_course.txt from the careers file
-# tests/games/dash_playthrough_test.cpp writes (run `ctest -R DashPlaythrough`
-# once first): three runs steered by held arrow keys, the last ending in
+# tests/data/tries/hoarby_course.txt from the careers
+# tests/games/dash_playthrough_test.cpp builds: three runs steered by held arrow keys, the last ending in
 # the runner's own train of five, then "My best time";
 # shots to <output>/course, the career after to <output>/course-career.txt.
 # A fresh sdf: the town copies saved by the run before belong to its career.
 rm -rf "$install/gmdat/sdf" && mkdir -p "$install/gmdat/sdf/Map"
-cp "$build/test-output/hoarby_course-start.dat" "$install/gmdat/sdf/Career.dat"
+cp "$out/starts/hoarby_course-start.dat" "$install/gmdat/sdf/Career.dat"
 mkdir -p "$out/course"
 (cd "$out/course" && KV_HEADLESS=1 KV_SEED=4 \
   KV_INPUT_SCRIPT="$repo/tests/data/tries/hoarby_course.txt" "$install/kibbix-viduzir")
 "$I" career "$install/gmdat/sdf/Career.dat" > "$out/course-career.txt"
 grep -E "^  Flags" "$out/course-career.txt"
 careers="$out/Career.dat"
-cp "$build/test-output/tourney_try/Career-start.dat" "$careers"
+cp "$out/starts/tourney_try-start.dat" "$careers"
 run() { "$I" run-script "$careers" --data "$install/gmdat" --save "$careers" "$@"; }
 # The sign, the fielding menu (both), the loading; Space for MATCH DETAILS
 # and Enter to close it, then Enter for every match, every question and

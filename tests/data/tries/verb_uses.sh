@@ -43,7 +43,9 @@ run --cell 15,25
 run --map JasperInn --at 22,20 --talk 22,19
 run --map Jasper --at 35,43 --talk 35,42
 run --map Jasper --at 26,22 --line "ADDITEM KIBBIXEGG"
-run --map Jasper --at 26,22 --line "HATCHEGG"
+# The hatchling's status screen follows the message: Enter for the
+# message, then the hand's digit closes the screen.
+run --map Jasper --at 26,22 --line "HATCHEGG" --keys "Enter,1"
 run --map Coppermead --at 16,21 --talk 16,20
 run --map CoppermeadBarn --at 25,18 --talk 25,17 --answers no
 run --map Hoarby --at 25,27 --cell 25,27
@@ -58,7 +60,10 @@ mkdir -p "$out/portrait"
 awk '$0 == "@DISMISS@" { print "wait 1500 ms\nafter frame +1: key 13"; next } { print }' \
   "$repo/docs/scripts/land_towns_visit.txt" > "$out/portrait/input.txt"
 run --map JasperKennelClub --at 28,18 --line "SETPOS 28,18"
+# The game continues in the slot's saved town copy, which run-script keeps
+# beside the careers file.
 cp "$careers" "$install/gmdat/sdf/Career.dat"
+cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat"
 (cd "$out/portrait" && KV_HEADLESS=1 KV_SEED=3 KV_INPUT_SCRIPT="$out/portrait/input.txt" \
   "$install/kibbix-viduzir")
 echo "shots and transcripts in $out"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # A new career played by keys as a new player would, repeatable as one
-# command. Each chunk is an input script (hand_career_to_runa_<n>.txt) for
+# command. Each chunk is an input script (hand_career_to_kip_<n>.txt) for
 # the real program, headless and seeded (KV_SEED=11): chunk 0 makes the
 # career in slot 1 from the main menu; every later chunk continues it from
 # the main menu's Career, plays on, and leaves by the game menu's Quit, which
@@ -23,24 +23,24 @@
 # chunk's comment before it tells. It does not yet reach Hoarby or Runa
 # Kestle.
 #
-#   docs/scripts/hand_career_to_runa.sh [<build folder>] [<output folder>]
+#   docs/scripts/hand_career_to_kip.sh [<build folder>] [<output folder>]
 #
 # The shots of each chunk go to <output>/<n>/.
 set -e
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
-out=${2:-$build/test-output/hand_career_to_runa}
+out=${2:-$build/test-output/hand_career_to_kip}
 rm -rf "$out" && mkdir -p "$out"
 . "$repo/tests/data/tries/installation.sh"
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
 careers="$install/gmdat/sdf/Career.dat"
 
 n=0
-while [ -f "$repo/docs/scripts/hand_career_to_runa_$n.txt" ]; do
+while [ -f "$repo/docs/scripts/hand_career_to_kip_$n.txt" ]; do
   mkdir -p "$out/$n"
   code=0
   (cd "$out/$n" && KV_HEADLESS=1 KV_SEED=11 KV_IDLE_SECONDS=20 \
-    KV_INPUT_SCRIPT="$repo/docs/scripts/hand_career_to_runa_$n.txt" \
+    KV_INPUT_SCRIPT="$repo/docs/scripts/hand_career_to_kip_$n.txt" \
     "$install/kibbix-viduzir") || code=$?
   if [ "$code" != 0 ]; then
     echo "chunk $n: the run stopped with exit $code"
