@@ -81,8 +81,8 @@ TEST(DashPlaythrough, HesksCourseRunThreeTimesKeepsTheBest) {
 // The tries that start from these careers (tourney_and_dash.sh in
 // tests/data/tries) run this with KV_TRY_STARTS naming a folder of their
 // own: the careers are written there and nothing is played. Without it
-// there is nothing to do.
-TEST(DashPlaythrough, WritesTheStartingCareersOfTheTries) {
+// there is nothing to do. Disabled, so that a test run does not list it.
+TEST(DashPlaythrough, DISABLED_WritesTheStartingCareersOfTheTries) {
   const char* folder = std::getenv("KV_TRY_STARTS");
   if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
   WriteFileAtomically(fs::path(folder) / "hoarby_course-start.dat",

@@ -161,8 +161,9 @@ TEST(TourneyPlaythrough, ThePlatinumTourneyWonFromTheMainMenu) {
 // The tries that start from these careers (damaged_career.sh and
 // tourney_and_dash.sh in tests/data/tries) run this with KV_TRY_STARTS
 // naming a folder of their own: the careers are written there and nothing
-// is played. Without it there is nothing to do.
-TEST(TourneyPlaythrough, WritesTheStartingCareersOfTheTries) {
+// is played. Without it there is nothing to do. Disabled, so that a test
+// run does not list it.
+TEST(TourneyPlaythrough, DISABLED_WritesTheStartingCareersOfTheTries) {
   const char* folder = std::getenv("KV_TRY_STARTS");
   if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
   WriteFileAtomically(fs::path(folder) / "platinum_tourney-start.dat",

@@ -97,8 +97,8 @@ TEST_F(TourneyTry, TheCourseIsRunAndItsBestKept) {
 // The try that starts from these careers (tourney_and_dash.sh in
 // tests/data/tries) runs this with KV_TRY_STARTS naming a folder of its
 // own: the careers are written there and nothing is played. Without it
-// there is nothing to do.
-TEST(TourneyTryStarts, WritesTheStartingCareersOfTheTries) {
+// there is nothing to do. Disabled, so that a test run does not list it.
+TEST(TourneyTryStarts, DISABLED_WritesTheStartingCareersOfTheTries) {
   const char* folder = std::getenv("KV_TRY_STARTS");
   if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
   WriteFileAtomically(fs::path(folder) / "tourney_try-start.dat",

@@ -150,8 +150,8 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
 // The tries that start from these careers (tollmere_walk.sh in
 // tests/data/tries) run this with KV_TRY_STARTS naming a folder of their
 // own: the careers are written there and nothing is played. Without it
-// there is nothing to do.
-TEST(TollmereTalks, WritesTheStartingCareersOfTheTries) {
+// there is nothing to do. Disabled, so that a test run does not list it.
+TEST(TollmereTalks, DISABLED_WritesTheStartingCareersOfTheTries) {
   const char* folder = std::getenv("KV_TRY_STARTS");
   if (folder == nullptr) GTEST_SKIP() << "KV_TRY_STARTS names no folder";
   WriteFileAtomically(fs::path(folder) / "tollmere-start.dat",
