@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <string>
@@ -28,6 +29,14 @@ kv::HeadlessOptions Unbounded() {
   return options;
 }
 
+// The lines a waiting run's transcript grows by: a sound, a sign run
+// through a seam and the sign itself.
+const std::array<std::string, 3> kLineKinds = {
+    "SOUND gmdat\\sfx\\msc\\speak.dat",
+    "SEAM run_script_command SIGN A word on the road. @3,4",
+    "SIGN A word on the road.",
+};
+
 struct WaitingPolicy {
   std::unique_ptr<kv::HeadlessBackend> owned = std::make_unique<kv::HeadlessBackend>(Unbounded());
   kv::HeadlessBackend& device = *owned;
@@ -40,19 +49,7 @@ struct WaitingPolicy {
     kv::BreederInPlay(game.model).MapName = "Coppermead";
     game.ui.ScreenName = kv::screen::kTown;
     game.transcript.on = true;
-    for (int i = 0; i < lines; ++i) {
-      switch (i % 3) {
-        case 0:
-          game.transcript.Add("SOUND gmdat\\sfx\\msc\\speak.dat");
-          break;
-        case 1:
-          game.transcript.Add("SEAM run_script_command SIGN A word on the road. @3,4");
-          break;
-        default:
-          game.transcript.Add("SIGN A word on the road.");
-          break;
-      }
-    }
+    for (int i = 0; i < lines; ++i) game.transcript.Add(kLineKinds[i % kLineKinds.size()]);
   }
   static kv::AutoplayOptions Options() {
     kv::AutoplayOptions options;
