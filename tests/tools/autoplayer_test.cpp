@@ -13,6 +13,7 @@
 #include "autoplay_run.h"
 #include "autoplayer.h"
 #include "breeder_reading.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/first_aid.h"
 #include "model/rules/hands.h"
 #include "platform/frame_pacing.h"
@@ -195,6 +196,9 @@ TEST(Autoplayer, AFieldingMenuGetsBothKibbixOrElseTheStrongest) {
        4,
        1},
       {"tourney lupi", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Field Both", "Decline"}, 4, 2},
+      // The lupi has outgrown the tourney (or lies out cold): declined, not
+      // the other kibbix sent in for it.
+      {"tourney lupi", 25, 9, kLupi, {"Field Bruise", "Decline Tourney"}, 2, 2},
   };
   for (const auto& c : cases) {
     PolicyFixture f(std::string(c.plan) + "\nquit\n");
@@ -569,6 +573,27 @@ TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
   f.Frames(400);
   ASSERT_EQ(f.player.Gates().size(), 1U);
   EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+}
+
+// The game says a kibbix is out cold in place of the fielding menu: the
+// step passes (the route's nights at the inn and its retries come round)
+// where a tourney once waited until the run stalled.
+TEST(Autoplayer, AFieldingStepRefusedForAKibbixOutColdIsPassed) {
+  for (const char* plan : {"tourney\ngate AFTER\nquit\n", "tourney lupi\ngate AFTER\nquit\n",
+                           "fight\ngate AFTER\nquit\n"}) {
+    PolicyFixture f(plan);
+    PutBreederInPlay(f.game, 5, 0);
+    BreederInPlay(f.game.model).Kibbix[1].Endurance = kKnockedOutEndurance;
+    f.game.transcript.on = true;
+    const ScreenNameScope town(f.game.ui, "town");
+    std::string why = f.Halted([&] {
+      EXPECT_EQ(ChooseFieldedKibbix(f.game, {.decline_text = "Decline Tourney"}), 0) << plan;
+    });
+    why += f.Halted([&] { f.Frames(400); });
+    EXPECT_EQ(why, "") << plan;
+    ASSERT_EQ(f.player.Gates().size(), 1U) << plan;
+    EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+  }
 }
 
 // A won ring's keeper asks twice which kibbix takes a lesson, after the map

@@ -126,6 +126,9 @@ struct StepContext {
   void ExpectMap(const PlanStep& step) const;
   // The question's wording: the last sign or panel shown.
   std::string LastWords() const;
+  // The game refused the step's match since the transcript held `mark`
+  // lines because its kibbix are out cold.
+  bool RefusedOutColdSince(std::size_t mark) const;
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
   int BestFielding() const;
@@ -149,6 +152,10 @@ bool HandChooserOnShow(const StepContext& c);
 bool SameWords(const std::string& a, const std::string& b);
 bool BeginsWith(const std::string& entry, const std::string& words);
 bool Contains(const std::string& text, const std::string& words);
+// A refusal because the kibbix the match would take are out cold: the step
+// passes, and the route's rest (a night at the inn, a healer) comes before
+// it is tried again.
+bool OutCold(const std::string& words);
 // A refusal for want of coins: a venue or a service step ends, the route
 // goes on, poorer in nothing.
 bool TooPoor(const std::string& words);

@@ -43,6 +43,10 @@ bool Said(const std::string& line) {
 class FightRunner : public StepRunner {
  public:
   bool Run(StepContext& c, const PlanStep&) override {
+    if (!marked_) {
+      marked_ = true;
+      mark_ = c.game.transcript.lines.size();
+    }
     if (InMatch(c.seen.screen)) {
       match_seen_ = true;
       quiet_since_ = c.Frame();
@@ -61,12 +65,20 @@ class FightRunner : public StepRunner {
     }
     if (c.seen.widget == Widget::kListMenu) {
       const int entry = c.BestFielding();
-      if (entry == 0) Halt("no kibbix is fit to field in the match");
+      if (entry == 0) {
+        // Nothing fit is offered: declined (the last entry), the match
+        // asked for again after the route's rest.
+        c.keys.PickEntry(c.seen.entries);
+        menu_answered_ = true;
+        answered_frame_ = c.Frame();
+        return true;
+      }
       lessons_ = RingLessonHands(HeldProwess(c.Breeder()), FieldedHand(c, entry));
       c.keys.PickEntry(entry);
       return true;
     }
-    if (NoMatchComes(c)) {
+    if (NoMatchComes(c) ||
+        (c.RefusedOutColdSince(mark_) && c.OnMap() && c.seen.widget == Widget::kNone)) {
       c.EndStep();
       return false;
     }
@@ -155,6 +167,8 @@ class FightRunner : public StepRunner {
   bool match_seen_ = false;
   bool menu_answered_ = false;
   std::int64_t answered_frame_ = 0;
+  bool marked_ = false;
+  std::size_t mark_ = 0;  // the transcript's lines as the step began
 };
 
 }  // namespace
