@@ -249,6 +249,25 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
   }
 }
 
+// A kibbix out cold is not fielded: a challenge the pair would meet is
+// refused while either lies out cold, as its partner alone falls short.
+TEST(Autoplayer, ATrainingCountsNoKibbixOutColdAgainstAChallenge) {
+  const std::string challenge =
+      "PANEL You have encountered fellow breeder {BOLD:TRUE}Nell{BOLD:FALSE}, who challenges you "
+      "to a match with a maximum Prowess limit of {BOLD:TRUE}15{BOLD:FALSE} for {BOLD:TRUE}5 "
+      "Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&Play this match?";
+  for (const int out_cold : {0, 1, 2}) {
+    PolicyFixture f("train 40\nquit\n");
+    PutBreederInPlay(f.game, 8, 6);
+    if (out_cold != 0)
+      BreederInPlay(f.game.model).Kibbix[out_cold].Endurance = kKnockedOutEndurance;
+    const ScreenNameScope shown(f.game.ui, "encounter");
+    f.game.transcript.on = true;
+    f.game.transcript.Add(challenge);
+    EXPECT_EQ(AskYesNo(f.game), out_cold == 0 ? kYes : kNo) << out_cold;
+  }
+}
+
 // Under a cap the wild kibbix's plate decides: a catch that fields no more
 // is refused, and with both hands full the hand whose place the catch takes
 // best is given up, picked by name in the game's own kibbix menu, but only

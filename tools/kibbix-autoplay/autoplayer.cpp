@@ -101,6 +101,7 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
                .seen = seen_,
                .step = step_,
                .step_began = step_began_,
+               .step_lines = step_lines_,
                .progress_frame = progress_frame_},
       resuming_(options.resume_slot > 0) {
   Arm();
@@ -266,6 +267,7 @@ void Autoplayer::NextStep() {
   given_up_ = 0;
   ++step_;
   step_began_ = device_.FramesPresented();
+  step_lines_ = game_.transcript.lines.size();
   runner_.reset();
   if (++steps_taken_ > options_.max_plan_steps)
     Fail("the budget of " + std::to_string(options_.max_plan_steps) + " plan steps is spent");

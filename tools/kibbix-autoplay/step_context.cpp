@@ -185,9 +185,9 @@ std::string StepContext::LastWords() const {
   return "";
 }
 
-bool StepContext::RefusedOutColdSince(std::size_t mark) const {
+bool StepContext::RefusedOutCold() const {
   const auto& lines = game.transcript.lines;
-  for (std::size_t i = mark; i < lines.size(); ++i)
+  for (std::size_t i = step_lines; i < lines.size(); ++i)
     if ((transcript_line::Is(lines[i], transcript_line::kMessage) ||
          transcript_line::Is(lines[i], transcript_line::kSign)) &&
         OutCold(lines[i]))

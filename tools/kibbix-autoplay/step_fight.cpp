@@ -43,10 +43,6 @@ bool Said(const std::string& line) {
 class FightRunner : public StepRunner {
  public:
   bool Run(StepContext& c, const PlanStep&) override {
-    if (!marked_) {
-      marked_ = true;
-      mark_ = c.game.transcript.lines.size();
-    }
     if (InMatch(c.seen.screen)) {
       match_seen_ = true;
       quiet_since_ = c.Frame();
@@ -77,8 +73,7 @@ class FightRunner : public StepRunner {
       c.keys.PickEntry(entry);
       return true;
     }
-    if (NoMatchComes(c) ||
-        (c.RefusedOutColdSince(mark_) && c.OnMap() && c.seen.widget == Widget::kNone)) {
+    if (NoMatchComes(c) || (c.RefusedOutCold() && c.OnMap() && c.seen.widget == Widget::kNone)) {
       c.EndStep();
       return false;
     }
@@ -167,8 +162,6 @@ class FightRunner : public StepRunner {
   bool match_seen_ = false;
   bool menu_answered_ = false;
   std::int64_t answered_frame_ = 0;
-  bool marked_ = false;
-  std::size_t mark_ = 0;  // the transcript's lines as the step began
 };
 
 }  // namespace

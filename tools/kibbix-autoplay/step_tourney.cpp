@@ -14,10 +14,6 @@ namespace {
 class TourneyRunner : public StepRunner {
  public:
   bool Run(StepContext& c, const PlanStep& step) override {
-    if (!marked_) {
-      marked_ = true;
-      mark_ = c.game.transcript.lines.size();
-    }
     if (c.seen.screen == screen::kTourney) {
       if (!entered_) {
         entered_ = true;
@@ -38,7 +34,7 @@ class TourneyRunner : public StepRunner {
       c.keys.PickEntry(declined_ ? c.seen.entries : entry);
       return true;
     }
-    const bool passed = declined_ || c.RefusedOutColdSince(mark_);
+    const bool passed = declined_ || c.RefusedOutCold();
     if ((entered_ || passed) && c.OnMap() && c.seen.widget == Widget::kNone) {
       c.EndStep();
       return false;
@@ -51,8 +47,6 @@ class TourneyRunner : public StepRunner {
  private:
   bool entered_ = false;   // the bracket was seen
   bool declined_ = false;  // the menu offered no kibbix the step fields
-  bool marked_ = false;
-  std::size_t mark_ = 0;  // the transcript's lines as the step began
 };
 
 }  // namespace
