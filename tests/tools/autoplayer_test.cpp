@@ -452,6 +452,17 @@ TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
   }
 }
 
+// Another breeders' tourney match played unseen can outlast the stall
+// budget; each of its turns is a frame of its wait, and the run goes on.
+TEST(Autoplayer, AnUnseenMatchOfOtherBreedersIsNoStall) {
+  AutoplayOptions options;
+  options.stall_frames = 100;
+  PolicyFixture f("tourney\nquit\n", options);
+  PutBreederInPlay(f.game, 5, 0);
+  const ScreenNameScope shown(f.game.ui, "please wait");
+  EXPECT_EQ(f.Halted([&] { f.Frames(400); }), "");
+}
+
 TEST(Autoplayer, ABuyReachesItsItemInTheShopAndTypesTheAmount) {
   const struct {
     const char* plan;

@@ -220,6 +220,10 @@ void Autoplayer::CheckProgress() {
   // counts, as the transcript's reading counted it.
   mark.append("|").append(std::to_string(shown_lines_));
   const std::int64_t frame = device_.FramesPresented();
+  // Other breeders' match played unseen (a tourney's) shows nothing but its
+  // wait, a frame a turn, for as long as the game lets it go on: a turn is
+  // progress, and the game's own bound on such a match ends it.
+  if (seen_.screen == screen::kPleaseWait) mark.append("|").append(std::to_string(frame));
   if (mark != progress_mark_) {
     progress_mark_ = mark;
     progress_frame_ = frame;
