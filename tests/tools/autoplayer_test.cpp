@@ -13,6 +13,7 @@
 #include "autoplay_run.h"
 #include "autoplayer.h"
 #include "breeder_reading.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/first_aid.h"
 #include "model/rules/hands.h"
 #include "platform/frame_pacing.h"
@@ -195,6 +196,9 @@ TEST(Autoplayer, AFieldingMenuGetsBothKibbixOrElseTheStrongest) {
        4,
        1},
       {"tourney lupi", 5, 9, 1, {"Field Pipkin", "Field Bruise", "Field Both", "Decline"}, 4, 2},
+      // The lupi has outgrown the tourney (or lies out cold): declined, not
+      // the other kibbix sent in for it.
+      {"tourney lupi", 25, 9, kLupi, {"Field Bruise", "Decline Tourney"}, 2, 2},
   };
   for (const auto& c : cases) {
     PolicyFixture f(std::string(c.plan) + "\nquit\n");
@@ -242,6 +246,25 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
     f.game.transcript.on = true;
     f.game.transcript.Add(c.words);
     EXPECT_EQ(AskYesNo(f.game), c.expected) << c.plan << c.words << c.first << c.second;
+  }
+}
+
+// A kibbix out cold is not fielded: a challenge the pair would meet is
+// refused while either lies out cold, as its partner alone falls short.
+TEST(Autoplayer, ATrainingCountsNoKibbixOutColdAgainstAChallenge) {
+  const std::string challenge =
+      "PANEL You have encountered fellow breeder {BOLD:TRUE}Nell{BOLD:FALSE}, who challenges you "
+      "to a match with a maximum Prowess limit of {BOLD:TRUE}15{BOLD:FALSE} for {BOLD:TRUE}5 "
+      "Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&Play this match?";
+  for (const int out_cold : {0, 1, 2}) {
+    PolicyFixture f("train 40\nquit\n");
+    PutBreederInPlay(f.game, 8, 6);
+    if (out_cold != 0)
+      BreederInPlay(f.game.model).Kibbix[out_cold].Endurance = kKnockedOutEndurance;
+    const ScreenNameScope shown(f.game.ui, "encounter");
+    f.game.transcript.on = true;
+    f.game.transcript.Add(challenge);
+    EXPECT_EQ(AskYesNo(f.game), out_cold == 0 ? kYes : kNo) << out_cold;
   }
 }
 
@@ -429,6 +452,17 @@ TEST(Autoplayer, AVenueThatDoesNotOpenEndsTheRunWithItsLastWords) {
   }
 }
 
+// Another breeders' tourney match played unseen can outlast the stall
+// budget; each of its turns is a frame of its wait, and the run goes on.
+TEST(Autoplayer, AnUnseenMatchOfOtherBreedersIsNoStall) {
+  AutoplayOptions options;
+  options.stall_frames = 100;
+  PolicyFixture f("tourney\nquit\n", options);
+  PutBreederInPlay(f.game, 5, 0);
+  const ScreenNameScope shown(f.game.ui, "please wait");
+  EXPECT_EQ(f.Halted([&] { f.Frames(400); }), "");
+}
+
 TEST(Autoplayer, ABuyReachesItsItemInTheShopAndTypesTheAmount) {
   const struct {
     const char* plan;
@@ -569,6 +603,27 @@ TEST(Autoplayer, AFightStepWhoseTalkOffersNoMatchIsPassed) {
   f.Frames(400);
   ASSERT_EQ(f.player.Gates().size(), 1U);
   EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+}
+
+// The game says a kibbix is out cold in place of the fielding menu: the
+// step passes (the route's nights at the inn and its retries come round)
+// where a tourney once waited until the run stalled.
+TEST(Autoplayer, AFieldingStepRefusedForAKibbixOutColdIsPassed) {
+  for (const char* plan : {"tourney\ngate AFTER\nquit\n", "tourney lupi\ngate AFTER\nquit\n",
+                           "fight\ngate AFTER\nquit\n"}) {
+    PolicyFixture f(plan);
+    PutBreederInPlay(f.game, 5, 0);
+    BreederInPlay(f.game.model).Kibbix[1].Endurance = kKnockedOutEndurance;
+    f.game.transcript.on = true;
+    const ScreenNameScope town(f.game.ui, "town");
+    std::string why = f.Halted([&] {
+      EXPECT_EQ(ChooseFieldedKibbix(f.game, {.decline_text = "Decline Tourney"}), 0) << plan;
+    });
+    why += f.Halted([&] { f.Frames(400); });
+    EXPECT_EQ(why, "") << plan;
+    ASSERT_EQ(f.player.Gates().size(), 1U) << plan;
+    EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+  }
 }
 
 // A won ring's keeper asks twice which kibbix takes a lesson, after the map

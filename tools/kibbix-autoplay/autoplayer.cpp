@@ -101,6 +101,7 @@ Autoplayer::Autoplayer(Game& game, HeadlessBackend& device, const RoutePlan& pla
                .seen = seen_,
                .step = step_,
                .step_began = step_began_,
+               .step_lines = step_lines_,
                .progress_frame = progress_frame_},
       resuming_(options.resume_slot > 0) {
   Arm();
@@ -219,6 +220,10 @@ void Autoplayer::CheckProgress() {
   // counts, as the transcript's reading counted it.
   mark.append("|").append(std::to_string(shown_lines_));
   const std::int64_t frame = device_.FramesPresented();
+  // Other breeders' match played unseen (a tourney's) shows nothing but its
+  // wait, a frame a turn, for as long as the game lets it go on: a turn is
+  // progress, and the game's own bound on such a match ends it.
+  if (seen_.screen == screen::kPleaseWait) mark.append("|").append(std::to_string(frame));
   if (mark != progress_mark_) {
     progress_mark_ = mark;
     progress_frame_ = frame;
@@ -266,6 +271,7 @@ void Autoplayer::NextStep() {
   given_up_ = 0;
   ++step_;
   step_began_ = device_.FramesPresented();
+  step_lines_ = game_.transcript.lines.size();
   runner_.reset();
   if (++steps_taken_ > options_.max_plan_steps)
     Fail("the budget of " + std::to_string(options_.max_plan_steps) + " plan steps is spent");

@@ -137,6 +137,7 @@ class Autoplayer {
   int step_ = 0;
   int steps_taken_ = 0;
   std::int64_t step_began_ = 0;
+  std::size_t step_lines_ = 0;               // the transcript's lines as the step began
   std::unique_ptr<StepRunner> runner_;       // the step's; made as it begins
   std::unique_ptr<StepRunner> stop_runner_;  // the quit after a stop or the plan's end
 

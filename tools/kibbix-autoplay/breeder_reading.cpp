@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -69,6 +70,13 @@ HandProwess HeldProwess(const ViduzirRecord& b) {
     if (b.Kibbix[hand].Breed != 0)
       held[static_cast<std::size_t>(hand - 1)] = b.Kibbix[hand].Prowess;
   return held;
+}
+
+HandProwess FitProwess(const ViduzirRecord& b) {
+  HandProwess fit = HeldProwess(b);
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (IsOutCold(b.Kibbix[hand])) fit[static_cast<std::size_t>(hand - 1)] = 0;
+  return fit;
 }
 
 HandBreeds HeldBreeds(const ViduzirRecord& b) {

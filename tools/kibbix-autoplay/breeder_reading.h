@@ -27,6 +27,9 @@ bool BadlyHurt(const KibbixRecord& k);
 int KibbixHeld(const ViduzirRecord& b);
 int ProwessSum(const ViduzirRecord& b);
 HandProwess HeldProwess(const ViduzirRecord& b);
+// The Prowess of the hands the game would field now: a kibbix out cold
+// counts as an empty hand until it comes to.
+HandProwess FitProwess(const ViduzirRecord& b);
 HandBreeds HeldBreeds(const ViduzirRecord& b);
 // The hand (from 1) a rung's drill goes to: the one holding the breed's lineage, else (or
 // with `breed` 0) the stronger; 0 with none held.

@@ -6,6 +6,7 @@
 #include "breeder_reading.h"
 #include "match_commander.h"
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "platform/frame_player.h"
 #include "platform/headless_backend.h"
 #include "platform/input_event.h"
@@ -51,6 +52,10 @@ bool Contains(const std::string& text, const std::string& words) {
 bool TooPoor(const std::string& words) {
   return std::any_of(std::begin(kTooPoorWords), std::end(kTooPoorWords),
                      [&words](const char* w) { return Contains(words, w); });
+}
+
+bool OutCold(const std::string& words) {
+  return Contains(words, kCannotFightWords);
 }
 
 // ---------------------------------------------------------------- keys
@@ -178,6 +183,16 @@ std::string StepContext::LastWords() const {
       if (line.rfind(kind, 0) == 0) return line.substr(std::string(kind).size());
   }
   return "";
+}
+
+bool StepContext::RefusedOutCold() const {
+  const auto& lines = game.transcript.lines;
+  for (std::size_t i = step_lines; i < lines.size(); ++i)
+    if ((transcript_line::Is(lines[i], transcript_line::kMessage) ||
+         transcript_line::Is(lines[i], transcript_line::kSign)) &&
+        OutCold(lines[i]))
+      return true;
+  return false;
 }
 
 int StepContext::FieldingAlone(int breed) const {

@@ -100,6 +100,7 @@ struct StepContext {
   const Seen& seen;
   const int& step;                     // the plan step followed
   const std::int64_t& step_began;      // the frame it began
+  const std::size_t& step_lines;       // the transcript's lines as it began
   const std::int64_t& progress_frame;  // the last frame anything moved on
   bool step_over = false;              // the runner is done; the follower moves on
   // A list menu's entry was chosen since the last talk: a kibbix chooser
@@ -126,6 +127,8 @@ struct StepContext {
   void ExpectMap(const PlanStep& step) const;
   // The question's wording: the last sign or panel shown.
   std::string LastWords() const;
+  // The game refused the step's match because its kibbix are out cold.
+  bool RefusedOutCold() const;
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
   int BestFielding() const;
@@ -149,6 +152,10 @@ bool HandChooserOnShow(const StepContext& c);
 bool SameWords(const std::string& a, const std::string& b);
 bool BeginsWith(const std::string& entry, const std::string& words);
 bool Contains(const std::string& text, const std::string& words);
+// A refusal because the kibbix the match would take are out cold: the step
+// passes, and the route's rest (a night at the inn, a healer) comes before
+// it is tried again.
+bool OutCold(const std::string& words);
 // A refusal for want of coins: a venue or a service step ends, the route
 // goes on, poorer in nothing.
 bool TooPoor(const std::string& words);

@@ -61,12 +61,19 @@ class FightRunner : public StepRunner {
     }
     if (c.seen.widget == Widget::kListMenu) {
       const int entry = c.BestFielding();
-      if (entry == 0) Halt("no kibbix is fit to field in the match");
+      if (entry == 0) {
+        // Nothing fit is offered: declined (the last entry), the match
+        // asked for again after the route's rest.
+        c.keys.PickEntry(c.seen.entries);
+        menu_answered_ = true;
+        answered_frame_ = c.Frame();
+        return true;
+      }
       lessons_ = RingLessonHands(HeldProwess(c.Breeder()), FieldedHand(c, entry));
       c.keys.PickEntry(entry);
       return true;
     }
-    if (NoMatchComes(c)) {
+    if (NoMatchComes(c) || (c.RefusedOutCold() && c.OnMap() && c.seen.widget == Widget::kNone)) {
       c.EndStep();
       return false;
     }

@@ -25,23 +25,28 @@ class TourneyRunner : public StepRunner {
       return true;
     }
     if (InMatch(c.seen.screen)) return c.match.Turn(c);
-    if (!entered_ && c.seen.widget == Widget::kListMenu) {
+    if (!entered_ && !declined_ && c.seen.widget == Widget::kListMenu) {
       const int entry = step.stronger_hand ? c.FieldingAlone(step.hand_breed) : c.BestFielding();
-      if (entry == 0) Halt("the tourney's menu offers no kibbix to field");
-      c.keys.PickEntry(entry);
+      // The kibbix meant for it is out cold or has outgrown the tourney: it
+      // is declined (the menu's last entry), as a player would, and the
+      // route's rest and retry come round.
+      declined_ = entry == 0;
+      c.keys.PickEntry(declined_ ? c.seen.entries : entry);
       return true;
     }
-    if (entered_ && c.OnMap() && c.seen.widget == Widget::kNone) {
+    const bool passed = declined_ || c.RefusedOutCold();
+    if ((entered_ || passed) && c.OnMap() && c.seen.widget == Widget::kNone) {
       c.EndStep();
       return false;
     }
-    if (!entered_ && c.LongWithout())
+    if (!entered_ && !passed && c.LongWithout())
       Halt("no tourney opened (last words: \"" + c.LastWords() + "\")");
     return AnswerByDefault(c);
   }
 
  private:
-  bool entered_ = false;  // the bracket was seen
+  bool entered_ = false;   // the bracket was seen
+  bool declined_ = false;  // the menu offered no kibbix the step fields
 };
 
 }  // namespace

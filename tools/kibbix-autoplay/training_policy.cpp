@@ -30,8 +30,8 @@ int ChallengeLimit(const std::string& words) {
 
 bool TakesChallenge(const ViduzirRecord& b, const std::string& words,
                     const std::optional<std::vector<int>>& fellow) {
-  if (fellow) return TakesChallenge(HeldProwess(b), ChallengeLimit(words), *fellow);
-  return TakesChallenge(HeldProwess(b), ChallengeLimit(words));
+  if (fellow) return TakesChallenge(FitProwess(b), ChallengeLimit(words), *fellow);
+  return TakesChallenge(FitProwess(b), ChallengeLimit(words));
 }
 
 std::optional<std::vector<int>> FellowPlates(const std::string& line) {

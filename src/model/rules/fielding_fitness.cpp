@@ -37,8 +37,8 @@ std::string OutColdReason(const ViduzirRecord& breeder, const OutColdCheck& chec
       return {};  // a conscious kibbix can be fielded
   }
   if (out_cold.empty()) return {};
-  if (out_cold.size() == 1) return out_cold[0]->Name + " is unconscious and cannot fight";
-  return out_cold[0]->Name + " and " + out_cold[1]->Name + " are unconscious and cannot fight";
+  if (out_cold.size() == 1) return out_cold[0]->Name + " is " + kCannotFightWords;
+  return out_cold[0]->Name + " and " + out_cold[1]->Name + " are " + kCannotFightWords;
 }
 
 }  // namespace kv

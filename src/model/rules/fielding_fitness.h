@@ -20,6 +20,10 @@ bool IsOutCold(const KibbixRecord& kibbix);
 // with a Prowess within the limit (0: none).
 bool IsFitToField(const KibbixRecord& kibbix, int prowess_limit);
 
+// The words that close every refusal for a kibbix out cold, as a player
+// (or the autoplayer) reads them.
+inline constexpr const char* kCannotFightWords = "unconscious and cannot fight";
+
 struct OutColdCheck {
   int prowess_limit = 0;     // 0: none
   bool both_needed = false;  // the match takes both kibbix
