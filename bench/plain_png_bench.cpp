@@ -3,7 +3,9 @@
 // pictures are the generated full screens (run it from the build folder, or
 // name another data folder in KV_BENCH_GMDAT) and, when KV_BENCH_FRAME names
 // a PNG, that frame too (a shot of a try shows a busier screen). The counter
-// png_bytes is the size written, to weigh speed against file size.
+// png_bytes is the size written, to weigh speed against file size; the
+// second argument is the packing (0 smallest, as the data set; 1 quick, as
+// shots).
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +35,7 @@ std::string PicturePath(int which) {
 
 void BM_EncodePng(benchmark::State& state) {
   const std::string path = PicturePath(static_cast<int>(state.range(0)));
+  const auto packing = static_cast<kv::PngPacking>(state.range(1));
   if (path.empty()) {
     state.SkipWithError("KV_BENCH_FRAME names no frame");
     return;
@@ -46,14 +49,14 @@ void BM_EncodePng(benchmark::State& state) {
   }
   std::size_t written = 0;
   for (auto _ : state) {
-    const std::optional<std::vector<unsigned char>> bytes = kv::EncodePng(*picture);
+    const std::optional<std::vector<unsigned char>> bytes = kv::EncodePng(*picture, packing);
     written = bytes ? bytes->size() : 0;
     benchmark::DoNotOptimize(written);
   }
   state.SetLabel(path);
   state.counters["png_bytes"] = static_cast<double>(written);
 }
-BENCHMARK(BM_EncodePng)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePng)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -117,7 +117,7 @@ std::optional<Surface> DecodePng(std::span<const unsigned char> bytes) {
   return Surface::FromPixels(width, height, std::move(buffers.pixels));
 }
 
-std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface) {
+std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface, PngPacking packing) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(surface.width());
@@ -125,6 +125,8 @@ std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface) {
   // An opaque RGB picture: written as RGBA, the empty top byte would read as
   // a fully transparent alpha channel.
   image.format = PNG_FORMAT_RGB;
+  // libpng's quick writing: rows unfiltered and a lighter zlib level.
+  if (packing == PngPacking::kQuick) image.flags = PNG_IMAGE_FLAG_FAST;
   const std::vector<std::uint32_t>& pixels = surface.Pixels();
   std::vector<unsigned char> rgb(pixels.size() * 3);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
