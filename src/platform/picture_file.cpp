@@ -64,7 +64,7 @@ Surface DecodePicture(std::span<const unsigned char> bytes, const std::string& p
 
 void SavePng(const Surface& surface, const std::string& path) {
   if (surface.empty()) throw GameError(Failure::InvalidCall, "Empty picture for " + path);
-  const std::optional<std::vector<unsigned char>> png = EncodePng(surface);
+  const std::optional<std::vector<unsigned char>> png = EncodePng(surface, PngPacking::kQuick);
   if (!png) throw GameError(Failure::FileAccess, "Cannot write " + path + ": no PNG encoding");
   WriteFileAtomically(path, *png);
 }

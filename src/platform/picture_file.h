@@ -17,8 +17,9 @@ Surface LoadPicture(const std::string& path);
 // The same for a picture's bytes already read; path names it in errors.
 Surface DecodePicture(std::span<const unsigned char> bytes, const std::string& path);
 
-// Writes a surface as a PNG file (opaque RGB); a GameError naming the file
-// when it cannot be written.
+// Writes a surface as a PNG file (opaque RGB), packed quickly: it writes
+// shots and the tools' pictures, not the data set. A GameError naming the
+// file when it cannot be written.
 void SavePng(const Surface& surface, const std::string& path);
 
 }  // namespace kv

@@ -117,7 +117,7 @@ std::optional<Surface> DecodePng(std::span<const unsigned char> bytes) {
   return Surface::FromPixels(width, height, std::move(buffers.pixels));
 }
 
-std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface) {
+std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface, PngPacking packing) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(surface.width());
@@ -125,22 +125,25 @@ std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface) {
   // An opaque RGB picture: written as RGBA, the empty top byte would read as
   // a fully transparent alpha channel.
   image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb;
-  rgb.reserve(static_cast<std::size_t>(surface.width()) * surface.height() * 3);
-  for (const std::uint32_t pixel : surface.Pixels()) {
-    rgb.push_back(static_cast<unsigned char>(pixel & 0xFF));
-    rgb.push_back(static_cast<unsigned char>((pixel >> 8) & 0xFF));
-    rgb.push_back(static_cast<unsigned char>((pixel >> 16) & 0xFF));
+  // libpng's quick writing: rows unfiltered and a lighter zlib level.
+  if (packing == PngPacking::kQuick) image.flags = PNG_IMAGE_FLAG_FAST;
+  const std::vector<std::uint32_t>& pixels = surface.Pixels();
+  std::vector<unsigned char> rgb(pixels.size() * 3);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    rgb[i * 3] = static_cast<unsigned char>(pixels[i] & 0xFF);
+    rgb[i * 3 + 1] = static_cast<unsigned char>((pixels[i] >> 8) & 0xFF);
+    rgb[i * 3 + 2] = static_cast<unsigned char>((pixels[i] >> 16) & 0xFF);
   }
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-    return std::nullopt;
-  }
+  // Room for the worst case, so the picture is compressed once: asking
+  // libpng for the size first would compress it twice, and the headless
+  // mode's shots spend most of a try's time here.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::vector<unsigned char> bytes(size);
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
     return std::nullopt;
   }
   bytes.resize(size);
+  bytes.shrink_to_fit();
   return bytes;
 }
 

@@ -15,7 +15,14 @@ namespace kv {
 // matters for the megabyte tile sheets. A PNG libpng refuses gives nothing; the caller reports it.
 std::optional<Surface> DecodePng(std::span<const unsigned char> bytes);
 
+// How hard the writing packs the picture. kSmallest suits the data set,
+// written once and read on every start; kQuick suits shots, written by the
+// hundred in every headless run: about a quarter of the time for files some
+// 3% larger, and not byte for byte the same.
+enum class PngPacking { kSmallest, kQuick };
+
 // The surface as an opaque 8-bit RGB PNG; nothing when libpng cannot write it.
-std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface);
+std::optional<std::vector<unsigned char>> EncodePng(const Surface& surface,
+                                                    PngPacking packing = PngPacking::kSmallest);
 
 }  // namespace kv

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/plain_png.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -195,6 +197,28 @@ TEST(PictureFileTest, PngAndBmpComeBackWithTheirColours) {
   std::vector<unsigned char> head(26);
   in.read(reinterpret_cast<char*>(head.data()), 26);
   EXPECT_EQ(head[25], 2);
+}
+
+// Both packings give back every pixel of a picture busy enough for the
+// row filters and the zlib levels to differ.
+TEST(PictureFileTest, EveryPackingComesBackPixelForPixel) {
+  Surface busy(97, 61);
+  std::uint32_t random = 7;
+  for (int y = 0; y < busy.height(); ++y) {
+    for (int x = 0; x < busy.width(); ++x) {
+      random = random * 1664525u + 1013904223u;
+      const Colour noise = x > 60 ? (random >> 8) & 0xFFFFFF : 0;
+      busy.SetPixel(x, y, noise | Rgb(x * 2, y * 4, (x + y) & 0xF0));
+    }
+  }
+  for (const PngPacking packing : {PngPacking::kSmallest, PngPacking::kQuick}) {
+    const std::optional<std::vector<unsigned char>> png = EncodePng(busy, packing);
+    ASSERT_TRUE(png.has_value());
+    const std::optional<Surface> back = DecodePng(*png);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width(), 97);
+    EXPECT_EQ(back->Pixels(), busy.Pixels()) << static_cast<int>(packing);
+  }
 }
 
 // The common PNGs take a quicker road than the rest; every kind must give
