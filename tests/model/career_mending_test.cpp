@@ -68,6 +68,13 @@ void Install(const SavedFolder& folder, const ViduzirRecord& career, bool item_t
             "[ROPE] coils of rope\r\n[FISH] fish\r\n[NET_REGULAR] nets\r\n");
 }
 
+// A spoil or a mend that only sets the carried list; the list is built once,
+// outside the record, which GCC 12 at -O3 otherwise misreads as an
+// overflowing copy when a long literal is assigned inside a unity batch.
+std::function<void(ViduzirRecord&)> Carrying(std::string list) {
+  return [list = std::move(list)](ViduzirRecord& b) { b.InventoryList = list; };
+}
+
 TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
   struct Case {
     const char* damage;
@@ -102,37 +109,24 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
        [](ViduzirRecord& b) { b.ChestList = "|ROPE|FISH|"; },
        "the unknown item GLOWING ORB is gone from your chest"},
       {"a carried item the item texts do not list",
-       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|NO_SUCH_ITEM|NO_SUCH_ITEM|"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|"; },
+       Carrying("|NET_REGULAR|NO_SUCH_ITEM|NO_SUCH_ITEM|"), Carrying("|NET_REGULAR|"),
        "2 units of the unknown item NO_SUCH_ITEM are gone from your inventory"},
-      {"a carried item held in lower case",
-       [](ViduzirRecord& b) { b.InventoryList = "|net_regular|ROPE|"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|ROPE|"; },
-       "the item net_regular in your inventory is now NET_REGULAR"},
-      {"empty units around a carried item",
-       [](ViduzirRecord& b) { b.InventoryList = "|||NET_REGULAR||"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|"; },
+      {"a carried item held in lower case", Carrying("|net_regular|ROPE|"),
+       Carrying("|NET_REGULAR|ROPE|"), "the item net_regular in your inventory is now NET_REGULAR"},
+      {"empty units around a carried item", Carrying("|||NET_REGULAR||"), Carrying("|NET_REGULAR|"),
        "3 empty items are gone from your inventory"},
       {"a carried item's name of 5,000 characters",
-       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|" + std::string(5000, 'N') + "|"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|"; },
+       Carrying("|ROPE|" + std::string(5000, 'N') + "|"), Carrying("|ROPE|"),
        "the unknown item " + std::string(40, 'N') + "... is gone from your inventory"},
-      {"control bytes and markup in a carried item's name",
-       [](ViduzirRecord& b) { b.InventoryList = "|ROPE\a{FONT:9}\r\n|ROPE|"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|"; },
+      {"control bytes and markup in a carried item's name", Carrying("|ROPE\a{FONT:9}\r\n|ROPE|"),
+       Carrying("|ROPE|"),
        "the unknown item ROPE\\x07(FONT:9)\\x0D\\x0A is gone from your inventory"},
-      {"a path for a carried item",
-       [](ViduzirRecord& b) { b.InventoryList = "|..\\..\\SDF\\CAREER|"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|"; },
+      {"a path for a carried item", Carrying("|..\\..\\SDF\\CAREER|"), Carrying("|"),
        "the unknown item ..\\..\\SDF\\CAREER is gone from your inventory"},
-      {"a carried item's name of bytes past ASCII",
-       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|CAF\xC3\xA9 \xFF|"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|ROPE|"; },
-       "the unknown item CAF\\xC3\\xA9 \\xFF is gone from your inventory"},
-      {"doubled bars between carried items",
-       [](ViduzirRecord& b) { b.InventoryList = "NET_REGULAR||ROPE"; },
-       [](ViduzirRecord& b) { b.InventoryList = "|NET_REGULAR|ROPE|"; },
-       "an empty item is gone from your inventory"},
+      {"a carried item's name of bytes past ASCII", Carrying("|ROPE|CAF\xC3\xA9 \xFF|"),
+       Carrying("|ROPE|"), "the unknown item CAF\\xC3\\xA9 \\xFF is gone from your inventory"},
+      {"doubled bars between carried items", Carrying("NET_REGULAR||ROPE"),
+       Carrying("|NET_REGULAR|ROPE|"), "an empty item is gone from your inventory"},
       {"an unknown item first in a list without its leading bar",
        [](ViduzirRecord& b) { b.ChestList = "GLOWING ORB|ROPE|"; },
        [](ViduzirRecord& b) { b.ChestList = "|ROPE|"; },
