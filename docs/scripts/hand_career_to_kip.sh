@@ -14,14 +14,16 @@
 # the mayor's letter, 8), east over the Kell to Coppermead and the reeve (150
 # Coins, three nets, 10), who sends the career to Gammer Pruett by the brook
 # before the Match Barn: her "How are matches won?" teaches RECOVER, PREPARE
-# and two kibbix at one rival (11). Kip Thackett fields Strut and Bluster
-# (Prowess 3 and 3, cap 10, no ante): Nettle (2) alone loses (12). Sister
-# Marrit treats Nettle for 5 Coins, the notice board points to the Guild
-# Hall, and Ysolde Peck rehomes Bramble the heesquee (3) for 40 Coins (13).
-# Both against Kip lose too (14); it ends there, in the barn beside Kip, with
-# 147 Coins. Each match answers every screen once it has come up, as the
-# chunk's comment before it tells. It does not yet reach Hoarby or Runa
-# Kestle.
+# and two kibbix at one rival (11). Kip Thackett fields Strut (an unknown
+# kibbix, Prowess 1) and Bluster the weabel (2), cap 10, no ante: Nettle (2)
+# alone takes Strut to 18 of 23 but is knocked out and loses (12). Sister
+# Marrit treats Nettle for 5 Coins (which puts her back on her feet), the
+# notice board points to the kennel club in the Guild Hall, and Ysolde Peck
+# rehomes Bramble the heesquee (3) for 40 Coins, telling her breed as she
+# hands her over (13). Nettle and Bramble both at Kip's first kibbix knock
+# Strut out, then go at Bluster (14). Each match answers every screen once
+# it has come up, as the chunk's comment before it tells. It does not yet
+# reach Hoarby or Runa Kestle.
 #
 #   docs/scripts/hand_career_to_kip.sh [<build folder>] [<output folder>]
 #
