@@ -20,10 +20,10 @@
 # Marrit treats Nettle for 5 Coins (which puts her back on her feet), the
 # notice board points to the kennel club in the Guild Hall, and Ysolde Peck
 # rehomes Bramble the heesquee (3) for 40 Coins, telling her breed as she
-# hands her over (13). Nettle and Bramble both at Kip's first kibbix knock
-# Strut out, then go at Bluster (14). Each match answers every screen once
-# it has come up, as the chunk's comment before it tells. It does not yet
-# reach Hoarby or Runa Kestle.
+# hands her over (13). Each match answers every screen once it has come up,
+# as the chunk's comment before it tells. It does not yet play the second
+# match with Kip, Nettle and Bramble together, nor reach Hoarby or Runa
+# Kestle.
 #
 #   docs/scripts/hand_career_to_kip.sh [<build folder>] [<output folder>]
 #
