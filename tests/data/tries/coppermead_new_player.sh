@@ -21,16 +21,10 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/coppermead_new_player}
 . "$repo/tests/data/tries/new_career.sh"
-run() {
-  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --seed 3 \
-    --answers yes,yes,yes "$@" --save "$careers.next" >> "$out/prepare.txt" 2>&1 ||
-    { cat "$out/prepare.txt"; exit 1; }
-  mv "$careers.next" "$careers"
-}
 # visit <name> <map> <x>,<y> <keys file>: the real program continues the
 # career on that cell, faces up, uses what is there and plays the keys.
 visit() {
-  run --map "$2" --at "$3" --line "SETPOS $3"
+  prepare --map "$2" --at "$3" --line "SETPOS $3"
   mkdir -p "$out/$1"
   awk -v keys="$repo/tests/data/tries/$4" '$0 == "@DISMISS@" {
       while ((getline line < keys) > 0) print line; next } { print }' \
@@ -45,15 +39,15 @@ visit() {
   "$inspect" career "$careers" > "$out/$1.career.txt"
   echo "visit $1: $2 ($3)"
 }
-run --map JasperKennelClub --talk 25,19
-run --map JasperKennelClub --talk 20,23
-run --map Coppermead --line "FLAG ARC_BRONZE"
-run --map Coppermead --line "TAX 100"
-run --map Coppermead --line "ADDCASH 100"
+prepare --map JasperKennelClub --talk 25,19
+prepare --map JasperKennelClub --talk 20,23
+prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare --map Coppermead --line "TAX 100"
+prepare --map Coppermead --line "ADDCASH 100"
 visit ysolde CoppermeadHall 24,20 coppermead_new_player_ysolde.txt
 visit gammer Coppermead 40,28 coppermead_new_player_gammer.txt
-run --map Coppermead --line "TAX 100"
-run --map Coppermead --line "ADDCASH 2"
+prepare --map Coppermead --line "TAX 100"
+prepare --map Coppermead --line "ADDCASH 2"
 visit bettine CoppermeadInn 19,20 coppermead_new_player_bettine.txt
 visit kip CoppermeadBarn 29,25 coppermead_new_player_kip.txt
 mkdir -p "$out/meadow"

@@ -23,16 +23,10 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/kip_rematch_at_once}
 . "$repo/tests/data/tries/new_career.sh"
-run() {
-  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --seed 3 \
-    --answers yes,yes,yes "$@" --save "$careers.next" >> "$out/prepare.txt" 2>&1 ||
-    { cat "$out/prepare.txt"; exit 1; }
-  mv "$careers.next" "$careers"
-}
-run --map JasperKennelClub --talk 25,19
-run --map JasperKennelClub --talk 20,23
-run --map Coppermead --line "FLAG ARC_BRONZE"
-run --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
+prepare --map JasperKennelClub --talk 25,19
+prepare --map JasperKennelClub --talk 20,23
+prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 # The visit's keys in place of @DISMISS@, and in place of @MATCH@ an Enter
 # on every frame from the match's first (1214) to the last before the

@@ -14,3 +14,13 @@ careers="$out/Career.dat"
 cp "$install/gmdat/sdf/Career.dat" "$careers"
 
 inspect="$build/tools/kibbix-inspect/kibbix-inspect"
+
+# prepare <run-script arguments>: one step of the career's preparation by
+# run-script (seed 3, every question answered YES), saved back to
+# $careers, its words added to $out/prepare.txt.
+prepare() {
+  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --seed 3 \
+    --answers yes,yes,yes "$@" --save "$careers.next" >> "$out/prepare.txt" 2>&1 ||
+    { cat "$out/prepare.txt"; exit 1; }
+  mv "$careers.next" "$careers"
+}

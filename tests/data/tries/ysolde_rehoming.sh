@@ -20,17 +20,11 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/ysolde_rehoming}
 . "$repo/tests/data/tries/new_career.sh"
-run() {
-  "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --seed 3 \
-    --answers yes,yes,yes "$@" --save "$careers.next" >> "$out/prepare.txt" 2>&1 ||
-    { cat "$out/prepare.txt"; exit 1; }
-  mv "$careers.next" "$careers"
-}
-run --map JasperKennelClub --talk 25,19
-run --map JasperKennelClub --talk 20,23
-run --map Coppermead --line "TAX 100"
-run --map Coppermead --line "ADDCASH 100"
-run --map CoppermeadHall --at 24,20 --line "SETPOS 24,20"
+prepare --map JasperKennelClub --talk 25,19
+prepare --map JasperKennelClub --talk 20,23
+prepare --map Coppermead --line "TAX 100"
+prepare --map Coppermead --line "ADDCASH 100"
+prepare --map CoppermeadHall --at 24,20 --line "SETPOS 24,20"
 mkdir -p "$out/ysolde"
 awk -v keys="$repo/tests/data/tries/ysolde_rehoming.txt" '$0 == "@DISMISS@" {
     while ((getline line < keys) > 0) print line; next } { print }' \
