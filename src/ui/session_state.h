@@ -23,11 +23,10 @@ struct SessionState {
   std::int16_t LastMenuResult = 0;
   // A sign the town loop shows on its next frame, then empties.
   std::string StartSignText;
-  // The values mended as the career in play was read, with the place's
-  // news: a sign the town loop shows on its first frame, then empties and
-  // marks told. Apart from StartSignText, which a start line may replace or
-  // clear: until it shows, the career is saved as read.
-  std::string MendedValuesSign;
+  // Where a career whose saved place is gone was put as its play resumed:
+  // a sign the town loop shows on its first frame, then empties. Apart from
+  // StartSignText, which a start line may replace or clear.
+  std::string ResumedPlaceSign;
   // The career ends: the world and town loops return to the main menu.
   bool QuitRequest = false;
   // The town loop ends and clears it; the world loop clears it on entry.

@@ -32,7 +32,8 @@ void AddProgressToCommit(Game& game, SavedFilesCommit& commit);
 // match and its victory screen, an ambush), the careers file and town copy
 // stay as last committed (the last autosave, or a verb's own commit), never
 // the half-run state in memory; so they do from the choice of a career
-// until its play starts. In
+// until its play starts (the message of what was mended as it was read
+// included: closed there, every saved file stays as it was read). In
 // the menus, outside any career, the careers are saved with the settings,
 // as the main menu's Quit saves them.
 void SaveAtWindowClose(Game& game);

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "model/files/loaded_career_mending.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/world_tables/tile_tables.h"
@@ -335,10 +334,9 @@ bool RunTownFrame(Game& game, TownLoopState& state) {
     ShowMessage(game, "New Task!", "", kMessageRow);
     s.NewTaskNotice = false;
   }
-  if (!s.MendedValuesSign.empty()) {
+  if (!s.ResumedPlaceSign.empty()) {
     PlaySound(game, media::kSpeakSound);
-    RunTownLine(game, "SIGN " + std::exchange(s.MendedValuesSign, {}));
-    MarkMendedValuesTold(game.model, game.data, game.model.CurrentSlot);
+    RunTownLine(game, "SIGN " + std::exchange(s.ResumedPlaceSign, {}));
   }
   if (!s.StartSignText.empty()) {
     PlaySound(game, media::kSpeakSound);

@@ -28,6 +28,7 @@
 #include "ui/screen_name.h"
 #include "ui/screen_names.h"
 #include "ui/screen_transition.h"
+#include "ui/sign_panel.h"
 #include "ui/sound.h"
 #include "ui/time_of_day.h"
 #include "util/game_error.h"
@@ -433,6 +434,29 @@ bool RunWorldFrame(Game& game, WorldLoopState& state) {
 
 namespace {
 
+// The first thing a continued career shows: what was mended as its files
+// were read, over an empty screen, before its town or the world is loaded
+// and before any of its lines runs. Dismissed, the mended career and its
+// kennelled kibbix are saved at once; a window closed on it leaves every
+// file as it was, to tell again at the next play.
+void TellMendedValues(Game& game) {
+  const int slot = game.model.CurrentSlot;
+  const std::string notice = MendedValuesNotice(game.model, game.data, slot);
+  if (notice.empty()) return;
+  Platform& p = game.platform;
+  game.transcript.Add("SIGN " + notice);
+  ClearHotRegions(p.Input);
+  FillRectangle(p.GFXPage, 0, 0, p.ScreenWidth - 1, p.ScreenHeight - 1, 0, pen::kCopy);
+  const bool cursor_shown = p.Input.CursorShown;
+  ShowMouseCursor(p, false);
+  PlaySound(game, media::kSpeakSound);
+  DrawSignPanel(game, notice, kWarningInTheMiddle, {.bold = true});
+  WaitForKeys(p);
+  PlaySound(game, media::kSpeakSound);
+  ShowMouseCursor(p, cursor_shown);
+  MarkMendedValuesTold(game.model, game.data, slot);
+}
+
 void PlayFromSavedPlace(Game& game) {
   Platform& p = game.platform;
   ClearHotRegions(p.Input);
@@ -442,31 +466,25 @@ void PlayFromSavedPlace(Game& game) {
   // Positions read from the careers file are never used as indexes as they
   // stand.
   BringWorldCellsInside(BreederInPlay(game.model), game.world.WorldGrid);
-  // The values mended as the career was read are told once, with the place;
-  // they are saved only from then on.
-  const int slot = game.model.CurrentSlot;
-  std::string notice = MendedValuesNotice(game.model, game.data, slot);
+  // A career whose place is gone is told where it was put, with the place.
+  std::string moved;
+  if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") moved = ResumeSavedTown(game);
   if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
-    const std::string moved = ResumeSavedTown(game);
-    notice += (notice.empty() || moved.empty() ? "" : " ") + moved;
-  }
-  if (UpperCase(BreederInPlay(game.model).MapName) != "WORLD") {
-    game.session.MendedValuesSign = notice;
+    game.session.ResumedPlaceSign = moved;
     RunTownLoop(game);
     StopMusic(game);
     if (game.session.QuitRequest) {
       SaveAndEnd(game);
       return;
     }
-    notice.clear();
+    moved.clear();
   }
   const ScreenNameScope screen(game.ui, screen::kWorld);
   WorldLoopState state;
   EnterWorldPhase(game, state);
-  if (!notice.empty()) {
+  if (!moved.empty()) {
     DrawWorldView(game);
-    ShowMessage(game, notice);
-    MarkMendedValuesTold(game.model, game.data, slot);
+    ShowMessage(game, moved);
   }
   while (RunWorldFrame(game, state)) {
   }
@@ -476,6 +494,9 @@ void PlayFromSavedPlace(Game& game) {
 }  // namespace
 
 void RunWorldLoop(Game& game) {
+  // Outside the map loop's note: a window closed on the message finds
+  // neither map loaded, and the close saves no career (SaveAtWindowClose).
+  TellMendedValues(game);
   try {
     PlayFromSavedPlace(game);
   } catch (const QuitRequested&) {

@@ -175,11 +175,11 @@ TEST(MendLoadedCareers, EachDamagedValueComesBackSoundAndIsToldOnce) {
     EXPECT_EQ(folder.Read("Career.dat"), as_read);
     EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), told);
 
-    // Shown: told once, and saved as mended from then on.
+    // Shown: told once, and saved as mended at once, so that a stop before
+    // the next save does not tell again.
     MarkMendedValuesTold(model, folder.data(), kSlot);
     for (int slot : {1, 3, 4}) EXPECT_EQ(MendedValuesNotice(model, folder.data(), slot), "");
     EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
-    SaveCareers(model, folder.data());
     ModelState again;
     LoadCareers(again, folder.data());
     EXPECT_EQ(again.Careers[kSlot], expected);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "breeds/breed_count.h"
 #include "model/files/record_encoding.h"
 #include "model/files/saved_files.h"
 #include "saved_folder.h"
@@ -144,6 +145,37 @@ TEST(Kennel, UpdatesReachOnlyTheOwnersEntries) {
   EXPECT_EQ(kennel.entries[1].kibbix.Name, "C");
   EXPECT_EQ(kennel.entries[2].kibbix.Name, "D");
   EXPECT_EQ(kennel.entries[2].kibbix.Stamina, 150);
+}
+
+// A kibbix of a breed past the catalogue, lodged by a damaged file, reached
+// the screens as it stood and ended the program when one drew it. Every
+// reader now gets it mended, while the file keeps it as read until its
+// career's player is told, or until it is changed in play.
+TEST(Kennel, AnEntryIsMendedWhereItIsReadAndKeepsItsBytesUntilToldOrPlayed) {
+  SavedFolder folder;
+  KibbixRecord stray = TestKibbix("Stray", 10);
+  stray.Breed = 32767;
+  KibbixRecord moss = TestKibbix("Moss", 10);
+  moss.Breed = 32767;
+  std::vector<std::uint8_t> bytes = EntryBytes(1, stray);
+  const std::vector<std::uint8_t> others = EntryBytes(2, moss);
+  bytes.insert(bytes.end(), others.begin(), others.end());
+  folder.Write("Kennel.dat", bytes);
+
+  for (const KennelEntry& entry : LoadKennel(folder.data()).entries)
+    EXPECT_EQ(entry.kibbix.Breed, kBreedCount) << entry.kibbix.Name;
+  EXPECT_EQ(TakeFromKennel(folder.data(), 1, 1, KennelTake::Read).Breed, kBreedCount);
+  // Read and written back unchanged, the file keeps every byte.
+  SaveKennel(folder.data(), LoadKennel(folder.data()));
+  EXPECT_EQ(folder.Read("Kennel.dat"), bytes);
+  // Played (a rest), the entry is written as played; the other career's
+  // entry keeps its bytes.
+  UpdateKennelEntries(folder.data(), 1, [](KibbixRecord& kibbix) { kibbix.Endurance = 5; });
+  const KennelContents raw = DecodeKennelFile(folder.Read("Kennel.dat"));
+  ASSERT_EQ(raw.entries.size(), 2U);
+  EXPECT_EQ(raw.entries[0].kibbix.Breed, kBreedCount);
+  EXPECT_EQ(raw.entries[0].kibbix.Endurance, 5);
+  EXPECT_EQ(raw.entries[1].kibbix, moss);
 }
 
 TEST(Kennel, AnInterruptedRewriteFromEarlierVersionsIsRecovered) {

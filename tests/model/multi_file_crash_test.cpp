@@ -29,6 +29,7 @@
 #include "model/files/careers_file.h"
 #include "model/files/kennel.h"
 #include "model/files/kennel_moves.h"
+#include "model/files/loaded_career_mending.h"
 #include "model/files/save_recovery.h"
 #include "model/files/saved_files.h"
 #include "model/files/saved_files_commit.h"
@@ -262,6 +263,15 @@ const OperationCase kOperations[] = {
        AddCareersToCommit(commit, model);
        commit.Run(hook);
      }},
+    {"career 2 told of its mends: the career and its kennelled kibbix saved mended",
+     [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
+       ASSERT_EQ(LoadKennel(data).entries.at(1).owner, 2);
+       ASSERT_TRUE(LoadKennel(data).entries.at(1).as_read);
+       // As if read damaged: the file holds the career as read.
+       model.CareersAsRead[2] = model.Careers[2];
+       model.Careers[2].Coins = 2;
+       MarkMendedValuesTold(model, data, 2, hook);
+     }},
     {"death of career 3, two of whose kibbix are kennelled",
      [](ModelState& model, const DataFolder& data, const FileCommitHook& hook) {
        EndCareerInSlot(model, data, 3, hook);
@@ -274,6 +284,9 @@ const OperationCase kOperations[] = {
 ModelState PrepareFolder(const SavedFolder& folder) {
   ModelState model = StartAllCareers(folder.data());
   UpdateKennelEntries(folder.data(), 1, [](KibbixRecord& kibbix) { kibbix.EnduranceBase = 1000; });
+  // Career 2's kennelled kibbix is of a breed past the catalogue, mended
+  // as it is read.
+  UpdateKennelEntries(folder.data(), 2, [](KibbixRecord& kibbix) { kibbix.Breed = 32767; });
   model.Careers[1].GameTime = 3;
   model.Careers[3].Coins = 30;
   EXPECT_TRUE(DepositKibbix(model, folder.data(), {.slot = 3, .hand = 2}));

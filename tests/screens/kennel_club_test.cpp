@@ -16,6 +16,7 @@
 #include "model/files/careers.h"
 #include "model/files/kennel.h"
 #include "model/files/loaded_career_mending.h"
+#include "model/files/saved_files.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
 #include "screens/kennel_club_list.h"
@@ -223,11 +224,17 @@ TEST(ShowKennelClub, AKibbixOfABreedPastTheCatalogueIsMendedAsPlayBeginsAndWithd
                         std::to_string(kBreedCount)),
               std::string::npos)
         << told;
-    // Nothing reaches the kennel file before the player was told.
-    EXPECT_EQ(LoadKennel(f.game.data).entries.back(), kennel.entries.back());
+    // Every reader sees it mended, but nothing reaches the kennel file
+    // before the player was told.
+    EXPECT_EQ(LoadKennel(f.game.data).entries.back().kibbix.Breed, kBreedCount);
+    const auto as_saved = [&f] {
+      return DecodeKennelFile(ReadSavedFile(f.game.data, kKennelFilePath)).entries;
+    };
+    EXPECT_EQ(as_saved().back(), kennel.entries.back());
     MarkMendedValuesTold(f.game.model, f.game.data, 1);
     EXPECT_EQ(MendedValuesNotice(f.game.model, f.game.data, 1), "");
-    EXPECT_EQ(LoadKennel(f.game.data).entries.front(), kennel.entries.front());
+    EXPECT_EQ(as_saved().back().kibbix.Breed, kBreedCount);
+    EXPECT_EQ(as_saved().front(), kennel.entries.front());
 
     f.Open(Withdraw({}));
     EXPECT_EQ(f.Messages(), Lines{"MESSAGE You withdraw Stray from the Kennel Club!"});

@@ -6,6 +6,7 @@
 
 #include "model/files/damaged_saves.h"
 #include "model/files/saved_files.h"
+#include "model/rules/career_mending.h"
 #include "util/game_error.h"
 
 namespace kv {
@@ -14,7 +15,12 @@ namespace fs = std::filesystem;
 
 KennelContents LoadKennel(const DataFolder& data) {
   const std::vector<std::uint8_t> bytes = ReadSavedFile(data, kKennelFilePath);
-  return DecodeKennelFile(bytes);
+  KennelContents kennel = DecodeKennelFile(bytes);
+  for (KennelEntry& entry : kennel.entries) {
+    KibbixRecord as_read = entry.kibbix;
+    if (!MendKennelledKibbix(entry.kibbix).empty()) entry.as_read = std::move(as_read);
+  }
+  return kennel;
 }
 
 void SaveKennel(const DataFolder& data, const KennelContents& kennel) {

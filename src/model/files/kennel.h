@@ -15,6 +15,10 @@ namespace kv {
 // changes the careers too, and goes through kennel_moves.h or a
 // SavedFilesCommit, so that both files change together.
 
+// The kennel as every screen and move reads it: each entry mended as a
+// career is as it is read (MendKennelledKibbix), its record as read kept
+// beside it (KennelEntry::as_read), so that no reader meets a kibbix the
+// game cannot show or field.
 KennelContents LoadKennel(const DataFolder& data);
 void SaveKennel(const DataFolder& data, const KennelContents& kennel);
 

@@ -2,6 +2,7 @@
 
 #include "model/files/record_encoding.h"
 #include "model/model_state.h"
+#include "model/rules/career_mending.h"
 #include "util/byte_stream.h"
 
 namespace kv {
@@ -14,6 +15,14 @@ namespace {
 
 bool CanBeLodged(const KennelEntry& entry) {
   return IsKennelOwner(entry.owner) && entry.kibbix.Breed > 0;
+}
+
+// The record as read while the entry is as it was mended, else as played.
+const KibbixRecord& WrittenKibbix(const KennelEntry& entry) {
+  if (!entry.as_read) return entry.kibbix;
+  KibbixRecord mended = *entry.as_read;
+  MendKennelledKibbix(mended);
+  return mended == entry.kibbix ? *entry.as_read : entry.kibbix;
 }
 
 }  // namespace
@@ -42,7 +51,7 @@ std::vector<std::uint8_t> EncodeKennelFile(const KennelContents& kennel) {
     // hide the entries after it.
     if (!CanBeLodged(entry)) continue;
     out.WriteInt16(entry.owner);
-    WriteKibbixRecord(out, entry.kibbix);
+    WriteKibbixRecord(out, WrittenKibbix(entry));
   }
   out.WriteBytes(kennel.unread);
   return out.Take();

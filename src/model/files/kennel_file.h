@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "records/kibbix_record.h"
@@ -21,8 +22,17 @@ namespace kv {
 // they are, after the entries, so a damaged entry hides what follows it but
 // a later save neither overwrites nor drops it.
 struct KennelEntry {
+  KennelEntry() = default;
+  KennelEntry(std::int16_t owner, KibbixRecord kibbix) : owner(owner), kibbix(std::move(kibbix)) {}
+
   std::int16_t owner = 0;
   KibbixRecord kibbix;
+  // An entry LoadKennel mended as it read it: the record as the file held
+  // it. Written back as long as the entry stays as mended, so that the
+  // owner's player is told of the mend (and the other careers' entries
+  // keep their bytes) until MarkMendedValuesTold lets it go; an entry
+  // changed in play since is written as played.
+  std::optional<KibbixRecord> as_read;
 
   friend bool operator==(const KennelEntry&, const KennelEntry&) = default;
 };
@@ -38,8 +48,9 @@ bool IsKennelOwner(int owner);
 
 // Any bytes give the entries the game reads from them.
 KennelContents DecodeKennelFile(std::span<const std::uint8_t> bytes);
-// Entries that no deposit can make (see above) are left out. A text too
-// long to save throws GameError(Overflow).
+// Entries that no deposit can make (see above) are left out; an entry as
+// LoadKennel mended it keeps the bytes it was read from. A text too long to
+// save throws GameError(Overflow).
 std::vector<std::uint8_t> EncodeKennelFile(const KennelContents& kennel);
 
 // The number of entries of the owner, or of all entries for owner 0.

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/files/careers.h"
 #include "model/files/kennel.h"
+#include "model/files/saved_files.h"
 #include "model/rules/career_mending.h"
 #include "util/concat.h"
 #include "util/text_edit.h"
@@ -42,13 +44,14 @@ bool ListedInEach(const std::vector<std::vector<std::string>>& files, std::strin
   return true;
 }
 
-// Mends the kibbix the slot's career has lodged in the kennel, the other
-// careers' entries as they are; the changes, for the player.
-std::vector<std::string> MendSlotsKennelledKibbix(KennelContents& kennel, int slot) {
+// What LoadKennel mended of the kibbix the slot's career has lodged, told
+// from the records as read.
+std::vector<std::string> SlotsKennelledMends(const KennelContents& kennel, int slot) {
   std::vector<std::string> changes;
-  for (KennelEntry& entry : kennel.entries) {
-    if (entry.owner != slot) continue;
-    const std::vector<std::string> mended = MendKennelledKibbix(entry.kibbix);
+  for (const KennelEntry& entry : kennel.entries) {
+    if (entry.owner != slot || !entry.as_read) continue;
+    KibbixRecord kibbix = *entry.as_read;
+    const std::vector<std::string> mended = MendKennelledKibbix(kibbix);
     changes.insert(changes.end(), mended.begin(), mended.end());
   }
   return changes;
@@ -71,17 +74,26 @@ void MendLoadedCareers(ModelState& model, const DataFolder& data) {
 
 std::string MendedValuesNotice(const ModelState& model, const DataFolder& data, int slot) {
   std::vector<std::string> changes = model.MendedValues[slot];
-  KennelContents kennel = LoadKennel(data);
-  const std::vector<std::string> kennelled = MendSlotsKennelledKibbix(kennel, slot);
+  const std::vector<std::string> kennelled = SlotsKennelledMends(LoadKennel(data), slot);
   changes.insert(changes.end(), kennelled.begin(), kennelled.end());
   return MendedValuesMessage(changes);
 }
 
-void MarkMendedValuesTold(ModelState& model, const DataFolder& data, int slot) {
+void MarkMendedValuesTold(ModelState& model, const DataFolder& data, int slot,
+                          const FileCommitHook& before_step) {
   model.MendedValues[slot].clear();
   model.CareersAsRead[slot].reset();
+  SavedFilesCommit commit(data);
   KennelContents kennel = LoadKennel(data);
-  if (!MendSlotsKennelledKibbix(kennel, slot).empty()) SaveKennel(data, kennel);
+  bool kennel_mended = false;
+  for (KennelEntry& entry : kennel.entries) {
+    if (entry.owner != slot || !entry.as_read) continue;
+    entry.as_read.reset();
+    kennel_mended = true;
+  }
+  if (kennel_mended) commit.Replace(kKennelFilePath, EncodeKennelFile(kennel));
+  AddCareersToCommit(commit, model);
+  commit.Run(before_step);
 }
 
 void ForgetMendedValues(ModelState& model, int slot) {

@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "util/data_path.h"
+#include "util/file_commit.h"
 
 namespace kv {
 
@@ -16,17 +17,18 @@ void MendLoadedCareers(ModelState& model, const DataFolder& data);
 
 // As the slot's play begins: the one message of everything mended for the
 // slot, "" when nothing was: the values mended as its career was read, and
-// those of the kibbix it has lodged in the kennel (MendKennelledKibbix).
-// Nothing changes yet, in memory or in a file: a save before the player is
-// told still writes the career as read, so that a window closed before the
-// message shows leaves it to be told at the next play.
+// those LoadKennel mends of the kibbix it has lodged in the kennel. Nothing
+// changes, in memory or in a file: until the player is told, saves write
+// the career and its kennelled kibbix as read.
 std::string MendedValuesNotice(const ModelState& model, const DataFolder& data, int slot);
 
 // Once the message has been shown and dismissed: from here on the slot's
-// mended record is the one saved, and the kennel file is rewritten with the
-// slot's kennelled kibbix mended (only when one changed, the other careers'
-// entries as they are).
-void MarkMendedValuesTold(ModelState& model, const DataFolder& data, int slot);
+// mended record is the one saved, and it is saved at once, with the slot's
+// kennelled kibbix mended, in one commit (the settings, the careers and,
+// when one of its kibbix was mended, the kennel; the other careers and
+// their entries as read until their own players are told).
+void MarkMendedValuesTold(ModelState& model, const DataFolder& data, int slot,
+                          const FileCommitHook& before_step = nullptr);
 
 // The slot's career is made over or cleared: nothing mended in it is left to
 // tell, nor its record as read to save.

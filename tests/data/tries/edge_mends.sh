@@ -16,11 +16,17 @@
 #   her town copy is removed: the town's own map and its load script, which
 #   gives her a task, are read at the next start; set-career gives Pipkin a
 #   Strength of 9999 and a base Endurance of 20000)
-#   closed/ edge_mends_closed.txt: "New Task!" shows (new_task.png) and the
-#           window is closed there, before the message of the mended values;
-#           the career is saved at the close, its values as read;
-#   told/   edge_mends_told.txt: the message shows over the town (told.png),
-#           and the game menu's Quit saves the career mended.
+#   closed/ edge_mends_closed.txt: the message of the mended values is the
+#           first thing shown, over an empty screen (told_first.png), and
+#           the window is closed on it: every saved file stays as read (her
+#           values as read, no task, no town copy);
+#   told/   edge_mends_told.txt: the message shows first again (told.png);
+#           dismissed, the career is saved mended, then the load script
+#           gives her the task, "New Task!" shows (new_task.png) and the
+#           window is closed there: the career is saved mended, with its
+#           task;
+#   again/  edge_mends_again.txt: no message, the town (town.png); the game
+#           menu's Quit saves the career, mended and with its task.
 # The try fails on an error report, or unless each saved career is as said.
 # The careers after each run are in <output>/<run>/career.txt.
 set -e
@@ -61,11 +67,21 @@ expect list 'InventoryList: "|NET_REGULAR|KIBBIXTREAT|"'
 rm -f "$install/gmdat/sdf/Map/3.dat"
 "$inspect" set-career "$careers" --slot 3 --set Kibbix1.Strength=9999 \
   --set Kibbix1.EnduranceBase=20000 --save "$careers" > /dev/null
+# expect_not <run> <text>: the career after the run does not hold the text.
+expect_not() {
+  ! grep -qF -- "$2" "$out/$1/career.txt" || { echo "$1: the career holds $2"; exit 1; }
+}
 # A window closed exits with 0 as after a Quit.
 play closed 3 edge_mends_closed.txt 0
 expect closed "Strength: 9999"
 expect closed "EnduranceBase: 20000"
+expect_not closed "JOIN_KENNEL_CLUB"
+[ ! -f "$install/gmdat/sdf/Map/3.dat" ] || { echo "closed: a town copy was saved"; exit 1; }
 play told 3 edge_mends_told.txt 0
 expect told "Strength: 5000"
+expect told "JOIN_KENNEL_CLUB"
+play again 3 edge_mends_again.txt 0
+expect again "Strength: 5000"
+expect again "JOIN_KENNEL_CLUB"
 grep -h "Strength\|EnduranceBase\|InventoryList" "$out"/*/career.txt | sort | uniq -c
-echo "shots in $out/{list,closed,told}"
+echo "shots in $out/{list,closed,told,again}"
