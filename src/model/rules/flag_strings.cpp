@@ -1,45 +1,35 @@
 #include "model/rules/flag_strings.h"
 
-#include "util/concat.h"
+#include "util/bar_list.h"
 #include "util/text_edit.h"
 
 namespace kv {
 
-namespace {
-
-std::string WholeToken(std::string_view token) {
-  return Concat({"|", UpperCase(token), "|"});
-}
-
-}  // namespace
-
 void AddFlag(std::string& flags, std::string_view token) {
-  if (flags.empty() || flags.front() != '|') flags.insert(flags.begin(), '|');
-  if (flags.back() != '|') flags += '|';
-  if (flags.find(WholeToken(token)) != std::string::npos) return;
-  flags += UpperCase(token);
+  MakeBarListSound(flags);
+  const std::string upper = UpperCase(token);
+  if (BarListHolds(flags, upper)) return;
+  flags += upper;
   flags += '|';
 }
 
 void RemoveFlag(std::string& flags, std::string_view token) {
-  const std::string whole = WholeToken(token);
-  const std::size_t at = flags.find(whole);
-  if (at == std::string::npos) return;
-  // The opening bar stays and closes the token before.
-  flags.erase(at + 1, whole.size() - 1);
+  const std::string upper = UpperCase(token);
+  const std::size_t at = FindBarListEntry(flags, upper);
+  if (at != std::string::npos) EraseBarListEntry(flags, at, upper.size());
 }
 
 bool HasFlag(std::string_view flags, std::string_view token) {
-  return flags.find(WholeToken(token)) != std::string_view::npos;
+  return BarListHolds(flags, UpperCase(token));
 }
 
 std::string FlagValue(std::string_view flags, std::string_view key) {
-  const std::string opening = Concat({"|", UpperCase(TrimBlanks(key)), ":"});
-  const std::size_t at = flags.find(opening);
-  if (at == std::string_view::npos) return "";
-  const std::size_t start = at + opening.size();
-  const std::size_t end = flags.find('|', start);
-  return std::string(flags.substr(start, end == std::string_view::npos ? flags.npos : end - start));
+  const std::string opening = UpperCase(TrimBlanks(key)) + ":";
+  BarListWalk walk(flags);
+  for (std::string_view entry; walk.Next(entry);) {
+    if (entry.starts_with(opening)) return std::string(entry.substr(opening.size()));
+  }
+  return "";
 }
 
 void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token) {
