@@ -48,8 +48,15 @@ TEST(LostBars, FlagsReadAndWriteAlikeInEveryShape) {
     std::string last_gone = flags;
     RemoveFlag(last_gone, "alcohol:3");
     EXPECT_EQ(last_gone, "|HORSENAME:DOBBIN|GOT_MAP_1|");
+    std::string first_key_gone = flags;
+    RemoveKeyedFlag(first_key_gone, "horsename");
+    EXPECT_EQ(first_key_gone, "|GOT_MAP_1|ALCOHOL:3|");
+    std::string last_key_gone = flags;
+    RemoveKeyedFlag(last_key_gone, "ALCOHOL");
+    EXPECT_EQ(last_key_gone, "|HORSENAME:DOBBIN|GOT_MAP_1|");
     std::string absent = flags;
     RemoveFlag(absent, "DRUNK");
+    RemoveKeyedFlag(absent, "GOT_MAP_1");
     EXPECT_EQ(absent, flags);  // nothing to remove: not even a bar is added
   }
 }

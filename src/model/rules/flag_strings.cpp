@@ -1,9 +1,25 @@
 #include "model/rules/flag_strings.h"
 
+#include <optional>
+
 #include "util/bar_list.h"
 #include "util/text_edit.h"
 
 namespace kv {
+
+namespace {
+
+// The first token that opens with the key and its colon, as a view into the
+// flags.
+std::optional<std::string_view> FirstKeyedToken(std::string_view flags, std::string_view opening) {
+  BarListWalk walk(flags);
+  for (std::string_view token; walk.Next(token);) {
+    if (token.starts_with(opening)) return token;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 void AddFlag(std::string& flags, std::string_view token) {
   MakeBarListSound(flags);
@@ -25,11 +41,15 @@ bool HasFlag(std::string_view flags, std::string_view token) {
 
 std::string FlagValue(std::string_view flags, std::string_view key) {
   const std::string opening = UpperCase(TrimBlanks(key)) + ":";
-  BarListWalk walk(flags);
-  for (std::string_view entry; walk.Next(entry);) {
-    if (entry.starts_with(opening)) return std::string(entry.substr(opening.size()));
-  }
-  return "";
+  const std::optional<std::string_view> token = FirstKeyedToken(flags, opening);
+  return token ? std::string(token->substr(opening.size())) : "";
+}
+
+void RemoveKeyedFlag(std::string& flags, std::string_view key) {
+  const std::optional<std::string_view> token =
+      FirstKeyedToken(flags, UpperCase(TrimBlanks(key)) + ":");
+  if (!token) return;
+  EraseBarListEntry(flags, static_cast<std::size_t>(token->data() - flags.data()), token->size());
 }
 
 void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token) {

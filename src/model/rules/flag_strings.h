@@ -29,6 +29,9 @@ bool HasFlag(std::string_view flags, std::string_view token);
 // upper-cased): the text after its colon up to the bar that closes the
 // token; "" when the key is absent.
 std::string FlagValue(std::string_view flags, std::string_view key);
+// Removes that token, whatever its value holds, leaving the string in its
+// sound form; nothing when the key is absent.
+void RemoveKeyedFlag(std::string& flags, std::string_view key);
 
 // The same on a kibbix's Flags.
 void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token);
