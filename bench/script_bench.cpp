@@ -28,6 +28,9 @@ std::unique_ptr<kv::Game> BenchGame() {
   std::ofstream file(root / "esc" / "msc" / "Bench.dat", std::ios::binary);
   for (int i = 0; i < 250; ++i) file << "IF GOT_MAP,1\r\nFLAG NEVER_RUN\r\n";
   file.close();
+  // FLAG reads the task file to tell a new task.
+  fs::create_directories(root / "str");
+  std::ofstream(root / "str" / "Tasks.dat", std::ios::binary) << "[GOT_MAP_2] Find the map\r\n";
   game->data = kv::DataFolder(root);
   kv::InstallScriptInterpreter(*game);
   game->model.CurrentSlot = 1;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/model_state.h"
+#include "model/rules/item_lists.h"
 #include "screens/item_list_frame_loop.h"
 #include "screens/item_list_model.h"
 #include "script/haggle.h"
@@ -26,13 +27,6 @@ constexpr const char* kTillSound = "gmdat\\sfx\\msc\\till.dat";
 
 std::string CoinsText(std::int32_t price) {
   return NumberText(price) + " Coin" + (price > 1 ? "s" : "");
-}
-
-// The last unit of the name leaves the stock, its neighbours kept apart by
-// one bar.
-void CutLastUnit(std::string& stock, const std::string& name) {
-  const std::size_t at = stock.rfind("|" + name + "|");
-  if (at != std::string::npos) stock.erase(at + 1, name.size() + 1);
 }
 
 // The quantity and the answer to the question of what it costs; 0 units
@@ -89,7 +83,7 @@ void Purchase(Game& game, ItemListFrame& frame) {
     RunBreederCommand(game, "ADDITEM " + e.Name);
   }
   ViduzirRecord& after = BreederInPlay(game.model);
-  for (int i = 0; i < order.units; ++i) CutLastUnit(after.TraderStock, e.Name);
+  for (int i = 0; i < order.units; ++i) TakeLastItem(after.TraderStock, e.Name);
   if (after.PendingFloat == e.Name) after.PendingFloat.clear();
   frame.Rebuild();
 }

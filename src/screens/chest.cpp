@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "model/rules/item_lists.h"
 #include "screens/item_list_frame_loop.h"
 #include "screens/item_list_model.h"
 #include "screens/item_texts.h"
@@ -78,12 +79,6 @@ void Store(Game& game, ItemListFrame& frame) {
   frame.Rebuild();
 }
 
-// The last unit of the name leaves the chest; the bar before it stays.
-void CutFromChest(std::string& chest, const std::string& name) {
-  const std::size_t at = chest.rfind("|" + name + "|");
-  if (at != std::string::npos) chest.erase(at + 1, name.size() + 1);
-}
-
 void Retrieve(Game& game, ItemListFrame& frame) {
   const ItemEntry* selected = frame.SelectedEntry();
   if (selected == nullptr) return;
@@ -101,7 +96,7 @@ void Retrieve(Game& game, ItemListFrame& frame) {
   RunBreederCommand(game, "SIGN You retrieve " + CountedItemText(e, n) + " from your chest.");
   for (int i = 0; i < n; ++i) {
     RunBreederCommand(game, "ADDITEM " + e.Name);
-    CutFromChest(BreederInPlay(game.model).ChestList, e.Name);
+    TakeLastItem(BreederInPlay(game.model).ChestList, e.Name);
   }
   frame.Rebuild();
 }

@@ -6,6 +6,7 @@
 
 #include "model/model_state.h"
 #include "model/rules/task_list.h"
+#include "model/rules/task_note_entries.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "platform/virtual_keys.h"
@@ -161,7 +162,7 @@ std::vector<OpenTask> BuildOpenTasks(const DataFolder& data, const ViduzirRecord
     // The doubled bars round a flag added with its own bars hold no task.
     if (flag.empty()) continue;
     const std::string token = UpperCase(flag);
-    if (task_list.find("|" + token + "|") == std::string::npos) continue;
+    if (!BarListHolds(task_list, token)) continue;
     if (!read) {
       lines = ReadTextLines(data.Resolve(kTaskFilePath));
       read = true;
@@ -169,25 +170,6 @@ std::vector<OpenTask> BuildOpenTasks(const DataFolder& data, const ViduzirRecord
     tasks.push_back({token, TaskTitle(lines, token)});
   }
   return tasks;
-}
-
-std::string TakeTaskNotes(std::string& task_notes, const std::string& key) {
-  if (task_notes.empty()) {
-    task_notes.assign(1, '|');
-    return "";
-  }
-  const std::size_t a = task_notes.find("|[" + key + "]");
-  if (a == std::string::npos) return "";
-  const std::size_t e = task_notes.find('|', a + 1);
-  const std::size_t c = task_notes.find(']', a);
-  const std::size_t end = e == std::string::npos ? task_notes.size() : e;
-  std::string notes = task_notes.substr(c + 1, end - c - 1);
-  task_notes = task_notes.substr(0, a) + (e == std::string::npos ? "" : task_notes.substr(e));
-  return notes;
-}
-
-void PutTaskNotes(std::string& task_notes, const std::string& key, const std::string& notes) {
-  task_notes += "[" + key + "]" + notes + "|";
 }
 
 void ShowTasks(Game& game, bool restore_background) {

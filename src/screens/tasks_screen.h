@@ -22,11 +22,6 @@ struct OpenTask {
 std::vector<OpenTask> BuildOpenTasks(const DataFolder& data, const ViduzirRecord& breeder,
                                      const std::string& task_list);
 
-// Takes the task's entry out of the notes ("|" first when they were empty)
-// and returns its text; PutTaskNotes appends the entry again.
-std::string TakeTaskNotes(std::string& task_notes, const std::string& key);
-void PutTaskNotes(std::string& task_notes, const std::string& key, const std::string& notes);
-
 // TASKS: the open tasks under their titles; Enter opens the notes editor on
 // the selected one. Closes on Escape, 7 and F7.
 void ShowTasks(Game& game, bool restore_background);

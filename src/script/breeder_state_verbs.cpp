@@ -9,11 +9,13 @@
 #include "model/rules/item_lists.h"
 #include "model/rules/player_notices.h"
 #include "model/rules/saturating.h"
+#include "model/rules/task_note_entries.h"
 #include "script/command_line.h"
 #include "script/sign.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/sound.h"
+#include "util/bar_list.h"
 #include "util/number_text.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
@@ -81,13 +83,7 @@ void ClearBreederFlag(Game& game, std::string_view name) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (!HasFlag(breeder.Flags, upper)) return;
   RemoveViduzirFlag(game.model, game.model.CurrentSlot, upper);
-  if (game.model.TaskList.find("|" + upper + "|") == std::string::npos) return;
-  const std::size_t entry = breeder.TaskNotes.find("|[" + upper + "]");
-  if (entry == std::string::npos) return;
-  // The entry's leading bar stays: it closes the notes before.
-  const std::size_t close = breeder.TaskNotes.find('|', entry + 1);
-  const std::size_t end = close == std::string::npos ? breeder.TaskNotes.size() : close + 1;
-  breeder.TaskNotes.erase(entry + 1, end - entry - 1);
+  if (BarListHolds(game.model.TaskList, upper)) CutTaskNotes(breeder.TaskNotes, upper);
 }
 
 void RemoveOneItem(Game& game, std::string_view item, int x, int y) {

@@ -14,6 +14,7 @@
 #include "ui/game.h"
 #include "ui/menus.h"
 #include "ui/sound.h"
+#include "util/bar_list.h"
 #include "util/concat.h"
 #include "util/dice.h"
 #include "util/number_text.h"
@@ -44,7 +45,7 @@ FileFlow SkipOn(ScriptFileCall& call, bool holds, Counts counts) {
 }
 
 bool HoldsToken(const std::string& list, const std::string& name) {
-  return UpperCase(list).find("|" + name + "|") != std::string::npos;
+  return BarListHolds(UpperCase(list), name);
 }
 
 int SkillOfVerb(const ViduzirRecord& breeder, VerbVariant variant) {
@@ -67,8 +68,7 @@ bool CarriesBreed(const ScriptFileCall& call, const ViduzirRecord& breeder,
     if (!record) continue;
     if (what == "DANGEROUS") {
       if (record->Dangerous) return true;
-    } else if (Concat({"|", what, "|"}).find(Concat({"|", UpperCase(record->Name), "|"})) !=
-               std::string::npos) {
+    } else if (BarListHolds(what, UpperCase(record->Name))) {
       return true;
     }
   }
@@ -133,7 +133,7 @@ FileFlow HasItemsTest(Game& game, ScriptFileCall& call) {
   const int wanted = WholeNumber(PopToken(rest, ","));
   const Counts counts = PopCounts(rest, ",");
   const int units =
-      CountOccurrences(BreederInPlay(game.model).InventoryList, "|" + item + "|", false);
+      CountBarListEntry(UpperCase(BreederInPlay(game.model).InventoryList), UpperCase(item));
   return SkipOn(call, units >= wanted, counts);
 }
 

@@ -6,6 +6,7 @@
 #include "script/command_runner.h"
 #include "script/possession_verbs.h"
 #include "ui/game.h"
+#include "util/bar_list.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
 
@@ -32,11 +33,14 @@ std::vector<std::string> TheftItems(Game& game) {
 void RobChestVerb(Game& game, const CommandCall& call) {
   RunScriptCommand(game, "FLAG Undergoing_Looting", call.x, call.y);
   std::string& chest = call.breeder.ChestList;
-  while (CountOccurrences(chest, "|") > 1) {
-    const std::size_t second = chest.find('|', chest.find('|') + 1);
-    const std::string entry = chest.substr(chest.find('|') + 1, second - chest.find('|') - 1);
-    chest = chest.substr(second);
-    RunScriptCommand(game, "?FLOAT " + UpperCase(entry), call.x, call.y);
+  // Each unit leaves the chest before its float's line runs, and the chest
+  // is read again for the next.
+  for (std::vector<std::string> units = BarListEntries(chest); !units.empty();
+       units = BarListEntries(chest)) {
+    const std::string unit = UpperCase(units.front());
+    units.erase(units.begin());
+    chest = BarListText(units);
+    RunScriptCommand(game, "?FLOAT " + unit, call.x, call.y);
   }
   RunScriptCommand(game, "UNFLAG Undergoing_Looting", call.x, call.y);
 }
@@ -48,7 +52,7 @@ void TheftVerb(Game& game, const CommandCall& call) {
   for (const std::string& item : TheftItems(game)) {
     const std::string upper = UpperCase(item);
     if (call.variant == VerbVariant::WornKept &&
-        UpperCase(breeder.Flags).find("|WEARING_" + upper + "|") != std::string::npos)
+        BarListHolds(UpperCase(breeder.Flags), "WEARING_" + upper))
       continue;
     // An item's removal script may put the item back when it sees the theft:
     // no more units are taken than were carried when the theft began. Units

@@ -1,6 +1,7 @@
 #include "script/trading_verbs.h"
 
 #include <cmath>
+#include <vector>
 
 #include "breeds/breed_lookup.h"
 #include "breeds/breed_names.h"
@@ -28,6 +29,7 @@
 #include "ui/sound.h"
 #include "ui/text_panel.h"
 #include "ui/text_widgets.h"
+#include "util/bar_list.h"
 #include "util/concat.h"
 #include "util/game_error.h"
 #include "util/leading_number.h"
@@ -102,7 +104,7 @@ bool IsWanted(const std::string& wanted, const BreedDetails* record) {
   if (w == "ANY" || w == "HARVEST") return true;
   if (w == "TELEPATHIC") return record && record->SkillRating[kTelepathySkill] > 0;
   const std::string name = record ? UpperCase(record->Name) : std::string();
-  return ("|" + w + "|").find("|" + name + "|") != std::string::npos;
+  return BarListHolds(w, name);
 }
 
 int UninjuredOrgans(const KibbixRecord& kibbix, const BreedDetails* record) {
@@ -304,11 +306,11 @@ namespace {
 // The units were counted in any case; the removal finds only upper-case
 // names, so a lower-case unit would be paid for and kept.
 void UpperCaseUnits(std::string& list, const std::string& item) {
-  const std::string entry = UpperCase("|" + item + "|");
-  const std::string upper = UpperCase(list);
-  for (std::size_t at = upper.find(entry); at != std::string::npos;
-       at = upper.find(entry, at + entry.size() - 1))
-    list.replace(at, entry.size(), entry);
+  const std::string upper = UpperCase(item);
+  std::vector<std::string> units = BarListEntries(list);
+  for (std::string& unit : units)
+    if (UpperCase(unit) == upper) unit = upper;
+  list = BarListText(units);
 }
 
 }  // namespace
@@ -322,7 +324,8 @@ FileFlow BuyItemsVerb(Game& game, ScriptFileCall& call) {
   rest = rest.substr(singular.size() + 1);
   const std::string plural = TextBefore(rest, ",");
   const std::int32_t price = Round32(LeadingNumber(rest.substr(plural.size() + 1)));
-  const int n = CountOccurrences(BreederInPlay(game.model).InventoryList, "|" + item + "|", false);
+  const int n =
+      CountBarListEntry(UpperCase(BreederInPlay(game.model).InventoryList), UpperCase(item));
   if (n == 0) {
     Refuse(game, "You do not have any " + plural + " to offer!");
     return FileFlow::Ends;

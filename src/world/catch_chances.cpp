@@ -5,7 +5,7 @@
 
 #include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
-#include "util/concat.h"
+#include "util/bar_list.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
 
@@ -18,6 +18,17 @@ int Clamped(double value, int low, int high) {
       NearestWhole(std::clamp(value, static_cast<double>(low), static_cast<double>(high))));
 }
 
+constexpr std::string_view kPouchStem = "POUCHOFKIBNIP";
+
+// The first entry of the list that starts with the stem; "" for none.
+std::string EntryStartingWith(std::string_view list, std::string_view stem) {
+  BarListWalk walk(list);
+  for (std::string_view entry; walk.Next(entry);) {
+    if (entry.starts_with(stem)) return std::string(entry);
+  }
+  return "";
+}
+
 double FactorIf(bool condition, double factor) {
   return condition ? factor : 1.0;
 }
@@ -28,35 +39,38 @@ int Rating(const BreedDetails& details, int skill) {
 
 }  // namespace
 
-bool InventoryHas(std::string_view inventory, std::string_view upper_part) {
-  return UpperCase(inventory).find(upper_part) != std::string::npos;
+bool ListHoldsEntry(std::string_view list, std::string_view upper_entry) {
+  return BarListHolds(UpperCase(list), upper_entry);
+}
+
+bool ListHoldsEntryStartingWith(std::string_view list, std::string_view upper_stem) {
+  return !EntryStartingWith(UpperCase(list), upper_stem).empty();
 }
 
 bool HasKibnipPouch(const ViduzirRecord& breeder) {
-  return InventoryHas(breeder.InventoryList, "|POUCHOFKIBNIP");
+  return ListHoldsEntryStartingWith(breeder.InventoryList, kPouchStem);
 }
 
 PouchUnit HeldPouch(std::string_view inventory) {
   const std::string upper = UpperCase(inventory);
   for (int n = 1; n <= 3; ++n) {
-    const std::string item = "POUCHOFKIBNIP" + std::to_string(n);
-    if (upper.find("|" + item + "|") != std::string::npos) return {item, n};
+    const std::string item = std::string(kPouchStem) + std::to_string(n);
+    if (BarListHolds(upper, item)) return {item, n};
   }
-  const std::size_t at = upper.find("|POUCHOFKIBNIP");
-  if (at == std::string::npos) return {};
-  const std::size_t end = upper.find('|', at + 1);
-  return {upper.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1), 4};
+  const std::string other = EntryStartingWith(upper, kPouchStem);
+  if (other.empty()) return {};
+  return {other, 4};
 }
 
 CatchChances BaseCatchChances(const ViduzirRecord& breeder, const KibbixRecord& wild,
                               const BreedDetails& details) {
   const bool on_ship = UpperCase(breeder.MapName) == "WORLD" && breeder.OnShip != kFalse;
   const double ship = FactorIf(on_ship, breeder.Seafaring / 100.0);
-  const double injured = FactorIf(InventoryHas(breeder.Flags, "|INJURED|"), 0.3);
+  const double injured = FactorIf(ListHoldsEntry(breeder.Flags, "INJURED"), 0.3);
   const double known = FactorIf(KnowsBreed(breeder, wild.Breed), 1.1);
   const double pouch = FactorIf(HasKibnipPouch(breeder), 1.1);
   const double water = FactorIf(details.Aquatic || details.Slippery, 1.1);
-  const double pendant = FactorIf(InventoryHas(breeder.Flags, "|WEARING_HYPNOTICPENDANT|"), 1.1);
+  const double pendant = FactorIf(ListHoldsEntry(breeder.Flags, "WEARING_HYPNOTICPENDANT"), 1.1);
   const double dangerous = FactorIf(details.Dangerous, 1.1);
 
   CatchChances c;
@@ -95,7 +109,7 @@ const std::vector<NetKindRow>& NetKindTable() {
 std::vector<NetKindRow> OwnedNets(std::string_view inventory) {
   std::vector<NetKindRow> owned;
   for (const NetKindRow& row : NetKindTable())
-    if (InventoryHas(inventory, Concat({"|", row.item, "|"}))) owned.push_back(row);
+    if (ListHoldsEntry(inventory, row.item)) owned.push_back(row);
   return owned;
 }
 

@@ -44,8 +44,11 @@ CatchChances NetAdjustedChances(const CatchChances& base, NetKind net,
 // The figure of the offer: the chance to catch and then tame, rounded up.
 int CatchAndTameFigure(const CatchChances& base);
 
-// Bar-list helpers for the breeder's items and flags, which are stored upper case.
-bool InventoryHas(std::string_view inventory, std::string_view upper_part);
+// Whether the breeder's items or flags (a bar list, util/bar_list.h) hold
+// the upper-case entry, whole; letter case is ignored on the list.
+bool ListHoldsEntry(std::string_view list, std::string_view upper_entry);
+// Whether they hold an entry that starts with the upper-case stem ("NET_").
+bool ListHoldsEntryStartingWith(std::string_view list, std::string_view upper_stem);
 bool HasKibnipPouch(const ViduzirRecord& breeder);
 // The pouch unit the inventory holds ("POUCHOFKIBNIP2") and its uses left
 // (1..3 by its count, 4 for any other name of the stem); "" and 0 for none.

@@ -8,6 +8,7 @@
 #include "model/files/map_files.h"
 #include "model/files/npc_file.h"
 #include "model/files/saved_files.h"
+#include "model/world_tables/trader_stock.h"
 #include "ui/game.h"
 #include "util/atomic_file.h"
 #include "util/game_error.h"
@@ -102,7 +103,7 @@ void LeaveTown(Game& game) {
   breeder.MapName = "World";
   breeder.StepOffsetX = 0;
   breeder.StepOffsetY = 0;
-  if (!breeder.PendingFloat.empty()) breeder.FloatingItems += breeder.PendingFloat + "|";
+  if (!breeder.PendingFloat.empty()) FloatItem(breeder.FloatingItems, breeder.PendingFloat);
   breeder.PendingFloat.clear();
   breeder.TraderStock.clear();
   game.seams.run_script_command(game, "SCRIPT twn\\ent\\World", breeder.TownX, breeder.TownY);

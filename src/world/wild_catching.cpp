@@ -113,7 +113,7 @@ void TreatAttempt(EncounterContext& encounter, CatchChances& chances, const std:
                   Attempt& attempt) {
   Game& game = encounter.game;
   ViduzirRecord& breeder = encounter.Breeder();
-  if (!InventoryHas(breeder.InventoryList, "|KIBBIXTREAT|")) return;
+  if (!ListHoldsEntry(breeder.InventoryList, "KIBBIXTREAT")) return;
   if (AskQuestion(game, [&] { encounter.Sign(encounter_text::kTreatQuestion); }) != kYes) return;
   encounter.Command("REMOVEITEM KibbixTreat");
   // Not clamped again: a treat can make taming sure.
@@ -216,7 +216,7 @@ void RunWildKibbixEncounter(EncounterContext& encounter) {
   const std::string name = encounter.WildName();
   PlayMusic(game, media::ThemePath(9), MusicRepeat::kLoop);
   EncounterScene(encounter);
-  if (!InventoryHas(breeder.InventoryList, "|NET_")) {
+  if (!ListHoldsEntryStartingWith(breeder.InventoryList, "NET_")) {
     game.platform.Input.LastKey = 0;
     EncounterPanelAndWait(game,
                           "You have encountered a wild {BOLD:TRUE}level " +

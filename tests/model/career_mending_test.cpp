@@ -208,10 +208,11 @@ TEST(MendLoadedCareers, ASoundCareerAndAChestWithoutItemTextsStayAsRead) {
   EXPECT_EQ(kept.Careers[kSlot].InventoryList, "|glowing orb||");
 }
 
-// A list that lost an outer bar holds every unit still: it is written in its
-// sound form, which the item operations' searches find their units in, and
-// nothing is told. A list never written to ("") and an emptied one ("|")
-// stay as they are: a trader's "" is a stock not yet drawn, "|" one sold out.
+// A list that lost an outer bar holds every entry still: it is written in
+// its sound form, which every writer keeps, and nothing is told, whether or
+// not the item texts can be read. A list never written to ("") and an
+// emptied one ("|") stay as they are: a trader's "" is a stock not yet
+// drawn, "|" one sold out.
 TEST(MendLoadedCareers, AListThatLostABarIsWrittenSoundWithNothingToTell) {
   struct Case {
     const char* list;
@@ -225,25 +226,39 @@ TEST(MendLoadedCareers, AListThatLostABarIsWrittenSoundWithNothingToTell) {
       {"|", "|"},
       {"", ""},
   };
-  using Field = std::string ViduzirRecord::*;
-  for (const Field field : {&ViduzirRecord::InventoryList, &ViduzirRecord::ChestList,
-                            &ViduzirRecord::TraderStock, &ViduzirRecord::FloatingItems}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.list);
-      SavedFolder folder;
-      ViduzirRecord damaged = SoundCareer();
-      damaged.*field = c.list;
-      Install(folder, damaged);
-      ModelState model;
-      LoadCareers(model, folder.data());
-      ViduzirRecord expected = damaged;
-      expected.*field = c.sound;
-      EXPECT_EQ(model.Careers[kSlot], expected);
-      EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
-      SaveCareers(model, folder.data());
-      ModelState again;
-      LoadCareers(again, folder.data());
-      EXPECT_EQ(again.Careers[kSlot], expected);
+  struct List {
+    const char* name;
+    std::string& (*of)(ViduzirRecord&);
+  };
+  const List lists[] = {
+      {"inventory", [](ViduzirRecord& b) -> std::string& { return b.InventoryList; }},
+      {"chest", [](ViduzirRecord& b) -> std::string& { return b.ChestList; }},
+      {"trader's stock", [](ViduzirRecord& b) -> std::string& { return b.TraderStock; }},
+      {"travelling goods", [](ViduzirRecord& b) -> std::string& { return b.FloatingItems; }},
+      {"flags", [](ViduzirRecord& b) -> std::string& { return b.Flags; }},
+      {"task notes", [](ViduzirRecord& b) -> std::string& { return b.TaskNotes; }},
+      {"known breeds", [](ViduzirRecord& b) -> std::string& { return b.KnownBreeds; }},
+      {"kibbix flags", [](ViduzirRecord& b) -> std::string& { return b.Kibbix[2].Flags; }},
+  };
+  for (const bool item_texts : {true, false}) {
+    for (const List& list : lists) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(list.name) + ": " + c.list + (item_texts ? "" : ", no texts"));
+        SavedFolder folder;
+        ViduzirRecord damaged = SoundCareer();
+        list.of(damaged) = c.list;
+        Install(folder, damaged, item_texts);
+        ModelState model;
+        LoadCareers(model, folder.data());
+        ViduzirRecord expected = damaged;
+        list.of(expected) = c.sound;
+        EXPECT_EQ(model.Careers[kSlot], expected);
+        EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
+        SaveCareers(model, folder.data());
+        ModelState again;
+        LoadCareers(again, folder.data());
+        EXPECT_EQ(again.Careers[kSlot], expected);
+      }
     }
   }
 }

@@ -42,7 +42,7 @@ TEST(FlagStrings, RemoveTakesTheFirstWholeTokenOnly) {
       {"|A|B|B|", "B", "|A|B|"},
       {"|a|", "a", "|a|"},    // searched upper-cased: a lower-case token stays
       {"|AB|", "B", "|AB|"},  // never part of a token
-      {"A|B", "A", "A|B"},    // absent: not even the bars change
+      {"A|B", "C", "A|B"},    // absent: not even the bars change
       {"|HAD_FIRST_AID:12|HAD_FIRST_AID:5|", "had_first_aid:5", "|HAD_FIRST_AID:12|"},
   };
   for (const Case& c : cases) {

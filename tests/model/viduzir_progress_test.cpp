@@ -5,6 +5,7 @@
 #include "model/rules/flag_strings.h"
 #include "model/rules/viduzir_progress.h"
 #include "util/dice.h"
+#include "util/lost_bars.h"
 
 namespace kv {
 namespace {
@@ -129,14 +130,18 @@ TEST(CheckTeachableGainsTest, CompletedMovesAndTalentsAreAnnouncedTogether) {
 }
 
 // A completed flag without its closing bar could not be removed whole, so
-// the announcement loop never ended.
+// the announcement loop never ended. Flags that lost either bar announce the
+// move once and keep it once.
 TEST(CheckTeachableGainsTest, AFlagWithoutItsClosingBarStillEnds) {
-  ViduzirRecord breeder = Breeder();
-  breeder.Flags = "|MOVE_COMPLETED:KICK";
-  const PlayerNotices notices = CheckTeachableGains(breeder, true);
-  ASSERT_EQ(notices.size(), 2u);
-  EXPECT_TRUE(HasFlag(breeder.Flags, "MOVE_AVAILABLE:KICK"));
-  EXPECT_EQ(FlagValue(breeder.Flags, "Move_Completed"), "");
+  for (const std::string& flags : testing::LostBarShapes("|MOVE_COMPLETED:KICK|")) {
+    SCOPED_TRACE(flags);
+    ViduzirRecord breeder = Breeder();
+    breeder.Flags = flags;
+    const PlayerNotices notices = CheckTeachableGains(breeder, true);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1].text, "You gain the ability to teach {FONT:4}KICK{FONT:1}!");
+    EXPECT_EQ(breeder.Flags, "|MOVE_AVAILABLE:KICK|");
+  }
 }
 
 TEST(CheckPostMatchGainsTest, BonusFirstThenTheTeachableGains) {

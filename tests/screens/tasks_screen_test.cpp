@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/rules/task_list.h"
+#include "model/rules/task_note_entries.h"
 #include "platform/virtual_keys.h"
 #include "screens/item_screens_fixture.h"
 #include "screens/own_data_folder.h"
@@ -119,7 +120,11 @@ TEST(ShowTasks, TheRealEditorKeepsEveryVisitedEntryAtTheEnd) {
   // Down, Enter, " today" typed, Escape; Up, Enter, nothing typed, Escape; 7.
   for (const Case& c :
        {Case{"|[JOIN_KENNEL_CLUB]ask Corvin|", "|[JOIN_KENNEL_CLUB]ask Corvin today|[FIRST_MAP]|"},
-        Case{"", "|[JOIN_KENNEL_CLUB] today|[FIRST_MAP]|"}}) {
+        Case{"", "|[JOIN_KENNEL_CLUB] today|[FIRST_MAP]|"},
+        // Notes that lost a bar show the player's note and keep one entry.
+        Case{"|[JOIN_KENNEL_CLUB]ask Corvin", "|[JOIN_KENNEL_CLUB]ask Corvin today|[FIRST_MAP]|"},
+        Case{"[JOIN_KENNEL_CLUB]ask Corvin|",
+             "|[JOIN_KENNEL_CLUB]ask Corvin today|[FIRST_MAP]|"}}) {
     SCOPED_TRACE(c.notes_before);
     TasksFixture f;
     f.Breeder().Flags = "|FIRST_MAP|JOIN_KENNEL_CLUB|";

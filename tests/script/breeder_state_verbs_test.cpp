@@ -2,6 +2,7 @@
 
 #include "model/rules/flag_strings.h"
 #include "script_fixture.h"
+#include "util/lost_bars.h"
 
 namespace kv::testing {
 namespace {
@@ -109,6 +110,27 @@ TEST(FlagVerbs, UnflagCutsTheTasksNotes) {
   f.Breeder().TaskNotes += "[LOST_LANTERN]again|";
   f.Run("UNFLAG LOST_LANTERN");
   EXPECT_EQ(f.Breeder().TaskNotes, "|[BRIDGE_TOLL]ten coins|[LOST_LANTERN]again|");
+}
+
+// Flags and notes that lost a bar: the task's flag and its notes go all the
+// same, and what is left is written sound.
+TEST(FlagVerbs, UnflagCutsTheTasksNotesInEveryShape) {
+  for (const std::string& flags : EveryShape("|LOST_LANTERN|BRIDGE_TOLL|")) {
+    for (const std::string& notes :
+         EveryShape("|[LOST_LANTERN]by the well|[BRIDGE_TOLL]ten coins|")) {
+      SCOPED_TRACE(flags + " / " + notes);
+      ScriptFixture f;
+      f.game.model.TaskList = "|LOST_LANTERN|BRIDGE_TOLL|";
+      f.Breeder().Flags = flags;
+      f.Breeder().TaskNotes = notes;
+      f.Run("UNFLAG lost_lantern");
+      EXPECT_EQ(f.Breeder().Flags, "|BRIDGE_TOLL|");
+      EXPECT_EQ(f.Breeder().TaskNotes, "|[BRIDGE_TOLL]ten coins|");
+      f.Run("UNFLAG BRIDGE_TOLL");
+      EXPECT_EQ(f.Breeder().Flags, "|");
+      EXPECT_EQ(f.Breeder().TaskNotes, "|");
+    }
+  }
 }
 
 TEST(CoinVerbs, NeverGoBelowZeroAndTaxInThirtyTwoBits) {

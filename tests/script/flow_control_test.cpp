@@ -1,6 +1,7 @@
 #include "model/files/kennel.h"
 #include "platform/virtual_keys.h"
 #include "script_fixture.h"
+#include "util/lost_bars.h"
 
 namespace kv::testing {
 namespace {
@@ -61,6 +62,35 @@ TEST(FlowControl, SkipsAsTheTestsDecide) {
     f.game.dice.Force(c.rolls);
     EXPECT_EQ(MarksAfter(f, c.line), c.marks);
     EXPECT_EQ(f.game.dice.ForcedLeft(), 0u);
+  }
+}
+
+// The flag and item tests find the first and the last entry of a list that
+// lost a bar, as of a sound one.
+TEST(FlowControl, TheTestsReadListsThatLostABar) {
+  struct Case {
+    const char* line;
+    Marks marks;
+  };
+  const Case cases[] = {
+      {"IF got_map,2", {"3", "4", "5"}},
+      {"IF DRUNK,2", {"3", "4", "5"}},
+      {"IFNOT GOT_MAP,2", {"1", "2", "3", "4", "5"}},
+      {"IFHAS rope,1", {"2", "3", "4", "5"}},
+      {"IFHAS NET,2", {"3", "4", "5"}},
+      {"IFHASITEMS ROPE,2,1,0", {"2", "3", "4", "5"}},
+      {"IFHASITEMS rope,3,1,0", {"1", "2", "3", "4", "5"}},
+  };
+  for (const std::string& flags : EveryShape("|GOT_MAP|ALCOHOL:1|DRUNK|")) {
+    for (const std::string& items : EveryShape("|ROPE|NET|ROPE|")) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(flags + " / " + items + " / " + c.line);
+        ScriptFixture f;
+        f.Breeder().Flags = flags;
+        f.Breeder().InventoryList = items;
+        EXPECT_EQ(MarksAfter(f, c.line), c.marks);
+      }
+    }
   }
 }
 

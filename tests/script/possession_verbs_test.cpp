@@ -5,6 +5,7 @@
 #include "model/files/careers.h"
 #include "model/files/kennel.h"
 #include "model/files/kennel_file.h"
+#include "util/lost_bars.h"
 
 namespace kv::testing {
 namespace {
@@ -333,12 +334,15 @@ TEST(Theft, TakesEachUnitOnceAndRobberySparesWornItems) {
 }
 
 TEST(Theft, RobbingTheChestFloatsEveryEntry) {
-  PossessionFixture f;
-  f.Breeder().ChestList = "|Telescope|SHELL|";
-  f.Run("ROBCHEST");
-  EXPECT_EQ(f.Breeder().ChestList, "|");
-  // Every entry is offered to the water; only what floats is kept there.
-  EXPECT_EQ(f.Breeder().FloatingItems, "|TELESCOPE|");
+  for (const std::string& chest : EveryShape("|Telescope|SHELL|TELESCOPE|")) {
+    SCOPED_TRACE(chest);
+    PossessionFixture f;
+    f.Breeder().ChestList = chest;
+    f.Run("ROBCHEST");
+    EXPECT_EQ(f.Breeder().ChestList, "|");
+    // Every entry is offered to the water; only what floats is kept there.
+    EXPECT_EQ(f.Breeder().FloatingItems, "|TELESCOPE|TELESCOPE|");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/rules/flag_strings.h"
 #include "script/trading_verbs.h"
 #include "util/game_error.h"
+#include "util/lost_bars.h"
 #include "util/text_edit.h"
 #include "verb_fixture.h"
 #include "verb_test_breeds.h"
@@ -225,16 +226,20 @@ TEST(BuyKibbix, JudgesByTheRecordsTheFileStartedWith) {
   }
 }
 
+// The unit is found last in an inventory that lost a bar, as in a sound one.
 TEST(BuyItems, OneUnitAsksOnlyWhetherToOfferIt) {
-  TalkVerbFixture f;
-  f.Breeder().InventoryList = "|CAMPINGEQUIPMENT|net_regular|";
-  f.Breeder().Coins = 5;
-  f.SignThenYes();
-  f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
-  EXPECT_EQ(f.Signs(), (Texts{"You are carrying a net. Offer it for sale?"}));
-  EXPECT_EQ(f.Lines("ASK "), (Texts{"YES"}));
-  EXPECT_EQ(f.Breeder().InventoryList, "|CAMPINGEQUIPMENT|");
-  EXPECT_EQ(f.Breeder().Coins, 45);
+  for (const std::string& items : EveryShape("|CAMPINGEQUIPMENT|net_regular|")) {
+    SCOPED_TRACE(items);
+    TalkVerbFixture f;
+    f.Breeder().InventoryList = items;
+    f.Breeder().Coins = 5;
+    f.SignThenYes();
+    f.Talk("BUYITEMS NET_REGULAR,net,nets,40\r\nSOUND after\r\n");
+    EXPECT_EQ(f.Signs(), (Texts{"You are carrying a net. Offer it for sale?"}));
+    EXPECT_EQ(f.Lines("ASK "), (Texts{"YES"}));
+    EXPECT_EQ(f.Breeder().InventoryList, "|CAMPINGEQUIPMENT|");
+    EXPECT_EQ(f.Breeder().Coins, 45);
+  }
 }
 
 TEST(BuyItems, SeveralUnitsAskHowManyAndTheTotal) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "breeds/skill_ids.h"
+#include "util/lost_bars.h"
 
 namespace kv {
 namespace {
@@ -99,6 +100,34 @@ TEST(CatchChances, OwnedNetsInMenuOrderAndTheHeldPouch) {
   const PouchUnit odd = HeldPouch("|POUCHOFKIBNIP|ROPE|");
   EXPECT_EQ(odd.item, "POUCHOFKIBNIP");
   EXPECT_EQ(odd.uses, 4);
+}
+
+// The nets, the pouch and the breeder's flags are found first and last in a
+// list that lost a bar, as in a sound one.
+TEST(CatchChances, ListsThatLostABarReadAlike) {
+  for (const std::string& items : testing::EveryShape("|NET_PSYCHIC|ROPE|POUCHOFKIBNIP2|")) {
+    SCOPED_TRACE(items);
+    const std::vector<NetKindRow> owned = OwnedNets(items);
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].kind, NetKind::kPsychic);
+    EXPECT_EQ(HeldPouch(items).item, "POUCHOFKIBNIP2");
+    EXPECT_EQ(HeldPouch(items).uses, 2);
+    EXPECT_TRUE(ListHoldsEntryStartingWith(items, "NET_"));
+    EXPECT_FALSE(ListHoldsEntry(items, "NET_"));
+  }
+  for (const std::string& items : testing::EveryShape("|ROPE|POUCHOFKIBNIP|")) {
+    SCOPED_TRACE(items);
+    EXPECT_EQ(HeldPouch(items).item, "POUCHOFKIBNIP");
+    EXPECT_EQ(HeldPouch(items).uses, 4);
+  }
+  for (const std::string& flags : testing::EveryShape("|INJURED|WEARING_HYPNOTICPENDANT|")) {
+    SCOPED_TRACE(flags);
+    CatchSetup s;
+    s.breeder.Flags = flags;
+    const CatchChances c = BaseCatchChances(s.breeder, s.wild, s.details);
+    EXPECT_EQ(c.catch_chance, 42);  // 40 x 0.3 + 50 - 30 / 1.5
+    EXPECT_EQ(c.tame_chance, 84);   // 50 x 80 / 100 x 1.1 + 50 - 18 / 1.8
+  }
 }
 
 }  // namespace

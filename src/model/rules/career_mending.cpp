@@ -56,6 +56,14 @@ std::string BringInto(std::int16_t& field, int least, int most, const std::strin
   return label + " " + std::to_string(was) + " is now " + std::to_string(now);
 }
 
+// A list that lost an outer bar loses no entry: it is written in its sound
+// form, which every writer keeps, and nothing is told. "" is a list never
+// written to, as sound as "|" and read apart from it (a trader's "" is a
+// stock not yet drawn, "|" one sold out).
+void MendBars(std::string& list) {
+  if (!list.empty()) MakeBarListSound(list);
+}
+
 void MendKibbix(KibbixRecord& k, const std::string& whose, int least_breed,
                 std::vector<std::string>& changes) {
   const auto note = [&changes](std::string change) {
@@ -63,6 +71,7 @@ void MendKibbix(KibbixRecord& k, const std::string& whose, int least_breed,
   };
   note(BringInto(k.Breed, least_breed, kBreedCount, whose + "breed"));
   if (k.Breed == 0) return;
+  MendBars(k.Flags);
   if (k.GripTarget < 0 || k.GripTarget > kMostCombatantCode) {
     note(whose + "hold on fighter " + std::to_string(k.GripTarget) + " is let go");
     k.GripTarget = 0;
@@ -121,7 +130,7 @@ struct ListChanges {
 // Mends one list; true when a unit was dropped or raised (and told).
 bool MendItemList(std::string& list, const ItemListedCheck& listed, const std::string& where,
                   std::vector<std::string>& changes) {
-  // "" is a list never written to, as sound as "|" and read apart from it.
+  MendBars(list);
   if (!listed || list.empty()) return false;
   ListChanges told;
   std::vector<std::string> kept;
@@ -136,8 +145,6 @@ bool MendItemList(std::string& list, const ItemListedCheck& listed, const std::s
       kept.push_back(upper);
     }
   }
-  // A list that lost only a bar loses no value: it is written in its sound
-  // form, which the item operations' searches need, and nothing is told.
   const std::string sound = BarListText(kept);
   if (list == sound) return false;
   list = sound;
@@ -178,6 +185,8 @@ void MendPendingItem(std::string& item, const ItemListedCheck& listed,
 std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemListedCheck& listed) {
   std::vector<std::string> changes;
   for (KibbixRecord& k : breeder.Kibbix) MendKibbix(k, Whose(k, ""), 0, changes);
+  for (std::string* list : {&breeder.Flags, &breeder.TaskNotes, &breeder.KnownBreeds})
+    MendBars(*list);
   MendItemList(breeder.InventoryList, listed, "your inventory", changes);
   MendItemList(breeder.ChestList, listed, "your chest", changes);
   MendItemList(breeder.FloatingItems, listed, "the goods that travel between traders", changes);

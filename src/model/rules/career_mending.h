@@ -16,7 +16,7 @@ namespace kv {
 
 // Whether the item text files list an item by this upper-case name (every
 // item list screen looks its names up there); empty when they could not be
-// read, and the item lists are left as they are.
+// read, and the item lists keep every unit (only their bars are mended).
 using ItemListedCheck = std::function<bool(std::string_view)>;
 
 // Brings each damaged value of the breeder's record to the nearest sound one:
@@ -29,15 +29,18 @@ using ItemListedCheck = std::function<bool(std::string_view)>;
 // writes every name (the game's item tests read it as that item already).
 // Each list is read as BarListEntries reads it, and one that differs from
 // its sound form (BarListText), a missing outer bar included, is written in
-// that form; only "" (a list never written to) is kept as it is. A trader's
+// that form; only "" (a list never written to) is kept as it is. The other
+// bar lists of the career (the breeder's flags, task notes and known breeds,
+// and each carried kibbix's flags) are given the bars of their sound form,
+// every entry kept; a lost bar alone, in any list, is not told. A trader's
 // stock left without units becomes "", to be drawn anew at the next counter
 // (a pending travelling good going back to the travelling goods). Returns
 // one line per dropped or raised unit, for the player.
 std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemListedCheck& listed);
 
-// The same for a kibbix lodged in the kennel, which is kept: a Breed past
-// the catalogue becomes its last breed (a third stage, which never
-// metamorphoses past it), so it can be viewed and withdrawn. (A kennel
+// The same for a kibbix lodged in the kennel (its flags included), which is
+// kept: a Breed past the catalogue becomes its last breed (a third stage,
+// which never metamorphoses past it), so it can be viewed and withdrawn. (A kennel
 // entry's Breed is never 0 or below: the kennel ends at such an entry.)
 std::vector<std::string> MendKennelledKibbix(KibbixRecord& kibbix);
 

@@ -1,45 +1,55 @@
 #include "model/rules/flag_strings.h"
 
-#include "util/concat.h"
+#include <optional>
+
+#include "util/bar_list.h"
 #include "util/text_edit.h"
 
 namespace kv {
 
 namespace {
 
-std::string WholeToken(std::string_view token) {
-  return Concat({"|", UpperCase(token), "|"});
+// The first token that opens with the key and its colon, as a view into the
+// flags.
+std::optional<std::string_view> FirstKeyedToken(std::string_view flags, std::string_view opening) {
+  BarListWalk walk(flags);
+  for (std::string_view token; walk.Next(token);) {
+    if (token.starts_with(opening)) return token;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 void AddFlag(std::string& flags, std::string_view token) {
-  if (flags.empty() || flags.front() != '|') flags.insert(flags.begin(), '|');
-  if (flags.back() != '|') flags += '|';
-  if (flags.find(WholeToken(token)) != std::string::npos) return;
-  flags += UpperCase(token);
+  MakeBarListSound(flags);
+  const std::string upper = UpperCase(token);
+  if (BarListHolds(flags, upper)) return;
+  flags += upper;
   flags += '|';
 }
 
 void RemoveFlag(std::string& flags, std::string_view token) {
-  const std::string whole = WholeToken(token);
-  const std::size_t at = flags.find(whole);
-  if (at == std::string::npos) return;
-  // The opening bar stays and closes the token before.
-  flags.erase(at + 1, whole.size() - 1);
+  const std::string upper = UpperCase(token);
+  const std::size_t at = FindBarListEntry(flags, upper);
+  if (at != std::string::npos) EraseBarListEntry(flags, at, upper.size());
 }
 
 bool HasFlag(std::string_view flags, std::string_view token) {
-  return flags.find(WholeToken(token)) != std::string_view::npos;
+  return BarListHolds(flags, UpperCase(token));
 }
 
 std::string FlagValue(std::string_view flags, std::string_view key) {
-  const std::string opening = Concat({"|", UpperCase(TrimBlanks(key)), ":"});
-  const std::size_t at = flags.find(opening);
-  if (at == std::string_view::npos) return "";
-  const std::size_t start = at + opening.size();
-  const std::size_t end = flags.find('|', start);
-  return std::string(flags.substr(start, end == std::string_view::npos ? flags.npos : end - start));
+  const std::string opening = UpperCase(TrimBlanks(key)) + ":";
+  const std::optional<std::string_view> token = FirstKeyedToken(flags, opening);
+  return token ? std::string(token->substr(opening.size())) : "";
+}
+
+void RemoveKeyedFlag(std::string& flags, std::string_view key) {
+  const std::optional<std::string_view> token =
+      FirstKeyedToken(flags, UpperCase(TrimBlanks(key)) + ":");
+  if (!token) return;
+  EraseBarListEntry(flags, static_cast<std::size_t>(token->data() - flags.data()), token->size());
 }
 
 void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token) {

@@ -10,22 +10,28 @@ namespace kv {
 
 // A flag string is "|" and then tokens each closed by "|": a name
 // ("GOT_MAP_1") or a key, a colon and a value ("ALCOHOL_TOLERANCE:2"),
-// each at most once, stored upper case. The operations upper-case what they
-// are given, so they ignore letter case on their input; a token is matched
-// only whole, with its bars, and a value only after "|" + key + ":".
+// each at most once, stored upper case. It is a bar list (util/bar_list.h),
+// read as every bar list is: a string that lost an outer bar holds the same
+// tokens. The operations upper-case what they are given, so they ignore
+// letter case on their input; a token is matched only whole, and a value
+// only after its whole key and a colon. A token given with bars in it ("A|")
+// stands for that run of tokens, as the scripts add it.
 
-// Adds the upper-cased token unless present. First closes the string with
-// bars at both ends ("" becomes "|").
+// Adds the upper-cased token unless present. First gives the string the
+// bars of its sound form ("" becomes "|").
 void AddFlag(std::string& flags, std::string_view token);
-// Removes the first occurrence of the upper-cased token; nothing (no bar
-// added either) when it is absent.
+// Removes the first occurrence of the upper-cased token, leaving the string
+// in its sound form; nothing (no bar added either) when it is absent.
 void RemoveFlag(std::string& flags, std::string_view token);
 // Whether the upper-cased token is present, whole.
 bool HasFlag(std::string_view flags, std::string_view token);
 // The value of the first token of the key (trimmed of blanks and
-// upper-cased): the text after its colon up to the next bar, or to the end
-// of a string that lacks the bar; "" when the key is absent.
+// upper-cased): the text after its colon up to the bar that closes the
+// token; "" when the key is absent.
 std::string FlagValue(std::string_view flags, std::string_view key);
+// Removes that token, whatever its value holds, leaving the string in its
+// sound form; nothing when the key is absent.
+void RemoveKeyedFlag(std::string& flags, std::string_view key);
 
 // The same on a kibbix's Flags.
 void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token);

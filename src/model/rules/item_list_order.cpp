@@ -4,40 +4,11 @@
 #include <iterator>
 #include <vector>
 
+#include "util/bar_list.h"
+
 namespace kv {
 
 namespace {
-
-// The list cut at its bars: the tokens that stand between two bars, and
-// what stands before the first bar and after the last one (normally
-// nothing), which no move touches.
-struct SplitList {
-  std::string before;
-  std::vector<std::string> tokens;
-  std::string after;
-};
-
-bool Split(std::string_view list, SplitList& split) {
-  const std::size_t first = list.find('|');
-  const std::size_t last = list.rfind('|');
-  if (first == std::string_view::npos || first == last) return false;
-  split.before = list.substr(0, first);
-  split.after = list.substr(last + 1);
-  split.tokens.clear();
-  std::size_t start = first + 1;
-  while (start <= last) {
-    const std::size_t bar = list.find('|', start);
-    split.tokens.emplace_back(list.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return true;
-}
-
-std::string Join(const SplitList& split) {
-  std::string list = split.before + "|";
-  for (const std::string& token : split.tokens) list += token + "|";
-  return list + split.after;
-}
 
 // Whether token i is the first token of its name in the list.
 bool StartsGroup(const std::vector<std::string>& tokens, std::size_t i) {
@@ -77,14 +48,14 @@ bool StepLeft(std::vector<std::string>& tokens, std::string_view entry) {
 
 void Repeat(std::string& list, std::string_view entry, int count,
             bool (*step)(std::vector<std::string>&, std::string_view)) {
-  SplitList split;
-  if (count < 1 || !Split(list, split)) return;
+  if (count < 1) return;
+  std::vector<std::string> tokens = BarListEntries(list);
   bool changed = false;
   for (int i = 0; i < count; ++i) {
-    if (!step(split.tokens, entry)) break;
+    if (!step(tokens, entry)) break;
     changed = true;
   }
-  if (changed) list = Join(split);
+  if (changed) list = BarListText(tokens);
 }
 
 }  // namespace

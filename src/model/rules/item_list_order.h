@@ -10,7 +10,8 @@ namespace kv {
 // move an entry's group past its neighbour, as the inventory's reordering
 // does. The entry is matched exactly as given (letter case counts); an
 // entry that is not in the list, or a move past either end, changes
-// nothing. Each repeats count times.
+// nothing. Each repeats count times. The list is read as every bar list is
+// (util/bar_list.h) and a changed one is written in its sound form.
 
 // Moves the entry's first token, with the tokens after it that belong to
 // its group (further units, or names seen earlier in the list), past the

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "model/rules/flag_strings.h"
-#include "util/concat.h"
 #include "util/leading_number.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
@@ -27,16 +26,6 @@ int WholeNumber(std::string_view text) {
   return NearestInt16(LeadingNumber(text));
 }
 
-// Cuts the first token of the key, whatever its value holds, so that a flag
-// the flag operations cannot match whole (a value without its closing bar)
-// still goes and a loop over such flags ends.
-void CutKeyedFlag(std::string& flags, std::string_view key) {
-  const std::size_t at = flags.find(Concat({"|", UpperCase(key), ":"}));
-  if (at == std::string::npos) return;
-  const std::size_t close = flags.find('|', at + 1);
-  flags.erase(at + 1, close == std::string::npos ? std::string::npos : close - at);
-}
-
 // Moves every completed entry of the key to the available key, listing the
 // names in the announcement's form.
 void MakeTeachable(std::string& flags, std::string_view completed, std::string_view available,
@@ -45,7 +34,7 @@ void MakeTeachable(std::string& flags, std::string_view completed, std::string_v
     const std::string name = FlagValue(flags, completed);
     if (name.empty()) break;
     list += "{FONT:4}" + name + "{FONT:1}, ";
-    CutKeyedFlag(flags, completed);
+    RemoveKeyedFlag(flags, completed);
     AddFlag(flags, std::string(available) + ":" + name);
   }
 }
@@ -89,7 +78,7 @@ PlayerNotices CheckTrainingBonus(ViduzirRecord& breeder, bool yours, Dice& dice)
   notices.push_back(MessageNotice((yours ? std::string("Your") : breeder.Name + "'s") +
                                   " TRAINING SKILL increases by 1!"));
   breeder.Training = static_cast<std::int16_t>(Clamp(breeder.Training + 1, 0, 100));
-  if (!held.empty()) CutKeyedFlag(breeder.Flags, "Had_Training_Bonus");
+  if (!held.empty()) RemoveKeyedFlag(breeder.Flags, "Had_Training_Bonus");
   AddFlag(breeder.Flags, "Had_Training_Bonus:" + NumberText(bonuses + 1));
   return notices;
 }

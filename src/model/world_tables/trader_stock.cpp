@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "util/bar_list.h"
 #include "util/text_edit.h"
 #include "util/text_file.h"
 
@@ -19,14 +20,6 @@ std::vector<std::string> GoodsOf(const std::vector<std::string>& lines) {
     goods.push_back(trimmed.substr(1, trimmed.size() - 2));
   }
   return goods;
-}
-
-// The text between the n-th and the (n + 1)-th bar, as offsets of its
-// first character and its length; the list must hold n + 1 bars.
-std::pair<std::size_t, std::size_t> ItemSpan(const std::string& list, int n) {
-  const std::size_t start = static_cast<std::size_t>(FindNth(list, "|", n));  // 1-based bar
-  const std::size_t end = static_cast<std::size_t>(FindNth(list, "|", n + 1));
-  return {start, end - start - 1};
 }
 
 }  // namespace
@@ -49,18 +42,18 @@ void StockTrader(const DataFolder& data, ViduzirRecord& breeder, std::string_vie
     breeder.TraderStock += UpperCase(goods[k - 1]) + "|";
   }
 
-  std::string& pool = breeder.FloatingItems;
-  const int pool_bars = CountOccurrences(pool, "|");
-  if (pool_bars < 2 || dice.RollDice(3, 1) != 3) return;
-  const auto [from, length] = ItemSpan(pool, dice.RollDice(pool_bars - 1, 1));
-  const std::string item = UpperCase(pool.substr(from, length));
-  pool.erase(from, length + 1);  // the unit and the bar that closed it
-  if (item.empty()) return;      // an empty unit is tidied away, not sold
+  std::vector<std::string> pool = BarListEntries(breeder.FloatingItems);
+  if (pool.empty() || dice.RollDice(3, 1) != 3) return;
+  const auto from = static_cast<std::size_t>(dice.RollDice(static_cast<int>(pool.size()), 1) - 1);
+  const std::string item = UpperCase(pool[from]);
+  pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(from));
+  breeder.FloatingItems = BarListText(pool);
+  if (item.empty()) return;  // an empty unit is tidied away, not sold
   breeder.PendingFloat = item;
 
-  std::string& stock = breeder.TraderStock;
-  const auto [at, replaced] = ItemSpan(stock, dice.RollDice(CountOccurrences(stock, "|") - 1, 1));
-  stock.replace(at, replaced, item);
+  std::vector<std::string> stock = BarListEntries(breeder.TraderStock);
+  stock[static_cast<std::size_t>(dice.RollDice(static_cast<int>(stock.size()), 1) - 1)] = item;
+  breeder.TraderStock = BarListText(stock);
 }
 
 bool IsFloatable(const DataFolder& data, std::string_view item) {
@@ -72,9 +65,7 @@ bool IsFloatable(const DataFolder& data, std::string_view item) {
 }
 
 void FloatItem(std::string& floating_items, std::string_view item) {
-  if (floating_items.empty() || floating_items.front() != '|')
-    floating_items.insert(floating_items.begin(), '|');
-  if (floating_items.back() != '|') floating_items += '|';
+  MakeBarListSound(floating_items);
   floating_items += UpperCase(item) + "|";
 }
 

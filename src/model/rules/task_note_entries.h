@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// A breeder's TaskNotes: "" (never written to), or a bar list
+// (util/bar_list.h) of one entry per task with notes, "[" + the task key +
+// "]" + the notes, in the order their notes were last edited. The notes
+// never hold "|", "[" or "]", which the notes editor does not take. Read as
+// every bar list is, notes that lost an outer bar hold the same entries;
+// every change leaves them in their sound form.
+
+// Takes the first entry of the task out of the notes and returns its text;
+// nothing changes, and nullopt comes back, when the task has none.
+std::optional<std::string> CutTaskNotes(std::string& task_notes, std::string_view key);
+
+// As the notes editor opens on the task: notes never written to become "|",
+// and the task's entry is cut out (CutTaskNotes); its text, "" for none.
+std::string TakeTaskNotes(std::string& task_notes, std::string_view key);
+
+// As the editor closes: the task's entry is put at the end.
+void PutTaskNotes(std::string& task_notes, std::string_view key, std::string_view notes);
+
+}  // namespace kv
