@@ -14,12 +14,12 @@ inline constexpr int kKnockedOutEndurance = 1;
 
 // The share of its maximum Endurance a kibbix must have back before it is
 // fielded again. Come to is not enough: at Kip Thackett's barn a first bite
-// takes 3 to 6 of a young heesquee's 23 and a pounce up to 12, and at
+// takes 3 to 6 of a young heesquee's 40 and a first pounce 3 to 12, and at
 // Prowess 5 a first blow takes up to 28 of 69, two blows up to 40. At half
-// its Endurance a kibbix outlasts the hardest of those first blows, and
-// little is lost by the wait: a night's sleep, the kennel, the surgery or
-// ten steps on the road give it all back at once; only walking in a town
-// is slow (one point every three steps).
+// its Endurance a kibbix outlasts the two hardest first blows at the barn
+// and the hardest at Prowess 5, and little is lost by the wait: a night's
+// sleep, the kennel, the surgery or ten steps on the road give it all back
+// at once; only walking in a town is slow (one point every three steps).
 inline constexpr int kFieldingEndurancePercent = 50;
 
 // The Endurance a kibbix needs to be fielded: its share of its maximum (in
