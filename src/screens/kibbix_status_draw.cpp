@@ -5,6 +5,7 @@
 #include "breeds/breed_names.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/abilities.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/levelling.h"
 #include "model/rules/skill_impairment.h"
@@ -178,17 +179,18 @@ void DrawEnergy(StatusScreen& s) {
                      {Rgb(0, 68, 0), Rgb(0, 136, 0), Rgb(0, 204, 0)}});
 }
 
-void StateBox(StatusScreen& s, int& offset, const char* word, const DrawBoxOptions& look) {
+void StateBox(StatusScreen& s, int& offset, const char* word, const DrawBoxOptions& look,
+              int height = 19) {
   DrawBoxOptions box = look;
   box.x = kStateX;
   box.y = 70 + offset;
   box.width = 150;
-  box.height = 19;
+  box.height = height;
   box.border = look.border;
   DrawBox(s.game.platform.GFXPage, box);
   DrawTextBlock(s.game, word, 480, 75 + offset, 140,
                 {.font = 1, .centre = true, .glyph_op = rop::kSrcAnd, .spacing = 1.5f});
-  offset += 28;
+  offset += height + 9;
 }
 
 bool PointerOver(const StatusScreen& s, int region) {
@@ -207,9 +209,15 @@ void DrawStates(StatusScreen& s) {
   if (k.Poison > 0)
     StateBox(s, offset, "Poisoned!", {.border = Rgb(0, s.glow, 0), .no_fill = true});
   const int climate = ZoneClimate(s.Breeder().Zone);
-  if (k.Bleeding <= 0 && k.Poison <= 0 &&
-      (k.Endurance < MaxEndurance(k, climate, false) || k.Stamina < MaxStamina(k, climate, false)))
+  if (IsRecovering(k) && !s.chrysalis) {
+    // Too weak to be fielded: View Condition says what brings it back.
+    StateBox(s, offset, "Recovering! 7/F7: Cannot Fight Yet", {.fill = kWhite, .border = kDarkRed},
+             34);
+  } else if (k.Bleeding <= 0 && k.Poison <= 0 &&
+             (k.Endurance < MaxEndurance(k, climate, false) ||
+              k.Stamina < MaxStamina(k, climate, false))) {
     StateBox(s, offset, "Recovering!", white);
+  }
   InputState& in = s.game.platform.Input;
   if (!HasInjury(k)) {
     in.HotRegions[kInjuriesRegion].Enabled = false;

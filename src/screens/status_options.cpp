@@ -7,6 +7,7 @@
 #include "breeds/breed_names.h"
 #include "model/moves/talent_string.h"
 #include "model/rules/abilities.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_flags.h"
@@ -225,6 +226,8 @@ std::string ConditionSentence(const StatusScreen& s) {
   const int climate = ZoneClimate(BreederInSlot(s.game.model, s.game.model.CurrentSlot).Zone);
   const BreedDetails breed = GetKibbixBreedDetails(s.game.model, k);
   std::string conditions;
+  const bool recovering = IsRecovering(k);
+  if (recovering && !NeedsTreatment(k)) AddToList(conditions, "recovering");
   if (climate < 0 && breed.ColdSensitive) AddToList(conditions, "cold");
   if (climate > 0 && breed.HeatSensitive) AddToList(conditions, "overheated");
   for (int type = 1; type <= kBodyPartTypes; ++type) {
@@ -263,7 +266,9 @@ std::string ConditionSentence(const StatusScreen& s) {
   } else {
     text = parts[0] + ", " + parts[1] + ", and " + parts[2];
   }
-  return k.Name + " is currently " + text + ".";
+  std::string sentence = k.Name + " is currently " + text + ".";
+  if (recovering) sentence += " " + CannotFightYetWords(k) + ".";
+  return sentence;
 }
 
 std::vector<StatusMenuEntry> StatusMenuEntries(const StatusScreen& s) {

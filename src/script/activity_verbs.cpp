@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "breeds/breed_names.h"
 #include "model/files/careers_file.h"
 #include "model/model_state.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/player_notices.h"
 #include "model/rules/recovery.h"
@@ -142,7 +144,20 @@ void SleepVerb(Game& game, const CommandCall& call) {
     if (breeder.Flags == before) break;
   }
   breeder.GameTime += Round16(static_cast<double>(kHoursOfGameTimePerHour) * hours);
-  ShowPlayerNotices(game, RecoverOverTime(breeder, hours, game.dice));
+  std::vector<std::string> recovering;
+  for (const KibbixRecord& kibbix : breeder.Kibbix)
+    if (IsRecovering(kibbix)) recovering.push_back(kibbix.Name);
+  PlayerNotices notices = RecoverOverTime(breeder, hours, game.dice);
+  // A night that brings a kibbix back from a match is not paid for unseen.
+  for (const KibbixRecord& kibbix : breeder.Kibbix) {
+    if (kibbix.Breed <= 0 ||
+        std::find(recovering.begin(), recovering.end(), kibbix.Name) == recovering.end())
+      continue;
+    notices.push_back(MessageNotice(IsRecovering(kibbix)
+                                        ? RecoveringWords(kibbix) + "."
+                                        : kibbix.Name + " has rested and is fit to fight again."));
+  }
+  ShowPlayerNotices(game, notices);
 }
 
 void WildEncounterVerb(Game& game, const CommandCall& call) {

@@ -59,7 +59,15 @@ int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
   if (!options.no_decline)
     text[static_cast<std::size_t>(++count)] = options.decline_text + "{BOLD:FALSE}";
   if (count == 0) return 0;
-  const int chosen = ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX"});
+  // A kibbix left off the list for its Endurance is named under the menu,
+  // with what brings it back, whichever entry is chosen.
+  const std::string left_out = LeftOutReason(breeder, options.prowess_limit);
+  auto& help = game.ui.Menu.MenuHelp;
+  for (int entry = 1; entry <= count; ++entry)
+    help[static_cast<std::size_t>(entry)] = left_out.empty() ? "" : left_out + ".";
+  const int chosen =
+      ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX", .show_help = !left_out.empty()});
+  for (int entry = 1; entry <= count; ++entry) help[static_cast<std::size_t>(entry)].clear();
   return answer[static_cast<std::size_t>(chosen)];
 }
 

@@ -26,10 +26,12 @@ inline constexpr const char* kFieldEntry = "Field ";
 inline constexpr const char* kFieldBothEntry = "Field Both Kibbix";
 
 // "CHOOSE KIBBIX": "Field <name>" for each fit hand (a kibbix, no
-// chrysalis, not out cold, within the limit), "Field Both Kibbix" when both
+// chrysalis, not recovering, within the limit), "Field Both Kibbix" when both
 // are fit together, and the decline entry. Returns 1, 2, 3 (both), or 0 for
 // the decline entry and Escape. When the only kibbix that could be fielded
-// are out cold, a message says so in place of the menu, and it returns 0.
+// are recovering, a message says so and what brings them back in place of
+// the menu, and it returns 0; a recovering kibbix left off a menu is named
+// under it with the same words.
 int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options);
 
 }  // namespace kv

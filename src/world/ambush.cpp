@@ -301,14 +301,18 @@ void RunAmbush(EncounterContext& encounter) {
   for (int hand = 1; hand <= 2; ++hand) {
     KibbixRecord& kibbix = encounter.Hand(hand);
     const int r = game.dice.RollDice(kibbix.Agility, 1);
-    // A kibbix still out cold from a match cannot spring to its breeder's aid.
-    defenders.hand[hand] = kibbix.Breed >= 1 && !IsChrysalis(kibbix) && !IsOutCold(kibbix) &&
-                           r > encounter.wild.Agility;
+    // A kibbix still recovering from a match cannot spring to its breeder's
+    // aid, by the rule that keeps it out of matches.
+    defenders.hand[hand] = IsFitToField(kibbix, 0) && r > encounter.wild.Agility;
     if (defenders.hand[hand]) kibbix.InMatch = kTrue;
   }
-  if (defenders.Count() == 0)
+  if (defenders.Count() == 0) {
+    // The player is told why no kibbix sprang up when one would have.
+    const std::string recovering =
+        OutColdReason(encounter.Breeder(), {.cannot = "cannot defend you"});
+    if (!recovering.empty()) EncounterPanelAndWait(game, recovering + "!", true);
     Undefended(encounter);
-  else
+  } else
     Defend(encounter, defenders);
   ExplainAmbush(encounter);
 }

@@ -148,6 +148,44 @@ TEST(KibbixStatusOptions, ConditionSentenceJoinsItsThreeLists) {
   EXPECT_EQ(ConditionSentence(s), "Biter is currently coated with body grease.");
 }
 
+// The state after a match has one word, "recovering", while the kibbix
+// cannot be fielded, and the sentence says what brings it back; a kibbix
+// whose injuries leave it no Endurance to come to is told to need treatment.
+TEST(KibbixStatusOptions, ConditionSentenceSaysWhatBringsARecoveringKibbixBack) {
+  struct Case {
+    int endurance;
+    int damage_percent;  // of every part's capacity
+    std::string sentence;
+  };
+  const std::string back =
+      "A night's rest, the surgery, the kennel or a walk on the road brings Biter back.";
+  for (const Case& c : {
+           Case{1, 0,
+                "Biter is currently recovering. Biter cannot fight yet (Endurance 1 of the 12 "
+                "needed). " +
+                    back},
+           Case{11, 0,
+                "Biter is currently recovering. Biter cannot fight yet (Endurance 11 of the 12 "
+                "needed). " +
+                    back},
+           Case{12, 0, "Biter is currently healthy."},
+           Case{1, 100,
+                "Biter is currently injured. Biter is too badly injured to come to and cannot "
+                "fight yet. Rest alone will not bring Biter back: the injuries need treatment at "
+                "the surgery."},
+       }) {
+    SCOPED_TRACE(c.sentence);
+    StatusFixture f;
+    StatusScreen s{.game = f.game, .slot = 1, .hand = 1};
+    KibbixRecord& k = f.Kibbix();
+    k.EnduranceBase = 23;
+    k.Endurance = static_cast<std::int16_t>(c.endurance);
+    for (BodyPart& part : k.BodyTable)
+      part.Damage = static_cast<std::int16_t>(part.Capacity * c.damage_percent / 100);
+    EXPECT_EQ(ConditionSentence(s), c.sentence);
+  }
+}
+
 TEST(KibbixStatus, ABreederWithoutInventoryGetsNoScreen) {
   StatusFixture f;
   f.Breeder().Flags = "|NO_INVENTORY|";

@@ -79,6 +79,35 @@ TEST(Sleep, SleepsAtLeastAnHourAndEndsWhenSoberingChangesNothing) {
   }
 }
 
+// A night at the inn that brings a kibbix back from a match says so after
+// the price; one that rest cannot bring back is told to need treatment.
+TEST(Sleep, AnInnsNightSaysAKibbixBackFromAMatchHasRested) {
+  struct Case {
+    int endurance;
+    int most;  // EnduranceBase
+    Lines messages;
+  };
+  for (const Case& c : {
+           Case{1, 100, {"You pay 12 Coins!", "Pip has rested and is fit to fight again."}},
+           Case{49, 100, {"You pay 12 Coins!", "Pip has rested and is fit to fight again."}},
+           Case{50, 100, {"You pay 12 Coins!"}},
+           Case{1,
+                1,
+                {"You pay 12 Coins!",
+                 "Pip is too badly injured to come to and cannot fight yet. Rest alone will not "
+                 "bring Pip back: the injuries need treatment at the surgery."}},
+       }) {
+    SCOPED_TRACE(c.endurance);
+    FishingFixture f;
+    f.Breeder().Kibbix[1].EnduranceBase = static_cast<std::int16_t>(c.most);
+    f.Breeder().Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance);
+    f.keys = kYes;
+    f.Run("SCRIPT msc\\CoppermeadInnBed");
+    EXPECT_EQ(f.Lines("MESSAGE "), c.messages);
+    EXPECT_EQ(f.CashChange(), -12);
+  }
+}
+
 TEST(WildEncounter, ComesOnARollBelowFourOutsideNoWildlifeZones) {
   struct Case {
     const char* line;

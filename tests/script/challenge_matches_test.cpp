@@ -101,6 +101,12 @@ TEST(Fight, RefusesInOrderAndOnlyBangFightGoesOn) {
                 "You need 100 Coins to enter this match!",
                 49,
                 goes_on},
+           Case{"!FIGHT 100,1,1",
+                {{4, 10}},
+                50,
+                "You need 100 Coins to enter this match!",
+                49,
+                ends},
            Case{"FIGHT2 0,1,0",
                 {{4, 40}, {5, 30}},
                 500,
@@ -151,16 +157,28 @@ TEST(Fight, AKibbixStillOutColdIsNotFielded) {
   };
   const Lines ends{};
   const Lines goes_on{"next"};
+  const std::string pip = Recovering("Pip", 1, 50) + "!";
   for (const Case& c : {
-           Case{"FIGHT 0,1,0", {1}, "Pip is unconscious and cannot fight!", {}, ends},
-           Case{"FIGHT 0,1,0", {0}, "Pip is unconscious and cannot fight!", {}, ends},
-           Case{"FIGHT 0,1,0", {1, 1}, "Pip and Tok are unconscious and cannot fight!", {}, ends},
-           Case{"FIGHT1 0,1,0", {1}, "Pip is unconscious and cannot fight!", {}, ends},
-           Case{"!FIGHT 0,1,0", {1}, "Pip is unconscious and cannot fight!", {}, goes_on},
-           Case{"FIGHT2 0,1,0", {100, 1}, "Tok is unconscious and cannot fight!", {}, ends},
-           Case{"MATCH 0,1,0:8", {1}, "Pip is unconscious and cannot fight!", {}, ends},
+           Case{"FIGHT 0,1,0", {1}, pip, {}, ends},
+           Case{"FIGHT 0,1,0", {0}, Recovering("Pip", 0, 50) + "!", {}, ends},
+           Case{"FIGHT 0,1,0",
+                {1, 1},
+                "Pip and Tok are still recovering and cannot fight yet (Pip: Endurance 1 of the 50 "
+                "needed; Tok: Endurance 1 of the 50 needed). A night's rest, the surgery, the "
+                "kennel or a walk on the road brings them back!",
+                {},
+                ends},
+           Case{"FIGHT1 0,1,0", {1}, pip, {}, ends},
+           Case{"!FIGHT 0,1,0", {1}, pip, {}, goes_on},
+           // A `!FIGHT` whose next lines are the lost match's words ends.
+           Case{"!FIGHT 0,1,2", {1}, pip, {}, ends},
+           Case{"FIGHT2 0,1,0", {100, 1}, Recovering("Tok", 1, 50) + "!", {}, ends},
+           Case{"MATCH 0,1,0:8", {1}, pip, {}, ends},
            Case{"FIGHT 0,1,0", {1, 100}, "", {"1:Ada 10", "5:Old Tam 40 20"}, ends},
-           Case{"FIGHT 0,1,0", {2}, "", {"1:Ada 30", "5:Old Tam 40 20"}, ends},
+           // Come to is not enough: half its Endurance is.
+           Case{"FIGHT 0,1,0", {2}, Recovering("Pip", 2, 50) + "!", {}, ends},
+           Case{"FIGHT 0,1,0", {49}, Recovering("Pip", 49, 50) + "!", {}, ends},
+           Case{"FIGHT 0,1,0", {50}, "", {"1:Ada 30", "5:Old Tam 40 20"}, ends},
        }) {
     SCOPED_TRACE(c.line + std::string(" ") + c.message);
     MatchFixture f;

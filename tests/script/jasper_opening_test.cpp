@@ -119,13 +119,15 @@ TEST_F(JasperOpening, DeskKibbixMatchAndMapInTurn) {
 TEST_F(JasperOpening, ALostMatchIsFoughtAgainAfterHealingAndRest) {
   ASSERT_EQ(Talk("JasperKennelClub", 25, 19).exit_code, 0);
   ASSERT_EQ(Talk("JasperKennelClub", 20, 23).exit_code, 0);
-  // Pipkin comes to the match worn out, a leg badly hurt, but awake (at 1
-  // she would be out cold and not fielded).
+  // Pipkin comes to the match worn out, a leg badly hurt, no breath left and
+  // just the Endurance she needs to be fielded (one less and she would not
+  // be).
   CareerRecords careers = DecodeCareersFile(ReadWholeFile(gmdat / "sdf" / "Career.dat"));
   KibbixRecord& pipkin = careers[2].Kibbix[1];
-  pipkin.Endurance = kKnockedOutEndurance + 1;
   BodyPart& leg = pipkin.BodyTable[part::kLeg];
   leg.Damage = static_cast<std::int16_t>(leg.Capacity * 3 / 4);
+  pipkin.Endurance = static_cast<std::int16_t>(FieldingEndurance(pipkin));
+  pipkin.Stamina = 0;
   const int hurt = leg.Damage;
   WriteCareers(gmdat, careers);
 

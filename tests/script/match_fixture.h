@@ -74,7 +74,8 @@ struct MatchFixture : ScriptFixture {
     k.Breed = static_cast<std::int16_t>(breed);
     k.Prowess = static_cast<std::int16_t>(prowess);
     k.Name = name;
-    k.Endurance = 100;  // awake: a kibbix left at no Endurance is out cold
+    k.EnduranceBase = 100;
+    k.Endurance = 100;  // rested: a kibbix below half of it is recovering
   }
   void Talk(const std::string& text) {
     Script("npc/7.dat", text);
@@ -114,6 +115,15 @@ struct MatchFixture : ScriptFixture {
   long long start_coins = 0;
   std::string flags_at_start;
 };
+
+// What the player is told of a kibbix still recovering: its Endurance, the
+// Endurance it needs, and what brings it back; no final mark.
+inline std::string Recovering(const std::string& name, int endurance, int needed) {
+  return name + " is still recovering and cannot fight yet (Endurance " +
+         std::to_string(endurance) + " of the " + std::to_string(needed) +
+         " needed). A night's rest, the surgery, the kennel or a walk on the road brings " + name +
+         " back";
+}
 
 using Flags = std::set<std::string>;
 using Lines = std::vector<std::string>;

@@ -56,8 +56,11 @@ TEST(RandomMatch, RefusesAndAnAnteOfZeroSaysNothing) {
                  "30!"}},
            Case{10, 10, 20, {"You do not have enough Coins to put up the ante for this match!"}},
            Case{10, 10, 0, {}, 100, 1},
-           // knocked out in a match and not yet come to
-           Case{10, 100, 0, {"Pip is unconscious and cannot fight!"}, 1},
+           // knocked out in a match, or come to but not yet half its
+           // Endurance back
+           Case{10, 100, 0, {Recovering("Pip", 1, 50) + "!"}, 1},
+           Case{10, 100, 0, {Recovering("Pip", 49, 50) + "!"}, 49},
+           Case{10, 100, 0, {}, 50, 1},
        }) {
     PitFixture f;
     f.Hand(1, 4, c.prowess, "Pip");

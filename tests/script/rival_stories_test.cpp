@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match_fixture.h"
+#include "ui/widget_on_show.h"
 
 namespace kv::testing {
 namespace {
@@ -62,8 +63,9 @@ TEST(RivalStories, KipAskedAgainAfterALossIsBeatenAndClosesTheBronzeChapter) {
   EXPECT_TRUE(f.Lines("MATCH DETAILS ").empty());
 }
 
-// A new breeder who loses to Kip with one kibbix and asks him again at once
-// is told the kibbix is out cold; no match is fought until it has rested.
+// A new breeder who loses to Kip with one kibbix and asks him again at once,
+// or after a few steps, is told the kibbix is still recovering; no match is
+// fought until it has half its Endurance back.
 TEST(RivalStories, KipAskedAgainAtOnceAfterALossFieldsNoKnockedOutKibbix) {
   RivalFixture f(431, 2);
   f.SetFlags("|ARC_BRONZE|");
@@ -75,12 +77,56 @@ TEST(RivalStories, KipAskedAgainAtOnceAfterALossFieldsNoKnockedOutKibbix) {
   f.TalkAgain();
   EXPECT_EQ(f.matches, 1);
   EXPECT_TRUE(f.Lines("MENU CHOOSE KIBBIX: ").empty());
-  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{"Pip is unconscious and cannot fight!"}));
+  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{Recovering("Pip", 1, 50) + "!"}));
+  f.Breeder().Kibbix[1].Endurance = 2;  // four steps in town
+  f.TalkAgain();
+  EXPECT_EQ(f.matches, 1);
+  EXPECT_EQ(f.Lines("MESSAGE "), (Lines{Recovering("Pip", 2, 50) + "!"}));
   EXPECT_EQ(f.Breeder().Kibbix[1].Breed, 4);
   f.Breeder().Kibbix[1].Endurance = 150;  // a rest on the road
   f.TalkAgain();
   EXPECT_EQ(f.matches, 2);
   EXPECT_EQ(f.sides, (Lines{"1:Ada 2", "5:Kip Thackett 1 2"}));
+}
+
+// The champion's last kibbix faces the breeder with `!FIGHT`: only a match
+// lost brings her words of a match lost; a refusal or a declined fielding
+// says nothing of a match.
+TEST(RivalStories, TheChampionSpeaksOfALostMatchOnlyAfterOne) {
+  constexpr const char* kLostWords = "So very close";
+  struct Case {
+    const char* what;
+    int endurance;  // Pip's
+    int winner;
+    int matches;
+    bool lost_words;
+  };
+  for (const Case& c : {
+           Case{"lost", 100, 5, 1, true},
+           Case{"refused: Pip is still recovering", 1, 5, 0, false},
+           Case{"refused: Pip has only come to", 2, 5, 0, false},
+       }) {
+    SCOPED_TRACE(c.what);
+    RivalFixture f(452, 60);
+    f.SetFlags("|ARC_FINALE|BEAT_442|DEAD_452_1|");
+    f.Breeder().Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance);
+    f.winner = c.winner;
+    f.TalkAgain();
+    EXPECT_EQ(f.matches, c.matches);
+    EXPECT_EQ(f.Said(kLostWords), c.lost_words);
+  }
+  // Declined at the fielding: Escape in the chooser.
+  RivalFixture f(452, 60);
+  f.SetFlags("|ARC_FINALE|BEAT_442|DEAD_452_1|");
+  f.device.SetFrameHook([&f](HeadlessBackend&) {
+    const bool choosing = ListMenuEntries(f.game.platform.Input) > 0;
+    f.game.platform.Input.LastKey = choosing ? vk::kEscape : vk::kEnter;
+  });
+  f.game.transcript.lines.clear();
+  f.Run("TALK 10,12", 10, 13);
+  EXPECT_EQ(f.matches, 0);
+  EXPECT_EQ(f.Lines("SIGN "), (Lines{"You decline the match."}));
+  EXPECT_FALSE(f.Said(kLostWords));
 }
 
 // Hoarby's load script places the Silver's drill coach once Runa is beaten,

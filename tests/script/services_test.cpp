@@ -91,9 +91,21 @@ TEST(ChooseCarriedKibbix, TakesTheOnlyKibbixOrAsks) {
   EXPECT_EQ(ChooseCarriedKibbix(f.game), 0);
 }
 
+// What the player is told of a kibbix still recovering: its Endurance, the
+// Endurance it needs, and what brings it back.
+std::string Recovering(const std::string& name, int endurance, int needed) {
+  return name + " is still recovering and cannot fight yet (Endurance " +
+         std::to_string(endurance) + " of the " + std::to_string(needed) +
+         " needed). A night's rest, the surgery, the kennel or a walk on the road brings " + name +
+         " back";
+}
+
 TEST(KibbixChoosers, OfferTheFitKibbix) {
-  constexpr int kAwake = 100;
+  // Both have Pipkin's 23 Endurance at most, and need 12 of it to fight.
+  constexpr int kMost = 23;
+  constexpr int kAwake = kMost;
   constexpr int kOutCold = 1;  // where a match's closing leaves a knocked-out kibbix
+  constexpr int kNeeded = 12;
   struct Case {
     int limit;
     int prowess2;
@@ -103,8 +115,10 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     int answer;
     int endurance1 = kAwake;
     int endurance2 = kAwake;
-    const char* message = "";  // told in place of the menu
+    std::string message = "";  // told in place of the menu
+    std::string help = "";     // the line under the menu
   };
+  const std::string nib_out_cold = Recovering("Nib", kOutCold, kNeeded);
   const std::vector<Case> cases = {
       {25, 10, "", {vk::kDown, vk::kEnter}, "Field Nib | Field Tok | Decline Match -> 2", 2},
       {0,
@@ -121,23 +135,85 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        {vk::kEscape},
        "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 0",
        0},
-      // A kibbix knocked out and not yet come to is neither offered alone
-      // nor in the pair; once it has any Endurance back, it is.
-      {0, 10, "", {vk::kEnter}, "Field Tok | Decline Match -> 1", 2, kOutCold},
-      {0, 10, "", {vk::kEnter}, "Field Nib | Decline Match -> 1", 1, kAwake, 0},
-      {25, 10, "", {vk::kEnter}, "Field Tok | Decline Match -> 1", 2, kOutCold},
+      // A kibbix knocked out, or come to but still weak, is neither offered
+      // alone nor in the pair, and the line under the menu says why; with
+      // half its Endurance back, it is offered again.
+      {0,
+       10,
+       "",
+       {vk::kEnter},
+       "Field Tok | Decline Match -> 1",
+       2,
+       kOutCold,
+       kAwake,
+       "",
+       nib_out_cold + "."},
+      {0,
+       10,
+       "",
+       {vk::kEnter},
+       "Field Nib | Decline Match -> 1",
+       1,
+       kAwake,
+       0,
+       "",
+       Recovering("Tok", 0, kNeeded) + "."},
+      {25,
+       10,
+       "",
+       {vk::kEnter},
+       "Field Tok | Decline Match -> 1",
+       2,
+       kOutCold,
+       kAwake,
+       "",
+       nib_out_cold + "."},
+      {0,
+       10,
+       "",
+       {vk::kEnter},
+       "Field Tok | Decline Match -> 1",
+       2,
+       kOutCold + 1,
+       kAwake,
+       "",
+       Recovering("Nib", kOutCold + 1, kNeeded) + "."},
+      {0,
+       10,
+       "",
+       {vk::kEnter},
+       "Field Tok | Decline Match -> 1",
+       2,
+       kNeeded - 1,
+       kAwake,
+       "",
+       Recovering("Nib", kNeeded - 1, kNeeded) + "."},
       {0,
        10,
        "",
        {vk::kDown, vk::kDown, vk::kEnter},
        "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 3",
        3,
-       kOutCold + 1},
+       kNeeded},
+      // A kibbix above the limit is not named: the limit keeps it out.
+      {15, 10, "", {vk::kEnter}, "Field Tok | Decline Match -> 1", 2, kOutCold},
       // With no kibbix fit the player is told why, and no menu shows.
-      {0, 10, "", {}, "", 0, kOutCold, kOutCold, "Nib and Tok are unconscious and cannot fight!"},
-      {0, 10, "|CHRYSALIS:1|", {}, "", 0, kOutCold, kAwake, "Nib is unconscious and cannot fight!"},
-      {25, 30, "", {}, "", 0, kOutCold, kAwake, "Nib is unconscious and cannot fight!"},
-      {15, 10, "", {}, "", 0, kAwake, kOutCold, "Tok is unconscious and cannot fight!"},
+      {0,
+       10,
+       "",
+       {},
+       "",
+       0,
+       kOutCold,
+       kOutCold,
+       "Nib and Tok are still recovering and cannot fight yet (Nib: Endurance 1 of the 12 "
+       "needed; Tok: Endurance 1 of the 12 needed). A night's rest, the surgery, the kennel or a "
+       "walk on the road brings them back!"},
+      {0, 10, "|CHRYSALIS:1|", {}, "", 0, kOutCold, kAwake, nib_out_cold + "!"},
+      {25, 30, "", {}, "", 0, kOutCold, kAwake, nib_out_cold + "!"},
+      {15, 10, "", {}, "", 0, kAwake, kOutCold, Recovering("Tok", kOutCold, kNeeded) + "!"},
+      // The walk-then-ask case: four steps in town give back one point.
+      {15, 10, "", {}, "", 0, kAwake, kOutCold + 1, Recovering("Tok", 2, kNeeded) + "!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.menu) + c.message);
@@ -146,13 +222,21 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     b.Kibbix[1].Breed = 4;
     b.Kibbix[1].Name = "Nib";
     b.Kibbix[1].Prowess = 20;
+    b.Kibbix[1].EnduranceBase = kMost;
     b.Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance1);
     b.Kibbix[2].Breed = 5;
     b.Kibbix[2].Name = "Tok";
     b.Kibbix[2].Prowess = static_cast<std::int16_t>(c.prowess2);
+    b.Kibbix[2].EnduranceBase = kMost;
     b.Kibbix[2].Endurance = static_cast<std::int16_t>(c.endurance2);
     b.Kibbix[2].Flags = c.flags2;
     f.keys.assign(c.keys.begin(), c.keys.end());
+    std::string help;
+    f.device.SetFrameHook([&f, &help](HeadlessBackend&) {
+      if (help.empty()) help = f.game.ui.Menu.MenuHelp[1];
+      f.game.platform.Input.LastKey = f.keys.empty() ? vk::kEnter : f.keys.front();
+      if (!f.keys.empty()) f.keys.pop_front();
+    });
     EXPECT_EQ(
         ChooseFieldedKibbix(f.game, {.prowess_limit = c.limit, .decline_text = "Decline Match"}),
         c.answer);
@@ -160,7 +244,9 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     EXPECT_EQ(menus, *c.menu ? std::vector<std::string>{c.menu} : std::vector<std::string>{});
     const std::vector<std::string> messages = f.Lines("MESSAGE ");
     EXPECT_EQ(messages,
-              *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(help, c.help);
+    EXPECT_EQ(f.game.ui.Menu.MenuHelp[1], "");  // no later menu shows it
   }
   ScriptFixture f;
   f.Breeder().Kibbix[1].Name = "Nib";

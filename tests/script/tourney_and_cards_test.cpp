@@ -230,14 +230,15 @@ TEST(Tourney, RefusesWithoutAKibbixOrAboveTheLevelOrOutCold) {
   struct Case {
     int prowess;
     int endurance;
-    const char* message;
+    std::string message;
   };
   for (const Case& c : {
            Case{0, 100, "You cannot enter this tourney as you do not have an kibbix!"},
            Case{41, 100, "Your kibbix do not meet the entry requirements of this tourney!"},
            Case{41, 1, "Your kibbix do not meet the entry requirements of this tourney!"},
-           // knocked out in a match and not yet come to
-           Case{30, 1, "Pip is unconscious and cannot fight!"},
+           // knocked out in a match, or come to but still weak
+           Case{30, 1, Recovering("Pip", 1, 50) + "!"},
+           Case{30, 2, Recovering("Pip", 2, 50) + "!"},
        }) {
     SCOPED_TRACE(c.message);
     TableFixture f;

@@ -364,7 +364,7 @@ TEST(VenueChain, ABarnRoundBuildsEnduranceWithoutALevel) {
       f.Hand(1, 4, 12, "Pip");
       f.Hand(2, 5, 8, "Wren");
       // No Endurance yet: what a round gives is all there is.
-      for (KibbixRecord& k : f.Breeder().Kibbix) k.Endurance = 0;
+      for (KibbixRecord& k : f.Breeder().Kibbix) k.Endurance = k.EnduranceBase = 0;
       f.Breeder().Coins = c.coins;
       f.TalkTo(coach, "");
       EXPECT_EQ(f.CashChange(), c.drilled_hand == 0 ? 0 : -10);

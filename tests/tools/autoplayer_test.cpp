@@ -160,6 +160,7 @@ void PutBreederInPlay(Game& game, int first, int second) {
     k.Breed = prowess[hand - 1] > 0 ? 1 : 0;
     k.Name = names[hand - 1];
     k.Prowess = static_cast<std::int16_t>(prowess[hand - 1]);
+    k.EnduranceBase = 40;
     k.Endurance = 40;
     k.BodyTable[1] = {.Damage = 0, .Capacity = 40};
   }
@@ -249,22 +250,31 @@ TEST(Autoplayer, ATrainingTakesFairChallengesAndCatchesIntoAFreeHand) {
   }
 }
 
-// A kibbix out cold is not fielded: a challenge the pair would meet is
-// refused while either lies out cold, as its partner alone falls short.
+// A kibbix still recovering is not fielded: a challenge the pair would meet
+// is refused while either is out cold or still weak, as its partner alone
+// falls short.
 TEST(Autoplayer, ATrainingCountsNoKibbixOutColdAgainstAChallenge) {
   const std::string challenge =
       "PANEL You have encountered fellow breeder {BOLD:TRUE}Nell{BOLD:FALSE}, who challenges you "
       "to a match with a maximum Prowess limit of {BOLD:TRUE}15{BOLD:FALSE} for {BOLD:TRUE}5 "
       "Coins{BOLD:FALSE}.&NEWLINE&&NEWLINE&Play this match?";
-  for (const int out_cold : {0, 1, 2}) {
+  const struct {
+    int hand;        // 0: both rested
+    bool only_weak;  // come to, one point short of fielding
+  } cases[] = {{0, false}, {1, false}, {2, false}, {1, true}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hand) + (c.only_weak ? " weak" : ""));
     PolicyFixture f("train 40\nquit\n");
     PutBreederInPlay(f.game, 8, 6);
-    if (out_cold != 0)
-      BreederInPlay(f.game.model).Kibbix[out_cold].Endurance = kKnockedOutEndurance;
+    if (c.hand != 0) {
+      KibbixRecord& k = BreederInPlay(f.game.model).Kibbix[c.hand];
+      k.Endurance =
+          static_cast<std::int16_t>(c.only_weak ? FieldingEndurance(k) - 1 : kKnockedOutEndurance);
+    }
     const ScreenNameScope shown(f.game.ui, "encounter");
     f.game.transcript.on = true;
     f.game.transcript.Add(challenge);
-    EXPECT_EQ(AskYesNo(f.game), out_cold == 0 ? kYes : kNo) << out_cold;
+    EXPECT_EQ(AskYesNo(f.game), c.hand == 0 ? kYes : kNo);
   }
 }
 
@@ -613,7 +623,8 @@ TEST(Autoplayer, AFieldingStepRefusedForAKibbixOutColdIsPassed) {
                            "fight\ngate AFTER\nquit\n"}) {
     PolicyFixture f(plan);
     PutBreederInPlay(f.game, 5, 0);
-    BreederInPlay(f.game.model).Kibbix[1].Endurance = kKnockedOutEndurance;
+    // Come to after four steps in town, but not yet fit to be fielded.
+    BreederInPlay(f.game.model).Kibbix[1].Endurance = kKnockedOutEndurance + 1;
     f.game.transcript.on = true;
     const ScreenNameScope town(f.game.ui, "town");
     std::string why = f.Halted([&] {

@@ -6,6 +6,7 @@
 #include "breeds/breed_lookup.h"
 #include "model/encounter_texts/death_texts.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/fielding_fitness.h"
 #include "util/text_file.h"
 #include "world/defence_blow.h"
 #include "world/encounter_fixture.h"
@@ -244,6 +245,44 @@ TEST(Ambush, AChrysalisNeverDefends) {
   f.Breeder().Kibbix[1].Flags = "|CHRYSALIS:3|";
   f.Run(Ambushed({D(40, 40), D(3, 2), D(3, 2)}));
   EXPECT_TRUE(f.Sent("FLAG Injured"));
+}
+
+// A kibbix still recovering from a match does not spring to its breeder's
+// defence, by the rule that keeps it out of matches, and the player is told
+// why no kibbix defends; with half its Endurance back, it defends.
+TEST(Ambush, AKibbixStillRecoveringDoesNotDefendAndThePlayerIsTold) {
+  struct Case {
+    const char* what;
+    int below_needed;  // Endurance under what fielding needs
+    bool defends;
+  };
+  for (const Case& c : {Case{"knocked out", -1, false}, Case{"come to but weak", 1, false},
+                        Case{"fit again", 0, true}}) {
+    SCOPED_TRACE(c.what);
+    EncounterFixture f;
+    f.wild_breed = kDangerousBreed;
+    f.wild_agility = 10;
+    f.GiveHand(1, 2, 8, "Pip");
+    KibbixRecord& pip = f.Breeder().Kibbix[1];
+    pip.Agility = 40;
+    const int needed = FieldingEndurance(pip);
+    pip.Endurance = static_cast<std::int16_t>(c.below_needed < 0 ? kKnockedOutEndurance
+                                                                 : needed - c.below_needed);
+    std::vector<ForcedRoll> after = {D(40, 40)};
+    if (c.defends)
+      for (int frame = 1; frame <= 18; ++frame) after.push_back(D(3, 1));
+    else
+      after.insert(after.end(), {D(3, 2), D(3, 2)});
+    const std::string why = "PANEL Pip is still recovering and cannot defend you (Endurance " +
+                            std::to_string(pip.Endurance) + " of the " + std::to_string(needed) +
+                            " needed). A night's rest, the surgery, the kennel or a walk on the "
+                            "road brings Pip back!";
+    f.RunLoose(Ambushed(after));
+    EXPECT_EQ(f.Sent("SIGN Pip is hit "), c.defends);
+    bool told = false;
+    for (const std::string& line : f.game.transcript.lines) told = told || line == why;
+    EXPECT_EQ(told, !c.defends);
+  }
 }
 
 struct BlowCase {

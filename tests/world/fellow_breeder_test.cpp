@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/levelling.h"
 #include "world/encounter_fixture.h"
 
@@ -54,21 +55,29 @@ TEST(FellowBreeders, ChallengesTheBreederCannotTakeUp) {
 }
 
 // A kibbix knocked out in an earlier match (Endurance 1, as the match left
-// it) is not fielded: alone it makes the challenge one the breeder cannot
-// take up, and says so; beside an awake partner, the partner fights alone.
+// it), or come to but without half its Endurance back, is not
+// fielded: alone it makes the challenge one the breeder cannot take up, and
+// says so; beside an awake partner, the partner fights alone.
 TEST(FellowBreeders, AKibbixStillOutColdIsNotFielded) {
-  EncounterFixture alone;
-  alone.GiveHand(1, 2, 3, "Pip");
-  alone.Breeder().Kibbix[1].Endurance = 1;
-  alone.Run(Challenge(1));
-  EXPECT_TRUE(alone.match_arenas.empty());
-  EXPECT_EQ(alone.Breeder().Bravado, 50);
-  std::vector<std::string> panels;
-  for (const std::string& line : alone.game.transcript.lines)
-    if (line.rfind("PANEL ", 0) == 0) panels.push_back(line);
-  ASSERT_FALSE(panels.empty());
-  EXPECT_NE(panels.back().find(", but Pip is unconscious and cannot fight!"), std::string::npos)
-      << panels.back();
+  for (const int weak : {1, 2}) {
+    SCOPED_TRACE(weak);
+    EncounterFixture alone;
+    alone.GiveHand(1, 2, 3, "Pip");
+    KibbixRecord& pip = alone.Breeder().Kibbix[1];
+    pip.Endurance = static_cast<std::int16_t>(weak);
+    ASSERT_LT(weak, FieldingEndurance(pip));
+    const std::string why = ", but Pip is still recovering and cannot fight yet (Endurance " +
+                            std::to_string(weak) + " of the " +
+                            std::to_string(FieldingEndurance(pip)) + " needed).";
+    alone.Run(Challenge(1));
+    EXPECT_TRUE(alone.match_arenas.empty());
+    EXPECT_EQ(alone.Breeder().Bravado, 50);
+    std::vector<std::string> panels;
+    for (const std::string& line : alone.game.transcript.lines)
+      if (line.rfind("PANEL ", 0) == 0) panels.push_back(line);
+    ASSERT_FALSE(panels.empty());
+    EXPECT_NE(panels.back().find(why), std::string::npos) << panels.back();
+  }
 
   EncounterFixture pair;
   pair.GiveHand(1, 2, 3, "Pip");

@@ -75,7 +75,7 @@ HandProwess HeldProwess(const ViduzirRecord& b) {
 HandProwess FitProwess(const ViduzirRecord& b) {
   HandProwess fit = HeldProwess(b);
   for (int hand = 1; hand <= kHandCount; ++hand)
-    if (IsOutCold(b.Kibbix[hand])) fit[static_cast<std::size_t>(hand - 1)] = 0;
+    if (IsRecovering(b.Kibbix[hand])) fit[static_cast<std::size_t>(hand - 1)] = 0;
   return fit;
 }
 

@@ -27,8 +27,8 @@ bool BadlyHurt(const KibbixRecord& k);
 int KibbixHeld(const ViduzirRecord& b);
 int ProwessSum(const ViduzirRecord& b);
 HandProwess HeldProwess(const ViduzirRecord& b);
-// The Prowess of the hands the game would field now: a kibbix out cold
-// counts as an empty hand until it comes to.
+// The Prowess of the hands the game would field now: a kibbix still
+// recovering from a match counts as an empty hand until it is fit again.
 HandProwess FitProwess(const ViduzirRecord& b);
 HandBreeds HeldBreeds(const ViduzirRecord& b);
 // The hand (from 1) a rung's drill goes to: the one holding the breed's lineage, else (or

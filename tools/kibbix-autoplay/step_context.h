@@ -152,7 +152,7 @@ bool HandChooserOnShow(const StepContext& c);
 bool SameWords(const std::string& a, const std::string& b);
 bool BeginsWith(const std::string& entry, const std::string& words);
 bool Contains(const std::string& text, const std::string& words);
-// A refusal because the kibbix the match would take are out cold: the step
+// A refusal because the kibbix the match would take are recovering: the step
 // passes, and the route's rest (a night at the inn, a healer) comes before
 // it is tried again.
 bool OutCold(const std::string& words);

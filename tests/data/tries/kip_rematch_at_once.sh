@@ -13,11 +13,16 @@
 # knocked out and the result screen says so (result.png); Kip's "Rest up"
 # (rest_up.png). At once the breeder talks to him again, as a new player
 # would: Enter three times, Left and Enter (YES), and the game says
-# "Pipkin is unconscious and cannot fight!" in place of a menu
-# (unconscious.png); Enter closes it and no second match is fought
-# (after.png). The try fails unless the second talk says so, no second
-# match is fought and Pipkin is alive in hand 1 of the saved career
-# (<output>/career_after.txt).
+# "Pipkin is still recovering and cannot fight yet (Endurance 1 of the 20
+# needed). ..." and what brings her back, in place of a menu
+# (unconscious.png). Enter closes it; the breeder walks four steps in the
+# barn, down, up, down, up (walked.png: Pipkin has come to, at Endurance 2
+# of her 40), and asks Kip a third time: the game refuses again, now at
+# Endurance 2 (still_recovering.png), where it once offered "Field Pipkin".
+# Enter closes it and no second match is fought (after.png). The try fails
+# unless no second match is fought, Pipkin is alive in hand 1 of the saved
+# career (<output>/career_after.txt) and her Endurance is still below the
+# half of it she needs.
 set -e
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -64,4 +69,10 @@ cat "$out/summary.txt"
 grep -q '^  Defeats: 1$' "$out/career_after.txt" || { echo "the first match was not lost"; exit 1; }
 grep -A2 '^  Kibbix 1:' "$out/career_after.txt" | grep -q 'Breed: 4 ' ||
   { echo "Pipkin is gone from hand 1"; exit 1; }
+# Come to by the walk, but short of the 20 she needs: the third talk was a
+# refusal of a kibbix awake and weak.
+endurance=$(awk '/^  Kibbix 1:/ { k = 1 } k && /^    Endurance:/ { print $2; exit }' \
+  "$out/career_after.txt")
+[ "$endurance" -ge 2 ] && [ "$endurance" -lt 20 ] ||
+  { echo "Pipkin's Endurance is $endurance, not 2 to 19"; exit 1; }
 echo "shots in $out/run"
