@@ -91,8 +91,12 @@ bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
                           .y = kOfferSpriteY,
                           .colour_tags = offered.ColourTags,
                           .barding = offered.Barding});
-  const std::string text = "Buy this " + SoldBreedName(offered) + " (Prowess " +
-                           NumberText(offered.Prowess) + ") for " + Grouped(price) + " Coins?";
+  // The seller's own lines offer the kibbix by name and breed ("Bramble the
+  // heesquee"), so the question names the same kibbix the same way.
+  const std::string breed = LowerCase(SoldBreedName(offered));
+  const std::string what = offered.Name.empty() ? "this " + breed : offered.Name + " the " + breed;
+  const std::string text = "Buy " + what + " (Prowess " + NumberText(offered.Prowess) + ") for " +
+                           Grouped(price) + " Coins?";
   game.transcript.Add("OFFER " + text);
   DrawTextPanel(game, text, kOfferText.x, kOfferText.y, kOfferText.width, kOfferText.height);
   game.platform.Input.LastKey = 0;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "data_folder_fixture.h"
+#include "model/files/npc_file.h"
 #include "paint_constants.h"
+#include "townsfolk_cast.h"
 
 namespace kv {
 namespace {
@@ -82,6 +84,23 @@ TEST(Portraits, TownsfolkHaveTheirMasksFourCellsToTheRight) {
         CheckCell(sheet, {x, y, x + 404, y}, kWhite, kWhite, "portrait " + std::to_string(p)));
   }
   EXPECT_EQ(static_cast<int>(faces.size()), 4 * rows) << "two townsfolk look the same";
+}
+
+// The women the world's texts call "she" are drawn as women: the person of
+// the cast a character's sprite shows (person k as sprites 2k - 1 and 2k)
+// wears a skirt and no beard or moustache.
+TEST(Portraits, TheWomenOfTheTownsAreDrawnAsWomen) {
+  const std::vector<datagen::CastMember>& cast = datagen::TownsfolkCast();
+  for (const int id : {203, 210, 304, 318, 441}) {
+    const NpcRecord npc = ReadNpcFile(testing::BuiltData(), id);
+    SCOPED_TRACE(npc.Name);
+    const std::size_t person = static_cast<std::size_t>((npc.Sprite + 1) / 2);
+    ASSERT_GE(person, 1u);
+    ASSERT_LE(person, cast.size());
+    const datagen::CastMember& look = cast[person - 1];
+    EXPECT_TRUE(look.skirt) << look.who;
+    EXPECT_FALSE(look.beard || look.moustache) << look.who;
+  }
 }
 
 TEST(ItemPictures, EveryItemOfTheItemTableHasAPicture) {

@@ -192,13 +192,15 @@ TEST_F(LandTowns, TheBrookBridgeKeepsItsZoneAndTheTollmanCatchesABreederAtItsEnd
 }
 
 // The market square's notice sends a breeder who lost a kibbix to the place
-// Ysolde Peck greets by name, and says where it stands.
+// Ysolde Peck greets by name, and says where it stands; it says where the
+// Match Barn stands too.
 TEST_F(LandTowns, TheNoticeNamesWhereLostKibbixAreRehomed) {
   const ToolRun notice = Run("Coppermead", "--cell 30,21");
   ASSERT_EQ(notice.exit_code, 0) << notice.output;
   const ToolRun ysolde = Talk("CoppermeadHall", 24, 18);
   ASSERT_EQ(ysolde.exit_code, 0) << ysolde.output;
-  for (const char* words : {"Coppermead Kennel Club", "Ysolde Peck", "north-east of the square"})
+  for (const char* words : {"Coppermead Kennel Club", "Ysolde Peck", "north-east of the square",
+                            "Match Barn, the thatched barn south-west of the square"})
     EXPECT_TRUE(Holds(notice, words)) << words << "\n" << notice.output;
   EXPECT_TRUE(Holds(ysolde, "SPEECH Ysolde Peck: The Coppermead Kennel Club.")) << ysolde.output;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,8 +167,98 @@ TEST(RivalStories, ARivalWhoBarsTheWayAndLosesAKibbixLetsTheBreederThrough) {
     f.TalkAgain();
     EXPECT_EQ(f.matches, 1);
     EXPECT_TRUE(f.Said(c.concedes));
-    EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_" + std::to_string(c.id), c.next_chapter}));
+    Flags raised{"BEAT_" + std::to_string(c.id), c.next_chapter};
+    // Kip remembers that he let the breeder through, for what he says after.
+    if (c.id == 431) raised.insert("CONCEDED_431");
+    EXPECT_EQ(f.FlagsRaised(), raised);
     EXPECT_EQ(f.Breeder().Flags.find(c.flags), std::string::npos) << f.Breeder().Flags;
+  }
+}
+
+// Kip Thackett's lines once the breeder is past him fit the way it
+// happened. A match lost that killed one of his kibbix is no win: he says
+// so at once instead of crowing, lets the breeder through at the next talk,
+// and never calls the breeder lucky after. A dead kibbix is never said to
+// sulk, and "twice now" needs a win over him in Jasper too.
+TEST(RivalStories, KipsLinesAfterwardsFitTheWayItHappened) {
+  using Deaths = std::vector<std::pair<int, int>>;
+  using Words = std::vector<std::string>;
+  struct Case {
+    const char* how;
+    const char* flags;
+    int winner;
+    Deaths deaths;
+    Words said;   // each said at some talk from the match on
+    Words never;  // none said from the match on
+  };
+  const Case cases[] = {
+      {"won",
+       "|ARC_BRONZE|",
+       1,
+       {},
+       {"Strut is sulking", "lucky. Once."},
+       {"Twice now", "fair", "walked off"}},
+      {"won, Kip beaten in Jasper too",
+       "|ARC_BRONZE|BEAT_430|",
+       1,
+       {},
+       {"Strut is sulking", "Twice now"},
+       {"Once.", "fair", "walked off"}},
+      {"won, Strut died",
+       "|ARC_BRONZE|",
+       1,
+       {{5, 1}},
+       {"Bluster keeps looking for Strut", "won that one fair"},
+       {"Strut is", "lucky", "Strut and I", "walked off"}},
+      {"won, Bluster died",
+       "|ARC_BRONZE|",
+       1,
+       {{5, 2}},
+       {"Strut's gone quiet without Bluster", "won that one fair"},
+       {"lucky", "Bluster and I", "Bluster keeps", "walked off"}},
+      {"won, both died",
+       "|ARC_BRONZE|",
+       1,
+       {{5, 1}, {5, 2}},
+       {"neither came home", "won that one fair"},
+       {"Strut is", "Strut's", "Bluster keeps", "lucky", "walked off"}},
+      {"lost, Strut died",
+       "|ARC_BRONZE|BEAT_430|",
+       5,
+       {{5, 1}},
+       {"isn't getting up", "I'm not risking the other one", "Bluster's all I have left",
+        "walked off with the purse"},
+       {"lucky", "Ha! Not so easy", "Strut is", "won that one", "Strut's all"}},
+      {"lost, Bluster died",
+       "|ARC_BRONZE|BEAT_430|",
+       5,
+       {{5, 2}},
+       {"isn't getting up", "I'm not risking the other one", "Strut's all I have left",
+        "walked off with the purse"},
+       {"lucky", "Ha! Not so easy", "won that one", "Bluster's all"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    RivalFixture f(431, 8);
+    f.Hand(2, 5, 2, "Bruise");
+    f.SetFlags(c.flags);
+    f.winner = c.winner;
+    f.deaths = c.deaths;
+    std::vector<std::string> lines;
+    for (int talk = 0; talk < 30; ++talk) {
+      f.TalkAgain();
+      f.deaths.clear();
+      lines.insert(lines.end(), f.game.transcript.lines.begin(), f.game.transcript.lines.end());
+    }
+    EXPECT_EQ(f.matches, 1);
+    EXPECT_NE(f.Breeder0().Flags.find("|BEAT_431|"), std::string::npos) << f.Breeder0().Flags;
+    auto said = [&](const std::string& words) {
+      return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(words) != std::string::npos;
+      });
+    };
+    for (const std::string& words : c.said) EXPECT_TRUE(said(words)) << words;
+    for (const std::string& words : c.never) EXPECT_FALSE(said(words)) << words;
   }
 }
 

@@ -69,7 +69,9 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   // player has not identified it.
   ASSERT_EQ(DisplayBreedName(kHeesquee, false, false, &f.Breeder()), "UNKNOWN KIBBIX");
   const std::string squee = "HEESQUEE";
-  EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy this MOOSQUEE (Prowess 20) for 1,200 Coins?"}));
+  // The question names the kibbix the seller offers, as the seller's lines
+  // do ("Moo the moosquee"), not just its breed.
+  EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy Moo the moosquee (Prowess 20) for 1,200 Coins?"}));
   // The first offer was declined: the talk ended there.
   EXPECT_TRUE(f.Marks().empty());
   EXPECT_EQ(f.Hand(2).Breed, 0);
@@ -80,7 +82,7 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   g.Breeder().KnownBreeds = "|9|";
   g.keys = {vk::kNone, vk::kLeft, vk::kEnter};
   g.Talk("SELL 1,300\r\nSOUND after\r\n");
-  EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy this " + squee + " (Prowess 11) for 300 Coins?"}));
+  EXPECT_EQ(g.Lines("OFFER "), (Texts{"Buy Squee the heesquee (Prowess 11) for 300 Coins?"}));
   EXPECT_EQ(g.Hand(2).Name, "Squee");
   EXPECT_EQ(g.Breeder().Coins, 700);
   EXPECT_TRUE(HasFlag(g.Breeder().Flags, "SOLD_7_1")) << g.Breeder().Flags;

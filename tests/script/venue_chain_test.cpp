@@ -5,12 +5,14 @@
 // characters' own talk files are the built ones; the card game and the
 // match are stand-ins that report the result a case asks for.
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "match_fixture.h"
 #include "ui/widget_on_show.h"
+#include "util/data_path.h"
 #include "util/number_text.h"
 
 namespace kv::testing {
@@ -478,7 +480,7 @@ TEST(VenueChain, AKibbixHandedOverComesKnown) {
 
 // Kip Thackett's boast names what beating him pays, and the barn pays
 // that: the ante is nothing, the reeve's purse is the number he says, and
-// no other text names another sum.
+// the clerk who counts it out says the same sum; no text names another.
 TEST(VenueChain, KipSaysWhatBeatingHimPays) {
   Venue f;
   f.Breeder().Kibbix[2].Breed = 0;
@@ -490,11 +492,11 @@ TEST(VenueChain, KipSaysWhatBeatingHimPays) {
   for (const std::string& line : f.Lines(""))
     if (line.find(" Coins") != std::string::npos || line.find(" coins") != std::string::npos)
       naming.push_back(line);
-  ASSERT_EQ(naming.size(), 1u) << ::testing::PrintToString(naming);
-  EXPECT_EQ(naming.front().rfind("SPEECH Kip Thackett: ", 0), 0u) << naming.front();
-  EXPECT_NE(naming.front().find(NumberText(f.CashChange(), {.thousands = true}) + " Coins"),
-            std::string::npos)
-      << naming.front();
+  ASSERT_EQ(naming.size(), 2u) << ::testing::PrintToString(naming);
+  EXPECT_EQ(naming[0].rfind("SPEECH Kip Thackett: ", 0), 0u) << naming[0];
+  EXPECT_EQ(naming[1].rfind("SIGN The reeve's clerk", 0), 0u) << naming[1];
+  const std::string sum = NumberText(f.CashChange(), {.thousands = true}) + " Coins";
+  for (const std::string& line : naming) EXPECT_NE(line.find(sum), std::string::npos) << line;
 }
 
 // Before Kip Thackett's barn, Gammer Pruett, who watches every match, tells a
@@ -509,6 +511,94 @@ TEST(VenueChain, GammerPruettTeachesHowMatchesAreWon) {
        {"Every move costs her some", "choose RECOVER", "PREPARE when she is fresh",
         "send both of yours at her", "once one of his is knocked out"})
     EXPECT_TRUE(f.Said(words)) << words;
+}
+
+// Whoever sends a breeder to the Match Barn says where it stands: the
+// reeve when the letter opens the chapter and whenever he is asked after,
+// Corvin Dell's next step, and the chapter's task.
+TEST(VenueChain, WhoeverNamesTheMatchBarnSaysWhereItStands) {
+  struct Case {
+    const char* who;
+    int id;
+    const char* flags;
+    const char* items;
+    std::vector<int> picks;
+  };
+  for (const Case& c :
+       {Case{"the reeve, taking the letter", 300, "|MAYORS_LETTER|", "|MAYORSLETTER|", {}},
+        Case{"the reeve, asked again", 300, "|LETTER_ANSWERED|ARC_BRONZE|", "|", {}},
+        Case{"Corvin Dell", 204, "|KENNEL_MEMBER|ARC_BRONZE|", "|", {2}}}) {
+    SCOPED_TRACE(c.who);
+    Venue f;
+    f.picks = c.picks;
+    f.Breeder().InventoryList = c.items;
+    f.TalkTo(c.id, c.flags);
+    bool where = false;
+    for (const std::string& line : f.Lines("SPEECH "))
+      if (line.find("Match Barn") != std::string::npos &&
+          line.find("south-west of") != std::string::npos)
+        where = true;
+    EXPECT_TRUE(where) << ::testing::PrintToString(f.Lines("SPEECH "));
+  }
+  std::ifstream tasks(DataFolder(KV_DATA_DIR).Resolve("gmdat\\str\\tasks.dat"));
+  std::string bronze;
+  for (std::string line; std::getline(tasks, line);)
+    if (line.rfind("[ARC_BRONZE]", 0) == 0) bronze = line;
+  EXPECT_NE(bronze.find("south-west of"), std::string::npos) << bronze;
+}
+
+// Corvin Dell and Brisk Ottley send a breeder without a kibbix to Tobin's
+// pens, and one who has a kibbix, however it came, on to Brisk's match.
+TEST(VenueChain, ABreederWithAKibbixIsNotSentToBuyOne) {
+  struct Case {
+    const char* how;
+    int id;
+    const char* flags;
+    bool has_kibbix;
+    std::vector<int> picks;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{"joining with none", 204, "", false, {}, "buy one"},
+        Case{"joining with one", 204, "", true, {}, "Brisk Ottley plays"},
+        Case{"asking with none", 204, "|KENNEL_MEMBER|", false, {2}, "Buy one"},
+        Case{"asking with one", 204, "|KENNEL_MEMBER|", true, {2}, "Brisk Ottley plays"},
+        Case{"at Brisk's with none", 206, "|KENNEL_MEMBER|", false, {}, "No kibbix yet?"},
+        Case{"at Brisk's with one", 206, "|KENNEL_MEMBER|", true, {}, "A friendly match"}}) {
+    SCOPED_TRACE(c.how);
+    Venue f;
+    f.picks = c.picks;
+    if (!c.has_kibbix) f.Breeder().Kibbix[1].Breed = 0;
+    f.TalkTo(c.id, c.flags);
+    EXPECT_TRUE(f.Said(c.said)) << ::testing::PrintToString(f.Lines("SPEECH "));
+    if (c.has_kibbix) {
+      EXPECT_FALSE(f.Said("buy one") || f.Said("Buy one") || f.Said("No kibbix yet"));
+      EXPECT_FALSE(f.FlagsRaised().contains("FIRST_KIBBIX"));
+    }
+  }
+}
+
+// Hoarby takes three maps from Maddock and Daughter, one a visit: each
+// visit's offer names Hoarby, and each map sold says which way to walk on.
+TEST(VenueChain, EveryMapOnTheWayToHoarbySaysWhereTheWayGoesNext) {
+  struct Case {
+    const char* flags;
+    int level;
+  };
+  for (const Case& c : {Case{"|", 2}, Case{"|GOT_MAP_3|", 3}, Case{"|GOT_MAP_3|GOT_MAP_4|", 4}}) {
+    SCOPED_TRACE(c.flags);
+    Venue f;
+    f.Breeder().MapLevel = static_cast<std::int16_t>(c.level);
+    f.Breeder().InventoryList = "|WorldMap" + std::to_string(c.level) + "|";
+    f.TalkTo(323, c.flags);
+    EXPECT_EQ(f.Breeder0().MapLevel, c.level + 1);
+    const std::vector<std::string> speech = f.Lines("SPEECH ");
+    ASSERT_EQ(speech.size(), 3u) << ::testing::PrintToString(speech);
+    for (const std::string& line : {speech[1], speech[2]}) {
+      EXPECT_NE(line.find("Hoarby"), std::string::npos) << line;
+      EXPECT_NE(line.find("north"), std::string::npos) << line;
+    }
+  }
 }
 
 // Tollman Pask takes the brook bridge's toll once, and never from a breeder
