@@ -236,6 +236,13 @@ void FollowPointer(Menu& m) {
   }
 }
 
+// Drops a key or click that came before the menu could be seen.
+void DropUnseenInput(InputState& in) {
+  in.LastKey = vk::kNone;
+  ClearTypedChars(in);
+  for (HotRegion& r : in.HotRegions) r.Clicked = false;
+}
+
 // The action, or 0 when the menu goes on.
 int FollowKey(Menu& m) {
   Game& game = m.turn.game;
@@ -336,10 +343,11 @@ int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int han
   ClearTypedChars(p.Input);
   ClearHotRegions(p.Input);
   StartFrame(p);
-  for (;;) {
+  for (int shown = 1;; ++shown) {
     DrawMenu(m);
     EndFrame(p, kMenuFrameTime);
     turn.pulse.Step();
+    if (shown <= kUnseenMenuFrames) DropUnseenInput(p.Input);
     FollowPointer(m);
     if (const int action = FollowKey(m); action != 0) {
       ClearHotRegions(p.Input);

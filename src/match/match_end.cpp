@@ -57,6 +57,14 @@ std::int64_t TrainKibbix(MatchContext& c, int w, int h, int gain) {
   return experience + static_cast<std::int64_t>(RoundUpTo(gain * 0.1, 1));
 }
 
+// A kibbix carries the result of its last match alone: the town keeps the
+// flag until a reward spends it, and a result from a match before would let
+// the reward read both.
+void NoteLastMatch(KibbixRecord& k, bool won) {
+  RemoveKibbixFlag(k, won ? flag::kLostLastMatch.name() : flag::kWonLastMatch.name());
+  AddKibbixFlag(k, won ? flag::kWonLastMatch.name() : flag::kLostLastMatch.name());
+}
+
 }  // namespace
 
 std::optional<RewardSummary> MatchRewards(MatchContext& c) {
@@ -155,9 +163,7 @@ void MatchClosing(MatchContext& c, MatchReport* report) {
       if (report != nullptr)
         report->SetScores(b, h, MatchContext::At(c.match_kos, b, h),
                           MatchContext::At(c.match_kills, b, h));
-      AddKibbixFlag(k, k.ConditionFlags[kUnconscious] == kFalse && b == c.match_winner
-                           ? flag::kWonLastMatch.name()
-                           : flag::kLostLastMatch.name());
+      NoteLastMatch(k, k.ConditionFlags[kUnconscious] == kFalse && b == c.match_winner);
       for (std::string_view token : {flag::kDodge.name(), flag::kParry.name(), flag::kSated.name(),
                                      flag::kSlobbery.name(), flag::kGunky.name()})
         RemoveKibbixFlag(k, token);

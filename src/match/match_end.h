@@ -21,9 +21,10 @@ std::optional<RewardSummary> MatchRewards(MatchContext& context);
 // human won.
 std::optional<DefeatSummary> HumanDefeat(const MatchContext& context);
 
-// Clears the match from every record: the won or lost flag, stances and
-// coatings, the conditions (prone again when crippled), the InMatch flags;
-// dead kibbix go, a surviving hand 2 moving up. Deaths, knock-outs and kills
+// Clears the match from every record: the won or lost flag (in place of the
+// one a match before left), stances and coatings, the conditions (prone
+// again when crippled), the InMatch flags; dead kibbix go, a surviving hand
+// 2 moving up. Deaths, knock-outs and kills
 // go into the report under the hands as they stood at set-up.
 void MatchClosing(MatchContext& context, MatchReport* report);
 

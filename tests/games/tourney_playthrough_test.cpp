@@ -114,9 +114,10 @@ CareerRecords PlatinumWinnersCareers() {
 
 // tests/data/tries/platinum_tourney_won.txt with seed 1: Pip fielded
 // alone, every own match fought by keys (a command is the first Enter
-// after the command menu shows: the match drops those pressed during its
-// clock and pages), round 1-2 watched, round 1-3 skipped, the final won on
-// Esme's surrender, 759 Enters after the script talks to the marshal
+// after the command menu's first frames: the match drops those pressed
+// during its clock and pages, the menu those in its first frames), round
+// 1-2 watched, round 1-3 skipped, the final won on Esme's surrender, 766
+// Enters after the script talks to the marshal
 // again: "You won the tourney!", then the rung's prize (won.png,
 // medal.png, renown.png) and the marshal's words on the champion
 // (champion1.png, champion2.png), and in town "New Task!" (new_task.png).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "breeds/part_types.h"
 #include "match/match_end.h"
 #include "match/match_fixture.h"
@@ -181,6 +183,42 @@ TEST(MatchClosing, ADeadFirstKibbixIsReportedUnderHandOneWhileTheSecondMovesUp) 
   EXPECT_TRUE(HasFlag(moved.Flags, "LOST_LAST_MATCH"));
   EXPECT_TRUE(HasFlag(m.Rex().Flags, "WON_LAST_MATCH"));
   EXPECT_EQ(m.Bob().InMatch, kFalse);
+}
+
+// A kibbix holds the result of its last match alone, whatever the match
+// before left on it and however this one ended for it.
+TEST(MatchClosing, TheLastMatchsResultTakesThePlaceOfTheOneBefore) {
+  struct Case {
+    const char* name;
+    const char* flags_before;
+    int winner;  // 0: nobody stood at the end
+    bool knocked_out;
+    bool withdrew;
+    bool won;
+  };
+  const Case cases[] = {
+      {"won, then lost", "|WON_LAST_MATCH|", 2, false, false, false},
+      {"lost, then won", "|LOST_LAST_MATCH|", 1, false, false, true},
+      {"won, then withdrew", "|WON_LAST_MATCH|", 2, false, true, false},
+      {"won, then knocked out as its breeder won", "|WON_LAST_MATCH|", 1, true, false, false},
+      {"won, then nobody stood", "|WON_LAST_MATCH|", 0, true, false, false},
+      {"won twice, among other flags", "|KEPT|WON_LAST_MATCH|", 1, false, false, true},
+      {"lost twice, among other flags", "|LOST_LAST_MATCH|KEPT|", 2, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchArena m;
+    m.Ann().InMatch = c.withdrew ? kFalse : kTrue;
+    m.Rex().Flags = c.flags_before;
+    m.Rex().ConditionFlags[kUnconscious] = c.knocked_out ? kTrue : kFalse;
+    m.context.match_winner = c.winner;
+    MatchClosing(m.context, nullptr);
+    const std::string& flags = m.Rex().Flags;
+    EXPECT_EQ(HasFlag(flags, "WON_LAST_MATCH"), c.won) << flags;
+    EXPECT_EQ(HasFlag(flags, "LOST_LAST_MATCH"), !c.won) << flags;
+    EXPECT_EQ(HasFlag(flags, "KEPT"), std::string(c.flags_before).find("KEPT") != std::string::npos)
+        << flags;
+  }
 }
 
 }  // namespace

@@ -75,9 +75,16 @@ struct HumanTurn : UiFixture, Arena {
     std::filesystem::create_directories(folder);
     SavePng(device.LastFrame(), (folder / (name + ".png")).string());
   }
+  // The input of these turns counts its frames from the command menu's first
+  // that takes keys: what comes in before is dropped.
+  void Key(int n, int key) { UiFixture::Key(kUnseenMenuFrames + n, key); }
+  void Click(int n, int x, int y, MouseButton b = MouseButton::Left) {
+    UiFixture::Click(kUnseenMenuFrames + n, x, y, b);
+  }
+  void Input(int n, const InputEvent& e) { Script().Add(Frames() + kUnseenMenuFrames + n, e); }
   void ShotAt(int n, const std::string& name) {
     InputScript::Entry e;
-    e.after_frame = Frames() + n;
+    e.after_frame = Frames() + kUnseenMenuFrames + n;
     e.action = InputScript::Action::kShot;
     e.shot_path = (std::filesystem::path(KV_TEST_OUTPUT_DIR) / "match" / (name + ".png")).string();
     std::filesystem::create_directories(std::filesystem::path(KV_TEST_OUTPUT_DIR) / "match");
@@ -177,6 +184,27 @@ TEST(CommandMenu, TheHelpKeysOpenTheDetailsTheStateAndTheInjuriesOnlyWhenInjured
   EXPECT_EQ(hurt.opened, (std::vector<std::string>{"injuries 1 1 details"}));
 }
 
+// An Enter or a click on the first move in the menu's first frames, before a
+// player could have seen it, chooses nothing; the keys that follow do.
+TEST(CommandMenu, TheMenusFirstFramesTakeNoKeyAndNoClick) {
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "a click on BITE" : "Enter");
+    HumanTurn t;
+    for (int n = 1 - kUnseenMenuFrames; n <= 0; ++n) {
+      if (click)
+        t.Click(n, 100, 250);
+      else
+        t.Key(n, vk::kEnter);
+    }
+    t.Move(kUnseenMenuFrames + 1, 5, 5);  // off the rows, whose hover moves the highlight
+    t.Key(2, vk::kDown);
+    t.Key(3, vk::kDown);
+    t.Key(4, vk::kRight);  // RECOVER
+    t.Key(5, vk::kEnter);
+    EXPECT_EQ(t.Play().Action, kMatchRecover);
+  }
+}
+
 TEST(CommandMenu, UpAndDownSkipEmptySlots) {
   const bool filled[6] = {false, false, true, false, true, false};
   CommandCursor c;  // row 1, even when empty
@@ -257,9 +285,9 @@ TEST(TargetSelection, SpaceHeldShowsTheStateAndF3OpensAKnownBreedsInjuries) {
   hold.key = vk::kSpace;
   InputEvent release = hold;
   release.kind = InputEvent::Kind::KeyRelease;
-  t.Script().Add(t.Frames() + 8, hold);
+  t.Input(8, hold);
   t.ShotAt(10, "select_target_space_held");
-  t.Script().Add(t.Frames() + 11, release);
+  t.Input(11, release);
   t.Key(13, kF3);
   t.Key(15, vk::kEnter);
   const PlayerChoice c = t.Play();

@@ -2,7 +2,8 @@
 // pages, one more than they need, is dropped where the match drops waiting
 // keys: the command menu that follows waits, and the next keys choose. So is
 // one pressed as the clock stops and the turn screen is drawn, which a window
-// still holds when the menu first shows.
+// still holds when the menu first shows, and one that reaches the menu in
+// its first frames, before a player could have seen it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,18 +31,25 @@ enum class Stretch {
   kAfterTurnWait,
   kClock,
   kTurnScreen,
+  kMenuOpening,
   kEndOfPlay,
   kFadeOut,
   kRedraw,
 };
 
 // Hands every call to the screen; in the named stretches Enter is pressed
-// on every frame shown and once more as the stretch ends.
+// on every frame shown and once more as the stretch ends, and on the
+// command menu's first frames, those that take no key, as it opens.
 class HurriedView final : public MatchView {
  public:
   HurriedView(UiFixture& f, std::set<Stretch> hurried) : f_(f), screen_(f.game), hurried_(hurried) {
     f_.device.SetFrameHook([this](HeadlessBackend&) {
-      if (pressing_) Press();
+      if (pressing_) {
+        Press();
+      } else if (menu_frames_left_ > 0) {
+        --menu_frames_left_;
+        Press();
+      }
     });
   }
   ~HurriedView() override { f_.device.SetFrameHook({}); }
@@ -56,6 +64,7 @@ class HurriedView final : public MatchView {
   // queue does: the first after the command menu is presented.
   void TurnScreen(const MatchContext& c) override {
     screen_.TurnScreen(c);
+    if (hurried_.count(Stretch::kMenuOpening) != 0) menu_frames_left_ = kUnseenMenuFrames;
     if (hurried_.count(Stretch::kTurnScreen) == 0) return;
     f_.Key(0, vk::kEnter);
     ++presses;
@@ -113,11 +122,12 @@ class HurriedView final : public MatchView {
   ScreenMatchView screen_;
   std::set<Stretch> hurried_;
   bool pressing_ = false;
+  int menu_frames_left_ = 0;
 };
 
 // The real command menu for the player's fighter, given Down, Right and
-// Enter a few frames after it starts: RECOVER when it waited for them, the
-// first move when a waiting Enter reached it. The choice noted, the player
+// Enter from the first frame that takes keys: RECOVER when it waited for
+// them, the first move when a waiting or early Enter reached it. The choice noted, the player
 // retreats, so that the match ends.
 class MenuReader final : public PlayerActionSource {
  public:
@@ -129,9 +139,9 @@ class MenuReader final : public PlayerActionSource {
     return {.Action = kMatchRetreat, .TargetViduzir = breeder, .TargetKibbix = hand};
   }
   void Read(MatchContext& c, int breeder, int hand) {
-    f_.Key(4, vk::kDown);  // the only move's row to the bottom row
-    f_.Key(6, vk::kRight);
-    f_.Key(8, vk::kEnter);
+    f_.Key(kUnseenMenuFrames + 1, vk::kDown);  // the only move's row to the bottom row
+    f_.Key(kUnseenMenuFrames + 3, vk::kRight);
+    f_.Key(kUnseenMenuFrames + 5, vk::kEnter);
     chosen.push_back(RunCommandMenu(turn_, c, breeder, hand));
   }
 
@@ -161,6 +171,12 @@ TEST(MatchKeys, AKeyPressedThroughTheArenaTheClockOrThePagesNeverReachesTheComma
        false},
       {"between turns: the clock", {Stretch::kClock}, true, false, false},
       {"the first turn screen", {Stretch::kTurnScreen}, false, false, false},
+      {"the menu's first frames", {Stretch::kMenuOpening}, false, false, false},
+      {"the clock, the turn screen and the menu's first frames",
+       {Stretch::kClock, Stretch::kTurnScreen, Stretch::kMenuOpening},
+       true,
+       false,
+       false},
       {"the turn screen after the clock",
        {Stretch::kClock, Stretch::kTurnScreen},
        true,

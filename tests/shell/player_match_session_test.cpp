@@ -20,6 +20,7 @@
 #include "breeds/skill_of_move.h"
 #include "combat/combat_fixture.h"
 #include "games/install_games.h"
+#include "match/command_menu.h"
 #include "match/install.h"
 #include "model/moves/move_catalogue.h"
 #include "model/world_tables/zone_tables.h"
@@ -119,6 +120,9 @@ struct MatchSession : FrontEndFixture {
   bool On(const std::string& screen, int frames = 4) {
     return game.ui.ScreenName == screen && screen_frames >= frames;
   }
+  // The command menu just opened, past the first frames that take no key.
+  bool MenuTakesKeys() { return On("command menu", kMenuTakesKeys); }
+  static constexpr int kMenuTakesKeys = kUnseenMenuFrames + 1;
   void Script(const std::string& lines) { device.Script().Parse(lines, "test"); }
   void Shot(const std::string& name) const {
     const std::filesystem::path folder = std::filesystem::path(KV_TEST_OUTPUT_DIR) / "player_match";
@@ -252,7 +256,7 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
   f.MeetAFellow(player, "challenge");
   int thumb_y = 0;
   player.ClickUntil(
-      "the first command menu", [&] { return f.On("command menu"); },
+      "the first command menu", [&] { return f.MenuTakesKeys(); },
       [&] {
         f.Shot("command_menu");
         player.Keys({kF1});
@@ -356,7 +360,8 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
   player.ClickUntil(
       "the victory screen",
       [&] {
-        if (f.On("command menu", 4) && f.screen_frames == 4) player.Keys({vk::kEnter});
+        if (f.MenuTakesKeys() && f.screen_frames == MatchSession::kMenuTakesKeys)
+          player.Keys({vk::kEnter});
         if (f.On("target selection", 4) && f.screen_frames % 150 == 4)
           player.Keys({vk::kEnter, vk::kEnter});
         yes_no_frames = f.YesNoShowing() ? yes_no_frames + 1 : 0;
@@ -367,7 +372,7 @@ TEST(PlayerMatchSession, AWonMatchAndASurrenderFromTheWorldMap) {
   // The second match: Escape, and YES to the retreat question.
   f.MeetAFellow(player, "second_challenge");
   player.ClickUntil(
-      "the second match's command menu", [&] { return f.On("command menu"); },
+      "the second match's command menu", [&] { return f.MenuTakesKeys(); },
       [&] { player.Keys({vk::kEscape}); });
   f.Step(
       player, "the second retreat question", [&] { return f.YesNoShowing(); },

@@ -130,6 +130,7 @@ void Autoplayer::Observe() {
     std::fprintf(stderr, "frame %lld: %s -> %s (%zu)\n",
                  static_cast<long long>(device_.FramesPresented()), seen_.screen.c_str(),
                  game_.ui.ScreenName.c_str(), game_.transcript.lines.size());
+  if (game_.ui.ScreenName != seen_.screen) seen_.screen_since = device_.FramesPresented();
   seen_.screen = game_.ui.ScreenName;
   if (!KnownScreen(seen_.screen))
     Fail("a screen the policy does not know: \"" + seen_.screen + "\"");

@@ -25,6 +25,7 @@ enum class Widget { kNone, kYesNo, kSign, kListMenu, kTitleMenu };
 // What the last presented frame showed.
 struct Seen {
   std::string screen;
+  std::int64_t screen_since = 0;  // the frame the screen was first seen on
   Widget widget = Widget::kNone;
   int entries = 0;  // of the list or title menu on show
 };
