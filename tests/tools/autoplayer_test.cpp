@@ -691,6 +691,37 @@ TEST(Autoplayer, ATalkThatStartsAMatchWaitsUntilItsKibbixAreFit) {
   }
 }
 
+// The Enter at a character is answered by the talk's first line; the line
+// the town's banner runs as it slides away (after a night's work, say) is
+// not that answer, and the talk is asked for again where its menu was once
+// waited for until the run stalled.
+TEST(Autoplayer, OnlyATalksOwnLineShowsTheEnterStartedIt) {
+  const struct {
+    const char* line;
+    const char* step;  // followed once the line is seen
+  } cases[] = {
+      {"SEAM run_script_command TALK 26,25 @25,25", "step 2 (line 2: choose Train hard)"},
+      {"SEAM run_script_command SCRIPT Controls @25,25", "step 1 (line 1: talk Coppermead 309)"},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f("talk Coppermead 309\nchoose Train hard\nquit\n");
+    PutBreederInPlay(f.game, 5, 0);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    b.TownX = b.TownY = 25;
+    b.Facing = 26;  // towards the character, to the right
+    int open = 1;
+    while (IsTownTileBlocked(open)) ++open;
+    f.game.world.TownGrid.At(25, 25).Tile = static_cast<std::int16_t>(open);
+    f.game.world.TownGrid.At(26, 25).Npc = 309;
+    f.game.transcript.on = true;
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(20);  // the Enter is given
+    f.game.transcript.Add(c.line);
+    f.Frames(5);
+    EXPECT_EQ(f.player.StepText(), c.step) << c.line;
+  }
+}
+
 // A won ring's keeper asks twice which kibbix takes a lesson, after the map
 // shows again: each goes to a kibbix that fought, the weaker first, and a
 // lone fighter takes both; the step ends once the talk is over.
