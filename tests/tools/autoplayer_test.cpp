@@ -16,6 +16,7 @@
 #include "model/rules/fielding_fitness.h"
 #include "model/rules/first_aid.h"
 #include "model/rules/hands.h"
+#include "model/world_tables/tile_tables.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "screens/buy_goods.h"
@@ -634,6 +635,90 @@ TEST(Autoplayer, AFieldingStepRefusedForAKibbixOutColdIsPassed) {
     EXPECT_EQ(why, "") << plan;
     ASSERT_EQ(f.player.Gates().size(), 1U) << plan;
     EXPECT_EQ(f.player.Gates()[0].name, "AFTER");
+  }
+}
+
+// A talk that starts a match waits while a kibbix is still recovering from
+// the last one (out cold, or come to short of the Endurance it is fielded
+// with): the breeder paces where it stands until rest brings it back, where
+// it once asked at once and the game refused the match. A talk that starts
+// no match, or a kibbix only the surgery brings back, goes ahead.
+TEST(Autoplayer, ATalkThatStartsAMatchWaitsUntilItsKibbixAreFit) {
+  enum Fitness { kFit, kOutCold, kShort, kNeedsTreatment };
+  const struct {
+    const char* next;  // the step after the talk
+    Fitness first, second;
+    bool paces;
+  } cases[] = {
+      {"fight", kFit, kFit, false},
+      {"fight", kOutCold, kFit, true},
+      {"fight", kShort, kFit, true},
+      {"tourney lupi", kFit, kShort, true},
+      {"choose Train hard", kShort, kFit, false},
+      {"fight", kNeedsTreatment, kFit, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.next) + " " + std::to_string(c.first) + " " +
+                 std::to_string(c.second));
+    PolicyFixture f(std::string("talk CoppermeadBarn 431\n") + c.next + "\nquit\n");
+    PutBreederInPlay(f.game, 5, 4);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    b.MapName = "CoppermeadBarn";
+    b.TownX = b.TownY = 25;
+    // Room to pace: the cell stood on and the one beside it.
+    int open = 1;
+    while (IsTownTileBlocked(open)) ++open;
+    f.game.world.TownGrid.At(25, 25).Tile = static_cast<std::int16_t>(open);
+    f.game.world.TownGrid.At(26, 25).Tile = static_cast<std::int16_t>(open);
+    const Fitness fitness[] = {c.first, c.second};
+    for (int hand = 1; hand <= kHandCount; ++hand) {
+      KibbixRecord& k = b.Kibbix[hand];
+      if (fitness[hand - 1] == kNeedsTreatment) k.EnduranceBase = kKnockedOutEndurance;
+      if (fitness[hand - 1] == kOutCold || fitness[hand - 1] == kNeedsTreatment)
+        k.Endurance = kKnockedOutEndurance;
+      if (fitness[hand - 1] == kShort)
+        k.Endurance = static_cast<std::int16_t>(FieldingEndurance(k) - 1);
+    }
+    const ScreenNameScope shown(f.game.ui, "town");
+    // Heading for Kip sends the breeder to a character not in this town.
+    const std::string why = f.Halted([&] { f.Frames(60); });
+    if (c.paces) {
+      EXPECT_EQ(why, "");
+      EXPECT_EQ(f.player.StepText(), "step 1 (line 1: talk CoppermeadBarn 431)");
+    } else {
+      EXPECT_EQ(why, "character 431 is not in CoppermeadBarn");
+    }
+  }
+}
+
+// The Enter at a character is answered by the talk's first line; the line
+// the town's banner runs as it slides away (after a night's work, say) is
+// not that answer, and the talk is asked for again where its menu was once
+// waited for until the run stalled.
+TEST(Autoplayer, OnlyATalksOwnLineShowsTheEnterStartedIt) {
+  const struct {
+    const char* line;
+    const char* step;  // followed once the line is seen
+  } cases[] = {
+      {"SEAM run_script_command TALK 26,25 @25,25", "step 2 (line 2: choose Train hard)"},
+      {"SEAM run_script_command SCRIPT Controls @25,25", "step 1 (line 1: talk Coppermead 309)"},
+  };
+  for (const auto& c : cases) {
+    PolicyFixture f("talk Coppermead 309\nchoose Train hard\nquit\n");
+    PutBreederInPlay(f.game, 5, 0);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    b.TownX = b.TownY = 25;
+    b.Facing = 26;  // towards the character, to the right
+    int open = 1;
+    while (IsTownTileBlocked(open)) ++open;
+    f.game.world.TownGrid.At(25, 25).Tile = static_cast<std::int16_t>(open);
+    f.game.world.TownGrid.At(26, 25).Npc = 309;
+    f.game.transcript.on = true;
+    const ScreenNameScope shown(f.game.ui, "town");
+    f.Frames(20);  // the Enter is given
+    f.game.transcript.Add(c.line);
+    f.Frames(5);
+    EXPECT_EQ(f.player.StepText(), c.step) << c.line;
   }
 }
 

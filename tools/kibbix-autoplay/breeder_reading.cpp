@@ -79,6 +79,22 @@ HandProwess FitProwess(const ViduzirRecord& b) {
   return fit;
 }
 
+bool RecoversByRest(const ViduzirRecord& b) {
+  for (int hand = 1; hand <= kHandCount; ++hand) {
+    const KibbixRecord& k = b.Kibbix[hand];
+    if (IsRecovering(k) && !NeedsTreatment(k)) return true;
+  }
+  return false;
+}
+
+int EnduranceShort(const ViduzirRecord& b) {
+  int lack = 0;
+  for (int hand = 1; hand <= kHandCount; ++hand)
+    if (IsRecovering(b.Kibbix[hand]))
+      lack += FieldingEndurance(b.Kibbix[hand]) - b.Kibbix[hand].Endurance;
+  return lack;
+}
+
 HandBreeds HeldBreeds(const ViduzirRecord& b) {
   HandBreeds held{};
   for (int hand = 1; hand <= kHandCount; ++hand)

@@ -30,6 +30,13 @@ HandProwess HeldProwess(const ViduzirRecord& b);
 // The Prowess of the hands the game would field now: a kibbix still
 // recovering from a match counts as an empty hand until it is fit again.
 HandProwess FitProwess(const ViduzirRecord& b);
+// A kibbix held is still recovering from a match and rest alone brings it
+// back (not one whose injuries need the surgery): a match is not asked for
+// until it is fit again.
+bool RecoversByRest(const ViduzirRecord& b);
+// The Endurance the kibbix held still lack to be fielded, summed: a rest
+// that makes no headway leaves it as it was.
+int EnduranceShort(const ViduzirRecord& b);
 HandBreeds HeldBreeds(const ViduzirRecord& b);
 // The hand (from 1) a rung's drill goes to: the one holding the breed's lineage, else (or
 // with `breed` 0) the stronger; 0 with none held.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include "autoplayer.h"
@@ -27,6 +29,10 @@ constexpr std::int64_t kServiceWait = 150;
 // A counter's cell text: the character talked to across it is at the cell named.
 constexpr const char* kTalkAcross = "TALK ";
 // The town loop's facing codes.
+// Steps paced with no Endurance regained after which the pacing is given up
+// (the town's climate holds the kibbix below its share): town ground gives
+// back a point every three steps.
+constexpr int kPacesWithoutGain = 12;
 constexpr int kFacingUp = 2, kFacingDown = 10, kFacingDownAtStart = 1, kFacingLeft = 18,
               kFacingRight = 26;
 
@@ -40,6 +46,17 @@ bool Faces(int facing, MapStep s) {
 bool IsService(const PlanStep& step) {
   return step.kind == StepKind::kHeal || step.kind == StepKind::kSleep;
 }
+
+}  // namespace
+
+bool TalkStartsMatch(const RoutePlan& plan, int step) {
+  const std::size_t at = static_cast<std::size_t>(step);
+  if (at + 1 >= plan.steps.size() || plan.steps[at].kind != StepKind::kTalk) return false;
+  const StepKind next = plan.steps[at + 1].kind;
+  return next == StepKind::kFight || next == StepKind::kTourney;
+}
+
+namespace {
 
 // The cells an Enter is given at: the step's cell, or the character's and
 // the counter a character behind one is talked to across.
@@ -96,6 +113,7 @@ class FacingRunner : public StepRunner {
     // closed before the turn and the Enter: it would swallow them.
     if (!c.OnMap() || c.seen.widget != Widget::kNone) return AnswerByDefault(c);
     c.ExpectMap(step);
+    if (RestsFirst(c)) return Pace(c, step);
     if (step.kind != StepKind::kUse && step.character != 0) c.lesson_chosen = false;
     return FaceAndEnter(c, step, Targets(c, step));
   }
@@ -104,10 +122,60 @@ class FacingRunner : public StepRunner {
  private:
   enum class Phase { kApproach, kEntered, kServing };
 
+  // A talk that starts a match waits while a kibbix is still recovering from
+  // the last one, as a player told it "cannot fight yet" would: the route's
+  // nights and healers come before where it has them, and here the breeder
+  // walks it back, to and fro where it stands.
+  bool RestsFirst(const StepContext& c) const {
+    return !pacing_given_up_ && TalkStartsMatch(c.plan, c.step) &&
+           !SameWords(c.Breeder().MapName, kWorldMapName) && RecoversByRest(c.Breeder());
+  }
+
+  // One decision of the pacing: a step off the cell the talk began on and
+  // back onto it. Given up when nowhere is free to pace or the steps bring
+  // nothing back.
+  bool Pace(StepContext& c, const PlanStep& step) {
+    const int short_now = EnduranceShort(c.Breeder());
+    if (short_now < least_short_) {
+      least_short_ = short_now;
+      paces_without_gain_ = 0;
+    }
+    const Cell at = c.Position();
+    if (!anchor_) {
+      // The walk that brought the breeder here ends before the pacing begins.
+      if (c.walker.Holding()) {
+        c.walker.LetGo(c);
+        return true;
+      }
+      if (!c.Standing()) return false;
+      anchor_ = last_paced_ = at;
+    }
+    if (!c.walker.Holding() && c.Standing() && !(at == last_paced_)) {
+      ++paces_without_gain_;
+      last_paced_ = at;
+    }
+    WalkQuery q = TownWalk(c);
+    const Cell anchor = *anchor_;
+    const auto passable = q.passable;
+    if (at == anchor)
+      q.goal = [anchor, passable](Cell cell) { return Adjacent(cell, anchor) && passable(cell); };
+    else
+      q.goal = [anchor](Cell cell) { return cell == anchor; };
+    if (paces_without_gain_ > kPacesWithoutGain || !FirstStepTowards(q)) {
+      pacing_given_up_ = true;
+      return false;
+    }
+    return c.walker.Towards(c, q, step);
+  }
+
+  // The town's banner runs a line of its own as it slides away (after a
+  // night's work, say): that is not what the Enter started.
   bool RanALine(const StepContext& c) const {
     const auto& lines = c.game.transcript.lines;
     for (std::size_t i = enter_mark_; i < lines.size(); ++i)
-      if (transcript_line::Is(lines[i], transcript_line::kScriptRun)) return true;
+      if (transcript_line::Is(lines[i], transcript_line::kScriptRun) &&
+          !transcript_line::Is(lines[i], transcript_line::kBannerScript))
+        return true;
     return false;
   }
 
@@ -214,6 +282,13 @@ class FacingRunner : public StepRunner {
   std::int64_t answered_frame_ = 0;
   std::array<bool, kHandCount + 1> served_{};  // the hands a healer was asked to treat
   int visits_ = 0;                             // services taken in this step
+  // The pacing before a match: the cell it began on, the cell last stood
+  // on, the least Endurance short seen and the steps since it fell.
+  std::optional<Cell> anchor_;
+  Cell last_paced_;
+  int least_short_ = INT_MAX;
+  int paces_without_gain_ = 0;
+  bool pacing_given_up_ = false;
 };
 
 }  // namespace

@@ -40,4 +40,8 @@ std::unique_ptr<StepRunner> MakeTrainRunner();
 std::unique_ptr<StepRunner> MakeBuyRunner();
 std::unique_ptr<StepRunner> MakeQuitRunner();
 
+// The plan's step is a talk that starts a match: the next step fights it
+// or enters the tourney.
+bool TalkStartsMatch(const RoutePlan& plan, int step);
+
 }  // namespace kv

@@ -15,6 +15,8 @@ inline constexpr const char* kSeam = "SEAM ";
 // A script line run by a talk, a cell or the story, and a sign it shows.
 inline constexpr const char* kScriptRun = "SEAM run_script_command ";
 inline constexpr const char* kScriptSign = "SEAM run_script_command SIGN ";
+// The line the town's banner runs once it has slid away.
+inline constexpr const char* kBannerScript = "SEAM run_script_command SCRIPT Controls ";
 // The match's notes of the player's side.
 inline constexpr const char* kCommandRefused = "COMMAND REFUSED ";
 inline constexpr const char* kTargetRefused = "TARGET REFUSED ";
