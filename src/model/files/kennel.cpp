@@ -18,7 +18,10 @@ KennelContents LoadKennel(const DataFolder& data) {
   KennelContents kennel = DecodeKennelFile(bytes);
   for (KennelEntry& entry : kennel.entries) {
     KibbixRecord as_read = entry.kibbix;
-    if (!MendKennelledKibbix(entry.kibbix).empty()) entry.as_read = std::move(as_read);
+    // A list that only lost a bar is mended without a word, but its bytes
+    // too wait for the owner's play, as every other mend does.
+    MendKennelledKibbix(entry.kibbix);
+    if (entry.kibbix != as_read) entry.as_read = std::move(as_read);
   }
   return kennel;
 }
