@@ -3,7 +3,7 @@
 #include "breeds/breed_catalogue.h"
 #include "breeds/breed_lookup.h"
 #include "records/viduzir_record.h"
-#include "util/concat.h"
+#include "util/bar_list.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 
@@ -59,7 +59,7 @@ std::string DisplayBreedName(int id, bool star, bool chrysalis, const ViduzirRec
 }
 
 bool KnowsBreed(const ViduzirRecord& breeder, int id) {
-  return breeder.KnownBreeds.find(Concat({"|", NumberText(id), "|"})) != std::string::npos;
+  return BarListHolds(breeder.KnownBreeds, NumberText(id));
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "combat/body_tests.h"
 #include "combat/contact_rules.h"
 #include "combat/engine_math.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "util/text_edit.h"
@@ -114,7 +115,7 @@ int CoatOf(const AreaVictim& v, int attribute) {
 // Products in 32 bits: the same figures wherever 16 bits would hold them.
 void AreaMoveSetsAlight(ActionContext& c, const AreaVictim& v) {
   const TurnRecord& m = c.M;
-  const bool damp = ContainsInUpperCase(v.V.Flags, flag::kSlobbery.barred()) || v.VD.Slippery;
+  const bool damp = HasFlag(UpperCase(v.V.Flags), flag::kSlobbery.name()) || v.VD.Slippery;
   const double d = damp ? 2 : 1;
   AreaFlames f;
   const std::int32_t ignition = AttackerTalent(c, "IGNITION") + 100;

@@ -6,6 +6,7 @@
 #include "combat/engine_phases.h"
 #include "combat/falls.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
@@ -150,7 +151,7 @@ void MindAndControl(ActionContext& c) {
   }
   if (c.A.Bleeding > 0 && m.AttackerBleedingLoss == 0) {
     m.AttackerBleedingLoss = static_cast<std::int16_t>(
-        c.dice.RollDice(2, 1) - 1 + (FlagsHold(c.A.Flags, flag::kPillCoagulant.barred()) ? 1 : 0));
+        c.dice.RollDice(2, 1) - 1 + (HasFlag(c.A.Flags, flag::kPillCoagulant.name()) ? 1 : 0));
   }
 }
 
@@ -177,7 +178,7 @@ void Consciousness(ActionContext& c) {
 
 void PoisonFading(ActionContext& c) {
   if (c.A.Poison <= 0) return;
-  const int k = FlagsHold(c.A.Flags, flag::kPillAntidote.barred()) ? 2 : 1;
+  const int k = HasFlag(c.A.Flags, flag::kPillAntidote.name()) ? 2 : 1;
   const double fade = Ceiling(k * kPoisonFadePercent * c.A.Poison / 100.0);
   const int roll = c.dice.RollDice(Round32At(fade, kAttackerUpkeepStep), 1);
   c.M.AttackerPoisonLoss = Round16At(std::min<int>(roll, c.A.Poison), kAttackerUpkeepStep);

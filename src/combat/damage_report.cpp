@@ -7,6 +7,7 @@
 #include "combat/engine_math.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
@@ -203,9 +204,9 @@ int DamageThisAction(const TurnRecord& record, int part_type) {
 }
 
 bool IsCoated(const KibbixRecord& kibbix) {
-  return FlagsHold(kibbix.Flags, flag::kGreasedUp.barred()) ||
-         FlagsHold(kibbix.Flags, flag::kSlobbery.barred()) ||
-         FlagsHold(kibbix.Flags, flag::kGunky.barred());
+  return HasFlag(kibbix.Flags, flag::kGreasedUp.name()) ||
+         HasFlag(kibbix.Flags, flag::kSlobbery.name()) ||
+         HasFlag(kibbix.Flags, flag::kGunky.name());
 }
 
 void ReportDamage(ActionContext& c) {

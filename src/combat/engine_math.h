@@ -33,11 +33,6 @@ void AddChecked(std::int16_t& field, long long amount, std::string_view step);
 // The smallest whole number not below the value.
 double Ceiling(double value);
 
-// Whether a Flags text holds the token exactly as written ("|GREASEDUP|").
-inline bool FlagsHold(std::string_view flags, std::string_view token) {
-  return flags.find(token) != std::string_view::npos;
-}
-
 // A condition flag of a kibbix is set when it holds any non-zero value;
 // "exactly -1" tests use IsTrue.
 inline bool HasCondition(const KibbixRecord& kibbix, ConditionFlag flag) {

@@ -6,6 +6,7 @@
 #include "combat/contact_rules.h"
 #include "combat/engine_math.h"
 #include "model/moves/talent_effectiveness.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "util/number_text.h"
@@ -27,7 +28,7 @@ struct Flames {
 };
 
 bool IsDamp(const ActionContext& c) {
-  return ContainsInUpperCase(c.T.Flags, flag::kSlobbery.barred()) || c.TD.Slippery;
+  return HasFlag(UpperCase(c.T.Flags), flag::kSlobbery.name()) || c.TD.Slippery;
 }
 
 int TargetAttribute(const ActionContext& c, int part_type, int attribute) {

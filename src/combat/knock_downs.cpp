@@ -8,6 +8,7 @@
 #include "combat/engine_math.h"
 #include "combat/falls.h"
 #include "model/rules/abilities.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "util/list_text.h"
@@ -186,9 +187,9 @@ void FallAsleep(ActionContext& c) {
 
 std::string CoatingsSlippedOn(const KibbixRecord& t) {
   std::string list;
-  if (FlagsHold(t.Flags, flag::kGreasedUp.barred())) AddToList(list, "her body grease");
-  if (FlagsHold(t.Flags, flag::kSlobbery.barred())) AddToList(list, "the slobber");
-  if (FlagsHold(t.Flags, flag::kGunky.barred())) AddToList(list, "the gunk");
+  if (HasFlag(t.Flags, flag::kGreasedUp.name())) AddToList(list, "her body grease");
+  if (HasFlag(t.Flags, flag::kSlobbery.name())) AddToList(list, "the slobber");
+  if (HasFlag(t.Flags, flag::kGunky.name())) AddToList(list, "the gunk");
   JoinWithAnd(list);
   return list;
 }

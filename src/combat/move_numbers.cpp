@@ -9,6 +9,7 @@
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/abilities.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "util/text_edit.h"
@@ -90,7 +91,7 @@ int MoveCost(const KibbixRecord& a, const KibbixRecord& t, int slot, const MoveR
       Ceiling(PerProwess(a.Endurance / 6.0, a.Prowess)) * r.OwnWeightCost * BardingFactor(a) + c,
       step);
   c = Round16At(c / 100 * (0.3 * (100 - MoveEffectiveness(a, slot)) + 90), step);
-  if (FlagsHold(UpperCase(a.Flags), flag::kPillAgility.barred())) {
+  if (HasFlag(UpperCase(a.Flags), flag::kPillAgility.name())) {
     c = Round16At(Ceiling(c * kAgilityPillCost), step);
   }
   const double efficiency = EffectiveTalentLevel(a, slot, "EFFICIENCY");

@@ -134,9 +134,8 @@ void ReportPenetration(ActionContext& c, bool shell_pierced) {
 
 bool IsMoist(const ActionContext& c) {
   const std::string& flags = c.T.Flags;
-  return FlagsHold(flags, flag::kGreasedUp.barred()) ||
-         FlagsHold(flags, flag::kSlobbery.barred()) || FlagsHold(flags, flag::kGunky.barred()) ||
-         c.TD.Slippery;
+  return HasFlag(flags, flag::kGreasedUp.name()) || HasFlag(flags, flag::kSlobbery.name()) ||
+         HasFlag(flags, flag::kGunky.name()) || c.TD.Slippery;
 }
 
 void Conduct(ActionContext& c) {

@@ -10,6 +10,7 @@
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/abilities.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
 #include "model/world_tables/zone_tables.h"
@@ -124,9 +125,9 @@ void Escape(Recovery& c, const KibbixRecord& p) {
   }
   const int wriggle = c.dice.RollDice(EffectiveAgility(c.a, c.ad, true), 1);
   const int clamp = c.dice.RollDice(speed, 1);
-  const bool slippery = FlagsHold(c.a.Flags, flag::kGreasedUp.barred()) ||
-                        FlagsHold(c.a.Flags, flag::kSlobbery.barred()) ||
-                        FlagsHold(c.a.Flags, flag::kGunky.barred()) || c.ad.Slippery;
+  const bool slippery = HasFlag(c.a.Flags, flag::kGreasedUp.name()) ||
+                        HasFlag(c.a.Flags, flag::kSlobbery.name()) ||
+                        HasFlag(c.a.Flags, flag::kGunky.name()) || c.ad.Slippery;
   if (slippery && clamp < wriggle && grip.GripKind != kGripByPower) {
     c.Page(kAttemptPage, c.a.Name + " slips out from " + holder + "!");
     c.r.AttackerBreaksFree = kTrue;
@@ -165,7 +166,7 @@ void RecoverFromBurning(Recovery& c) {
 
 void RecoverFromBleeding(Recovery& c) {
   int loss = std::min(c.dice.RollDice(3, 1), static_cast<int>(c.a.Bleeding));
-  if (FlagsHold(c.a.Flags, flag::kPillCoagulant.barred())) {
+  if (HasFlag(c.a.Flags, flag::kPillCoagulant.name())) {
     loss = std::min(loss + 1, static_cast<int>(c.a.Bleeding));
     AddToPage(c.r, kAttemptPage, "Aided by the coagulants in her bloodstream, ");
   }
@@ -201,7 +202,7 @@ void ResolveRecovery(TurnRecord& record, const FighterView& attacker, int zone,
   Recovery c{record, attacker.kibbix, attacker.breed, ZoneClimate(zone), dice};
   const KibbixRecord& a = attacker.kibbix;
   if (HasCondition(a, kUnconscious)) {
-    if (FlagsHold(a.Flags, flag::kPillCoagulant.barred()))
+    if (HasFlag(a.Flags, flag::kPillCoagulant.name()))
       AddChecked(record.AttackerBleedingLoss, 3, kRecoveryActionStep);
     return;
   }

@@ -5,6 +5,7 @@
 #include "breeds/skill_ids.h"
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/skill_impairment.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -188,7 +189,7 @@ void PlayVavudodDash(Game& game, int hand) {
     DrawDashScore(game, state, name);
     if (game.cosmetic_dice.RollDice(kWarnDie, 1) == kWarnFace) PlaySound(game, kWarnSound);
     EndFrame(game.platform, kMenuFrameTime);
-    if (BreederInPlay(game.model).Flags.find("|HEARD_DASH_INTRO|") == std::string::npos) {
+    if (!HasFlag(BreederInPlay(game.model).Flags, "HEARD_DASH_INTRO")) {
       Run(game, kRulesSign);
       Run(game, "FLAG Heard_Dash_Intro");
       game.ui.ScreenName = screen::kDash;

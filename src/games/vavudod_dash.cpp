@@ -1,5 +1,6 @@
 #include "games/vavudod_dash.h"
 
+#include "model/rules/flag_strings.h"
 #include "util/leading_number.h"
 #include "util/rounding.h"
 
@@ -229,11 +230,10 @@ DashStepEvents StepDash(DashState& state, Dice& dice) {
 }
 
 DashBest FindDashBest(const std::string& flags) {
-  static constexpr std::string_view kToken = "|DASH_SCORE=";
-  const std::size_t at = flags.find(kToken);
-  if (at == std::string::npos) return {};
-  return {true, static_cast<int>(NearestWhole(
-                    LeadingNumber(std::string_view(flags).substr(at + kToken.size()))))};
+  static constexpr std::string_view kOpening = "DASH_SCORE=";
+  const std::optional<std::string_view> token = FirstFlagOpeningWith(flags, kOpening);
+  if (!token) return {};
+  return {true, static_cast<int>(NearestWhole(LeadingNumber(token->substr(kOpening.size()))))};
 }
 
 }  // namespace kv

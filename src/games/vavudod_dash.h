@@ -88,7 +88,7 @@ struct DashStepEvents {
 // started from its cell, collection and crashes. Only placement rolls dice.
 DashStepEvents StepDash(DashState& state, Dice& dice);
 
-// The best-score flag: "|DASH_SCORE=" and the digits (exact, case-sensitive).
+// The best-score flag: "DASH_SCORE=" and the digits (exact, case-sensitive).
 struct DashBest {
   bool stored = false;  // the flag is there
   int old = 0;

@@ -10,6 +10,7 @@
 #include "model/moves/move_catalogue.h"
 #include "model/moves/talent_effectiveness.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/skill_impairment.h"
@@ -63,7 +64,7 @@ std::string_view SlotMoveName(const KibbixRecord& kibbix, int slot) {
 }
 
 bool HasSated(const KibbixRecord& kibbix) {
-  return UpperCase(kibbix.Flags).find(flag::kSated.barred()) != std::string::npos;
+  return HasFlag(UpperCase(kibbix.Flags), flag::kSated.name());
 }
 
 // Stage one: the target itself, the first of its refusals.

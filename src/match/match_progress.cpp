@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kFullSkill = 100;
 
-// The breeder can already teach it: the key, upper-cased, in its Flags.
+// The breeder can already teach it: the token in its Flags.
 bool CanTeach(const ViduzirRecord& breeder, const std::string& key) {
-  return UpperCase(breeder.Flags).find(UpperCase(key)) != std::string::npos;
+  return HasFlag(UpperCase(breeder.Flags), key);
 }
 
 // One pass more when the breeder can teach it and the d100 (always rolled)
@@ -26,7 +26,7 @@ int Passes(const ViduzirRecord& breeder, const std::string& key, Dice& dice) {
 }
 
 void MoveProgress(ViduzirRecord& breeder, MoveSlot& slot, Dice& dice) {
-  const std::string key = "|MOVE_AVAILABLE:" + slot.Name + "|";
+  const std::string key = "MOVE_AVAILABLE:" + slot.Name;
   const int passes = Passes(breeder, key, dice);
   for (int pass = 0; pass < passes; ++pass) {
     slot.Training = SaturateInt32(static_cast<std::int64_t>(slot.Training) + 1);
@@ -46,7 +46,7 @@ void TalentProgress(ViduzirRecord& breeder, KibbixRecord& kibbix, int action, in
                     Dice& dice) {
   const std::string talent = TalentName(kibbix, action, true);
   if (talent.empty() || (UpperCase(talent) == "TARGETTING" && aimed_part < 1)) return;
-  const std::string key = "|TALENT_AVAILABLE:" + talent + "|";
+  const std::string key = "TALENT_AVAILABLE:" + talent;
   const int passes = Passes(breeder, key, dice);
   MoveSlot& slot = kibbix.Moves[action];
   for (int pass = 0; pass < passes; ++pass) {

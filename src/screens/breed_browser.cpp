@@ -40,7 +40,7 @@ std::vector<int> KnownIds(const std::string& known) {
 }
 
 bool Knows(const std::string& known, int id) {
-  return known.find(Concat({"|", NumberText(id), "|"})) != std::string::npos;
+  return BarListHolds(known, NumberText(id));
 }
 
 // The row a later instar follows: the instar before it, else the one

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/rules/flag_strings.h"
+#include "model/rules/item_lists.h"
 #include "model/world_tables/zones.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -23,7 +24,6 @@
 #include "ui/text_render.h"
 #include "ui/text_widgets.h"
 #include "ui/widget_sound.h"
-#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/rounding.h"
 #include "util/text_edit.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kEntryTag = "{BOLD:FALSE}{WIDTH:5} {WIDTH:9}";
 
 bool Holds(const ViduzirRecord& b, const std::string& flag) {
-  return UpperCase(b.Flags).find(UpperCase(flag)) != std::string::npos;
+  return HasFlag(UpperCase(b.Flags), flag);
 }
 
 std::string Padded(const std::string& label, const std::string& value, int width) {
@@ -44,7 +44,7 @@ std::string Padded(const std::string& label, const std::string& value, int width
 }
 
 const char* RankPrefix(const ViduzirRecord& b) {
-  if (Holds(b, "|Star_Viduzir|")) return "Star ";
+  if (Holds(b, "Star_Viduzir")) return "Star ";
   struct Step {
     int renown;
     const char* prefix;
@@ -56,15 +56,9 @@ const char* RankPrefix(const ViduzirRecord& b) {
   return b.Victories >= 1 ? "Budding " : "Wannabe ";
 }
 
-// The name given to a property: the text after its key up to the next "|".
+// The name given to a property: the value of its key.
 std::string PropertyName(const ViduzirRecord& b, const std::string& key) {
-  const std::string flags = UpperCase(b.Flags);
-  const std::string tag = Concat({"|", UpperCase(key), ":"});
-  const std::size_t at = flags.find(tag);
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + tag.size();
-  const std::size_t end = b.Flags.find('|', start);
-  return TitleCase(b.Flags.substr(start, end == std::string::npos ? end : end - start));
+  return TitleCase(FlagValue(UpperCase(b.Flags), key));
 }
 
 struct Property {
@@ -90,7 +84,7 @@ std::string PropertyLine(const ViduzirRecord& b, const Property& p) {
 
 void Rename(Game& game, const Property& p) {
   ViduzirRecord& b = BreederInPlay(game.model);
-  const bool named = Holds(b, std::string("|") + p.flag_key + ":");
+  const bool named = HasKeyedFlag(UpperCase(b.Flags), p.flag_key);
   const std::string current = named ? PropertyName(b, p.flag_key) : "";
   const std::string answer = InputTextBox(
       game, p.prompt, 120, 200, 400,
@@ -206,7 +200,7 @@ bool HandleProfileKey(Game& game) {
     if (b.HasShip != kFalse) Rename(game, kShip);
   } else if (IsKey(key, 3)) {
     in.LastKey = vk::kNone;
-    if (Holds(b, "|owns_cottage|")) Rename(game, kCottage);
+    if (Holds(b, "owns_cottage")) Rename(game, kCottage);
   } else if (IsKey(key, 6)) {
     in.LastKey = vk::kNone;
     game.seams.show_glossary(game, GlossaryPage(b), "Character Statistics", false);
@@ -222,12 +216,12 @@ bool HandleProfileKey(Game& game) {
 std::string ProfileRankTitle(const ViduzirRecord& b) {
   std::string title = std::string(RankPrefix(b)) + "Kibbix Viduzir";
   for (const char* metal : {"Platinum", "Gold", "Silver", "Bronze"}) {
-    if (Holds(b, std::string("|Won_") + metal + "|")) {
+    if (Holds(b, std::string("Won_") + metal)) {
       title += std::string(kCr) + metal + " Arena Champion";
       break;
     }
   }
-  if (Holds(b, "|Master_Catcher|")) title += std::string(kCr) + "Master Catcher";
+  if (Holds(b, "Master_Catcher")) title += std::string(kCr) + "Master Catcher";
   return title;
 }
 
@@ -242,7 +236,7 @@ std::string ProfilePropertyText(const ViduzirRecord& b) {
   auto add = [&text](const std::string& line) { text += (text.empty() ? "" : kCr) + line; };
   if (b.HasHorse != kFalse) add(PropertyLine(b, kHorse));
   if (b.HasShip != kFalse) add(PropertyLine(b, kShip));
-  if (Holds(b, "|owns_cottage|")) {
+  if (Holds(b, "owns_cottage")) {
     add(PropertyLine(b, kCottage));
     add(std::string("{BOLD:TRUE}8/F8:") + kEntryTag + "Inventory");
   }
@@ -258,7 +252,7 @@ std::vector<std::string> ProfileSkillLines(const ViduzirRecord& b, int tracking)
                                     line("   Taming:", b.Taming), line(" Training:", b.Training),
                                     line("First Aid:", b.FirstAid)};
   if (b.HasShip != kFalse || b.Seafaring > 0) lines.push_back(line("Seafaring:", b.Seafaring));
-  if (b.InventoryList.find("|ROD|") != std::string::npos || b.Fishing > 0)
+  if (HoldsItem(b.InventoryList, "ROD") || b.Fishing > 0)
     lines.push_back(line("  Fishing:", b.Fishing));
   return lines;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/item_list_order.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -266,7 +267,7 @@ bool FollowInventoryKeys(Inventory& inv) {
 
 void ShowInventory(Game& game, bool restore_background) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
-  if (breeder.Flags.find("|NO_INVENTORY|") != std::string::npos) {
+  if (HasFlag(breeder.Flags, "NO_INVENTORY")) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return;
   }

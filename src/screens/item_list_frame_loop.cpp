@@ -1,5 +1,6 @@
 #include "screens/item_list_frame_loop.h"
 
+#include "model/rules/flag_strings.h"
 #include "platform/frame_pacing.h"
 #include "screens/item_list_model.h"
 #include "screens/shown_screen.h"
@@ -41,7 +42,7 @@ void RunItemListScreen(Game& game, const ItemListScreen& screen) {
 
 bool RefusesGoodsList(Game& game, const std::string& no_goods_message) {
   const ViduzirRecord& breeder = BreederInPlay(game.model);
-  if (breeder.Flags.find("|NO_INVENTORY|") != std::string::npos) {
+  if (HasFlag(breeder.Flags, "NO_INVENTORY")) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return true;
   }

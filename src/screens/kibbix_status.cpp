@@ -1,5 +1,6 @@
 #include "screens/kibbix_status.h"
 
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -224,7 +225,7 @@ void HandleKey(StatusScreen& s) {
 }  // namespace
 
 void ShowKibbixStatus(Game& game, int slot, int hand, bool restore_screen) {
-  if (BreederInSlot(game.model, slot).Flags.find("|NO_INVENTORY|") != std::string::npos) {
+  if (HasFlag(BreederInSlot(game.model, slot).Flags, "NO_INVENTORY")) {
     PlayWidgetSound(game, ui_sound::kNoWay);
     return;
   }

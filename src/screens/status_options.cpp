@@ -8,6 +8,7 @@
 #include "model/moves/talent_string.h"
 #include "model/rules/abilities.h"
 #include "model/rules/fielding_fitness.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_flags.h"
@@ -39,8 +40,7 @@ void TeachSkills(StatusScreen& s) {
   if (IsChrysalis(k))
     return RefuseOnStatus(s, k.Name + " cannot learn new skills while a chrysalis!");
   const std::string flags = UpperCase(s.Breeder().Flags);
-  if (flags.find("|MOVE_AVAILABLE:") == std::string::npos &&
-      flags.find("|TALENT_AVAILABLE:") == std::string::npos)
+  if (!HasKeyedFlag(flags, "MOVE_AVAILABLE") && !HasKeyedFlag(flags, "TALENT_AVAILABLE"))
     return RefuseOnStatus(s, "You are not currently proficient in teaching any Skills or Talents!");
   ShowTeachSkills(s.game, s.slot, s.hand, false);
   s.snapshot = s.Kibbix();
@@ -205,7 +205,7 @@ std::string MenuEntryText(std::string_view label, int key, int acts_as) {
 
 void AddFlagged(std::string& list, const std::string& flags, std::string_view token,
                 const char* word) {
-  if (flags.find(token) != std::string::npos) AddToList(list, word);
+  if (HasFlag(flags, token)) AddToList(list, word);
 }
 
 }  // namespace
@@ -240,15 +240,15 @@ std::string ConditionSentence(const StatusScreen& s) {
   if (k.Bleeding > 0) AddToList(conditions, "bleeding");
   const std::string flags = UpperCase(k.Flags);
   std::string pills;
-  AddFlagged(pills, flags, flag::kPillAntidote.barred(), "antidote");
-  AddFlagged(pills, flags, flag::kPillStamina.barred(), "stimulant");
-  AddFlagged(pills, flags, flag::kPillAgility.barred(), "amphetamine");
-  AddFlagged(pills, flags, flag::kPillCoagulant.barred(), "coagulant");
-  AddFlagged(pills, flags, flag::kPillEndurance.barred(), "analgesic");
-  AddFlagged(pills, flags, flag::kPillPsyche.barred(), "psyche-enhancement");
+  AddFlagged(pills, flags, flag::kPillAntidote.name(), "antidote");
+  AddFlagged(pills, flags, flag::kPillStamina.name(), "stimulant");
+  AddFlagged(pills, flags, flag::kPillAgility.name(), "amphetamine");
+  AddFlagged(pills, flags, flag::kPillCoagulant.name(), "coagulant");
+  AddFlagged(pills, flags, flag::kPillEndurance.name(), "analgesic");
+  AddFlagged(pills, flags, flag::kPillPsyche.name(), "psyche-enhancement");
   std::string coatings;
-  AddFlagged(coatings, flags, flag::kVenomized.barred(), "venom");
-  AddFlagged(coatings, flags, flag::kGreasedUp.barred(), "body grease");
+  AddFlagged(coatings, flags, flag::kVenomized.name(), "venom");
+  AddFlagged(coatings, flags, flag::kGreasedUp.name(), "body grease");
   for (std::string* list : {&conditions, &pills, &coatings})
     if (!list->empty()) JoinWithAnd(*list);
   if (!pills.empty()) pills = "on " + pills + " pills";

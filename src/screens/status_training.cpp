@@ -49,9 +49,7 @@ void TrainTalent(StatusScreen& s, int slot, int amount) {
   KibbixRecord& k = s.Kibbix();
   MoveSlot& m = k.Moves[slot];
   const std::string name = LastTalentNameIn(m.Talents);
-  const bool can_teach =
-      UpperCase(s.Breeder().Flags).find(UpperCase("|TALENT_AVAILABLE:" + name + "|")) !=
-      std::string::npos;
+  const bool can_teach = HasFlag(UpperCase(s.Breeder().Flags), "TALENT_AVAILABLE:" + name);
   auto need = [&] { return MoveXpNeeded(LastTalentLevel(k, slot), TalentCount(k, slot) + 1); };
   bool levelled = false;
   for (int point = 0; point < amount; ++point) {
@@ -80,9 +78,7 @@ void TrainTalent(StatusScreen& s, int slot, int amount) {
 void TrainMove(StatusScreen& s, int slot, int amount) {
   KibbixRecord& k = s.Kibbix();
   MoveSlot& m = k.Moves[slot];
-  const bool can_teach =
-      UpperCase(s.Breeder().Flags).find(UpperCase("|MOVE_AVAILABLE:" + m.Name + "|")) !=
-      std::string::npos;
+  const bool can_teach = HasFlag(UpperCase(s.Breeder().Flags), "MOVE_AVAILABLE:" + m.Name);
   bool levelled = false;
   for (int point = 0; point < amount; ++point) {
     m.Training += PointGain(s, can_teach);

@@ -21,6 +21,7 @@
 #include "ui/text_markup.h"
 #include "ui/text_render.h"
 #include "ui/widget_sound.h"
+#include "util/bar_list.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
@@ -271,13 +272,11 @@ std::vector<TeachEntry> TeachList(const std::string& flags) {
   const std::string upper = UpperCase(flags);
   std::vector<TeachEntry> entries;
   for (const bool talent : {false, true}) {
-    const std::string key = talent ? "|TALENT_AVAILABLE:" : "|MOVE_AVAILABLE:";
-    for (std::size_t at = upper.find(key); at != std::string::npos; at = upper.find(key, at + 1)) {
-      const std::size_t start = at + key.size();
-      const std::size_t end = upper.find('|', start);
-      entries.push_back(
-          {talent, upper.substr(start, end == std::string::npos ? end : end - start)});
-    }
+    const std::string_view key = talent ? "TALENT_AVAILABLE:" : "MOVE_AVAILABLE:";
+    BarListWalk walk(upper);
+    for (std::string_view token; walk.Next(token);)
+      if (token.starts_with(key))
+        entries.push_back({talent, std::string(token.substr(key.size()))});
   }
   std::stable_sort(entries.begin(), entries.end(), [](const TeachEntry& a, const TeachEntry& b) {
     if (a.talent != b.talent) return a.talent;

@@ -9,6 +9,7 @@
 #include "model/model_state.h"
 #include "model/rules/fielding_fitness.h"
 #include "model/rules/flag_strings.h"
+#include "model/rules/item_lists.h"
 #include "model/rules/player_notices.h"
 #include "model/rules/recovery.h"
 #include "model/rules/skill_impairment.h"
@@ -90,7 +91,7 @@ void GoFishVerb(Game& game, const CommandCall& call) {
   const int zone = FishingZone(game, breeder);
   const std::string place =
       NumberText(breeder.WorldX) + "," + NumberText(breeder.WorldY) + "," + NumberText(zone);
-  if (UpperCase(breeder.Flags).find("|FISHED:" + place + "|") != std::string::npos) {
+  if (HasFlag(UpperCase(breeder.Flags), "FISHED:" + place)) {
     RunActivityLine(
         game, call,
         "SIGN You have already attempted fishing here, to no avail. It may be best to try another "
@@ -105,7 +106,7 @@ void GoFishVerb(Game& game, const CommandCall& call) {
   }
   if (!AskYes(game, [&] { RunActivityLine(game, call, "SIGN Attempt fishing here?"); })) return;
   int chance = breeder.Fishing * kFishingPerSkill + kFishingBase;
-  if (UpperCase(breeder.InventoryList).find("|KIBBIXTREAT|") != std::string::npos) {
+  if (HoldsItem(UpperCase(breeder.InventoryList), "KIBBIXTREAT")) {
     if (AskYes(game,
                [&] { RunActivityLine(game, call, "SIGN Bait your line with an kibbix treat?"); })) {
       RunActivityLine(game, call, "REMOVEITEM KibbixTreat");
@@ -131,7 +132,7 @@ void SleepVerb(Game& game, const CommandCall& call) {
   const int hours = std::max(1, static_cast<int>(WholeNumber(call.arguments)));
   // A drink token that SOBERUP cannot lower would keep the night going for
   // ever: a round that changes nothing ends it.
-  while (UpperCase(breeder.Flags).find("|ALCOHOL:") != std::string::npos) {
+  while (HasKeyedFlag(UpperCase(breeder.Flags), "ALCOHOL")) {
     const std::string before = breeder.Flags;
     RunActivityLine(game, call, "SOBERUP");
     if (breeder.Flags == before) break;

@@ -4,6 +4,7 @@
 
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/saturating.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
@@ -21,8 +22,8 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kBalanceKey = "|BANK_BALANCE:";
-constexpr const char* kLastCheckedKey = "|LAST_CHECKED_BALANCE:";
+constexpr const char* kBalanceKey = "BANK_BALANCE";
+constexpr const char* kLastCheckedKey = "LAST_CHECKED_BALANCE";
 constexpr int kMostDigits = 9;
 
 enum BankChoice { kInvest = 1, kWithdraw = 2, kCheck = 3 };
@@ -34,13 +35,8 @@ std::string CoinWord(std::int64_t amount) {
   return amount > 1 ? " Coins" : " Coin";
 }
 
-bool HasKey(const std::string& flags, const char* key) {
-  return UpperCase(flags).find(key) != std::string::npos;
-}
-
 std::int32_t NumberAfterKey(const std::string& flags, const std::string& key) {
-  const std::size_t at = UpperCase(flags).find(key);
-  return at == std::string::npos ? 0 : Round32(LeadingNumber(flags.substr(at + key.size())));
+  return Round32(LeadingNumber(FlagValue(UpperCase(flags), key)));
 }
 
 struct Bank {
@@ -96,7 +92,7 @@ struct Bank {
 
   void Check() const {
     const std::string& flags = call.breeder.Flags;
-    if (HasKey(flags, kLastCheckedKey)) {
+    if (HasKeyedFlag(UpperCase(flags), kLastCheckedKey)) {
       const std::int32_t last = NumberAfterKey(flags, kLastCheckedKey);
       const std::int64_t earned = static_cast<std::int64_t>(balance) - last;
       if (earned >= 1) {
@@ -132,7 +128,7 @@ int BankMenu(Game& game) {
 void BankVerb(Game& game, const CommandCall& call) {
   Bank bank{game, call};
   int choice = 0;
-  if (!HasKey(call.breeder.Flags, kBalanceKey)) {
+  if (!HasKeyedFlag(UpperCase(call.breeder.Flags), kBalanceKey)) {
     choice = AskForAccount(game, bank);
   } else {
     choice = BankMenu(game);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/hands.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/world_tables/map_grid.h"
@@ -61,8 +62,8 @@ std::string ItemNameOf(std::string_view path) {
 void TakeOutDeadKibbix(const ViduzirRecord& breeder, ScriptFileCall& call) {
   const std::string id = NumberText(call.npc_id);
   auto& kibbix = call.partner.Kibbix;
-  if (breeder.Flags.find("|DEAD_" + id + "_2|") != std::string::npos) kibbix[2].Breed = 0;
-  if (breeder.Flags.find("|DEAD_" + id + "_1|") != std::string::npos) {
+  if (HasFlag(breeder.Flags, "DEAD_" + id + "_2")) kibbix[2].Breed = 0;
+  if (HasFlag(breeder.Flags, "DEAD_" + id + "_1")) {
     kibbix[1].Breed = 0;
     CloseUpHands(kibbix);
   }

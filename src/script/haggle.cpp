@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/player_notices.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
@@ -29,8 +30,7 @@ double BetterPrice(double price, int d) {
 
 std::int32_t HaggleOverPrice(Game& game, std::int32_t price) {
   const ViduzirRecord& breeder = BreederInPlay(game.model);
-  if (breeder.Flags.find("|CAN_HAGGLE|") == std::string::npos || price == 0 || price == 1)
-    return price;
+  if (!HasFlag(breeder.Flags, "CAN_HAGGLE") || price == 0 || price == 1) return price;
   if (!AskYes(game, [&] {
         RunScriptCommand(game, "SIGN Haggle over the price?", breeder.WorldX, breeder.WorldY);
       }))

@@ -14,7 +14,7 @@
 #include "script/talk_speech.h"
 #include "script/verb_kit.h"
 #include "ui/game.h"
-#include "util/concat.h"
+#include "util/bar_list.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 #include "util/rounding.h"
@@ -61,8 +61,7 @@ void TeachBreed(Game& game, ScriptFileCall& call, const KibbixRecord& kibbix,
   if (call.IsTalk())
     PartnerSays(game, call, "This kibbix is " + ArticleFor(name) + " " + name + ".");
   std::string& known = BreederInPlay(game.model).KnownBreeds;
-  if (known.empty() || known.front() != '|') known.insert(known.begin(), '|');
-  if (known.back() != '|') known += '|';
+  MakeBarListSound(known);
   known.append(NumberText(kibbix.Breed)).append("|");
   PlayFanfare(game);
   Tell(game, "You have identified a new breed!");
@@ -118,7 +117,7 @@ FileFlow CoatingVerb(Game& game, ScriptFileCall& call) {
                      std::string(coating.chrysalis_after));
     return FileFlow::Ends;
   }
-  if (kibbix.Flags.find(Concat({"|", coating.flag, "|"})) != std::string::npos) {
+  if (HasFlag(kibbix.Flags, coating.flag)) {
     Refuse(game, kibbix.Name + std::string(coating.already));
     return FileFlow::GoesOn;
   }

@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 bool DiedBefore(const std::string& flags, int id, int n) {
-  return flags.find("|DEAD_" + NumberText(id) + "_" + NumberText(n) + "|") != std::string::npos;
+  return HasFlag(flags, "DEAD_" + NumberText(id) + "_" + NumberText(n));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "model/rules/flag_strings.h"
 #include "model/rules/levelling.h"
 #include "ui/game.h"
-#include "util/concat.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
 #include "util/rounding.h"
@@ -63,8 +62,7 @@ constexpr std::size_t kMostGrowth = 16;
 constexpr std::size_t kLeastLimit = 4096;
 
 std::string FlagOr(const ViduzirRecord& breeder, std::string_view key, std::string fallback) {
-  const std::string flags_key = Concat({"|", key, ":"});
-  if (breeder.Flags.find(flags_key) == std::string::npos) return fallback;
+  if (!HasKeyedFlag(breeder.Flags, key)) return fallback;
   return TitleCase(FlagValue(breeder.Flags, key));
 }
 

@@ -2,6 +2,7 @@
 
 #include "breeds/breed_names.h"
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_generation.h"
 #include "model/rules/name_picking.h"
 #include "model/rules/player_notices.h"
@@ -18,14 +19,6 @@ namespace kv {
 
 namespace {
 
-// The text after the flag key up to the next "|"; "" without the key.
-std::string FlagValueAfter(const std::string& flags, const std::string& upper_key) {
-  const std::size_t at = UpperCase(flags).find(upper_key);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + upper_key.size();
-  return flags.substr(from, flags.find('|', from) - from);
-}
-
 void RunPossessionLine(Game& game, const CommandCall& call, const std::string& line) {
   RunScriptCommand(game, line, call.x, call.y);
 }
@@ -38,9 +31,9 @@ void GiveHorseVerb(Game&, const CommandCall& call) {
 
 void TakeHorseVerb(Game& game, const CommandCall& call) {
   call.breeder.HasHorse = kFalse;
-  if (UpperCase(call.breeder.Flags).find("|HORSENAME:") == std::string::npos) return;
+  if (!HasKeyedFlag(UpperCase(call.breeder.Flags), "HorseName")) return;
   RunPossessionLine(game, call,
-                    "UNFLAG HorseName:" + FlagValueAfter(call.breeder.Flags, "|HORSENAME:"));
+                    "UNFLAG HorseName:" + FlagValue(UpperCase(call.breeder.Flags), "HorseName"));
 }
 
 void DockVerb(Game&, const CommandCall& call) {
@@ -56,9 +49,9 @@ void GiveShipVerb(Game& game, const CommandCall& call) {
 
 void TakeShipVerb(Game& game, const CommandCall& call) {
   call.breeder.HasShip = kFalse;
-  if (UpperCase(call.breeder.Flags).find("|SHIPNAME:") != std::string::npos)
+  if (HasKeyedFlag(UpperCase(call.breeder.Flags), "ShipName"))
     RunPossessionLine(game, call,
-                      "UNFLAG ShipName:" + FlagValueAfter(call.breeder.Flags, "|SHIPNAME:"));
+                      "UNFLAG ShipName:" + FlagValue(UpperCase(call.breeder.Flags), "ShipName"));
   RunPossessionLine(game, call, "UNFLAG Got_Own_Cannon");
 }
 

@@ -1,5 +1,6 @@
 #include "script/talk_speech.h"
 
+#include "model/rules/flag_strings.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
 #include "script/verb_kit.h"
@@ -50,11 +51,11 @@ FileFlow RandomVerb(Game& game, ScriptFileCall& call) {
 }
 
 FileFlow ShowDashScoreVerb(Game& game, ScriptFileCall& call) {
-  constexpr std::string_view kScore = "|DASH_SCORE=";
-  const std::string& flags = BreederInPlay(game.model).Flags;
-  const std::size_t at = flags.find(kScore);
-  if (at == std::string::npos) return FileFlow::GoesOn;
-  const double score = LeadingNumber(std::string_view(flags).substr(at + kScore.size()));
+  constexpr std::string_view kScore = "DASH_SCORE=";
+  const std::optional<std::string_view> token =
+      FirstFlagOpeningWith(BreederInPlay(game.model).Flags, kScore);
+  if (!token) return FileFlow::GoesOn;
+  const double score = LeadingNumber(token->substr(kScore.size()));
   PartnerSays(game, call,
               "Your best score so far is " +
                   NumberText(static_cast<double>(NearestWhole(static_cast<double>(score)))) + ".");

@@ -37,10 +37,6 @@ int RoundUp(double value) {
   return static_cast<int>(std::clamp(std::ceil(value), -2.0e9, 2.0e9));
 }
 
-bool Has(std::string_view flags, std::string_view token) {
-  return flags.find(token) != std::string::npos;
-}
-
 struct UpkeepRun {
   Game& game;
   const UpkeepOptions& options;
@@ -80,7 +76,7 @@ struct UpkeepRun {
   void Bleeding(int hand, KibbixRecord& k) {
     if (k.Breed <= 0 || k.Bleeding <= 0) return;
     long long total = 0;
-    const int coagulant = Has(k.Flags, flag::kPillCoagulant.barred()) ? 1 : 0;
+    const int coagulant = HasFlag(k.Flags, flag::kPillCoagulant.name()) ? 1 : 0;
     for (int round = 0; round < options.bleed_rounds && k.Bleeding > 0; ++round) {
       total += k.Bleeding;
       k.Bleeding = Clamp16(std::max(0, k.Bleeding - game.dice.RollDice(3, 1) - coagulant));
@@ -96,7 +92,7 @@ struct UpkeepRun {
   void Poison(int hand, KibbixRecord& k, KibbixRecord& other) {
     if (k.Breed <= 0 || k.Poison <= 0) return;
     long long total = 0;
-    const int m = Has(k.Flags, flag::kPillAntidote.barred()) ? 2 : 1;
+    const int m = HasFlag(k.Flags, flag::kPillAntidote.name()) ? 2 : 1;
     for (int round = 0; round < options.poison_rounds && k.Poison > 0; ++round) {
       total += k.Poison;
       const int sides = RoundUp(k.Poison / 100.0 * 30 * m);
@@ -151,7 +147,6 @@ struct UpkeepRun {
   }
 
   struct WearOff {
-    std::string_view token;  // the flag between its bars
     std::string_view name;
     const char* before;  // text before the name
     const char* after;
@@ -160,32 +155,26 @@ struct UpkeepRun {
   void WearOffs(KibbixRecord& k) {
     if (k.Breed <= 0) return;
     static constexpr WearOff kWearOffs[] = {
-        {flag::kVenomized.barred(), flag::kVenomized.name(), "", "'s venom has worn off."},
-        {flag::kGreasedUp.barred(), flag::kGreasedUp.name(), "", "'s grease has worn off."},
-        {flag::kPillAntidote.barred(), flag::kPillAntidote.name(), "The effects of ",
-         "'s antidote pill have worn off."},
-        {flag::kPillStamina.barred(), flag::kPillStamina.name(), "The effects of ",
-         "'s stimulant pill have worn off."},
-        {flag::kPillAgility.barred(), flag::kPillAgility.name(), "The effects of ",
-         "'s amphetamine pill have worn off."},
-        {flag::kPillCoagulant.barred(), flag::kPillCoagulant.name(), "The effects of ",
-         "'s coagulant pill have worn off."},
-        {flag::kPillEndurance.barred(), flag::kPillEndurance.name(), "The effects of ",
-         "'s analgesic pill have worn off."},
-        {flag::kPillPsyche.barred(), flag::kPillPsyche.name(), "The effects of ",
-         "'s psyche-enhancement pill have worn off."},
+        {flag::kVenomized.name(), "", "'s venom has worn off."},
+        {flag::kGreasedUp.name(), "", "'s grease has worn off."},
+        {flag::kPillAntidote.name(), "The effects of ", "'s antidote pill have worn off."},
+        {flag::kPillStamina.name(), "The effects of ", "'s stimulant pill have worn off."},
+        {flag::kPillAgility.name(), "The effects of ", "'s amphetamine pill have worn off."},
+        {flag::kPillCoagulant.name(), "The effects of ", "'s coagulant pill have worn off."},
+        {flag::kPillEndurance.name(), "The effects of ", "'s analgesic pill have worn off."},
+        {flag::kPillPsyche.name(), "The effects of ", "'s psyche-enhancement pill have worn off."},
     };
     const int climate = ZoneClimate(breeder.Zone);
     for (const WearOff& w : kWearOffs) {
-      if (!Has(k.Flags, w.token)) continue;
+      if (!HasFlag(k.Flags, w.name)) continue;
       if (game.dice.RollDice(options.wear_off_die, 1) != 1) continue;
       RemoveKibbixFlag(k, w.name);
       PlaySound(game, media::kSpeakSound);
       Sign(std::string(w.before) + k.Name + w.after);
       event = true;
-      if (w.token == flag::kPillStamina.barred())
+      if (w.name == flag::kPillStamina.name())
         k.Stamina = Clamp16(std::min<int>(k.Stamina, MaxStamina(k, climate, false)));
-      if (w.token == flag::kPillEndurance.barred())
+      if (w.name == flag::kPillEndurance.name())
         k.Endurance = Clamp16(std::min<int>(k.Endurance, MaxEndurance(k, climate, false)));
     }
   }

@@ -5,6 +5,7 @@
 
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/item_lists.h"
 #include "platform/frame_pacing.h"
 #include "platform/virtual_keys.h"
 #include "ui/game.h"
@@ -73,7 +74,7 @@ MapAction HotKeyAction(int key) {
 }
 
 bool HoldsRod(const ViduzirRecord& breeder) {
-  return UpperCase(breeder.InventoryList).find("|ROD|") != std::string::npos;
+  return HoldsItem(UpperCase(breeder.InventoryList), "ROD");
 }
 
 void OpenMapScreen(Game& game, MapAction action, MapKind kind) {

@@ -6,6 +6,7 @@
 
 #include "model/files/media_paths.h"
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/world_tables/tile_tables.h"
 #include "platform/frame_pacing.h"
 #include "platform/input_events.h"
@@ -62,7 +63,7 @@ bool StartsWithWord(const std::string& text, const std::string& upper_word) {
 }
 
 bool Paralytic(const ViduzirRecord& b) {
-  return b.Flags.find("|PARALYTIC|") != std::string::npos;
+  return HasFlag(b.Flags, "PARALYTIC");
 }
 
 void PlayFootstep(Game& game, int tile, int direction, int foot) {
@@ -72,8 +73,8 @@ void PlayFootstep(Game& game, int tile, int direction, int foot) {
 // The first-kibbix rule: a bought first kibbix, no map yet and hand 1 empty.
 void FirstKibbixRule(Game& game) {
   const ViduzirRecord& b = BreederInPlay(game.model);
-  if (b.Flags.find("|BOUGHT_FIRST_KIBBIX|") != std::string::npos &&
-      b.Flags.find("|GOT_MAP_1|") == std::string::npos && b.Kibbix[1].Breed == 0)
+  if (HasFlag(b.Flags, "BOUGHT_FIRST_KIBBIX") && !HasFlag(b.Flags, "GOT_MAP_1") &&
+      b.Kibbix[1].Breed == 0)
     RunTownLine(game, "SCRIPT JasperFail");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/world_tables/tile_tables.h"
 #include "platform/surface.h"
 #include "ui/draw_kit.h"
@@ -36,10 +37,6 @@ struct TownViewFrame {
   int scroll_x = 0;
   int scroll_y = 0;
 };
-
-bool Contains(const std::string& flags, const char* token) {
-  return flags.find(token) != std::string::npos;
-}
 
 // The B tile a town tile is drawn with, from "|A:B|" entries (the first entry
 // for A wins); 0 when the tile has none or its B part is not a number.
@@ -185,7 +182,7 @@ void Darkness(Game& game, const TownViewFrame& f) {
                  117 + game.cosmetic_dice.RollDice(3, 1), colour);
     }
   }
-  if (Contains(b.Flags, "|TORCHLIGHT|")) {
+  if (HasFlag(b.Flags, "TORCHLIGHT")) {
     light_disc(NearestInt(static_cast<float>((b.TownX - f.view_left) * kTownCell) + b.StepOffsetX +
                           static_cast<float>(f.scroll_x) + kTownCell),
                NearestInt(static_cast<float>((b.TownY - f.view_top) * kTownCell) + b.StepOffsetY +
@@ -234,9 +231,9 @@ void DrawTownView(Game& game) {
   s.TownScrollX = static_cast<std::int16_t>(f.scroll_x);
   s.TownScrollY = static_cast<std::int16_t>(f.scroll_y);
 
-  if (!Contains(b.Flags, "|DRUG_BLIND|")) DrawTownCells(game, f);
-  if (Contains(b.Flags, "|DRUNK|") || Contains(b.Flags, "|DRUGGED|")) DrunkenZoom(game);
-  if (Contains(b.Flags, "|DARKNESS|")) Darkness(game, f);
+  if (!HasFlag(b.Flags, "DRUG_BLIND")) DrawTownCells(game, f);
+  if (HasFlag(b.Flags, "DRUNK") || HasFlag(b.Flags, "DRUGGED")) DrunkenZoom(game);
+  if (HasFlag(b.Flags, "DARKNESS")) Darkness(game, f);
   DrawTownFrame(game.platform.GFXPage);
   DrawMapTitleBanner(game, Trimmed(game.world.TownTitle));
 }

@@ -110,7 +110,7 @@ void RemoveFishedFlags(Game& game) {
 
 void PayInterest(Game& game) {
   ViduzirRecord& b = BreederInPlay(game.model);
-  if (UpperCase(b.Flags).find("|BANK_BALANCE:") == std::string::npos) return;
+  if (!HasKeyedFlag(UpperCase(b.Flags), "BANK_BALANCE")) return;
   const double whole = std::floor(
       LeadingNumber(ViduzirFlagValue(game.model, game.model.CurrentSlot, "Bank_Balance")));
   RunWorldLine(game, "UNFLAG Bank_Balance:" + NumberText(whole));

@@ -78,7 +78,12 @@ TEST(CommandChecks, TheFirstHoldingRowRefusesWithTheActorsName) {
        false,
        " is too full from her last meal to swallow another opponent!"},
       {"BITE", {}, "|SATED|", false, nullptr},
-      {"SWALLOW WHOLE", {}, "SATED", false, nullptr},
+      // A list that lost its bars holds the same flag.
+      {"SWALLOW WHOLE",
+       {},
+       "SATED",
+       false,
+       " is too full from her last meal to swallow another opponent!"},
       {"TUCK UP", {kTuckedUp}, "", false, " is already tucked up!"},
       {"BITE", {kProne}, "", false, " cannot perform this move while prone!"},
       {"GROUND POUND", {kProne}, "", false, " cannot perform this move while prone!"},

@@ -6,11 +6,16 @@
 
 #include <string>
 
+#include "breeds/breed_names.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/item_list_order.h"
 #include "model/rules/item_lists.h"
+#include "model/rules/kibbix_breed.h"
 #include "model/rules/task_note_entries.h"
+#include "model/rules/viduzir_progress.h"
 #include "model/world_tables/trader_stock.h"
+#include "model/world_tables/zones.h"
 #include "util/dice.h"
 #include "util/lost_bars.h"
 #include "util/temp_folder.h"
@@ -89,6 +94,84 @@ TEST(LostBars, TaskNotesReadAndWriteAlikeInEveryShape) {
   EXPECT_EQ(notes, "|[SEE_THE_MAYOR]oldNew|");
   EXPECT_EQ(TakeTaskNotes(notes, "SEE_THE_MAYOR"), "oldNew");
   EXPECT_EQ(notes, "|");
+}
+
+// The rules that look for one entry of a list see it as HasFlag does,
+// whichever bar the list lost. Each list holds the entry alone, so a search
+// for "|" + entry + "|" misses it in every damaged shape.
+struct RuleReadCase {
+  const char* rule;
+  const char* sound;
+  const char* entry;
+  bool (*sees)(const std::string& list);  // whether the rule acts on the entry
+};
+
+ViduzirRecord WithFlags(const std::string& flags) {
+  ViduzirRecord breeder;
+  breeder.Flags = flags;
+  breeder.Tracking = 50;
+  return breeder;
+}
+
+KibbixRecord KibbixWithFlags(const std::string& flags) {
+  KibbixRecord kibbix;
+  kibbix.Breed = 1;
+  kibbix.Flags = flags;
+  return kibbix;
+}
+
+const RuleReadCase kRuleReads[] = {
+    {"a storm-damaged ship sails slower", "|STORM_DAMAGE|", "STORM_DAMAGE",
+     [](const std::string& flags) {
+       ViduzirRecord breeder = WithFlags(flags);
+       breeder.OnShip = kTrue;
+       return TravelTimeFactor(breeder, 0) == 1.0f;
+     }},
+    {"an injured breeder walks slower", "|INJURED|", "INJURED",
+     [](const std::string& flags) {
+       return TravelTimeFactor(WithFlags(flags), 1) < TravelTimeFactor(WithFlags("|"), 1);
+     }},
+    {"the ring sharpens tracking", "|WEARING_THEONERING|", "WEARING_THEONERING",
+     [](const std::string& flags) {
+       return EffectiveTracking(WithFlags(flags), true, true) == 51;
+     }},
+    {"binoculars sharpen tracking", "|BINOCULARS|", "BINOCULARS",
+     [](const std::string& items) {
+       ViduzirRecord breeder = WithFlags("|");
+       breeder.InventoryList = items;
+       return EffectiveTracking(breeder, true, true) == 56;
+     }},
+    {"a chrysalis is one", "|CHRYSALIS:1,30|", "CHRYSALIS:1,30",
+     [](const std::string& flags) { return IsChrysalis(KibbixWithFlags(flags)); }},
+    {"a treated part is not treated again", "|HAD_FIRST_AID:3|", "HAD_FIRST_AID:3",
+     [](const std::string& flags) { return HadFirstAid(KibbixWithFlags(flags), 3); }},
+    {"a known breed is named", "|12|", "12",
+     [](const std::string& known) {
+       ViduzirRecord breeder;
+       breeder.KnownBreeds = known;
+       return KnowsBreed(breeder, 12);
+     }},
+    {"a prowess increase rolls for a training bonus", "|HAD_PROWESS_INCREASE|",
+     "HAD_PROWESS_INCREASE",
+     [](const std::string& flags) {
+       ViduzirRecord breeder = WithFlags(flags);
+       Dice dice;
+       dice.Force({1});  // no bonus this time
+       CheckTrainingBonus(breeder, true, dice);
+       return dice.ForcedLeft() == 0;
+     }},
+};
+
+TEST(LostBars, RulesSeeAnEntryAsHasFlagDoesInEveryShape) {
+  for (const RuleReadCase& c : kRuleReads) {
+    SCOPED_TRACE(c.rule);
+    EXPECT_FALSE(c.sees("|NOT_IT|"));
+    for (const std::string& list : EveryShape(c.sound)) {
+      SCOPED_TRACE(list);
+      EXPECT_TRUE(HasFlag(list, c.entry));
+      EXPECT_TRUE(c.sees(list));
+    }
+  }
 }
 
 TEST(LostBars, ItemListsReadAndWriteAlikeInEveryShape) {

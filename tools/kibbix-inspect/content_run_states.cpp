@@ -14,6 +14,7 @@
 #include "model/moves/talent_rules.h"
 #include "model/rules/body_part_words.h"
 #include "script/command_line.h"
+#include "util/bar_list.h"
 #include "util/concat.h"
 #include "util/text_edit.h"
 
@@ -34,10 +35,6 @@ constexpr std::int16_t kBleeding = 5;
 constexpr std::int16_t kBardingCapacity = 20;
 // The map level from which the ship's cell is walkable.
 constexpr std::int16_t kShipMapLevel = 5;
-
-bool Holds(const std::string& list, const std::string& name) {
-  return UpperCase(list).find("|" + name + "|") != std::string::npos;
-}
 
 void AddToken(std::string& list, const std::string& name) {
   if (list.empty()) list.assign(1, '|');
@@ -276,11 +273,11 @@ bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix);
 bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
   switch (state.kind) {
     case StateKind::Flag:
-      if (Holds(b.Flags, state.name)) return false;
+      if (BarListHolds(UpperCase(b.Flags), state.name)) return false;
       AddToken(b.Flags, state.name);
       return true;
     case StateKind::Item: {
-      const auto held = CountOccurrences(UpperCase(b.InventoryList), "|" + state.name + "|", false);
+      const int held = CountBarListEntry(UpperCase(b.InventoryList), state.name);
       if (held >= state.number) return false;
       for (int k = held; k < state.number; ++k) AddToken(b.InventoryList, state.name);
       return true;

@@ -24,6 +24,7 @@
 #include "model/rules/kibbix_generation.h"
 #include "record_printer.h"
 #include "util/atomic_file.h"
+#include "util/bar_list.h"
 #include "util/data_path.h"
 #include "util/dice.h"
 #include "util/text_edit.h"
@@ -87,8 +88,7 @@ int Parse(std::span<char* const> args, GiveOptions& o) {
 void Identify(ViduzirRecord& breeder, int breed) {
   std::string& known = breeder.KnownBreeds;
   if (KnowsBreed(breeder, breed)) return;
-  if (known.empty() || known.front() != '|') known.insert(known.begin(), '|');
-  if (known.back() != '|') known += '|';
+  MakeBarListSound(known);
   known.append(std::to_string(breed)).append("|");
 }
 

@@ -3,7 +3,6 @@
 #include "breeds/breed_details.h"
 #include "model/rules/body_part_words.h"
 #include "model/rules/flag_strings.h"
-#include "util/concat.h"
 #include "util/number_text.h"
 #include "util/numeric.h"
 #include "util/text_edit.h"
@@ -23,7 +22,7 @@ std::string FirstAidFlag(int type) {
 }
 
 bool HadFirstAid(const KibbixRecord& kibbix, int type) {
-  return UpperCase(kibbix.Flags).find(Concat({"|", FirstAidFlag(type), "|"})) != std::string::npos;
+  return HasFlag(UpperCase(kibbix.Flags), FirstAidFlag(type));
 }
 
 void MarkFirstAid(KibbixRecord& kibbix, int type) {

@@ -7,19 +7,14 @@
 
 namespace kv {
 
-namespace {
-
-// The first token that opens with the key and its colon, as a view into the
-// flags.
-std::optional<std::string_view> FirstKeyedToken(std::string_view flags, std::string_view opening) {
+std::optional<std::string_view> FirstFlagOpeningWith(std::string_view flags,
+                                                     std::string_view opening) {
   BarListWalk walk(flags);
   for (std::string_view token; walk.Next(token);) {
     if (token.starts_with(opening)) return token;
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 void AddFlag(std::string& flags, std::string_view token) {
   MakeBarListSound(flags);
@@ -36,18 +31,24 @@ void RemoveFlag(std::string& flags, std::string_view token) {
 }
 
 bool HasFlag(std::string_view flags, std::string_view token) {
+  // Most kibbix carry no flags at all, which this answers before any copy.
+  if (flags.size() <= 1) return false;
   return BarListHolds(flags, UpperCase(token));
 }
 
 std::string FlagValue(std::string_view flags, std::string_view key) {
   const std::string opening = UpperCase(TrimBlanks(key)) + ":";
-  const std::optional<std::string_view> token = FirstKeyedToken(flags, opening);
+  const std::optional<std::string_view> token = FirstFlagOpeningWith(flags, opening);
   return token ? std::string(token->substr(opening.size())) : "";
+}
+
+bool HasKeyedFlag(std::string_view flags, std::string_view key) {
+  return FirstFlagOpeningWith(flags, UpperCase(TrimBlanks(key)) + ":").has_value();
 }
 
 void RemoveKeyedFlag(std::string& flags, std::string_view key) {
   const std::optional<std::string_view> token =
-      FirstKeyedToken(flags, UpperCase(TrimBlanks(key)) + ":");
+      FirstFlagOpeningWith(flags, UpperCase(TrimBlanks(key)) + ":");
   if (!token) return;
   EraseBarListEntry(flags, static_cast<std::size_t>(token->data() - flags.data()), token->size());
 }

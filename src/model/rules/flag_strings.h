@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,17 @@ bool HasFlag(std::string_view flags, std::string_view token);
 // upper-cased): the text after its colon up to the bar that closes the
 // token; "" when the key is absent.
 std::string FlagValue(std::string_view flags, std::string_view key);
+// Whether a token of the key is present, whatever its value (even none).
+bool HasKeyedFlag(std::string_view flags, std::string_view key);
 // Removes that token, whatever its value holds, leaving the string in its
 // sound form; nothing when the key is absent.
 void RemoveKeyedFlag(std::string& flags, std::string_view key);
+
+// The first token that opens with the text as given (no upper-casing), as a
+// view into the flags: "DASH_SCORE=" opens "DASH_SCORE=12"; nullopt when
+// none does.
+std::optional<std::string_view> FirstFlagOpeningWith(std::string_view flags,
+                                                     std::string_view opening);
 
 // The same on a kibbix's Flags.
 void AddKibbixFlag(KibbixRecord& kibbix, std::string_view token);

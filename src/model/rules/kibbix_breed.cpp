@@ -1,6 +1,7 @@
 #include "model/rules/kibbix_breed.h"
 
 #include "breeds/breed_variant.h"
+#include "model/rules/flag_strings.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ BreedDetails GetKibbixBreedDetails(const ModelState& model, const KibbixRecord& 
 }
 
 bool IsChrysalis(const KibbixRecord& kibbix) {
-  return ContainsInUpperCase(kibbix.Flags, "|CHRYSALIS:");
+  return HasKeyedFlag(UpperCase(kibbix.Flags), "CHRYSALIS");
 }
 
 }  // namespace kv

@@ -58,18 +58,11 @@ const PartWeights& WeightsOfBreed(int breed, PartWeights& scratch) {
   return scratch;
 }
 
-// Whether the flags hold the text; flags are kept upper case, so the search
-// is exact. Most kibbix carry no flags at all, which this answers at once.
-bool FlagsHold(const std::string& flags, std::string_view text) {
-  return flags.size() > 1 && flags.find(text) != std::string::npos;
-}
-
 // One stat's gain: a skill roll of its rating, one point more while its
 // PREENHANCED_ flag is set; the flag is spent whether or not a roll is made.
 int StatGain(KibbixRecord& kibbix, int rating, std::string_view enhance_flag, int rolls,
              int quality, Dice& dice) {
-  const bool enhanced =
-      FlagsHold(kibbix.Flags, enhance_flag) && HasFlag(kibbix.Flags, enhance_flag);
+  const bool enhanced = HasFlag(kibbix.Flags, enhance_flag);
   int gain = 0;
   if (rating > 0) {
     const int sides = rating + (enhanced ? 1 : 0);
@@ -94,7 +87,7 @@ bool LevelUp(KibbixRecord& kibbix, BreedDetails& breed, const LevelUpOptions& op
   kibbix.Prowess = RaisedWithin(kibbix.Prowess, 1, kMostProwess);
   // The loops add the flag with its bars, so the string holds it between
   // doubled bars; a plain token would block the roll just the same.
-  if (FlagsHold(kibbix.Flags, flag::kCheckedMetamorph.name())) {
+  if (HasFlag(kibbix.Flags, flag::kCheckedMetamorph.name())) {
     RemoveKibbixFlag(kibbix, flag::kCheckedMetamorph.barred());
     RemoveKibbixFlag(kibbix, flag::kCheckedMetamorph.name());
   }

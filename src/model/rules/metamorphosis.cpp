@@ -1,5 +1,6 @@
 #include "model/rules/metamorphosis.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/rules/levelling.h"
 #include "model/rules/saturating.h"
 #include "model/rules/stat_limits.h"
+#include "util/bar_list.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
 #include "util/rounding.h"
@@ -58,12 +60,13 @@ std::vector<std::string> TalentNames(std::string_view talents) {
 }
 
 // Takes the chrysalis flag out whatever its value looks like, so that a
-// damaged value can never keep a kibbix a chrysalis for good.
+// damaged value can never keep a kibbix a chrysalis for good; found in any
+// letter case, as IsChrysalis finds it.
 void CutChrysalisFlag(std::string& flags) {
-  const std::size_t at = UpperCase(flags).find("|CHRYSALIS:");
-  if (at == std::string::npos) return;
-  const std::size_t close = flags.find('|', at + 1);
-  flags.erase(at + 1, close == std::string::npos ? std::string::npos : close - at);
+  const std::string upper = UpperCase(flags);
+  const std::optional<std::string_view> token = FirstFlagOpeningWith(upper, "CHRYSALIS:");
+  if (!token) return;
+  EraseBarListEntry(flags, static_cast<std::size_t>(token->data() - upper.data()), token->size());
 }
 
 }  // namespace
@@ -137,7 +140,7 @@ bool CanMetamorph(const KibbixRecord& kibbix, Dice& dice) {
   const BodyPart& gland = kibbix.BodyTable[part::kMetamorphicGland];
   if (!(gland.Damage < RollDie(dice, gland.Capacity))) return false;
   if (kibbix.Flags.size() <= 1) return true;  // no flags at all
-  return !ContainsInUpperCase(kibbix.Flags, flag::kCheckedMetamorph.barred());
+  return !HasFlag(UpperCase(kibbix.Flags), flag::kCheckedMetamorph.name());
 }
 
 bool MetamorphRoll(int level, int stage, Dice& dice) {

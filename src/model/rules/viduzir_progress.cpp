@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/rules/flag_strings.h"
+#include "util/bar_list.h"
 #include "util/leading_number.h"
 #include "util/list_text.h"
 #include "util/number_text.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kMaxTrainingBonuses = 12;
 constexpr int kBardingGrowthLevels = 10;
-constexpr int kAllBreedsBars = 262;  // "|" before and after each of the 261 ids
+constexpr int kAllBreeds = 261;
 
 // A flag's number as a record keeps it: the leading number, rounded to 16
 // bits.
@@ -37,6 +38,14 @@ void MakeTeachable(std::string& flags, std::string_view completed, std::string_v
     RemoveKeyedFlag(flags, completed);
     AddFlag(flags, std::string(available) + ":" + name);
   }
+}
+
+// How many entries of the bar list open with the text ("" counts them all).
+int EntriesOpeningWith(std::string_view list, std::string_view opening) {
+  int count = 0;
+  BarListWalk walk(list);
+  for (std::string_view entry; walk.Next(entry);) count += entry.starts_with(opening) ? 1 : 0;
+  return count;
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ PlayerNotices CheckBardingFit(ViduzirRecord& breeder) {
 }
 
 PlayerNotices CheckTrainingBonus(ViduzirRecord& breeder, bool yours, Dice& dice) {
-  if (UpperCase(breeder.Flags).find("|HAD_PROWESS_INCREASE|") == std::string::npos) return {};
+  if (!HasFlag(UpperCase(breeder.Flags), "Had_Prowess_Increase")) return {};
   RemoveFlag(breeder.Flags, "Had_Prowess_Increase");
   if (dice.RollDice(3, 1) != 3) return {};
   const std::string held = FlagValue(breeder.Flags, "Had_Training_Bonus");
@@ -112,12 +121,12 @@ void UpdateViduzirPortrait(ViduzirRecord& breeder, const TeachableTotals& totals
     mastered = mastered && skill == 100;
   }
   if (mastered) ++points;
-  if (CountOccurrences(breeder.KnownBreeds, "|") >= kAllBreedsBars) ++points;
+  if (EntriesOpeningWith(breeder.KnownBreeds, "") >= kAllBreeds) ++points;
   // Totals not counted yet (0) must not hand out the point to everyone.
   const std::string flags = UpperCase(breeder.Flags);
   if (totals.moves > 0 && totals.talents > 0 &&
-      CountOccurrences(flags, "|MOVE_AVAILABLE:") >= totals.moves &&
-      CountOccurrences(flags, "|TALENT_AVAILABLE:") >= totals.talents) {
+      EntriesOpeningWith(flags, "MOVE_AVAILABLE:") >= totals.moves &&
+      EntriesOpeningWith(flags, "TALENT_AVAILABLE:") >= totals.talents) {
     ++points;
   }
   const int tier = points / 2 + 1;

@@ -5,6 +5,7 @@
 
 #include "model/world_tables/tile_tables.h"
 #include "model/world_tables/zone_tables.h"
+#include "util/bar_list.h"
 #include "util/leading_number.h"
 #include "util/list_text.h"
 #include "util/rounding.h"
@@ -19,13 +20,14 @@ constexpr int kColdSea = 9;
 constexpr int kTemperateSea = 55;
 constexpr int kHotSea = 60;
 
+// Whether the list holds the entry, whatever the letter case of the list.
+bool MentionsToken(std::string_view list, std::string_view upper_entry) {
+  return BarListHolds(UpperCase(list), upper_entry);
+}
+
 int RingOf(int coordinate) {
   const int band = (coordinate - 1) / 25;  // 0..19 across the world
   return band <= 9 ? 10 - band : band - 9;
-}
-
-bool MentionsToken(std::string_view text, std::string_view token) {
-  return UpperCase(text).find(token) != std::string::npos;
 }
 
 }  // namespace
@@ -44,11 +46,11 @@ int WorldRingDistance(int x, int y) {
 }
 
 float TravelTimeFactor(const ViduzirRecord& breeder, int zone) {
-  if (breeder.OnShip != 0) return MentionsToken(breeder.Flags, "|STORM_DAMAGE|") ? 1.0f : 2.0f;
+  if (breeder.OnShip != 0) return MentionsToken(breeder.Flags, "STORM_DAMAGE") ? 1.0f : 2.0f;
   float speed = 1.0f;
   if (breeder.HasHorse != 0) {
     speed = 2.0f;
-  } else if (MentionsToken(breeder.Flags, "|INJURED|")) {
+  } else if (MentionsToken(breeder.Flags, "INJURED")) {
     speed = 0.5f;
   }
   const int terrain_zone = zone == 0 ? breeder.Zone : zone;
@@ -57,9 +59,9 @@ float TravelTimeFactor(const ViduzirRecord& breeder, int zone) {
 
 int EffectiveTracking(const ViduzirRecord& breeder, bool skip_bravado, bool skip_ship) {
   double tracking = breeder.Tracking;
-  if (MentionsToken(breeder.InventoryList, "|BINOCULARS|")) tracking += 6;
-  if (MentionsToken(breeder.InventoryList, "|TELESCOPE|")) tracking += 6;
-  if (MentionsToken(breeder.Flags, "|WEARING_THEONERING|")) tracking += 1;
+  if (MentionsToken(breeder.InventoryList, "BINOCULARS")) tracking += 6;
+  if (MentionsToken(breeder.InventoryList, "TELESCOPE")) tracking += 6;
+  if (MentionsToken(breeder.Flags, "WEARING_THEONERING")) tracking += 1;
   if (!skip_ship && UpperCase(breeder.MapName) == "WORLD" && breeder.OnShip != 0) {
     tracking = static_cast<double>(NearestWhole(tracking * (breeder.Seafaring / 100.0)));
   }
