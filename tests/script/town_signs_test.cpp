@@ -19,18 +19,18 @@
 namespace kv::testing {
 namespace {
 
-const DataFolder& Built() {
+const DataFolder& SignsDataFolder() {
   static const DataFolder folder(KV_DATA_DIR);
   return folder;
 }
 
 TownCells Town(const std::string& map) {
-  return ReadTownMapFile(Built(), TownMapPath(map)).cells;
+  return ReadTownMapFile(SignsDataFolder(), TownMapPath(map)).cells;
 }
 
 // The maps of str\maps.dat that have no interior's name: the towns.
 std::vector<std::string> Towns() {
-  std::ifstream in(Built().Resolve("gmdat\\str\\maps.dat"));
+  std::ifstream in(SignsDataFolder().Resolve("gmdat\\str\\maps.dat"));
   std::vector<std::string> maps;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
