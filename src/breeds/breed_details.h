@@ -9,6 +9,11 @@
 namespace kv {
 
 inline constexpr int kPartTypes = 60;
+
+// A body-part type a breed's tables index: 1..kPartTypes.
+inline constexpr bool IsPartType(int type) {
+  return type >= 1 && type <= kPartTypes;
+}
 inline constexpr int kSkillCount = 61;
 inline constexpr int kPartAttributeCount = 15;
 inline constexpr int kChainCount = 4;

@@ -9,14 +9,6 @@
 
 namespace kv {
 
-namespace {
-
-bool IsPartType(int type) {
-  return type >= 1 && type <= kPartTypes;
-}
-
-}  // namespace
-
 std::string FirstAidFlag(int type) {
   return "HAD_FIRST_AID:" + NumberText(type);
 }

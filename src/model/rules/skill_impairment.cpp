@@ -16,10 +16,6 @@ bool IsSkill(int skill) {
   return skill >= 1 && skill <= kSkillCount;
 }
 
-bool IsPartType(int type) {
-  return type >= 1 && type <= kPartTypes;
-}
-
 // The damaged fraction 0..1 of a part. A part without capacity counts as
 // whole unless it carries damage: the compounding below divides by the
 // capacity, which only a kibbix never levelled can lack.
