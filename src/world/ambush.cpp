@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "breeds/breed_names.h"
 #include "breeds/skill_ids.h"
@@ -289,6 +290,12 @@ void ExplainAmbush(EncounterContext& encounter) {
                            "to attack you...");
 }
 
+// "Pip is out cold and cannot defend you!", or "Pip and Bruise are ...".
+std::string OutColdBesideYou(const std::vector<std::string>& names) {
+  if (names.size() == 1) return names[0] + " is out cold and cannot defend you!";
+  return names[0] + " and " + names[1] + " are out cold and cannot defend you!";
+}
+
 }  // namespace
 
 void RunAmbush(EncounterContext& encounter) {
@@ -298,21 +305,22 @@ void RunAmbush(EncounterContext& encounter) {
   EncounterScene(encounter);
   EncounterPanelAndWait(game, "You are ambushed by a wild " + encounter.WildName() + "!", true);
   Defenders defenders;
+  std::vector<std::string> out_cold;
   for (int hand = 1; hand <= 2; ++hand) {
     KibbixRecord& kibbix = encounter.Hand(hand);
     const int r = game.dice.RollDice(kibbix.Agility, 1);
-    // A kibbix still recovering from a match cannot spring to its breeder's
-    // aid, by the rule that keeps it out of matches.
-    defenders.hand[hand] = IsFitToField(kibbix, 0) && r > encounter.wild.Agility;
+    const bool holds = kibbix.Breed >= 1 && !IsChrysalis(kibbix);
+    // A kibbix knocked out cold cannot spring to its breeder's aid; one that
+    // has come to defends by its roll, however weak it still is.
+    if (holds && IsOutCold(kibbix)) out_cold.push_back(kibbix.Name);
+    defenders.hand[hand] = holds && !IsOutCold(kibbix) && r > encounter.wild.Agility;
     if (defenders.hand[hand]) kibbix.InMatch = kTrue;
   }
-  if (defenders.Count() == 0) {
-    // The player is told why no kibbix sprang up when one would have.
-    const std::string recovering =
-        OutColdReason(encounter.Breeder(), {.cannot = "cannot defend you"});
-    if (!recovering.empty()) EncounterPanelAndWait(game, recovering + "!", true);
+  // The player is told of a kibbix that stayed back, whatever the other did.
+  if (!out_cold.empty()) EncounterPanelAndWait(game, OutColdBesideYou(out_cold), true);
+  if (defenders.Count() == 0)
     Undefended(encounter);
-  } else
+  else
     Defend(encounter, defenders);
   ExplainAmbush(encounter);
 }

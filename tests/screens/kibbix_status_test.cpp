@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "breeds/skill_of_move.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "platform/virtual_keys.h"
 #include "screens/injuries_view.h"
@@ -150,15 +151,16 @@ TEST(KibbixStatusOptions, ConditionSentenceJoinsItsThreeLists) {
 
 // The state after a match has one word, "recovering", while the kibbix
 // cannot be fielded, and the sentence says what brings it back; a kibbix
-// whose injuries leave it no Endurance to come to is told to need treatment.
+// whose injuries leave it no Endurance to come to is sent to a surgery only
+// while a surgery has something left to treat.
 TEST(KibbixStatusOptions, ConditionSentenceSaysWhatBringsARecoveringKibbixBack) {
   struct Case {
     int endurance;
     int damage_percent;  // of every part's capacity
     std::string sentence;
+    bool treated = false;  // every part has had its first aid
   };
-  const std::string back =
-      "A night's rest, the surgery, the kennel or a walk on the road brings Biter back.";
+  const std::string back = "A night's rest or a walk on the road brings Biter back.";
   for (const Case& c : {
            Case{1, 0,
                 "Biter is currently recovering. Biter cannot fight yet (Endurance 1 of the 12 "
@@ -171,8 +173,11 @@ TEST(KibbixStatusOptions, ConditionSentenceSaysWhatBringsARecoveringKibbixBack) 
            Case{12, 0, "Biter is currently healthy."},
            Case{1, 100,
                 "Biter is currently injured. Biter is too badly injured to come to and cannot "
-                "fight yet. Rest alone will not bring Biter back: the injuries need treatment at "
-                "the surgery."},
+                "fight yet: the injuries need treatment at a surgery."},
+           Case{1, 100,
+                "Biter is currently injured. Biter is too badly injured to come to and cannot "
+                "fight yet.",
+                true},
        }) {
     SCOPED_TRACE(c.sentence);
     StatusFixture f;
@@ -180,6 +185,8 @@ TEST(KibbixStatusOptions, ConditionSentenceSaysWhatBringsARecoveringKibbixBack) 
     KibbixRecord& k = f.Kibbix();
     k.EnduranceBase = 23;
     k.Endurance = static_cast<std::int16_t>(c.endurance);
+    if (c.treated)
+      for (int type = 1; type <= kBodyPartTypeCount; ++type) MarkFirstAid(k, type);
     for (BodyPart& part : k.BodyTable)
       part.Damage = static_cast<std::int16_t>(part.Capacity * c.damage_percent / 100);
     EXPECT_EQ(ConditionSentence(s), c.sentence);

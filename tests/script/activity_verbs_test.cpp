@@ -94,8 +94,8 @@ TEST(Sleep, AnInnsNightSaysAKibbixBackFromAMatchHasRested) {
            Case{1,
                 1,
                 {"You pay 12 Coins!",
-                 "Pip is too badly injured to come to and cannot fight yet. Rest alone will not "
-                 "bring Pip back: the injuries need treatment at the surgery."}},
+                 "Pip has too little Endurance to come to and cannot fight yet (at most 1 of the "
+                 "2 needed)."}},
        }) {
     SCOPED_TRACE(c.endurance);
     FishingFixture f;

@@ -164,8 +164,8 @@ TEST(Fight, AKibbixStillOutColdIsNotFielded) {
            Case{"FIGHT 0,1,0",
                 {1, 1},
                 "Pip and Tok are still recovering and cannot fight yet (Pip: Endurance 1 of the 50 "
-                "needed; Tok: Endurance 1 of the 50 needed). A night's rest, the surgery, the "
-                "kennel or a walk on the road brings them back!",
+                "needed; Tok: Endurance 1 of the 50 needed). A night's rest or a walk on the "
+                "road brings them back!",
                 {},
                 ends},
            Case{"FIGHT1 0,1,0", {1}, pip, {}, ends},

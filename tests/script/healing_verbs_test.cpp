@@ -1,5 +1,6 @@
 #include "script/healing_verbs.h"
 #include "breeds/part_types.h"
+#include "model/rules/fielding_fitness.h"
 #include "ui/screen_stack.h"
 #include "util/game_error.h"
 #include "verb_fixture.h"
@@ -166,6 +167,37 @@ TEST(HealKinds, RefillAndStaunch) {
   EXPECT_EQ(f.Hand(1).Bleeding, 0);
   EXPECT_EQ(f.Hand(1).Stamina, 0);
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
+}
+
+// Treating an injury raises the maximum Endurance and with it the share a
+// match needs, so a treatment that leaves the kibbix short of it says so;
+// one that leaves it fit says nothing more.
+TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
+  struct Case {
+    const char* line;
+    int endurance;
+    bool told;
+  };
+  for (const Case& c : {Case{"FREEHEAL INJURIES", 20, true}, Case{"FREEHEAL INJURIES", 100, false},
+                        Case{"FREEHEAL INJURY", 20, true}}) {
+    SCOPED_TRACE(std::string(c.line) + " " + std::to_string(c.endurance));
+    VerbFixture f;
+    KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
+    k.BodyTable[part::kBody] = {240, 250};
+    k.Endurance = static_cast<std::int16_t>(c.endurance);
+    PickAlways(f.game, part::kBody);
+    f.SignThenYes();
+    f.Script("msc/Heal.dat", std::string(c.line) + "\r\n");
+    f.Run("SCRIPT Heal");
+    const int needed = FieldingEndurance(f.Hand(1));
+    ASSERT_GT(needed, 20);
+    Texts told;
+    if (c.told)
+      told.push_back("Nib is still recovering and cannot fight yet (Endurance 20 of the " +
+                     std::to_string(needed) +
+                     " needed). A night's rest or a walk on the road brings Nib back.");
+    EXPECT_EQ(f.Messages(), told);
+  }
 }
 
 TEST(HealFrame, RetriesWithTheOtherKibbixAfterARefusal) {

@@ -121,8 +121,7 @@ struct MatchFixture : ScriptFixture {
 inline std::string Recovering(const std::string& name, int endurance, int needed) {
   return name + " is still recovering and cannot fight yet (Endurance " +
          std::to_string(endurance) + " of the " + std::to_string(needed) +
-         " needed). A night's rest, the surgery, the kennel or a walk on the road brings " + name +
-         " back";
+         " needed). A night's rest or a walk on the road brings " + name + " back";
 }
 
 using Flags = std::set<std::string>;

@@ -96,8 +96,7 @@ TEST(ChooseCarriedKibbix, TakesTheOnlyKibbixOrAsks) {
 std::string Recovering(const std::string& name, int endurance, int needed) {
   return name + " is still recovering and cannot fight yet (Endurance " +
          std::to_string(endurance) + " of the " + std::to_string(needed) +
-         " needed). A night's rest, the surgery, the kennel or a walk on the road brings " + name +
-         " back";
+         " needed). A night's rest or a walk on the road brings " + name + " back";
 }
 
 TEST(KibbixChoosers, OfferTheFitKibbix) {
@@ -207,8 +206,8 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        kOutCold,
        kOutCold,
        "Nib and Tok are still recovering and cannot fight yet (Nib: Endurance 1 of the 12 "
-       "needed; Tok: Endurance 1 of the 12 needed). A night's rest, the surgery, the kennel or a "
-       "walk on the road brings them back!"},
+       "needed; Tok: Endurance 1 of the 12 needed). A night's rest or a walk on the road brings "
+       "them back!"},
       {0, 10, "|CHRYSALIS:1|", {}, "", 0, kOutCold, kAwake, nib_out_cold + "!"},
       {25, 30, "", {}, "", 0, kOutCold, kAwake, nib_out_cold + "!"},
       {15, 10, "", {}, "", 0, kAwake, kOutCold, Recovering("Tok", kOutCold, kNeeded) + "!"},

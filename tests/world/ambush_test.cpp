@@ -247,17 +247,38 @@ TEST(Ambush, AChrysalisNeverDefends) {
   EXPECT_TRUE(f.Sent("FLAG Injured"));
 }
 
-// A kibbix still recovering from a match does not spring to its breeder's
-// defence, by the rule that keeps it out of matches, and the player is told
-// why no kibbix defends; with half its Endurance back, it defends.
-TEST(Ambush, AKibbixStillRecoveringDoesNotDefendAndThePlayerIsTold) {
+// Only a kibbix knocked out cold stays back; one that has come to defends by
+// its roll, however far it is from the Endurance a match needs. The player
+// is told of each kibbix that stayed back, whatever the other one did.
+TEST(Ambush, OnlyAKibbixOutColdStaysBackAndThePlayerIsToldOfIt) {
+  constexpr int kOutCold = -1;
+  constexpr int kNone = -2;  // no second kibbix
+  constexpr int kFit = 0;    // Endurance below its share: 0, at it
   struct Case {
     const char* what;
-    int below_needed;  // Endurance under what fielding needs
-    bool defends;
+    int pip_short, pip_roll;        // Endurance under its share, or kOutCold
+    int bruise_short, bruise_roll;  // likewise, or kNone
+    const char* defender;           // who is hit, "" for nobody
+    const char* told;               // the panel's words, "" for none
   };
-  for (const Case& c : {Case{"knocked out", -1, false}, Case{"come to but weak", 1, false},
-                        Case{"fit again", 0, true}}) {
+  const Case cases[] = {
+      {"one short of its share, beating the roll", 1, 40, kNone, 0, "Pip", ""},
+      {"one short of its share, failing the roll", 1, 10, kNone, 0, "", ""},
+      {"out cold", kOutCold, 40, kNone, 0, "", "Pip is out cold and cannot defend you!"},
+      {"out cold beside one who defends", kOutCold, 40, kFit, 40, "Bruise",
+       "Pip is out cold and cannot defend you!"},
+      {"out cold beside one who fails its roll", kOutCold, 40, 1, 10, "",
+       "Pip is out cold and cannot defend you!"},
+      {"fit beside one out cold", kFit, 40, kOutCold, 40, "Pip",
+       "Bruise is out cold and cannot defend you!"},
+      {"both out cold", kOutCold, 40, kOutCold, 40, "",
+       "Pip and Bruise are out cold and cannot defend you!"},
+  };
+  const auto endurance = [](const KibbixRecord& k, int below) {
+    return static_cast<std::int16_t>(below == kOutCold ? kKnockedOutEndurance
+                                                       : FieldingEndurance(k) - below);
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EncounterFixture f;
     f.wild_breed = kDangerousBreed;
@@ -265,23 +286,30 @@ TEST(Ambush, AKibbixStillRecoveringDoesNotDefendAndThePlayerIsTold) {
     f.GiveHand(1, 2, 8, "Pip");
     KibbixRecord& pip = f.Breeder().Kibbix[1];
     pip.Agility = 40;
-    const int needed = FieldingEndurance(pip);
-    pip.Endurance = static_cast<std::int16_t>(c.below_needed < 0 ? kKnockedOutEndurance
-                                                                 : needed - c.below_needed);
-    std::vector<ForcedRoll> after = {D(40, 40)};
-    if (c.defends)
+    pip.Endurance = endurance(pip, c.pip_short);
+    std::vector<ForcedRoll> after = {D(40, c.pip_roll)};
+    if (c.bruise_short != kNone) {
+      f.GiveHand(2, 2, 8, "Bruise");
+      KibbixRecord& bruise = f.Breeder().Kibbix[2];
+      bruise.Agility = 40;
+      bruise.Endurance = endurance(bruise, c.bruise_short);
+      after.push_back(D(40, c.bruise_roll));
+    }
+    const std::string defender = c.defender;
+    if (!defender.empty())
       for (int frame = 1; frame <= 18; ++frame) after.push_back(D(3, 1));
     else
       after.insert(after.end(), {D(3, 2), D(3, 2)});
-    const std::string why = "PANEL Pip is still recovering and cannot defend you (Endurance " +
-                            std::to_string(pip.Endurance) + " of the " + std::to_string(needed) +
-                            " needed). A night's rest, the surgery, the kennel or a walk on the "
-                            "road brings Pip back!";
     f.RunLoose(Ambushed(after));
-    EXPECT_EQ(f.Sent("SIGN Pip is hit "), c.defends);
-    bool told = false;
-    for (const std::string& line : f.game.transcript.lines) told = told || line == why;
-    EXPECT_EQ(told, !c.defends);
+    EXPECT_EQ(f.Sent("SIGN Pip is hit "), defender == "Pip");
+    EXPECT_EQ(f.Sent("SIGN Bruise is hit "), defender == "Bruise");
+    EXPECT_EQ(f.Sent("FLAG Injured"), defender.empty());
+    std::vector<std::string> told;
+    for (const std::string& line : f.game.transcript.lines)
+      if (line.find("cannot defend you") != std::string::npos) told.push_back(line);
+    EXPECT_EQ(told, std::string(c.told).empty()
+                        ? std::vector<std::string>{}
+                        : std::vector<std::string>{"PANEL " + std::string(c.told)});
   }
 }
 

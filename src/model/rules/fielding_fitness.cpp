@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "breeds/part_types.h"
 #include "model/rules/abilities.h"
+#include "model/rules/first_aid.h"
 #include "model/rules/kibbix_breed.h"
 #include "util/number_text.h"
 
@@ -12,8 +14,10 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kRestBringsBack =
-    "A night's rest, the surgery, the kennel or a walk on the road brings ";
+// Only what brings a kibbix back wherever the player stands: not every
+// surgery restores Endurance, and the kennel gives it back only for the game
+// time that passes while the kibbix is lodged.
+constexpr const char* kRestBringsBack = "A night's rest or a walk on the road brings ";
 
 bool Holds(const KibbixRecord& kibbix) {
   return kibbix.Breed >= 1 && !IsChrysalis(kibbix);
@@ -27,37 +31,50 @@ int MostEndurance(const KibbixRecord& kibbix) {
   return MaxEndurance(kibbix, 0, false);
 }
 
+bool HasTreatableInjury(const KibbixRecord& kibbix) {
+  for (int type = 1; type <= kBodyPartTypeCount; ++type)
+    if (IsTreatablePart(kibbix, type)) return true;
+  return false;
+}
+
 // "Endurance 2 of the 8 needed"
 std::string EnduranceNeeded(const KibbixRecord& kibbix) {
   return "Endurance " + NumberText(kibbix.Endurance) + " of the " +
          NumberText(FieldingEndurance(kibbix)) + " needed";
 }
 
-std::string NeedsTreatmentWords(const KibbixRecord& kibbix, const char* cannot) {
-  return kibbix.Name + " is too badly injured to come to and " + cannot +
-         ". Rest alone will not bring " + kibbix.Name +
-         " back: the injuries need treatment at the surgery";
+// Rest cannot raise its Endurance above a maximum this low, so only what
+// raises the maximum is named, and nothing where nothing the player can
+// reach would.
+std::string NeedsTreatmentWords(const KibbixRecord& kibbix) {
+  const std::string cannot = std::string(" and ") + kCannotFightWords;
+  if (HasTreatableInjury(kibbix))
+    return kibbix.Name + " is too badly injured to come to" + cannot +
+           ": the injuries need treatment at a surgery";
+  if (HasInjury(kibbix)) return kibbix.Name + " is too badly injured to come to" + cannot;
+  return kibbix.Name + " has too little Endurance to come to" + cannot + " (at most " +
+         NumberText(MostEndurance(kibbix)) + " of the " + NumberText(FieldingEndurance(kibbix)) +
+         " needed)";
 }
 
 std::string Comeback(const KibbixRecord& kibbix) {
   return " (" + EnduranceNeeded(kibbix) + "). " + kRestBringsBack + kibbix.Name + " back";
 }
 
-std::string OneUnfit(const KibbixRecord& kibbix, const char* cannot) {
-  if (NeedsTreatment(kibbix)) return NeedsTreatmentWords(kibbix, cannot);
-  return kibbix.Name + " is still recovering and " + cannot + Comeback(kibbix);
+std::string OneUnfit(const KibbixRecord& kibbix) {
+  if (NeedsTreatment(kibbix)) return NeedsTreatmentWords(kibbix);
+  return kibbix.Name + " is still recovering and " + kCannotFightWords + Comeback(kibbix);
 }
 
-std::string Unfit(const std::vector<const KibbixRecord*>& unfit, const char* cannot) {
+std::string Unfit(const std::vector<const KibbixRecord*>& unfit) {
   if (unfit.empty()) return {};
-  if (unfit.size() == 1) return OneUnfit(*unfit[0], cannot);
+  if (unfit.size() == 1) return OneUnfit(*unfit[0]);
   const KibbixRecord& a = *unfit[0];
   const KibbixRecord& b = *unfit[1];
-  if (NeedsTreatment(a) || NeedsTreatment(b))
-    return OneUnfit(a, cannot) + ". " + OneUnfit(b, cannot);
-  return a.Name + " and " + b.Name + " are still recovering and " + cannot + " (" + a.Name + ": " +
-         EnduranceNeeded(a) + "; " + b.Name + ": " + EnduranceNeeded(b) + "). " + kRestBringsBack +
-         "them back";
+  if (NeedsTreatment(a) || NeedsTreatment(b)) return OneUnfit(a) + ". " + OneUnfit(b);
+  return a.Name + " and " + b.Name + " are still recovering and " + kCannotFightWords + " (" +
+         a.Name + ": " + EnduranceNeeded(a) + "; " + b.Name + ": " + EnduranceNeeded(b) + "). " +
+         kRestBringsBack + "them back";
 }
 
 }  // namespace
@@ -85,11 +102,11 @@ bool IsFitToField(const KibbixRecord& kibbix, int prowess_limit) {
 }
 
 std::string RecoveringWords(const KibbixRecord& kibbix) {
-  return OneUnfit(kibbix, kCannotFightWords);
+  return OneUnfit(kibbix);
 }
 
 std::string CannotFightYetWords(const KibbixRecord& kibbix) {
-  if (NeedsTreatment(kibbix)) return NeedsTreatmentWords(kibbix, kCannotFightWords);
+  if (NeedsTreatment(kibbix)) return NeedsTreatmentWords(kibbix);
   return kibbix.Name + " " + kCannotFightWords + Comeback(kibbix);
 }
 
@@ -103,7 +120,7 @@ std::string OutColdReason(const ViduzirRecord& breeder, const OutColdCheck& chec
     else if (!check.both_needed)
       return {};  // a kibbix can be fielded
   }
-  return Unfit(recovering, check.cannot);
+  return Unfit(recovering);
 }
 
 std::string LeftOutReason(const ViduzirRecord& breeder, int prowess_limit) {
@@ -111,7 +128,7 @@ std::string LeftOutReason(const ViduzirRecord& breeder, int prowess_limit) {
   for (const KibbixRecord& kibbix : breeder.Kibbix)
     if (Holds(kibbix) && Within(kibbix, prowess_limit) && IsRecovering(kibbix))
       recovering.push_back(&kibbix);
-  return Unfit(recovering, kCannotFightWords);
+  return Unfit(recovering);
 }
 
 }  // namespace kv

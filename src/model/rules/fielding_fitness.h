@@ -9,7 +9,7 @@ namespace kv {
 
 // A match's closing leaves a kibbix that ended it knocked out at this
 // Endurance, and nothing marks it otherwise: it comes to only as it regains
-// Endurance (rest on the road, sleep, the kennel, healing).
+// Endurance (rest on the road, sleep, healing, game time in the kennel).
 inline constexpr int kKnockedOutEndurance = 1;
 
 // The share of its maximum Endurance a kibbix must have back before it is
@@ -18,8 +18,11 @@ inline constexpr int kKnockedOutEndurance = 1;
 // Prowess 5 a first blow takes up to 28 of 69, two blows up to 40. At half
 // its Endurance a kibbix outlasts the two hardest first blows at the barn
 // and the hardest at Prowess 5, and little is lost by the wait: a night's
-// sleep, the kennel, the surgery or ten steps on the road give it all back
-// at once; only walking in a town is slow (one point every three steps).
+// sleep gives it all back at once and each step on the road 150; the
+// healers who restore Endurance do so at once, and the kennel gives back
+// 150 for each step's worth of game time that passes while the kibbix is
+// lodged, nothing when it is withdrawn at once; only walking in a town is
+// slow (one point every three steps).
 inline constexpr int kFieldingEndurancePercent = 50;
 
 // The Endurance a kibbix needs to be fielded: its share of its maximum (in
@@ -27,11 +30,12 @@ inline constexpr int kFieldingEndurancePercent = 50;
 // cold.
 int FieldingEndurance(const KibbixRecord& kibbix);
 
-// A kibbix still out cold after a knock-out (or drained to it on the road).
+// A kibbix still out cold after a knock-out (or drained to it on the road):
+// too weak even to spring to its breeder's defence.
 bool IsOutCold(const KibbixRecord& kibbix);
 
-// An injury has brought its maximum Endurance so low that it never comes to
-// by rest: only treatment of its injuries brings it back.
+// Its maximum Endurance (an injury, or a base that low) is so low that rest
+// alone never brings it to: it must be raised first.
 bool NeedsTreatment(const KibbixRecord& kibbix);
 
 // A kibbix (out of its chrysalis) without the Endurance it needs to be
@@ -47,20 +51,19 @@ bool IsFitToField(const KibbixRecord& kibbix, int prowess_limit);
 inline constexpr const char* kCannotFightWords = "cannot fight yet";
 
 // What a recovering kibbix needs, for the player: "Pip is still recovering
-// and cannot fight yet (Endurance 2 of the 8 needed). A night's rest, the
-// surgery, the kennel or a walk on the road brings Pip back", or, for one
-// that needs treatment, that only the surgery's care does. No full stop.
+// and cannot fight yet (Endurance 2 of the 8 needed). A night's rest or a
+// walk on the road brings Pip back"; for one whose maximum is too low, what
+// raises it where something the player can reach does (a surgery's
+// treatment of its injuries), else only why. No full stop.
 std::string RecoveringWords(const KibbixRecord& kibbix);
 
 // The same said after the state is named: "Pip cannot fight yet (Endurance
-// 2 of the 8 needed). A night's rest, ... brings Pip back".
+// 2 of the 8 needed). A night's rest or a walk on the road brings Pip back".
 std::string CannotFightYetWords(const KibbixRecord& kibbix);
 
 struct OutColdCheck {
   int prowess_limit = 0;     // 0: none
   bool both_needed = false;  // the match takes both kibbix
-  // What the kibbix cannot do (the ambush: "cannot defend you").
-  const char* cannot = kCannotFightWords;
 };
 
 // Why the breeder cannot field a kibbix for the match when the only reason
