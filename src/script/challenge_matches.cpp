@@ -140,12 +140,9 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
     }
     RunScriptCommand(game, "REDRAW", 0, 0);
   }
-  // `!FIGHT` goes on after a match that was not fought, but the lines it
-  // would go on to are the lost match's words when a won match skips them:
-  // those are never said of a match that never was.
-  const bool after_is_lost_match = skip > 0;
-  const FileFlow refused_flow =
-      kind == FightKind::NoPanel && !after_is_lost_match ? FileFlow::GoesOn : FileFlow::Ends;
+  // A talk goes on after a `!FIGHT` refused or declined as after one lost,
+  // whatever its skip: its lines after the verb are written true of all three.
+  const FileFlow refused_flow = kind == FightKind::NoPanel ? FileFlow::GoesOn : FileFlow::Ends;
   if (const std::string refusal = FailedEntryCheck(game, {kind, ante, cap}); !refusal.empty()) {
     Refuse(game, refusal);
     return refused_flow;
@@ -158,7 +155,7 @@ FileFlow FightVerb(Game& game, ScriptFileCall& call) {
                                           .decline_text = "Decline Match"});
     if (fielding == 0) {
       Declined(game);
-      if (refused_flow == FileFlow::Ends) return FileFlow::Ends;
+      if (kind != FightKind::NoPanel) return FileFlow::Ends;
       RunScriptCommand(game, "REDRAW", 0, 0);
       return FileFlow::GoesOn;
     }

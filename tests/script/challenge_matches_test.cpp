@@ -101,12 +101,13 @@ TEST(Fight, RefusesInOrderAndOnlyBangFightGoesOn) {
                 "You need 100 Coins to enter this match!",
                 49,
                 goes_on},
+           // Whatever its skip: a win's skip says nothing of a refusal.
            Case{"!FIGHT 100,1,1",
                 {{4, 10}},
                 50,
                 "You need 100 Coins to enter this match!",
                 49,
-                ends},
+                goes_on},
            Case{"FIGHT2 0,1,0",
                 {{4, 40}, {5, 30}},
                 500,
@@ -170,8 +171,7 @@ TEST(Fight, AKibbixStillOutColdIsNotFielded) {
                 ends},
            Case{"FIGHT1 0,1,0", {1}, pip, {}, ends},
            Case{"!FIGHT 0,1,0", {1}, pip, {}, goes_on},
-           // A `!FIGHT` whose next lines are the lost match's words ends.
-           Case{"!FIGHT 0,1,2", {1}, pip, {}, ends},
+           Case{"!FIGHT 0,1,2", {1}, pip, {}, goes_on},
            Case{"FIGHT2 0,1,0", {100, 1}, Recovering("Tok", 1, 50) + "!", {}, ends},
            Case{"MATCH 0,1,0:8", {1}, pip, {}, ends},
            Case{"FIGHT 0,1,0", {1, 100}, "", {"1:Ada 10", "5:Old Tam 40 20"}, ends},
@@ -196,6 +196,25 @@ TEST(Fight, AKibbixStillOutColdIsNotFielded) {
     if (c.sides.empty()) {
       EXPECT_EQ(f.Marks(), c.marks);
     }
+  }
+}
+
+// The fielding menu's Decline Match ends a challenge's talk, but a
+// `!FIGHT` goes on with its next line, whatever a win would skip.
+TEST(Fight, ADeclinedFieldingEndsTheTalkButNotABangFight) {
+  struct Case {
+    const char* line;
+    Lines marks;
+  };
+  for (const Case& c : {Case{"FIGHT 0,1,0", {}}, Case{"FIGHT1 0,1,2", {}},
+                        Case{"!FIGHT 0,1,0", {"next"}}, Case{"!FIGHT 0,1,2", {"next"}}}) {
+    SCOPED_TRACE(c.line);
+    MatchFixture f;
+    f.DeclineTheFielding();
+    f.Talk(std::string(c.line) + "\r\nSOUND next\r\n");
+    EXPECT_EQ(f.Lines("SIGN "), (Lines{"You decline the match."}));
+    EXPECT_EQ(f.matches, 0);
+    EXPECT_EQ(f.Marks(), c.marks);
   }
 }
 

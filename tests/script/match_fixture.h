@@ -9,6 +9,7 @@
 #include "model/model_state.h"
 #include "model/rules/fielding_fitness.h"
 #include "script_fixture.h"
+#include "ui/widget_on_show.h"
 #include "util/atomic_file.h"
 
 namespace kv::testing {
@@ -81,6 +82,23 @@ struct MatchFixture : ScriptFixture {
     Script("npc/7.dat", text);
     start_coins = Breeder().Coins;
     Run("TALK 10,12", 10, 13);
+  }
+
+  // From now on every question is answered YES and the fielding menu left
+  // by its last entry, Decline Match (Up wraps round to it); every other
+  // wait gets Enter. Each widget's first key goes to it as it shows.
+  void DeclineTheFielding() {
+    enum Shown { kOther, kQuestion, kFielding };
+    device.SetFrameHook([this, last = kOther, frames = 0](HeadlessBackend&) mutable {
+      InputState& input = game.platform.Input;
+      const Shown shown = ListMenuEntries(input) > 0 ? kFielding
+                          : YesNoShowing()           ? kQuestion
+                                                     : kOther;
+      frames = shown == last ? frames + 1 : 0;
+      last = shown;
+      const int first_key = shown == kFielding ? vk::kUp : vk::kLeft;
+      input.LastKey = shown != kOther && frames % 2 == 0 ? first_key : vk::kEnter;
+    });
   }
 
   // The coins the verbs added or took, by the purse.

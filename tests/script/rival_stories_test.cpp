@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "match_fixture.h"
-#include "ui/widget_on_show.h"
 
 namespace kv::testing {
 namespace {
@@ -90,44 +89,85 @@ TEST(RivalStories, KipAskedAgainAtOnceAfterALossFieldsNoKnockedOutKibbix) {
   EXPECT_EQ(f.sides, (Lines{"1:Ada 2", "5:Kip Thackett 1 2"}));
 }
 
-// The champion's last kibbix faces the breeder with `!FIGHT`: only a match
-// lost brings her words of a match lost; a refusal or a declined fielding
-// says nothing of a match.
-TEST(RivalStories, TheChampionSpeaksOfALostMatchOnlyAfterOne) {
-  constexpr const char* kLostWords = "So very close";
-  struct Case {
-    const char* what;
-    int endurance;  // Pip's
-    int winner;
-    int matches;
-    bool lost_words;
+// What a rival says after a friendly match is true however it went: lost,
+// won, refused while the breeder's kibbix is still recovering (out cold, or
+// only come to), or declined at the fielding menu. Runa and the champion's
+// last kibbix challenge with `!FIGHT`, whose talk goes on after a refusal
+// or a decline as after a loss: Runa gives the way north whatever came of
+// it, and the champion never calls a match that was not fought close. The
+// champion's first match, with its panel, ends the talk when refused or
+// declined, so only a match lost there is called a near thing.
+TEST(RivalStories, WhatARivalSaysAfterAFriendlyMatchFitsHowItWent) {
+  using Words = std::vector<std::string>;
+  enum Outcome { kRefusedOutCold, kRefusedComeTo, kDeclined, kLost, kWon };
+  const char* const outcome_names[] = {"refused out cold", "refused just come to", "declined",
+                                       "lost", "won"};
+  struct Rival {
+    const char* who;
+    int id;
+    const char* flags;
+    Words unfought;  // after a refusal or a declined fielding
+    Words lost;
+    Words won;
   };
-  for (const Case& c : {
-           Case{"lost", 100, 5, 1, true},
-           Case{"refused: Pip is still recovering", 1, 5, 0, false},
-           Case{"refused: Pip has only come to", 2, 5, 0, false},
-       }) {
-    SCOPED_TRACE(c.what);
-    RivalFixture f(452, 60);
-    f.SetFlags("|ARC_FINALE|BEAT_442|DEAD_452_1|");
-    f.Breeder().Kibbix[1].Endurance = static_cast<std::int16_t>(c.endurance);
-    f.winner = c.winner;
-    f.TalkAgain();
-    EXPECT_EQ(f.matches, c.matches);
-    EXPECT_EQ(f.Said(kLostWords), c.lost_words);
+  const Words runa_after = {"I write everything down",
+                            "the fifth map at Maddock and Daughter shows the passes",
+                            "I will be in Hoarby for the Silver. Bring two kibbix."};
+  const Words champion_after = {"Not today, then", "Come back to me when your kibbix are fit"};
+  const Words champion_beaten = {"It is done", "You are the champion of the valley now"};
+  const Rival rivals[] = {
+      {"Runa Kestle",
+       440,
+       "|ARC_BRONZE|",
+       runa_after,
+       runa_after,
+       {"Better than my notes said",
+        "Come north for the Silver: Hoarby, past the passes. The fifth map shows the way. Bring "
+        "two kibbix."}},
+      {"the champion's last kibbix", 452, "|ARC_FINALE|BEAT_442|DEAD_452_1|", champion_after,
+       champion_after, champion_beaten},
+      {"the champion's pair",
+       452,
+       "|ARC_FINALE|BEAT_442|",
+       {},
+       {"So very close", "Heal your kibbix and ask me again"},
+       champion_beaten},
+  };
+  for (const Rival& rival : rivals) {
+    for (const Outcome outcome : {kRefusedOutCold, kRefusedComeTo, kDeclined, kLost, kWon}) {
+      SCOPED_TRACE(std::string(rival.who) + ", " + outcome_names[outcome]);
+      RivalFixture f(rival.id, 60);
+      f.SetFlags(rival.flags);
+      if (outcome == kRefusedOutCold) f.Breeder().Kibbix[1].Endurance = kKnockedOutEndurance;
+      if (outcome == kRefusedComeTo) f.Breeder().Kibbix[1].Endurance = kKnockedOutEndurance + 1;
+      if (outcome == kDeclined) f.DeclineTheFielding();
+      f.winner = outcome == kWon ? 1 : 5;
+      f.TalkAgain();
+      const bool fought = outcome == kLost || outcome == kWon;
+      EXPECT_EQ(f.matches, fought ? 1 : 0);
+      const bool refused = outcome == kRefusedOutCold || outcome == kRefusedComeTo;
+      const Lines messages = f.Lines("MESSAGE ");
+      EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                              [](const std::string& message) {
+                                return message.find(kCannotFightWords) != std::string::npos;
+                              }),
+                refused ? 1 : 0);
+      const Lines signs = f.Lines("SIGN ");
+      EXPECT_EQ(std::count(signs.begin(), signs.end(), "You decline the match."),
+                outcome == kDeclined ? 1 : 0);
+      EXPECT_EQ(f.FlagsRaised().count("BEAT_" + std::to_string(rival.id)),
+                outcome == kWon ? 1u : 0u);
+      const Words& said = outcome == kWon    ? rival.won
+                          : outcome == kLost ? rival.lost
+                                             : rival.unfought;
+      for (const std::string& words : said) EXPECT_TRUE(f.Said(words)) << words;
+      for (const Words* other : {&rival.unfought, &rival.lost, &rival.won})
+        for (const std::string& words : *other)
+          if (std::find(said.begin(), said.end(), words) == said.end()) {
+            EXPECT_FALSE(f.Said(words)) << words;
+          }
+    }
   }
-  // Declined at the fielding: Escape in the chooser.
-  RivalFixture f(452, 60);
-  f.SetFlags("|ARC_FINALE|BEAT_442|DEAD_452_1|");
-  f.device.SetFrameHook([&f](HeadlessBackend&) {
-    const bool choosing = ListMenuEntries(f.game.platform.Input) > 0;
-    f.game.platform.Input.LastKey = choosing ? vk::kEscape : vk::kEnter;
-  });
-  f.game.transcript.lines.clear();
-  f.Run("TALK 10,12", 10, 13);
-  EXPECT_EQ(f.matches, 0);
-  EXPECT_EQ(f.Lines("SIGN "), (Lines{"You decline the match."}));
-  EXPECT_FALSE(f.Said(kLostWords));
 }
 
 // Hoarby's load script places the Silver's drill coach once Runa is beaten,
