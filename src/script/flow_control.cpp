@@ -5,6 +5,7 @@
 
 #include "breeds/breed_names.h"
 #include "model/model_state.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/player_notices.h"
 #include "script/command_line.h"
@@ -42,10 +43,6 @@ Counts PopCounts(std::string& rest, std::string_view separator) {
 FileFlow SkipOn(ScriptFileCall& call, bool holds, Counts counts) {
   ScriptSkip(call, holds ? counts.a : counts.b);
   return FileFlow::GoesOn;
-}
-
-bool HoldsToken(const std::string& list, const std::string& name) {
-  return BarListHolds(UpperCase(list), name);
 }
 
 int SkillOfVerb(const ViduzirRecord& breeder, VerbVariant variant) {
@@ -121,7 +118,8 @@ FileFlow FlagOrItemTest(Game& game, ScriptFileCall& call) {
   const int n = WholeNumberAfter(call.arguments, FieldSeparator::FirstComma);
   const VerbVariant v = call.variant;
   const bool of_items = v == VerbVariant::OfItems || v == VerbVariant::NegatedOfItems;
-  const bool found = HoldsToken(of_items ? breeder.InventoryList : breeder.Flags, name);
+  const bool found = of_items ? BarListHolds(UpperCase(breeder.InventoryList), name)
+                              : HasFlag(breeder.Flags, name);
   const bool wanted = v == VerbVariant::Plain || v == VerbVariant::OfItems;
   if (found == wanted) ScriptSkip(call, n);
   return FileFlow::GoesOn;

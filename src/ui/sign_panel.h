@@ -28,4 +28,7 @@ struct SignPanelOptions {
 int DrawSignPanel(Game& game, std::string_view text, const PanelPlace& place,
                   const SignPanelOptions& options = {});
 
+// Whether the panel, grown to the text's lines, ends on the screen.
+bool SignPanelFitsScreen(Game& game, std::string_view text, const PanelPlace& place);
+
 }  // namespace kv

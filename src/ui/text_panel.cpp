@@ -8,23 +8,47 @@
 
 namespace kv {
 
-int DrawTextPanel(Game& game, std::string_view text, int x, int y, int width, int height,
+namespace {
+
+constexpr int kTitleSpace = 30;
+
+int PanelTextWidth(int width, const TextPanelOptions& o) {
+  return width - o.margin - 13;
+}
+
+// The height of the panel for its text with the placeholders expanded.
+int HeightForBody(Game& game, std::string_view body, int width, int height,
                   const TextPanelOptions& o) {
-  const int title_space = o.title.empty() ? 0 : 30;
-  const float spacing = static_cast<float>(o.line_pitch) / 10.0f;
-  const int text_width = width - o.margin - 13;
-  std::string body;
-  if (!text.empty()) {
-    body = game.seams.expand_text_tokens(game, std::string(text));
-    const int lines = DrawTextBlock(game, body, 0, 0, text_width,
+  const int title_space = o.title.empty() ? 0 : kTitleSpace;
+  if (!body.empty()) {
+    const int lines = DrawTextBlock(game, body, 0, 0, PanelTextWidth(width, o),
                                     {.run_below_screen = true,
-                                     .spacing = spacing,
+                                     .spacing = static_cast<float>(o.line_pitch) / 10.0f,
                                      .char_width = o.char_width,
                                      .char_height = o.char_height});
-    height = std::max(height, lines * o.line_pitch + title_space + 15);
-  } else if (height < title_space) {
-    height = title_space + 10;
+    return std::max(height, lines * o.line_pitch + title_space + 15);
   }
+  return height < title_space ? title_space + 10 : height;
+}
+
+std::string ExpandedBody(Game& game, std::string_view text) {
+  return text.empty() ? std::string() : game.seams.expand_text_tokens(game, std::string(text));
+}
+
+}  // namespace
+
+int TextPanelHeight(Game& game, std::string_view text, int width, int height,
+                    const TextPanelOptions& options) {
+  return HeightForBody(game, ExpandedBody(game, text), width, height, options);
+}
+
+int DrawTextPanel(Game& game, std::string_view text, int x, int y, int width, int height,
+                  const TextPanelOptions& o) {
+  const int title_space = o.title.empty() ? 0 : kTitleSpace;
+  const float spacing = static_cast<float>(o.line_pitch) / 10.0f;
+  const int text_width = PanelTextWidth(width, o);
+  const std::string body = ExpandedBody(game, text);
+  height = HeightForBody(game, body, width, height, o);
   DrawBox(game.platform.GFXPage, {.x = x,
                                   .y = y,
                                   .width = width,

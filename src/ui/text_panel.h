@@ -36,6 +36,10 @@ struct TextPanelOptions {
 int DrawTextPanel(Game& game, std::string_view text, int x, int y, int width, int height,
                   const TextPanelOptions& options = {});
 
+// The height DrawTextPanel would draw the panel with; draws nothing.
+int TextPanelHeight(Game& game, std::string_view text, int width, int height,
+                    const TextPanelOptions& options = {});
+
 // The wide panel of messages and of the soundtrack list spans these columns.
 inline constexpr int kWidePanelLeft = 35;
 inline constexpr int kWidePanelWidth = 570;

@@ -318,7 +318,12 @@ void EnterTownLoop(Game& game, TownLoopState& state) {
   // A position read from a file is brought into the town before it is used.
   if (!TownCells::Holds(b.TownX, b.TownY)) PlaceOnStart(game);
   const MapCell& here = game.world.TownGrid.At(b.TownX, b.TownY);
-  if (IsTownTileBlocked(here.Tile)) RunTownLine(game, here.Text);
+  if (IsTownTileBlocked(here.Tile)) {
+    // What the cell's line shows (a bed's question) stands over the town,
+    // not over whatever the screen held before: black, or a message.
+    DrawTownView(game);
+    RunTownLine(game, here.Text);
+  }
   ViduzirRecord& placed = BreederInPlay(game.model);
   placed.StepOffsetX = placed.StepOffsetY = 0;
   game.platform.FrameStart = PerformanceCounter(game.platform);

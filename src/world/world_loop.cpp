@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/files/loaded_career_mending.h"
 #include "model/files/map_files.h"
@@ -436,22 +437,28 @@ namespace {
 
 // The first thing a continued career shows: what was mended as its files
 // were read, over an empty screen, before its town or the world is loaded
-// and before any of its lines runs. Dismissed, the mended career and its
-// kennelled kibbix are saved at once; a window closed on it leaves every
-// file as it was, to tell again at the next play.
+// and before any of its lines runs; a page at a time when it is longer than
+// the screen holds. Dismissed, the mended career and its kennelled kibbix
+// are saved at once; a window closed on it leaves every file as it was, to
+// tell again at the next play.
 void TellMendedValues(Game& game) {
   const int slot = game.model.CurrentSlot;
-  const std::string notice = MendedValuesNotice(game.model, game.data, slot);
-  if (notice.empty()) return;
+  const std::vector<std::string> pages =
+      MendedValuesNoticePages(game.model, game.data, slot, [&game](std::string_view page) {
+        return SignPanelFitsScreen(game, page, kWarningInTheMiddle);
+      });
+  if (pages.empty()) return;
   Platform& p = game.platform;
-  game.transcript.Add("SIGN " + notice);
-  ClearHotRegions(p.Input);
-  FillRectangle(p.GFXPage, 0, 0, p.ScreenWidth - 1, p.ScreenHeight - 1, 0, pen::kCopy);
   const bool cursor_shown = p.Input.CursorShown;
   ShowMouseCursor(p, false);
-  PlaySound(game, media::kSpeakSound);
-  DrawSignPanel(game, notice, kWarningInTheMiddle, {.bold = true});
-  WaitForKeys(p);
+  for (const std::string& page : pages) {
+    game.transcript.Add("SIGN " + page);
+    ClearHotRegions(p.Input);
+    FillRectangle(p.GFXPage, 0, 0, p.ScreenWidth - 1, p.ScreenHeight - 1, 0, pen::kCopy);
+    PlaySound(game, media::kSpeakSound);
+    DrawSignPanel(game, page, kWarningInTheMiddle, {.bold = true});
+    WaitForKeys(p);
+  }
   PlaySound(game, media::kSpeakSound);
   ShowMouseCursor(p, cursor_shown);
   MarkMendedValuesTold(game.model, game.data, slot);

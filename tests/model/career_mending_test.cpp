@@ -13,6 +13,7 @@
 #include "model/files/careers_file.h"
 #include "model/files/loaded_career_mending.h"
 #include "model/files/record_encoding.h"
+#include "model/rules/task_note_entries.h"
 #include "saved_folder.h"
 
 namespace kv {
@@ -263,6 +264,70 @@ TEST(MendLoadedCareers, AListThatLostABarIsWrittenSoundWithNothingToTell) {
   }
 }
 
+// Notes that held a task twice opened on the older entry and moved the
+// notes just typed behind the other, so the two took turns at each opening;
+// an empty entry stood for no task. As the career is read each task keeps
+// the notes typed last (each edit is written at the end), empty entries go,
+// and nothing is told; the editor then opens on those notes, and writing
+// them back leaves one entry.
+TEST(MendLoadedCareers, TaskNotesKeepTheLastNotesOfEachTaskAndNoEmptyEntry) {
+  struct Case {
+    const char* notes;
+    const char* mended;
+    const char* opened;  // the notes the editor opens on for SEE_THE_MAYOR
+  };
+  const Case cases[] = {
+      {"|[SEE_THE_MAYOR]old|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]new|",
+       "|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]new|", "new"},
+      {"|[SEE_THE_MAYOR]one|[SEE_THE_MAYOR]two|[SEE_THE_MAYOR]three|", "|[SEE_THE_MAYOR]three|",
+       "three"},
+      {"|[SEE_THE_MAYOR]old|[SEE_THE_MAYOR]|", "|[SEE_THE_MAYOR]|", ""},  // emptied last
+      {"[SEE_THE_MAYOR]old|[SEE_THE_MAYOR]new", "|[SEE_THE_MAYOR]new|", "new"},
+      {"|[SEE_THE_MAYOR]hall||[BRIDGE_TOLL]ten|", "|[SEE_THE_MAYOR]hall|[BRIDGE_TOLL]ten|", "hall"},
+      {"||", "|", ""},
+      {"|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR_2]b|", "|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR_2]b|", "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notes);
+    SavedFolder folder;
+    ViduzirRecord damaged = SoundCareer();
+    damaged.TaskNotes = c.notes;
+    Install(folder, damaged);
+    ModelState model;
+    LoadCareers(model, folder.data());
+    ViduzirRecord expected = damaged;
+    expected.TaskNotes = c.mended;
+    EXPECT_EQ(model.Careers[kSlot], expected);
+    EXPECT_EQ(MendedValuesNotice(model, folder.data(), kSlot), "");
+
+    std::string& notes = model.Careers[kSlot].TaskNotes;
+    EXPECT_EQ(TakeTaskNotes(notes, "SEE_THE_MAYOR"), c.opened);
+    PutTaskNotes(notes, "SEE_THE_MAYOR", "typed");
+    EXPECT_EQ(TakeTaskNotes(notes, "SEE_THE_MAYOR"), "typed");
+    EXPECT_EQ(CutTaskNotes(notes, "SEE_THE_MAYOR"), std::nullopt);
+  }
+}
+
+// Whatever the notes held of the task, writing its notes back leaves one
+// entry of it, at the end.
+TEST(TaskNoteEntries, WritingATasksNotesLeavesOneEntryOfIt) {
+  struct Case {
+    const char* notes;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"|[SEE_THE_MAYOR]old|[BRIDGE_TOLL]ten|", "|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]typed|"},
+      {"|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR]b|", "|[SEE_THE_MAYOR]typed|"},
+      {"|[BRIDGE_TOLL]ten|", "|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]typed|"},
+      {"", "|[SEE_THE_MAYOR]typed|"},
+  };
+  for (const Case& c : cases) {
+    std::string notes = c.notes;
+    PutTaskNotes(notes, "SEE_THE_MAYOR", "typed");
+    EXPECT_EQ(notes, c.written) << c.notes;
+  }
+}
+
 TEST(MendLoadedCareers, OneMessageTellsEveryChange) {
   ViduzirRecord breeder = SoundCareer();
   breeder.Kibbix[1].Strength = 32767;
@@ -272,6 +337,26 @@ TEST(MendLoadedCareers, OneMessageTellsEveryChange) {
             "Your saved career held values the game cannot use, and they were mended: Pip's "
             "hold on fighter 40 is let go; Pip's Strength 32767 is now 5000.");
   EXPECT_EQ(MendedValuesMessage({}), "");
+}
+
+// A message longer than its place is told in pages of whole changes, each
+// saying where it stands; a change too long for any page has one alone.
+TEST(MendLoadedCareers, ALongMessageIsToldInPagesOfWholeChanges) {
+  const std::vector<std::string> changes = {"a one", "a two", "a three", std::string(120, 'x'),
+                                            "a five"};
+  const auto shorter_than = [](std::size_t most) {
+    return [most](std::string_view page) { return page.size() < most; };
+  };
+  EXPECT_EQ(MendedValuesPages(changes, shorter_than(1000)),
+            std::vector<std::string>{MendedValuesMessage(changes)});
+  EXPECT_EQ(MendedValuesPages(changes, shorter_than(105)),
+            (std::vector<std::string>{
+                "Your saved career held values the game cannot use, and they were mended: a one; "
+                "more on the next page.",
+                "Mended values, continued: a two; a three; more on the next page.",
+                "Mended values, continued: " + std::string(120, 'x') + "; more on the next page.",
+                "Mended values, continued: a five."}));
+  EXPECT_TRUE(MendedValuesPages({}, shorter_than(105)).empty());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(FlagStrings, RemoveTakesTheFirstWholeTokenOnly) {
   const Case cases[] = {
       {"|A|B|C|", "b", "|A|C|"},
       {"|A|B|B|", "B", "|A|B|"},
-      {"|a|", "a", "|a|"},    // searched upper-cased: a lower-case token stays
+      {"|a|", "A", "|"},      // a lower-case token is the flag it names
       {"|AB|", "B", "|AB|"},  // never part of a token
       {"A|B", "C", "A|B"},    // absent: not even the bars change
       {"|HAD_FIRST_AID:12|HAD_FIRST_AID:5|", "had_first_aid:5", "|HAD_FIRST_AID:12|"},
@@ -71,6 +71,55 @@ TEST(FlagStrings, ValuesAreFoundByWholeKey) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FlagValue(c.flags, c.key), c.value) << c.flags << " ? " << c.key;
+  }
+}
+
+// A token a hand or an old writer left in lower or mixed case is the flag it
+// names for every operation, as the script's IF has always read it: found,
+// never added a second time, removed, and its value read.
+TEST(FlagStrings, EveryOperationReadsTheListWhateverItsLetterCase) {
+  struct Held {
+    const char* task;
+    const char* keyed;
+  };
+  const Held spellings[] = {{"SEE_THE_MAYOR", "ALCOHOL:3"},
+                            {"see_the_mayor", "alcohol:3"},
+                            {"See_The_Mayor", "Alcohol:3"}};
+  for (const Held& held : spellings) {
+    const std::string task = std::string("|") + held.task + "|";
+    const std::string keyed = std::string("|") + held.keyed + "|";
+    const std::string flags = task + std::string(held.keyed) + "|";
+    SCOPED_TRACE(flags);
+    EXPECT_TRUE(HasFlag(flags, "see_the_mayor"));
+    EXPECT_TRUE(HasFlag(flags, "SEE_THE_MAYOR"));
+    EXPECT_TRUE(HasFlag(flags, "Alcohol:3"));
+    EXPECT_FALSE(HasFlag(flags, "SEE_THE"));
+    EXPECT_EQ(FlagValue(flags, "alcohol"), "3");
+    EXPECT_TRUE(HasKeyedFlag(flags, "ALCOHOL"));
+
+    std::string added = flags;
+    AddFlag(added, "See_the_Mayor");
+    AddFlag(added, "ALCOHOL:3");
+    EXPECT_EQ(added, flags);
+    std::string removed = flags;
+    RemoveFlag(removed, "SEE_THE_MAYOR");
+    EXPECT_EQ(removed, keyed);
+    std::string key_removed = flags;
+    RemoveKeyedFlag(key_removed, "Alcohol");
+    EXPECT_EQ(key_removed, task);
+
+    KibbixRecord kibbix;
+    kibbix.Flags = flags;
+    RemoveKibbixFlag(kibbix, "see_the_mayor");
+    EXPECT_EQ(kibbix.Flags, keyed);
+    EXPECT_EQ(KibbixFlagValue(kibbix, "ALCOHOL"), "3");
+    ModelState model;
+    model.Careers[3].Flags = flags;
+    AddViduzirFlag(model, 3, "SEE_THE_MAYOR");
+    EXPECT_EQ(model.Careers[3].Flags, flags);
+    EXPECT_EQ(ViduzirFlagValue(model, 3, "Alcohol"), "3");
+    RemoveViduzirFlag(model, 3, "alcohol:3");
+    EXPECT_EQ(model.Careers[3].Flags, task);
   }
 }
 

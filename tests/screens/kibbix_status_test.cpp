@@ -194,12 +194,17 @@ TEST(KibbixStatusOptions, ConditionSentenceSaysWhatBringsARecoveringKibbixBack) 
 }
 
 TEST(KibbixStatus, ABreederWithoutInventoryGetsNoScreen) {
+  // The flag in any letter case, as every flag is read.
+  for (const char* flags : {"|NO_INVENTORY|", "|no_inventory|"}) {
+    SCOPED_TRACE(flags);
+    StatusFixture f;
+    f.Breeder().Flags = flags;
+    f.Run();
+    EXPECT_EQ(f.Frames(), 0);
+    EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), 1);
+  }
   StatusFixture f;
-  f.Breeder().Flags = "|NO_INVENTORY|";
-  f.Run();
-  EXPECT_EQ(f.Frames(), 0);
-  EXPECT_EQ(f.CountSounds(ui_sound::kNoWay), 1);
-  f.Breeder().Flags = "|no_inventory|";  // the search is exact
+  f.Breeder().Flags = "|NO_INVENTORY_YET|";  // only the whole flag counts
   f.CloseAfter(2);
   f.Run();
   EXPECT_GT(f.Frames(), 0);

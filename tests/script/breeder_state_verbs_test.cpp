@@ -112,6 +112,39 @@ TEST(FlagVerbs, UnflagCutsTheTasksNotes) {
   EXPECT_EQ(f.Breeder().TaskNotes, "|[BRIDGE_TOLL]ten coins|[LOST_LANTERN]again|");
 }
 
+// A task flag a saved file holds in lower or mixed case is the flag the
+// verbs name, as IF reads it: IF and IFNOT see it, FLAG adds no second one
+// (and tells of no new task), UNFLAG takes it and its notes.
+TEST(FlagVerbs, ReadTheFlagsWhateverTheirLetterCase) {
+  struct Case {
+    const char* line;
+    const char* flags_after;  // "" for the flags as held
+    Marks marks;
+  };
+  const Case cases[] = {
+      {"IF See_the_mayor,2", "", {"3"}},
+      {"IFNOT SEE_THE_MAYOR,2", "", {"1", "2", "3"}},
+      {"FLAG SEE_THE_MAYOR", "", {"1", "2", "3"}},
+      {"UNFLAG see_the_Mayor", "|", {"1", "2", "3"}},
+  };
+  for (const char* held : {"|SEE_THE_MAYOR|", "|see_the_mayor|", "|See_The_Mayor|"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(held) + " " + c.line);
+      ScriptFixture f;
+      f.game.model.TaskList = "|SEE_THE_MAYOR|";
+      f.Breeder().Flags = held;
+      f.Breeder().TaskNotes = "|[SEE_THE_MAYOR]ask at the hall|";
+      f.Script("msc/Case.dat", std::string(c.line) + "\r\nINFO 1\r\nINFO 2\r\nINFO 3\r\n");
+      f.Run("SCRIPT Case");
+      EXPECT_EQ(f.Marks(), c.marks);
+      EXPECT_EQ(f.Breeder().Flags, *c.flags_after != 0 ? c.flags_after : held);
+      EXPECT_EQ(f.Breeder().TaskNotes,
+                *c.flags_after != 0 ? "|" : "|[SEE_THE_MAYOR]ask at the hall|");
+      EXPECT_FALSE(f.game.session.NewTaskNotice);
+    }
+  }
+}
+
 // Flags and notes that lost a bar: the task's flag and its notes go all the
 // same, and what is left is written sound.
 TEST(FlagVerbs, UnflagCutsTheTasksNotesInEveryShape) {

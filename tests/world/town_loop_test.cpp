@@ -184,18 +184,24 @@ TEST(TownLoop, DamageNoticesStandASecondByTheirHand) {
   }
 }
 
-TEST(TownLoop, TheFirstKibbixRuleIsCaseSensitive) {
-  for (const char* flags :
-       {"|BOUGHT_FIRST_KIBBIX|", "|bought_first_kibbix|", "|BOUGHT_FIRST_KIBBIX|GOT_MAP_1|"}) {
-    SCOPED_TRACE(flags);
+// The rule reads its flags as every flag is read, whatever their letter case.
+TEST(TownLoop, TheFirstKibbixRuleReadsItsFlagsInAnyLetterCase) {
+  struct Case {
+    const char* flags;
+    bool runs;
+  };
+  for (const Case c : {Case{"|BOUGHT_FIRST_KIBBIX|", true}, Case{"|bought_first_kibbix|", true},
+                       Case{"|BOUGHT_FIRST_KIBBIX|GOT_MAP_1|", false},
+                       Case{"|Bought_First_Kibbix|got_map_1|", false}}) {
+    SCOPED_TRACE(c.flags);
     TownLoop t;
-    t.Breeder().Flags = flags;
+    t.Breeder().Flags = c.flags;
     t.game.session.ViduzirSnapshot = t.Breeder();
     t.game.world.TownGrid.At(26, 23).Text = "SIGN A wall.";
     t.Enter();
     t.game.platform.Input.LastKey = vk::kEnter;
     t.Frame();
-    EXPECT_EQ(t.Ran("SCRIPT JasperFail @26,22"), std::string(flags) == "|BOUGHT_FIRST_KIBBIX|");
+    EXPECT_EQ(t.Ran("SCRIPT JasperFail @26,22"), c.runs);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "breeds/barding.h"
 #include "breeds/breed_count.h"
@@ -13,9 +14,10 @@
 #include "model/moves/move_eligibility.h"
 #include "model/moves/talent_rules.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/flag_strings.h"
+#include "model/rules/item_lists.h"
 #include "script/command_line.h"
 #include "util/bar_list.h"
-#include "util/concat.h"
 #include "util/text_edit.h"
 
 namespace kv::inspect {
@@ -36,11 +38,6 @@ constexpr std::int16_t kBardingCapacity = 20;
 // The map level from which the ship's cell is walkable.
 constexpr std::int16_t kShipMapLevel = 5;
 
-void AddToken(std::string& list, const std::string& name) {
-  if (list.empty()) list.assign(1, '|');
-  list.append(name).append("|");
-}
-
 bool IsSkillTest(const std::string& verb) {
   for (const char* skill :
        {"BRAVADO", "TRACKING", "TAMING", "SEAFARING", "FIRSTAID", "FISHING", "CATCHING"})
@@ -60,8 +57,9 @@ std::int16_t* SkillOf(ViduzirRecord& b, const std::string& verb) {
 
 // Every breed known, as IFHASID ALL asks; false when it already was.
 bool KnowEveryBreed(ViduzirRecord& b) {
-  std::string all = "|";
-  for (int id = 1; id <= kBreedCount; ++id) all += std::to_string(id) + "|";
+  std::vector<std::string> ids;
+  for (int id = 1; id <= kBreedCount; ++id) ids.push_back(std::to_string(id));
+  const std::string all = BarListText(ids);
   if (b.KnownBreeds == all) return false;
   b.KnownBreeds = all;
   return true;
@@ -273,13 +271,13 @@ bool ApplyToFirstKibbix(const DerivedState& state, KibbixRecord& kibbix);
 bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
   switch (state.kind) {
     case StateKind::Flag:
-      if (BarListHolds(UpperCase(b.Flags), state.name)) return false;
-      AddToken(b.Flags, state.name);
+      if (HasFlag(b.Flags, state.name)) return false;
+      AddFlag(b.Flags, state.name);
       return true;
     case StateKind::Item: {
       const int held = CountBarListEntry(UpperCase(b.InventoryList), state.name);
       if (held >= state.number) return false;
-      for (int k = held; k < state.number; ++k) AddToken(b.InventoryList, state.name);
+      for (int k = held; k < state.number; ++k) AppendItem(b.InventoryList, state.name);
       return true;
     }
     case StateKind::Ship:
@@ -343,9 +341,9 @@ bool ApplyToBreeder(const DerivedState& state, ViduzirRecord& b) {
     }
     case StateKind::KnownBreed: {
       if (state.name == "ALL") return KnowEveryBreed(b);
-      const std::string token = Concat({"|", std::to_string(state.number), "|"});
-      if (b.KnownBreeds.find(token) != std::string::npos) return false;
-      b.KnownBreeds = b.KnownBreeds.empty() ? token : b.KnownBreeds + token.substr(1);
+      if (KnowsBreed(b, state.number)) return false;
+      MakeBarListSound(b.KnownBreeds);
+      b.KnownBreeds.append(std::to_string(state.number)).append("|");
       return true;
     }
     case StateKind::DiceLow:

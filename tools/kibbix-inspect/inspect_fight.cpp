@@ -24,6 +24,7 @@
 #include "model/moves/move_catalogue.h"
 #include "model/moves/move_printer.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_flags.h"
 #include "model/rules/kibbix_generation.h"
@@ -111,12 +112,12 @@ constexpr FlagWord kFlagWords[] = {
 
 struct TokenWord {
   std::string_view word;
-  std::string_view token;
+  std::string_view flag;
 };
 constexpr TokenWord kTokenWords[] = {
-    {"dodge", flag::kDodge.barred()},       {"parry", flag::kParry.barred()},
-    {"greased", flag::kGreasedUp.barred()}, {"slobbery", flag::kSlobbery.barred()},
-    {"gunky", flag::kGunky.barred()},
+    {"dodge", flag::kDodge.name()},       {"parry", flag::kParry.name()},
+    {"greased", flag::kGreasedUp.name()}, {"slobbery", flag::kSlobbery.name()},
+    {"gunky", flag::kGunky.name()},
 };
 
 struct CounterWord {
@@ -155,7 +156,7 @@ bool ApplyStateWord(KibbixRecord& k, const std::string& item) {
     }
     for (const TokenWord& t : kTokenWords) {
       if (t.word == word) {
-        k.Flags += k.Flags.empty() ? std::string(t.token) : std::string(t.token.substr(1));
+        AddKibbixFlag(k, t.flag);
         return true;
       }
     }
@@ -164,8 +165,7 @@ bool ApplyStateWord(KibbixRecord& k, const std::string& item) {
   const std::string value = item.substr(equals + 1);
   if (word == "pill") {
     if (value.empty()) return false;
-    const std::string token = "|PILL_" + UpperCase(value) + "|";
-    k.Flags += k.Flags.empty() ? token : token.substr(1);
+    AddKibbixFlag(k, "PILL_" + value);
     return true;
   }
   int number = 0;

@@ -57,6 +57,15 @@ std::vector<std::string> SlotsKennelledMends(const KennelContents& kennel, int s
   return changes;
 }
 
+// Everything mended for the slot: its career as read, then its kennelled
+// kibbix.
+std::vector<std::string> SlotsMends(const ModelState& model, const DataFolder& data, int slot) {
+  std::vector<std::string> changes = model.MendedValues[slot];
+  const std::vector<std::string> kennelled = SlotsKennelledMends(LoadKennel(data), slot);
+  changes.insert(changes.end(), kennelled.begin(), kennelled.end());
+  return changes;
+}
+
 }  // namespace
 
 void MendLoadedCareers(ModelState& model, const DataFolder& data) {
@@ -73,10 +82,12 @@ void MendLoadedCareers(ModelState& model, const DataFolder& data) {
 }
 
 std::string MendedValuesNotice(const ModelState& model, const DataFolder& data, int slot) {
-  std::vector<std::string> changes = model.MendedValues[slot];
-  const std::vector<std::string> kennelled = SlotsKennelledMends(LoadKennel(data), slot);
-  changes.insert(changes.end(), kennelled.begin(), kennelled.end());
-  return MendedValuesMessage(changes);
+  return MendedValuesMessage(SlotsMends(model, data, slot));
+}
+
+std::vector<std::string> MendedValuesNoticePages(const ModelState& model, const DataFolder& data,
+                                                 int slot, const MessagePageFits& fits) {
+  return MendedValuesPages(SlotsMends(model, data, slot), fits);
 }
 
 void MarkMendedValuesTold(ModelState& model, const DataFolder& data, int slot,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
+#include "model/rules/career_mending.h"
 #include "util/data_path.h"
 #include "util/file_commit.h"
 
@@ -21,6 +23,10 @@ void MendLoadedCareers(ModelState& model, const DataFolder& data);
 // changes, in memory or in a file: until the player is told, saves write
 // the career and its kennelled kibbix as read.
 std::string MendedValuesNotice(const ModelState& model, const DataFolder& data, int slot);
+// The same message in pages that each fit where it is shown
+// (MendedValuesPages); none when nothing was mended.
+std::vector<std::string> MendedValuesNoticePages(const ModelState& model, const DataFolder& data,
+                                                 int slot, const MessagePageFits& fits);
 
 // Once the message has been shown and dismissed: from here on the slot's
 // mended record is the one saved, and it is saved at once, with the slot's

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "breeds/breed_count.h"
+#include "model/rules/task_note_entries.h"
 #include "model/world_tables/trader_stock.h"
 #include "util/bar_list.h"
 #include "util/text_edit.h"
@@ -13,6 +14,11 @@ namespace kv {
 namespace {
 
 constexpr int kMostCombatantCode = 16;  // 8 breeder slots x 2 hands
+// The words of the message that tells of the mended values.
+constexpr const char* kMendedOpening =
+    "Your saved career held values the game cannot use, and they were mended: ";
+constexpr const char* kMendedGoesOn = "Mended values, continued: ";
+constexpr const char* kMoreFollows = "; more on the next page.";
 // A name from a damaged file is shown cut to this length.
 constexpr std::size_t kLongestShownName = 40;
 
@@ -185,8 +191,8 @@ void MendPendingItem(std::string& item, const ItemListedCheck& listed,
 std::vector<std::string> MendCareerValues(ViduzirRecord& breeder, const ItemListedCheck& listed) {
   std::vector<std::string> changes;
   for (KibbixRecord& k : breeder.Kibbix) MendKibbix(k, Whose(k, ""), 0, changes);
-  for (std::string* list : {&breeder.Flags, &breeder.TaskNotes, &breeder.KnownBreeds})
-    MendBars(*list);
+  for (std::string* list : {&breeder.Flags, &breeder.KnownBreeds}) MendBars(*list);
+  MendTaskNotes(breeder.TaskNotes);
   MendItemList(breeder.InventoryList, listed, "your inventory", changes);
   MendItemList(breeder.ChestList, listed, "your chest", changes);
   MendItemList(breeder.FloatingItems, listed, "the goods that travel between traders", changes);
@@ -201,12 +207,29 @@ std::vector<std::string> MendKennelledKibbix(KibbixRecord& kibbix) {
   return changes;
 }
 
+std::vector<std::string> MendedValuesPages(const std::vector<std::string>& changes,
+                                           const MessagePageFits& fits) {
+  const std::size_t count = changes.size();
+  // Changes first..end on one page, the first opening the message.
+  const auto page = [&changes, count](std::size_t first, std::size_t end) {
+    std::string text = first == 0 ? kMendedOpening : kMendedGoesOn;
+    for (std::size_t i = first; i < end; ++i)
+      text += changes[i] + (i + 1 < end ? "; " : end < count ? kMoreFollows : ".");
+    return text;
+  };
+  std::vector<std::string> pages;
+  for (std::size_t first = 0; first < count;) {
+    std::size_t end = first + 1;  // a change too long for any page has one of its own
+    while (end < count && (!fits || fits(page(first, end + 1)))) ++end;
+    pages.push_back(page(first, end));
+    first = end;
+  }
+  return pages;
+}
+
 std::string MendedValuesMessage(const std::vector<std::string>& changes) {
-  if (changes.empty()) return "";
-  std::string text = "Your saved career held values the game cannot use, and they were mended: ";
-  for (std::size_t i = 0; i < changes.size(); ++i)
-    text += changes[i] + (i + 1 < changes.size() ? "; " : ".");
-  return text;
+  const std::vector<std::string> pages = MendedValuesPages(changes, nullptr);
+  return pages.empty() ? "" : pages.front();
 }
 
 }  // namespace kv

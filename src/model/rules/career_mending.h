@@ -30,9 +30,11 @@ using ItemListedCheck = std::function<bool(std::string_view)>;
 // Each list is read as BarListEntries reads it, and one that differs from
 // its sound form (BarListText), a missing outer bar included, is written in
 // that form; only "" (a list never written to) is kept as it is. The other
-// bar lists of the career (the breeder's flags, task notes and known breeds,
-// and each carried kibbix's flags) are given the bars of their sound form,
-// every entry kept; a lost bar alone, in any list, is not told. A trader's
+// bar lists of the career (the breeder's flags and known breeds, and each
+// carried kibbix's flags) are given the bars of their sound form, every
+// entry kept; the task notes keep one entry a task and no empty one
+// (MendTaskNotes). A lost bar alone, in any list, is not told, nor is a
+// mend of the task notes. A trader's
 // stock left without units becomes "", to be drawn anew at the next counter
 // (a pending travelling good going back to the travelling goods). Returns
 // one line per dropped or raised unit, for the player.
@@ -47,5 +49,16 @@ std::vector<std::string> MendKennelledKibbix(KibbixRecord& kibbix);
 // The one message that tells the player of a career's mended values; empty
 // when there are none.
 std::string MendedValuesMessage(const std::vector<std::string>& changes);
+
+// Whether a page of the message fits where it is shown.
+using MessagePageFits = std::function<bool(std::string_view page)>;
+
+// The same message in pages, for a screen that holds only so much (every
+// change fits with no `fits`): each page holds as many whole changes as
+// fit, one at least; the first opens as the one message does, each later
+// one says it goes on, each but the last says that more follow. One page,
+// the message itself, when it all fits; none when nothing changed.
+std::vector<std::string> MendedValuesPages(const std::vector<std::string>& changes,
+                                           const MessagePageFits& fits);
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "model/rules/task_note_entries.h"
 
+#include <set>
+#include <vector>
+
 #include "util/bar_list.h"
 #include "util/concat.h"
 
@@ -24,8 +27,26 @@ std::string TakeTaskNotes(std::string& task_notes, std::string_view key) {
 }
 
 void PutTaskNotes(std::string& task_notes, std::string_view key, std::string_view notes) {
+  while (CutTaskNotes(task_notes, key)) {
+  }
   MakeBarListSound(task_notes);
   task_notes += Concat({"[", key, "]", notes, "|"});
+}
+
+void MendTaskNotes(std::string& task_notes) {
+  if (task_notes.empty()) return;
+  const std::vector<std::string> entries = BarListEntries(task_notes);
+  std::vector<std::string> kept;
+  std::set<std::string_view> tasks;
+  // From the last entry back: the first met of a task holds its latest notes.
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->empty()) continue;
+    const std::size_t close = entry->find(']');
+    const bool keyed = entry->front() == '[' && close != std::string::npos;
+    if (keyed && !tasks.insert(std::string_view(*entry).substr(0, close + 1)).second) continue;
+    kept.push_back(*entry);
+  }
+  task_notes = BarListText({kept.rbegin(), kept.rend()});
 }
 
 }  // namespace kv

@@ -21,7 +21,15 @@ std::optional<std::string> CutTaskNotes(std::string& task_notes, std::string_vie
 // and the task's entry is cut out (CutTaskNotes); its text, "" for none.
 std::string TakeTaskNotes(std::string& task_notes, std::string_view key);
 
-// As the editor closes: the task's entry is put at the end.
+// As the editor closes: the task's entry is put at the end, the only one of
+// the task.
 void PutTaskNotes(std::string& task_notes, std::string_view key, std::string_view notes);
+
+// As a saved career is read: notes that hold a task twice (which the editor
+// would open on the older entry, so that the two took turns at each
+// opening) keep its last entry, the notes typed last; empty entries go. An
+// entry that names no task stays. "" (never written to) stays as it is;
+// otherwise the notes are left in their sound form.
+void MendTaskNotes(std::string& task_notes);
 
 }  // namespace kv
