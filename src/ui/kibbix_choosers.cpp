@@ -5,15 +5,45 @@
 #include "model/model_state.h"
 #include "model/rules/fielding_fitness.h"
 #include "model/rules/match_state.h"
+#include "platform/frame_pacing.h"
+#include "platform/input_events.h"
+#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/menus.h"
+#include "ui/screen_stack.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kBack = 3;
+
+// Frames pass while a key that closes a message is held: its repeats would
+// reach the menu that follows and choose its first entry.
+void WaitUntilClosingKeysLetGo(Game& game) {
+  Platform& p = game.platform;
+  const auto held = [&p] {
+    return IsKeyHeld(p, vk::kEnter) || IsKeyHeld(p, vk::kSpace) || IsKeyHeld(p, vk::kEscape);
+  };
+  StartFrame(p);
+  while (held()) EndFrame(p, kMenuFrameTime);
+  p.Input.LastKey = vk::kNone;
+}
+
+// A kibbix left off the fielding menu is named in a message of its own,
+// before the menu: drawn under the menu, the line was taken for a message
+// waiting for Enter, and that Enter fielded the other kibbix. The screen
+// under the message comes back before the menu opens.
+void NoteLeftOut(Game& game, const std::string& left_out) {
+  if (left_out.empty()) return;
+  {
+    BorrowedScreen under(game);
+    ShowMessage(game, left_out + ".");
+    under.Restore();
+  }
+  WaitUntilClosingKeysLetGo(game);
+}
 
 }  // namespace
 
@@ -59,15 +89,8 @@ int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
   if (!options.no_decline)
     text[static_cast<std::size_t>(++count)] = options.decline_text + "{BOLD:FALSE}";
   if (count == 0) return 0;
-  // A kibbix left off the list for its Endurance is named under the menu,
-  // with what brings it back, whichever entry is chosen.
-  const std::string left_out = LeftOutReason(breeder, options.prowess_limit);
-  auto& help = game.ui.Menu.MenuHelp;
-  for (int entry = 1; entry <= count; ++entry)
-    help[static_cast<std::size_t>(entry)] = left_out.empty() ? "" : left_out + ".";
-  const int chosen =
-      ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX", .show_help = !left_out.empty()});
-  for (int entry = 1; entry <= count; ++entry) help[static_cast<std::size_t>(entry)].clear();
+  NoteLeftOut(game, LeftOutReason(breeder, options.prowess_limit));
+  const int chosen = ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX"});
   return answer[static_cast<std::size_t>(chosen)];
 }
 

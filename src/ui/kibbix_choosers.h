@@ -31,7 +31,8 @@ inline constexpr const char* kFieldBothEntry = "Field Both Kibbix";
 // the decline entry and Escape. When the only kibbix that could be fielded
 // are recovering, a message says so and what brings them back in place of
 // the menu, and it returns 0; a recovering kibbix left off a menu is named
-// under it with the same words.
+// with the same words in a message before it, which Enter closes (the menu
+// opens once the closing key is let go).
 int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options);
 
 }  // namespace kv

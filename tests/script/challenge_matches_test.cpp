@@ -174,7 +174,12 @@ TEST(Fight, AKibbixStillOutColdIsNotFielded) {
            Case{"!FIGHT 0,1,2", {1}, pip, {}, goes_on},
            Case{"FIGHT2 0,1,0", {100, 1}, Recovering("Tok", 1, 50) + "!", {}, ends},
            Case{"MATCH 0,1,0:8", {1}, pip, {}, ends},
-           Case{"FIGHT 0,1,0", {1, 100}, "", {"1:Ada 10", "5:Old Tam 40 20"}, ends},
+           // The partner fights alone; a note before the menu names Pip.
+           Case{"FIGHT 0,1,0",
+                {1, 100},
+                Recovering("Pip", 1, 50) + ".",
+                {"1:Ada 10", "5:Old Tam 40 20"},
+                ends},
            // Come to is not enough: half its Endurance is.
            Case{"FIGHT 0,1,0", {2}, Recovering("Pip", 2, 50) + "!", {}, ends},
            Case{"FIGHT 0,1,0", {49}, Recovering("Pip", 49, 50) + "!", {}, ends},

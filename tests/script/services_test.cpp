@@ -114,8 +114,7 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     int answer;
     int endurance1 = kAwake;
     int endurance2 = kAwake;
-    std::string message = "";  // told in place of the menu
-    std::string help = "";     // the line under the menu
+    std::string message = "";  // told in place of the menu, or before it
   };
   const std::string nib_out_cold = Recovering("Nib", kOutCold, kNeeded);
   const std::vector<Case> cases = {
@@ -135,7 +134,7 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        "Field Nib | Field Tok | Field Both Kibbix | Decline Match -> 0",
        0},
       // A kibbix knocked out, or come to but still weak, is neither offered
-      // alone nor in the pair, and the line under the menu says why; with
+      // alone nor in the pair, and a message before the menu says why; with
       // half its Endurance back, it is offered again.
       {0,
        10,
@@ -145,7 +144,6 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        2,
        kOutCold,
        kAwake,
-       "",
        nib_out_cold + "."},
       {0,
        10,
@@ -155,7 +153,6 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        1,
        kAwake,
        0,
-       "",
        Recovering("Tok", 0, kNeeded) + "."},
       {25,
        10,
@@ -165,7 +162,6 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        2,
        kOutCold,
        kAwake,
-       "",
        nib_out_cold + "."},
       {0,
        10,
@@ -175,7 +171,6 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        2,
        kOutCold + 1,
        kAwake,
-       "",
        Recovering("Nib", kOutCold + 1, kNeeded) + "."},
       {0,
        10,
@@ -185,7 +180,6 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
        2,
        kNeeded - 1,
        kAwake,
-       "",
        Recovering("Nib", kNeeded - 1, kNeeded) + "."},
       {0,
        10,
@@ -230,9 +224,7 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     b.Kibbix[2].Endurance = static_cast<std::int16_t>(c.endurance2);
     b.Kibbix[2].Flags = c.flags2;
     f.keys.assign(c.keys.begin(), c.keys.end());
-    std::string help;
-    f.device.SetFrameHook([&f, &help](HeadlessBackend&) {
-      if (help.empty()) help = f.game.ui.Menu.MenuHelp[1];
+    f.device.SetFrameHook([&f](HeadlessBackend&) {
       f.game.platform.Input.LastKey = f.keys.empty() ? vk::kEnter : f.keys.front();
       if (!f.keys.empty()) f.keys.pop_front();
     });
@@ -244,8 +236,6 @@ TEST(KibbixChoosers, OfferTheFitKibbix) {
     const std::vector<std::string> messages = f.Lines("MESSAGE ");
     EXPECT_EQ(messages,
               c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-    EXPECT_EQ(help, c.help);
-    EXPECT_EQ(f.game.ui.Menu.MenuHelp[1], "");  // no later menu shows it
   }
   ScriptFixture f;
   f.Breeder().Kibbix[1].Name = "Nib";

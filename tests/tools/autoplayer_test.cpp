@@ -638,6 +638,38 @@ TEST(Autoplayer, AFieldingStepRefusedForAKibbixOutColdIsPassed) {
   }
 }
 
+// A kibbix left off the fielding menu is named before it, in the words of a
+// refusal: the step closes that note and answers the menu that follows (the
+// fit kibbix fielded; a tourney for the lupi left out declined), where it
+// once took the note for a refusal and left the menu to the next step.
+TEST(Autoplayer, AFieldingMenuAfterANoteOfAKibbixLeftOutIsAnswered) {
+  constexpr std::int16_t kLupi = 7;
+  const struct {
+    const char* plan;
+    int recovering;  // the hand left off the menu
+    int expected;
+  } cases[] = {
+      {"fight", 1, 2},
+      {"tourney", 2, 1},
+      {"tourney lupi", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plan);
+    PolicyFixture f(std::string(c.plan) + "\ngate AFTER\nquit\n");
+    PutBreederInPlay(f.game, 5, 9);
+    ViduzirRecord& b = BreederInPlay(f.game.model);
+    b.Kibbix[1].Breed = kLupi;
+    b.Kibbix[c.recovering].Endurance = kKnockedOutEndurance + 1;
+    f.game.transcript.on = true;
+    const ScreenNameScope town(f.game.ui, "town");
+    int chosen = -1;
+    const std::string why =
+        f.Halted([&] { chosen = ChooseFieldedKibbix(f.game, {.decline_text = "Decline Match"}); });
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(chosen, c.expected);
+  }
+}
+
 // A talk that starts a match waits while a kibbix is still recovering from
 // the last one (out cold, or come to short of the Endurance it is fielded
 // with): the breeder paces where it stands until rest brings it back, where

@@ -195,6 +195,15 @@ bool StepContext::RefusedOutCold() const {
   return false;
 }
 
+OutColdWords::Reading OutColdWords::Read(StepContext& c) {
+  if (!c.RefusedOutCold() || !c.OnMap() || c.seen.widget != Widget::kNone) return Reading::kNotSaid;
+  if (closed_) return Reading::kRefused;
+  // Space, not Enter: on a map with nothing on show Enter would talk again.
+  c.keys.Press({vk::kSpace}, 4);
+  closed_ = true;
+  return Reading::kClosing;
+}
+
 int StepContext::FieldingAlone(int breed) const {
   const ViduzirRecord& b = Breeder();
   const int hand = DrilledHand(b, breed);

@@ -138,6 +138,20 @@ struct StepContext {
   int FieldingAlone(int breed) const;
 };
 
+// The words of a kibbix that cannot fight yet come in place of the fielding
+// menu, as the game refuses the step's match, or in a note before the menu,
+// as it leaves one kibbix off: the step closes their message with Space and
+// knows the match refused once the map shows again with no menu.
+class OutColdWords {
+ public:
+  enum class Reading { kNotSaid, kClosing, kRefused };
+  // kClosing: Space was given to the message said since the step began.
+  Reading Read(StepContext& c);
+
+ private:
+  bool closed_ = false;
+};
+
 // Why the run ends here (an AutoplayHalt).
 [[noreturn]] void Halt(const std::string& why);
 

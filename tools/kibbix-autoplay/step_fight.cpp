@@ -73,7 +73,9 @@ class FightRunner : public StepRunner {
       c.keys.PickEntry(entry);
       return true;
     }
-    if (NoMatchComes(c) || (c.RefusedOutCold() && c.OnMap() && c.seen.widget == Widget::kNone)) {
+    const OutColdWords::Reading out_cold = out_cold_.Read(c);
+    if (out_cold == OutColdWords::Reading::kClosing) return true;
+    if (NoMatchComes(c) || out_cold == OutColdWords::Reading::kRefused) {
       c.EndStep();
       return false;
     }
@@ -151,6 +153,7 @@ class FightRunner : public StepRunner {
            frame - c.progress_frame > kTalkOver;
   }
 
+  OutColdWords out_cold_;
   std::array<int, 2> lessons_{};  // the hands a won ring's lessons go to
   int lessons_given_ = 0;
   std::int64_t quiet_since_ = 0;

@@ -34,7 +34,9 @@ class TourneyRunner : public StepRunner {
       c.keys.PickEntry(declined_ ? c.seen.entries : entry);
       return true;
     }
-    const bool passed = declined_ || c.RefusedOutCold();
+    const OutColdWords::Reading out_cold = out_cold_.Read(c);
+    if (out_cold == OutColdWords::Reading::kClosing) return true;
+    const bool passed = declined_ || out_cold == OutColdWords::Reading::kRefused;
     if ((entered_ || passed) && c.OnMap() && c.seen.widget == Widget::kNone) {
       c.EndStep();
       return false;
@@ -45,6 +47,7 @@ class TourneyRunner : public StepRunner {
   }
 
  private:
+  OutColdWords out_cold_;
   bool entered_ = false;   // the bracket was seen
   bool declined_ = false;  // the menu offered no kibbix the step fields
 };
