@@ -243,6 +243,15 @@ void DropUnseenInput(InputState& in) {
   for (HotRegion& r : in.HotRegions) r.Clicked = false;
 }
 
+// The player has just seen this menu: it is the one left by Back from the
+// target selection in this turn, or the breeder's menu of the turn before.
+bool SeenJustBefore(const Menu& m) {
+  const SeenMenu& last = m.turn.last_menu;
+  if (last.breeder != m.breeder) return false;
+  const int turn = m.context.turns_played;
+  return (last.turn == turn && last.hand == m.hand) || last.turn == turn - 1;
+}
+
 // The action, or 0 when the menu goes on.
 int FollowKey(Menu& m) {
   Game& game = m.turn.game;
@@ -342,15 +351,17 @@ int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int han
   p.Input.LastKey = vk::kNone;
   ClearTypedChars(p.Input);
   ClearHotRegions(p.Input);
+  const int unseen_frames = SeenJustBefore(m) ? 0 : kUnseenMenuFrames;
   StartFrame(p);
   for (int shown = 1;; ++shown) {
     DrawMenu(m);
     EndFrame(p, kMenuFrameTime);
     turn.pulse.Step();
-    if (shown <= kUnseenMenuFrames) DropUnseenInput(p.Input);
+    if (shown <= unseen_frames) DropUnseenInput(p.Input);
     FollowPointer(m);
     if (const int action = FollowKey(m); action != 0) {
       ClearHotRegions(p.Input);
+      turn.last_menu = {.turn = context.turns_played, .breeder = breeder, .hand = hand};
       return action;
     }
   }

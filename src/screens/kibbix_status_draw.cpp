@@ -179,18 +179,29 @@ void DrawEnergy(StatusScreen& s) {
                      {Rgb(0, 68, 0), Rgb(0, 136, 0), Rgb(0, 204, 0)}});
 }
 
+// A state box's height and the block its words are centred in.
+struct StateBoxShape {
+  int height = 19;
+  int text_x = 480;
+  int text_width = 140;
+};
+constexpr StateBoxShape kOneLineBox{};
+// Two lines centred across the whole box, as the injuries box's words are:
+// fifteen letters a line.
+constexpr StateBoxShape kTwoLineBox{.height = 34, .text_x = kStateX, .text_width = 150};
+
 void StateBox(StatusScreen& s, int& offset, const char* word, const DrawBoxOptions& look,
-              int height = 19) {
+              const StateBoxShape& shape = kOneLineBox) {
   DrawBoxOptions box = look;
   box.x = kStateX;
   box.y = 70 + offset;
   box.width = 150;
-  box.height = height;
+  box.height = shape.height;
   box.border = look.border;
   DrawBox(s.game.platform.GFXPage, box);
-  DrawTextBlock(s.game, word, 480, 75 + offset, 140,
+  DrawTextBlock(s.game, word, shape.text_x, 75 + offset, shape.text_width,
                 {.font = 1, .centre = true, .glyph_op = rop::kSrcAnd, .spacing = 1.5f});
-  offset += height + 9;
+  offset += shape.height + 9;
 }
 
 bool PointerOver(const StatusScreen& s, int region) {
@@ -211,8 +222,8 @@ void DrawStates(StatusScreen& s) {
   const int climate = ZoneClimate(s.Breeder().Zone);
   if (IsRecovering(k) && !s.chrysalis) {
     // Too weak to be fielded: View Condition says what brings it back.
-    StateBox(s, offset, "Recovering! 7/F7: Cannot Fight Yet", {.fill = kWhite, .border = kDarkRed},
-             34);
+    StateBox(s, offset, "Recovering! 7/F7: Too Weak", {.fill = kWhite, .border = kDarkRed},
+             kTwoLineBox);
   } else if (k.Bleeding <= 0 && k.Poison <= 0 &&
              (k.Endurance < MaxEndurance(k, climate, false) ||
               k.Stamina < MaxStamina(k, climate, false))) {

@@ -78,6 +78,15 @@ std::string SoldBreedName(const KibbixRecord& offered) {
   return GetBreedDetails(offered.Breed, variant).Name;
 }
 
+// The seller's own lines offer the kibbix by name and breed ("Bramble the
+// heesquee"), so the question and the sale name the same kibbix the same way;
+// one without a name goes by the article and its breed.
+std::string OfferedKibbix(const KibbixRecord& offered, const char* article) {
+  const std::string breed = LowerCase(SoldBreedName(offered));
+  return offered.Name.empty() ? Concat({article, " ", breed})
+                              : Concat({offered.Name, " the ", breed});
+}
+
 bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
   Surface& gfx = game.platform.GFXPage;
   DrawBox(gfx, {.x = kOfferBox.x,
@@ -91,12 +100,9 @@ bool AskOffer(Game& game, const KibbixRecord& offered, std::int32_t price) {
                           .y = kOfferSpriteY,
                           .colour_tags = offered.ColourTags,
                           .barding = offered.Barding});
-  // The seller's own lines offer the kibbix by name and breed ("Bramble the
-  // heesquee"), so the question names the same kibbix the same way.
-  const std::string breed = LowerCase(SoldBreedName(offered));
-  const std::string what = offered.Name.empty() ? "this " + breed : offered.Name + " the " + breed;
-  const std::string text = "Buy " + what + " (Prowess " + NumberText(offered.Prowess) + ") for " +
-                           Grouped(price) + " Coins?";
+  const std::string text =
+      Concat({"Buy ", OfferedKibbix(offered, "this"), " (Prowess ", NumberText(offered.Prowess),
+              ") for ", Grouped(price), " Coins?"});
   game.transcript.Add("OFFER " + text);
   DrawTextPanel(game, text, kOfferText.x, kOfferText.y, kOfferText.width, kOfferText.height);
   game.platform.Input.LastKey = 0;
@@ -216,7 +222,7 @@ FileFlow SellKibbixVerb(Game& game, ScriptFileCall& call) {
     PlaySound(game, media::kTillSound);
     // The bar closes the token as the scripts test it.
     RunLine(game, call, "FLAG Sold_" + NumberText(call.npc_id) + "_" + NumberText(n) + "|");
-    Tell(game, "You bought the " + SoldBreedName(offered) + "!");
+    Tell(game, Concat({"You bought ", OfferedKibbix(offered, "the"), "!"}));
   }
   RunLine(game, call, "REDRAW");
   return FileFlow::GoesOn;

@@ -184,24 +184,78 @@ TEST(CommandMenu, TheHelpKeysOpenTheDetailsTheStateAndTheInjuriesOnlyWhenInjured
   EXPECT_EQ(hurt.opened, (std::vector<std::string>{"injuries 1 1 details"}));
 }
 
-// An Enter or a click on the first move in the menu's first frames, before a
-// player could have seen it, chooses nothing; the keys that follow do.
-TEST(CommandMenu, TheMenusFirstFramesTakeNoKeyAndNoClick) {
-  for (const bool click : {false, true}) {
-    SCOPED_TRACE(click ? "a click on BITE" : "Enter");
-    HumanTurn t;
-    for (int n = 1 - kUnseenMenuFrames; n <= 0; ++n) {
-      if (click)
-        t.Click(n, 100, 250);
-      else
-        t.Key(n, vk::kEnter);
+// Keys and clicks in the menu's first frames are dropped when they reach a
+// menu the player has not seen yet, before they could have seen it; the
+// keys that follow choose. A menu the player has just seen takes them: the
+// same menu entered again after Back from the target selection, and the
+// breeder's menu of the turn straight after one (the other kibbix's, or the
+// same kibbix's acting again). Early input that would choose RECOVER: Down,
+// Down, Right and Enter on the eighth frame, or a click on RECOVER on each
+// of the eight frames; then, after them, the keys that choose PREPARE from
+// wherever the early input left the highlight.
+TEST(CommandMenu, TheFirstFramesOfAMenuNotYetSeenTakeNoKeyAndNoClick) {
+  struct Case {
+    const char* menu;
+    bool after_back = false;  // Back from the target selection left this menu
+    int earlier_hand = 0;     // the breeder's kibbix whose menu chose a turn before, 0: none
+    int turns_since = 1;      // the turns since that menu's
+    int hand = 1;
+    bool taken = false;
+  };
+  const Case cases[] = {
+      {.menu = "a menu first opened"},
+      {.menu = "entered again after Back", .after_back = true, .taken = true},
+      {.menu = "the second kibbix's, straight after the first's",
+       .earlier_hand = 1,
+       .hand = 2,
+       .taken = true},
+      {.menu = "the same kibbix's, acting again straight after", .earlier_hand = 1, .taken = true},
+      {.menu = "the second kibbix's, after another fighter's turn",
+       .earlier_hand = 1,
+       .turns_since = 2,
+       .hand = 2},
+  };
+  for (const Case& row : cases) {
+    for (const bool click : {false, true}) {
+      SCOPED_TRACE(std::string(row.menu) + (click ? ", a click on RECOVER" : ", the keys"));
+      HumanTurn t;
+      t.Live(1, 2) = MakeFighter("Max");
+      t.Live(1, 2).Moves[1] = Slot("BITE", 60);
+      MatchContext c(t.game.model.Careers, t.dice, {.arena = 2, .zone = 1});
+      for (auto& rating : c.actor_breed.SkillRating) rating = 3;
+      ScreenPlayer player(t.game);
+      if (row.after_back) {
+        c.last_actor = {1, row.hand};
+        t.Key(3, vk::kEnter);   // BITE
+        t.Key(6, vk::kEscape);  // the breeder list: back to the menu
+        ASSERT_TRUE(player.ChoosePlayerAction(c, 1, row.hand, 1).back);
+      }
+      if (row.earlier_hand != 0) {
+        c.last_actor = {1, row.earlier_hand};
+        t.Key(2, vk::kDown);
+        t.Key(3, vk::kDown);
+        t.Key(4, vk::kRight);
+        t.Key(5, vk::kEnter);
+        ASSERT_EQ(player.ChoosePlayerAction(c, 1, row.earlier_hand, 1).Action, kMatchRecover);
+        c.turns_played += row.turns_since;
+      }
+      c.last_actor = {1, row.hand};
+      if (click) {
+        for (int n = 1; n <= kUnseenMenuFrames; ++n) t.UiFixture::Click(n, 320, 438);
+      } else {
+        t.UiFixture::Key(1, vk::kDown);
+        t.UiFixture::Key(3, vk::kDown);
+        t.UiFixture::Key(5, vk::kRight);
+        t.UiFixture::Key(kUnseenMenuFrames, vk::kEnter);
+      }
+      t.Move(kUnseenMenuFrames + 1, 5, 5);  // off the rows, whose hover moves the highlight
+      t.Key(2, vk::kDown);
+      t.Key(3, vk::kDown);
+      t.Key(4, vk::kLeft);  // PREPARE, from the first move's row or from RECOVER
+      t.Key(5, vk::kEnter);
+      EXPECT_EQ(player.ChoosePlayerAction(c, 1, row.hand, 1).Action,
+                row.taken ? kMatchRecover : kMatchPrepare);
     }
-    t.Move(kUnseenMenuFrames + 1, 5, 5);  // off the rows, whose hover moves the highlight
-    t.Key(2, vk::kDown);
-    t.Key(3, vk::kDown);
-    t.Key(4, vk::kRight);  // RECOVER
-    t.Key(5, vk::kEnter);
-    EXPECT_EQ(t.Play().Action, kMatchRecover);
   }
 }
 

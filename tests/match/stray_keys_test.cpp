@@ -3,7 +3,8 @@
 // keys: the command menu that follows waits, and the next keys choose. So is
 // one pressed as the clock stops and the turn screen is drawn, which a window
 // still holds when the menu first shows, and one that reaches the menu in
-// its first frames, before a player could have seen it.
+// its first frames, before a player could have seen it, unless the player
+// has just seen that menu.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -135,6 +136,8 @@ class MenuReader final : public PlayerActionSource {
 
   PlayerChoice ChoosePlayerAction(MatchContext& c, int breeder, int hand, int) override {
     Read(c, breeder, hand);
+    if (static_cast<int>(chosen.size()) <= recover_first)
+      return {.Action = kMatchRecover, .TargetViduzir = breeder, .TargetKibbix = hand};
     f_.Key(3, vk::kEnter);  // the surrender's page
     return {.Action = kMatchRetreat, .TargetViduzir = breeder, .TargetKibbix = hand};
   }
@@ -142,9 +145,12 @@ class MenuReader final : public PlayerActionSource {
     f_.Key(kUnseenMenuFrames + 1, vk::kDown);  // the only move's row to the bottom row
     f_.Key(kUnseenMenuFrames + 3, vk::kRight);
     f_.Key(kUnseenMenuFrames + 5, vk::kEnter);
+    hands.push_back(hand);
     chosen.push_back(RunCommandMenu(turn_, c, breeder, hand));
   }
 
+  int recover_first = 0;  // the menus whose fighter recovers before the player retreats
+  std::vector<int> hands;
   std::vector<int> chosen;
 
  private:
@@ -226,6 +232,53 @@ TEST(MatchKeys, AKeyPressedThroughTheArenaTheClockOrThePagesNeverReachesTheComma
     }
     EXPECT_EQ(row.computer_first, resolver.requests.size() == 1u) << "Spot acted before Rex";
     EXPECT_EQ(menu.chosen, std::vector<int>(row.menu_after_match ? 2u : 1u, kMatchRecover));
+  }
+}
+
+// The player's two kibbix act one straight after the other: an Enter in the
+// first frames of the second's menu is taken, as the player has just seen
+// the first's, and chooses its first move; with Spot's turn between them it
+// is dropped, and the second recovers too.
+TEST(MatchKeys, AnEarlyKeyReachesTheSecondKibbixsMenuOnlyStraightAfterTheFirsts) {
+  struct Case {
+    const char* order;
+    int spot_agility;
+    std::vector<int> requests;  // the actions resolved, Spot's included
+    std::vector<int> chosen;
+  };
+  for (const Case& row : {
+           Case{"Rex, Max", 0, {kMatchRecover}, {kMatchRecover, 1}},
+           Case{"Rex, Spot, Max", 40, {kMatchRecover, 1}, {kMatchRecover, kMatchRecover}},
+       }) {
+    SCOPED_TRACE(row.order);
+    HeadlessOptions budget;
+    budget.max_frames = 20000;
+    UiFixture f(budget);
+    f.game.data = DataFolder(KV_DATA_DIR);
+    f.game.seams.run_script_command = [](Game&, const std::string&, int, int) {};
+    Arena a;
+    a.slots[1].ComputerControlled = kFalse;
+    a.slots[2].ComputerControlled = kTrue;
+    a.Rex().Moves[1] = Slot(RatedMove(), 60);
+    a.Rex().Agility = 50;
+    a.Fighter(1, 2) = a.Rex();
+    a.Fighter(1, 2).Name = "Max";
+    a.Fighter(1, 2).Agility = 30;
+    a.Spot().Moves[1] = Slot(RatedMove(), 60);
+    a.Spot().Agility = static_cast<std::int16_t>(row.spot_agility);
+    ScriptedResolver resolver;
+    resolver.make = [](const ActionRequest&) { return Turn("NOTHING"); };
+    Dice dice(3);
+    MenuReader menu(f);
+    menu.recover_first = 1;
+    HurriedView view(f, {Stretch::kMenuOpening});
+    RunMatch(a.slots, dice, {.arena = 2, .zone = 1},
+             {.view = view, .player = menu, .resolver = resolver});
+    std::vector<int> resolved;
+    for (const ActionRequest& r : resolver.requests) resolved.push_back(r.slot);
+    EXPECT_EQ(resolved, row.requests);
+    EXPECT_EQ(menu.hands, (std::vector<int>{1, 2}));
+    EXPECT_EQ(menu.chosen, row.chosen);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "breeds/skill_of_move.h"
 #include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
+#include "platform/rect.h"
 #include "platform/virtual_keys.h"
 #include "screens/injuries_view.h"
 #include "screens/kibbix_status_draw.h"
@@ -16,6 +17,7 @@
 #include "screens/screens_fixture.h"
 #include "screens/status_options.h"
 #include "ui/draw_kit.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_stack.h"
 #include "ui/widget_sound.h"
 #include "util/text_edit.h"
@@ -633,6 +635,47 @@ TEST(KibbixStatusFrames, OverviewHighlightPractiseAndStates) {
   });
   f.Run();
   EXPECT_GT(f.Kibbix().Prowess, 10);
+}
+
+// A kibbix too weak to be fielded has the one state box, two lines high,
+// that says so; its words stay inside it: around the box the panel shows
+// nothing but its fill, and the second line is drawn within the box.
+TEST(KibbixStatusFrames, TheTooWeakToFightBoxHoldsItsWords) {
+  StatusFixture f;
+  f.Kibbix().EnduranceBase = 23;
+  f.Kibbix().Endurance = 1;
+  f.CloseAfter(4);
+  Surface shown;
+  int frame = 0;
+  f.device.SetFrameHook([&](HeadlessBackend& d) {
+    if (++frame != 2) return;
+    shown = d.LastFrame();
+    f.SaveFrame("kibbix_status_too_weak");
+  });
+  f.Run();
+  ASSERT_GE(frame, 2);
+  const Rect column{462, 61, 166, 123};  // the panel's right part, x 462..627, y 61..183
+  // The box at (470, 70), 150 x 34 inside, and its border two pixels round it.
+  const Rect box = Rect::FromCorners(468, 68, 622, 106);
+  const auto in_box = [&](int x, int y) {
+    return x >= box.x && x <= box.right() && y >= box.y && y <= box.bottom();
+  };
+  std::vector<std::pair<int, int>> outside;
+  for (int y = column.y; y <= column.bottom(); ++y)
+    for (int x = column.x; x <= column.right(); ++x)
+      if (!in_box(x, y) && shown.Pixel(x, y) != kPale) outside.emplace_back(x, y);
+  EXPECT_TRUE(outside.empty()) << outside.size() << " pixels drawn outside the box, the first at "
+                               << outside.front().first << "," << outside.front().second;
+  // The inside of the box below the first line holds the second line, and
+  // no letter touches the border: the three columns inside it at either
+  // side are white.
+  int ink = 0;
+  for (int y = 88; y <= 102; ++y)
+    for (int x = 473; x <= 617; ++x)
+      if (shown.Pixel(x, y) != testing::kWhite) ++ink;
+  EXPECT_GT(ink, 50);
+  for (const int x : {470, 471, 472, 618, 619, 620})
+    EXPECT_EQ(testing::CountOf(shown, x, 74, x, 100, testing::kWhite), 27) << "x " << x;
 }
 
 // Whatever lay on the screen before (the map) is covered whole: nothing of

@@ -68,7 +68,6 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   // The seller has named the breed: the sale names it too, though the
   // player has not identified it.
   ASSERT_EQ(DisplayBreedName(kHeesquee, false, false, &f.Breeder()), "UNKNOWN KIBBIX");
-  const std::string squee = "HEESQUEE";
   // The question names the kibbix the seller offers, as the seller's lines
   // do ("Moo the moosquee"), not just its breed.
   EXPECT_EQ(f.Lines("OFFER "), (Texts{"Buy Moo the moosquee (Prowess 20) for 1,200 Coins?"}));
@@ -86,9 +85,35 @@ TEST(SellKibbix, APaidKibbixIsOfferedPaidForAndFlagged) {
   EXPECT_EQ(g.Hand(2).Name, "Squee");
   EXPECT_EQ(g.Breeder().Coins, 700);
   EXPECT_TRUE(HasFlag(g.Breeder().Flags, "SOLD_7_1")) << g.Breeder().Flags;
-  EXPECT_EQ(g.Messages(), (Texts{"You bought the " + squee + "!"}));
+  EXPECT_EQ(g.Messages(), (Texts{"You bought Squee the heesquee!"}));
   EXPECT_TRUE(g.Played("msc\\till"));
   EXPECT_EQ(g.Marks(), (Marks{"after"}));
+}
+
+// The sale's answer names the kibbix bought as its question offered it: by
+// its name and breed, or by its breed alone when it has no name.
+TEST(SellKibbix, TheSaleNamesTheKibbixAsTheQuestionDid) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* answer;
+  };
+  for (const Case& c : {
+           Case{"Pipkin", "Buy Pipkin the heesquee (Prowess 11) for 60 Coins?",
+                "You bought Pipkin the heesquee!"},
+           Case{"", "Buy this heesquee (Prowess 11) for 60 Coins?", "You bought the heesquee!"},
+       }) {
+    SCOPED_TRACE(c.question);
+    TalkVerbFixture f;
+    f.npc.Kibbix[1].Name = c.name;
+    f.SaveNpc();
+    f.Breeder().Coins = 100;
+    f.keys = {vk::kNone, vk::kLeft, vk::kEnter};
+    f.Talk("SELL 1,60\r\n");
+    EXPECT_EQ(f.Lines("OFFER "), (Texts{c.question}));
+    EXPECT_EQ(f.Messages(), (Texts{c.answer}));
+    EXPECT_EQ(f.Hand(1).Breed, kHeesquee);
+  }
 }
 
 TEST(SellKibbix, RefusesFullHandsAndShortPursesAndAWrongNumber) {

@@ -6,7 +6,7 @@
 #
 # Run 1 (KV_HEADLESS=1 KV_SEED=7) plays Jasper's opening as
 # tests/data/tries/jasper_opening.txt does, up to the message "You bought
-# the ...!" of the first kibbix, and closes the window there ("quit"). The
+# Pipkin the ...!" of the first kibbix, and closes the window there ("quit"). The
 # careers file must then hold the career as last saved before the sale: 100
 # Coins, no kibbix and no BOUGHT_FIRST_KIBBIX. Run 2 (KV_SEED=1, the seed the
 # opening's keys are written for: the match's pages depend on it) continues slot 3 where
