@@ -586,25 +586,34 @@ class RuleChecker {
     }
   }
 
-  // A road that runs up to a town ends at its gate, where the walker goes
-  // in, and not against the houses beside it.
+  // A road that runs up to a town ends on a cell that goes in (its gate,
+  // or a house that carries the gate's text), and not beside one where a
+  // step goes nowhere.
   void CheckRoadEnds() {
     if (!data_.Exists(kWorldMapPath)) return;
     const WorldCells world = ReadWorldMapFile(data_);
     auto road = [&](int x, int y) {
       return WorldCells::Holds(x, y) && IsWorldRoadTile(world.At(x, y).Tile);
     };
+    auto goes_in = [&](int x, int y) {
+      return WorldCells::Holds(x, y) &&
+             StartsWith(UpperCase(TrimSpaces(world.At(x, y).Text)), "TOWN");
+    };
     std::vector<std::pair<int, int>> gates;
     for (int y = 1; y <= kWorldSize; ++y)
       for (int x = 1; x <= kWorldSize; ++x)
-        if (StartsWith(UpperCase(TrimSpaces(world.At(x, y).Text)), "TOWN")) gates.push_back({x, y});
+        if (goes_in(x, y)) gates.push_back({x, y});
+    std::set<std::pair<int, int>> told;
     for (const auto& [gx, gy] : gates)
       for (int y = gy - kTownReach; y <= gy + kTownReach; ++y)
         for (int x = gx - kTownReach; x <= gx + kTownReach; ++x) {
           if (!road(x, y)) continue;
-          int ways = 0;
-          for (const auto& [dx, dy] : kSteps) ways += road(x + dx, y + dy);
-          if (ways > 1 || std::abs(x - gx) + std::abs(y - gy) == 1) continue;
+          int ways = 0, ins = 0;
+          for (const auto& [dx, dy] : kSteps) {
+            ways += road(x + dx, y + dy);
+            ins += goes_in(x + dx, y + dy);
+          }
+          if (ways > 1 || ins > 0 || !told.insert({x, y}).second) continue;
           Add(CellPlace(kWorldMapPath, x, y),
               "a road ends here, beside \"" + world.At(gx, gy).Text + "\" at (" +
                   std::to_string(gx) + ", " + std::to_string(gy) + ") but not at its gate");

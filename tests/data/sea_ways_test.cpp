@@ -40,9 +40,9 @@ std::vector<Cell> CellsWithText(const std::string& text) {
 }
 
 Cell Gate(const std::string& town) {
-  const std::vector<Cell> gates = CellsWithText("TOWN " + town);
-  EXPECT_EQ(gates.size(), 1u) << town;
-  return gates.empty() ? Cell{0, 0} : gates.front();
+  const Cell gate = testing::TownGate(town);
+  EXPECT_NE(gate, (Cell{0, 0})) << town;
+  return gate;
 }
 
 // The quay beside a town: the DOCK cell nearest its gate.

@@ -208,8 +208,7 @@ std::vector<std::pair<std::string, std::pair<int, int>>> WorldTowns() {
   std::vector<std::pair<std::string, std::pair<int, int>>> towns;
   for (int y = 1; y <= kWorldSize; ++y)
     for (int x = 1; x <= kWorldSize; ++x)
-      if (World().At(x, y).Text.rfind("TOWN ", 0) == 0)
-        towns.push_back({World().At(x, y).Text.substr(5), {x, y}});
+      if (testing::IsTownGate(x, y)) towns.push_back({World().At(x, y).Text.substr(5), {x, y}});
   return towns;
 }
 

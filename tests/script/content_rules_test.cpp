@@ -64,10 +64,13 @@ std::vector<std::uint8_t> FencedTown(bool start) {
 }
 
 // A world with Port's gate at (50, 50): a road from the cell below it
-// south, and one east from beside the house at (51, 50).
+// south, one east from beside the house at (51, 50), and one north from
+// above the house at (49, 49), which carries the gate's text.
 std::vector<std::uint8_t> WorldWithRoads() {
   auto world = std::make_unique<WorldCells>();
   world->At(50, 50).Text = "TOWN Port";
+  world->At(49, 49).Text = "TOWN Port";
+  for (int y = 43; y <= 48; ++y) world->At(49, y).Tile = static_cast<std::int16_t>(FirstRoadTile());
   for (int y = 51; y <= 56; ++y) world->At(50, y).Tile = static_cast<std::int16_t>(FirstRoadTile());
   for (int x = 52; x <= 57; ++x) world->At(x, 50).Tile = static_cast<std::int16_t>(FirstRoadTile());
   return EncodeWorldMap(*world);

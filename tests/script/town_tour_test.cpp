@@ -47,9 +47,11 @@ struct Cell {
   int x = 0, y = 0;
 };
 
+// The town's gate: of the cells that carry its text (the gate and the
+// houses north and east of it), the westmost of the lowest row.
 Cell WorldCellOf(const std::string& town) {
   static const WorldCells world = ReadWorldMapFile(Built());
-  for (int y = 1; y <= kWorldSize; ++y)
+  for (int y = kWorldSize; y >= 1; --y)
     for (int x = 1; x <= kWorldSize; ++x)
       if (world.At(x, y).Text == "TOWN " + town) return {x, y};
   return {};

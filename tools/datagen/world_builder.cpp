@@ -494,12 +494,16 @@ class WorldMaker {
                       {0, -1, WorldHouse::Upper},
                       {1, -1, WorldHouse::Right},
                       {1, 0, WorldHouse::Mill}};
+        // The houses carry the gate's text: a step onto any of them from
+        // outside goes into the town, and a walk over them from the gate,
+        // where leaving the town sets the breeder down, runs it no more.
         for (const auto& h : houses) {
           Cell& c = grid_.At(p.x + h.dx, p.y + h.dy);
           c.water = CellWater::Land;
           c.zone = gate.zone;
           c.fixed = c.keep = true;
           c.tile = static_cast<std::int16_t>(WorldHouseTile(h.house));
+          texts_.push_back({{p.x + h.dx, p.y + h.dy}, "TOWN " + f.look});
         }
         // The ground before the gate stays open.
         for (int dy = 0; dy <= 2; ++dy)

@@ -33,9 +33,9 @@ constexpr std::array<std::pair<WorldWater, int>, 6> kWaterNumbers = {{
 }};
 
 // Tile numbers are handed out in order from the classes of the tile tables:
-// the walkable numbers to the grounds, shores and landmarks, the blocking
-// ones to the peaks and houses, the sailable ones to the waters. Numbers
-// left over repeat a plain picture of their class.
+// the walkable numbers to the grounds, shores, landmarks and houses, the
+// blocking ones to the peaks, the sailable ones to the waters. Numbers left
+// over repeat a plain picture of their class.
 struct Catalogue {
   std::array<TileLook, kWorldTileCount + 1> look{};
   std::array<std::array<int, kGroundVariants>, static_cast<int>(WorldGround::Count)> ground{};
@@ -66,10 +66,10 @@ struct Catalogue {
         shore[s][mask] = take(walkable, next_walkable, {Kind::Shore, s, mask});
     for (int s = 0; s < static_cast<int>(WorldSpecial::Count); ++s)
       special[s] = take(walkable, next_walkable, {Kind::Special, s, 0});
+    for (int h = 0; h < static_cast<int>(WorldHouse::Count); ++h)
+      house[h] = take(walkable, next_walkable, {Kind::House, h, 0});
     for (int p = 0; p < static_cast<int>(WorldPeak::Count); ++p)
       peak[p] = take(blocking, next_blocking, {Kind::Peak, p, 0});
-    for (int h = 0; h < static_cast<int>(WorldHouse::Count); ++h)
-      house[h] = take(blocking, next_blocking, {Kind::House, h, 0});
     for (const auto& [w, number] : kWaterNumbers) {
       water[static_cast<int>(w)] = number;
       look[static_cast<std::size_t>(number)] = {Kind::Water, static_cast<int>(w), 0};

@@ -102,7 +102,8 @@ enum class WorldSpecial : std::uint8_t {
   Count
 };
 
-// The town's own buildings beside the gate; they block.
+// The town's own buildings beside the gate: a breeder steps onto them, and
+// into the town, as onto the gate.
 enum class WorldHouse : std::uint8_t { Left, Right, Upper, Mill, Count };
 
 // The tile number picturing each thing.
