@@ -784,8 +784,11 @@ class WorldMaker {
     std::vector<int> nearest(part_size.size(), -1);
     for (int i = 0; i < kCells; ++i) {
       const int p = part[static_cast<std::size_t>(i)];
-      if (p < 0) continue;
-      if (p == main_part[static_cast<std::size_t>(stretch[static_cast<std::size_t>(i)])]) continue;
+      const int s = stretch[static_cast<std::size_t>(i)];
+      // A town's house is walkable but kept, so it lies in no stretch; the
+      // gate beside it is in its part and opens its way.
+      if (p < 0 || s < 0) continue;
+      if (p == main_part[static_cast<std::size_t>(s)]) continue;
       int& best = nearest[static_cast<std::size_t>(p)];
       if (best < 0 || dist[static_cast<std::size_t>(i)] < dist[static_cast<std::size_t>(best)])
         best = i;
