@@ -24,6 +24,26 @@
 namespace kv::testing {
 namespace {
 
+// A match on the real screens and data: Rex, the player's, against the
+// computer's Spot, each with one move to choose.
+struct KeyedMatch {
+  static HeadlessOptions Budget() {
+    HeadlessOptions budget;
+    budget.max_frames = 20000;
+    return budget;
+  }
+  KeyedMatch() {
+    f.game.data = DataFolder(KV_DATA_DIR);
+    f.game.seams.run_script_command = [](Game&, const std::string&, int, int) {};
+    a.slots[1].ComputerControlled = kFalse;
+    a.slots[2].ComputerControlled = kTrue;
+    a.Rex().Moves[1] = Slot(RatedMove(), 60);
+    a.Spot().Moves[1] = Slot(RatedMove(), 60);
+  }
+  UiFixture f{Budget()};
+  Arena a;
+};
+
 // The stretches of a match a hurried player presses Enter through.
 enum class Stretch {
   kArenaOpening,
@@ -196,16 +216,9 @@ TEST(MatchKeys, AKeyPressedThroughTheArenaTheClockOrThePagesNeverReachesTheComma
   };
   for (const StrayKeyCase& row : cases) {
     SCOPED_TRACE(row.place);
-    HeadlessOptions budget;
-    budget.max_frames = 20000;
-    UiFixture f(budget);
-    f.game.data = DataFolder(KV_DATA_DIR);
-    f.game.seams.run_script_command = [](Game&, const std::string&, int, int) {};
-    Arena a;
-    a.slots[1].ComputerControlled = kFalse;
-    a.slots[2].ComputerControlled = kTrue;
-    a.Rex().Moves[1] = Slot(RatedMove(), 60);
-    a.Spot().Moves[1] = Slot(RatedMove(), 60);
+    KeyedMatch m;
+    UiFixture& f = m.f;
+    Arena& a = m.a;
     if (row.computer_first) a.Spot().Agility = 30;
     ScriptedResolver resolver;
     resolver.make = [&row](const ActionRequest&) {
@@ -251,20 +264,13 @@ TEST(MatchKeys, AnEarlyKeyReachesTheSecondKibbixsMenuOnlyStraightAfterTheFirsts)
            Case{"Rex, Spot, Max", 40, {kMatchRecover, 1}, {kMatchRecover, kMatchRecover}},
        }) {
     SCOPED_TRACE(row.order);
-    HeadlessOptions budget;
-    budget.max_frames = 20000;
-    UiFixture f(budget);
-    f.game.data = DataFolder(KV_DATA_DIR);
-    f.game.seams.run_script_command = [](Game&, const std::string&, int, int) {};
-    Arena a;
-    a.slots[1].ComputerControlled = kFalse;
-    a.slots[2].ComputerControlled = kTrue;
-    a.Rex().Moves[1] = Slot(RatedMove(), 60);
+    KeyedMatch m;
+    UiFixture& f = m.f;
+    Arena& a = m.a;
     a.Rex().Agility = 50;
     a.Fighter(1, 2) = a.Rex();
     a.Fighter(1, 2).Name = "Max";
     a.Fighter(1, 2).Agility = 30;
-    a.Spot().Moves[1] = Slot(RatedMove(), 60);
     a.Spot().Agility = static_cast<std::int16_t>(row.spot_agility);
     ScriptedResolver resolver;
     resolver.make = [](const ActionRequest&) { return Turn("NOTHING"); };

@@ -39,9 +39,7 @@ visit() {
   "$inspect" career "$careers" > "$out/$1.career.txt"
   echo "visit $1: $2 ($3)"
 }
-prepare --map JasperKennelClub --talk 25,19
-prepare --map JasperKennelClub --talk 20,23
-prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare_bronze_chapter
 prepare --map Coppermead --line "TAX 100"
 prepare --map Coppermead --line "ADDCASH 100"
 visit ysolde CoppermeadHall 24,20 coppermead_new_player_ysolde.txt

@@ -28,9 +28,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/kip_rematch_at_once}
 . "$repo/tests/data/tries/new_career.sh"
-prepare --map JasperKennelClub --talk 25,19
-prepare --map JasperKennelClub --talk 20,23
-prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare_bronze_chapter
 prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 # The visit's keys in place of @DISMISS@, and in place of @MATCH@ an Enter

@@ -29,9 +29,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/menu_unseen_keys}
 . "$repo/tests/data/tries/new_career.sh"
-prepare --map JasperKennelClub --talk 25,19
-prepare --map JasperKennelClub --talk 20,23
-prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare_bronze_chapter
 prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 unseen=$(sed -n 's/^inline constexpr int kUnseenMenuFrames = \([0-9]*\);$/\1/p' \

@@ -24,3 +24,11 @@ prepare() {
     { cat "$out/prepare.txt"; exit 1; }
   mv "$careers.next" "$careers"
 }
+
+# prepare_bronze_chapter: the two talks of Jasper's kennel club that open
+# the way, and the Bronze chapter open, as a new player stands in Coppermead.
+prepare_bronze_chapter() {
+  prepare --map JasperKennelClub --talk 25,19
+  prepare --map JasperKennelClub --talk 20,23
+  prepare --map Coppermead --line "FLAG ARC_BRONZE"
+}

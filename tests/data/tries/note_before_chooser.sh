@@ -24,9 +24,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/note_before_chooser}
 . "$repo/tests/data/tries/new_career.sh"
-prepare --map JasperKennelClub --talk 25,19
-prepare --map JasperKennelClub --talk 20,23
-prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare_bronze_chapter
 "$inspect" give-kibbix "$careers" --slot 2 --hand 2 --breed lupi --level 1 --name Tansy \
   --save "$careers" > "$out/tansy.txt"
 "$inspect" set-career "$careers" --slot 2 --set Kibbix1.Endurance=2 --save "$careers" > /dev/null

@@ -25,9 +25,7 @@ repo=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/runa_refused}
 . "$repo/tests/data/tries/new_career.sh"
-prepare --map JasperKennelClub --talk 25,19
-prepare --map JasperKennelClub --talk 20,23
-prepare --map Coppermead --line "FLAG ARC_BRONZE"
+prepare_bronze_chapter
 prepare --map Coppermead --at 41,22 --talk 41,21
 sed -n '/MATCH WINNER/,$p' "$out/prepare.txt" > "$out/lost.txt"
 prepare --map Coppermead --at 41,22 --line "SETPOS 41,22"
