@@ -13,13 +13,14 @@ namespace kv {
 // The budgets a run is held to; past one, the run ends and says which. They
 // leave room for a run that goes well, with every retry the route allows,
 // to reach the ending: the step budget counts a retried step again each
-// time, and the longest careers to the ending took over 150 steps of 164
-// with several rivals asked again.
+// time (each night worked in a taproom is three), and some careers that
+// asked the champion again had spent 1,500 steps by her fourth match of
+// the ten the route allows.
 struct AutoplayBudgets {
   std::int64_t max_frames = 1000000;
   double max_seconds = 12 * 3600;  // virtual
   std::int64_t max_pumps = 200000000;
-  int max_plan_steps = 1500;
+  int max_plan_steps = 3000;
   int stall_frames = 4000;
 };
 
