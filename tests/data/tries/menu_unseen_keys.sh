@@ -58,14 +58,7 @@ awk -v first="$first" -v last="$last" -v menu="$menu" -v unseen="$unseen" 'BEGIN
     print "after frame +1: shot after.png"
     print "after frame +1: quit"
   }' >> "$keys"
-awk -v keys="$keys" '
-  $0 == "@DISMISS@" { while ((getline line < keys) > 0) print line; next } { print }' \
-  "$repo/docs/scripts/land_towns_visit.txt" > "$out/run/input.txt"
-cp "$careers" "$install/gmdat/sdf/Career.dat"
-cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat" 2>/dev/null || true
-(cd "$out/run" && KV_HEADLESS=1 KV_SEED=4 KV_TRACE_SCREENS=1 \
-  KV_INPUT_SCRIPT="$out/run/input.txt" "$install/kibbix-viduzir" 2> "$out/run/screens.txt") ||
-  { echo "the run failed: exit $?"; tail -3 "$out/run/screens.txt"; exit 1; }
+play_visit "$keys"
 
 # The command menu's first frame and the frame of the screen after it.
 awk -v unseen="$unseen" '

@@ -32,3 +32,20 @@ prepare_bronze_chapter() {
   prepare --map JasperKennelClub --talk 20,23
   prepare --map Coppermead --line "FLAG ARC_BRONZE"
 }
+
+# play_visit <keys file>: the prepared career played once in the real
+# program (seed 4), from land_towns_visit.txt's opening with the keys
+# file's lines in place of its @DISMISS@, the screens it shows traced to
+# $out/run/screens.txt; the career it leaves is copied back to $careers.
+play_visit() {
+  mkdir -p "$out/run"
+  awk -v keys="$1" '$0 == "@DISMISS@" {
+      while ((getline line < keys) > 0) print line; next } { print }' \
+    "$repo/docs/scripts/land_towns_visit.txt" > "$out/run/input.txt"
+  cp "$careers" "$install/gmdat/sdf/Career.dat"
+  cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat" 2>/dev/null || true
+  (cd "$out/run" && KV_HEADLESS=1 KV_SEED=4 KV_TRACE_SCREENS=1 \
+    KV_INPUT_SCRIPT="$out/run/input.txt" "$install/kibbix-viduzir" 2> "$out/run/screens.txt") ||
+    { echo "the run failed: exit $?"; tail -3 "$out/run/screens.txt"; exit 1; }
+  cp "$install/gmdat/sdf/Career.dat" "$careers"
+}

@@ -31,16 +31,7 @@ prepare_bronze_chapter
 prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 "$inspect" career "$careers" > "$out/career_before.txt"
 
-mkdir -p "$out/run"
-awk -v keys="$repo/tests/data/tries/note_before_chooser.txt" '$0 == "@DISMISS@" {
-    while ((getline line < keys) > 0) print line; next } { print }' \
-  "$repo/docs/scripts/land_towns_visit.txt" > "$out/run/input.txt"
-cp "$careers" "$install/gmdat/sdf/Career.dat"
-cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat" 2>/dev/null || true
-(cd "$out/run" && KV_HEADLESS=1 KV_SEED=4 KV_TRACE_SCREENS=1 \
-  KV_INPUT_SCRIPT="$out/run/input.txt" "$install/kibbix-viduzir" 2> "$out/run/screens.txt") ||
-  { echo "the run failed: exit $?"; tail -3 "$out/run/screens.txt"; exit 1; }
-cp "$install/gmdat/sdf/Career.dat" "$careers"
+play_visit "$repo/tests/data/tries/note_before_chooser.txt"
 "$inspect" career "$careers" > "$out/career_after.txt"
 
 # Both kibbix in hand, Pipkin still recovering, Tansy fit under Kip's cap.

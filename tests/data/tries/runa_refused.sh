@@ -44,16 +44,7 @@ grep -q "^  MESSAGE Pipkin " "$out/refused.txt" && ! grep -q "MATCH WINNER" "$ou
 sed -n '/^  MESSAGE Pipkin /,$p' "$out/refused.txt" > "$out/after_refusal.txt"
 north "$out/after_refusal.txt" || { echo "no way north after the refusal"; exit 1; }
 
-mkdir -p "$out/run"
-awk -v keys="$repo/tests/data/tries/runa_refused.txt" '
-  $0 == "@DISMISS@" { while ((getline line < keys) > 0) print line; next } { print }' \
-  "$repo/docs/scripts/land_towns_visit.txt" > "$out/run/input.txt"
-cp "$careers" "$install/gmdat/sdf/Career.dat"
-cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat" 2>/dev/null || true
-(cd "$out/run" && KV_HEADLESS=1 KV_SEED=4 KV_TRACE_SCREENS=1 \
-  KV_INPUT_SCRIPT="$out/run/input.txt" "$install/kibbix-viduzir" 2> "$out/run/screens.txt") ||
-  { echo "the run failed: exit $?"; tail -3 "$out/run/screens.txt"; exit 1; }
-cp "$install/gmdat/sdf/Career.dat" "$careers"
+play_visit "$repo/tests/data/tries/runa_refused.txt"
 "$inspect" career "$careers" | sed -n '/slot 2/,/slot 3/p' > "$out/career_after.txt"
 for shot in look offer refused noted passes hoarby after; do
   [ -f "$out/run/$shot.png" ] || { echo "no $shot.png"; exit 1; }
