@@ -8,6 +8,7 @@
 
 #include "model/model_state.h"
 #include "model/rules/fielding_fitness.h"
+#include "platform/program_end.h"
 #include "platform/virtual_keys.h"
 #include "ui/kibbix_choosers.h"
 #include "ui/widget_on_show.h"
@@ -74,6 +75,19 @@ TEST(KibbixChoosers, TheKeyThatClosesTheNoteNeverChoosesAnEntry) {
     EXPECT_EQ(f.Said(), (std::vector<std::string>{
                             f.Note(), "MENU CHOOSE KIBBIX: Field Tok | Decline Match -> 0"}));
   }
+}
+
+// An Enter held on and never let go while the window closes does not keep
+// the chooser waiting for the key to come up: the close ends the run.
+TEST(KibbixChoosers, AWindowClosedWhileTheClosingKeyIsHeldEndsTheWait) {
+  LeftOutFixture f;
+  f.Key(1, vk::kEnter);
+  f.Hold(1, vk::kEnter, true);
+  InputEvent quit;
+  quit.kind = InputEvent::Kind::Quit;
+  f.Script().Add(f.Frames() + 30, quit);
+  EXPECT_THROW(f.Choose(), QuitRequested);
+  EXPECT_EQ(f.Said(), std::vector<std::string>{f.Note()});
 }
 
 // The reason is not drawn as a box beside the open menu, where it was taken
