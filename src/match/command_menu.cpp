@@ -236,22 +236,6 @@ void FollowPointer(Menu& m) {
   }
 }
 
-// Drops a key or click that came before the menu could be seen.
-void DropUnseenInput(InputState& in) {
-  in.LastKey = vk::kNone;
-  ClearTypedChars(in);
-  for (HotRegion& r : in.HotRegions) r.Clicked = false;
-}
-
-// The player has just seen this menu: it is the one left by Back from the
-// target selection in this turn, or the breeder's menu of the turn before.
-bool SeenJustBefore(const Menu& m) {
-  const SeenMenu& last = m.turn.last_menu;
-  if (last.breeder != m.breeder) return false;
-  const int turn = m.context.turns_played;
-  return (last.turn == turn && last.hand == m.hand) || last.turn == turn - 1;
-}
-
 // The action, or 0 when the menu goes on.
 int FollowKey(Menu& m) {
   Game& game = m.turn.game;
@@ -351,17 +335,15 @@ int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int han
   p.Input.LastKey = vk::kNone;
   ClearTypedChars(p.Input);
   ClearHotRegions(p.Input);
-  const int unseen_frames = SeenJustBefore(m) ? 0 : kUnseenMenuFrames;
   StartFrame(p);
   for (int shown = 1;; ++shown) {
     DrawMenu(m);
     EndFrame(p, kMenuFrameTime);
     turn.pulse.Step();
-    if (shown <= unseen_frames) DropUnseenInput(p.Input);
+    if (shown <= kUnseenMenuFrames) DropUnseenInput(p.Input);
     FollowPointer(m);
     if (const int action = FollowKey(m); action != 0) {
       ClearHotRegions(p.Input);
-      turn.last_menu = {.turn = context.turns_played, .breeder = breeder, .hand = hand};
       return action;
     }
   }

@@ -15,19 +15,10 @@ struct MatchPulse {
   void Step();
 };
 
-// The command menu the player last chose from: the match's turn it was
-// shown in (its count of turns played then) and the fighter it was for.
-struct SeenMenu {
-  int turn = -1;
-  int breeder = 0;
-  int hand = 0;
-};
-
 // The shared state of one match's player turns.
 struct PlayerTurn {
   Game& game;
   MatchPulse pulse;
-  SeenMenu last_menu{};
 };
 
 // The human commands their own fighters: the command menu, the target

@@ -32,7 +32,8 @@ inline constexpr const char* kFieldBothEntry = "Field Both Kibbix";
 // are recovering, a message says so and what brings them back in place of
 // the menu, and it returns 0; a recovering kibbix left off a menu is named
 // with the same words in a message before it, which Enter closes (the menu
-// opens once the closing key is let go).
+// opens once the closing key is let go, and its first frames after such a
+// message take no key and no click).
 int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options);
 
 }  // namespace kv

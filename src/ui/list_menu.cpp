@@ -11,6 +11,7 @@
 #include "ui/screen_stack.h"
 #include "ui/text_markup.h"
 #include "ui/text_panel.h"
+#include "ui/unseen_menu_input.h"
 #include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
 #include "util/rounding.h"
@@ -87,7 +88,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   BorrowedScreen under(game);
   Pulse pulse;
   int result = -1;
-  while (result < 0) {
+  for (int shown = 1; result < 0; ++shown) {
     under.Restore();
     DrawTextPanel(game, list, x, y, width, height,
                   {.title = options.title,
@@ -109,6 +110,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
                     {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
     pulse.Next();
+    if (options.drop_unseen_input && shown <= kUnseenMenuFrames) DropUnseenInput(in);
     FollowMouse(game, count, selection);
     if (MoveSelection(game, count, selection)) continue;
     if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace) {

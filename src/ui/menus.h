@@ -30,6 +30,10 @@ struct ListMenuOptions {
   int top_y = 0;                 // 0 centres the menu vertically
   bool show_help = false;        // the selection's MenuHelp line in a panel below
   bool restore_screen = false;   // put the screen under the menu back afterwards
+  // Its first kUnseenMenuFrames frames take no key and no click
+  // (ui/unseen_menu_input.h): it opens while keys for what came before it
+  // may still be pressed.
+  bool drop_unseen_input = false;
 };
 
 // The boxed list menu used everywhere in play. Removes the markup tags of

@@ -184,32 +184,28 @@ TEST(CommandMenu, TheHelpKeysOpenTheDetailsTheStateAndTheInjuriesOnlyWhenInjured
   EXPECT_EQ(hurt.opened, (std::vector<std::string>{"injuries 1 1 details"}));
 }
 
-// Keys and clicks in the menu's first frames are dropped when they reach a
-// menu the player has not seen yet, before they could have seen it; the
-// keys that follow choose. A menu the player has just seen takes them: the
-// same menu entered again after Back from the target selection, and the
-// breeder's menu of the turn straight after one (the other kibbix's, or the
-// same kibbix's acting again). Early input that would choose RECOVER: Down,
-// Down, Right and Enter on the eighth frame, or a click on RECOVER on each
-// of the eight frames; then, after them, the keys that choose PREPARE from
-// wherever the early input left the highlight.
-TEST(CommandMenu, TheFirstFramesOfAMenuNotYetSeenTakeNoKeyAndNoClick) {
+// Keys and clicks in the first frames of every opening of the menu are
+// dropped, before the player could have seen it; the keys that follow
+// choose. That holds for the menu entered again after Back from the target
+// selection (drawn anew, on its first move) and for the breeder's menu of
+// the turn straight after one, as the move between them played its pages
+// and its clock. Early input that would choose RECOVER: Down, Down, Right
+// and Enter on the eighth frame, or a click on RECOVER on each of the eight
+// frames; then, after them, the keys that choose PREPARE from the first
+// move's row.
+TEST(CommandMenu, TheFirstFramesOfEveryOpeningTakeNoKeyAndNoClick) {
   struct Case {
     const char* menu;
     bool after_back = false;  // Back from the target selection left this menu
     int earlier_hand = 0;     // the breeder's kibbix whose menu chose a turn before, 0: none
     int turns_since = 1;      // the turns since that menu's
     int hand = 1;
-    bool taken = false;
   };
   const Case cases[] = {
       {.menu = "a menu first opened"},
-      {.menu = "entered again after Back", .after_back = true, .taken = true},
-      {.menu = "the second kibbix's, straight after the first's",
-       .earlier_hand = 1,
-       .hand = 2,
-       .taken = true},
-      {.menu = "the same kibbix's, acting again straight after", .earlier_hand = 1, .taken = true},
+      {.menu = "entered again after Back", .after_back = true},
+      {.menu = "the second kibbix's, straight after the first's", .earlier_hand = 1, .hand = 2},
+      {.menu = "the same kibbix's, acting again straight after", .earlier_hand = 1},
       {.menu = "the second kibbix's, after another fighter's turn",
        .earlier_hand = 1,
        .turns_since = 2,
@@ -251,10 +247,9 @@ TEST(CommandMenu, TheFirstFramesOfAMenuNotYetSeenTakeNoKeyAndNoClick) {
       t.Move(kUnseenMenuFrames + 1, 5, 5);  // off the rows, whose hover moves the highlight
       t.Key(2, vk::kDown);
       t.Key(3, vk::kDown);
-      t.Key(4, vk::kLeft);  // PREPARE, from the first move's row or from RECOVER
+      t.Key(4, vk::kLeft);  // PREPARE, from the first move's row
       t.Key(5, vk::kEnter);
-      EXPECT_EQ(player.ChoosePlayerAction(c, 1, row.hand, 1).Action,
-                row.taken ? kMatchRecover : kMatchPrepare);
+      EXPECT_EQ(player.ChoosePlayerAction(c, 1, row.hand, 1).Action, kMatchPrepare);
     }
   }
 }

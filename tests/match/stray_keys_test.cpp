@@ -3,8 +3,7 @@
 // keys: the command menu that follows waits, and the next keys choose. So is
 // one pressed as the clock stops and the turn screen is drawn, which a window
 // still holds when the menu first shows, and one that reaches the menu in
-// its first frames, before a player could have seen it, unless the player
-// has just seen that menu.
+// its first frames, before a player could have seen it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -248,20 +247,26 @@ TEST(MatchKeys, AKeyPressedThroughTheArenaTheClockOrThePagesNeverReachesTheComma
   }
 }
 
-// The player's two kibbix act one straight after the other: an Enter in the
-// first frames of the second's menu is taken, as the player has just seen
-// the first's, and chooses its first move; with Spot's turn between them it
-// is dropped, and the second recovers too.
-TEST(MatchKeys, AnEarlyKeyReachesTheSecondKibbixsMenuOnlyStraightAfterTheFirsts) {
+// The player's two kibbix act one straight after the other, or with Spot's
+// turn between them: an Enter in the first frames of the second's menu is
+// dropped, whether it was pressed as the menu opened or hurried on through
+// the first's move, its pages, the wait after it and the clock, and the
+// second recovers too, as the player's keys after those frames choose.
+TEST(MatchKeys, AnEarlyKeyNeverReachesTheSecondKibbixsMenu) {
   struct Case {
     const char* order;
     int spot_agility;
+    std::set<Stretch> hurried;
+    bool pages;                 // each action has an opening and a closing page
     std::vector<int> requests;  // the actions resolved, Spot's included
-    std::vector<int> chosen;
   };
+  const std::set<Stretch> through_the_move = {Stretch::kStaging,       Stretch::kPages,
+                                              Stretch::kAfterTurnWait, Stretch::kClock,
+                                              Stretch::kTurnScreen,    Stretch::kMenuOpening};
   for (const Case& row : {
-           Case{"Rex, Max", 0, {kMatchRecover}, {kMatchRecover, 1}},
-           Case{"Rex, Spot, Max", 40, {kMatchRecover, 1}, {kMatchRecover, kMatchRecover}},
+           Case{"Rex, Max: the menu's opening", 0, {Stretch::kMenuOpening}, false, {kMatchRecover}},
+           Case{"Rex, Max: through Rex's move", 0, through_the_move, true, {kMatchRecover}},
+           Case{"Rex, Spot, Max", 40, {Stretch::kMenuOpening}, false, {kMatchRecover, 1}},
        }) {
     SCOPED_TRACE(row.order);
     KeyedMatch m;
@@ -273,18 +278,25 @@ TEST(MatchKeys, AnEarlyKeyReachesTheSecondKibbixsMenuOnlyStraightAfterTheFirsts)
     a.Fighter(1, 2).Agility = 30;
     a.Spot().Agility = static_cast<std::int16_t>(row.spot_agility);
     ScriptedResolver resolver;
-    resolver.make = [](const ActionRequest&) { return Turn("NOTHING"); };
+    resolver.make = [&row](const ActionRequest&) {
+      TurnRecord r = Turn("NOTHING");
+      if (row.pages) {
+        r.Messages[kIntroPage] = "The fighter gathers itself.";
+        r.Messages[kAttemptPage] = "It breathes easier.";
+      }
+      return r;
+    };
     Dice dice(3);
     MenuReader menu(f);
     menu.recover_first = 1;
-    HurriedView view(f, {Stretch::kMenuOpening});
+    HurriedView view(f, row.hurried);
     RunMatch(a.slots, dice, {.arena = 2, .zone = 1},
              {.view = view, .player = menu, .resolver = resolver});
     std::vector<int> resolved;
     for (const ActionRequest& r : resolver.requests) resolved.push_back(r.slot);
     EXPECT_EQ(resolved, row.requests);
     EXPECT_EQ(menu.hands, (std::vector<int>{1, 2}));
-    EXPECT_EQ(menu.chosen, row.chosen);
+    EXPECT_EQ(menu.chosen, (std::vector<int>{kMatchRecover, kMatchRecover}));
   }
 }
 

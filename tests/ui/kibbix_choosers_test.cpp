@@ -77,6 +77,41 @@ TEST(KibbixChoosers, TheKeyThatClosesTheNoteNeverChoosesAnEntry) {
   }
 }
 
+// A second key hurried after the one that closed the note, or a click on
+// "Field Tok", reaches the menu in its first frames, before the player
+// could have seen it: it fields nobody, and the menu then takes Escape.
+// Without a note the menu takes its first key at once, as every list menu.
+TEST(KibbixChoosers, TheMenuAfterTheNoteTakesNoKeyNorClickInItsFirstFrames) {
+  struct Case {
+    const char* storm;
+    std::vector<int> enters{};  // the frames of the Enters
+    int click = 0;              // the frame of a click on "Field Tok", 0: none
+    bool noted = true;
+    int chosen = 0;  // the hand fielded: Tok's is 2
+  };
+  const Case cases[] = {
+      {.storm = "a second Enter three frames on", .enters = {1, 4}},
+      {.storm = "a second Enter four frames on", .enters = {1, 5}},
+      {.storm = "Enter on three frames running", .enters = {1, 2, 3}},
+      {.storm = "Enter, then a click", .enters = {1}, .click = 4},
+      {.storm = "no note: the first Enter", .enters = {1}, .noted = false, .chosen = 2},
+      {.storm = "no note: a click", .click = 2, .noted = false, .chosen = 2},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.storm);
+    LeftOutFixture f;
+    if (!row.noted) BreederInPlay(f.game.model).Kibbix[1].Breed = 0;
+    for (const int frame : row.enters) f.Key(frame, vk::kEnter);
+    if (row.click != 0) f.Click(row.click, 320, 238);
+    f.Key(60, vk::kEscape);
+    EXPECT_EQ(f.Choose(), row.chosen);
+    if (row.noted) {
+      EXPECT_EQ(f.Said(), (std::vector<std::string>{
+                              f.Note(), "MENU CHOOSE KIBBIX: Field Tok | Decline Match -> 0"}));
+    }
+  }
+}
+
 // An Enter held on and never let go while the window closes does not keep
 // the chooser waiting for the key to come up: the close ends the run.
 TEST(KibbixChoosers, AWindowClosedWhileTheClosingKeyIsHeldEndsTheWait) {

@@ -150,6 +150,7 @@ void Autoplayer::Observe() {
 
 void Autoplayer::ReadWidget() {
   const InputState& in = game_.platform.Input;
+  const Widget was = seen_.widget;
   seen_.entries = 0;
   seen_.widget = Widget::kNone;
   if (YesNoShowing(in)) {
@@ -161,6 +162,7 @@ void Autoplayer::ReadWidget() {
   } else if ((seen_.entries = TitleMenuEntries(in)) > 0) {
     seen_.widget = Widget::kTitleMenu;
   }
+  if (seen_.widget != was) seen_.widget_since = device_.FramesPresented();
 }
 
 void Autoplayer::CountDeaths() {

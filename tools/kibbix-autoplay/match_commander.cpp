@@ -102,8 +102,8 @@ bool MatchCommander::Turn(StepContext& c) {
     return true;
   }
   if (screen == screen::kCommandMenu && c.seen.widget == Widget::kNone) {
-    // A menu the player has not just seen drops what reaches it in its
-    // first frames: its keys wait until any menu takes them.
+    // The menu drops what reaches it in its first frames, as a player has
+    // not seen it yet: its keys wait until it takes them.
     const std::int64_t shown = c.Frame() - c.seen.screen_since;
     if (shown < kUnseenMenuFrames) {
       c.keys.QuietFor(static_cast<int>(kUnseenMenuFrames - shown));

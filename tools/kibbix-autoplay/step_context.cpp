@@ -17,6 +17,7 @@
 #include "ui/kibbix_choosers.h"
 #include "ui/refusal_texts.h"
 #include "ui/screen_names.h"
+#include "ui/unseen_menu_input.h"
 #include "util/text_edit.h"
 
 namespace kv {
@@ -193,6 +194,14 @@ bool StepContext::RefusedOutCold() const {
         OutCold(lines[i]))
       return true;
   return false;
+}
+
+bool StepContext::FieldingMenuUnseen() {
+  if (seen.widget != Widget::kListMenu || !RefusedOutCold()) return false;
+  const std::int64_t shown = Frame() - seen.widget_since;
+  if (shown >= kUnseenMenuFrames) return false;
+  keys.QuietFor(static_cast<int>(kUnseenMenuFrames - shown));
+  return true;
 }
 
 OutColdWords::Reading OutColdWords::Read(StepContext& c) {

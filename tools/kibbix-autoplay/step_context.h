@@ -27,7 +27,8 @@ struct Seen {
   std::string screen;
   std::int64_t screen_since = 0;  // the frame the screen was first seen on
   Widget widget = Widget::kNone;
-  int entries = 0;  // of the list or title menu on show
+  std::int64_t widget_since = 0;  // the frame the widget was first seen on
+  int entries = 0;                // of the list or title menu on show
 };
 
 // The tourneys and card games played through their steps, and the wins
@@ -130,6 +131,9 @@ struct StepContext {
   std::string LastWords() const;
   // The game refused the step's match because its kibbix are out cold.
   bool RefusedOutCold() const;
+  // The fielding menu that follows a note of a kibbix left out drops the
+  // keys of its first frames: while they last the keys wait (true).
+  bool FieldingMenuUnseen();
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
   int BestFielding() const;

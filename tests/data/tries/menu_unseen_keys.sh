@@ -13,7 +13,7 @@
 # opening, until @LAST@; then no key for three seconds, and the window is
 # closed. The menu first shows on frame @MENU@ (<output>/run/screens.txt,
 # every screen shown with its frame). Its first frames, those a player
-# could not have seen yet (kUnseenMenuFrames in src/match/command_menu.h),
+# could not have seen yet (kUnseenMenuFrames in src/ui/unseen_menu_input.h),
 # take none of the Enters; the first Enter after them chooses Pipkin's
 # first move, and the target list follows. Shots in <output>/run/:
 # bars_filling.png (the clock a few frames before the menu),
@@ -33,7 +33,7 @@ prepare_bronze_chapter
 prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 unseen=$(sed -n 's/^inline constexpr int kUnseenMenuFrames = \([0-9]*\);$/\1/p' \
-  "$repo/src/match/command_menu.h")
+  "$repo/src/ui/unseen_menu_input.h")
 [ -n "$unseen" ] || { echo "kUnseenMenuFrames not found"; exit 1; }
 first=1214
 menu=${KV_TRY_MENU:-1350}
