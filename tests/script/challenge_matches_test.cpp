@@ -462,5 +462,59 @@ TEST(Fight, RookVargaOfPitfieldFromTheFirstLineToTheEnd) {
   EXPECT_EQ(f.FlagsRaised(), (Flags{"BEAT_110"}));
 }
 
+// Every answer of the two challengers who ask which match: each match offered
+// shows its details (declined there, NO), and "Not today" goes to the
+// farewell, with no details, no fielding menu and no match.
+TEST(Fight, EachAnswerOfAChallengersChoiceOffersItsMatchOrNone) {
+  struct Talker {
+    const char* town;
+    int x, y;  // where the breeder stands, below the speaker
+    std::vector<const char*> answers;
+    const char* farewell;
+  };
+  const Talker talkers[] = {
+      {"Pitfield",
+       6,
+       25,
+       {"A match", "One kibbix only", "Both of yours", "Not today"},
+       "SIGN Another time, then."},
+      {"Coppermead",
+       20,
+       34,
+       {"A match", "Both of yours against mine", "Not today"},
+       "SPEECH Vessa Crane: Another time, then."},
+  };
+  for (const Talker& who : talkers) {
+    for (std::size_t answer = 0; answer < who.answers.size(); ++answer) {
+      SCOPED_TRACE(std::string(who.town) + ": " + who.answers[answer]);
+      const bool match = answer + 1 < who.answers.size();
+      MatchFixture f;
+      LoadTownMap(f.game, who.town);
+      f.Breeder().TownX = static_cast<std::int16_t>(who.x);
+      f.Breeder().TownY = static_cast<std::int16_t>(who.y);
+      f.Hand(1, 4, 10, "Pip");
+      f.Hand(2, 5, 10, "Nib");
+      f.start_coins = f.Breeder().Coins;
+      // Down to the answer once the choice shows, then Enter; Enter at every
+      // other wait: the greeting, NO on a match's details, the farewell.
+      f.device.SetFrameHook(
+          [&f, downs = static_cast<int>(answer), chosen = false](HeadlessBackend&) mutable {
+            InputState& input = f.game.platform.Input;
+            const bool choice = !chosen && ListMenuEntries(input) > 0;
+            chosen = chosen || (choice && downs == 0);
+            input.LastKey = choice && downs-- > 0 ? vk::kDown : vk::kEnter;
+          });
+      f.Run("TALK " + std::to_string(who.x) + "," + std::to_string(who.y - 1), who.x, who.y);
+      EXPECT_EQ(f.game.session.LastMenuResult, static_cast<int>(answer) + 1);
+      EXPECT_EQ(f.Lines("MATCH DETAILS ").size(), match ? 1u : 0u);
+      EXPECT_TRUE(f.Lines("MENU CHOOSE KIBBIX").empty());
+      EXPECT_EQ(f.matches, 0);
+      EXPECT_EQ(f.CashChange(), 0);
+      const Lines farewell = f.Lines(who.farewell);
+      EXPECT_EQ(farewell.size(), match ? 0u : 1u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
