@@ -238,6 +238,7 @@ FileFlow TransplantVerb(Game& game, ScriptFileCall& call) {
   PlayFanfare(game);
   RunLine(game, call,
           "SIGN " + name + " is successfully transplanted " + ANew(call, hand, type) + "!");
+  TellIfStillUnfit(game, done);
   RunLine(game, call, "REDRAW");
   return FileFlow::GoesOn;
 }
@@ -275,6 +276,7 @@ FileFlow SetLimbVerb(Game& game, ScriptFileCall& call) {
   RunLine(game, call,
           "SIGN " + name + "'s " + PartNoun(call, hand, type) + " " +
               (PartIsSingle(call, hand, type) ? "is" : "are") + " successfully set!");
+  TellIfStillUnfit(game, done);
   RunLine(game, call, "REDRAW");
   return FileFlow::GoesOn;
 }

@@ -6,7 +6,6 @@
 #include "breeds/part_types.h"
 #include "model/files/media_paths.h"
 #include "model/rules/body_part_words.h"
-#include "model/rules/fielding_fitness.h"
 #include "model/rules/first_aid.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
@@ -245,13 +244,9 @@ Outcome RunKind(const Treatment& t, Kind kind) {
   return Outcome::Success;
 }
 
-// A treatment that raises the maximum Endurance raises the share needed to
-// field the kibbix with it, so one paid for may still leave it unfit.
-void TellIfStillUnfit(const Treatment& t, Kind kind) {
-  if (kind != Kind::Injuries && kind != Kind::Injury && kind != Kind::Endurance) return;
-  if (!IsRecovering(t.kibbix())) return;
-  PlaySpeak(t.game);
-  Tell(t.game, RecoveringWords(t.kibbix()) + ".");
+// The treatments that change the maximum Endurance or the Endurance itself.
+bool ChangesFitness(Kind kind) {
+  return kind == Kind::Injuries || kind == Kind::Injury || kind == Kind::Endurance;
 }
 
 }  // namespace
@@ -287,7 +282,7 @@ FileFlow HealVerb(Game& game, ScriptFileCall& call) {
         outcome = RunKind(t, kind);
       }
       if (outcome == Outcome::Success) {
-        TellIfStillUnfit(t, kind);
+        if (ChangesFitness(kind)) TellIfStillUnfit(game, t.kibbix());
         break;
       }
       if (BreederInPlay(game.model).Kibbix[2].Breed <= 0) return FileFlow::Ends;

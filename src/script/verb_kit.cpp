@@ -2,6 +2,7 @@
 
 #include "model/model_state.h"
 #include "model/rules/body_part_words.h"
+#include "model/rules/fielding_fitness.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/player_notices.h"
 #include "script/command_runner.h"
@@ -26,6 +27,12 @@ void PlayFanfare(Game& game) {
 
 void PlaySpeak(Game& game) {
   PlaySound(game, kSpeakSound);
+}
+
+void TellIfStillUnfit(Game& game, const KibbixRecord& kibbix) {
+  if (!IsRecovering(kibbix)) return;
+  PlaySpeak(game);
+  Tell(game, RecoveringWords(kibbix) + ".");
 }
 
 std::string PluralS(std::int64_t amount) {

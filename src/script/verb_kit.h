@@ -20,6 +20,12 @@ void RunLine(Game& game, const ScriptFileCall& call, const std::string& line);
 void PlayFanfare(Game& game);
 void PlaySpeak(Game& game);
 
+// After a treatment: a kibbix it leaves short of the Endurance it is fielded
+// with is named, with why and what brings it back, as every refusal for a
+// recovering kibbix says it. A paid treatment that raises the maximum raises
+// that share too, and a surgeon's cuts the Endurance itself.
+void TellIfStillUnfit(Game& game, const KibbixRecord& kibbix);
+
 // "s" after an amount above 1.
 std::string PluralS(std::int64_t amount);
 

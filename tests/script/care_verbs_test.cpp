@@ -331,7 +331,11 @@ TEST(Transplant, AFreeGlandUndoesTheCastrationAndLeavingEndsTheFile) {
   EXPECT_EQ(f.Signs().front(), "Transplant a new metamorphic gland to Nib?");
   EXPECT_EQ(f.Hand(1).BodyTable[part::kMetamorphicGland].Damage, 0);
   EXPECT_FALSE(f.Hand(1).Castrated);
-  EXPECT_EQ(f.Messages(), (Texts{"Nib does not have need of a transplant!"}));
+  // Cut to 30 of its 100 Endurance, Nib is told she cannot fight yet.
+  EXPECT_EQ(f.Messages(),
+            (Texts{"Nib is still recovering and cannot fight yet (Endurance 30 of the 50 needed). "
+                   "A night's rest or a walk on the road brings Nib back.",
+                   "Nib does not have need of a transplant!"}));
   EXPECT_TRUE(f.Marks().empty());
 
   VerbFixture back;

@@ -169,34 +169,86 @@ TEST(HealKinds, RefillAndStaunch) {
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 
+// The text with each mark replaced by its value.
+std::string Filled(std::string text,
+                   const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [mark, value] : values)
+    if (const std::size_t at = text.find(mark); at != std::string::npos)
+      text.replace(at, mark.size(), value);
+  return text;
+}
+
 // Treating an injury raises the maximum Endurance and with it the share a
-// match needs, so a treatment that leaves the kibbix short of it says so;
-// one that leaves it fit says nothing more.
+// match needs, and a surgeon's transplant or setting cuts the Endurance
+// itself: a treatment that leaves the kibbix short of that share says so, in
+// the words of every refusal for it ({E}: its Endurance after, {N}: the
+// share); one that leaves it fit says nothing more. A refill to the base of
+// a kibbix whose maximum is too low to come to leaves it unfit all the same.
 TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
+  constexpr const char* kStillRecovering =
+      "Nib is still recovering and cannot fight yet (Endurance {E} of the {N} needed). A "
+      "night's rest or a walk on the road brings Nib back.";
+  constexpr const char* kTooInjured =
+      "Nib is too badly injured to come to and cannot fight yet: the injuries need treatment at "
+      "a surgery.";
   struct Case {
     const char* line;
-    int endurance;
-    bool told;
+    int picked;  // the part the injury list gives
+    void (*hurt)(KibbixRecord&);
+    const char* told;  // nullptr: nothing
   };
-  for (const Case& c : {Case{"FREEHEAL INJURIES", 20, true}, Case{"FREEHEAL INJURIES", 100, false},
-                        Case{"FREEHEAL INJURY", 20, true}}) {
-    SCOPED_TRACE(std::string(c.line) + " " + std::to_string(c.endurance));
+  const auto body_hurt = [](KibbixRecord& k) { k.BodyTable[part::kBody] = {240, 250}; };
+  const auto weak = [](KibbixRecord& k) {
+    k.BodyTable[part::kBody] = {240, 250};
+    k.Endurance = 20;
+  };
+  const auto eye_lost = [](KibbixRecord& k) {
+    k.BodyTable[part::kEye] = {100, 100};
+    k.BodyTable[part::kLeg] = {100, 100};
+    k.Endurance = k.EnduranceBase = 200;
+  };
+  const auto leg_lost = [](KibbixRecord& k) { k.BodyTable[part::kLeg] = {100, 100}; };
+  // Base Endurance 2, her legs and an eye destroyed, her body hurt: too
+  // badly injured to come to, whatever is set or transplanted.
+  const auto frail = [](KibbixRecord& k) {
+    k.EnduranceBase = 2;
+    k.Endurance = 1;
+    k.BodyTable[part::kLeg] = {100, 100};
+    k.BodyTable[part::kEye] = {100, 100};
+    k.BodyTable[part::kBody] = {200, 250};
+  };
+  const Case cases[] = {
+      {"FREEHEAL INJURIES", part::kBody, weak, kStillRecovering},
+      {"FREEHEAL INJURIES", part::kBody, body_hurt, nullptr},
+      {"FREEHEAL INJURY", part::kBody, weak, kStillRecovering},
+      {"FREETRANSPLANT", part::kEye, eye_lost, kStillRecovering},
+      {"TRANSPLANT", part::kEye, eye_lost, kStillRecovering},
+      {"FREESETLIMB", part::kLeg, leg_lost, nullptr},
+      {"FREESETLIMB", part::kLeg, frail, kTooInjured},
+      {"SETLIMB", part::kLeg, frail, kTooInjured},
+      {"FREETRANSPLANT", part::kEye, frail, kTooInjured},
+      {"FREEHEAL ENDURANCE", part::kBody, frail, kTooInjured},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     VerbFixture f;
     KibbixRecord& k = f.Give(1, kHeesquee, "Nib");
-    k.BodyTable[part::kBody] = {240, 250};
-    k.Endurance = static_cast<std::int16_t>(c.endurance);
-    PickAlways(f.game, part::kBody);
+    c.hurt(k);
+    f.Breeder().Coins = 10000;
+    PickAlways(f.game, c.picked);
     f.SignThenYes();
+    f.game.dice.ForceScript({ForcedRoll::Of(30, 30)});
     f.Script("msc/Heal.dat", std::string(c.line) + "\r\n");
     f.Run("SCRIPT Heal");
-    const int needed = FieldingEndurance(f.Hand(1));
-    ASSERT_GT(needed, 20);
     Texts told;
     if (c.told)
-      told.push_back("Nib is still recovering and cannot fight yet (Endurance 20 of the " +
-                     std::to_string(needed) +
-                     " needed). A night's rest or a walk on the road brings Nib back.");
-    EXPECT_EQ(f.Messages(), told);
+      told.push_back(Filled(c.told, {{"{E}", std::to_string(f.Hand(1).Endurance)},
+                                     {"{N}", std::to_string(FieldingEndurance(f.Hand(1)))}}));
+    Texts said = f.Messages();
+    std::erase_if(said,
+                  [](const std::string& m) { return m.find("regains") != std::string::npos; });
+    EXPECT_EQ(said, told);
+    EXPECT_EQ(IsRecovering(f.Hand(1)), c.told != nullptr);
   }
 }
 

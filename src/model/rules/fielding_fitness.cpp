@@ -93,8 +93,12 @@ bool NeedsTreatment(const KibbixRecord& kibbix) {
   return Holds(kibbix) && MostEndurance(kibbix) <= kKnockedOutEndurance;
 }
 
+// A maximum too low to come to holds it back whatever its Endurance: a
+// refill to its base ("Restore endurance") lifts the Endurance above that
+// maximum, and the kibbix the player was told is too badly injured to come
+// to would be fielded with its parts destroyed.
 bool IsRecovering(const KibbixRecord& kibbix) {
-  return Holds(kibbix) && kibbix.Endurance < FieldingEndurance(kibbix);
+  return Holds(kibbix) && (NeedsTreatment(kibbix) || kibbix.Endurance < FieldingEndurance(kibbix));
 }
 
 bool IsFitToField(const KibbixRecord& kibbix, int prowess_limit) {

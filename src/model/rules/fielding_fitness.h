@@ -39,7 +39,8 @@ bool IsOutCold(const KibbixRecord& kibbix);
 bool NeedsTreatment(const KibbixRecord& kibbix);
 
 // A kibbix (out of its chrysalis) without the Endurance it needs to be
-// fielded: out cold, still weak after a match, or in need of treatment.
+// fielded: out cold, still weak after a match, or in need of treatment
+// (whatever its Endurance then).
 bool IsRecovering(const KibbixRecord& kibbix);
 
 // Fit to be fielded: a kibbix out of its chrysalis that is not recovering,
