@@ -20,9 +20,13 @@ struct DrawBoxOptions {
   int border_mode = pen::kCopy;
 };
 
+// The bars of a box's frame, outside its inside on every side.
+inline constexpr int kBoxFrameWidth = 2;
+
 // The framed panel behind every menu and dialog, drawn on the back buffer:
-// the inside (x, y)-(x + width, y + height), 2-pixel bars outside it and
-// bevelled corners. The back buffer is left in the border mode.
+// the inside (x, y)-(x + width, y + height), kBoxFrameWidth-pixel bars
+// outside it and bevelled corners. The back buffer is left in the border
+// mode.
 void DrawBox(Surface& gfx, const DrawBoxOptions& box);
 
 struct DrawBarOptions {

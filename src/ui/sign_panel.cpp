@@ -1,5 +1,6 @@
 #include "ui/sign_panel.h"
 
+#include "ui/draw_kit.h"
 #include "ui/game.h"
 #include "ui/text_panel.h"
 
@@ -25,7 +26,8 @@ int DrawSignPanel(Game& game, std::string_view text, const PanelPlace& place,
 
 bool SignPanelFitsScreen(Game& game, std::string_view text, const PanelPlace& place) {
   const int height = TextPanelHeight(game, text, place.width, place.height, SignLook({}));
-  return place.y + height <= game.platform.ScreenHeight;
+  // The inside ends at y + height; the frame's last row lies below it.
+  return place.y + height + kBoxFrameWidth < game.platform.ScreenHeight;
 }
 
 }  // namespace kv

@@ -28,7 +28,8 @@ struct SignPanelOptions {
 int DrawSignPanel(Game& game, std::string_view text, const PanelPlace& place,
                   const SignPanelOptions& options = {});
 
-// Whether the panel, grown to the text's lines, ends on the screen.
+// Whether the panel, grown to the text's lines, ends on the screen with
+// its frame.
 bool SignPanelFitsScreen(Game& game, std::string_view text, const PanelPlace& place);
 
 }  // namespace kv

@@ -16,6 +16,7 @@
 #include "shell/run_preparation.h"
 #include "shell/session_cells_and_keys.h"
 #include "testing/careers_fixture.h"
+#include "ui/draw_kit.h"
 #include "ui/screen_names.h"
 #include "ui/sign_panel.h"
 #include "world/town_maps.h"
@@ -110,7 +111,8 @@ int SamePixels(const Surface& a, const Surface& b, int top, int bottom) {
 
 // Forty unknown items and a kibbix's stats make a message far taller than
 // the screen, which once showed only its first eleven items: each page
-// fits the screen below the panel's top, and every item is told on one.
+// fits the screen below the panel's top, its frame whole, and every item is
+// told on one.
 TEST(MendedCareerStart, ALongMessageShowsWholeAPageAtATime) {
   MendedStart f;
   WriteDamagedCareerInTheInn(f, kFloorX, kFloorY, kUnknownItems);
@@ -141,7 +143,8 @@ TEST(MendedCareerStart, ALongMessageShowsWholeAPageAtATime) {
   std::string told;
   for (const std::string& sign : signs) {
     const int height = DrawSignPanel(f.game, sign, kWarningInTheMiddle);
-    EXPECT_LE(kWarningInTheMiddle.y + height, f.game.platform.ScreenHeight) << sign;
+    const int frame_bottom = kWarningInTheMiddle.y + height + kBoxFrameWidth;
+    EXPECT_LT(frame_bottom, f.game.platform.ScreenHeight) << sign;
     told += sign + "\n";
   }
   for (int n = 1; n <= kUnknownItems; ++n) {
