@@ -82,7 +82,10 @@ void ClearBreederFlag(Game& game, std::string_view name) {
   const std::string upper = UpperCase(name);
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (!HasFlag(breeder.Flags, upper)) return;
-  RemoveViduzirFlag(game.model, game.model.CurrentSlot, upper);
+  // A damaged file may hold the flag twice, in two spellings: one left
+  // behind would keep its task open with its notes gone.
+  while (HasFlag(breeder.Flags, upper))
+    RemoveViduzirFlag(game.model, game.model.CurrentSlot, upper);
   if (BarListHolds(game.model.TaskList, upper)) CutTaskNotes(breeder.TaskNotes, upper);
 }
 

@@ -26,7 +26,7 @@ void DrinkVerb(Game& game, const CommandCall& call);
 void SoberUpVerb(Game& game, const CommandCall& call);
 
 // The flag steps other verbs share: FLAG notes a new task of the task file,
-// UNFLAG also cuts the task's notes.
+// UNFLAG takes the flag in every spelling held and also cuts the task's notes.
 void SetBreederFlag(Game& game, std::string_view name);
 void ClearBreederFlag(Game& game, std::string_view name);
 // One unit out of the inventory after the item's removal script, if any.

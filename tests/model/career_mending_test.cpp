@@ -286,6 +286,9 @@ TEST(MendLoadedCareers, TaskNotesKeepTheLastNotesOfEachTaskAndNoEmptyEntry) {
       {"|[SEE_THE_MAYOR]hall||[BRIDGE_TOLL]ten|", "|[SEE_THE_MAYOR]hall|[BRIDGE_TOLL]ten|", "hall"},
       {"||", "|", ""},
       {"|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR_2]b|", "|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR_2]b|", "a"},
+      // A key in any letter case is the task's, as its flag is.
+      {"|[See_The_Mayor]old|[SEE_THE_MAYOR]new|", "|[SEE_THE_MAYOR]new|", "new"},
+      {"|[see_the_mayor]hall|", "|[see_the_mayor]hall|", "hall"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notes);
@@ -318,6 +321,7 @@ TEST(TaskNoteEntries, WritingATasksNotesLeavesOneEntryOfIt) {
   const Case cases[] = {
       {"|[SEE_THE_MAYOR]old|[BRIDGE_TOLL]ten|", "|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]typed|"},
       {"|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR]b|", "|[SEE_THE_MAYOR]typed|"},
+      {"|[see_the_mayor]a|[BRIDGE_TOLL]ten|", "|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]typed|"},
       {"|[BRIDGE_TOLL]ten|", "|[BRIDGE_TOLL]ten|[SEE_THE_MAYOR]typed|"},
       {"", "|[SEE_THE_MAYOR]typed|"},
   };

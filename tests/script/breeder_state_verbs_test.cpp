@@ -112,9 +112,10 @@ TEST(FlagVerbs, UnflagCutsTheTasksNotes) {
   EXPECT_EQ(f.Breeder().TaskNotes, "|[BRIDGE_TOLL]ten coins|[LOST_LANTERN]again|");
 }
 
-// A task flag a saved file holds in lower or mixed case is the flag the
-// verbs name, as IF reads it: IF and IFNOT see it, FLAG adds no second one
-// (and tells of no new task), UNFLAG takes it and its notes.
+// A task flag a saved file holds in lower or mixed case, or in two
+// spellings at once, is the flag the verbs name, as IF reads it: IF and
+// IFNOT see it, FLAG adds no second one (and tells of no new task), UNFLAG
+// takes every spelling of it and its notes, whatever the case of their key.
 TEST(FlagVerbs, ReadTheFlagsWhateverTheirLetterCase) {
   struct Case {
     const char* line;
@@ -127,19 +128,28 @@ TEST(FlagVerbs, ReadTheFlagsWhateverTheirLetterCase) {
       {"FLAG SEE_THE_MAYOR", "", {"1", "2", "3"}},
       {"UNFLAG see_the_Mayor", "|", {"1", "2", "3"}},
   };
-  for (const char* held : {"|SEE_THE_MAYOR|", "|see_the_mayor|", "|See_The_Mayor|"}) {
+  struct Held {
+    const char* flags;
+    const char* notes;
+  };
+  const Held spellings[] = {
+      {"|SEE_THE_MAYOR|", "|[SEE_THE_MAYOR]ask at the hall|"},
+      {"|see_the_mayor|", "|[see_the_mayor]ask at the hall|"},
+      {"|See_The_Mayor|", "|[SEE_THE_MAYOR]ask at the hall|"},
+      {"|See_The_Mayor|SEE_THE_MAYOR|", "|[See_The_Mayor]ask at the hall|"},
+  };
+  for (const Held& held : spellings) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(held) + " " + c.line);
+      SCOPED_TRACE(std::string(held.flags) + " " + held.notes + " " + c.line);
       ScriptFixture f;
       f.game.model.TaskList = "|SEE_THE_MAYOR|";
-      f.Breeder().Flags = held;
-      f.Breeder().TaskNotes = "|[SEE_THE_MAYOR]ask at the hall|";
+      f.Breeder().Flags = held.flags;
+      f.Breeder().TaskNotes = held.notes;
       f.Script("msc/Case.dat", std::string(c.line) + "\r\nINFO 1\r\nINFO 2\r\nINFO 3\r\n");
       f.Run("SCRIPT Case");
       EXPECT_EQ(f.Marks(), c.marks);
-      EXPECT_EQ(f.Breeder().Flags, *c.flags_after != 0 ? c.flags_after : held);
-      EXPECT_EQ(f.Breeder().TaskNotes,
-                *c.flags_after != 0 ? "|" : "|[SEE_THE_MAYOR]ask at the hall|");
+      EXPECT_EQ(f.Breeder().Flags, *c.flags_after != 0 ? c.flags_after : held.flags);
+      EXPECT_EQ(f.Breeder().TaskNotes, *c.flags_after != 0 ? "|" : held.notes);
       EXPECT_FALSE(f.game.session.NewTaskNotice);
     }
   }

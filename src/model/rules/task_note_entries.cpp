@@ -5,14 +5,26 @@
 
 #include "util/bar_list.h"
 #include "util/concat.h"
+#include "util/text_edit.h"
 
 namespace kv {
 
+namespace {
+
+// A task's key is read whatever its letter case, as the flag that holds the
+// task open is: a damaged file may hold either spelling.
+bool OpensWith(std::string_view entry, std::string_view upper_opening) {
+  return entry.size() >= upper_opening.size() &&
+         UpperCase(entry.substr(0, upper_opening.size())) == upper_opening;
+}
+
+}  // namespace
+
 std::optional<std::string> CutTaskNotes(std::string& task_notes, std::string_view key) {
-  const std::string opening = Concat({"[", key, "]"});
+  const std::string opening = UpperCase(Concat({"[", key, "]"}));
   BarListWalk walk(task_notes);
   for (std::string_view entry; walk.Next(entry);) {
-    if (!entry.starts_with(opening)) continue;
+    if (!OpensWith(entry, opening)) continue;
     std::string notes(entry.substr(opening.size()));
     const auto at = static_cast<std::size_t>(entry.data() - task_notes.data());
     EraseBarListEntry(task_notes, at, entry.size());
@@ -37,13 +49,14 @@ void MendTaskNotes(std::string& task_notes) {
   if (task_notes.empty()) return;
   const std::vector<std::string> entries = BarListEntries(task_notes);
   std::vector<std::string> kept;
-  std::set<std::string_view> tasks;
+  std::set<std::string> tasks;
   // From the last entry back: the first met of a task holds its latest notes.
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->empty()) continue;
     const std::size_t close = entry->find(']');
     const bool keyed = entry->front() == '[' && close != std::string::npos;
-    if (keyed && !tasks.insert(std::string_view(*entry).substr(0, close + 1)).second) continue;
+    if (keyed && !tasks.insert(UpperCase(std::string_view(*entry).substr(0, close + 1))).second)
+      continue;
     kept.push_back(*entry);
   }
   task_notes = BarListText({kept.rbegin(), kept.rend()});

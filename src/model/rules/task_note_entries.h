@@ -14,7 +14,8 @@ namespace kv {
 // every change leaves them in their sound form.
 
 // Takes the first entry of the task out of the notes and returns its text;
-// nothing changes, and nullopt comes back, when the task has none.
+// nothing changes, and nullopt comes back, when the task has none. Keys are
+// read whatever their letter case, here and below.
 std::optional<std::string> CutTaskNotes(std::string& task_notes, std::string_view key);
 
 // As the notes editor opens on the task: notes never written to become "|",
