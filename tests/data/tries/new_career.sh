@@ -33,6 +33,13 @@ prepare_bronze_chapter() {
   prepare --map Coppermead --line "FLAG ARC_BRONZE"
 }
 
+# give_tansy: Tansy, a young lupi (as Ysolde Peck's pens in Coppermead sell
+# her), put in hand 2; what kibbix-inspect says of her in $out/tansy.txt.
+give_tansy() {
+  "$inspect" give-kibbix "$careers" --slot 2 --hand 2 --breed lupi --level 1 --name Tansy \
+    --save "$careers" > "$out/tansy.txt"
+}
+
 # play_visit <keys file>: the prepared career played once in the real
 # program (seed 4), from land_towns_visit.txt's opening with the keys
 # file's lines in place of its @DISMISS@, the screens it shows traced to

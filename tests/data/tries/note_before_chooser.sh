@@ -33,8 +33,7 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/note_before_chooser}
 . "$repo/tests/data/tries/new_career.sh"
 prepare_bronze_chapter
-"$inspect" give-kibbix "$careers" --slot 2 --hand 2 --breed lupi --level 1 --name Tansy \
-  --save "$careers" > "$out/tansy.txt"
+give_tansy
 "$inspect" set-career "$careers" --slot 2 --set Kibbix1.Endurance=2 --save "$careers" > /dev/null
 prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 "$inspect" career "$careers" > "$out/career_before.txt"

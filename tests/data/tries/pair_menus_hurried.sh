@@ -26,8 +26,7 @@ build=$(cd "${1:-$repo/build}" && pwd)
 out=${2:-$build/test-output/tries/pair_menus_hurried}
 . "$repo/tests/data/tries/new_career.sh"
 prepare_bronze_chapter
-"$inspect" give-kibbix "$careers" --slot 2 --hand 2 --breed lupi --level 1 --name Tansy \
-  --save "$careers" > "$out/tansy.txt"
+give_tansy
 prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 unseen=$(sed -n 's/^inline constexpr int kUnseenMenuFrames = \([0-9]*\);$/\1/p' \
