@@ -40,6 +40,21 @@ give_tansy() {
     --save "$careers" > "$out/tansy.txt"
 }
 
+# no_match_played <run folder> <career before> <career after> (kibbix-inspect
+# career's words): fails unless the run's screens show no match begun and
+# the career holds the Coins, Bravado, victories and defeats it held.
+no_match_played() {
+  matches=$(grep -c ': match$' "$1/screens.txt" || true)
+  echo "matches begun: $matches"
+  [ "$matches" = 0 ] || { echo "a match began"; exit 1; }
+  for field in Coins Bravado Victories Defeats; do
+    before=$(grep -m1 "^  $field:" "$2")
+    after=$(grep -m1 "^  $field:" "$3")
+    echo "$after"
+    [ "$before" = "$after" ] || { echo "$field changed: $before -> $after"; exit 1; }
+  done
+}
+
 # play_visit <keys file>: the prepared career played once in the real
 # program (seed 4), from land_towns_visit.txt's opening with the keys
 # file's lines in place of its @DISMISS@, the screens it shows traced to

@@ -63,15 +63,8 @@ for run in one_enter second_enter three_enters; do
   rm -rf "${out:?}/$run" && mv "$out/run" "$out/$run"
   "$inspect" career "$careers" > "$out/$run/career_after.txt"
   [ -f "$out/$run/menu.png" ] || { echo "$run: the menu's shot is missing"; exit 1; }
-  matches=$(grep -c ': match$' "$out/$run/screens.txt" || true)
-  echo "$run: matches begun: $matches"
-  [ "$matches" = 0 ] || { echo "$run: a match began"; exit 1; }
-  for field in Coins Bravado Victories Defeats; do
-    before=$(grep -m1 "^  $field:" "$out/career_before.txt")
-    after=$(grep -m1 "^  $field:" "$out/$run/career_after.txt")
-    echo "$after"
-    [ "$before" = "$after" ] || { echo "$run: $field changed: $before -> $after"; exit 1; }
-  done
+  echo "$run:"
+  no_match_played "$out/$run" "$out/career_before.txt" "$out/$run/career_after.txt"
   grep -A2 '^  Kibbix 2:' "$out/$run/career_after.txt" | grep -q 'Name: "Tansy"' ||
     { echo "$run: Tansy is gone from hand 2"; exit 1; }
 done

@@ -30,13 +30,5 @@ play_visit "$repo/tests/data/tries/vessa_not_today.txt"
 for shot in choose not_today farewell after; do
   [ -f "$out/run/$shot.png" ] || { echo "the shot $shot.png is missing"; exit 1; }
 done
-matches=$(grep -c ': match$' "$out/run/screens.txt" || true)
-echo "matches begun: $matches"
-[ "$matches" = 0 ] || { echo "a match began"; exit 1; }
-for field in Coins Bravado Victories Defeats; do
-  before=$(grep -m1 "^  $field:" "$out/career_before.txt")
-  after=$(grep -m1 "^  $field:" "$out/career_after.txt")
-  echo "$after"
-  [ "$before" = "$after" ] || { echo "$field changed: $before -> $after"; exit 1; }
-done
+no_match_played "$out/run" "$out/career_before.txt" "$out/career_after.txt"
 echo "shots in $out/run"
