@@ -169,40 +169,28 @@ TEST(HealKinds, RefillAndStaunch) {
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 
-// The text with each mark replaced by its value.
-std::string Filled(std::string text,
-                   const std::vector<std::pair<std::string, std::string>>& values) {
-  for (const auto& [mark, value] : values)
-    if (const std::size_t at = text.find(mark); at != std::string::npos)
-      text.replace(at, mark.size(), value);
-  return text;
-}
-
 // Treating an injury raises the maximum Endurance and with it the share a
 // match needs, and a surgeon's transplant or setting cuts the Endurance
 // itself: a treatment that leaves the kibbix short of that share says so, in
-// the words of every refusal for it ({E}: its Endurance after, {N}: the
-// share); one that leaves it fit says nothing more. A refill to the base of
-// a kibbix whose maximum is too low to come to leaves it unfit all the same.
+// the words of every refusal for it; one that leaves it fit says nothing
+// more. A refill to the base of a kibbix whose maximum is too low to come to
+// leaves it unfit all the same.
 TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
-  constexpr const char* kStillRecovering =
-      "Nib is still recovering and cannot fight yet (Endurance {E} of the {N} needed). A "
-      "night's rest or a walk on the road brings Nib back.";
-  constexpr const char* kTooInjured =
-      "Nib is too badly injured to come to and cannot fight yet: the injuries need treatment at "
-      "a surgery.";
+  enum Told { kNothing, kStillRecovering, kTooInjured };
   struct Case {
     const char* line;
     int picked;  // the part the injury list gives
     void (*hurt)(KibbixRecord&);
-    const char* told;  // nullptr: nothing
+    Told told;
   };
   const auto body_hurt = [](KibbixRecord& k) { k.BodyTable[part::kBody] = {240, 250}; };
   const auto weak = [](KibbixRecord& k) {
     k.BodyTable[part::kBody] = {240, 250};
     k.Endurance = 20;
   };
-  const auto eye_lost = [](KibbixRecord& k) {
+  // At 200 of 200, an eye to transplant and legs lost too: cut to 60, short
+  // of the share of a maximum the legs still lower.
+  const auto eye_and_legs_lost = [](KibbixRecord& k) {
     k.BodyTable[part::kEye] = {100, 100};
     k.BodyTable[part::kLeg] = {100, 100};
     k.Endurance = k.EnduranceBase = 200;
@@ -219,11 +207,11 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
   };
   const Case cases[] = {
       {"FREEHEAL INJURIES", part::kBody, weak, kStillRecovering},
-      {"FREEHEAL INJURIES", part::kBody, body_hurt, nullptr},
+      {"FREEHEAL INJURIES", part::kBody, body_hurt, kNothing},
       {"FREEHEAL INJURY", part::kBody, weak, kStillRecovering},
-      {"FREETRANSPLANT", part::kEye, eye_lost, kStillRecovering},
-      {"TRANSPLANT", part::kEye, eye_lost, kStillRecovering},
-      {"FREESETLIMB", part::kLeg, leg_lost, nullptr},
+      {"FREETRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering},
+      {"TRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering},
+      {"FREESETLIMB", part::kLeg, leg_lost, kNothing},
       {"FREESETLIMB", part::kLeg, frail, kTooInjured},
       {"SETLIMB", part::kLeg, frail, kTooInjured},
       {"FREETRANSPLANT", part::kEye, frail, kTooInjured},
@@ -240,15 +228,22 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     f.game.dice.ForceScript({ForcedRoll::Of(30, 30)});
     f.Script("msc/Heal.dat", std::string(c.line) + "\r\n");
     f.Run("SCRIPT Heal");
+    const KibbixRecord& nib = f.Hand(1);
     Texts told;
-    if (c.told)
-      told.push_back(Filled(c.told, {{"{E}", std::to_string(f.Hand(1).Endurance)},
-                                     {"{N}", std::to_string(FieldingEndurance(f.Hand(1)))}}));
+    if (c.told == kStillRecovering)
+      told.push_back("Nib is still recovering and cannot fight yet (Endurance " +
+                     std::to_string(nib.Endurance) + " of the " +
+                     std::to_string(FieldingEndurance(nib)) +
+                     " needed). A night's rest or a walk on the road brings Nib back.");
+    if (c.told == kTooInjured)
+      told.push_back(
+          "Nib is too badly injured to come to and cannot fight yet: the injuries need "
+          "treatment at a surgery.");
     Texts said = f.Messages();
     std::erase_if(said,
                   [](const std::string& m) { return m.find("regains") != std::string::npos; });
     EXPECT_EQ(said, told);
-    EXPECT_EQ(IsRecovering(f.Hand(1)), c.told != nullptr);
+    EXPECT_EQ(IsRecovering(nib), c.told != kNothing);
   }
 }
 

@@ -104,11 +104,7 @@ bool MatchCommander::Turn(StepContext& c) {
   if (screen == screen::kCommandMenu && c.seen.widget == Widget::kNone) {
     // The menu drops what reaches it in its first frames, as a player has
     // not seen it yet: its keys wait until it takes them.
-    const std::int64_t shown = c.Frame() - c.seen.screen_since;
-    if (shown < kUnseenMenuFrames) {
-      c.keys.QuietFor(static_cast<int>(kUnseenMenuFrames - shown));
-      return true;
-    }
+    if (c.MenuUnseen(c.seen.screen_since)) return true;
   }
   if (c.seen.widget == Widget::kSign ||
       (message_open_ && (screen == screen::kCommandMenu || screen == screen::kTargetSelection))) {

@@ -196,12 +196,15 @@ bool StepContext::RefusedOutCold() const {
   return false;
 }
 
-bool StepContext::FieldingMenuUnseen() {
-  if (seen.widget != Widget::kListMenu || !RefusedOutCold()) return false;
-  const std::int64_t shown = Frame() - seen.widget_since;
+bool StepContext::MenuUnseen(std::int64_t since) {
+  const std::int64_t shown = Frame() - since;
   if (shown >= kUnseenMenuFrames) return false;
   keys.QuietFor(static_cast<int>(kUnseenMenuFrames - shown));
   return true;
+}
+
+bool StepContext::FieldingMenuUnseen() {
+  return seen.widget == Widget::kListMenu && RefusedOutCold() && MenuUnseen(seen.widget_since);
 }
 
 OutColdWords::Reading OutColdWords::Read(StepContext& c) {

@@ -131,8 +131,11 @@ struct StepContext {
   std::string LastWords() const;
   // The game refused the step's match because its kibbix are out cold.
   bool RefusedOutCold() const;
-  // The fielding menu that follows a note of a kibbix left out drops the
-  // keys of its first frames: while they last the keys wait (true).
+  // A menu first seen on frame `since` drops the keys of its first frames
+  // (kUnseenMenuFrames): while they last the keys wait (true).
+  bool MenuUnseen(std::int64_t since);
+  // The fielding menu that follows a note of a kibbix left out drops them:
+  // MenuUnseen of that menu.
   bool FieldingMenuUnseen();
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
