@@ -201,6 +201,7 @@ FileFlow CastrateVerb(Game& game, ScriptFileCall& call) {
   BodyPart& gland = done.BodyTable[part::kMetamorphicGland];
   gland.Damage = gland.Capacity;
   RunLine(game, call, "SIGN " + name + " has been successfully castrated!");
+  TellIfStillUnfit(game, done);
   return FileFlow::GoesOn;
 }
 

@@ -181,7 +181,15 @@ Outcome TreatInjury(const Treatment& t) {
   return Outcome::Success;
 }
 
+// What a pill gave above the base is kept: a refill only ever gives. One
+// that finds nothing to give says so, as the cure of a kibbix unpoisoned
+// does; the price a healer asks was already taken by the line before.
 Outcome RefillToBase(const Treatment& t, std::int16_t& value, std::int16_t base, const char* word) {
+  if (value >= base) {
+    PlaySpeak(t.game);
+    Tell(t.game, t.name() + " already has all her " + word + "!");
+    return Outcome::Success;
+  }
   const int gain = std::min(base - value, static_cast<int>(base));
   value = static_cast<std::int16_t>(value + gain);
   RunLine(t.game, t.call, "BLACKOUT");

@@ -23,7 +23,8 @@ void PlaySpeak(Game& game);
 // After a treatment: a kibbix it leaves short of the Endurance it is fielded
 // with is named, with why and what brings it back, as every refusal for a
 // recovering kibbix says it. A paid treatment that raises the maximum raises
-// that share too, and a surgeon's cuts the Endurance itself.
+// that share too, as a castration can (a damaged gland no longer lowers
+// it), and a surgeon's cuts the Endurance itself.
 void TellIfStillUnfit(Game& game, const KibbixRecord& kibbix);
 
 // "s" after an amount above 1.

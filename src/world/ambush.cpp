@@ -290,10 +290,18 @@ void ExplainAmbush(EncounterContext& encounter) {
                            "to attack you...");
 }
 
-// "Pip is out cold and cannot defend you!", or "Pip and Bruise are ...".
-std::string OutColdBesideYou(const std::vector<std::string>& names) {
-  if (names.size() == 1) return names[0] + " is out cold and cannot defend you!";
-  return names[0] + " and " + names[1] + " are out cold and cannot defend you!";
+// "Pip is out cold and cannot defend you!", "Pip and Bruise are ..." when
+// both are kept back alike, else each as it is: "Pip is out cold and Bruise
+// is too badly injured to come to: neither can defend you!".
+std::string StayedBackBesideYou(const std::vector<const KibbixRecord*>& kept) {
+  const KibbixRecord& a = *kept[0];
+  if (kept.size() == 1) return a.Name + " " + CannotComeToWords(a) + " and cannot defend you!";
+  const KibbixRecord& b = *kept[1];
+  const std::string alike = CannotComeToWords(a, true);
+  if (alike == CannotComeToWords(b, true))
+    return a.Name + " and " + b.Name + " " + alike + " and cannot defend you!";
+  return a.Name + " " + CannotComeToWords(a) + " and " + b.Name + " " + CannotComeToWords(b) +
+         ": neither can defend you!";
 }
 
 }  // namespace
@@ -305,19 +313,21 @@ void RunAmbush(EncounterContext& encounter) {
   EncounterScene(encounter);
   EncounterPanelAndWait(game, "You are ambushed by a wild " + encounter.WildName() + "!", true);
   Defenders defenders;
-  std::vector<std::string> out_cold;
+  std::vector<const KibbixRecord*> kept_back;
   for (int hand = 1; hand <= 2; ++hand) {
     KibbixRecord& kibbix = encounter.Hand(hand);
+    // Rolled for every hand, kept back or not, so that the dice after it do
+    // not move with the state of a kibbix.
     const int r = game.dice.RollDice(kibbix.Agility, 1);
     const bool holds = kibbix.Breed >= 1 && !IsChrysalis(kibbix);
-    // A kibbix knocked out cold cannot spring to its breeder's aid; one that
-    // has come to defends by its roll, however weak it still is.
-    if (holds && IsOutCold(kibbix)) out_cold.push_back(kibbix.Name);
-    defenders.hand[hand] = holds && !IsOutCold(kibbix) && r > encounter.wild.Agility;
+    // A kibbix that cannot come to cannot spring to its breeder's aid; one
+    // that has come to defends by its roll, however weak it still is.
+    if (CannotComeTo(kibbix)) kept_back.push_back(&kibbix);
+    defenders.hand[hand] = holds && !CannotComeTo(kibbix) && r > encounter.wild.Agility;
     if (defenders.hand[hand]) kibbix.InMatch = kTrue;
   }
   // The player is told of a kibbix that stayed back, whatever the other did.
-  if (!out_cold.empty()) EncounterPanelAndWait(game, OutColdBesideYou(out_cold), true);
+  if (!kept_back.empty()) EncounterPanelAndWait(game, StayedBackBesideYou(kept_back), true);
   if (defenders.Count() == 0)
     Undefended(encounter);
   else

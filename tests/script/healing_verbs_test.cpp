@@ -169,12 +169,48 @@ TEST(HealKinds, RefillAndStaunch) {
   EXPECT_EQ(f.Marks(), (Marks{"after"}));
 }
 
+// A refill to the base gives only what is missing: what a pill gave above
+// it is kept, and a kibbix with nothing to gain is told so, not that it
+// regains nothing or less.
+TEST(HealKinds, ARefillNeverLowersAndSaysWhenThereIsNothingToGive) {
+  struct Case {
+    const char* what;
+    const char* line;
+    int endurance;  // of 200
+    int stamina;    // of 100
+    const char* said;
+  };
+  for (const Case& c : {Case{"Endurance above the base", "HEAL ENDURANCE", 240, 100,
+                             "Pipkin already has all her Endurance!"},
+                        Case{"Endurance at the base", "FREEHEAL ENDURANCE", 200, 100,
+                             "Pipkin already has all her Endurance!"},
+                        Case{"Stamina above the base", "HEAL STAMINA", 200, 130,
+                             "Pipkin already has all her Stamina!"}}) {
+    SCOPED_TRACE(c.what);
+    VerbFixture f;
+    KibbixRecord& k = f.Give(1, kHeesquee, "Pipkin");
+    k.EnduranceBase = 200;
+    k.Endurance = static_cast<std::int16_t>(c.endurance);
+    k.Stamina = static_cast<std::int16_t>(c.stamina);
+    f.Script("msc/Heal.dat", std::string(c.line) + "\r\nSOUND after\r\n");
+    f.Run("SCRIPT Heal");
+    EXPECT_EQ(f.Messages(), Texts{c.said});
+    EXPECT_EQ(f.Hand(1).Endurance, c.endurance);
+    EXPECT_EQ(f.Hand(1).Stamina, c.stamina);
+    EXPECT_EQ(f.Marks(), (Marks{"after"}));
+  }
+}
+
 // Treating an injury raises the maximum Endurance and with it the share a
-// match needs, and a surgeon's transplant or setting cuts the Endurance
+// match needs, as a castration does when it takes a damaged gland out of the
+// parts counted, and a surgeon's transplant or setting cuts the Endurance
 // itself: a treatment that leaves the kibbix short of that share says so, in
 // the words of every refusal for it; one that leaves it fit says nothing
 // more. A refill to the base of a kibbix whose maximum is too low to come to
-// leaves it unfit all the same.
+// leaves it unfit all the same. The figures are worked out by hand from the
+// twelve parts of a heesquee, each of capacity 100 but the body's 250 where
+// set: a maximum of base x (100 - the rounded percent of damage) / 100,
+// rounded, of which half, rounded up, is needed.
 TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
   enum Told { kNothing, kStillRecovering, kTooInjured };
   struct Case {
@@ -182,20 +218,31 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     int picked;  // the part the injury list gives
     void (*hurt)(KibbixRecord&);
     Told told;
+    const char* figures = "";  // what a kibbix still recovering has and needs
   };
   const auto body_hurt = [](KibbixRecord& k) { k.BodyTable[part::kBody] = {240, 250}; };
+  // At 20 of 100, the body treated down to 90 of 250: 90 of 1350 is 7 %,
+  // a maximum of 93, 47 needed.
   const auto weak = [](KibbixRecord& k) {
     k.BodyTable[part::kBody] = {240, 250};
     k.Endurance = 20;
   };
-  // At 200 of 200, an eye to transplant and legs lost too: cut to 60, short
-  // of the share of a maximum the legs still lower.
+  // At 200 of 200, the eyes to transplant and the legs lost too: cut to 60,
+  // short of the share of a maximum the legs still lower (the eyes back to
+  // 70 damage: 170 of 1200 is 14 %, a maximum of 172, 86 needed).
   const auto eye_and_legs_lost = [](KibbixRecord& k) {
     k.BodyTable[part::kEye] = {100, 100};
     k.BodyTable[part::kLeg] = {100, 100};
     k.Endurance = k.EnduranceBase = 200;
   };
   const auto leg_lost = [](KibbixRecord& k) { k.BodyTable[part::kLeg] = {100, 100}; };
+  // At 96 of 200, the gland destroyed: 100 of 1200 is 8 %, a maximum of 184
+  // and 92 needed, until castration leaves it out: 200, and 100 needed.
+  const auto gland_lost = [](KibbixRecord& k) {
+    k.BodyTable[part::kMetamorphicGland] = {100, 100};
+    k.EnduranceBase = 200;
+    k.Endurance = 96;
+  };
   // Base Endurance 2, her legs and an eye destroyed, her body hurt: too
   // badly injured to come to, whatever is set or transplanted.
   const auto frail = [](KibbixRecord& k) {
@@ -206,16 +253,20 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     k.BodyTable[part::kBody] = {200, 250};
   };
   const Case cases[] = {
-      {"FREEHEAL INJURIES", part::kBody, weak, kStillRecovering},
+      {"FREEHEAL INJURIES", part::kBody, weak, kStillRecovering, "Endurance 20 of the 47 needed"},
       {"FREEHEAL INJURIES", part::kBody, body_hurt, kNothing},
-      {"FREEHEAL INJURY", part::kBody, weak, kStillRecovering},
-      {"FREETRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering},
-      {"TRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering},
+      {"FREEHEAL INJURY", part::kBody, weak, kStillRecovering, "Endurance 20 of the 47 needed"},
+      {"FREETRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering,
+       "Endurance 60 of the 86 needed"},
+      {"TRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering,
+       "Endurance 60 of the 86 needed"},
       {"FREESETLIMB", part::kLeg, leg_lost, kNothing},
       {"FREESETLIMB", part::kLeg, frail, kTooInjured},
       {"SETLIMB", part::kLeg, frail, kTooInjured},
       {"FREETRANSPLANT", part::kEye, frail, kTooInjured},
       {"FREEHEAL ENDURANCE", part::kBody, frail, kTooInjured},
+      {"CASTRATE", part::kBody, gland_lost, kStillRecovering, "Endurance 96 of the 100 needed"},
+      {"FREECASTRATE", part::kBody, gland_lost, kStillRecovering, "Endurance 96 of the 100 needed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -231,10 +282,8 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     const KibbixRecord& nib = f.Hand(1);
     Texts told;
     if (c.told == kStillRecovering)
-      told.push_back("Nib is still recovering and cannot fight yet (Endurance " +
-                     std::to_string(nib.Endurance) + " of the " +
-                     std::to_string(FieldingEndurance(nib)) +
-                     " needed). A night's rest or a walk on the road brings Nib back.");
+      told.push_back("Nib is still recovering and cannot fight yet (" + std::string(c.figures) +
+                     "). A night's rest or a walk on the road brings Nib back.");
     if (c.told == kTooInjured)
       told.push_back(
           "Nib is too badly injured to come to and cannot fight yet: the injuries need "

@@ -247,16 +247,19 @@ TEST(Ambush, AChrysalisNeverDefends) {
   EXPECT_TRUE(f.Sent("FLAG Injured"));
 }
 
-// Only a kibbix knocked out cold stays back; one that has come to defends by
-// its roll, however far it is from the Endurance a match needs. The player
-// is told of each kibbix that stayed back, whatever the other one did.
-TEST(Ambush, OnlyAKibbixOutColdStaysBackAndThePlayerIsToldOfIt) {
+// Only a kibbix that cannot come to stays back: one knocked out cold, or one
+// too badly injured to come to whatever its Endurance (a refill to its base
+// lifts that above its maximum); one that has come to defends by its roll,
+// however far it is from the Endurance a match needs. The player is told of
+// each kibbix that stayed back, as it is, whatever the other one did.
+TEST(Ambush, OnlyAKibbixThatCannotComeToStaysBackAndThePlayerIsToldOfIt) {
   constexpr int kOutCold = -1;
-  constexpr int kNone = -2;  // no second kibbix
-  constexpr int kFit = 0;    // Endurance below its share: 0, at it
+  constexpr int kNone = -2;            // no second kibbix
+  constexpr int kNeedsTreatment = -3;  // too badly injured to come to, refilled
+  constexpr int kFit = 0;              // Endurance below its share: 0, at it
   struct Case {
     const char* what;
-    int pip_short, pip_roll;        // Endurance under its share, or kOutCold
+    int pip_short, pip_roll;        // Endurance under its share, kOutCold or kNeedsTreatment
     int bruise_short, bruise_roll;  // likewise, or kNone
     const char* defender;           // who is hit, "" for nobody
     const char* told;               // the panel's words, "" for none
@@ -273,10 +276,27 @@ TEST(Ambush, OnlyAKibbixOutColdStaysBackAndThePlayerIsToldOfIt) {
        "Bruise is out cold and cannot defend you!"},
       {"both out cold", kOutCold, 40, kOutCold, 40, "",
        "Pip and Bruise are out cold and cannot defend you!"},
+      {"too badly injured, beating the roll", kNeedsTreatment, 40, kNone, 0, "",
+       "Pip is too badly injured to come to and cannot defend you!"},
+      {"too badly injured beside one who defends", kNeedsTreatment, 40, kFit, 40, "Bruise",
+       "Pip is too badly injured to come to and cannot defend you!"},
+      {"out cold beside one too badly injured", kOutCold, 40, kNeedsTreatment, 40, "",
+       "Pip is out cold and Bruise is too badly injured to come to: neither can defend you!"},
+      {"both too badly injured", kNeedsTreatment, 40, kNeedsTreatment, 40, "",
+       "Pip and Bruise are too badly injured to come to and cannot defend you!"},
   };
-  const auto endurance = [](const KibbixRecord& k, int below) {
-    return static_cast<std::int16_t>(below == kOutCold ? kKnockedOutEndurance
-                                                       : FieldingEndurance(k) - below);
+  // Base Endurance 2, every part but the vital ones destroyed, refilled to
+  // its base: a maximum too low to come to, above which the refill lifts it.
+  const auto too_badly_injured = [](KibbixRecord& k) {
+    for (int type = 1; type <= kBodyPartTypeCount; ++type)
+      if (!IsVitalPart(type)) k.BodyTable[type].Damage = k.BodyTable[type].Capacity;
+    k.Endurance = k.EnduranceBase = 2;
+    EXPECT_TRUE(NeedsTreatment(k) && !IsOutCold(k));
+  };
+  const auto set_state = [&](KibbixRecord& k, int below) {
+    if (below == kNeedsTreatment) return too_badly_injured(k);
+    k.Endurance = static_cast<std::int16_t>(below == kOutCold ? kKnockedOutEndurance
+                                                              : FieldingEndurance(k) - below);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -286,13 +306,13 @@ TEST(Ambush, OnlyAKibbixOutColdStaysBackAndThePlayerIsToldOfIt) {
     f.GiveHand(1, 2, 8, "Pip");
     KibbixRecord& pip = f.Breeder().Kibbix[1];
     pip.Agility = 40;
-    pip.Endurance = endurance(pip, c.pip_short);
+    set_state(pip, c.pip_short);
     std::vector<ForcedRoll> after = {D(40, c.pip_roll)};
     if (c.bruise_short != kNone) {
       f.GiveHand(2, 2, 8, "Bruise");
       KibbixRecord& bruise = f.Breeder().Kibbix[2];
       bruise.Agility = 40;
-      bruise.Endurance = endurance(bruise, c.bruise_short);
+      set_state(bruise, c.bruise_short);
       after.push_back(D(40, c.bruise_roll));
     }
     const std::string defender = c.defender;
@@ -306,7 +326,7 @@ TEST(Ambush, OnlyAKibbixOutColdStaysBackAndThePlayerIsToldOfIt) {
     EXPECT_EQ(f.Sent("FLAG Injured"), defender.empty());
     std::vector<std::string> told;
     for (const std::string& line : f.game.transcript.lines)
-      if (line.find("cannot defend you") != std::string::npos) told.push_back(line);
+      if (line.find("defend you!") != std::string::npos) told.push_back(line);
     EXPECT_EQ(told, std::string(c.told).empty()
                         ? std::vector<std::string>{}
                         : std::vector<std::string>{"PANEL " + std::string(c.told)});

@@ -43,18 +43,24 @@ std::string EnduranceNeeded(const KibbixRecord& kibbix) {
          NumberText(FieldingEndurance(kibbix)) + " needed";
 }
 
+// Why a kibbix in need of treatment cannot come to: its injuries where it
+// has any, else a base that low.
+std::string TooLowToComeTo(const KibbixRecord& kibbix, bool plural) {
+  if (HasInjury(kibbix))
+    return std::string(plural ? "are" : "is") + " too badly injured to come to";
+  return std::string(plural ? "have" : "has") + " too little Endurance to come to";
+}
+
 // Rest cannot raise its Endurance above a maximum this low, so only what
 // raises the maximum is named, and nothing where nothing the player can
 // reach would.
 std::string NeedsTreatmentWords(const KibbixRecord& kibbix) {
-  const std::string cannot = std::string(" and ") + kCannotFightWords;
-  if (HasTreatableInjury(kibbix))
-    return kibbix.Name + " is too badly injured to come to" + cannot +
-           ": the injuries need treatment at a surgery";
-  if (HasInjury(kibbix)) return kibbix.Name + " is too badly injured to come to" + cannot;
-  return kibbix.Name + " has too little Endurance to come to" + cannot + " (at most " +
-         NumberText(MostEndurance(kibbix)) + " of the " + NumberText(FieldingEndurance(kibbix)) +
-         " needed)";
+  const std::string cannot =
+      kibbix.Name + " " + TooLowToComeTo(kibbix, false) + " and " + kCannotFightWords;
+  if (HasTreatableInjury(kibbix)) return cannot + ": the injuries need treatment at a surgery";
+  if (HasInjury(kibbix)) return cannot;
+  return cannot + " (at most " + NumberText(MostEndurance(kibbix)) + " of the " +
+         NumberText(FieldingEndurance(kibbix)) + " needed)";
 }
 
 std::string Comeback(const KibbixRecord& kibbix) {
@@ -91,6 +97,18 @@ bool IsOutCold(const KibbixRecord& kibbix) {
 
 bool NeedsTreatment(const KibbixRecord& kibbix) {
   return Holds(kibbix) && MostEndurance(kibbix) <= kKnockedOutEndurance;
+}
+
+bool CannotComeTo(const KibbixRecord& kibbix) {
+  return Holds(kibbix) && (IsOutCold(kibbix) || NeedsTreatment(kibbix));
+}
+
+// Out cold comes first: it is what the kibbix is at that moment, whatever
+// its maximum.
+std::string CannotComeToWords(const KibbixRecord& kibbix, bool plural) {
+  if (!CannotComeTo(kibbix)) return {};
+  if (IsOutCold(kibbix)) return std::string(plural ? "are" : "is") + " out cold";
+  return TooLowToComeTo(kibbix, plural);
 }
 
 // A maximum too low to come to holds it back whatever its Endurance: a

@@ -38,6 +38,17 @@ bool IsOutCold(const KibbixRecord& kibbix);
 // alone never brings it to: it must be raised first.
 bool NeedsTreatment(const KibbixRecord& kibbix);
 
+// Too weak even to spring to its breeder's defence: out cold, or in need of
+// treatment whatever its Endurance (a refill to its base lifts that above
+// a maximum too low to come to).
+bool CannotComeTo(const KibbixRecord& kibbix);
+
+// What keeps a kibbix that cannot come to from coming to, as the words after
+// its name: "is out cold", "is too badly injured to come to" or "has too
+// little Endurance to come to" ("are", "have" for `plural`); "" when it can
+// come to.
+std::string CannotComeToWords(const KibbixRecord& kibbix, bool plural = false);
+
 // A kibbix (out of its chrysalis) without the Endurance it needs to be
 // fielded: out cold, still weak after a match, or in need of treatment
 // (whatever its Endurance then).
