@@ -269,7 +269,8 @@ TEST(MendLoadedCareers, AListThatLostABarIsWrittenSoundWithNothingToTell) {
 // an empty entry stood for no task. As the career is read each task keeps
 // the notes typed last (each edit is written at the end), empty entries go,
 // and nothing is told; the editor then opens on those notes, and writing
-// them back leaves one entry.
+// them back leaves one entry. A damaged file's second spelling of the key
+// held notes of its own, which are not lost.
 TEST(MendLoadedCareers, TaskNotesKeepTheLastNotesOfEachTaskAndNoEmptyEntry) {
   struct Case {
     const char* notes;
@@ -286,8 +287,15 @@ TEST(MendLoadedCareers, TaskNotesKeepTheLastNotesOfEachTaskAndNoEmptyEntry) {
       {"|[SEE_THE_MAYOR]hall||[BRIDGE_TOLL]ten|", "|[SEE_THE_MAYOR]hall|[BRIDGE_TOLL]ten|", "hall"},
       {"||", "|", ""},
       {"|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR_2]b|", "|[SEE_THE_MAYOR]a|[SEE_THE_MAYOR_2]b|", "a"},
-      // A key in any letter case is the task's, as its flag is.
-      {"|[See_The_Mayor]old|[SEE_THE_MAYOR]new|", "|[SEE_THE_MAYOR]new|", "new"},
+      // A key in any letter case is the task's, as its flag is; each
+      // spelling's notes are kept, the older first, a line break between.
+      {"|[See_The_Mayor]old|[SEE_THE_MAYOR]new|", "|[SEE_THE_MAYOR]old\rnew|", "old\rnew"},
+      {"|[see_the_mayor]old|[BRIDGE_TOLL]ten|[See_The_Mayor]new|",
+       "|[BRIDGE_TOLL]ten|[See_The_Mayor]old\rnew|", "old\rnew"},
+      {"|[SEE_THE_MAYOR]one|[see_the_mayor]two\rlines|[SEE_THE_MAYOR]three|",
+       "|[SEE_THE_MAYOR]two\rlines\rthree|", "two\rlines\rthree"},
+      {"|[See_The_Mayor]old|[SEE_THE_MAYOR]|", "|[SEE_THE_MAYOR]old|", "old"},  // no empty line
+      {"|[See_The_Mayor]|[SEE_THE_MAYOR]new|", "|[SEE_THE_MAYOR]new|", "new"},
       {"|[see_the_mayor]hall|", "|[see_the_mayor]hall|", "hall"},
   };
   for (const Case& c : cases) {

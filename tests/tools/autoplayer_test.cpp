@@ -11,6 +11,7 @@
 
 #include "autoplay_report.h"
 #include "autoplay_run.h"
+#include "autoplay_test_run.h"
 #include "autoplayer.h"
 #include "breeder_reading.h"
 #include "model/rules/fielding_fitness.h"
@@ -815,28 +816,26 @@ TEST(Autoplayer, ARunThatMustReachAGateEndsShortWithoutIt) {
       {"new-career Tess\nintro\nskip-unless BEAT_452 1\ngate END\nquit\n", "short"},
   };
   for (const auto& c : cases) {
-    const TempFolder work;
     AutoplayRunOptions o;
     o.seed = 7;
     o.data_folder = KV_DATA_DIR;
-    o.work_folder = work.path();
     o.plan = ParseRoutePlan(c.plan, "plan.txt");
     o.must_reach = "END";
-    const AutoplayRunResult r = RunAutoplay(o);
+    const AutoplayTestRun run(o, c.outcome);
+    const AutoplayRunResult& r = run.result();
     EXPECT_EQ(r.outcome, c.outcome) << c.plan << r.why;
     EXPECT_EQ(r.exit_code != 0, std::string(c.outcome) == "short") << c.plan;
   }
 }
 
 TEST(Autoplayer, ARunPastItsFrameBudgetSaysWhereItStopped) {
-  const TempFolder work;
   AutoplayRunOptions o;
   o.seed = 7;
   o.data_folder = KV_DATA_DIR;
-  o.work_folder = work.path();
   o.plan = ParseRoutePlan("new-career Tess\nintro\nquit\n", "plan.txt");
   o.budgets.max_frames = 120;
-  const AutoplayRunResult r = RunAutoplay(o);
+  const AutoplayTestRun run(o, "budget");
+  const AutoplayRunResult& r = run.result();
   EXPECT_EQ(r.outcome, "budget");
   EXPECT_NE(r.why.find("frames"), std::string::npos) << r.why;
   EXPECT_NE(r.exit_code, 0);

@@ -16,7 +16,7 @@
 #include "shell/run_preparation.h"
 #include "shell/session_cells_and_keys.h"
 #include "testing/careers_fixture.h"
-#include "ui/draw_kit.h"
+#include "ui/panel_colours.h"
 #include "ui/screen_names.h"
 #include "ui/sign_panel.h"
 #include "world/town_maps.h"
@@ -109,10 +109,52 @@ int SamePixels(const Surface& a, const Surface& b, int top, int bottom) {
   return same;
 }
 
+// The rows a page's panel spans in the column, on the black it is drawn
+// over: from its frame's first row to the row after its last, the screen's
+// height when it runs off the bottom.
+struct PanelRows {
+  int top = 0;
+  int end = 0;
+};
+
+PanelRows PanelRowsIn(const Surface& page, int column) {
+  PanelRows rows;
+  while (rows.top < page.height() && page.Pixel(column, rows.top) == kBlack) ++rows.top;
+  rows.end = rows.top;
+  while (rows.end < page.height() && page.Pixel(column, rows.end) != kBlack) ++rows.end;
+  return rows;
+}
+
+// The rows from `from` on, one at a time by `step`, on which the colour runs
+// across the panel's whole width.
+int RowsAcrossThePanel(const Surface& page, int from, int step, Colour colour) {
+  const PanelPlace& place = kWarningInTheMiddle;
+  int rows = 0;
+  for (int y = from; y >= 0 && y < page.height(); y += step, ++rows)
+    for (int x = place.x; x <= place.x + place.width; ++x)
+      if (page.Pixel(x, y) != colour) return rows;
+  return rows;
+}
+
+// The panel's frame is drawn whole on the page as shown: its bottom edge,
+// below the panel's inside, as deep as its top edge, all of it above the
+// screen's last row.
+void ExpectFrameWholeOnScreen(const Surface& page, const std::string& name) {
+  const int middle = kWarningInTheMiddle.x + kWarningInTheMiddle.width / 2;
+  const PanelRows rows = PanelRowsIn(page, middle);
+  ASSERT_LT(rows.top, page.height()) << name << " shows no panel";
+  const Colour frame = page.Pixel(middle, rows.top);
+  const int top_edge = RowsAcrossThePanel(page, rows.top, 1, frame);
+  EXPECT_GT(top_edge, 0) << name;
+  EXPECT_EQ(RowsAcrossThePanel(page, rows.end - 1, -1, frame), top_edge)
+      << name << ": the frame's bottom edge is cut off; the panel ends at row " << rows.end
+      << " of " << page.height();
+}
+
 // Forty unknown items and a kibbix's stats make a message far taller than
 // the screen, which once showed only its first eleven items: each page
-// fits the screen below the panel's top, its frame whole, and every item is
-// told on one.
+// fits the screen below the panel's top, its frame whole (on the pictures
+// shown, the fullest page's among them), and every item is told on one.
 TEST(MendedCareerStart, ALongMessageShowsWholeAPageAtATime) {
   MendedStart f;
   WriteDamagedCareerInTheInn(f, kFloorX, kFloorY, kUnknownItems);
@@ -121,12 +163,14 @@ TEST(MendedCareerStart, ALongMessageShowsWholeAPageAtATime) {
   // Each page, as many as the message takes, is looked at and dismissed on
   // the way to the town.
   int pages = 0;
+  std::vector<Surface> shown;
   player.When(
       "the town after the message",
       [&] {
         if (f.SignShowing() && static_cast<int>(f.Signs().size()) > pages) {
           ++pages;
-          SavePng(f.game.platform.GFXPage, MendedStart::ShotPath("page_" + std::to_string(pages)));
+          shown.push_back(f.game.platform.GFXPage);
+          SavePng(shown.back(), MendedStart::ShotPath("page_" + std::to_string(pages)));
           f.device.Script().AddKey(f.device.FramesPresented() + 1, vk::kEnter);
           return false;
         }
@@ -140,13 +184,10 @@ TEST(MendedCareerStart, ALongMessageShowsWholeAPageAtATime) {
   ASSERT_FALSE(signs.empty());
   EXPECT_NE(signs.front().find(kMendedWords), std::string::npos) << signs.front();
   EXPECT_GT(signs.size(), 1u) << "one page cannot hold it all";
+  for (std::size_t page = 0; page < shown.size(); ++page)
+    ExpectFrameWholeOnScreen(shown[page], "page " + std::to_string(page + 1));
   std::string told;
-  for (const std::string& sign : signs) {
-    const int height = DrawSignPanel(f.game, sign, kWarningInTheMiddle);
-    const int frame_bottom = kWarningInTheMiddle.y + height + kBoxFrameWidth;
-    EXPECT_LT(frame_bottom, f.game.platform.ScreenHeight) << sign;
-    told += sign + "\n";
-  }
+  for (const std::string& sign : signs) told += sign + "\n";
   for (int n = 1; n <= kUnknownItems; ++n) {
     const std::string item = "STRANGE_TRINKET_" + std::to_string(n) + " ";
     EXPECT_NE(told.find(item), std::string::npos) << item;

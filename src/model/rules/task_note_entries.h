@@ -26,11 +26,15 @@ std::string TakeTaskNotes(std::string& task_notes, std::string_view key);
 // the task.
 void PutTaskNotes(std::string& task_notes, std::string_view key, std::string_view notes);
 
-// As a saved career is read: notes that hold a task twice (which the editor
-// would open on the older entry, so that the two took turns at each
-// opening) keep its last entry, the notes typed last; empty entries go. An
-// entry that names no task stays. "" (never written to) stays as it is;
-// otherwise the notes are left in their sound form.
+// As a saved career is read: notes that hold a task twice under one key
+// (which the editor would open on the older entry, so that the two took
+// turns at each opening) keep its last entry, the notes typed last; empty
+// entries go. Keys that differ only in letter case (a damaged file's) hold
+// each its own notes: the task's one entry, at the latest's place and under
+// its key, holds each spelling's last notes, the older first, on lines of
+// their own (as the editor's Enter divides lines). An entry that names no
+// task stays. "" (never written to) stays as it is; otherwise the notes are
+// left in their sound form.
 void MendTaskNotes(std::string& task_notes);
 
 }  // namespace kv
