@@ -336,11 +336,12 @@ int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int han
   ClearTypedChars(p.Input);
   ClearHotRegions(p.Input);
   StartFrame(p);
-  for (int shown = 1;; ++shown) {
+  MenuOpening opening(game.ui);
+  while (true) {
     DrawMenu(m);
     EndFrame(p, kMenuFrameTime);
     turn.pulse.Step();
-    if (shown <= kUnseenMenuFrames) DropUnseenInput(p.Input);
+    opening.AfterFrame(p.Input);
     FollowPointer(m);
     if (const int action = FollowKey(m); action != 0) {
       ClearHotRegions(p.Input);

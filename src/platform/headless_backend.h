@@ -73,6 +73,12 @@ class HeadlessBackend : public Backend {
 
   // Input to deliver, by presented-frame number (see InputScript).
   InputScript& Script() { return script_; }
+  // While `hold` answers true as a frame is presented, the script waits a
+  // frame (InputScript::Postpone) and the frame hook is not called: a test's
+  // player, scripted or a hook, so waits to see a menu before giving it
+  // keys. An empty one (the default) never holds them, nor does a script
+  // hurrying (InputScript::Hurried).
+  void HoldScriptWhile(std::function<bool()> hold) { hold_script_ = std::move(hold); }
 
   const Surface& LastFrame() const { return last_frame_; }
   std::int64_t FramesPresented() const { return frames_; }
@@ -131,6 +137,7 @@ class HeadlessBackend : public Backend {
   std::int64_t budget_frames_ = 0;
   std::int64_t budget_pumps_ = 0;
   FrameHook frame_hook_;
+  std::function<bool()> hold_script_;
   WindowState window_;
   bool hidden_ = false;
   bool pointer_shown_ = true;

@@ -63,6 +63,18 @@ std::optional<std::int64_t> ReadWait(const ScriptLine& line) {
   return Milliseconds(line, wait, amount);
 }
 
+// Whether a "hurry on|off" line turns hurrying on; nullopt when the line is
+// another kind.
+std::optional<bool> ReadHurry(const ScriptLine& line) {
+  std::istringstream hurry(line.text);
+  std::string word, state, more;
+  hurry >> word;
+  if (word != "hurry") return std::nullopt;
+  hurry >> state;
+  if ((state != "on" && state != "off") || (hurry >> more)) line.Fail("hurry takes on or off");
+  return state == "on";
+}
+
 // The "after frame N [+M ms]" before a line's colon.
 struct When {
   std::int64_t frame = -1;
@@ -232,6 +244,13 @@ void InputScript::Parse(const std::string& text, const std::string& source) {
       Add(entry);
       continue;
     }
+    if (const auto hurry = ReadHurry(line)) {
+      Entry entry;
+      entry.action = *hurry ? Action::kHurry : Action::kUnhurry;
+      entry.frames_relative = true;
+      Add(entry);
+      continue;
+    }
     const auto colon = text_line.find(':');
     if (colon == std::string::npos) line.Fail("missing ':'");
     const When when = ReadWhen(line, text_line.substr(0, colon));
@@ -261,13 +280,7 @@ int InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
   int delivered = 0;
   while (!entries_.empty()) {
     const Entry& head = entries_.front();
-    // Saturating: a line counted from a delivery at the last frame is due then.
-    const std::int64_t due_frame =
-        !head.frames_relative ? head.after_frame
-        : head.after_frame > std::numeric_limits<std::int64_t>::max() - last_delivered_frame_
-            ? std::numeric_limits<std::int64_t>::max()
-            : last_delivered_frame_ + head.after_frame;
-    if (frames_presented < due_frame) break;
+    if (frames_presented < DueFrame(head)) break;
     if (!head_armed_) {
       head_armed_ = true;
       head_armed_at_ms_ = now_ms;
@@ -283,6 +296,8 @@ int InputScript::Deliver(std::int64_t frames_presented, std::int64_t now_ms,
       deliver(entry.event);
     } else if (entry.action == Action::kShot && shoot) {
       shoot(entry.shot_path);
+    } else if (entry.action == Action::kHurry || entry.action == Action::kUnhurry) {
+      hurried_ = entry.action == Action::kHurry;
     }
   }
   return delivered;
@@ -314,6 +329,21 @@ bool WindowState::Apply(const InputEvent& event) {
       break;
   }
   return true;
+}
+
+std::int64_t InputScript::DueFrame(const Entry& entry) const {
+  if (!entry.frames_relative) return entry.after_frame;
+  // Saturating: a line counted from a delivery at the last frame is due then.
+  if (entry.after_frame > std::numeric_limits<std::int64_t>::max() - last_delivered_frame_)
+    return std::numeric_limits<std::int64_t>::max();
+  return last_delivered_frame_ + entry.after_frame;
+}
+
+void InputScript::Postpone(std::int64_t frames_presented) {
+  if (entries_.empty() || frames_presented < DueFrame(entries_.front())) return;
+  for (Entry& entry : entries_)
+    if (!entry.frames_relative) ++entry.after_frame;
+  ++last_delivered_frame_;
 }
 
 }  // namespace kv

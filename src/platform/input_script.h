@@ -21,6 +21,7 @@ namespace kv {
 //   after frame N [+M ms]: COMMAND
 //   after frame +N [+M ms]: COMMAND
 //   wait M ms
+//   hurry on|off
 //
 // The command comes at the first event pump after frame N was presented, and
 // M milliseconds later when "+M ms" is given (counted from the moment the
@@ -28,7 +29,11 @@ namespace kv {
 // frames from the frame at which the previous line was delivered, so a
 // script can say "the next frame" without knowing where it is. "wait M ms"
 // is a line without an event: the following line comes M milliseconds later
-// at the earliest. Lines are delivered in their order. Commands:
+// at the earliest. Lines are delivered in their order. A device may hold the
+// lines back while a menu is in its first frames, which drop keys, as a
+// player waits to see a menu (the headless program does): "hurry on" lets
+// the lines after it reach such a menu as a hurried player's keys do, "hurry
+// off" holds them again. Commands:
 //
 //   key VK              a key press (virtual-key code, 13 Enter, 27 Escape ...);
 //                       Enter, Backspace and Escape also type their character
@@ -65,7 +70,7 @@ struct WindowState {
 
 class InputScript {
  public:
-  enum class Action { kEvent, kShot, kWait };
+  enum class Action { kEvent, kShot, kWait, kHurry, kUnhurry };
   struct Entry {
     std::int64_t after_frame = 0;
     bool frames_relative = false;  // after_frame counts from the previous line's frame
@@ -96,13 +101,24 @@ class InputScript {
   int Deliver(std::int64_t frames_presented, std::int64_t now_ms,
               const std::function<void(const InputEvent&)>& deliver, const ShotHandler& shoot = {});
 
+  // When the next line is due by the frame, it and every line after it wait
+  // one frame more: the lines keep their spacing, as a player who stops to
+  // look goes on as before.
+  void Postpone(std::int64_t frames_presented);
+
+  // A "hurry on" line was delivered, and no "hurry off" after it.
+  bool Hurried() const { return hurried_; }
+
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
 
  private:
+  std::int64_t DueFrame(const Entry& entry) const;
+
   std::deque<Entry> entries_;
   std::int64_t last_delivered_frame_ = 0;
   bool head_armed_ = false;
+  bool hurried_ = false;
   std::int64_t head_armed_at_ms_ = 0;
 };
 

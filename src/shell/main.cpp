@@ -68,6 +68,7 @@ int main(int /*argc*/, char** argv) {
     try {
       StartUp(game, run.seed);
       TraceScreens(game, run);
+      HoldScriptForMenus(game);
       Activate(game);
     } catch (const QuitRequested&) {
       // The window was closed; the program driver has saved what a quit

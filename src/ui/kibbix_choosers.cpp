@@ -34,17 +34,15 @@ void WaitUntilClosingKeysLetGo(Game& game) {
 // A kibbix left off the fielding menu is named in a message of its own,
 // before the menu: drawn under the menu, the line was taken for a message
 // waiting for Enter, and that Enter fielded the other kibbix. The screen
-// under the message comes back before the menu opens. True when a note was
-// shown: a second key pressed to close it may follow it to the menu.
-bool NoteLeftOut(Game& game, const std::string& left_out) {
-  if (left_out.empty()) return false;
+// under the message comes back before the menu opens.
+void NoteLeftOut(Game& game, const std::string& left_out) {
+  if (left_out.empty()) return;
   {
     BorrowedScreen under(game);
     ShowMessage(game, left_out + ".");
     under.Restore();
   }
   WaitUntilClosingKeysLetGo(game);
-  return true;
 }
 
 }  // namespace
@@ -91,9 +89,8 @@ int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options) {
   if (!options.no_decline)
     text[static_cast<std::size_t>(++count)] = options.decline_text + "{BOLD:FALSE}";
   if (count == 0) return 0;
-  const bool noted = NoteLeftOut(game, LeftOutReason(breeder, options.prowess_limit));
-  const int chosen =
-      ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX", .drop_unseen_input = noted});
+  NoteLeftOut(game, LeftOutReason(breeder, options.prowess_limit));
+  const int chosen = ShowListMenu(game, count, 1, {.title = "CHOOSE KIBBIX"});
   return answer[static_cast<std::size_t>(chosen)];
 }
 

@@ -86,9 +86,10 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   ShowMouseCursor(p, true);
   StartFrame(p);
   BorrowedScreen under(game);
+  MenuOpening opening(game.ui);
   Pulse pulse;
   int result = -1;
-  for (int shown = 1; result < 0; ++shown) {
+  while (result < 0) {
     under.Restore();
     DrawTextPanel(game, list, x, y, width, height,
                   {.title = options.title,
@@ -110,7 +111,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
                     {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
     pulse.Next();
-    if (options.drop_unseen_input && shown <= kUnseenMenuFrames) DropUnseenInput(in);
+    opening.AfterFrame(in);
     FollowMouse(game, count, selection);
     if (MoveSelection(game, count, selection)) continue;
     if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace) {

@@ -8,6 +8,8 @@ struct Game;
 
 // Both menus show game.ui.Menu.MenuText(1 .. count), which the caller fills
 // first, run their own frame loop and return the chosen entry (1 .. count).
+// Their first kUnseenMenuFrames frames take no key and no click
+// (ui/unseen_menu_input.h).
 // Up/W and Down/S move with wrap-around, Enter, Space or a click choose,
 // Escape or a right click cancel. They own the 53 hot regions while open
 // (cleared at entry and exit) and consume the key that ends them. A count
@@ -30,10 +32,6 @@ struct ListMenuOptions {
   int top_y = 0;                 // 0 centres the menu vertically
   bool show_help = false;        // the selection's MenuHelp line in a panel below
   bool restore_screen = false;   // put the screen under the menu back afterwards
-  // Its first kUnseenMenuFrames frames take no key and no click
-  // (ui/unseen_menu_input.h): it opens while keys for what came before it
-  // may still be pressed.
-  bool drop_unseen_input = false;
 };
 
 // The boxed list menu used everywhere in play. Removes the markup tags of

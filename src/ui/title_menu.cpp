@@ -10,6 +10,7 @@
 #include "ui/menus.h"
 #include "ui/text_layout.h"
 #include "ui/text_markup.h"
+#include "ui/unseen_menu_input.h"
 #include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
 #include "util/text_edit.h"
@@ -61,6 +62,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);
   StartFrame(p);
+  MenuOpening opening(game.ui);
 
   int result = 0;
   bool done = false;
@@ -97,6 +99,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
       DrawNote(game, x, note_y, width, Rgb(0, 0, 40), kDeleteHint);
     FollowMouse(game, count, selection);
     EndFrame(p, kMenuFrameTime);
+    opening.AfterFrame(in);
 
     if (MoveSelection(game, count, selection)) continue;
     switch (in.LastKey) {

@@ -62,6 +62,12 @@ struct UiState {
   // that its answers show with it. The first of them takes it.
   bool QuestionFollows = false;
 
+  // For how many more frames the menu on show drops a key or click given
+  // now (MenuOpening); 0 when it takes one, or none shows. What gives keys
+  // as a player would (a test, a tool) gives none while it is above 0, as a
+  // player gives a menu none before seeing it.
+  int MenuFramesUnseen = 0;
+
   // The screen on show, in a few words ("title", "career slots"): the
   // message of a headless run that stops names it, and tools watching the
   // frames read it.

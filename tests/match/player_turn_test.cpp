@@ -215,6 +215,7 @@ TEST(CommandMenu, TheFirstFramesOfEveryOpeningTakeNoKeyAndNoClick) {
     for (const bool click : {false, true}) {
       SCOPED_TRACE(std::string(row.menu) + (click ? ", a click on RECOVER" : ", the keys"));
       HumanTurn t;
+      t.LetKeysHurry();
       t.Live(1, 2) = MakeFighter("Max");
       t.Live(1, 2).Moves[1] = Slot("BITE", 60);
       MatchContext c(t.game.model.Careers, t.dice, {.arena = 2, .zone = 1});

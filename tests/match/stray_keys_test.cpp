@@ -38,6 +38,7 @@ struct KeyedMatch {
     a.slots[2].ComputerControlled = kTrue;
     a.Rex().Moves[1] = Slot(RatedMove(), 60);
     a.Spot().Moves[1] = Slot(RatedMove(), 60);
+    f.LetKeysHurry();  // a hurried player gives the menus keys before seeing them
   }
   UiFixture f{Budget()};
   Arena a;

@@ -103,6 +103,32 @@ TEST(InputScriptTest, RelativeFramesWaitsAndShotsKeepTheirPlaceInLine) {
   EXPECT_TRUE(s.empty());
 }
 
+// A player who stops to look at a menu goes on as before: a held line and
+// every line after it come a frame later for each frame held, absolute
+// frames and counted ones alike, and "hurry on|off" says, in its turn,
+// whether the lines may reach a menu unseen.
+TEST(InputScriptTest, PostponedLinesKeepTheirSpacingAndHurryComesInItsTurn) {
+  InputScript s;
+  s.Parse(
+      "after frame 10: key 13\n"
+      "hurry on\n"
+      "after frame +2: key 40\n"
+      "after frame 20: key 38\n"
+      "hurry off\n",
+      "test.script");
+  s.Postpone(9);
+  EXPECT_EQ(DeliverAll(s, 10, 0).size(), 2u) << "Enter was not yet due at frame 9: not held";
+  EXPECT_TRUE(s.Hurried()) << "the hurry line comes with the key before it";
+  s.Postpone(11);
+  for (const std::int64_t frame : {12, 13, 14}) s.Postpone(frame);
+  EXPECT_TRUE(DeliverAll(s, 14, 0).empty()) << "Down, due at 12, is held three frames";
+  EXPECT_EQ(DeliverAll(s, 15, 0).size(), 1u);
+  EXPECT_TRUE(DeliverAll(s, 22, 0).empty()) << "Up, at frame 20, keeps its spacing";
+  EXPECT_EQ(DeliverAll(s, 23, 0).size(), 1u);
+  EXPECT_FALSE(s.Hurried());
+  EXPECT_TRUE(s.empty());
+}
+
 TEST(InputScriptTest, BadLinesFailNamingSourceAndLine) {
   const char* bad[] = {"key 13",
                        "after frame x: key 13",
@@ -114,7 +140,10 @@ TEST(InputScriptTest, BadLinesFailNamingSourceAndLine) {
                        "after frame 1: jump",
                        "after frame 1: click up 1 2",
                        "after frame 1 +5s: quit",
-                       "after frame 1: move 5"};
+                       "after frame 1: move 5",
+                       "hurry",
+                       "hurry up",
+                       "hurry on now"};
   for (const char* line : bad) {
     InputScript s;
     try {

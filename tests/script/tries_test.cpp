@@ -196,7 +196,7 @@ TEST(Tries, TheRealGameShowsTheInventory) {
 TEST(Tries, EnterPressedThroughAMatchsPagesAndClockLeavesTheCommandMenuWaiting) {
   const fs::path out = RunTry("hurried_match");
   EXPECT_TRUE(fs::exists(out / "run" / "command_menu_waiting.png"));
-  ExpectTexts(out, {{"menu_waited.txt", "the command menu waited: kibbix-viduzir: frame 1244 "}});
+  ExpectTexts(out, {{"menu_waited.txt", "the command menu waited: kibbix-viduzir: frame 1273 "}});
 }
 
 // A new breeder loses to Kip Thackett with one kibbix, knocked out, and

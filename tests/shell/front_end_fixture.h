@@ -42,10 +42,12 @@ using Player = ScriptedPlayer;
 
 // A game on the headless device over a data folder of its own: the built
 // pictures, sounds and music, a copy of the text tables (tests may change
-// them) and an empty gmdat\sdf. Started up as the program starts.
+// them) and an empty gmdat\sdf. Started up as the program starts. Its
+// scripted keys wait to see a menu, as a player's do (LetKeysHurry: not).
 struct FrontEndFixture {
   explicit FrontEndFixture(const HeadlessOptions& options = FrontEndBudget())
       : owned(std::make_unique<HeadlessBackend>(options)), device(*owned), game(std::move(owned)) {
+    device.HoldScriptWhile([this] { return game.ui.MenuFramesUnseen > 0; });
     namespace fs = std::filesystem;
     const fs::path built(KV_DATA_DIR);
     fs::create_directories(Gmdat());
@@ -120,6 +122,9 @@ struct FrontEndFixture {
   bool CreationShowing() { return Region(1).Enabled && Region(1).W == 104; }
 
   TempFolder temp;
+  // The scripted keys reach a menu in its first frames, which drops them.
+  void LetKeysHurry() { device.HoldScriptWhile({}); }
+
   std::unique_ptr<HeadlessBackend> owned;
   HeadlessBackend& device;
   Game game;

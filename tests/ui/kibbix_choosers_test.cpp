@@ -11,6 +11,7 @@
 #include "platform/program_end.h"
 #include "platform/virtual_keys.h"
 #include "ui/kibbix_choosers.h"
+#include "ui/unseen_menu_input.h"
 #include "ui/widget_on_show.h"
 #include "ui_fixture.h"
 
@@ -80,7 +81,8 @@ TEST(KibbixChoosers, TheKeyThatClosesTheNoteNeverChoosesAnEntry) {
 // A second key hurried after the one that closed the note, or a click on
 // "Field Tok", reaches the menu in its first frames, before the player
 // could have seen it: it fields nobody, and the menu then takes Escape.
-// Without a note the menu takes its first key at once, as every list menu.
+// Without a note the menu drops them just the same (it opens straight after
+// the words of the challenge or the marshal), and takes a key once seen.
 TEST(KibbixChoosers, TheMenuAfterTheNoteTakesNoKeyNorClickInItsFirstFrames) {
   struct Case {
     const char* storm;
@@ -94,12 +96,20 @@ TEST(KibbixChoosers, TheMenuAfterTheNoteTakesNoKeyNorClickInItsFirstFrames) {
       {.storm = "a second Enter four frames on", .enters = {1, 5}},
       {.storm = "Enter on three frames running", .enters = {1, 2, 3}},
       {.storm = "Enter, then a click", .enters = {1}, .click = 4},
-      {.storm = "no note: the first Enter", .enters = {1}, .noted = false, .chosen = 2},
-      {.storm = "no note: a click", .click = 2, .noted = false, .chosen = 2},
+      {.storm = "no note: the first Enter", .enters = {1}, .noted = false},
+      {.storm = "no note: a click", .click = 2, .noted = false},
+      {.storm = "no note: Enter in the last unseen frame",
+       .enters = {kUnseenMenuFrames},
+       .noted = false},
+      {.storm = "no note: Enter once seen",
+       .enters = {kUnseenMenuFrames + 1},
+       .noted = false,
+       .chosen = 2},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.storm);
     LeftOutFixture f;
+    f.LetKeysHurry();
     if (!row.noted) BreederInPlay(f.game.model).Kibbix[1].Breed = 0;
     for (const int frame : row.enters) f.Key(frame, vk::kEnter);
     if (row.click != 0) f.Click(row.click, 320, 238);

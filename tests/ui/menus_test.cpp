@@ -7,6 +7,7 @@
 #include "platform/virtual_keys.h"
 #include "ui/menus.h"
 #include "ui/screen_stack.h"
+#include "ui/unseen_menu_input.h"
 #include "ui/widget_sound.h"
 #include "ui_fixture.h"
 #include "util/game_error.h"
@@ -73,7 +74,8 @@ TEST(ListMenuTest, CancelDisabledLeavesEscapeWaiting) {
   f.Key(5, vk::kEnter);
   const auto before = f.Frames();
   EXPECT_EQ(ShowListMenu(f.game, 2, 2, {.cancel_disabled = true}), 2);
-  EXPECT_EQ(f.Frames() - before, 5);
+  // The keys wait out the frames before the menu is seen.
+  EXPECT_EQ(f.Frames() - before, kUnseenMenuFrames + 5);
   EXPECT_EQ(f.CountSounds(ui_sound::kBack), 0);
 }
 

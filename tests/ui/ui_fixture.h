@@ -10,8 +10,6 @@
 
 namespace kv::testing {
 
-// A game on the headless device, with the device kept at hand for scripting
-// input and looking at frames.
 // A widget that never ends fails its test after 3000 frames.
 inline HeadlessOptions ShortBudget() {
   HeadlessOptions o;
@@ -19,11 +17,18 @@ inline HeadlessOptions ShortBudget() {
   return o;
 }
 
+// A game on the headless device, with the device kept at hand for scripting
+// input and looking at frames. Its scripted keys wait to see a menu, as a
+// player's do (LetKeysHurry: not).
 struct UiFixture {
   explicit UiFixture(const HeadlessOptions& options = ShortBudget())
       : owned(std::make_unique<HeadlessBackend>(options)), device(*owned), game(std::move(owned)) {
     game.ui.RecordSounds = true;
+    device.HoldScriptWhile([this] { return game.ui.MenuFramesUnseen > 0; });
   }
+
+  // The scripted keys reach a menu in its first frames, which drops them.
+  void LetKeysHurry() { device.HoldScriptWhile({}); }
 
   // Frames presented so far; scripted input is placed after a frame number.
   std::int64_t Frames() const { return device.FramesPresented(); }

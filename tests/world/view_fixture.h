@@ -33,6 +33,10 @@ inline constexpr Colour kHorseColour = Rgb(250, 3, 3);
 // slot 1 in play.
 struct ViewFixture {
   ViewFixture() : game(std::make_unique<HeadlessBackend>(HeadlessOptions{})) {
+    // The scripted keys wait to see a menu, as a player's do.
+    static_cast<HeadlessBackend&>(*game.platform.Device).HoldScriptWhile([this] {
+      return game.ui.MenuFramesUnseen > 0;
+    });
     game.platform.GFXPage.Reset(640, 480, 0);
     game.model.CurrentSlot = 1;
     GamePictures& pics = game.pictures;

@@ -163,6 +163,7 @@ void Autoplayer::ReadWidget() {
     seen_.widget = Widget::kTitleMenu;
   }
   if (seen_.widget != was) seen_.widget_since = device_.FramesPresented();
+  seen_.menu_unseen_frames = game_.ui.MenuFramesUnseen;
 }
 
 void Autoplayer::CountDeaths() {
@@ -257,6 +258,9 @@ bool Autoplayer::Decide() {
   CheckProgress();
   CheckCareerGoesOn();
   if (keys_.Quiet()) return false;
+  // A menu drops what reaches it in its first frames, as a player has not
+  // seen it yet: whatever answers it waits until it takes keys.
+  if (context_.MenuUnseen()) return false;
   if (resuming_) return Resume();
   if (stopping_ || Finished()) {
     // The quit after a stop or the plan's end ends no step.

@@ -57,7 +57,6 @@ bool AnswerByDefault(StepContext& c) {
       c.keys.Press({vk::kEnter}, 8);
       return true;
     case Widget::kListMenu:
-      if (c.FieldingMenuUnseen()) return true;
       if (const int entry = TrainedHandEntry(c); entry != 0) {
         c.keys.PickEntry(entry);
       } else if (const int leaving = LeavingEntry(c); leaving != 0) {

@@ -101,11 +101,6 @@ bool MatchCommander::Turn(StepContext& c) {
       c.keys.Press({vk::kEnter}, 8);
     return true;
   }
-  if (screen == screen::kCommandMenu && c.seen.widget == Widget::kNone) {
-    // The menu drops what reaches it in its first frames, as a player has
-    // not seen it yet: its keys wait until it takes them.
-    if (c.MenuUnseen(c.seen.screen_since)) return true;
-  }
   if (c.seen.widget == Widget::kSign ||
       (message_open_ && (screen == screen::kCommandMenu || screen == screen::kTargetSelection))) {
     // The message is closed alone, before the menu is given its keys.

@@ -196,15 +196,10 @@ bool StepContext::RefusedOutCold() const {
   return false;
 }
 
-bool StepContext::MenuUnseen(std::int64_t since) {
-  const std::int64_t shown = Frame() - since;
-  if (shown >= kUnseenMenuFrames) return false;
-  keys.QuietFor(static_cast<int>(kUnseenMenuFrames - shown));
+bool StepContext::MenuUnseen() {
+  if (seen.menu_unseen_frames == 0) return false;
+  keys.QuietFor(seen.menu_unseen_frames);
   return true;
-}
-
-bool StepContext::FieldingMenuUnseen() {
-  return seen.widget == Widget::kListMenu && RefusedOutCold() && MenuUnseen(seen.widget_since);
 }
 
 OutColdWords::Reading OutColdWords::Read(StepContext& c) {

@@ -29,6 +29,7 @@ struct Seen {
   Widget widget = Widget::kNone;
   std::int64_t widget_since = 0;  // the frame the widget was first seen on
   int entries = 0;                // of the list or title menu on show
+  int menu_unseen_frames = 0;     // UiState::MenuFramesUnseen
 };
 
 // The tourneys and card games played through their steps, and the wins
@@ -131,12 +132,9 @@ struct StepContext {
   std::string LastWords() const;
   // The game refused the step's match because its kibbix are out cold.
   bool RefusedOutCold() const;
-  // A menu first seen on frame `since` drops the keys of its first frames
-  // (kUnseenMenuFrames): while they last the keys wait (true).
-  bool MenuUnseen(std::int64_t since);
-  // The fielding menu that follows a note of a kibbix left out drops them:
-  // MenuUnseen of that menu.
-  bool FieldingMenuUnseen();
+  // Every menu drops the keys of its first frames (kUnseenMenuFrames):
+  // while the one on show still does, the keys wait (true).
+  bool MenuUnseen();
   // The fielding menu's best entry: both kibbix when offered, else the
   // strongest; 0 when it offers none.
   int BestFielding() const;

@@ -59,7 +59,6 @@ class FightRunner : public StepRunner {
       answered_frame_ = c.Frame();
       return true;
     }
-    if (c.FieldingMenuUnseen()) return true;
     if (c.seen.widget == Widget::kListMenu) {
       const int entry = c.BestFielding();
       if (entry == 0) {

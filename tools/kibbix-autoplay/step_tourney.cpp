@@ -25,7 +25,6 @@ class TourneyRunner : public StepRunner {
       return true;
     }
     if (InMatch(c.seen.screen)) return c.match.Turn(c);
-    if (c.FieldingMenuUnseen()) return true;
     if (!entered_ && !declined_ && c.seen.widget == Widget::kListMenu) {
       const int entry = step.stronger_hand ? c.FieldingAlone(step.hand_breed) : c.BestFielding();
       // The kibbix meant for it is out cold or has outgrown the tourney: it

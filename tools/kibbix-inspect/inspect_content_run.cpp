@@ -211,6 +211,9 @@ class Driver {
     const bool yes_no = YesNoShowing(in);
     const bool menu = ListMenuEntries(in) > 0;
     if (frame <= kPolicyFrames && (menu || yes_no)) asked_ = true;
+    // Every menu drops what reaches it in its first frames: its keys wait
+    // until it takes them.
+    if (game_.ui.MenuFramesUnseen > 0) return;
     if (frame > kPolicyFrames) {
       // Driven out: the loops are quit, a menu left by its last entry
       // (its way back), everything else escaped.

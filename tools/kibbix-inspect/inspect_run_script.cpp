@@ -438,6 +438,9 @@ int Run(const RunOptions& o) {
       SavePng(frame, (o.frames / name).string());
       last_saved = frame.Pixels();
     }
+    // A menu drops what reaches it in its first frames: as a player waits
+    // to see it, the keys wait until it takes them.
+    if (game.ui.MenuFramesUnseen > 0) return;
     if (card_player && card_player->OnFrame()) return;
     const bool yes_no_showing = YesNoShowing(game.platform.Input);
     if (yes_no_showing && !yes_no.empty()) {

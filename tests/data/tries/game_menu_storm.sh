@@ -52,6 +52,7 @@ storm() {
     # Seed by seed the screens take their turn; the random keys open others.
     s = 1 + (seed - 1) % 8;
     {
+      print "hurry on";
       printf "after frame +10: key %s\n", screens[s];
       for (i = 0; i < n; ++i) {
         gap = 1 + int(rand() * 4);

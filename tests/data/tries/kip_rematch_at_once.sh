@@ -33,16 +33,18 @@ prepare --map CoppermeadBarn --at 29,25 --line "SETPOS 29,25"
 
 # The visit's keys in place of @DISMISS@, and in place of @MATCH@ an Enter
 # on every frame from the match's first (1214) to the last before the
-# result screen shows (3286): a run pressing Enter on every frame to the
-# end shows the result screen first on frame 3287.
+# result screen shows (3308): a run pressing Enter on every frame to the
+# end shows the result screen first on frame 3309.
 mkdir -p "$out/run"
 first=${KV_TRY_FIRST:-1214}
-last=${KV_TRY_LAST:-3286}
+last=${KV_TRY_LAST:-3308}
 awk -v keys="$repo/tests/data/tries/kip_rematch_at_once.txt" -v first="$first" -v last="$last" '
   $0 == "@DISMISS@" {
     while ((getline line < keys) > 0) {
       if (line == "@MATCH@") {
+        print "hurry on"
         for (f = first; f <= last; f++) print "after frame " f ": key 13"
+        print "hurry off"
         continue
       }
       print line

@@ -36,7 +36,7 @@ unseen=$(sed -n 's/^inline constexpr int kUnseenMenuFrames = \([0-9]*\);$/\1/p' 
   "$repo/src/ui/unseen_menu_input.h")
 [ -n "$unseen" ] || { echo "kUnseenMenuFrames not found"; exit 1; }
 first=1214
-menu=${KV_TRY_MENU:-1350}
+menu=${KV_TRY_MENU:-1372}
 last=$((menu + unseen + 20))
 
 # kip_rematch_at_once.txt as far as the fielding, then the Enters, with the
@@ -45,6 +45,7 @@ mkdir -p "$out/run"
 keys="$out/run/keys.txt"
 sed -n '1,/shot fielding.png/p' "$repo/tests/data/tries/kip_rematch_at_once.txt" > "$keys"
 echo "after frame +1: key 13" >> "$keys"
+echo "hurry on" >> "$keys"
 awk -v first="$first" -v last="$last" -v menu="$menu" -v unseen="$unseen" 'BEGIN {
     shot[menu - 5] = "bars_filling.png"
     shot[menu] = "menu_first_frame.png"

@@ -46,12 +46,13 @@ cp "$careers" "$out/Career.prepared"
 storm() {
   awk -v storm="$1" '
     /^after frame \+1: key 37$/ && storm == "three_enters" {
-      print; getline; print
+      print; getline; print; print "hurry on"
       print "after frame +1: key 13"; print "after frame +1: key 13"; print "after frame +1: key 13"
+      print "hurry off"
       getline; print; getline; getline; next
     }
     /shot note.png/ && storm == "second_enter" {
-      print; getline; print; print "after frame +3: key 13"; next
+      print; getline; print; print "hurry on"; print "after frame +3: key 13"; print "hurry off"; next
     }
     { print }' "$repo/tests/data/tries/note_before_chooser.txt"
 }

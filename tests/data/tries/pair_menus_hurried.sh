@@ -43,6 +43,7 @@ sed -n '1,/shot fielding.png/p' "$repo/tests/data/tries/kip_rematch_at_once.txt"
   echo "after frame +1: key 40"
   echo "after frame +2: key 40"
   echo "after frame +2: key 13"
+  echo "hurry on"
   i=0
   while [ $i -lt "$frames" ]; do
     echo "after frame +1: key 13"
