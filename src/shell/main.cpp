@@ -13,6 +13,7 @@
 #include "shell/run_options.h"
 #include "shell/startup.h"
 #include "ui/game.h"
+#include "ui/unseen_menu_input.h"
 #include "util/data_path.h"
 #include "util/game_error.h"
 

@@ -91,12 +91,6 @@ void TraceScreens(Game& game, const RunOptions& options) {
   });
 }
 
-void HoldScriptForMenus(Game& game) {
-  auto* device = dynamic_cast<HeadlessBackend*>(game.platform.Device.get());
-  if (device == nullptr) return;
-  device->HoldScriptWhile([&game] { return game.ui.MenuFramesUnseen > 0; });
-}
-
 int ReportHeadlessStop(const Game& game, const HeadlessBudgetExceeded& stop) {
   const bool idle = stop.budget == HeadlessBudget::kIdle;
   const char* variable = idle                                      ? "KV_IDLE_SECONDS"

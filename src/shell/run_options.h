@@ -59,10 +59,6 @@ std::unique_ptr<Backend> MakeHeadlessRunBackend(const RunOptions& options);
 // to stderr; otherwise does nothing.
 void TraceScreens(Game& game, const RunOptions& options);
 
-// A headless run's input script waits to see a menu, as a player does: its
-// lines wait while the menu on show still drops keys, unless it hurries.
-void HoldScriptForMenus(Game& game);
-
 // Writes why a headless run stopped, naming the screen it was on, and
 // returns the exit code for it.
 int ReportHeadlessStop(const Game& game, const HeadlessBudgetExceeded& stop);

@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct Game;
+
 // The first frames of every menu take no key and no click. A menu opens
 // while the player may still be pressing keys for what came before it (the
 // words a character said, a message, a question, the menu before it, the
@@ -46,5 +48,11 @@ class MenuOpening {
   UiState& ui_;
   int shown_ = 0;
 };
+
+// On the headless device, the scripted player (the input script and the
+// frame hook) waits to see a menu, as a player does: nothing is given while
+// the menu on show still drops keys, unless the script hurries
+// (HeadlessBackend::HoldScriptWhile). Elsewhere it does nothing.
+void HoldScriptForMenus(Game& game);
 
 }  // namespace kv

@@ -24,6 +24,7 @@
 #include "testing/careers_fixture.h"
 #include "ui/game.h"
 #include "ui/sound.h"
+#include "ui/unseen_menu_input.h"
 #include "ui/widget_on_show.h"
 #include "util/atomic_file.h"
 #include "util/temp_folder.h"
@@ -47,7 +48,7 @@ using Player = ScriptedPlayer;
 struct FrontEndFixture {
   explicit FrontEndFixture(const HeadlessOptions& options = FrontEndBudget())
       : owned(std::make_unique<HeadlessBackend>(options)), device(*owned), game(std::move(owned)) {
-    device.HoldScriptWhile([this] { return game.ui.MenuFramesUnseen > 0; });
+    HoldScriptForMenus(game);
     namespace fs = std::filesystem;
     const fs::path built(KV_DATA_DIR);
     fs::create_directories(Gmdat());

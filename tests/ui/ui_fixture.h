@@ -7,6 +7,7 @@
 #include "platform/headless_backend.h"
 #include "platform/surface.h"
 #include "ui/game.h"
+#include "ui/unseen_menu_input.h"
 
 namespace kv::testing {
 
@@ -24,7 +25,7 @@ struct UiFixture {
   explicit UiFixture(const HeadlessOptions& options = ShortBudget())
       : owned(std::make_unique<HeadlessBackend>(options)), device(*owned), game(std::move(owned)) {
     game.ui.RecordSounds = true;
-    device.HoldScriptWhile([this] { return game.ui.MenuFramesUnseen > 0; });
+    HoldScriptForMenus(game);
   }
 
   // The scripted keys reach a menu in its first frames, which drops them.

@@ -7,6 +7,7 @@
 #include "platform/headless_backend.h"
 #include "platform/surface.h"
 #include "ui/game.h"
+#include "ui/unseen_menu_input.h"
 
 namespace kv::testing {
 
@@ -34,9 +35,7 @@ inline constexpr Colour kHorseColour = Rgb(250, 3, 3);
 struct ViewFixture {
   ViewFixture() : game(std::make_unique<HeadlessBackend>(HeadlessOptions{})) {
     // The scripted keys wait to see a menu, as a player's do.
-    static_cast<HeadlessBackend&>(*game.platform.Device).HoldScriptWhile([this] {
-      return game.ui.MenuFramesUnseen > 0;
-    });
+    HoldScriptForMenus(game);
     game.platform.GFXPage.Reset(640, 480, 0);
     game.model.CurrentSlot = 1;
     GamePictures& pics = game.pictures;
