@@ -336,12 +336,12 @@ int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int han
   ClearTypedChars(p.Input);
   ClearHotRegions(p.Input);
   StartFrame(p);
-  MenuOpening opening(game.ui);
+  MenuOpening opening(p, game.ui);
   while (true) {
     DrawMenu(m);
     EndFrame(p, kMenuFrameTime);
     turn.pulse.Step();
-    opening.AfterFrame(p.Input);
+    opening.AfterFrame();
     FollowPointer(m);
     if (const int action = FollowKey(m); action != 0) {
       ClearHotRegions(p.Input);

@@ -13,8 +13,8 @@ inline constexpr const char* kRetreatQuestion = "Withdraw your kibbix and forfei
 // panel (2/F2) and the injuries (3/F3) on their keys. Returns the confirmed
 // action 1..8, which passed its checks (a refused one is told and the menu
 // goes on); RETREAT only after a YES. Escape asks the retreat question.
-// What waits as it opens, and what comes in its first kUnseenMenuFrames
-// frames, is dropped.
+// What waits as it opens, and what answers it in its first kUnseenMenuFrames
+// frames, is dropped; a key that only moves the highlight moves it.
 int RunCommandMenu(PlayerTurn& turn, MatchContext& context, int breeder, int hand);
 
 // The menu's highlight: a move slot row 1..5 or the bottom row 6 with its

@@ -63,7 +63,7 @@ int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int
   ReadMouseWheel(in);  // wheel turns made before the dialog do not count
   StartFrame(p);
   BorrowedScreen under(game);
-  MenuOpening opening(game.ui);
+  MenuOpening opening(p, game.ui);
   in.LastKey = vk::kNone;
 
   const TextStyle key_help{.glyph_op = rop::kSrcAnd, .char_width = 9};
@@ -95,7 +95,7 @@ int AskAmount(Game& game, std::string_view prompt, int minimum, int maximum, int
                     275, 0, p.ScreenWidth, key_help);
     DrawTextCentred(game, "{BOLD:TRUE}Esc:{BOLD:FALSE} Cancel", 295, 0, p.ScreenWidth, key_help);
     EndFrame(p, kMenuFrameTime);
-    opening.AfterFrame(in);
+    opening.AfterFrame();
 
     // A part of a notch counts as a whole one, either way.
     const int wheel = ReadMouseWheel(in);

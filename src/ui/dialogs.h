@@ -27,7 +27,9 @@ inline constexpr int kNo = 2;
 
 // The YES / NO strip at row top_y, under a question the caller has drawn.
 // Starts on NO; Left, Right, A and D toggle; Enter, Space or a click on an
-// answer confirm. Escape does not answer. Returns kYes or kNo.
+// answer confirm. Escape does not answer. A key held down as it opens
+// answers nothing until it is let go (ui/unseen_menu_input.h). Returns kYes
+// or kNo.
 int AskYesNo(Game& game, int top_y = kYesNoRow);
 
 // A question shown with its answers at once: the sign, message or speech

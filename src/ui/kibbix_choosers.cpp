@@ -5,9 +5,6 @@
 #include "model/model_state.h"
 #include "model/rules/fielding_fitness.h"
 #include "model/rules/match_state.h"
-#include "platform/frame_pacing.h"
-#include "platform/input_events.h"
-#include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
 #include "ui/menus.h"
@@ -19,30 +16,15 @@ namespace {
 
 constexpr int kBack = 3;
 
-// Frames pass while a key that closes a message is held: its repeats would
-// reach the menu that follows and choose its first entry.
-void WaitUntilClosingKeysLetGo(Game& game) {
-  Platform& p = game.platform;
-  const auto held = [&p] {
-    return IsKeyHeld(p, vk::kEnter) || IsKeyHeld(p, vk::kSpace) || IsKeyHeld(p, vk::kEscape);
-  };
-  StartFrame(p);
-  while (held()) EndFrame(p, kMenuFrameTime);
-  p.Input.LastKey = vk::kNone;
-}
-
 // A kibbix left off the fielding menu is named in a message of its own,
 // before the menu: drawn under the menu, the line was taken for a message
 // waiting for Enter, and that Enter fielded the other kibbix. The screen
 // under the message comes back before the menu opens.
 void NoteLeftOut(Game& game, const std::string& left_out) {
   if (left_out.empty()) return;
-  {
-    BorrowedScreen under(game);
-    ShowMessage(game, left_out + ".");
-    under.Restore();
-  }
-  WaitUntilClosingKeysLetGo(game);
+  BorrowedScreen under(game);
+  ShowMessage(game, left_out + ".");
+  under.Restore();
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ inline constexpr const char* kFieldBothEntry = "Field Both Kibbix";
 // the decline entry and Escape. When the only kibbix that could be fielded
 // are recovering, a message says so and what brings them back in place of
 // the menu, and it returns 0; a recovering kibbix left off a menu is named
-// with the same words in a message before it, which Enter closes (the menu
-// opens once the closing key is let go, and its first frames after such a
-// message take no key and no click).
+// with the same words in a message before it, which Enter closes (like every
+// menu, its first frames take no key that answers it and no click, and the
+// closing key answers nothing until it is let go).
 int ChooseFieldedKibbix(Game& game, const FieldedKibbixOptions& options);
 
 }  // namespace kv

@@ -86,7 +86,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
   ShowMouseCursor(p, true);
   StartFrame(p);
   BorrowedScreen under(game);
-  MenuOpening opening(game.ui);
+  MenuOpening opening(p, game.ui);
   Pulse pulse;
   int result = -1;
   while (result < 0) {
@@ -111,7 +111,7 @@ int ShowListMenu(Game& game, int count, int initial_selection, const ListMenuOpt
                     {.bold = true, .mask_op = rop::kSrcPaint, .centre = true});
     EndFrame(p, kMenuFrameTime);
     pulse.Next();
-    opening.AfterFrame(in);
+    opening.AfterFrame();
     FollowMouse(game, count, selection);
     if (MoveSelection(game, count, selection)) continue;
     if (in.LastKey == vk::kEnter || in.LastKey == vk::kSpace) {

@@ -8,7 +8,8 @@ struct Game;
 
 // Both menus show game.ui.Menu.MenuText(1 .. count), which the caller fills
 // first, run their own frame loop and return the chosen entry (1 .. count).
-// Their first kUnseenMenuFrames frames take no key and no click
+// Their first kUnseenMenuFrames frames take no key that answers them and no
+// click, and a key down as they open answers nothing until it is let go
 // (ui/unseen_menu_input.h).
 // Up/W and Down/S move with wrap-around, Enter, Space or a click choose,
 // Escape or a right click cancel. They own the 53 hot regions while open

@@ -8,6 +8,7 @@
 #include "ui/game.h"
 #include "ui/text_layout.h"
 #include "ui/text_panel.h"
+#include "ui/unseen_menu_input.h"
 #include "ui/widget_on_show.h"
 #include "ui/widget_sound.h"
 #include "util/concat.h"
@@ -57,6 +58,7 @@ int AskYesNo(Game& game, int top_y) {
   int selection = kNo;
   StartFrame(p);
   // A key already waiting is not cleared: Enter answers NO after one frame.
+  MenuOpening opening(p, game.ui, Opens::kQuestion);
   while (true) {
     SetHotRegion(in, kYes, 238, top_y + 3, kYesNoButtonWidth, kYesNoButtonHeight);
     SetHotRegion(in, kNo, 373, top_y + 3, kYesNoButtonWidth, kYesNoButtonHeight);
@@ -75,6 +77,7 @@ int AskYesNo(Game& game, int top_y) {
                         .border = Rgb(170, 0, 0),
                         .no_fill = true});
     EndFrame(p, kMenuFrameTime);
+    opening.AfterFrame();
     for (int answer : {kYes, kNo}) {
       HotRegion& region = in.HotRegions[answer];
       if (!region.Enabled) continue;

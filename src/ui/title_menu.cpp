@@ -62,7 +62,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
   const bool cursor_shown = in.CursorShown;
   ShowMouseCursor(p, true);
   StartFrame(p);
-  MenuOpening opening(game.ui);
+  MenuOpening opening(p, game.ui);
 
   int result = 0;
   bool done = false;
@@ -99,7 +99,7 @@ int ShowTitleMenu(Game& game, int count, int initial_selection, const TitleMenuO
       DrawNote(game, x, note_y, width, Rgb(0, 0, 40), kDeleteHint);
     FollowMouse(game, count, selection);
     EndFrame(p, kMenuFrameTime);
-    opening.AfterFrame(in);
+    opening.AfterFrame();
 
     if (MoveSelection(game, count, selection)) continue;
     switch (in.LastKey) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input_events.h"
+#include "platform/platform.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialogs.h"
 #include "ui/screen_stack.h"
@@ -51,6 +52,23 @@ TEST(AskYesNoTest, AWaitingKeyAnswersAfterTheFirstFrame) {
   const auto before = f.Frames();
   EXPECT_EQ(AskYesNo(f.game, 455), kNo);
   EXPECT_EQ(f.Frames() - before, 1);
+}
+
+// Enter held down through the words before the question: neither the press
+// still waiting nor its repeats answer it, and once it is let go the
+// player's own keys do.
+TEST(AskYesNoTest, AKeyDownAsTheQuestionOpensAnswersOnlyOnceLetGo) {
+  UiFixture f;
+  f.Hold(0, vk::kEnter, true);
+  ProcessEvents(f.game.platform);
+  f.game.platform.Input.LastKey = vk::kEnter;
+  for (int repeat = 2; repeat <= 20; repeat += 2) f.Key(repeat, vk::kEnter);
+  f.Hold(21, vk::kEnter, false);
+  f.Key(22, vk::kLeft);
+  f.Key(23, vk::kEnter);
+  const auto before = f.Frames();
+  EXPECT_EQ(AskYesNo(f.game, 455), kYes);
+  EXPECT_EQ(f.Frames() - before, 23);
 }
 
 TEST(AskYesNoTest, ClicksChooseAnAnswerButNotTheStrip) {

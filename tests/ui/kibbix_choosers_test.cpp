@@ -40,12 +40,6 @@ struct LeftOutFixture : UiFixture {
     b.Kibbix[1].Endurance = 1;
   }
   int Choose() { return ChooseFieldedKibbix(game, {.decline_text = "Decline Match"}); }
-  void Hold(int n, int key, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyHold : InputEvent::Kind::KeyRelease;
-    e.key = key;
-    Script().Add(Frames() + n, e);
-  }
   // The note names Nib in the words every refusal for her uses.
   std::string Note() const {
     return "MESSAGE " + LeftOutReason(BreederInPlay(game.model), 0) + ".";

@@ -55,6 +55,13 @@ struct UiFixture {
     e.y = y;
     Script().Add(Frames() + n, e);
   }
+  // The key goes down (or up) for IsKeyHeld.
+  void Hold(int n, int key, bool down) {
+    InputEvent e;
+    e.kind = down ? InputEvent::Kind::KeyHold : InputEvent::Kind::KeyRelease;
+    e.key = key;
+    Script().Add(Frames() + n, e);
+  }
   void Wheel(int n, int amount) {
     InputEvent e;
     e.kind = InputEvent::Kind::Wheel;

@@ -132,7 +132,7 @@ struct StepContext {
   std::string LastWords() const;
   // The game refused the step's match because its kibbix are out cold.
   bool RefusedOutCold() const;
-  // Every menu drops the keys of its first frames (kUnseenMenuFrames):
+  // Every menu drops the answering keys of its first frames (kUnseenMenuFrames):
   // while the one on show still does, the keys wait (true).
   bool MenuUnseen();
   // The fielding menu's best entry: both kibbix when offered, else the

@@ -55,14 +55,16 @@ no_match_played() {
   done
 }
 
-# play_visit <keys file>: the prepared career played once in the real
-# program (seed 4), from land_towns_visit.txt's opening with the keys
-# file's lines in place of its @DISMISS@, the screens it shows traced to
+# play_visit <keys file> [<arrow key>]: the prepared career played once in
+# the real program (seed 4), from land_towns_visit.txt's opening with the
+# keys file's lines in place of its @DISMISS@ (turned to face what is there
+# by the arrow key, Up (38) unless given), the screens it shows traced to
 # $out/run/screens.txt; the career it leaves is copied back to $careers.
 play_visit() {
   mkdir -p "$out/run"
-  awk -v keys="$1" '$0 == "@DISMISS@" {
-      while ((getline line < keys) > 0) print line; next } { print }' \
+  awk -v keys="$1" -v arrow="${2:-38}" '$0 == "@DISMISS@" {
+      while ((getline line < keys) > 0) print line; next }
+    /^after frame \+[0-9]+: (hold|release) 38$/ { sub(/38$/, arrow) } { print }' \
     "$repo/docs/scripts/land_towns_visit.txt" > "$out/run/input.txt"
   cp "$careers" "$install/gmdat/sdf/Career.dat"
   cp "$out/Map/2.dat" "$install/gmdat/sdf/Map/2.dat" 2>/dev/null || true
