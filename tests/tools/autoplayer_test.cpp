@@ -825,6 +825,11 @@ TEST(Autoplayer, ARunThatMustReachAGateEndsShortWithoutIt) {
     const AutoplayRunResult& r = run.result();
     EXPECT_EQ(r.outcome, c.outcome) << c.plan << r.why;
     EXPECT_EQ(r.exit_code != 0, std::string(c.outcome) == "short") << c.plan;
+    // Whatever the exit code, the run leaves its last frame beside its
+    // transcript: the evidence a test keeps of a check that failed on a
+    // run that ended well.
+    for (const char* file : {"last_frame.png", "transcript.txt"})
+      EXPECT_TRUE(std::filesystem::is_regular_file(r.folder / file)) << c.plan << file;
   }
 }
 
