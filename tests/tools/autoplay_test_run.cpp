@@ -52,31 +52,26 @@ std::string TranscriptTail(const fs::path& transcript) {
   return text;
 }
 
-std::string WhereItStopped(const AutoplayRunResult& r, const fs::path& run_folder,
-                           const fs::path& kept) {
+std::string WhereItStopped(const AutoplayRunResult& r, const fs::path& kept) {
   std::ostringstream out;
   out << "the run (seed " << r.seed << ") ended " << r.outcome << (r.why.empty() ? "" : ": ")
       << r.why << "\n  on screen \"" << r.screen << "\" at " << r.step << ", frame " << r.frames
       << "\n  its evidence, kept once a check fails: " << (kept / kLastFrame).string()
-      << (fs::exists(run_folder / kLastFrame)
-              ? ""
-              : " (none: only a run with a failing exit code saves one)")
-      << " and " << (kept / kTranscript).string() << "\n  the transcript's last "
-      << kShownTranscriptLines << " lines:\n"
-      << TranscriptTail(run_folder / kTranscript);
+      << (fs::exists(r.folder / kLastFrame) ? "" : " (none: the run presented no frame)") << " and "
+      << (kept / kTranscript).string() << "\n  the transcript's last " << kShownTranscriptLines
+      << " lines:\n"
+      << TranscriptTail(r.folder / kTranscript);
   return out.str();
 }
 
 }  // namespace
 
 AutoplayTestRun::AutoplayTestRun(AutoplayRunOptions options, const std::string& label)
-    // The run's installation, as RunAutoplay names it.
-    : run_folder_(work_.path() / ("run-" + std::to_string(options.seed))),
-      kept_(KeptFolder(label)) {
+    : kept_(KeptFolder(label)) {
   options.work_folder = work_.path();
   result_ = RunAutoplay(options);
   failures_before_ = FailuresSoFar();
-  trace_.emplace(__FILE__, __LINE__, WhereItStopped(result_, run_folder_, kept_));
+  trace_.emplace(__FILE__, __LINE__, WhereItStopped(result_, kept_));
 }
 
 AutoplayTestRun::~AutoplayTestRun() {
@@ -90,8 +85,8 @@ void AutoplayTestRun::KeepEvidence() const {
   fs::create_directories(kept_, failed);
   for (const char* file : {kLastFrame, kTranscript}) {
     std::error_code absent;
-    if (!failed && fs::exists(run_folder_ / file, absent))
-      fs::copy_file(run_folder_ / file, kept_ / file, failed);
+    if (!failed && fs::exists(result_.folder / file, absent))
+      fs::copy_file(result_.folder / file, kept_ / file, failed);
   }
   std::cerr << (failed ? "the evidence of the failed run could not be kept in "
                        : "the evidence of the failed run is kept in ")

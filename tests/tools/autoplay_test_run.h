@@ -37,7 +37,6 @@ class AutoplayTestRun {
   void KeepEvidence() const;
 
   TempFolder work_;
-  std::filesystem::path run_folder_;
   std::filesystem::path kept_;
   AutoplayRunResult result_;
   int failures_before_ = 0;

@@ -524,6 +524,17 @@ TEST(Autoplayer, ASkipPassesOverItsStepsUnlessItsConditionHolds) {
       // The kibbix' EnduranceBase is 300: not drilled past 400.
       {"skip-unless ENDURANCE<400 1\ngate A\ngate B\nquit\n", "", "AB"},
       {"skip-unless ENDURANCE<300 1\ngate A\ngate B\nquit\n", "", "B"},
+      // A skip passed over takes what it guards with it: a rival's gate
+      // behind its skip is never met past that skip unasked.
+      {"skip-unless BEAT_441 2\ngate A\nskip-unless BEAT_451 1\ngate B\ngate C\nquit\n", "", "C"},
+      {"skip-unless BEAT_441 2\ngate A\nskip-unless BEAT_451 1\ngate B\ngate C\nquit\n",
+       "|BEAT_441|", "AC"},
+      {"skip-unless BEAT_441 2\ngate A\nskip-unless BEAT_451 1\ngate B\ngate C\nquit\n",
+       "|BEAT_441|BEAT_451|", "ABC"},
+      // ... and what those guard in turn.
+      {"skip-unless BEAT_441 1\nskip-unless BEAT_451 2\ngate A\n"
+       "skip-unless BEAT_442 1\ngate B\ngate C\nquit\n",
+       "", "C"},
   };
   for (const auto& c : cases) {
     PolicyFixture f(c.plan);
@@ -825,6 +836,11 @@ TEST(Autoplayer, ARunThatMustReachAGateEndsShortWithoutIt) {
     const AutoplayRunResult& r = run.result();
     EXPECT_EQ(r.outcome, c.outcome) << c.plan << r.why;
     EXPECT_EQ(r.exit_code != 0, std::string(c.outcome) == "short") << c.plan;
+    // Whatever the exit code, the run leaves its last frame beside its
+    // transcript: the evidence a test keeps of a check that failed on a
+    // run that ended well.
+    for (const char* file : {"last_frame.png", "transcript.txt"})
+      EXPECT_TRUE(std::filesystem::is_regular_file(r.folder / file)) << c.plan << file;
   }
 }
 

@@ -193,13 +193,14 @@ AutoplayRunResult RunAutoplay(const AutoplayRunOptions& options) {
   r.seed = options.seed;
   r.policy_seed = PolicySeed(options.seed);
   r.steps_total = static_cast<int>(options.plan.steps.size());
+  r.folder = root;
   r.careers_file = gmdat / "sdf" / "Career.dat";
   Autoplayer player(game, device, options.plan, PolicyOptions(options, root));
   Play(game, device, player, options, r);
   TakeTallies(game, device, player, r);
-  // The last frame of a run that ended early shows where it stood.
-  if (r.exit_code != 0 && !device.LastFrame().empty())
-    SavePng(device.LastFrame(), (root / "last_frame.png").string());
+  // Where the run stood as it ended, whatever its exit code: a run that
+  // ended well can still fail what a test or a person asks of it.
+  if (!device.LastFrame().empty()) SavePng(device.LastFrame(), (root / "last_frame.png").string());
   // What the player was shown and answered, for a person reading why a run ended.
   std::ofstream transcript(root / "transcript.txt");
   for (const std::string& line : game.transcript.lines) transcript << line << '\n';

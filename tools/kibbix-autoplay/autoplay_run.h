@@ -64,6 +64,9 @@ struct AutoplayRunResult {
   std::int32_t play_time = 0;
   std::vector<GateReached> gates;
   ActivityTally activity;  // the whole run's
+  // The run's installation; its last frame (last_frame.png) and transcript
+  // (transcript.txt) are left there.
+  std::filesystem::path folder;
   std::filesystem::path careers_file;
 };
 

@@ -369,9 +369,13 @@ void Autoplayer::Retry(const PlanStep& step) {
 void Autoplayer::SkipUnless(const PlanStep& step) {
   if (!ConditionHolds(game_, step)) {
     // Passed over, each counted against the budget; a stop at a gate
-    // passed over stops here, where the gate would have been.
-    for (int i = 0; i < step.back; ++i) {
+    // passed over stops here, where the gate would have been. A skip passed
+    // over is not asked, so what it guards is passed over with it: a gate
+    // that stands after its rival's skip is never counted unless that skip
+    // let it through, however the skips round it are counted.
+    for (int last = step_ + step.back; step_ < last;) {
       const PlanStep& passed = plan_.steps[static_cast<std::size_t>(step_ + 1)];
+      if (passed.kind == StepKind::kSkipUnless) last = std::max(last, step_ + 1 + passed.back);
       if (passed.kind == StepKind::kGate && !options_.stop_at.empty() &&
           SameWords(passed.words, options_.stop_at))
         stopping_ = true;

@@ -30,7 +30,7 @@ enum class StepKind {
                 // sum (under a cap: the value the hands field)
   kBuy,         // buy <item> <amount>: the shop on show, the item's row, the amount typed
   kSkipUnless,  // skip-unless <FLAG|PROWESS>=n|COINS>=n|FIELD>=s@c> <n>: without it, the next n
-                // steps are passed
+                // steps are passed, and those a skip among them guards
   kGate,        // gate <NAME> [cap <n>]: a gate of the arc is reached
   kQuit,        // quit: the game menu's Quit, then the main menu's
   kArrive,      // arrive <map>: until a passage (a ferry) has set the breeder down there
