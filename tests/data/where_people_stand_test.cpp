@@ -57,7 +57,7 @@ const std::vector<Pointer>& Pointers() {
   static const std::vector<Pointer> pointers = {
       // Runa Kestle at home, and the ways to Hoarby.
       {.file = "esc\\npc\\461.dat",
-       .words = "Runa Kestle, when she is home, stands by the bench in the north-east of town",
+       .words = "Runa, when she is home, stands by the bench in the north-east of town",
        .flags = "|BEAT_431|ARC_SILVER|",
        .person = 441,
        .map = "Hoarby",
@@ -191,7 +191,7 @@ const std::vector<Pointer>& Pointers() {
        .map = "Sallowen"},
       // The card dealers.
       {.file = "esc\\npc\\461.dat",
-       .words = "Ossie Crumb deals in Jasper's inn",
+       .words = "Ossie deals in Jasper's inn",
        .flags = "|",
        .person = 460,
        .map = "JasperInn"},
