@@ -2,8 +2,9 @@
 // healer, a marshal) says it truly: with the breeder's flags of the time the
 // words are read, the town's load script run as the game runs it, that
 // somebody stands on the map the words name, on the side of the town, of
-// the speaker or of the town they are read in that they give, and beside
-// or amid the piece of the map they name.
+// its square, of the speaker or of the town they are read in that they
+// give, and beside or amid the piece of the map they name. Of somebody
+// indoors, the words give the house: its door is where they say.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "script/install.h"
 #include "town_tiles.h"
 #include "ui/game.h"
+#include "util/text_edit.h"
 #include "world/town_maps.h"
 
 namespace kv {
@@ -42,12 +44,15 @@ struct Pointer {
   const char* flags;  // the breeder's at the time the words speak of
   int person;
   const char* map;
-  // The way he lies: from the middle of the map ("town"), from the speaker
-  // standing on it ("here"), or from the world cell of the town where the
-  // words are read; a quarter for a diagonal, the quarter turned round the
-  // side for a side.
+  // The way he lies: from the middle of the map ("town"), from the middle
+  // of its square ("square"), from the speaker standing on it ("here"), or
+  // from the world cell of the town where the words are read; a quarter for
+  // a diagonal, the quarter turned round the side for a side.
   const char* way = "";
   const char* from = "";
+  // The town the door of his house opens on, when the map is an interior:
+  // then the way and the piece are the door's, in that town.
+  const char* door_in = "";
   int within = 0;                                  // at most this many steps from the speaker
   std::optional<TownPiece> beside = std::nullopt;  // within two steps
   std::optional<TownPiece> amid = std::nullopt;    // met in each of the four directions
@@ -57,7 +62,7 @@ const std::vector<Pointer>& Pointers() {
   static const std::vector<Pointer> pointers = {
       // Runa Kestle at home, and the ways to Hoarby.
       {.file = "esc\\npc\\461.dat",
-       .words = "Runa Kestle, when she is home, stands by the bench in the north-east of town",
+       .words = "Runa, when she is home, stands by the bench in the north-east of town",
        .flags = "|BEAT_431|ARC_SILVER|",
        .person = 441,
        .map = "Hoarby",
@@ -191,7 +196,7 @@ const std::vector<Pointer>& Pointers() {
        .map = "Sallowen"},
       // The card dealers.
       {.file = "esc\\npc\\461.dat",
-       .words = "Ossie Crumb deals in Jasper's inn",
+       .words = "Ossie deals in Jasper's inn",
        .flags = "|",
        .person = 460,
        .map = "JasperInn"},
@@ -249,11 +254,37 @@ const std::vector<Pointer>& Pointers() {
        .flags = "|",
        .person = 304,
        .map = "CoppermeadHall"},
+      // Coppermead's surgery, where a breeder is sent with a hurt kibbix.
       {.file = "esc\\npc\\319.dat",
-       .words = "Sister Marrit at the surgery mends the hurt ones",
+       .words = "Sister Marrit mends the hurt ones in Garth Brennick's surgery, the green-roofed "
+                "house south-east of the square",
        .flags = "|",
        .person = 307,
-       .map = "CoppermeadSurgery"},
+       .map = "CoppermeadSurgery",
+       .way = "south-east",
+       .from = "square",
+       .door_in = "Coppermead",
+       .beside = TownPiece::RoofGreen},
+      {.file = "esc\\npc\\319.dat",
+       .words = "Sister Marrit mends the hurt ones in Garth Brennick's surgery, the green-roofed "
+                "house south-east of the square",
+       .flags = "|",
+       .person = 306,
+       .map = "CoppermeadSurgery",
+       .way = "south-east",
+       .from = "square",
+       .door_in = "Coppermead",
+       .beside = TownPiece::RoofGreen},
+      {.file = "esc\\npc\\431.dat",
+       .words = "take anything hurt to Garth Brennick's surgery, the green-roofed house south-east "
+                "of the square",
+       .flags = "|BEAT_206|ARC_BRONZE|",
+       .person = 306,
+       .map = "CoppermeadSurgery",
+       .way = "south-east",
+       .from = "square",
+       .door_in = "Coppermead",
+       .beside = TownPiece::RoofGreen},
       {.file = "esc\\npc\\401.dat",
        .words = "Hesk Vallow by the burrow field sells vavudods",
        .flags = "|",
@@ -375,6 +406,31 @@ bool AmidPiece(const TownCells& town, Cell at, TownPiece piece) {
   return true;
 }
 
+// The cell whose steps lead into the map.
+std::optional<Cell> DoorTo(const TownCells& town, const std::string& map) {
+  const std::string steps = UpperCase("STEPS " + map + ",");
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x)
+      if (UpperCase(town.At(x, y).Text).rfind(steps, 0) == 0) return Cell{x, y};
+  return std::nullopt;
+}
+
+// Twice the middle of the cells of the piece (the sums of their extremes),
+// which may lie between two cells.
+std::optional<Cell> TwiceTheMiddleOf(const TownCells& town, TownPiece piece) {
+  int left = kTownSize + 1, right = 0, top = kTownSize + 1, bottom = 0;
+  for (int y = 1; y <= kTownSize; ++y)
+    for (int x = 1; x <= kTownSize; ++x)
+      if (IsPiece(town.At(x, y).Tile, piece)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right == 0) return std::nullopt;
+  return Cell{left + right, top + bottom};
+}
+
 std::optional<Cell> WhereStands(const TownCells& town, int person) {
   for (int y = 1; y <= kTownSize; ++y)
     for (int x = 1; x <= kTownSize; ++x)
@@ -395,15 +451,30 @@ TEST(WherePeopleStand, WhoeverSendsABreederToSomebodySaysWhereHeStands) {
     breeder.Flags = p.flags;
     LoadTownMap(game, p.map);
     const TownCells& town = game.world.TownGrid;
-    const std::optional<Cell> at = WhereStands(town, p.person);
+    std::optional<Cell> at = WhereStands(town, p.person);
     ASSERT_TRUE(at) << p.person << " does not stand in " << p.map;
-    SCOPED_TRACE(std::to_string(p.person) + " stands at (" + std::to_string(at->first) + ", " +
-                 std::to_string(at->second) + ") of " + p.map);
+    std::string what = std::to_string(p.person) + " stands";
+    std::string place = p.map;
+    if (*p.door_in != '\0') {
+      LoadTownMap(game, p.door_in);
+      at = DoorTo(town, p.map);
+      ASSERT_TRUE(at) << "no door of " << p.map << " in " << p.door_in;
+      what = std::string("the door of ") + p.map + ", where " + what + ", is";
+      place = p.door_in;
+    }
+    SCOPED_TRACE(what + " at (" + std::to_string(at->first) + ", " + std::to_string(at->second) +
+                 ") of " + place);
     const std::string from = p.from;
     if (from == "town") {
       // Twice the steps from the middle, which lies between two cells.
       EXPECT_TRUE(LiesThatWay(p.way, 2 * at->first - kTownSize - 1, 2 * at->second - kTownSize - 1))
           << "not " << p.way << " in the town";
+    } else if (from == "square") {
+      const std::optional<Cell> square = TwiceTheMiddleOf(town, TownPiece::Plaza);
+      ASSERT_TRUE(square) << "the town has no square";
+      EXPECT_TRUE(
+          LiesThatWay(p.way, 2 * at->first - square->first, 2 * at->second - square->second))
+          << "not " << p.way << " of the square";
     } else if (from == "here") {
       const std::optional<Cell> speaker = WhereStands(town, Speaker(p.file));
       ASSERT_TRUE(speaker) << "the speaker does not stand there";

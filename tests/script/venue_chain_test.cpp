@@ -1,9 +1,10 @@
 // The venues beside the story as the real data set has them: the chain of
 // card tables (each dealer opens on the table before being beaten, the last
 // pays the champion once), Hesk Vallow's prizes for the best Ruderav Edur
-// scores, and Sorrel Dapple's rings and betting board by chapter. The
-// characters' own talk files are the built ones; the card game and the
-// match are stand-ins that report the result a case asks for.
+// scores, Sorrel Dapple's rings and betting board by chapter, the inns'
+// work and care, and words that fit the breeder and the kibbix that hear
+// them. The characters' own talk files are the built ones; the card game
+// and the match are stand-ins that report the result a case asks for.
 
 #include <fstream>
 #include <sstream>
@@ -404,6 +405,67 @@ TEST(VenueChain, AnInnkeeperGivesALightPurseANightsWork) {
     f.Breeder().Coins = c.coins;
     f.TalkTo(c.keeper, "");
     EXPECT_EQ(f.CashChange(), c.paid);
+  }
+}
+
+// What a character says fits the breeder and the kibbix that hear it:
+// Aggie Frone's goose grease and Runa Kestle's word after a lost match are
+// said alike to one kibbix and to two, to one that fought alone and to a
+// pair that fought, and Hettie Rime tells a breeder who has won matches,
+// but beaten neither Ossie Crumb nor Runa, which of them her table asks for.
+TEST(VenueChain, WordsFitTheBreederAndTheKibbixThatHearThem) {
+  using Words = std::vector<std::string>;
+  struct Case {
+    const char* how;
+    int speaker;
+    const char* flags;
+    bool pair;  // a second kibbix carried
+    std::vector<int> picks;
+    const char* fought;  // the breeder's side of the match, "" when none is fought
+    Words said;
+    Words never;
+  };
+  const Words grease = {"Hold still, whoever's hurt."};
+  const Words runa_lost = {"Expected. My sums said so before you fielded."};
+  const Words hettie = {
+      "My table is for players who have beaten Ossie Crumb or Runa Kestle first, Ada.",
+      "Ossie deals in Jasper's inn.", "Runa, when she is home, stands by the bench"};
+  const std::vector<Case> cases = {
+      {"goose grease for one kibbix", 333, "", false, {3}, "", grease, {"pair"}},
+      {"goose grease for two", 333, "", true, {3}, "", grease, {}},
+      {"Runa beats one kibbix",
+       441,
+       "|ARC_SILVER|",
+       false,
+       {},
+       "1:Ada 10",
+       runa_lost,
+       {"Your pair"}},
+      {"Runa beats one kibbix of two",
+       441,
+       "|ARC_SILVER|",
+       true,
+       {1},
+       "1:Ada 10",
+       runa_lost,
+       {"Your pair"}},
+      {"Runa beats a pair", 441, "|ARC_SILVER|", true, {3}, "1:Ada 10 10", runa_lost, {}},
+      {"Hettie's table, three matches won", 461, "", false, {}, "", hettie, {"somebody"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Venue f;
+    f.picks = c.picks;
+    f.winner = 5;
+    f.Hand(1, 4, 10, "Pip");
+    if (c.pair) f.Hand(2, 5, 10, "Bruise");
+    for (KibbixRecord& kibbix : f.Breeder().Kibbix) kibbix.Bleeding = 5;
+    f.Breeder().Victories = 3;
+    f.TalkTo(c.speaker, c.flags);
+    EXPECT_EQ(f.sides.empty() ? "" : f.sides.front(), c.fought);
+    for (const std::string& words : c.said)
+      EXPECT_TRUE(f.Said(words)) << words << " in " << ::testing::PrintToString(f.Lines("SPEECH "));
+    for (const std::string& words : c.never) EXPECT_FALSE(f.Said(words)) << words;
   }
 }
 

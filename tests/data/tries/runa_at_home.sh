@@ -24,7 +24,7 @@ prepare --map HoarbyInn --at 22,22 --line "SETPOS 22,22"
 # What Hettie says, as run-script shows it.
 "$inspect" run-script "$careers" --slot 2 --data "$install/gmdat" --seed 3 --map HoarbyInn \
   --at 22,22 --talk 21,22 > "$out/hettie.txt" 2>&1 || { cat "$out/hettie.txt"; exit 1; }
-grep -q "SPEECH Hettie Rime: Runa Kestle, .* by the bench in the north-east of town" \
+grep -q "SPEECH Hettie Rime: Runa, when she is home, stands by the bench in the north-east of town" \
   "$out/hettie.txt" || { echo "Hettie does not say where Runa stands"; cat "$out/hettie.txt"; exit 1; }
 
 mkdir -p "$out/run"

@@ -47,7 +47,7 @@ flags() { "$inspect" career "$careers" | grep -m1 "Flags:"; }
 play --answers yes --line "ADDCASH 900"
 # Hettie Rime deals only to a breeder who has beaten Ossie Crumb.
 play --map HoarbyInn --at 22,22 --talk 21,22 --answers no
-shows "SPEECH Hettie Rime: My table is for players who have beaten somebody first"
+shows "SPEECH Hettie Rime: My table is for players who have beaten Ossie Crumb or Runa Kestle first"
 # Ossie Crumb's table of two: "Deal me in", YES to the ante of 50 Coins,
 # the game played by the policy; again on the next seed until a win. Only
 # the first game's frames are kept (a game writes some 750).
