@@ -30,7 +30,7 @@ talk 10 None,Enter,Enter,None,Down,Enter,None,Down,Enter,Enter,Up,Enter,Enter,Le
 talk 17 None,Enter,Enter,None,Enter,None,Down,Enter,Left,Enter,Enter,Escape,Escape armour
 talk 17 None,Enter,Enter,None,Down,Down,Down,Enter,None,Enter,Enter,Left,Enter,Enter,Escape transplant
 # The trainer: hard training (50 Coins) gives Nib a level.
-talk 24 None,Enter,Enter,None,Down,Down,Down,Enter,None,Enter,Down,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape trainer
+talk 24 None,Enter,Enter,None,Down,Down,Down,Enter,None,Down,Enter,Enter,Enter,Enter,Enter,Enter,Enter,Escape,Escape trainer
 # The merchant buys two of the three nets.
 talk 31 None,Enter,Enter,None,Down,Enter,None,Left,Enter,line:2,Left,Enter,Escape nets
 # The dealer buys Nib, sells Pip to Ada, and buys Pip back.

@@ -77,20 +77,21 @@ bool Announced(Announce announce, bool quiet, int n) {
   return false;
 }
 
-void EnhancePlayer(Game& game, const std::string& text, bool quiet) {
+void EnhancePlayer(Game& game, ScriptFileCall& call, const std::string& text, bool quiet) {
   const std::string upper = UpperCase(text);
   const std::string word = TextBefore(upper, " ");
   std::int16_t n = WholeNumber(upper.substr(word.size() + 1));
   for (const PlayerStat& stat : kPlayerStats) {
     if (stat.word != word) continue;
     ViduzirRecord& breeder = BreederInPlay(game.model);
-    if (word == "EXPERIENCE") {
+    std::int16_t* field = word == "EXPERIENCE" ? nullptr : SixteenBitField(breeder, word);
+    // A skill at its end takes nothing more, and a lesson in it is not paid for.
+    if (stat.skill) n = NearestInt16(Clamp<int, int, int>(n, -*field, 100 - *field));
+    if (n != 0) ServiceGives(game, call);
+    if (field == nullptr)
       AddSaturating(breeder.Experience, n);
-    } else {
-      std::int16_t& field = *SixteenBitField(breeder, word);
-      if (stat.skill) n = NearestInt16(Clamp<int, int, int>(n, -field, 100 - field));
-      AddSaturating(field, n);
-    }
+    else
+      AddSaturating(*field, n);
     if (!Announced(stat.announce, quiet, n)) return;
     if (n >= 0)
       PlayFanfare(game);
@@ -133,7 +134,8 @@ void AnnounceGain(Game& game, const KibbixRecord& kibbix, std::string_view text,
   Tell(game, kibbix.Name + std::string(text) + NumberText(gain) + "!");
 }
 
-void RaiseProwess(Game& game, int hand) {
+void RaiseProwess(Game& game, ScriptFileCall& call, int hand) {
+  ServiceGives(game, call);
   ViduzirRecord& breeder = BreederInPlay(game.model);
   KibbixRecord& kibbix = breeder.Kibbix[hand];
   const KibbixRecord before = kibbix;
@@ -161,9 +163,10 @@ void RaiseProwess(Game& game, int hand) {
   }
 }
 
-void AddTraining(Game& game, int hand, int asked) {
+void AddTraining(Game& game, ScriptFileCall& call, int hand, int asked) {
   KibbixRecord& kibbix = BreederInPlay(game.model).Kibbix[hand];
   const int n = static_cast<int>(NearestWhole(Clamp(asked, -kibbix.Training, kNoBound)));
+  if (n != 0) ServiceGives(game, call);
   AddSaturating(kibbix.Training, n);
   if (n < 0) {
     Refuse(game, kibbix.Name + "'s TRAINING decreases by " + NumberText(-n) + "!");
@@ -178,7 +181,7 @@ void AddTraining(Game& game, int hand, int asked) {
 // The rolled stats; none for a word that is not one of them. A stat at its
 // limit takes no more: the refusal ends the script, so no round is paid for
 // and no elixir is spent on nothing.
-std::optional<FileFlow> RaiseRolledStat(Game& game, const ScriptFileCall& call, int hand,
+std::optional<FileFlow> RaiseRolledStat(Game& game, ScriptFileCall& call, int hand,
                                         const std::string& word) {
   const RolledStat* stat = nullptr;
   for (const RolledStat& s : kRolledStats)
@@ -198,6 +201,7 @@ std::optional<FileFlow> RaiseRolledStat(Game& game, const ScriptFileCall& call, 
     gain = static_cast<int>(NearestWhole(Clamp(gain, kNoBound, (r + 1) * 30 - base)));
   gain = GainWithin(base, gain, stat->most_base);
   if (gain < 1) return FileFlow::GoesOn;
+  ServiceGives(game, call);
   base = RaisedWithin(base, gain, stat->most_base);
   if (stat->current != nullptr) {
     std::int16_t& current = k.*(stat->current);
@@ -207,7 +211,7 @@ std::optional<FileFlow> RaiseRolledStat(Game& game, const ScriptFileCall& call, 
   return FileFlow::GoesOn;
 }
 
-FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string& rest) {
+FileFlow EnhanceKibbix(Game& game, ScriptFileCall& call, const std::string& rest) {
   const ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Kibbix[1].Breed == 0) {
     Refuse(game, "You do not have an kibbix!");
@@ -227,9 +231,10 @@ FileFlow EnhanceKibbix(Game& game, const ScriptFileCall& call, const std::string
   const std::size_t blank = rest.find(' ');
   const std::string word = rest.substr(0, blank);
   if (const std::optional<FileFlow> flow = RaiseRolledStat(game, call, hand, word)) return *flow;
-  if (word == "PROWESS") RaiseProwess(game, hand);
+  if (word == "PROWESS") RaiseProwess(game, call, hand);
   if (word == "TRAINING")
-    AddTraining(game, hand, WholeNumber(blank == std::string::npos ? "" : rest.substr(blank + 1)));
+    AddTraining(game, call, hand,
+                WholeNumber(blank == std::string::npos ? "" : rest.substr(blank + 1)));
   return FileFlow::GoesOn;
 }
 
@@ -254,7 +259,7 @@ FileFlow EnhanceVerb(Game& game, ScriptFileCall& call) {
   // A line without a blank after its target word is the script's error.
   const std::string target = TextBefore(call.arguments, " ");
   const std::string rest = call.arguments.substr(target.size() + 1);
-  if (target == "PLAYER") EnhancePlayer(game, rest, call.variant == VerbVariant::Quiet);
+  if (target == "PLAYER") EnhancePlayer(game, call, rest, call.variant == VerbVariant::Quiet);
   if (target == "KIBBIX") return EnhanceKibbix(game, call, rest);
   return FileFlow::GoesOn;
 }

@@ -129,9 +129,16 @@ void RunLines(Game& game, ScriptFileCall& call) {
     const ScriptVerb* row = FindScriptVerb(call.verb);
     if (row != nullptr && FileHandlerActs(*row, call.IsTalk(), !call.item_name.empty())) {
       call.variant = row->variant;
-      if (row->file(game, call) == FileFlow::Ends) return;
+      const bool service = row->rules.may_give_nothing;
+      if (service) call.service_gave = false;
+      const FileFlow flow = row->file(game, call);
+      // What was held for a service and not taken stays with the breeder.
+      if (service) call.held_charge.reset();
+      if (!service) call.service_gave.reset();
+      if (flow == FileFlow::Ends) return;
       continue;
     }
+    call.service_gave.reset();
     RunScriptCommand(game, call.verb + " " + call.arguments, call.trigger_x, call.trigger_y);
   }
 }

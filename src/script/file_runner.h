@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@
 namespace kv {
 
 struct Game;
+
+// The price a CHARGE line agreed for the service on the line after it.
+struct HeldCharge {
+  std::int16_t price = 0;
+  bool quiet = false;  // taken without its words
+};
 
 // The working state of one script file call; a nested call has its own.
 struct ScriptFileCall {
@@ -39,6 +46,15 @@ struct ScriptFileCall {
   // The hand a SELL of this file filled, 0 while none has: what
   // "IDENTIFY NEW" names.
   int handed_over = 0;
+
+  // A CHARGE pays for a service on the line next to it (a verb that may find
+  // nothing to do): before it, the price agreed is held until the service
+  // gives, and dropped when it gives nothing; after it, nothing is taken when
+  // it gave nothing.
+  std::optional<HeldCharge> held_charge;
+  // Whether the service on the line last run gave; nothing when that line
+  // was no such service.
+  std::optional<bool> service_gave;
 
   // The open file: its raw lines and the next one to read (from 0).
   std::vector<std::string> lines;

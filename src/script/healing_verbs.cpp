@@ -43,7 +43,7 @@ Kind HealingKindOf(const std::string& word) {
 // One treatment: who is treated, by which verb, how strongly.
 struct Treatment {
   Game& game;
-  const ScriptFileCall& call;
+  ScriptFileCall& call;
   int hand = 1;
   double strength = 60;  // percent of a part's capacity taken off its damage
   bool self = false;     // SELFHEAL: the breeder's own first aid
@@ -71,6 +71,12 @@ bool PaidFor(const Treatment& t, std::int32_t price, const std::string& what) {
                            .y = t.call.trigger_y}) == ServiceOutcome::Paid;
 }
 
+// The treatment is given from here on: what a CHARGE asked for it is paid.
+void BeginTreatment(const Treatment& t) {
+  ServiceGives(t.game, t.call);
+  RunLine(t.game, t.call, "BLACKOUT");
+}
+
 void TreatPart(const Treatment& t, int type) {
   BodyPart& part = t.kibbix().BodyTable[type];
   part.Damage = NearestInt16(
@@ -87,7 +93,7 @@ Outcome TreatInjuries(const Treatment& t) {
     return Outcome::Retry;
   }
   if (!PaidFor(t, InjuriesPrice(t.call, kibbix.Prowess, count), t.name())) return Outcome::Retry;
-  RunLine(t.game, t.call, "BLACKOUT");
+  BeginTreatment(t);
   for (int type = 1; type <= kBodyPartTypeCount; ++type)
     if (IsTreatablePart(t.kibbix(), type)) TreatPart(t, type);
   t.kibbix().Bleeding = 0;
@@ -98,11 +104,11 @@ Outcome TreatInjuries(const Treatment& t) {
 
 Outcome StaunchBleeding(const Treatment& t, std::int32_t price) {
   if (!PaidFor(t, price, t.name())) return Outcome::Retry;
+  BeginTreatment(t);
   KibbixRecord& kibbix = t.kibbix();
   const double stop = t.self ? RoundUpTo((t.strength) * kibbix.Bleeding / 100.0, 1)
                              : static_cast<double>(kibbix.Bleeding);
   kibbix.Bleeding = NearestInt16(Clamp(kibbix.Bleeding - stop, 0.0, kNoBound));
-  RunLine(t.game, t.call, "BLACKOUT");
   PlaySpeak(t.game);
   Tell(t.game, t.name() + "'s bleeding is " + (kibbix.Bleeding > 0 ? "partially" : "fully") +
                    " staunched!");
@@ -172,7 +178,7 @@ Outcome TreatInjury(const Treatment& t) {
     if (yes) break;
   }
   if (PayAgreedPrice(t.game, price) == Payment::Short) return Outcome::Retry;
-  RunLine(t.game, t.call, "BLACKOUT");
+  BeginTreatment(t);
   TreatPart(t, last);
   PlayFanfare(t.game);
   RunLine(t.game, t.call,
@@ -183,16 +189,16 @@ Outcome TreatInjury(const Treatment& t) {
 
 // What a pill gave above the base is kept: a refill only ever gives. One
 // that finds nothing to give says so, as the cure of a kibbix unpoisoned
-// does; the price a healer asks was already taken by the line before.
+// does, and the price a healer asked for it on the line before is kept.
 Outcome RefillToBase(const Treatment& t, std::int16_t& value, std::int16_t base, const char* word) {
   if (value >= base) {
     PlaySpeak(t.game);
     Tell(t.game, t.name() + " already has all her " + word + "!");
     return Outcome::Success;
   }
+  BeginTreatment(t);
   const int gain = std::min(base - value, static_cast<int>(base));
   value = static_cast<std::int16_t>(value + gain);
-  RunLine(t.game, t.call, "BLACKOUT");
   PlaySpeak(t.game);
   Tell(t.game, t.name() + " regains " + NumberText(gain) + " " + word + "!");
   return Outcome::Success;
@@ -201,7 +207,7 @@ Outcome RefillToBase(const Treatment& t, std::int16_t& value, std::int16_t base,
 Outcome CurePoison(const Treatment& t) {
   KibbixRecord& kibbix = t.kibbix();
   if (kibbix.Poison != 0) {
-    RunLine(t.game, t.call, "BLACKOUT");
+    BeginTreatment(t);
     PlaySpeak(t.game);
     Tell(t.game, t.name() + " fully recovers from the poison!");
     t.kibbix().Poison = 0;
@@ -217,8 +223,8 @@ Outcome StopBleeding(const Treatment& t, bool coagulant) {
     Refuse(t.game, "This kibbix is not bleeding!");
     return Outcome::Retry;
   }
+  BeginTreatment(t);
   t.kibbix().Bleeding = 0;
-  RunLine(t.game, t.call, "BLACKOUT");
   PlaySpeak(t.game);
   Tell(t.game, t.name() + "'s bleeding is fully staunched!");
   if (coagulant) {

@@ -1,12 +1,17 @@
 #include "script/paid_service.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "model/files/media_paths.h"
 #include "model/model_state.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/player_notices.h"
+#include "script/command_line.h"
 #include "script/command_runner.h"
 #include "script/common_steps.h"
+#include "script/file_runner.h"
+#include "script/script_verbs.h"
 #include "script/verb_kit.h"
 #include "ui/dialogs.h"
 #include "ui/game.h"
@@ -54,6 +59,29 @@ ServiceOutcome OfferPaidService(Game& game, std::int32_t price, const PaidServic
     if (outcome == ServiceOutcome::Short && options.retry_on_shortage) continue;
     return outcome;
   }
+}
+
+bool NextLineIsService(const ScriptFileCall& call) {
+  if (call.next >= call.lines.size()) return false;
+  const ScriptVerb* row = FindScriptVerb(SplitCommandLine(call.lines[call.next]).verb);
+  return row != nullptr && row->rules.may_give_nothing &&
+         FileHandlerActs(*row, call.IsTalk(), !call.item_name.empty());
+}
+
+void TakeAgreedCharge(Game& game, const ScriptFileCall& call, std::int16_t price, bool quiet) {
+  RunLine(game, call, "ADDCASH " + NumberText(-price));
+  if (price < 0 && !quiet)
+    Tell(game, "You receive " + Grouped(-price) + " Coin" + PluralS(-price) + "!");
+  if (price > 0) {
+    PlaySound(game, media::kCoinsSound);
+    if (!quiet) Tell(game, "You pay " + Grouped(price) + " Coin" + PluralS(price) + "!");
+  }
+}
+
+void ServiceGives(Game& game, ScriptFileCall& call) {
+  call.service_gave = true;
+  if (const std::optional<HeldCharge> held = std::exchange(call.held_charge, std::nullopt))
+    TakeAgreedCharge(game, call, held->price, held->quiet);
 }
 
 }  // namespace kv

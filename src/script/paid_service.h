@@ -6,8 +6,9 @@
 namespace kv {
 
 struct Game;
+struct ScriptFileCall;
 
-// The two routines the care, healing and reward verbs share.
+// The routines the care, healing and reward verbs share.
 
 // How a verb departs from the common choice of a carried kibbix.
 struct CarriedKibbixOptions {
@@ -42,5 +43,21 @@ enum class ServiceOutcome {
 // Offers the service at `price`: the sign and YES/NO, haggling, the coins
 // check and the payment.
 ServiceOutcome OfferPaidService(Game& game, std::int32_t price, const PaidServiceOptions& options);
+
+// A CHARGE line pays for a service next to it (a verb whose row says it may
+// find nothing to do), and a player never pays for a service that gives
+// nothing.
+
+// Whether the line after the one running is such a service.
+bool NextLineIsService(const ScriptFileCall& call);
+
+// Takes an agreed price (a negative one is paid to the breeder) with the
+// coins' sound and, unless quiet, its words.
+void TakeAgreedCharge(Game& game, const ScriptFileCall& call, std::int16_t price, bool quiet);
+
+// Said by a service as it begins to give, before its words: a price held
+// for it by the CHARGE before it is taken now, and a CHARGE after it is
+// taken.
+void ServiceGives(Game& game, ScriptFileCall& call);
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "model/files/media_paths.h"
 #include "model/rules/flag_strings.h"
 #include "model/rules/kibbix_breed.h"
 #include "model/rules/kibbix_flags.h"
@@ -14,7 +13,6 @@
 #include "script/paid_service.h"
 #include "script/verb_kit.h"
 #include "ui/game.h"
-#include "ui/sound.h"
 #include "util/dice.h"
 #include "util/leading_number.h"
 #include "util/number_text.h"
@@ -22,14 +20,6 @@
 #include "util/rounding.h"
 
 namespace kv {
-
-namespace {
-
-std::string Amount(std::int64_t coins) {
-  return NumberText(static_cast<double>(coins), {.thousands = true});
-}
-
-}  // namespace
 
 void SpendTrainingOnLevels(Game& game, int hand, const char* experience_word) {
   ViduzirRecord& breeder = BreederInPlay(game.model);
@@ -95,20 +85,22 @@ FileFlow TeachVerb(Game& game, ScriptFileCall& call) {
 
 FileFlow ChargeVerb(Game& game, ScriptFileCall& call) {
   const bool quiet = call.variant == VerbVariant::Quiet;
-  const std::int16_t price = Round16(HaggleOverPrice(game, Round32(LeadingNumber(call.arguments))));
+  const std::int32_t asked = Round32(LeadingNumber(call.arguments));
+  // The service on the line before gave nothing: nothing is asked for it.
+  if (asked > 0 && call.service_gave == false) return FileFlow::GoesOn;
+  const std::int16_t price = Round16(HaggleOverPrice(game, asked));
   ViduzirRecord& breeder = BreederInPlay(game.model);
   if (breeder.Coins < price) {
-    Refuse(game, "You don't have " + Amount(std::abs(price)) + " Coins!");
+    Refuse(game, "You don't have " + Grouped(std::abs(price)) + " Coins!");
     breeder.Bravado = static_cast<std::int16_t>(Clamp(breeder.Bravado - 1, 0, 100));
     return FileFlow::Ends;
   }
-  RunLine(game, call, "ADDCASH " + NumberText(-price));
-  if (price < 0 && !quiet)
-    Tell(game, "You receive " + Amount(-price) + " Coin" + PluralS(-price) + "!");
-  if (price > 0) {
-    PlaySound(game, media::kCoinsSound);
-    if (!quiet) Tell(game, "You pay " + Amount(price) + " Coin" + PluralS(price) + "!");
+  // A price for the service on the next line waits until it gives.
+  if (price > 0 && !call.service_gave.has_value() && NextLineIsService(call)) {
+    call.held_charge = HeldCharge{.price = price, .quiet = quiet};
+    return FileFlow::GoesOn;
   }
+  TakeAgreedCharge(game, call, price, quiet);
   return FileFlow::GoesOn;
 }
 

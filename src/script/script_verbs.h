@@ -71,6 +71,9 @@ struct VerbRules {
   ItemGiven gives_item = ItemGiven::None;
   bool sets_item_aside = false;         // the item given is floated or stashed, not carried
   ArenaField arena = ArenaField::None;  // the match's arena, whose backdrop must exist
+  // A service that may find nothing to do: a CHARGE next to it is taken
+  // only when it gives (it says so through ServiceGives).
+  bool may_give_nothing = false;
 };
 
 // One spelling of a script verb and all that the interpreter and the

@@ -1,13 +1,19 @@
 #include "script/healing_verbs.h"
 #include "breeds/part_types.h"
+#include "model/files/npc_file.h"
 #include "model/rules/fielding_fitness.h"
 #include "ui/screen_stack.h"
+#include "util/data_path.h"
 #include "util/game_error.h"
 #include "verb_fixture.h"
 #include "verb_test_breeds.h"
 
 namespace kv::testing {
 namespace {
+
+// Tobin Hollin, who sells every new breeder of Jasper a first kibbix:
+// Pipkin is the first of his two.
+constexpr int kTobinHollin = 205;
 
 // An injury screen that always picks one type (-1: leaves).
 void PickAlways(Game& game, int type, std::vector<InjuryListRequest>* calls = nullptr) {
@@ -219,6 +225,7 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     void (*hurt)(KibbixRecord&);
     Told told;
     const char* figures = "";  // what a kibbix still recovering has and needs
+    int regrowth = 30;         // the percent of its capacity a new part regrows, of 30
   };
   const auto body_hurt = [](KibbixRecord& k) { k.BodyTable[part::kBody] = {240, 250}; };
   // At 20 of 100, the body treated down to 90 of 250: 90 of 1350 is 7 %,
@@ -227,12 +234,17 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     k.BodyTable[part::kBody] = {240, 250};
     k.Endurance = 20;
   };
-  // At 200 of 200, the eyes to transplant and the legs lost too: cut to 60,
-  // short of the share of a maximum the legs still lower (the eyes back to
-  // 70 damage: 170 of 1200 is 14 %, a maximum of 172, 86 needed).
-  const auto eye_and_legs_lost = [](KibbixRecord& k) {
-    k.BodyTable[part::kEye] = {100, 100};
-    k.BodyTable[part::kLeg] = {100, 100};
+  // Pipkin as Tobin Hollin sells her to every new breeder, at 200 of 200
+  // (as she was measured in the game), her eyes and legs destroyed: the eyes
+  // transplanted cut her to 60, short of the share of a maximum her legs
+  // still lower. Her flesh parts hold 461; new eyes that regrow 20 % come
+  // back to 22 of 28, and with the legs' 46 that is 68 damaged, 15 %: a
+  // maximum of 170, 85 needed. The regrowth roll moves it: 84 for 1 to 8 %,
+  // 85 for 9 to 26 %, 86 for 27 to 30 %.
+  const auto pipkin_eyes_and_legs_lost = [](KibbixRecord& k) {
+    k = ReadNpcFile(DataFolder(KV_DATA_DIR), kTobinHollin).Kibbix[1];
+    for (const int type : {part::kEye, part::kLeg})
+      k.BodyTable[type].Damage = k.BodyTable[type].Capacity;
     k.Endurance = k.EnduranceBase = 200;
   };
   const auto leg_lost = [](KibbixRecord& k) { k.BodyTable[part::kLeg] = {100, 100}; };
@@ -256,10 +268,10 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
       {"FREEHEAL INJURIES", part::kBody, weak, kStillRecovering, "Endurance 20 of the 47 needed"},
       {"FREEHEAL INJURIES", part::kBody, body_hurt, kNothing},
       {"FREEHEAL INJURY", part::kBody, weak, kStillRecovering, "Endurance 20 of the 47 needed"},
-      {"FREETRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering,
-       "Endurance 60 of the 86 needed"},
-      {"TRANSPLANT", part::kEye, eye_and_legs_lost, kStillRecovering,
-       "Endurance 60 of the 86 needed"},
+      {"FREETRANSPLANT", part::kEye, pipkin_eyes_and_legs_lost, kStillRecovering,
+       "Endurance 60 of the 85 needed", 20},
+      {"TRANSPLANT", part::kEye, pipkin_eyes_and_legs_lost, kStillRecovering,
+       "Endurance 60 of the 85 needed", 20},
       {"FREESETLIMB", part::kLeg, leg_lost, kNothing},
       {"FREESETLIMB", part::kLeg, frail, kTooInjured},
       {"SETLIMB", part::kLeg, frail, kTooInjured},
@@ -276,23 +288,24 @@ TEST(HealInjuries, ATreatmentThatLeavesTheKibbixUnfitSaysItStillCannotFight) {
     f.Breeder().Coins = 10000;
     PickAlways(f.game, c.picked);
     f.SignThenYes();
-    f.game.dice.ForceScript({ForcedRoll::Of(30, 30)});
+    f.game.dice.ForceScript({ForcedRoll::Of(30, c.regrowth)});
     f.Script("msc/Heal.dat", std::string(c.line) + "\r\n");
     f.Run("SCRIPT Heal");
-    const KibbixRecord& nib = f.Hand(1);
+    const KibbixRecord& treated = f.Hand(1);
+    const std::string& name = treated.Name;
     Texts told;
     if (c.told == kStillRecovering)
-      told.push_back("Nib is still recovering and cannot fight yet (" + std::string(c.figures) +
-                     "). A night's rest or a walk on the road brings Nib back.");
+      told.push_back(name + " is still recovering and cannot fight yet (" + std::string(c.figures) +
+                     "). A night's rest or a walk on the road brings " + name + " back.");
     if (c.told == kTooInjured)
-      told.push_back(
-          "Nib is too badly injured to come to and cannot fight yet: the injuries need "
-          "treatment at a surgery.");
+      told.push_back(name +
+                     " is too badly injured to come to and cannot fight yet: the injuries need "
+                     "treatment at a surgery.");
     Texts said = f.Messages();
     std::erase_if(said,
                   [](const std::string& m) { return m.find("regains") != std::string::npos; });
     EXPECT_EQ(said, told);
-    EXPECT_EQ(IsRecovering(nib), c.told != kNothing);
+    EXPECT_EQ(IsRecovering(treated), c.told != kNothing);
   }
 }
 

@@ -182,6 +182,104 @@ TEST(Charge, AHagglingBreederIsPaidMore) {
   EXPECT_EQ(f.Messages().back(), "You receive 30 Coins!");
 }
 
+// A CHARGE next to a service that may find nothing to do (a healer's
+// treatment, a trainer's lesson) is taken only when the service gives: the
+// service's own words are still said, and the haggling and the purse are
+// still settled on the CHARGE's line. Each "nothing" row took the price on
+// the old code.
+TEST(Charge, IsTakenForTheServiceNextToItOnlyWhenTheServiceGives) {
+  struct Case {
+    const char* what;
+    const char* script;
+    void (*set_up)(VerbFixture&);
+    Texts messages;
+    int paid;
+  };
+  constexpr auto at_base = [](VerbFixture& f) { f.Hand(1).Endurance = 100; };
+  constexpr auto tired = [](VerbFixture& f) { f.Hand(1).Endurance = 50; };
+  constexpr auto well = [](VerbFixture&) {};
+  constexpr auto poisoned = [](VerbFixture& f) { f.Hand(1).Poison = 3; };
+  constexpr auto out_of_breath = [](VerbFixture& f) { f.Hand(1).Stamina = 40; };
+  constexpr auto omega = [](VerbFixture& f) { f.Hand(1).Omega = kTrue; };
+  constexpr auto far_from_a_level = [](VerbFixture& f) { f.Hand(1).TrainingNeeded = 1000; };
+  constexpr auto trained_breeder = [](VerbFixture& f) { f.Breeder().Training = 100; };
+  constexpr auto new_trainer = [](VerbFixture& f) { f.Breeder().Training = 50; };
+  constexpr auto agile = [](VerbFixture& f) { f.Hand(1).Agility = 90; };  // (2 + 1) x 30
+  constexpr auto two_then_back = [](VerbFixture& f) {
+    f.Give(2, kHeesquee, "Tok").Endurance = 50;
+    f.keys = {vk::kEscape};
+  };
+  constexpr auto haggler = [](VerbFixture& f) {
+    f.Hand(1).Poison = 3;
+    f.Breeder().Flags = "|CAN_HAGGLE|";
+    f.Breeder().Bravado = 100;
+    f.keys = {vk::kLeft, vk::kEnter};  // YES to haggling
+    f.game.dice.Force({40});           // 10 haggled to 8
+  };
+  const Case cases[] = {
+      {"Hesper Vane's restore, nothing to restore",
+       "CHARGE 5\r\nHEAL ENDURANCE",
+       at_base,
+       {"Pipkin already has all her Endurance!"},
+       0},
+      {"Hesper Vane's restore",
+       "CHARGE 5\r\nHEAL ENDURANCE",
+       tired,
+       {"You pay 5 Coins!", "Pipkin regains 50 Endurance!"},
+       5},
+      {"a cure, no poison", "CHARGE 10\r\nHEAL POISON", well, {"Pipkin is unaffected."}, 0},
+      {"a cure",
+       "CHARGE 10\r\nHEAL POISON",
+       poisoned,
+       {"You pay 10 Coins!", "Pipkin fully recovers from the poison!"},
+       10},
+      {"a cure, haggled over",
+       "CHARGE 10\r\nHEAL POISON",
+       haggler,
+       {"You manage to negotiate the price to 8 Coins!", "You pay 8 Coins!",
+        "Pipkin fully recovers from the poison!"},
+       8},
+      {"a price held for one line only",
+       "CHARGE 5\r\nHEAL ENDURANCE\r\nHEAL STAMINA",
+       out_of_breath,
+       {"Pipkin already has all her Endurance!", "Pipkin regains 60 Stamina!"},
+       0},
+      {"back from the choice of two", "CHARGE 5\r\nHEAL ENDURANCE", two_then_back, {}, 0},
+      {"hard training, an Omega kibbix",
+       "CHARGE 50\r\nENHANCE KIBBIX TRAINING 100",
+       omega,
+       {"Pipkin is OMEGA* and cannot further improve her abilities!"},
+       0},
+      {"hard training",
+       "CHARGE 50\r\nENHANCE KIBBIX TRAINING 100",
+       far_from_a_level,
+       {"You pay 50 Coins!", "Pipkin's TRAINING increases by 100!"},
+       50},
+      {"a lesson in training, the skill at its end",
+       "ENHANCE PLAYER TRAINING 5\r\nCHARGE 120",
+       trained_breeder,
+       {},
+       0},
+      {"a lesson in training",
+       "ENHANCE PLAYER TRAINING 5\r\nCHARGE 120",
+       new_trainer,
+       {"Your TRAINING SKILL increases by 5!", "You pay 120 Coins!"},
+       120},
+      {"a round, nothing to gain", "ENHANCE KIBBIX AGILITY\r\nCHARGE 10", agile, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VerbFixture f;
+    f.Give(1, kHeesquee, "Pipkin");
+    f.Breeder().Coins = 1000;
+    c.set_up(f);
+    f.Script("msc/Pay.dat", std::string(c.script) + "\r\n");
+    f.Run("SCRIPT Pay");
+    EXPECT_EQ(f.Messages(), c.messages);
+    EXPECT_EQ(f.Breeder().Coins, 1000 - c.paid);
+  }
+}
+
 TEST(EnhancePlayer, AnnouncesAsItsTableSays) {
   struct Case {
     std::string line;

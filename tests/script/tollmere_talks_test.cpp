@@ -107,7 +107,7 @@ TEST_F(Tollmere, EveryCharacterFromItsFirstLineToItsEnd) {
 
   // The trainer's hard training gives Nib a level.
   run = Talk(24,
-             "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Enter,Down,Enter,Enter,Enter,Enter,Enter,"
+             "Z,Enter,Enter,Z,Down,Down,Down,Enter,Z,Down,Enter,Enter,Enter,Enter,Enter,Enter,"
              "Enter,Escape,Escape",
              "trainer");
   ASSERT_EQ(run.exit_code, 0) << run.output;
