@@ -95,6 +95,7 @@ void HeadlessBackend::Present(const Surface& frame) {
         "frame budget of " + std::to_string(options_.max_frames) + " exceeded"};
   }
   last_frame_.CopyPixels(frame);
+  if (frame_watcher_) frame_watcher_(*this);
   if (hold_script_ && !script_.Hurried() && hold_script_()) {
     script_.Postpone(frames_);
     return;

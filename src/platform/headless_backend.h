@@ -71,13 +71,21 @@ class HeadlessBackend : public Backend {
   // Sets the hook (an empty one removes it) and returns the one it replaces.
   FrameHook SetFrameHook(FrameHook hook);
 
+  // Called after every presented frame, those that hold the script back
+  // (HoldScriptWhile) too, before the frame hook. It only looks (it gets no
+  // Script()), so what it records of a run (KV_TRACE_SCREENS) is on the
+  // frame the run showed it, whether the player waits or hurries. An empty
+  // one removes it.
+  using FrameWatcher = std::function<void(const HeadlessBackend&)>;
+  void SetFrameWatcher(FrameWatcher watcher) { frame_watcher_ = std::move(watcher); }
+
   // Input to deliver, by presented-frame number (see InputScript).
   InputScript& Script() { return script_; }
   // While `hold` answers true as a frame is presented, the script waits a
-  // frame (InputScript::Postpone) and the frame hook is not called: a test's
-  // player, scripted or a hook, so waits to see a menu before giving it
-  // keys. An empty one (the default) never holds them, nor does a script
-  // hurrying (InputScript::Hurried).
+  // frame (InputScript::Postpone) and the frame hook is not called (the
+  // watcher is): a test's player, scripted or a hook, so waits to see a menu
+  // before giving it keys. An empty one (the default) never holds them, nor
+  // does a script hurrying (InputScript::Hurried).
   void HoldScriptWhile(std::function<bool()> hold) { hold_script_ = std::move(hold); }
 
   const Surface& LastFrame() const { return last_frame_; }
@@ -137,6 +145,7 @@ class HeadlessBackend : public Backend {
   std::int64_t budget_frames_ = 0;
   std::int64_t budget_pumps_ = 0;
   FrameHook frame_hook_;
+  FrameWatcher frame_watcher_;
   std::function<bool()> hold_script_;
   WindowState window_;
   bool hidden_ = false;

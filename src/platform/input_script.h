@@ -31,9 +31,11 @@ namespace kv {
 // is a line without an event: the following line comes M milliseconds later
 // at the earliest. Lines are delivered in their order. A device may hold the
 // lines back while a menu is in its first frames, which drop keys, as a
-// player waits to see a menu (the headless program does): "hurry on" lets
-// the lines after it reach such a menu as a hurried player's keys do, "hurry
-// off" holds them again. Commands:
+// player waits to see a menu (the headless program does; Postpone): a line
+// due then, and every line after it, comes later by the frames held, so an
+// "after frame N" at a menu first shown on frame N comes after frame N + 8.
+// "hurry on" lets the lines after it reach such a menu as a hurried player's
+// keys do, "hurry off" holds them again. Commands:
 //
 //   key VK              a key press (virtual-key code, 13 Enter, 27 Escape ...);
 //                       Enter, Backspace and Escape also type their character

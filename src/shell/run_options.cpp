@@ -83,7 +83,7 @@ std::unique_ptr<Backend> MakeHeadlessRunBackend(const RunOptions& options) {
 void TraceScreens(Game& game, const RunOptions& options) {
   auto* device = dynamic_cast<HeadlessBackend*>(game.platform.Device.get());
   if (!options.trace_screens || device == nullptr) return;
-  device->SetFrameHook([&game, shown = std::string()](HeadlessBackend& d) mutable {
+  device->SetFrameWatcher([&game, shown = std::string()](const HeadlessBackend& d) mutable {
     if (game.ui.ScreenName == shown) return;
     shown = game.ui.ScreenName;
     std::cerr << "kibbix-viduzir: frame " << d.FramesPresented() << " (" << d.VirtualSeconds()

@@ -56,7 +56,8 @@ RunOptions ReadRunOptions(const std::filesystem::path& started_in,
 std::unique_ptr<Backend> MakeHeadlessRunBackend(const RunOptions& options);
 
 // On the headless device with KV_TRACE_SCREENS, writes each change of screen
-// to stderr; otherwise does nothing.
+// to stderr with the frame it first shows on, whether or not the script waits
+// on that frame to see a menu; otherwise does nothing.
 void TraceScreens(Game& game, const RunOptions& options);
 
 // Writes why a headless run stopped, naming the screen it was on, and

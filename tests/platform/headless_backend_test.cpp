@@ -51,6 +51,26 @@ TEST(HeadlessFrameHook, SeesEveryFrameAndItsInputArrivesBeforeTheNext) {
   EXPECT_EQ(first_calls, 1);
 }
 
+// While the script is held (a menu's first frames), the frame hook, a
+// player, waits with it; the watcher sees every frame as it is presented.
+TEST(HeadlessFrameWatcher, SeesTheFramesThatHoldTheScriptBack) {
+  HeadlessPlatform h;
+  bool holding = false;
+  h.device.HoldScriptWhile([&] { return holding; });
+  std::vector<std::int64_t> watched;
+  std::vector<std::int64_t> hooked;
+  h.device.SetFrameWatcher(
+      [&](const HeadlessBackend& d) { watched.push_back(d.FramesPresented()); });
+  h.device.SetFrameHook([&](HeadlessBackend& d) { hooked.push_back(d.FramesPresented()); });
+  StartFrame(h.p);
+  for (int frame = 1; frame <= 5; ++frame) {
+    holding = frame == 2 || frame == 3;
+    EndFrame(h.p, kMenuFrameTime);
+  }
+  EXPECT_EQ(watched, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(hooked, (std::vector<std::int64_t>{1, 4, 5}));
+}
+
 // Once the script has given its last line, the run may go on idle for the
 // limit and no longer; while lines are still to come it is not idle.
 TEST(HeadlessIdleRule, EndsARunTheLimitAfterTheScriptsLastLine) {

@@ -171,6 +171,26 @@ TEST(HeadlessRun, ACareerOnTheWorldMapWalksAndItsMenuQuitSavesNothing) {
   }
 }
 
+// KV_TRACE_SCREENS names each screen on the frame it first shows: a menu's
+// first frames, in which the script waits to see it, are traced as they are
+// when the script hurries through them.
+TEST(HeadlessRun, TheScreenTraceIsTheSameWhetherTheScriptWaitsAtAMenuOrHurries) {
+  const std::string keys = "after frame 370: key 13\nafter frame +60: quit\n";
+  std::vector<std::string> traces;
+  for (const char* first : {"", "hurry on\n"}) {
+    Installation game;
+    const fs::path script = game.Gmdat().parent_path() / "main_menu.txt";
+    std::ofstream(script) << first << keys;
+    std::vector<std::string> variables = Scripted(script);
+    variables.push_back("KV_TRACE_SCREENS=1");
+    const RunResult result = game.Run(variables);
+    ASSERT_EQ(result.exit_code, 0) << result.errors;
+    traces.push_back(result.errors);
+  }
+  EXPECT_NE(traces[0].find("): main menu\n"), std::string::npos) << traces[0];
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST(HeadlessRun, AScriptThatStopsEarlyEndsByTheIdleRuleNamingTheScreen) {
   Installation game;
   const fs::path script = game.Gmdat().parent_path() / "title_only.txt";

@@ -137,14 +137,16 @@ TEST(KibbixChoosers, TheNoteIsGoneFromTheScreenOnceTheMenuOpens) {
   constexpr Colour kDetails = 0x204060;
   FillRect(f.game.platform.GFXPage, {0, 0, 640, 480}, kDetails, pen::kCopy);
   int below_menu = -1;
-  f.device.SetFrameHook([&](HeadlessBackend& device) {
+  // The menu's first frame: a frame hook, held with the script while the
+  // menu drops keys, would see its ninth.
+  f.device.SetFrameWatcher([&](const HeadlessBackend& device) {
     if (below_menu < 0 && ListMenuEntries(f.game.platform.Input) > 0)
       below_menu = CountNot(device.LastFrame(), 0, 290, 639, 479, kDetails);
   });
   f.Key(1, vk::kEnter);
   f.Key(10, vk::kEscape);
   EXPECT_EQ(f.Choose(), 0);
-  f.device.SetFrameHook(nullptr);
+  f.device.SetFrameWatcher(nullptr);
   EXPECT_EQ(below_menu, 0);
 }
 
