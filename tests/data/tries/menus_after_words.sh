@@ -7,7 +7,7 @@
 # A new career is made headless (seed 3); kibbix-inspect run-script buys
 # Pipkin from Tobin Hollin, opens the Bronze chapter and leaves 100 Coins;
 # give-kibbix puts Tansy, a young lupi, in hand 2. The real program
-# continues it at seed 4 six times, each run's shots and screens in
+# continues it at seed 4 seven times, each run's shots and screens in
 # <output>/<run>/. Three runs have a second Enter three frames after the
 # Enter that closes the words before a menu:
 # - cider (menus_after_words_cider.txt): Fen Oddny's offer of a pear cider
@@ -31,6 +31,10 @@
 #   the press that closes Saffie's offer, its repeats coming for a second
 #   and a half; her answers (menu.png) stay with nothing bought; let go,
 #   Down and Enter say "Not today".
+# And one pays for nothing it is not given:
+# - hesper (menus_after_words_hesper.txt): Hesper Vane's "Restore endurance
+#   (5 Coins)" for Pipkin, rested: "Pipkin already has all her Endurance!"
+#   (told.png), and the Coins are kept.
 # The try fails unless in every run the menu's shot was taken, no match
 # began, and the saved career (<output>/<run>/career_after.txt) holds the
 # Coins, Bravado, victories and defeats it had: the menu took none of the
@@ -70,4 +74,5 @@ run kip_up CoppermeadBarn 29,25
 # facing east (Right, 39).
 run saffie_down Ochreby 45,34 39 "ADDCASH 1000"
 run saffie_held Ochreby 45,34 39 "ADDCASH 1000"
-echo "shots in $out/<run> for cider, kip, marshal, kip_up, saffie_down and saffie_held"
+run hesper Ochreby 10,20
+echo "shots in $out/<run> for cider, kip, marshal, kip_up, saffie_down, saffie_held and hesper"
